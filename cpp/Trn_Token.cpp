@@ -1,0 +1,123 @@
+#include "Trn_Token.h"
+
+#include "Trn_Exception.h"
+
+#include <utility>
+
+namespace Trn {
+
+Token::Token(int kind, const Position& start, const Position& end)
+    : kind_(kind), start_(start), end_(end)
+{
+}
+
+Token::Token(int kind, const Position& start, const Position& end, const std::string& text)
+    : kind_(kind), start_(start), end_(end), text_(text)
+{
+}
+
+Token::Token(int kind, const Position& start, const Position& end, const std::string& text, char value)
+    : kind_(kind), start_(start), end_(end), text_(text), valueType_(Char), number_(value)
+{
+}
+
+Token::Token(int kind, const Position& start, const Position& end, const std::string& text, int value)
+    : kind_(kind), start_(start), end_(end), text_(text), valueType_(Int), number_(value)
+{
+}
+
+Token::Token(int kind, const Position& start, const Position& end, const std::string& text, long value)
+    : kind_(kind), start_(start), end_(end), text_(text), valueType_(Long), number_(value)
+{
+}
+
+Token::Token(int kind, const Position& start, const Position& end, const std::string& text,
+             const std::string& value)
+    : kind_(kind), start_(start), end_(end), text_(text), valueType_(String), string_(value)
+{
+}
+
+void Token::swap(Token& other) noexcept
+{
+    std::swap(kind_, other.kind_);
+    std::swap(start_, other.start_);
+    std::swap(end_, other.end_);
+    text_.swap(other.text_);
+    std::swap(valueType_, other.valueType_);
+    std::swap(number_, other.number_);
+    string_.swap(other.string_);
+}
+
+void Token::requireType(ValueType type) const
+{
+    if (valueType_ != type)
+        throw InvalidValueType();
+}
+
+void Token::value(char& out) const
+{
+    requireType(Char);
+    out = static_cast<char>(number_);
+}
+
+void Token::value(short& out) const
+{
+    requireType(Short);
+    out = static_cast<short>(number_);
+}
+
+void Token::value(unsigned short& out) const
+{
+    requireType(UnsignedShort);
+    out = static_cast<unsigned short>(number_);
+}
+
+void Token::value(int& out) const
+{
+    requireType(Int);
+    out = static_cast<int>(number_);
+}
+
+void Token::value(unsigned int& out) const
+{
+    requireType(UnsignedInt);
+    out = static_cast<unsigned int>(number_);
+}
+
+void Token::value(long& out) const
+{
+    requireType(Long);
+    out = number_;
+}
+
+void Token::value(unsigned long& out) const
+{
+    requireType(UnsignedLong);
+    out = static_cast<unsigned long>(number_);
+}
+
+void Token::value(std::string& out) const
+{
+    requireType(String);
+    out = string_;
+}
+
+bool Token::operator==(const Token& other) const
+{
+    if (kind_ != other.kind_ || start_ != other.start_ || end_ != other.end_ || text_ != other.text_
+        || valueType_ != other.valueType_)
+        return false;
+    switch (valueType_)
+    {
+    case Char:
+    case Int:
+    case Long:
+        return number_ == other.number_;
+    case String:
+        return string_ == other.string_;
+    default:
+        return true;
+    }
+}
+
+} // namespace Trn

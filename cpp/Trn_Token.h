@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Position.h"
+
+#include <string>
+
+namespace Trn {
+
+// One lexical token: kind, start and end, source text and an optional typed
+// value. The value is held in ordinary members (a number and a string) so a
+// token copies, compares and swaps as a plain value.
+class Token
+{
+public:
+    // Tags of the stored value. 2 is not used; only None, Char, Int, Long and
+    // String can be constructed.
+    enum ValueType
+    {
+        None = 0,
+        Char = 1,
+        Short = 3,
+        UnsignedShort = 4,
+        Int = 5,
+        UnsignedInt = 6,
+        Long = 7,
+        UnsignedLong = 8,
+        String = 9
+    };
+
+    Token(int kind, const Position& start, const Position& end);
+    Token(int kind, const Position& start, const Position& end, const std::string& text);
+    Token(int kind, const Position& start, const Position& end, const std::string& text, char value);
+    Token(int kind, const Position& start, const Position& end, const std::string& text, int value);
+    Token(int kind, const Position& start, const Position& end, const std::string& text, long value);
+    Token(int kind, const Position& start, const Position& end, const std::string& text,
+          const std::string& value);
+
+    Token(const Token&) = default;
+    Token& operator=(Token other) noexcept
+    {
+        swap(other);
+        return *this;
+    }
+    void swap(Token& other) noexcept;
+
+    int kind() const { return kind_; }
+    Position start() const { return start_; }
+    Position end() const { return end_; }
+    std::string text() const { return text_; }
+    int valueType() const { return valueType_; }
+
+    // Each stores the value when the token holds one of that type and throws
+    // Trn::InvalidValueType otherwise.
+    void value(char& out) const;
+    void value(short& out) const;
+    void value(unsigned short& out) const;
+    void value(int& out) const;
+    void value(unsigned int& out) const;
+    void value(long& out) const;
+    void value(unsigned long& out) const;
+    void value(std::string& out) const;
+
+    bool operator==(const Token& other) const;
+    bool operator!=(const Token& other) const { return !(*this == other); }
+
+private:
+    void requireType(ValueType type) const;
+
+    int kind_;
+    Position start_;
+    Position end_;
+    std::string text_;
+    int valueType_ = None;
+    long number_ = 0;
+    std::string string_;
+};
+
+} // namespace Trn

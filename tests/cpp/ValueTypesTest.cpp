@@ -1,0 +1,94 @@
+#include "Cpp_Exceptions.h"
+#include "Diagnostic.h"
+#include "Position.h"
+#include "Trn_Exception.h"
+#include "Trn_Token.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(Position, OrderAndEquality)
+{
+    EXPECT_EQ(Position(), Position(0, 0));
+    EXPECT_TRUE(Position(3, 1) < Position(3, 2));
+    EXPECT_TRUE(Position(2, 9) < Position(3, 0));
+    EXPECT_FALSE(Position(3, 2) < Position(3, 2));
+    EXPECT_NE(Position(1, 2), Position(2, 1));
+}
+
+TEST(Token, EqualityComparesTheTypedValue)
+{
+    const Position s(1, 1), e(1, 3);
+    EXPECT_NE(Trn::Token(2, s, e, "'a'", 'a'), Trn::Token(2, s, e, "'a'", 'b'));
+    EXPECT_NE(Trn::Token(119, s, e, "x", std::string("x")), Trn::Token(119, s, e, "x", std::string("y")));
+    EXPECT_NE(Trn::Token(3, s, e, "1", 1), Trn::Token(3, s, e, "1", 1L)); // different tags
+    EXPECT_EQ(Trn::Token(6, s, e, ";"), Trn::Token(6, s, e, ";"));
+    EXPECT_NE(Trn::Token(6, s, e, ";"), Trn::Token(6, s, Position(1, 4), ";"));
+}
+
+TEST(Token, StringValueIsOwnedByEachCopy)
+{
+    auto original = std::make_unique<Trn::Token>(119, Position(1, 1), Position(1, 3), "abc", std::string("abc"));
+    Trn::Token copy(*original);
+    Trn::Token assigned(-1, Position(), Position());
+    assigned = *original;
+    original.reset();
+    std::string value;
+    copy.value(value);
+    EXPECT_EQ(value, "abc");
+    assigned.value(value);
+    EXPECT_EQ(value, "abc");
+
+    Trn::Token& self = assigned;
+    assigned = self;
+    EXPECT_EQ(assigned.text(), "abc");
+}
+
+TEST(Token, ValueOfTheWrongTypeThrows)
+{
+    const Trn::Token plain(6, Position(1, 1), Position(1, 1), ";");
+    char c;
+    int i;
+    long l;
+    unsigned long ul;
+    std::string s;
+    EXPECT_THROW(plain.value(c), Trn::InvalidValueType);
+    EXPECT_THROW(plain.value(i), Trn::InvalidValueType);
+    EXPECT_THROW(plain.value(l), Trn::InvalidValueType);
+    EXPECT_THROW(plain.value(ul), Trn::InvalidValueType);
+    EXPECT_THROW(plain.value(s), Trn::InvalidValueType);
+    try
+    {
+        plain.value(i);
+    }
+    catch (const Trn::Exception& e)
+    {
+        EXPECT_EQ(e.message(), "Invalid value() function called for Token object.");
+    }
+
+    const Trn::Token number(3, Position(1, 1), Position(1, 2), "42", 42L);
+    number.value(l);
+    EXPECT_EQ(l, 42L);
+    EXPECT_THROW(number.value(i), Trn::InvalidValueType);
+}
+
+TEST(Diagnostic, EqualityCoversEveryField)
+{
+    const Diagnostic a(3, Position(2, 4), 1, "text");
+    EXPECT_EQ(a, Diagnostic(3, Position(2, 4), 1, "text"));
+    EXPECT_NE(a, Diagnostic(3, Position(2, 4), 2, "text"));
+    EXPECT_NE(a, Diagnostic(2, Position(2, 4), 1, "text"));
+    EXPECT_NE(a, Diagnostic(3, Position(2, 5), 1, "text"));
+    EXPECT_NE(a, Diagnostic(3, Position(2, 4), 1, "other"));
+}
+
+TEST(Exceptions, FixedTexts)
+{
+    EXPECT_EQ(Trn::AlreadyExistsException().message(),
+              "Attempt to add an object to a collection that already exists in that collection.");
+    EXPECT_EQ(Trn::InvalidParameterException().message(), "InvalidParameterExecption");
+    EXPECT_EQ(Cpp::InvalidKeyword().message(), "Not a keyword");
+    EXPECT_EQ(Cpp::InvalidId().message(), "Invalid name for an Identifier");
+    EXPECT_EQ(Trn::Exception(std::string("x")).message(), "x");
+}
