@@ -1,0 +1,34 @@
+#include "Pellam_ITextDocStream.h"
+
+namespace Pellam {
+
+ITextDocStreamBase::ITextDocStreamBase(std::streambuf* source, int mode, int tabSize, int firstLine,
+                                       int firstColumn)
+    : docBuf(source, mode, tabSize, firstLine, firstColumn)
+{
+}
+
+ITextDocStreamBase::ITextDocStreamBase(const std::string& text, int mode, int tabSize, int firstLine,
+                                       int firstColumn)
+    : textBuf(text, std::ios_base::in), docBuf(&textBuf, mode, tabSize, firstLine, firstColumn)
+{
+}
+
+ITextDocStream::ITextDocStream(std::istream& source, int mode, int tabSize, int firstLine, int firstColumn)
+    : ITextDocStreamBase(source.rdbuf(), mode, tabSize, firstLine, firstColumn), std::istream(&docBuf)
+{
+}
+
+ITextDocStream::ITextDocStream(const std::string& text, int mode, int tabSize, int firstLine, int firstColumn)
+    : ITextDocStreamBase(text, mode, tabSize, firstLine, firstColumn), std::istream(&docBuf)
+{
+}
+
+bool rewind(std::istream& in)
+{
+    in.clear();
+    in.seekg(0, std::ios_base::beg);
+    return !in.fail();
+}
+
+} // namespace Pellam

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Pellam_ITextDocBuf.h"
+
+#include <istream>
+#include <sstream>
+#include <string>
+
+namespace Pellam {
+
+// The buffers of an ITextDocStream, in a base class of their own so that they
+// exist before the std::istream part is built: a string buffer that holds the
+// text when the stream is built over a string, and the position-tracking
+// buffer that the stream reads from.
+struct ITextDocStreamBase
+{
+    ITextDocStreamBase(std::streambuf* source, int mode, int tabSize, int firstLine, int firstColumn);
+    ITextDocStreamBase(const std::string& text, int mode, int tabSize, int firstLine, int firstColumn);
+
+    std::stringbuf textBuf;
+    ITextDocBuf docBuf;
+};
+
+// The stream through which all source text is read: an ordinary std::istream
+// whose line ends all arrive as LF, and which knows the line and column of
+// the next character to be read (lines from firstLine, columns from 0 at the
+// start of each line and from firstColumn on the first one; a TAB counts one
+// column). The position is the one just after the last character read, so a
+// token's start, taken after its first character is read, has the token's
+// 0-based index plus one as column.
+//
+// Up to LineBuf::putbackSize() characters can be put back (unget, putback)
+// with the position restored exactly, across line ends and buffer refills.
+// A tab size below 1 is taken as 1, a first line below 1 as 1, a negative
+// first column as 0; an unknown mode throws InvalidWhiteSpaceMode.
+class ITextDocStream : private ITextDocStreamBase, public std::istream
+{
+public:
+    // Reads source's stream buffer (shared, not copied); source's own state
+    // is not consulted.
+    ITextDocStream(std::istream& source, int mode, int tabSize, int firstLine, int firstColumn);
+    // Reads a copy of text.
+    ITextDocStream(const std::string& text, int mode, int tabSize, int firstLine, int firstColumn);
+
+    int line() const { return docBuf.line(); }
+    int column() const { return docBuf.column(); }
+
+    int tabSize() const { return docBuf.tabSize(); }
+    void setTabSize(int tabSize) { docBuf.setTabSize(tabSize); }
+};
+
+// Clears in's state and seeks it to its beginning; true unless the stream is
+// failed afterwards. An ITextDocStream cannot seek, so it gives false.
+bool rewind(std::istream& in);
+
+} // namespace Pellam

@@ -1,0 +1,85 @@
+#include "Pellam_LineBuf.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Pellam {
+
+LineBuf::LineBuf(std::streambuf* other, int lineEndMode)
+    : other_(other), lineEndMode_(lineEndMode), buffer_(putbackSize() + readSize)
+{
+    char* readArea = buffer_.data() + putbackSize();
+    setg(readArea, readArea, readArea);
+}
+
+LineBuf::int_type LineBuf::put(int_type c)
+{
+    if (traits_type::eq_int_type(c, traits_type::eof()))
+        return traits_type::not_eof(c);
+    if (!other_)
+        return traits_type::eof();
+    if (c == '\n' && lineEndMode_ == crLfLineEnds
+        && traits_type::eq_int_type(other_->sputc('\r'), traits_type::eof()))
+        return traits_type::eof();
+    return other_->sputc(traits_type::to_char_type(c));
+}
+
+LineBuf::int_type LineBuf::overflow(int_type c)
+{
+    return put(c);
+}
+
+LineBuf::int_type LineBuf::pbackfail(int_type c)
+{
+    if (gptr() == eback())
+        return traits_type::eof();
+    gbump(-1);
+    if (traits_type::eq_int_type(c, traits_type::eof()))
+        return traits_type::not_eof(c);
+    *gptr() = traits_type::to_char_type(c);
+    return c;
+}
+
+LineBuf::int_type LineBuf::underflow()
+{
+    if (gptr() == egptr() && fillBuffer() < 0)
+        return traits_type::eof();
+    return traits_type::to_int_type(*gptr());
+}
+
+std::streamsize LineBuf::fillBuffer()
+{
+    char* readArea = buffer_.data() + putbackSize();
+    const std::ptrdiff_t kept = std::min<std::ptrdiff_t>(putbackSize(), gptr() - eback());
+    std::memmove(readArea - kept, gptr() - kept, static_cast<std::size_t>(kept));
+
+    std::streamsize count = other_ ? other_->sgetn(readArea, readSize) : 0;
+    count = normaliseLineEnds(readArea, count);
+    setg(readArea - kept, readArea, readArea + count);
+    return count > 0 ? count : -1;
+}
+
+std::streamsize LineBuf::normaliseLineEnds(char* text, std::streamsize count)
+{
+    const char* end = text + count;
+    char* out = static_cast<char*>(std::memchr(text, '\r', static_cast<std::size_t>(count)));
+    if (!out)
+        return count;
+    const char* in = out;
+    while (in < end) {
+        char c = *in++;
+        if (c == '\r') {
+            c = '\n';
+            if (in < end) {
+                if (*in == '\n')
+                    ++in;
+            } else if (traits_type::eq_int_type(other_->sgetc(), traits_type::to_int_type('\n'))) {
+                other_->sbumpc();
+            }
+        }
+        *out++ = c;
+    }
+    return out - text;
+}
+
+} // namespace Pellam

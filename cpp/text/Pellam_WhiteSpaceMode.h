@@ -1,0 +1,44 @@
+#pragma once
+
+#include "StringUtil.h"
+#include "Trn_Exception.h"
+
+namespace Pellam {
+
+// How an output stream converts white space (the scheme's CONVERT_WS value).
+enum WhiteSpaceMode
+{
+    keepWhiteSpace = 0, // written as it comes
+    tabsToSpaces = 1,   // TABs outside quoted literals become spaces
+    spacesToTabs = 2    // runs of spaces reaching a tab stop become TABs
+};
+
+// Raised where a stream is given a white-space mode it does not know, so that
+// a bad value shows up where it was set instead of as a stream that silently
+// writes nothing. Callers that take the mode from a scheme map unknown values
+// to a sound one before they set it.
+class InvalidWhiteSpaceMode : public Trn::InvalidParameterException
+{
+public:
+    explicit InvalidWhiteSpaceMode(int mode)
+        : Trn::Exception(formatString("Unknown white-space conversion mode %d.", mode))
+    {
+    }
+};
+
+// The mode itself when it is one of the known ones; throws otherwise.
+inline int checkedWhiteSpaceMode(int mode)
+{
+    if (mode < keepWhiteSpace || mode > spacesToTabs)
+        throw InvalidWhiteSpaceMode(mode);
+    return mode;
+}
+
+// Tab stops need a positive distance (column arithmetic divides by it), so a
+// tab size below 1 is taken as 1.
+inline int checkedTabSize(int tabSize)
+{
+    return tabSize < 1 ? 1 : tabSize;
+}
+
+} // namespace Pellam

@@ -1,0 +1,143 @@
+#include "Pellam_LineBuf.h"
+
+#include "TextStreamTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+using Pellam::LineBuf;
+using TextStreamTest::drain;
+using TextStreamTest::refillSize;
+
+namespace {
+
+std::string readThrough(const std::string& input)
+{
+    std::stringbuf source(input, std::ios_base::in);
+    LineBuf buf(&source, LineBuf::lfLineEnds);
+    return drain(buf);
+}
+
+std::string writeThrough(const std::string& text, int lineEndMode)
+{
+    std::stringbuf target;
+    LineBuf buf(&target, lineEndMode);
+    for (char c : text)
+        buf.sputc(c);
+    return target.str();
+}
+
+const std::string filler(refillSize - 1, 'x');
+
+} // namespace
+
+TEST(LineBuf, EveryLineEndReadsAsOneLineFeed)
+{
+    const struct
+    {
+        std::string input;
+        std::string expected;
+    } cases[] = {
+        {"", ""},
+        {"a\nb", "a\nb"},
+        {"a\rb", "a\nb"},
+        {"a\r\nb", "a\nb"},
+        {"a\r\r\nb", "a\n\nb"},
+        {"\n\r", "\n\n"},                        // CR as the last byte
+        {"\r", "\n"},
+        {"\n\r\n\r\r\n\n", "\n\n\n\n\n"},
+        {"a\r\nb\rc\nd\r", "a\nb\nc\nd\n"},      // mixed line ends
+        {"\xe4\r\n\xff\x80", "\xe4\n\xff\x80"},  // bytes above 0x7F pass through
+        // A CR LF pair split across the refill boundary stays one line end,
+        // and so does a CR at the boundary before a CR LF or another byte.
+        {filler + "\r\nb", filler + "\nb"},
+        {filler + "\r\r\nb", filler + "\n\nb"},
+        {filler + "\rb", filler + "\nb"},
+        {filler + "\r", filler + "\n"},
+        {filler + "x\r\nb", filler + "x\nb"},    // CR first in the second refill
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readThrough(c.input), c.expected) << "input size " << c.input.size();
+}
+
+TEST(LineBuf, MixedLineEndsReadAsTheSameText)
+{
+    EXPECT_EQ(readThrough("int a;\r\nint b;\rint c;\n"), readThrough("int a;\nint b;\nint c;\n"));
+}
+
+TEST(LineBuf, OneRefillReadsAFullReadArea)
+{
+    std::stringbuf source(std::string(refillSize, 'a'), std::ios_base::in);
+    LineBuf buf(&source, LineBuf::lfLineEnds);
+    EXPECT_EQ(buf.sgetc(), 'a');
+    EXPECT_EQ(buf.in_avail(), refillSize);
+    std::string all(refillSize, '\0');
+    EXPECT_EQ(buf.sgetn(&all[0], refillSize), refillSize);
+    EXPECT_EQ(buf.sgetc(), std::char_traits<char>::eof());
+}
+
+TEST(LineBuf, EmptyOrMissingSourceReadsEndOfFile)
+{
+    std::stringbuf empty(std::string(), std::ios_base::in);
+    LineBuf fromEmpty(&empty, LineBuf::lfLineEnds);
+    EXPECT_EQ(fromEmpty.sgetc(), std::char_traits<char>::eof());
+    EXPECT_EQ(fromEmpty.sungetc(), std::char_traits<char>::eof());
+
+    LineBuf fromNothing(nullptr, LineBuf::lfLineEnds);
+    EXPECT_EQ(fromNothing.sbumpc(), std::char_traits<char>::eof());
+    EXPECT_EQ(fromNothing.sputc('a'), std::char_traits<char>::eof());
+}
+
+TEST(LineBuf, PutbackGivesTheSameOrTheNewCharacter)
+{
+    std::stringbuf source("abc", std::ios_base::in);
+    LineBuf buf(&source, LineBuf::lfLineEnds);
+    EXPECT_EQ(buf.sbumpc(), 'a');
+    EXPECT_EQ(buf.sungetc(), 'a');
+    EXPECT_EQ(buf.sbumpc(), 'a');
+    EXPECT_EQ(buf.sputbackc('z'), 'z');
+    EXPECT_EQ(buf.sbumpc(), 'z');
+    EXPECT_EQ(buf.sbumpc(), 'b');
+    EXPECT_EQ(buf.sputbackc('b'), 'b');
+    EXPECT_EQ(buf.sputbackc('z'), 'z');
+    EXPECT_EQ(buf.sputbackc('y'), std::char_traits<char>::eof()); // before the start
+}
+
+TEST(LineBuf, FourCharactersSurviveARefillForPutback)
+{
+    std::string text(refillSize, 'a');
+    text.replace(refillSize - 5, 5, "vwxyz");
+    std::stringbuf source(text + "next", std::ios_base::in);
+    LineBuf buf(&source, LineBuf::lfLineEnds);
+    std::string first(refillSize, '\0');
+    ASSERT_EQ(buf.sgetn(&first[0], refillSize), refillSize);
+
+    EXPECT_EQ(buf.sgetc(), 'n'); // refills
+    for (char expected : std::string("zyxw"))
+        EXPECT_EQ(buf.sungetc(), expected);
+    EXPECT_EQ(buf.sungetc(), std::char_traits<char>::eof());
+    EXPECT_EQ(drain(buf), "wxyznext");
+}
+
+TEST(LineBuf, WritesLineFeedsByLineEndMode)
+{
+    EXPECT_EQ(writeThrough("a\nb", LineBuf::crLfLineEnds), "a\r\nb");
+    EXPECT_EQ(writeThrough("a\nb", LineBuf::lfLineEnds), "a\nb");
+    EXPECT_EQ(writeThrough("a\nb", 0), "a\nb");
+}
+
+TEST(LineBuf, RefusedWriteReportsEndOfFile)
+{
+    TextStreamTest::LimitedBuf target(2);
+    LineBuf buf(&target, LineBuf::crLfLineEnds);
+    EXPECT_EQ(buf.sputc('a'), 'a');
+    EXPECT_EQ(buf.sputc('\n'), std::char_traits<char>::eof()); // CR accepted, LF refused
+    EXPECT_EQ(buf.sputc('b'), std::char_traits<char>::eof());
+    EXPECT_EQ(target.text(), "a\r");
+
+    TextStreamTest::LimitedBuf full(0);
+    LineBuf refusing(&full, LineBuf::crLfLineEnds);
+    EXPECT_EQ(refusing.sputc('\n'), std::char_traits<char>::eof()); // CR refused: LF not tried
+}
