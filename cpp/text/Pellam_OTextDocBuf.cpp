@@ -1,0 +1,171 @@
+#include "Pellam_OTextDocBuf.h"
+
+#include "Pellam_WhiteSpaceMode.h"
+
+namespace Pellam {
+
+namespace {
+
+bool isEof(std::streambuf::int_type c)
+{
+    return std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof());
+}
+
+} // namespace
+
+OTextDocBuf::OTextDocBuf(std::streambuf* target, int mode, int tabSize, int firstLine, int firstColumn,
+                         int lineEndMode)
+    : lineBuf_(target, lineEndMode),
+      mode_(checkedWhiteSpaceMode(mode)),
+      tabSize_(checkedTabSize(tabSize)),
+      line_(firstLine < 1 ? 1 : firstLine),
+      column_(firstColumn < 0 ? 0 : firstColumn),
+      previous_(traits_type::eof()),
+      quote_(traits_type::eof()),
+      pendingSpaces_(0)
+{
+}
+
+OTextDocBuf::~OTextDocBuf()
+{
+    try {
+        sync();
+    } catch (...) {
+        // A destructor must not throw; the spaces that could not be written
+        // are lost with the stream.
+    }
+}
+
+void OTextDocBuf::setTabSize(int tabSize)
+{
+    sync();
+    tabSize_ = checkedTabSize(tabSize);
+}
+
+void OTextDocBuf::setMode(int mode)
+{
+    const int checked = checkedWhiteSpaceMode(mode);
+    sync();
+    mode_ = checked;
+}
+
+OTextDocBuf::int_type OTextDocBuf::overflow(int_type c)
+{
+    return write(c);
+}
+
+std::streamsize OTextDocBuf::xsputn(const char* text, std::streamsize count)
+{
+    for (std::streamsize i = 0; i < count; ++i)
+        if (isEof(write(traits_type::to_int_type(text[i]))))
+            return i;
+    return count;
+}
+
+int OTextDocBuf::sync()
+{
+    if (!writeHeldSpaces())
+        return -1;
+    return lineBuf_.pubsync();
+}
+
+OTextDocBuf::int_type OTextDocBuf::write(int_type c)
+{
+    if (isEof(c))
+        return traits_type::not_eof(c);
+    const char ch = traits_type::to_char_type(c);
+    switch (mode_) {
+    case tabsToSpaces:
+        trackQuote(ch);
+        return writeTabsToSpaces(ch);
+    case spacesToTabs:
+        trackQuote(ch);
+        return writeSpacesToTabs(ch);
+    default:
+        return writeCounted(ch);
+    }
+}
+
+OTextDocBuf::int_type OTextDocBuf::writeTabsToSpaces(char c)
+{
+    if (c != '\t' || !isEof(quote_))
+        return writeCounted(c);
+    for (int spaces = tabSize_ - column_ % tabSize_; spaces > 0; --spaces)
+        if (isEof(writeCounted(' ')))
+            return traits_type::eof();
+    return traits_type::to_int_type(c);
+}
+
+// Only a run of spaces that starts on a tab stop and reaches the next one
+// becomes a TAB. Such a run is held back (but counted in the column) until it
+// either reaches the tab stop or is ended by another character, before which
+// it is written as spaces.
+OTextDocBuf::int_type OTextDocBuf::writeSpacesToTabs(char c)
+{
+    if (c != ' ' || !isEof(quote_)) {
+        if (!writeHeldSpaces())
+            return traits_type::eof();
+        return writeCounted(c);
+    }
+    if (pendingSpaces_ == 0 && !atTabStop())
+        return writeCounted(c);
+    ++pendingSpaces_;
+    ++column_;
+    if (pendingSpaces_ < tabSize_)
+        return traits_type::to_int_type(c);
+    pendingSpaces_ = 0;
+    if (isEof(lineBuf_.put(traits_type::to_int_type('\t')))) {
+        column_ -= tabSize_;
+        return traits_type::eof();
+    }
+    return traits_type::to_int_type('\t');
+}
+
+OTextDocBuf::int_type OTextDocBuf::writeCounted(char c)
+{
+    const int_type result = lineBuf_.put(traits_type::to_int_type(c));
+    if (!isEof(result))
+        advance(c);
+    return result;
+}
+
+bool OTextDocBuf::writeHeldSpaces()
+{
+    for (; pendingSpaces_ > 0; --pendingSpaces_) {
+        if (isEof(lineBuf_.put(traits_type::to_int_type(' ')))) {
+            --pendingSpaces_;
+            --column_;
+            return false;
+        }
+    }
+    return true;
+}
+
+// A literal ends at its own unescaped quote or at the line end; a quote after
+// a backslash neither opens nor closes one.
+void OTextDocBuf::trackQuote(char c)
+{
+    const int ch = traits_type::to_int_type(c);
+    const bool escaped = previous_ == traits_type::to_int_type('\\');
+    if (!isEof(quote_)) {
+        if ((ch == quote_ && !escaped) || c == '\n')
+            quote_ = traits_type::eof();
+    } else if (!escaped && (c == '\'' || c == '"')) {
+        quote_ = ch;
+    }
+    previous_ = ch;
+}
+
+void OTextDocBuf::advance(char c)
+{
+    if (c == '\n') {
+        ++line_;
+        column_ = 0;
+    } else if (c == '\t') {
+        column_ += tabSize_ - column_ % tabSize_;
+    } else {
+        ++column_;
+    }
+}
+
+} // namespace Pellam

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Pellam_LineBuf.h"
+
+#include <streambuf>
+
+namespace Pellam {
+
+// An output buffer that writes text to a target buffer through a LineBuf,
+// converts white space by its mode (see WhiteSpaceMode) outside quoted
+// literals, and knows the line and column at which the next character will
+// stand, a TAB counting to the next tab stop. Tab stops lie at the multiples
+// of the tab size, counted from column 0 of each line.
+//
+// It has no put area: a single character comes through overflow and a
+// string through xsputn, and both go down to the target without any further
+// virtual call.
+class OTextDocBuf : public std::streambuf
+{
+public:
+    // target is not owned. A tab size below 1 becomes 1, a first line below
+    // 1 becomes 1, a negative first column 0; an unknown mode throws
+    // InvalidWhiteSpaceMode. lineEndMode goes to the LineBuf.
+    OTextDocBuf(std::streambuf* target, int mode, int tabSize, int firstLine, int firstColumn, int lineEndMode);
+    // Writes the spaces still held back, so that they reach the target.
+    ~OTextDocBuf() override;
+
+    OTextDocBuf(const OTextDocBuf&) = delete;
+    OTextDocBuf& operator=(const OTextDocBuf&) = delete;
+
+    // Where the next character will stand. Spaces held back in mode 2 are
+    // counted, so this is the position of the text as it will appear.
+    int line() const { return line_; }
+    int column() const { return column_; }
+
+    int tabSize() const { return tabSize_; }
+    int mode() const { return mode_; }
+
+    // Each first writes the held spaces under the old settings. A tab size
+    // below 1 is stored as 1; an unknown mode throws InvalidWhiteSpaceMode
+    // and changes nothing.
+    void setTabSize(int tabSize);
+    void setMode(int mode);
+
+protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* text, std::streamsize count) override;
+    // Writes the spaces held back in mode 2; -1 when one was refused.
+    int sync() override;
+
+    // Converts, writes and counts one character; end-of-file when the target
+    // refused it. Derived buffers write through it.
+    int_type write(int_type c);
+
+private:
+    int_type writeTabsToSpaces(char c);
+    int_type writeSpacesToTabs(char c);
+    // Writes c unchanged and counts it when the target accepted it.
+    int_type writeCounted(char c);
+    // Writes the held spaces as spaces; false when one was refused, which is
+    // then dropped (the others stay held).
+    bool writeHeldSpaces();
+    // Follows quoted literals, in which white space is never converted.
+    void trackQuote(char c);
+    void advance(char c);
+    bool atTabStop() const { return column_ % tabSize_ == 0; }
+
+    LineBuf lineBuf_;
+    int mode_;
+    int tabSize_;
+    int line_;
+    int column_;
+    int previous_;      // the last character given to trackQuote, or end-of-file
+    int quote_;         // the quote of the literal being written, or end-of-file
+    int pendingSpaces_; // mode 2: spaces accepted and counted but not yet written
+};
+
+} // namespace Pellam

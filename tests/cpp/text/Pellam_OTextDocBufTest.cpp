@@ -1,0 +1,193 @@
+#include "Pellam_OTextDocBuf.h"
+
+#include "Pellam_OTextDocStream.h"
+#include "Pellam_WhiteSpaceMode.h"
+#include "TextStreamTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+using Pellam::LineBuf;
+using Pellam::OTextDocBuf;
+using Pellam::OTextDocStream;
+
+namespace {
+
+struct Written
+{
+    std::string text;
+    int column;
+};
+
+// Writes text through a stream in the given mode (tab size 4 unless given)
+// and returns what reached the target once the stream is gone, and the
+// column the stream reported before that.
+Written writeThrough(const std::string& text, int mode, int tabSize = 4)
+{
+    std::stringbuf target;
+    int column;
+    {
+        OTextDocBuf buf(&target, mode, tabSize, 1, 0, LineBuf::lfLineEnds);
+        OTextDocStream out(&buf);
+        out << text;
+        column = buf.column();
+    }
+    return {target.str(), column};
+}
+
+} // namespace
+
+TEST(OTextDocBuf, ConvertsWhiteSpaceByModeWithTabSizeFour)
+{
+    const struct
+    {
+        int mode;
+        std::string input;
+        std::string expected;
+        int column;
+    } cases[] = {
+        {Pellam::keepWhiteSpace, "\tx", "\tx", 5},
+        {Pellam::keepWhiteSpace, "    x", "    x", 5},
+        // TABs to spaces, up to the next tab stop; a TAB inside a literal stays.
+        {Pellam::tabsToSpaces, "\tx", "    x", 5},
+        {Pellam::tabsToSpaces, "a\tx", "a   x", 5},
+        {Pellam::tabsToSpaces, "abcd\tx", "abcd    x", 9},
+        {Pellam::tabsToSpaces, "\"\t\"", "\"\t\"", 5},
+        {Pellam::tabsToSpaces, "'\t'\t", "'\t'   ", 8},
+        // Runs of spaces that start on a tab stop and reach the next one.
+        {Pellam::spacesToTabs, "    x", "\tx", 5},
+        {Pellam::spacesToTabs, "      x", "\t  x", 7},
+        {Pellam::spacesToTabs, "ab  cd", "ab  cd", 6},
+        {Pellam::spacesToTabs, "a       x", "a   \tx", 9},
+        {Pellam::spacesToTabs, "x\n        y", "x\n\t\ty", 9},
+        {Pellam::spacesToTabs, "    ", "\t", 4},
+        {Pellam::spacesToTabs, "   ", "   ", 3}, // held spaces come out at the end
+        // Spaces inside literals are never turned into TABs; an unclosed
+        // literal ends at the line end, and an escaped quote closes nothing.
+        {Pellam::spacesToTabs, "\"    \"      x", "\"    \"  \tx", 13},
+        {Pellam::spacesToTabs, "'    \n    x", "'    \n\tx", 5},
+        {Pellam::spacesToTabs, "\"a\\\"    \"x", "\"a\\\"    \"x", 10},
+        {Pellam::tabsToSpaces, "\\\"\tx", "\\\"  x", 5},
+        // Bytes above 0x7F are ordinary characters.
+        {Pellam::spacesToTabs, "\xe4\xf6\xfc\xdf    x", "\xe4\xf6\xfc\xdf\tx", 9},
+    };
+    for (const auto& c : cases) {
+        const Written written = writeThrough(c.input, c.mode);
+        EXPECT_EQ(written.text, c.expected) << "mode " << c.mode << ": " << c.input;
+        EXPECT_EQ(written.column, c.column) << "mode " << c.mode << ": " << c.input;
+    }
+}
+
+TEST(OTextDocBuf, TabSizeOneConvertsEveryBlank)
+{
+    EXPECT_EQ(writeThrough("a b  c", Pellam::spacesToTabs, 1).text, "a\tb\t\tc");
+    EXPECT_EQ(writeThrough("a\tb", Pellam::tabsToSpaces, 1).text, "a b");
+    EXPECT_EQ(writeThrough("a\tb", Pellam::tabsToSpaces, 0).text, "a b"); // tab size 0 is taken as 1
+}
+
+TEST(OTextDocBuf, HeldSpacesWaitForFlushOrDestruction)
+{
+    std::stringbuf target;
+    {
+        OTextDocBuf buf(&target, Pellam::spacesToTabs, 4, 1, 0, LineBuf::lfLineEnds);
+        OTextDocStream out(&buf);
+        out << "abcd   ";
+        EXPECT_EQ(target.str(), "abcd");
+        EXPECT_EQ(buf.column(), 7);
+        out.flush();
+        EXPECT_EQ(target.str(), "abcd   ");
+        out << "   "; // one written to reach the tab stop, two held
+        EXPECT_EQ(target.str(), "abcd    ");
+    }
+    EXPECT_EQ(target.str(), "abcd      ");
+}
+
+TEST(OTextDocBuf, ChangingTabSizeOrModeWritesHeldSpacesFirst)
+{
+    std::stringbuf target;
+    OTextDocBuf buf(&target, Pellam::spacesToTabs, 4, 1, 0, LineBuf::lfLineEnds);
+    OTextDocStream out(&buf);
+    out << "   ";
+    buf.setTabSize(3);
+    EXPECT_EQ(target.str(), "   ");
+    EXPECT_EQ(buf.tabSize(), 3);
+    out << "   ";
+    EXPECT_EQ(target.str(), "   \t");
+    out << "  ";
+    buf.setMode(Pellam::keepWhiteSpace);
+    EXPECT_EQ(target.str(), "   \t  ");
+    EXPECT_EQ(buf.mode(), Pellam::keepWhiteSpace);
+    EXPECT_EQ(buf.column(), 8);
+}
+
+TEST(OTextDocBuf, OutOfRangeSettings)
+{
+    std::stringbuf target;
+    OTextDocBuf buf(&target, Pellam::keepWhiteSpace, -2, 0, -5, LineBuf::lfLineEnds);
+    EXPECT_EQ(buf.tabSize(), 1);
+    EXPECT_EQ(buf.line(), 1);
+    EXPECT_EQ(buf.column(), 0);
+    buf.setTabSize(0);
+    EXPECT_EQ(buf.tabSize(), 1);
+
+    EXPECT_THROW(OTextDocBuf(&target, 3, 4, 1, 0, LineBuf::lfLineEnds), Pellam::InvalidWhiteSpaceMode);
+    OTextDocStream out(&buf);
+    buf.setMode(Pellam::spacesToTabs);
+    out << "    ";
+    EXPECT_THROW(buf.setMode(-1), Pellam::InvalidWhiteSpaceMode);
+    EXPECT_EQ(buf.mode(), Pellam::spacesToTabs);
+    EXPECT_EQ(target.str(), "\t\t\t\t"); // tab size 1
+}
+
+TEST(OTextDocBuf, CountsLinesAndStartsAtTheGivenPlace)
+{
+    std::stringbuf target;
+    OTextDocBuf buf(&target, Pellam::tabsToSpaces, 4, 3, 6, LineBuf::crLfLineEnds);
+    OTextDocStream out(&buf);
+    out << "\tx\n\ty";
+    EXPECT_EQ(target.str(), "  x\r\n    y");
+    EXPECT_EQ(buf.line(), 4);
+    EXPECT_EQ(buf.column(), 5);
+}
+
+TEST(OTextDocBuf, ColumnCountsOnlyWhatTheTargetAccepted)
+{
+    {
+        TextStreamTest::LimitedBuf target(2);
+        OTextDocBuf buf(&target, Pellam::keepWhiteSpace, 4, 1, 0, LineBuf::lfLineEnds);
+        OTextDocStream out(&buf);
+        out << "abc";
+        EXPECT_TRUE(out.bad());
+        EXPECT_EQ(buf.column(), 2);
+    }
+    {
+        // The TAB standing for a full run of held spaces is refused.
+        TextStreamTest::LimitedBuf target(0);
+        OTextDocBuf buf(&target, Pellam::spacesToTabs, 4, 1, 0, LineBuf::lfLineEnds);
+        OTextDocStream out(&buf);
+        out << "    ";
+        EXPECT_TRUE(out.bad());
+        EXPECT_EQ(buf.column(), 0);
+    }
+    {
+        // A held space is refused before the next character.
+        TextStreamTest::LimitedBuf target(1);
+        OTextDocBuf buf(&target, Pellam::spacesToTabs, 4, 1, 0, LineBuf::lfLineEnds);
+        OTextDocStream out(&buf);
+        out << "  x";
+        EXPECT_TRUE(out.bad());
+        EXPECT_EQ(target.text(), " ");
+        EXPECT_EQ(buf.column(), 1);
+    }
+    {
+        // A space of a converted TAB is refused.
+        TextStreamTest::LimitedBuf target(2);
+        OTextDocBuf buf(&target, Pellam::tabsToSpaces, 4, 1, 0, LineBuf::lfLineEnds);
+        OTextDocStream out(&buf);
+        out << '\t';
+        EXPECT_TRUE(out.bad());
+        EXPECT_EQ(buf.column(), 2);
+    }
+}
