@@ -1,0 +1,10 @@
+#include "KeepBlanks.h"
+
+#include "ScopedKeepBlanks.h"
+
+Pellam::OIndentStream& operator<<(Pellam::OIndentStream& out, const KeepBlanks& blanks)
+{
+    ScopedKeepBlanks keep(out, true);
+    out << blanks.text();
+    return out;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Pellam_OTextDocBuf.h"
+
+#include <string>
+
+namespace Pellam {
+
+// An output buffer that writes an indent string in front of every line. At
+// the start of a line it drops the blanks it is sent (unless told to keep
+// them) and writes the indent before the first character that stays; a line
+// end alone gets no indent, so a line of blanks comes out empty. Below that
+// it is an OTextDocBuf writing LF line ends: the indent is converted and
+// counted like any other text.
+class OIndentBuf : public OTextDocBuf
+{
+public:
+    // The indent and the keep flag apply from the first character; a first
+    // column above 0 means the first line is already indented.
+    OIndentBuf(std::streambuf* target, const std::string& indent, bool keepLeadingBlanks, int mode, int tabSize,
+               int firstLine, int firstColumn);
+
+    // Both take effect from the next character; nothing is flushed.
+    const std::string& indent() const { return indent_; }
+    void setIndent(const std::string& indent) { indent_ = indent; }
+    bool keepLeadingBlanks() const { return keepLeadingBlanks_; }
+    void setKeepLeadingBlanks(bool keep) { keepLeadingBlanks_ = keep; }
+
+protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* text, std::streamsize count) override;
+
+private:
+    int_type writeIndented(int_type c);
+
+    std::string indent_;
+    bool keepLeadingBlanks_;
+};
+
+} // namespace Pellam

@@ -1,0 +1,38 @@
+#include "Pellam_OIndentStream.h"
+
+#include "IndentSettings.h"
+
+namespace Pellam {
+
+OIndentStreamBase::OIndentStreamBase(std::streambuf* target, const std::string& indent, bool keepLeadingBlanks,
+                                     int mode, int tabSize, int firstLine, int firstColumn)
+    : indentBuf(target, indent, keepLeadingBlanks, mode, tabSize, firstLine, firstColumn)
+{
+}
+
+OIndentStreamBase::OIndentStreamBase(const IndentSettings& settings)
+    : textBuf(std::ios_base::out),
+      indentBuf(&textBuf, settings.indent(), settings.keepLeadingBlanks(), settings.mode(), settings.tabSize(),
+                settings.line(), settings.column())
+{
+}
+
+OIndentStream::OIndentStream(std::ostream& target, const std::string& indent, bool keepLeadingBlanks, int mode,
+                             int tabSize, int firstLine, int firstColumn)
+    : OIndentStreamBase(target.rdbuf(), indent, keepLeadingBlanks, mode, tabSize, firstLine, firstColumn),
+      OTextDocStream(&indentBuf)
+{
+}
+
+OIndentStream::OIndentStream(const IndentSettings& settings)
+    : OIndentStreamBase(settings), OTextDocStream(&indentBuf)
+{
+}
+
+std::string OIndentStream::str()
+{
+    flush();
+    return textBuf.str();
+}
+
+} // namespace Pellam

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Pellam_OIndentBuf.h"
+#include "Pellam_OTextDocStream.h"
+
+#include <ostream>
+#include <sstream>
+#include <string>
+
+class IndentSettings;
+
+namespace Pellam {
+
+// The buffers of an OIndentStream, in a base class of their own so that they
+// exist before the std::ostream part is built: a string buffer that collects
+// the output of a stream built from IndentSettings, and the indenting buffer
+// that the stream writes to.
+struct OIndentStreamBase
+{
+    OIndentStreamBase(std::streambuf* target, const std::string& indent, bool keepLeadingBlanks, int mode,
+                      int tabSize, int firstLine, int firstColumn);
+    explicit OIndentStreamBase(const IndentSettings& settings);
+
+    std::stringbuf textBuf;
+    OIndentBuf indentBuf;
+};
+
+// The stream through which the formatter writes its output: every line gets
+// the current indent string in front of it (see OIndentBuf), white space is
+// converted by the mode (0 unchanged, 1 TABs to spaces, 2 runs of spaces to
+// TABs, never inside quoted literals), every line end is an LF, and the
+// stream knows the line and column at which the next character will stand.
+// Characters and strings written with the ordinary stream operators all
+// follow these rules.
+//
+// A tab size below 1 is taken as 1; an unknown mode throws
+// InvalidWhiteSpaceMode where it is given.
+class OIndentStream : private OIndentStreamBase, public OTextDocStream
+{
+public:
+    // Writes into target's stream buffer (shared, not copied).
+    OIndentStream(std::ostream& target, const std::string& indent, bool keepLeadingBlanks, int mode, int tabSize,
+                  int firstLine, int firstColumn);
+    // Collects its output in a string of its own (see str()), laid out as it
+    // would stand at the recorded place: same indent, keep flag, mode and tab
+    // size, counting on from the recorded line and column, so that nothing
+    // is indented on the first line when the column is above 0.
+    explicit OIndentStream(const IndentSettings& settings);
+
+    std::string indent() const { return indentBuf.indent(); }
+    void setIndent(const std::string& indent) { indentBuf.setIndent(indent); }
+
+    bool keepLeadingBlanks() const { return indentBuf.keepLeadingBlanks(); }
+    void setKeepLeadingBlanks(bool keep) { indentBuf.setKeepLeadingBlanks(keep); }
+
+    // The setters write held spaces under the old settings first.
+    int mode() const { return indentBuf.mode(); }
+    void setMode(int mode) { indentBuf.setMode(mode); }
+    int tabSize() const { return indentBuf.tabSize(); }
+    void setTabSize(int tabSize) { indentBuf.setTabSize(tabSize); }
+
+    // Where the next character will stand; column 0 is a line start.
+    int line() const { return indentBuf.line(); }
+    int column() const { return indentBuf.column(); }
+
+    // Flushes (so held spaces are written) and returns the collected text;
+    // empty for a stream that writes into another stream's buffer.
+    std::string str();
+};
+
+} // namespace Pellam

@@ -1,0 +1,205 @@
+#include "Pellam_OIndentStream.h"
+
+#include "IndentSettings.h"
+#include "KeepBlanks.h"
+#include "Pellam_WhiteSpaceMode.h"
+#include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
+#include "TextStreamTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+using Pellam::OIndentStream;
+
+namespace {
+
+// A stream collecting its own text, as the formatter's passes build it.
+IndentSettings layout(const std::string& indent, bool keep, int mode = Pellam::keepWhiteSpace, int tabSize = 4)
+{
+    return IndentSettings(indent, keep, mode, tabSize, 1, 0);
+}
+
+} // namespace
+
+TEST(OIndentStream, IndentsEveryLineAndDropsLeadingBlanks)
+{
+    OIndentStream out(layout("  ", false));
+    out << "    x\n\n\ty\n \t \n\v\f\rz";
+    EXPECT_EQ(out.str(), "  x\n\n  y\n\n  z");
+}
+
+TEST(OIndentStream, KeepsLeadingBlanksWhenTold)
+{
+    OIndentStream out(layout("  ", true));
+    out << "    x\n\n\ty";
+    EXPECT_EQ(out.str(), "      x\n\n  \ty");
+}
+
+TEST(OIndentStream, SingleCharactersFollowTheSameRules)
+{
+    OIndentStream out(layout("  ", false));
+    for (char c : std::string(" a\n b"))
+        out.put(c);
+    out << 42;
+    EXPECT_EQ(out.str(), "  a\n  b42");
+}
+
+TEST(OIndentStream, IndentChangeAffectsOnlyTheFollowingLines)
+{
+    OIndentStream out(layout("  ", false));
+    out << "a";
+    out.setIndent("    ");
+    out << "b\nc";
+    EXPECT_EQ(out.indent(), "    ");
+    EXPECT_EQ(out.str(), "  ab\n    c");
+}
+
+TEST(OIndentStream, IndentIsConvertedWithTheText)
+{
+    OIndentStream toTabs(layout("    ", false, Pellam::spacesToTabs, 4));
+    toTabs << "a\n  b\n";
+    EXPECT_EQ(toTabs.str(), "\ta\n\tb\n");
+
+    OIndentStream toSpaces(layout("\t", false, Pellam::tabsToSpaces, 4));
+    toSpaces << "a\tb";
+    EXPECT_EQ(toSpaces.str(), "    a   b");
+    EXPECT_EQ(toSpaces.column(), 9);
+}
+
+TEST(OIndentStream, StrIncludesHeldSpaces)
+{
+    OIndentStream out(layout("", false, Pellam::spacesToTabs, 4));
+    out << "ab  ";
+    EXPECT_EQ(out.str(), "ab  ");
+}
+
+TEST(OIndentStream, WritesIntoAnotherStreamsBuffer)
+{
+    std::ostringstream target;
+    {
+        OIndentStream out(target, "\t", false, Pellam::keepWhiteSpace, 1, 1, 0);
+        out << "a\n  b\n";
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(out.line(), 3);
+        EXPECT_EQ(out.column(), 0);
+    }
+    EXPECT_EQ(target.str(), "\ta\n\tb\n");
+}
+
+TEST(OIndentStream, Settings)
+{
+    std::ostringstream target;
+    OIndentStream out(target, "", false, Pellam::keepWhiteSpace, 0, 0, -1);
+    EXPECT_EQ(out.tabSize(), 1);
+    EXPECT_EQ(out.line(), 1);
+    EXPECT_EQ(out.column(), 0);
+    out.setTabSize(-3);
+    EXPECT_EQ(out.tabSize(), 1);
+    out.setTabSize(8);
+    out.setMode(Pellam::tabsToSpaces);
+    out.setKeepLeadingBlanks(true);
+    EXPECT_EQ(out.tabSize(), 8);
+    EXPECT_EQ(out.mode(), Pellam::tabsToSpaces);
+    EXPECT_TRUE(out.keepLeadingBlanks());
+    EXPECT_THROW(out.setMode(3), Pellam::InvalidWhiteSpaceMode);
+    EXPECT_EQ(out.mode(), Pellam::tabsToSpaces);
+    EXPECT_THROW(OIndentStream(target, "", false, 7, 4, 1, 0), Pellam::InvalidWhiteSpaceMode);
+    EXPECT_THROW(IndentSettings("", false, -1, 4, 1, 0), Pellam::InvalidWhiteSpaceMode);
+}
+
+TEST(OIndentStream, ScopedIndentStringsRestoreInReverseOrder)
+{
+    OIndentStream out(layout("", false));
+    {
+        ScopedIndentString outer(out, "  ");
+        out << "a\n";
+        {
+            ScopedIndentString inner(out, "    ");
+            out << "b\n";
+        }
+        EXPECT_EQ(out.indent(), "  ");
+        out << "c\n";
+    }
+    EXPECT_EQ(out.indent(), "");
+    out << "d";
+    EXPECT_EQ(out.str(), "  a\n    b\n  c\nd");
+}
+
+TEST(OIndentStream, KeepBlanksKeepsEveryLinesBlanksOnce)
+{
+    OIndentStream out(layout("  ", false));
+    const std::string text = "  a\n\tb\n";
+    out << KeepBlanks(text) << "  c";
+    EXPECT_FALSE(out.keepLeadingBlanks());
+    EXPECT_EQ(out.str(), "    a\n  \tb\n  c");
+}
+
+TEST(OIndentStream, KeepBlanksGuardRestoresItsFlagWhenAnExceptionPassesThrough)
+{
+    OIndentStream out(layout("", false));
+    try {
+        ScopedKeepBlanks keep(out, true);
+        EXPECT_TRUE(out.keepLeadingBlanks());
+        throw std::runtime_error("leaving the scope");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(out.keepLeadingBlanks());
+
+    // A write through KeepBlanks that fails with the stream's exceptions on.
+    TextStreamTest::LimitedBuf refusing(1);
+    std::ostream target(&refusing);
+    OIndentStream failing(target, "", false, Pellam::keepWhiteSpace, 4, 1, 0);
+    failing.exceptions(std::ios_base::badbit);
+    const std::string text = "  abc";
+    EXPECT_THROW(failing << KeepBlanks(text), std::ios_base::failure);
+    EXPECT_FALSE(failing.keepLeadingBlanks());
+    EXPECT_EQ(refusing.text(), " ");
+}
+
+TEST(OIndentStream, SettingsSnapshotTheStream)
+{
+    OIndentStream out(layout("\t", true, Pellam::spacesToTabs, 8));
+    out << "a\nbc";
+    const IndentSettings settings(out);
+    EXPECT_EQ(settings.indent(), "\t");
+    EXPECT_TRUE(settings.keepLeadingBlanks());
+    EXPECT_EQ(settings.mode(), Pellam::spacesToTabs);
+    EXPECT_EQ(settings.tabSize(), 8);
+    EXPECT_EQ(settings.line(), 2);
+    EXPECT_EQ(settings.column(), 10);
+}
+
+TEST(OIndentStream, StreamFromSettingsStartsAtTheRecordedPlace)
+{
+    OIndentStream piece(IndentSettings("  ", false, Pellam::keepWhiteSpace, 4, 7, 12));
+    EXPECT_EQ(piece.line(), 7);
+    EXPECT_EQ(piece.column(), 12);
+    piece << "  x\n  y";
+    EXPECT_EQ(piece.str(), "  x\n  y"); // no indent on the first line, blanks kept there
+    EXPECT_EQ(piece.line(), 8);
+    EXPECT_EQ(piece.column(), 3);
+}
+
+// Text laid out by a stream built from a snapshot comes out exactly as it
+// would have if the main stream had written it at that place.
+TEST(OIndentStream, StreamFromSettingsContinuesAtTheRecordedColumn)
+{
+    const std::string head = "int a =";
+    const std::string piece = "   b\t+\n  c     ;\n";
+    for (int mode = Pellam::keepWhiteSpace; mode <= Pellam::spacesToTabs; ++mode) {
+        OIndentStream whole(layout("    ", false, mode, 4));
+        whole << head << piece;
+
+        OIndentStream main(layout("    ", false, mode, 4));
+        main << head;
+        OIndentStream apart{IndentSettings(main)};
+        apart << piece;
+        EXPECT_EQ(main.str() + apart.str(), whole.str()) << "mode " << mode;
+        EXPECT_EQ(apart.line(), whole.line());
+        EXPECT_EQ(apart.column(), whole.column());
+    }
+}
