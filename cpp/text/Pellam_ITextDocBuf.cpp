@@ -5,11 +5,8 @@
 namespace Pellam {
 
 ITextDocBuf::ITextDocBuf(std::streambuf* source, int mode, int tabSize, int firstLine, int firstColumn)
-    : lineBuf_(source, LineBuf::lfLineEnds),
-      tabSize_(checkedTabSize(tabSize)),
-      firstLine_(firstLine < 1 ? 1 : firstLine),
-      firstColumn_(firstColumn < 0 ? 0 : firstColumn),
-      line_(firstLine_),
+    : lineBuf_(source, LineBuf::lfLineEnds), tabSize_(checkedTabSize(tabSize)),
+      firstLine_(firstLine < 1 ? 1 : firstLine), firstColumn_(firstColumn < 0 ? 0 : firstColumn), line_(firstLine_),
       column_(firstColumn_)
 {
     checkedWhiteSpaceMode(mode);
@@ -41,8 +38,8 @@ ITextDocBuf::int_type ITextDocBuf::pbackfail(int_type c)
     if (column_ == 0 && columnHistory_[newest_] < 0)
         return traits_type::eof();
     const int_type result = traits_type::eq_int_type(c, traits_type::eof())
-        ? lineBuf_.sungetc()
-        : lineBuf_.sputbackc(traits_type::to_char_type(c));
+                                ? lineBuf_.sungetc()
+                                : lineBuf_.sputbackc(traits_type::to_char_type(c));
     if (!traits_type::eq_int_type(result, traits_type::eof()))
         retreat();
     return result;
@@ -60,20 +57,26 @@ void ITextDocBuf::advance(char c)
 {
     newest_ = (newest_ + 1) % historySize;
     columnHistory_[newest_] = column_;
-    if (c == '\n') {
+    if (c == '\n')
+    {
         ++line_;
         column_ = 0;
-    } else {
+    }
+    else
+    {
         ++column_;
     }
 }
 
 void ITextDocBuf::retreat()
 {
-    if (column_ == 0) {
+    if (column_ == 0)
+    {
         --line_;
         column_ = columnHistory_[newest_];
-    } else {
+    }
+    else
+    {
         --column_;
     }
     // The slot of the entry just used becomes the oldest, and is unknown.

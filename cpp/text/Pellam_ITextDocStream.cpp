@@ -2,14 +2,12 @@
 
 namespace Pellam {
 
-ITextDocStreamBase::ITextDocStreamBase(std::streambuf* source, int mode, int tabSize, int firstLine,
-                                       int firstColumn)
+ITextDocStreamBase::ITextDocStreamBase(std::streambuf* source, int mode, int tabSize, int firstLine, int firstColumn)
     : docBuf(source, mode, tabSize, firstLine, firstColumn)
 {
 }
 
-ITextDocStreamBase::ITextDocStreamBase(const std::string& text, int mode, int tabSize, int firstLine,
-                                       int firstColumn)
+ITextDocStreamBase::ITextDocStreamBase(const std::string& text, int mode, int tabSize, int firstLine, int firstColumn)
     : textBuf(text, std::ios_base::in), docBuf(&textBuf, mode, tabSize, firstLine, firstColumn)
 {
 }

@@ -18,8 +18,7 @@ LineBuf::int_type LineBuf::put(int_type c)
         return traits_type::not_eof(c);
     if (!other_)
         return traits_type::eof();
-    if (c == '\n' && lineEndMode_ == crLfLineEnds
-        && traits_type::eq_int_type(other_->sputc('\r'), traits_type::eof()))
+    if (c == '\n' && lineEndMode_ == crLfLineEnds && traits_type::eq_int_type(other_->sputc('\r'), traits_type::eof()))
         return traits_type::eof();
     return other_->sputc(traits_type::to_char_type(c));
 }
@@ -66,14 +65,19 @@ std::streamsize LineBuf::normaliseLineEnds(char* text, std::streamsize count)
     if (!out)
         return count;
     const char* in = out;
-    while (in < end) {
+    while (in < end)
+    {
         char c = *in++;
-        if (c == '\r') {
+        if (c == '\r')
+        {
             c = '\n';
-            if (in < end) {
+            if (in < end)
+            {
                 if (*in == '\n')
                     ++in;
-            } else if (traits_type::eq_int_type(other_->sgetc(), traits_type::to_int_type('\n'))) {
+            }
+            else if (traits_type::eq_int_type(other_->sgetc(), traits_type::to_int_type('\n')))
+            {
                 other_->sbumpc();
             }
         }

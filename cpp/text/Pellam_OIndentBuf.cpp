@@ -13,10 +13,9 @@ bool isBlank(char c)
 
 } // namespace
 
-OIndentBuf::OIndentBuf(std::streambuf* target, const std::string& indent, bool keepLeadingBlanks, int mode,
-                       int tabSize, int firstLine, int firstColumn)
-    : OTextDocBuf(target, mode, tabSize, firstLine, firstColumn, LineBuf::lfLineEnds),
-      indent_(indent),
+OIndentBuf::OIndentBuf(std::streambuf* target, const std::string& indent, bool keepLeadingBlanks, int mode, int tabSize,
+                       int firstLine, int firstColumn)
+    : OTextDocBuf(target, mode, tabSize, firstLine, firstColumn, LineBuf::lfLineEnds), indent_(indent),
       keepLeadingBlanks_(keepLeadingBlanks)
 {
 }
@@ -39,7 +38,8 @@ OIndentBuf::int_type OIndentBuf::writeIndented(int_type c)
     if (traits_type::eq_int_type(c, traits_type::eof()))
         return traits_type::not_eof(c);
     const char ch = traits_type::to_char_type(c);
-    if (column() == 0 && ch != '\n') {
+    if (column() == 0 && ch != '\n')
+    {
         if (!keepLeadingBlanks_ && isBlank(ch))
             return c;
         for (char i : indent_)

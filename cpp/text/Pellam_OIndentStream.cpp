@@ -11,9 +11,8 @@ OIndentStreamBase::OIndentStreamBase(std::streambuf* target, const std::string& 
 }
 
 OIndentStreamBase::OIndentStreamBase(const IndentSettings& settings)
-    : textBuf(std::ios_base::out),
-      indentBuf(&textBuf, settings.indent(), settings.keepLeadingBlanks(), settings.mode(), settings.tabSize(),
-                settings.line(), settings.column())
+    : textBuf(std::ios_base::out), indentBuf(&textBuf, settings.indent(), settings.keepLeadingBlanks(), settings.mode(),
+                                             settings.tabSize(), settings.line(), settings.column())
 {
 }
 
@@ -24,8 +23,7 @@ OIndentStream::OIndentStream(std::ostream& target, const std::string& indent, bo
 {
 }
 
-OIndentStream::OIndentStream(const IndentSettings& settings)
-    : OIndentStreamBase(settings), OTextDocStream(&indentBuf)
+OIndentStream::OIndentStream(const IndentSettings& settings) : OIndentStreamBase(settings), OTextDocStream(&indentBuf)
 {
 }
 

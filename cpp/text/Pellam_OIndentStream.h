@@ -17,8 +17,8 @@ namespace Pellam {
 // that the stream writes to.
 struct OIndentStreamBase
 {
-    OIndentStreamBase(std::streambuf* target, const std::string& indent, bool keepLeadingBlanks, int mode,
-                      int tabSize, int firstLine, int firstColumn);
+    OIndentStreamBase(std::streambuf* target, const std::string& indent, bool keepLeadingBlanks, int mode, int tabSize,
+                      int firstLine, int firstColumn);
     explicit OIndentStreamBase(const IndentSettings& settings);
 
     std::stringbuf textBuf;

@@ -13,24 +13,21 @@ bool isEof(std::streambuf::int_type c)
 
 } // namespace
 
-OTextDocBuf::OTextDocBuf(std::streambuf* target, int mode, int tabSize, int firstLine, int firstColumn,
-                         int lineEndMode)
-    : lineBuf_(target, lineEndMode),
-      mode_(checkedWhiteSpaceMode(mode)),
-      tabSize_(checkedTabSize(tabSize)),
-      line_(firstLine < 1 ? 1 : firstLine),
-      column_(firstColumn < 0 ? 0 : firstColumn),
-      previous_(traits_type::eof()),
-      quote_(traits_type::eof()),
-      pendingSpaces_(0)
+OTextDocBuf::OTextDocBuf(std::streambuf* target, int mode, int tabSize, int firstLine, int firstColumn, int lineEndMode)
+    : lineBuf_(target, lineEndMode), mode_(checkedWhiteSpaceMode(mode)), tabSize_(checkedTabSize(tabSize)),
+      line_(firstLine < 1 ? 1 : firstLine), column_(firstColumn < 0 ? 0 : firstColumn), previous_(traits_type::eof()),
+      quote_(traits_type::eof()), pendingSpaces_(0)
 {
 }
 
 OTextDocBuf::~OTextDocBuf()
 {
-    try {
+    try
+    {
         sync();
-    } catch (...) {
+    }
+    catch (...)
+    {
         // A destructor must not throw; the spaces that could not be written
         // are lost with the stream.
     }
@@ -74,15 +71,11 @@ OTextDocBuf::int_type OTextDocBuf::write(int_type c)
     if (isEof(c))
         return traits_type::not_eof(c);
     const char ch = traits_type::to_char_type(c);
-    switch (mode_) {
-    case tabsToSpaces:
-        trackQuote(ch);
-        return writeTabsToSpaces(ch);
-    case spacesToTabs:
-        trackQuote(ch);
-        return writeSpacesToTabs(ch);
-    default:
-        return writeCounted(ch);
+    switch (mode_)
+    {
+    case tabsToSpaces: trackQuote(ch); return writeTabsToSpaces(ch);
+    case spacesToTabs: trackQuote(ch); return writeSpacesToTabs(ch);
+    default: return writeCounted(ch);
     }
 }
 
@@ -102,7 +95,8 @@ OTextDocBuf::int_type OTextDocBuf::writeTabsToSpaces(char c)
 // it is written as spaces.
 OTextDocBuf::int_type OTextDocBuf::writeSpacesToTabs(char c)
 {
-    if (c != ' ' || !isEof(quote_)) {
+    if (c != ' ' || !isEof(quote_))
+    {
         if (!writeHeldSpaces())
             return traits_type::eof();
         return writeCounted(c);
@@ -114,7 +108,8 @@ OTextDocBuf::int_type OTextDocBuf::writeSpacesToTabs(char c)
     if (pendingSpaces_ < tabSize_)
         return traits_type::to_int_type(c);
     pendingSpaces_ = 0;
-    if (isEof(lineBuf_.put(traits_type::to_int_type('\t')))) {
+    if (isEof(lineBuf_.put(traits_type::to_int_type('\t'))))
+    {
         column_ -= tabSize_;
         return traits_type::eof();
     }
@@ -131,8 +126,10 @@ OTextDocBuf::int_type OTextDocBuf::writeCounted(char c)
 
 bool OTextDocBuf::writeHeldSpaces()
 {
-    for (; pendingSpaces_ > 0; --pendingSpaces_) {
-        if (isEof(lineBuf_.put(traits_type::to_int_type(' ')))) {
+    for (; pendingSpaces_ > 0; --pendingSpaces_)
+    {
+        if (isEof(lineBuf_.put(traits_type::to_int_type(' '))))
+        {
             --pendingSpaces_;
             --column_;
             return false;
@@ -147,10 +144,13 @@ void OTextDocBuf::trackQuote(char c)
 {
     const int ch = traits_type::to_int_type(c);
     const bool escaped = previous_ == traits_type::to_int_type('\\');
-    if (!isEof(quote_)) {
+    if (!isEof(quote_))
+    {
         if ((ch == quote_ && !escaped) || c == '\n')
             quote_ = traits_type::eof();
-    } else if (!escaped && (c == '\'' || c == '"')) {
+    }
+    else if (!escaped && (c == '\'' || c == '"'))
+    {
         quote_ = ch;
     }
     previous_ = ch;
@@ -158,12 +158,17 @@ void OTextDocBuf::trackQuote(char c)
 
 void OTextDocBuf::advance(char c)
 {
-    if (c == '\n') {
+    if (c == '\n')
+    {
         ++line_;
         column_ = 0;
-    } else if (c == '\t') {
+    }
+    else if (c == '\t')
+    {
         column_ += tabSize_ - column_ % tabSize_;
-    } else {
+    }
+    else
+    {
         ++column_;
     }
 }

@@ -143,7 +143,8 @@ void expectExactPutbacks(const std::string& text, std::size_t read)
     ASSERT_TRUE(in.read(&readText[0], static_cast<std::streamsize>(read)));
     ASSERT_EQ(positionOf(in), positionAfter(text, read));
 
-    for (std::size_t back = 1; back <= 4; ++back) {
+    for (std::size_t back = 1; back <= 4; ++back)
+    {
         ASSERT_TRUE(in.unget()) << back;
         EXPECT_EQ(positionOf(in), positionAfter(text, read - back)) << back;
     }
@@ -164,7 +165,8 @@ TEST(ITextDocStream, FourPutbacksRestoreThePositionAcrossARefill)
     // Line ends on both sides of the refill boundary, and a CR LF that the
     // boundary splits.
     const std::string head(refillSize - 3, 'x');
-    for (const std::string& tail : {std::string("a\n\nb\ncd"), std::string("\r\nb\r\n\nc"), std::string("ab\r\ncd")}) {
+    for (const std::string& tail : {std::string("a\n\nb\ncd"), std::string("\r\nb\r\n\nc"), std::string("ab\r\ncd")})
+    {
         const std::string text = head + tail;
         ITextDocStream whole(text, 0, 1, 1, 0);
         const std::size_t length = readAll(whole).size(); // line ends read as one LF

@@ -45,18 +45,18 @@ TEST(LineBuf, EveryLineEndReadsAsOneLineFeed)
         {"a\rb", "a\nb"},
         {"a\r\nb", "a\nb"},
         {"a\r\r\nb", "a\n\nb"},
-        {"\n\r", "\n\n"},                        // CR as the last byte
+        {"\n\r", "\n\n"}, // CR as the last byte
         {"\r", "\n"},
         {"\n\r\n\r\r\n\n", "\n\n\n\n\n"},
-        {"a\r\nb\rc\nd\r", "a\nb\nc\nd\n"},      // mixed line ends
-        {"\xe4\r\n\xff\x80", "\xe4\n\xff\x80"},  // bytes above 0x7F pass through
+        {"a\r\nb\rc\nd\r", "a\nb\nc\nd\n"},     // mixed line ends
+        {"\xe4\r\n\xff\x80", "\xe4\n\xff\x80"}, // bytes above 0x7F pass through
         // A CR LF pair split across the refill boundary stays one line end,
         // and so does a CR at the boundary before a CR LF or another byte.
         {filler + "\r\nb", filler + "\nb"},
         {filler + "\r\r\nb", filler + "\n\nb"},
         {filler + "\rb", filler + "\nb"},
         {filler + "\r", filler + "\n"},
-        {filler + "x\r\nb", filler + "x\nb"},    // CR first in the second refill
+        {filler + "x\r\nb", filler + "x\nb"}, // CR first in the second refill
     };
     for (const auto& c : cases)
         EXPECT_EQ(readThrough(c.input), c.expected) << "input size " << c.input.size();

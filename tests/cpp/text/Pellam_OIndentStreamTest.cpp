@@ -141,11 +141,14 @@ TEST(OIndentStream, KeepBlanksKeepsEveryLinesBlanksOnce)
 TEST(OIndentStream, KeepBlanksGuardRestoresItsFlagWhenAnExceptionPassesThrough)
 {
     OIndentStream out(layout("", false));
-    try {
+    try
+    {
         ScopedKeepBlanks keep(out, true);
         EXPECT_TRUE(out.keepLeadingBlanks());
         throw std::runtime_error("leaving the scope");
-    } catch (const std::runtime_error&) {
+    }
+    catch (const std::runtime_error&)
+    {
     }
     EXPECT_FALSE(out.keepLeadingBlanks());
 
@@ -190,7 +193,8 @@ TEST(OIndentStream, StreamFromSettingsContinuesAtTheRecordedColumn)
 {
     const std::string head = "int a =";
     const std::string piece = "   b\t+\n  c     ;\n";
-    for (int mode = Pellam::keepWhiteSpace; mode <= Pellam::spacesToTabs; ++mode) {
+    for (int mode = Pellam::keepWhiteSpace; mode <= Pellam::spacesToTabs; ++mode)
+    {
         OIndentStream whole(layout("    ", false, mode, 4));
         whole << head << piece;
 

@@ -73,7 +73,8 @@ TEST(OTextDocBuf, ConvertsWhiteSpaceByModeWithTabSizeFour)
         // Bytes above 0x7F are ordinary characters.
         {Pellam::spacesToTabs, "\xe4\xf6\xfc\xdf    x", "\xe4\xf6\xfc\xdf\tx", 9},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         const Written written = writeThrough(c.input, c.mode);
         EXPECT_EQ(written.text, c.expected) << "mode " << c.mode << ": " << c.input;
         EXPECT_EQ(written.column, c.column) << "mode " << c.mode << ": " << c.input;
