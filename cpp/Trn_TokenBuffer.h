@@ -32,6 +32,10 @@ public:
     Token current();
     // The n-th token ahead (1 is what get returns next; n below 1 counts as
     // 1). Consumes nothing: later gets return exactly what they would have.
+    // Tokens drawn from the lexer for a peek stay in the window. Past the
+    // lexer's first end-of-input token the window stops growing and the peek
+    // returns that token (the lexer returns the same end token on every
+    // later call); past a fixed sequence's end it returns the "no token".
     Token peek(int n);
     // One place back. From the exhausted state of a fixed sequence, back to
     // its last token. At the first place of the window nothing happens.
