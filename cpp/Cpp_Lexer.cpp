@@ -1,0 +1,768 @@
+#include "Cpp_Lexer.h"
+
+#include "StringUtil.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace Cpp {
+
+namespace {
+
+// Character classes, one table lookup per test. Indexing always goes through
+// unsigned char, so bytes above 0x7F can never index out of bounds.
+enum CharClass : unsigned char
+{
+    WhiteSpaceClass = 1,  // space, TAB, LF, VT, FF, CR
+    DigitClass = 2,       // 0-9
+    HexDigitClass = 4,    // 0-9, a-f, A-F
+    NameStartClass = 8,   // "_", A-Z, a-z and every byte above 0x7F
+    PunctuationClass = 16 // printable ASCII that is no letter, digit or space; "_" included
+};
+
+struct CharClassTable
+{
+    unsigned char classes[256] = {};
+
+    CharClassTable()
+    {
+        for (int c : {' ', '\t', '\n', '\v', '\f', '\r'})
+            classes[c] |= WhiteSpaceClass;
+        for (int c = '0'; c <= '9'; ++c)
+            classes[c] |= DigitClass | HexDigitClass;
+        for (int c = 'a'; c <= 'f'; ++c)
+            classes[c] |= HexDigitClass;
+        for (int c = 'A'; c <= 'F'; ++c)
+            classes[c] |= HexDigitClass;
+        for (int c = 'a'; c <= 'z'; ++c)
+            classes[c] |= NameStartClass;
+        for (int c = 'A'; c <= 'Z'; ++c)
+            classes[c] |= NameStartClass;
+        classes[static_cast<unsigned char>('_')] |= NameStartClass;
+        for (int c = 0x80; c <= 0xFF; ++c)
+            classes[c] |= NameStartClass;
+        for (int c = 0x21; c <= 0x7E; ++c)
+            if (!(classes[c] & (DigitClass | NameStartClass)) || c == '_')
+                classes[c] |= PunctuationClass;
+    }
+};
+
+const CharClassTable charClasses;
+
+bool hasClass(char c, unsigned char mask)
+{
+    return (charClasses.classes[static_cast<unsigned char>(c)] & mask) != 0;
+}
+
+bool isWhiteSpace(char c) { return hasClass(c, WhiteSpaceClass); }
+bool isDigit(char c) { return hasClass(c, DigitClass); }
+bool isHexDigit(char c) { return hasClass(c, HexDigitClass); }
+bool isNameStart(char c) { return hasClass(c, NameStartClass); }
+bool isNameChar(char c) { return hasClass(c, NameStartClass | DigitClass); }
+bool isPunctuation(char c) { return hasClass(c, PunctuationClass); }
+
+// The same tests for a peeked character, which may be end-of-file.
+bool peekedIs(int peeked, char c)
+{
+    return peeked != std::char_traits<char>::eof() && static_cast<char>(peeked) == c;
+}
+
+bool peekedIsNameStart(int peeked)
+{
+    return peeked != std::char_traits<char>::eof() && isNameStart(static_cast<char>(peeked));
+}
+
+// Whether a read or peeked character is one of chars (never end-of-file or
+// the NUL character, which strchr would find as the terminator).
+bool isOneOf(int c, const char* chars)
+{
+    return c != std::char_traits<char>::eof() && c != '\0' && std::strchr(chars, c) != nullptr;
+}
+
+struct KeywordEntry
+{
+    const char* text;
+    int kind;
+};
+
+const KeywordEntry keywordEntries[] = {
+    {"class", KwClass},
+    {"struct", KwStruct},
+    {"public", KwPublic},
+    {"private", KwPrivate},
+    {"protected", KwProtected},
+    {"virtual", KwVirtual},
+    {"namespace", KwNamespace},
+    {"using", KwUsing},
+    {"const", KwConst},
+    {"mutable", KwMutable},
+    {"volatile", KwVolatile},
+    {"static", KwStatic},
+    {"inline", KwInline},
+    {"explicit", KwExplicit},
+    {"signed", KwSigned},
+    {"unsigned", KwUnsigned},
+    {"auto", KwAuto},
+    {"register", KwRegister},
+    {"friend", KwFriend},
+    {"typedef", KwTypedef},
+    {"typename", KwTypename},
+    {"enum", KwEnum},
+    {"union", KwUnion},
+    {"static_cast", KwStaticCast},
+    {"dynamic_cast", KwDynamicCast},
+    {"const_cast", KwConstCast},
+    {"reinterpret_cast", KwReinterpretCast},
+    {"template", KwTemplate},
+    {"operator", KwOperator},
+    {"asm", KwAsm},
+    {"new", KwNew},
+    {"delete", KwDelete},
+    {"throw", KwThrow},
+    {"sizeof", KwSizeof},
+    {"typeid", KwTypeid},
+    {"this", KwThis},
+    {"export", KwExport},
+    {"extern", KwExtern},
+    {"true", KwTrue},
+    {"false", KwFalse},
+    {"if", KwIf},
+    {"else", KwElse},
+    {"for", KwFor},
+    {"do", KwDo},
+    {"while", KwWhile},
+    {"try", KwTry},
+    {"catch", KwCatch},
+    {"switch", KwSwitch},
+    {"case", KwCase},
+    {"default", KwDefault},
+    {"continue", KwContinue},
+    {"break", KwBreak},
+    {"goto", KwGoto},
+    {"return", KwReturn},
+    {"char", KwChar},
+    {"wchar_t", KwWcharT},
+    {"bool", KwBool},
+    {"short", KwShort},
+    {"int", KwInt},
+    {"long", KwLong},
+    {"float", KwFloat},
+    {"double", KwDouble},
+    {"void", KwVoid},
+};
+
+// Every keyword is 2 to 16 lower-case letters or "_"; texts outside that
+// shape skip the table lookup altogether.
+const std::size_t shortestKeyword = 2;
+const std::size_t longestKeyword = 16;
+
+bool mayBeKeyword(std::string_view text)
+{
+    return text.size() >= shortestKeyword && text.size() <= longestKeyword && text[0] >= 'a'
+        && text[0] <= 'z';
+}
+
+// Whether a quote in a preprocessor line, read after text, opens a character
+// literal. After a name character it is an apostrophe in prose ("#error
+// don't") or a digit separator (1'000), except after the prefixes of
+// character literals (L'x', u'x', U'x', u8'x').
+bool opensCharLiteral(std::string_view text)
+{
+    std::size_t wordStart = text.size();
+    while (wordStart > 0 && isNameChar(text[wordStart - 1]))
+        --wordStart;
+    const std::string_view word = text.substr(wordStart);
+    return word.empty() || word == "L" || word == "u" || word == "U" || word == "u8";
+}
+
+} // namespace
+
+Lexer::Lexer(std::istream& source)
+    : Trn::Lexer(source),
+      input_(source, 0, 1, 1, 0),
+      source_(input_.rdbuf()),
+      pushedBack_(emptySlot())
+{
+    fillKeywordTable();
+}
+
+Lexer::~Lexer() = default;
+
+Lexer::KeywordTable& Lexer::keywordTable()
+{
+    static KeywordTable table;
+    return table;
+}
+
+Lexer::OperatorNameSet& Lexer::operatorNames()
+{
+    static OperatorNameSet names;
+    return names;
+}
+
+void Lexer::fillKeywordTable()
+{
+    KeywordTable& table = keywordTable();
+    if (table.empty())
+        for (const KeywordEntry& entry : keywordEntries)
+            table.emplace(entry.text, entry.kind);
+    OperatorNameSet& names = operatorNames();
+    if (names.empty())
+        names.insert({"new", "delete", "operator"});
+}
+
+int Lexer::keywordKind(std::string_view text)
+{
+    if (!mayBeKeyword(text))
+        return Identifier;
+    const KeywordTable& table = keywordTable();
+    const auto found = table.find(text);
+    return found == table.end() ? Identifier : found->second;
+}
+
+Trn::Token Lexer::emptySlot()
+{
+    return Trn::Token(EndOfInput, Position(), Position());
+}
+
+bool Lexer::getChar(char& c)
+{
+    const int read = source_->sbumpc();
+    if (read == std::char_traits<char>::eof())
+    {
+        atEnd_ = true;
+        return false;
+    }
+    c = static_cast<char>(read);
+    return true;
+}
+
+int Lexer::peekChar()
+{
+    return source_->sgetc();
+}
+
+char Lexer::takePeeked()
+{
+    return static_cast<char>(source_->sbumpc());
+}
+
+void Lexer::ungetChar()
+{
+    if (!atEnd_)
+        source_->sungetc();
+}
+
+Position Lexer::position() const
+{
+    return Position(input_.line(), input_.column());
+}
+
+void Lexer::print(std::ostream& out)
+{
+    out << "line:\t" << input_.line() << "\tcol:\t" << input_.column() << "\tlastlinecol:\t" << 0 << '\n';
+}
+
+Trn::Token Lexer::nextToken()
+{
+    if (pushedBack_.kind() != EndOfInput)
+    {
+        Trn::Token held = emptySlot();
+        held.swap(pushedBack_);
+        return held;
+    }
+    if (endToken_)
+        return *endToken_;
+
+    // Where the input ends if nothing but white space and dropped characters
+    // follow: the end token stands there.
+    const Position endPosition = position();
+    Trn::Token result = emptySlot();
+    char c;
+    while (getChar(c))
+    {
+        if (isWhiteSpace(c))
+            continue;
+        bool made;
+        if (c == '/' && (peekedIs(peekChar(), '/') || peekedIs(peekChar(), '*')))
+            made = scanComment(result);
+        else if (isNameStart(c) || (c == ':' && peekedIs(peekChar(), ':'))
+                 || (c == '~' && peekedIsNameStart(peekChar())))
+            made = scanIdentifier(c, result);
+        else if (isDigit(c))
+            made = scanNumber(c, result);
+        else if (c == '\'' || c == '"')
+            made = scanLiteral(c, result);
+        else if (c == '#')
+            made = scanDirective(result);
+        else
+            made = scanOperator(c, result);
+        if (made)
+        {
+            brokenString_.reset();
+            return result;
+        }
+    }
+    if (brokenString_)
+    {
+        result = *brokenString_;
+        brokenString_.reset();
+        return result;
+    }
+    endToken_.emplace(EndOfInput, endPosition, endPosition);
+    return *endToken_;
+}
+
+void Lexer::appendRunOf(const char* chars, std::string& text)
+{
+    while (isOneOf(peekChar(), chars))
+        text += takePeeked();
+}
+
+bool Lexer::scanComment(Trn::Token& out)
+{
+    const Position start = position();
+    const char marker = takePeeked();
+    text_.assign(1, '/');
+    text_ += marker;
+    if (marker == '/')
+    {
+        readLineCommentRest(text_);
+        out = Trn::Token(LineComment, start, position(), text_);
+    }
+    else
+    {
+        readBlockCommentRest(text_);
+        out = Trn::Token(BlockComment, start, position(), text_);
+    }
+    return true;
+}
+
+void Lexer::readLineCommentRest(std::string& text)
+{
+    char c;
+    while (getChar(c))
+    {
+        text += c;
+        if (c == '\n')
+            return;
+    }
+}
+
+void Lexer::readBlockCommentRest(std::string& text)
+{
+    char c;
+    while (getChar(c))
+    {
+        text += c;
+        if (c == '*' && peekedIs(peekChar(), '/'))
+        {
+            c = takePeeked();
+            text += c;
+            return;
+        }
+    }
+}
+
+bool Lexer::scanIdentifier(char first, Trn::Token& out)
+{
+    const Position start = position();
+    text_.clear();
+
+    // The last "::" met: index of its first colon in the text, the positions
+    // before and after that colon, and the position after the second colon
+    // (where a name that ends in "::" ends).
+    std::size_t lastColons = std::string::npos;
+    Position beforeColons, afterFirstColon, afterColons;
+
+    char c = first;
+    for (;;)
+    {
+        if (isNameChar(c) || (c == '~' && text_.empty()))
+        {
+            text_ += c;
+        }
+        else if (c == ':' && peekedIs(peekChar(), ':'))
+        {
+            afterFirstColon = position();
+            // A colon is no line end, so the place before it is one column back.
+            beforeColons = Position(afterFirstColon.line(), afterFirstColon.column() - 1);
+            lastColons = text_.size();
+            c = takePeeked();
+            text_ += "::";
+            afterColons = position();
+            // White space after "::" is read and dropped; a further piece
+            // joins the name only if it starts like a name.
+            bool more = false;
+            while (getChar(c))
+            {
+                if (isWhiteSpace(c))
+                    continue;
+                more = isNameStart(c) || c == '~';
+                if (more)
+                    text_ += c;
+                else
+                    ungetChar();
+                break;
+            }
+            if (!more)
+                break;
+        }
+        else
+        {
+            ungetChar();
+            break;
+        }
+        if (!getChar(c))
+            break;
+    }
+
+    const bool endsWithColons = lastColons != std::string::npos && lastColons + 2 == text_.size();
+    const Position end = endsWithColons ? afterColons : position();
+
+    const int kind = keywordKind(text_);
+    if (kind != Identifier)
+    {
+        out = Trn::Token(kind, start, end, text_);
+        return true;
+    }
+    if (lastColons != std::string::npos)
+    {
+        const std::string_view lastPiece(text_.data() + lastColons + 2, text_.size() - lastColons - 2);
+        if (operatorNames().count(lastPiece) != 0)
+        {
+            // "A::operator" becomes the identifier "A" and the keyword token
+            // "::operator". With nothing before the "::" only the keyword
+            // token is made, so no identifier ever has an empty text.
+            Trn::Token keyword(keywordKind(lastPiece), afterFirstColon, end,
+                               text_.substr(lastColons));
+            if (lastColons == 0)
+            {
+                out = keyword;
+                return true;
+            }
+            out = Trn::Token(Identifier, start, beforeColons, text_.substr(0, lastColons));
+            pushedBack_ = keyword;
+            return true;
+        }
+    }
+    out = Trn::Token(Identifier, start, end, text_, text_);
+    return true;
+}
+
+bool Lexer::scanNumber(char first, Trn::Token& out)
+{
+    const Position start = position();
+    text_.assign(1, first);
+    bool hex = false;
+    if (first == '0' && (peekedIs(peekChar(), 'x') || peekedIs(peekChar(), 'X')))
+    {
+        text_ += takePeeked();
+        hex = true;
+    }
+
+    bool seenDot = false;
+    bool seenExponent = false;
+    char c = first;
+    while (getChar(c))
+    {
+        if (isDigit(c) || (hex && isHexDigit(c)))
+        {
+            text_ += c;
+        }
+        else if (c == '.' && !seenDot)
+        {
+            seenDot = true;
+            text_ += c;
+        }
+        else if ((c == 'e' || c == 'E') && !seenExponent)
+        {
+            seenExponent = true;
+            text_ += c;
+            if (peekedIs(peekChar(), '+') || peekedIs(peekChar(), '-'))
+            {
+                c = takePeeked();
+                text_ += c;
+            }
+        }
+        else if (isOneOf(static_cast<unsigned char>(c), "uUlL") && !seenDot && !seenExponent)
+        {
+            text_ += c;
+            appendRunOf("uUlL", text_);
+        }
+        else if (isOneOf(static_cast<unsigned char>(c), "lLfF"))
+        {
+            text_ += c;
+            appendRunOf("lLfF", text_);
+        }
+        else
+        {
+            break;
+        }
+    }
+    ungetChar();
+    // "123abc": digits run straight into a name. They make no token; the
+    // scan resumes at the character that ended them.
+    if (!atEof() && !isWhiteSpace(c) && !isPunctuation(c))
+        return false;
+    out = Trn::Token(Number, start, position(), text_);
+    return true;
+}
+
+bool Lexer::scanOperator(char first, Trn::Token& out)
+{
+    const Position start = position();
+    text_.assign(1, first);
+    // Takes the next character into the text when it is one of chars;
+    // returns it, or '\0' when it is none of them.
+    auto take = [this](const char* chars) {
+        if (!isOneOf(peekChar(), chars))
+            return '\0';
+        const char c = takePeeked();
+        text_ += c;
+        return c;
+    };
+
+    int kind;
+    switch (first)
+    {
+    case ';': kind = Semicolon; break;
+    case ':': kind = Colon; break;
+    case ',': kind = Comma; break;
+    case '(': kind = LParen; break;
+    case ')': kind = RParen; break;
+    case '{': kind = LBrace; break;
+    case '}': kind = RBrace; break;
+    case '[': kind = LBracket; break;
+    case ']': kind = RBracket; break;
+    case '?': kind = Question; break;
+    case '~': kind = Tilde; break;
+    case '=': kind = take("=") ? Equal : Assign; break;
+    case '!': kind = take("=") ? NotEqual : Not; break;
+    case '%': kind = take("=") ? PercentAssign : Percent; break;
+    case '*': kind = take("=") ? StarAssign : Star; break;
+    case '/': kind = take("=") ? SlashAssign : Slash; break;
+    case '^': kind = take("=") ? CaretAssign : Caret; break;
+    case '.': kind = take("*") ? DotStar : Dot; break;
+    case '&':
+        switch (take("&="))
+        {
+        case '&': kind = AndAnd; break;
+        case '=': kind = AmpAssign; break;
+        default: kind = Amp; break;
+        }
+        break;
+    case '|':
+        switch (take("|="))
+        {
+        case '|': kind = OrOr; break;
+        case '=': kind = PipeAssign; break;
+        default: kind = Pipe; break;
+        }
+        break;
+    case '+':
+        switch (take("+="))
+        {
+        case '+': kind = PlusPlus; break;
+        case '=': kind = PlusAssign; break;
+        default: kind = Plus; break;
+        }
+        break;
+    case '-':
+        switch (take("-=>"))
+        {
+        case '-': kind = MinusMinus; break;
+        case '=': kind = MinusAssign; break;
+        case '>': kind = take("*") ? ArrowStar : Arrow; break;
+        default: kind = Minus; break;
+        }
+        break;
+    case '<':
+        switch (take("<="))
+        {
+        case '<': kind = take("=") ? ShiftLeftAssign : ShiftLeft; break;
+        case '=': kind = LessEqual; break;
+        default: kind = Less; break;
+        }
+        break;
+    case '>':
+        switch (take(">="))
+        {
+        case '>': kind = take("=") ? ShiftRightAssign : ShiftRight; break;
+        case '=': kind = GreaterEqual; break;
+        default: kind = Greater; break;
+        }
+        break;
+    default:
+        // "$", "@", a backquote, a lone backslash, control characters: no
+        // token. The character is dropped; the positions of later tokens
+        // stay exact, as they come from the input stream.
+        return false;
+    }
+    out = Trn::Token(kind, start, position(), text_);
+    return true;
+}
+
+bool Lexer::scanLiteral(char quote, Trn::Token& out)
+{
+    return quote == '"' ? scanString(out) : scanCharLiteral(out);
+}
+
+bool Lexer::scanString(Trn::Token& out)
+{
+    const Position start = position();
+    text_.assign(1, '"');
+    bool escaped = false;
+    // The last character of the current line that is not white space: a
+    // backslash there carries the literal over the line end.
+    char lastNonBlank = '\0';
+    char c;
+    while (getChar(c))
+    {
+        if (c == '\n')
+        {
+            if (lastNonBlank != '\\')
+            {
+                // Broken by its line end: no token, unless nothing but
+                // dropped characters follows up to the end of the input.
+                brokenString_.emplace(BadToken, start, position(), text_);
+                return false;
+            }
+            text_ += c;
+            escaped = false;
+            lastNonBlank = '\0';
+            continue;
+        }
+        text_ += c;
+        if (!isWhiteSpace(c))
+            lastNonBlank = c;
+        if (escaped)
+            escaped = false;
+        else if (c == '\\')
+            escaped = true;
+        else if (c == '"')
+        {
+            std::string value = text_.substr(1, text_.size() - 2);
+            unescape(value);
+            out = Trn::Token(StringLiteral, start, position(), text_, value);
+            return true;
+        }
+    }
+    // The input ended inside the literal: it is a literal all the same, its
+    // value everything after the opening quote.
+    std::string value = text_.substr(1);
+    unescape(value);
+    out = Trn::Token(StringLiteral, start, position(), text_, value);
+    return true;
+}
+
+bool Lexer::scanCharLiteral(Trn::Token& out)
+{
+    const Position start = position();
+    text_.assign(1, '\'');
+    bool escaped = false;
+    bool brokenByLineEnd = false;
+    char c;
+    while (getChar(c))
+    {
+        if (c == '\n')
+        {
+            brokenByLineEnd = true;
+            break;
+        }
+        if (escaped)
+            escaped = false;
+        else if (c == '\\')
+            escaped = true;
+        else if (c == '\'')
+            break;
+        text_ += c;
+    }
+    std::string content = text_.substr(1);
+    unescape(content);
+    // The text is closed with a quote whether or not the source had one.
+    text_ += '\'';
+    if (brokenByLineEnd || content.empty())
+        out = Trn::Token(BadToken, start, position(), text_);
+    else
+        out = Trn::Token(CharLiteral, start, position(), text_, content[0]);
+    return true;
+}
+
+bool Lexer::scanDirective(Trn::Token& out)
+{
+    const Position start = position();
+    Position end = start;
+    text_.assign(1, '#');
+    // The last character of the current line that is not white space: a
+    // backslash there continues the directive on the next line.
+    char lastNonBlank = '\0';
+    // The quote of a string or character literal the line is inside of
+    // ('\0' outside): "//" and "/*" there are text, not comments.
+    char quote = '\0';
+    bool escaped = false;
+    char c;
+    while (getChar(c))
+    {
+        if (c == '/' && quote == '\0')
+        {
+            const int next = peekChar();
+            if (peekedIs(next, '/'))
+            {
+                // A line comment ends the directive and is the next token.
+                ungetChar();
+                break;
+            }
+            if (peekedIs(next, '*'))
+            {
+                const std::size_t commentAt = text_.size();
+                const Position commentStart = position();
+                text_ += c;
+                c = takePeeked();
+                text_ += c;
+                readBlockCommentRest(text_);
+                if (position().line() == commentStart.line())
+                {
+                    // Closed on its own line: part of the directive.
+                    end = position();
+                    lastNonBlank = '\0';
+                    continue;
+                }
+                // Runs over lines: the directive ends before it and the
+                // comment is the next token.
+                pushedBack_ = Trn::Token(BlockComment, commentStart, position(), text_.substr(commentAt));
+                text_.resize(commentAt);
+                break;
+            }
+        }
+        text_ += c;
+        end = position();
+        if (c == '\n')
+        {
+            if (lastNonBlank != '\\')
+                break;
+            lastNonBlank = '\0';
+            escaped = false;
+            continue;
+        }
+        if (!isWhiteSpace(c))
+            lastNonBlank = c;
+        if (quote != '\0')
+        {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == quote)
+                quote = '\0';
+        }
+        else if (c == '"' || (c == '\'' && opensCharLiteral(std::string_view(text_).substr(0, text_.size() - 1))))
+        {
+            quote = c;
+        }
+    }
+    out = Trn::Token(Directive, start, end, text_);
+    return true;
+}
+
+} // namespace Cpp

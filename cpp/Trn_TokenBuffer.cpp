@@ -1,0 +1,115 @@
+#include "Trn_TokenBuffer.h"
+
+namespace Trn {
+
+namespace {
+
+const int EndKind = -1;
+
+} // namespace
+
+TokenBuffer::TokenBuffer(Lexer* lexer) : lexer_(lexer) {}
+
+TokenBuffer::TokenBuffer(const std::deque<Token>& sequence) : lexer_(nullptr), tokens_(sequence) {}
+
+Token TokenBuffer::noToken()
+{
+    return Token(EndKind, Position(), Position());
+}
+
+Token TokenBuffer::get()
+{
+    if (!ensureCurrent())
+        return noToken();
+    return tokens_[index_++];
+}
+
+Token TokenBuffer::current()
+{
+    if (!ensureCurrent())
+        return noToken();
+    return tokens_[index_];
+}
+
+Token TokenBuffer::peek(int n)
+{
+    // Exhausted means "past the end": every place ahead is past it too. The
+    // check comes first so that the marker value never takes part in the
+    // arithmetic below.
+    if (index_ == Exhausted)
+        return noToken();
+    const std::size_t ahead = n < 1 ? 0 : static_cast<std::size_t>(n) - 1;
+    const std::size_t place = static_cast<std::size_t>(index_) + ahead;
+    if (place >= tokens_.size() && !drawUpTo(place))
+        return lexer_ ? tokens_.back() : noToken();
+    return tokens_[place];
+}
+
+void TokenBuffer::unget()
+{
+    if (tokens_.empty())
+        return;
+    if (index_ == Exhausted)
+        index_ = static_cast<std::uint32_t>(tokens_.size() - 1);
+    else if (index_ > 0)
+        --index_;
+}
+
+void TokenBuffer::unget(const Token& token)
+{
+    const std::uint32_t before = index_;
+    unget();
+    if (index_ != before)
+        tokens_[index_] = token;
+}
+
+bool TokenBuffer::ensureCurrent()
+{
+    if (index_ != Exhausted && index_ >= tokens_.size())
+        refill();
+    return index_ != Exhausted;
+}
+
+void TokenBuffer::refill()
+{
+    if (!lexer_)
+    {
+        index_ = Exhausted;
+        return;
+    }
+    if (tokens_.empty())
+    {
+        for (std::size_t i = 0; i < WindowSize; ++i)
+            tokens_.push_back(lexer_->nextToken());
+        index_ = 0;
+        return;
+    }
+    // The read position is at the end of the window (which is never shorter
+    // than seven places): keep the two tokens read last, refill the rest.
+    const std::size_t size = tokens_.size();
+    for (std::size_t i = 0; i < KeptBehind; ++i)
+        tokens_[i] = tokens_[size - KeptBehind + i];
+    for (std::size_t i = KeptBehind; i < size; ++i)
+        tokens_[i] = lexer_->nextToken();
+    index_ = static_cast<std::uint32_t>(KeptBehind);
+}
+
+bool TokenBuffer::drawUpTo(std::size_t place)
+{
+    if (!lexer_)
+        return false;
+    if (tokens_.empty())
+        refill();
+    // Once the lexer has given its end-of-input token it gives nothing else,
+    // so a place beyond it would only be another end token: the window stops
+    // growing there, which keeps a far peek from filling memory.
+    while (place >= tokens_.size())
+    {
+        if (tokens_.back().kind() == EndKind)
+            return false;
+        tokens_.push_back(lexer_->nextToken());
+    }
+    return true;
+}
+
+} // namespace Trn

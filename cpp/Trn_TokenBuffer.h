@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Trn_Lexer.h"
+#include "Trn_Token.h"
+
+#include <cstdint>
+#include <deque>
+
+namespace Trn {
+
+// The look-ahead buffer the parser reads through. It either draws tokens
+// from a lexer, in windows of seven, or replays a fixed sequence collected
+// before, so one piece of parsing code serves for both. get reads, peek
+// looks ahead without consuming, unget steps back (optionally replacing the
+// token stepped over).
+//
+// Where the buffer has no token to give (past the end of a fixed sequence)
+// it returns the "no token": kind -1 with both positions (0,0). A buffer over
+// a lexer never runs out: at the end of the input it hands on the lexer's
+// own end-of-input tokens.
+class TokenBuffer
+{
+public:
+    // Reads nothing until the first get, current or peek. The lexer is not
+    // owned and must outlive the buffer.
+    explicit TokenBuffer(Lexer* lexer);
+    explicit TokenBuffer(const std::deque<Token>& sequence);
+
+    // The token at the read position; the read position advances.
+    Token get();
+    // The token at the read position; nothing advances.
+    Token current();
+    // The n-th token ahead (1 is what get returns next; n below 1 counts as
+    // 1). Consumes nothing: later gets return exactly what they would have.
+    // Tokens drawn from the lexer for a peek stay in the window. Past the
+    // lexer's first end-of-input token the window stops growing and the peek
+    // returns that token (the lexer returns the same end token on every
+    // later call); past a fixed sequence's end it returns the "no token".
+    Token peek(int n);
+    // One place back. From the exhausted state of a fixed sequence, back to
+    // its last token. At the first place of the window nothing happens.
+    void unget();
+    // As unget(), then the place stepped back to holds token, so the next
+    // get returns it. Stores nothing when no step back was possible.
+    void unget(const Token& token);
+
+private:
+    // Read position of a fixed sequence that has been read to its end.
+    static constexpr std::uint32_t Exhausted = 0xFFFFFFFFu;
+    static constexpr std::size_t WindowSize = 7;
+    // Tokens kept before the read position when a lexer window is refilled,
+    // so that the parser can still step back over the last two reads.
+    static constexpr std::size_t KeptBehind = 2;
+
+    static Token noToken();
+
+    // Makes the read position point at a token, refilling the window when it
+    // is empty or used up. False when a fixed sequence is exhausted.
+    bool ensureCurrent();
+    void refill();
+    // Grows a lexer window until place lies inside it; false when the lexer
+    // has already delivered its end and the place lies beyond it.
+    bool drawUpTo(std::size_t place);
+
+    Lexer* lexer_;
+    std::uint32_t index_ = 0;
+    std::deque<Token> tokens_;
+};
+
+} // namespace Trn

@@ -1,0 +1,238 @@
+#include "Cpp_Lexer.h"
+#include "Cpp_TokenKind.h"
+#include "Trn_TokenBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <deque>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using Cpp::EndOfInput;
+
+const Trn::Token noToken(EndOfInput, Position(), Position());
+
+Trn::Token identifier(const std::string& name, int column)
+{
+    return Trn::Token(Cpp::Identifier, Position(1, column), Position(1, column), name, name);
+}
+
+// A buffer over a Cpp::Lexer reading text; the stream and the lexer live as
+// long as the fixture.
+class LexedBuffer
+{
+public:
+    explicit LexedBuffer(const std::string& text) : source_(text), lexer_(source_), buffer(&lexer_) {}
+
+private:
+    std::istringstream source_;
+    Cpp::Lexer lexer_;
+
+public:
+    Trn::TokenBuffer buffer;
+};
+
+TEST(TokenBuffer, LexerTokensInOrderThenEndForever)
+{
+    LexedBuffer lexed("a b c d e f g h i");
+    Trn::TokenBuffer& buffer = lexed.buffer;
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h", "i"})
+        EXPECT_EQ(buffer.get().text(), name);
+    const Trn::Token end = buffer.get();
+    EXPECT_EQ(end.kind(), EndOfInput);
+    EXPECT_EQ(end.start(), Position(1, 17));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(buffer.get(), end);
+}
+
+// The eighth get refills the seven-token window, keeping the two tokens
+// before the read position: stepping back still reaches them, and no
+// further.
+TEST(TokenBuffer, PutBackAcrossTheWindowEdge)
+{
+    LexedBuffer lexed("a b c d e f g h i");
+    Trn::TokenBuffer& buffer = lexed.buffer;
+    for (int i = 0; i < 8; ++i)
+        buffer.get();
+    buffer.unget();
+    buffer.unget();
+    EXPECT_EQ(buffer.get().text(), "g");
+    EXPECT_EQ(buffer.get().text(), "h");
+
+    for (int i = 0; i < 5; ++i)
+        buffer.unget();
+    EXPECT_EQ(buffer.get().text(), "f") << "only the two tokens read before the refill are kept";
+    EXPECT_EQ(buffer.get().text(), "g");
+    EXPECT_EQ(buffer.get().text(), "h");
+    EXPECT_EQ(buffer.get().text(), "i");
+}
+
+TEST(TokenBuffer, ReplacingPutBackAcrossTheWindowEdge)
+{
+    LexedBuffer lexed("a b c d e f g h i");
+    Trn::TokenBuffer& buffer = lexed.buffer;
+    for (int i = 0; i < 7; ++i)
+        buffer.get();
+    const Trn::Token x = identifier("x", 40);
+    // The window is used up; the replacement lands in its last place and
+    // survives the refill that the next get makes after reading it.
+    buffer.unget(x);
+    EXPECT_EQ(buffer.get(), x);
+    EXPECT_EQ(buffer.get().text(), "h");
+    buffer.unget();
+    buffer.unget();
+    EXPECT_EQ(buffer.get(), x);
+}
+
+TEST(TokenBuffer, PeekConsumesNothing)
+{
+    LexedBuffer lexed("a b c d");
+    Trn::TokenBuffer& buffer = lexed.buffer;
+    EXPECT_EQ(buffer.peek(3).text(), "c");
+    EXPECT_EQ(buffer.peek(1).text(), "a");
+    EXPECT_EQ(buffer.peek(0).text(), "a") << "n below 1 counts as 1";
+    EXPECT_EQ(buffer.peek(-5).text(), "a");
+    EXPECT_EQ(buffer.current().text(), "a");
+    EXPECT_EQ(buffer.get().text(), "a");
+    EXPECT_EQ(buffer.peek(1).text(), "b");
+}
+
+// Three comments straddle the end of the first window; a peek past them
+// draws further tokens without losing or reordering any.
+TEST(TokenBuffer, PeekBeyondTheWindowKeepsEveryToken)
+{
+    LexedBuffer lexed("a b c d e /*1*/ /*2*/ /*3*/ x ;");
+    Trn::TokenBuffer& buffer = lexed.buffer;
+    for (int i = 0; i < 5; ++i)
+        buffer.get();
+    EXPECT_EQ(buffer.peek(4).text(), "x");
+    for (const char* text : {"/*1*/", "/*2*/", "/*3*/", "x", ";"})
+        EXPECT_EQ(buffer.get().text(), text);
+    EXPECT_EQ(buffer.get().kind(), EndOfInput);
+    // The grown window refills like any other: the last two reads can be
+    // stepped back over.
+    buffer.unget();
+    buffer.unget();
+    EXPECT_EQ(buffer.get().text(), ";");
+}
+
+TEST(TokenBuffer, PeekFromTheEndOfAWindowDrawsTheNextToken)
+{
+    LexedBuffer lexed("a b c d e f g h i");
+    Trn::TokenBuffer& buffer = lexed.buffer;
+    for (int i = 0; i < 7; ++i)
+        buffer.get();
+    EXPECT_EQ(buffer.peek(2).text(), "i");
+    EXPECT_EQ(buffer.get().text(), "h");
+    EXPECT_EQ(buffer.get().text(), "i");
+}
+
+// Past the lexer's end there is nothing but its end token; a far peek
+// returns it without reading the lexer a billion times.
+TEST(TokenBuffer, FarPeekOverALexerGivesItsEndToken)
+{
+    LexedBuffer lexed("a b");
+    Trn::TokenBuffer& buffer = lexed.buffer;
+    const Trn::Token end = buffer.peek(INT_MAX);
+    EXPECT_EQ(end, Trn::Token(EndOfInput, Position(1, 3), Position(1, 3)));
+    EXPECT_EQ(buffer.get().text(), "a");
+    EXPECT_EQ(buffer.get().text(), "b");
+    EXPECT_EQ(buffer.get(), end);
+    EXPECT_EQ(buffer.peek(1000), end);
+}
+
+class FixedBuffer : public ::testing::Test
+{
+protected:
+    const Trn::Token x = identifier("x", 1);
+    const Trn::Token y = identifier("y", 3);
+    const Trn::Token z = identifier("z", 5);
+};
+
+TEST_F(FixedBuffer, ReadToTheEndAndBack)
+{
+    Trn::TokenBuffer buffer(std::deque<Trn::Token>{x, y});
+    EXPECT_EQ(buffer.get(), x);
+    EXPECT_EQ(buffer.get(), y);
+    EXPECT_EQ(buffer.get(), noToken);
+    EXPECT_EQ(buffer.get(), noToken) << "an exhausted buffer stays where it is";
+    EXPECT_EQ(buffer.current(), noToken);
+    buffer.unget();
+    EXPECT_EQ(buffer.get(), y) << "from the exhausted state, back to the last token";
+    EXPECT_EQ(buffer.get(), noToken);
+}
+
+// The "unexpected end" idiom: two steps back and one read from an exhausted
+// sequence reach the token before the last.
+TEST_F(FixedBuffer, TwoStepsBackFromTheEnd)
+{
+    Trn::TokenBuffer buffer(std::deque<Trn::Token>{x, y, z});
+    for (int i = 0; i < 4; ++i)
+        buffer.get();
+    buffer.unget();
+    buffer.unget();
+    EXPECT_EQ(buffer.get(), y);
+}
+
+// The exhausted marker must never take part in index arithmetic: a peek
+// from it would otherwise wrap around to the start of the sequence.
+TEST_F(FixedBuffer, PeekPastTheEndNeverWrapsAround)
+{
+    Trn::TokenBuffer buffer(std::deque<Trn::Token>{x, y});
+    EXPECT_EQ(buffer.peek(5), noToken);
+    EXPECT_EQ(buffer.peek(INT_MAX), noToken);
+    EXPECT_EQ(buffer.peek(2), y);
+    EXPECT_EQ(buffer.get(), x) << "peeking left everything in place";
+    EXPECT_EQ(buffer.get(), y);
+    EXPECT_EQ(buffer.get(), noToken);
+    for (int n : {-1, 0, 1, 2, 3, INT_MAX})
+        EXPECT_EQ(buffer.peek(n), noToken) << "peek(" << n << ") from the exhausted state";
+}
+
+TEST_F(FixedBuffer, PutBackAfterExhaustion)
+{
+    Trn::TokenBuffer buffer(std::deque<Trn::Token>{x, y});
+    buffer.get();
+    buffer.get();
+    buffer.get();
+    buffer.unget(z);
+    EXPECT_EQ(buffer.peek(1), z);
+    EXPECT_EQ(buffer.get(), z) << "the replacement takes the last token's place";
+    EXPECT_EQ(buffer.get(), noToken);
+    buffer.unget();
+    buffer.unget();
+    EXPECT_EQ(buffer.get(), x);
+}
+
+TEST_F(FixedBuffer, ReplacingPutBack)
+{
+    Trn::TokenBuffer buffer(std::deque<Trn::Token>{x, y});
+    buffer.unget(z);
+    EXPECT_EQ(buffer.get(), x) << "nothing is stored when no step back is possible";
+    buffer.unget(z);
+    EXPECT_EQ(buffer.get(), z);
+    EXPECT_EQ(buffer.get(), y);
+}
+
+TEST_F(FixedBuffer, UngetAtTheStartChangesNothing)
+{
+    Trn::TokenBuffer buffer(std::deque<Trn::Token>{x, y});
+    buffer.unget();
+    EXPECT_EQ(buffer.current(), x);
+    EXPECT_EQ(buffer.get(), x);
+}
+
+TEST_F(FixedBuffer, EmptySequence)
+{
+    Trn::TokenBuffer buffer{std::deque<Trn::Token>()};
+    EXPECT_EQ(buffer.peek(1), noToken);
+    EXPECT_EQ(buffer.get(), noToken);
+    buffer.unget(z);
+    EXPECT_EQ(buffer.get(), noToken);
+    EXPECT_EQ(buffer.current(), noToken);
+}
+
+} // namespace
