@@ -1,0 +1,139 @@
+#include "AppSettings.h"
+
+#include "PlatformPaths.h"
+#include "StringEdits.h"
+#include "VantleConstants.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+std::string getVersion()
+{
+    return "1.2.1";
+}
+
+RegistryKey openAppRegistryKey()
+{
+    return RegistryKey::localMachine().createSubKey(APP_REGISTRY_KEY);
+}
+
+namespace {
+
+// The per-user scheme folder, created when missing; "" when no home
+// directory is known.
+std::string defaultSchemeDirectory()
+{
+    const std::string dataHome = xdgDataHome();
+    if (dataHome.empty())
+        return std::string();
+    const std::string directory = dataHome + "/quillfair/schemes";
+    makeDirectories(directory, 0777);
+    return directory + "/";
+}
+
+} // namespace
+
+std::string getSchemeStorePath()
+{
+    RegistryKey key = openAppRegistryKey();
+    std::string directory;
+    if (key)
+        key.getString(REGISTRY_PROPERTY_SET_STORE, directory);
+    if (directory.empty())
+    {
+        directory = defaultSchemeDirectory();
+        if (key && !directory.empty())
+            key.setString(REGISTRY_PROPERTY_SET_STORE, directory);
+    }
+    return directory;
+}
+
+std::string getAppDirectory()
+{
+    const std::string program = executablePath();
+    const std::string::size_type slash = program.rfind('/');
+    return slash == std::string::npos ? std::string() : program.substr(0, slash + 1);
+}
+
+std::string getHelpFilePath()
+{
+    return getAppDirectory() + HELP_FILE_NAME;
+}
+
+bool fileExists(const std::string& path)
+{
+    return access(path.c_str(), F_OK) == 0;
+}
+
+bool isFileReadable(const std::string& path)
+{
+    return access(path.c_str(), R_OK) == 0;
+}
+
+bool isFileWritable(const std::string& path)
+{
+    // access() alone is not enough: it says yes to root for every file.
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 && (status.st_mode & S_IWUSR) != 0 && access(path.c_str(), W_OK) == 0;
+}
+
+bool fileHasContent(const std::string& path)
+{
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 && status.st_size != 0;
+}
+
+bool isDirectory(const std::string& path)
+{
+    struct stat status;
+    return stat(path.c_str(), &status) != 0 || S_ISDIR(status.st_mode);
+}
+
+std::vector<std::string> parseExtensionList(const std::string& text)
+{
+    std::vector<std::string> list;
+    std::string::size_type start = 0;
+    while (start < text.size())
+    {
+        std::string::size_type end = text.find_first_of(EXTENSION_LIST_SEPARATORS, start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string extension = text.substr(start, end - start);
+        normalizeExtension(extension);
+        if (!extension.empty())
+            list.push_back(extension);
+        start = end + 1;
+    }
+    return list;
+}
+
+std::string joinExtensionList(const std::vector<std::string>& list)
+{
+    std::string text;
+    for (const std::string& extension : list)
+        text += EXTENSION_LIST_JOINER + extension;
+    return trim(text);
+}
+
+std::string getFileExtension(const std::string& path)
+{
+    const std::string::size_type dot = path.rfind('.');
+    return dot == std::string::npos ? std::string() : path.substr(dot + 1);
+}
+
+void normalizeExtension(std::string& ext)
+{
+    stripLeading(trim(ext), ".");
+}
+
+bool hasListedExtension(const std::string& path, const std::vector<std::string>& extensions)
+{
+    std::string extension = getFileExtension(path);
+    toLower(trim(extension));
+    if (extension.empty())
+        return false;
+    for (std::string listed : extensions)
+        if (toLower(listed) == extension)
+            return true;
+    return false;
+}

@@ -1,0 +1,335 @@
+#pragma once
+
+// The shared header: every scheme property key, product text, settings
+// value name and default, and add-in command text, each a named constant
+// string. Code names these things only through the constants here.
+//
+// The constants are inline variables of this header, so any global of
+// another file that is built from them, and includes this header, is
+// initialised after them.
+
+#include "VantlePreviewSamples.h"
+
+#include <string>
+
+// Scheme property keys. The text of each key is its constant's name; the
+// lists below generate both, so the two cannot drift apart. The comments
+// give the type that the key's readers ask for.
+#define QF_OPTION_KEYS(KEY)                                                                                  \
+    /* string: version of the system that created or last upgraded the scheme */                            \
+    KEY(QUILLFAIR_VERSION)                                                                                   \
+    /* ws: free-standing blocks and linkage bodies; the editor's global defaults */                          \
+    KEY(GLOBAL_WS_BEFORE_OPEN_BRACE)                                                                         \
+    KEY(GLOBAL_WS_AFTER_OPEN_BRACE)                                                                          \
+    KEY(GLOBAL_INDENT_CONTENT)                                                                               \
+    KEY(GLOBAL_WS_BEFORE_CLOSE_BRACE)                                                                        \
+    KEY(GLOBAL_WS_AFTER_OPEN_PAREN)                                                                          \
+    KEY(GLOBAL_WS_BEFORE_CLOSE_PAREN)                                                                        \
+    KEY(GLOBAL_WS_BEFORE_COMMA)                                                                              \
+    /* ws */                                                                                                 \
+    KEY(LEFT_MARGIN)                                                                                         \
+    /* int */                                                                                                \
+    KEY(RIGHT_MARGIN)                                                                                        \
+    /* bool */                                                                                               \
+    KEY(LINE_WRAP)                                                                                           \
+    /* int: line-wrapping choices */                                                                         \
+    KEY(WRAP_STYLE)                                                                                          \
+    KEY(EXPR_WRAP_STYLE)                                                                                     \
+    KEY(SHIFT_WRAP_STYLE)                                                                                    \
+    KEY(COMMA_WRAP_STYLE)                                                                                    \
+    KEY(LIST_WRAP_STRATEGY)                                                                                  \
+    /* ws */                                                                                                 \
+    KEY(WRAP_INDENT)                                                                                         \
+    /* bool: do-not-format switches */                                                                       \
+    KEY(LINE_WRAP_DO_NOT_FORMAT)                                                                             \
+    KEY(FN_DO_NOT_FORMAT)                                                                                    \
+    KEY(DATA_DO_NOT_FORMAT)                                                                                  \
+    /* int */                                                                                                \
+    KEY(TAB_SIZE)                                                                                            \
+    /* int: 0 none, 1 tabs to blanks, 2 blanks to tabs */                                                    \
+    KEY(CONVERT_WS)                                                                                          \
+    /* ws */                                                                                                 \
+    KEY(WS_AFTER_LBRACKET)                                                                                   \
+    KEY(WS_BEFORE_RBRACKET)                                                                                  \
+    /* bool */                                                                                               \
+    KEY(ALIGN_PPD_LEFT_MOST)                                                                                 \
+    /* int */                                                                                                \
+    KEY(ASTERISK_ANCHOR)                                                                                     \
+    KEY(AMPERSAND_ANCHOR)                                                                                    \
+    /* ws */                                                                                                 \
+    KEY(WS_BETWEEN_ASTERISK_ANCHOR)                                                                          \
+    KEY(WS_BETWEEN_AMPERSAND_ANCHOR)                                                                         \
+    /* bool */                                                                                               \
+    KEY(HANGING_ASTERISK)                                                                                    \
+    KEY(HANGING_AMPERSAND)                                                                                   \
+    /* ws: namespace bodies */                                                                               \
+    KEY(WS_BEFORE_NS_OPEN_BRACE)                                                                             \
+    KEY(WS_AFTER_NS_OPEN_BRACE)                                                                              \
+    KEY(INDENT_NS_CONTENT)                                                                                   \
+    KEY(WS_BEFORE_NS_CLOSE_BRACE)                                                                            \
+    /* ws: class heads, base lists, bodies and access labels */                                              \
+    KEY(WS_AFTER_CLASS_NAME)                                                                                 \
+    KEY(WS_BEFORE_BASE_CLAUSES)                                                                              \
+    KEY(WS_BETWEEN_BASE_CLAUSES)                                                                             \
+    KEY(WS_BEFORE_BASE_CLAUSES_COMMA)                                                                        \
+    KEY(WS_BEFORE_CLASS_OPEN_BRACE)                                                                          \
+    KEY(WS_AFTER_CLASS_OPEN_BRACE)                                                                           \
+    KEY(INDENT_CLASS_CONTENT)                                                                                \
+    KEY(WS_BEFORE_CLASS_CLOSE_BRACE)                                                                         \
+    KEY(WS_BEFORE_ACCESS_SPECS)                                                                              \
+    KEY(INDENT_ACCESS_SPEC_LABEL)                                                                            \
+    /* bool */                                                                                               \
+    KEY(ALIGN_BASE_CLAUSES_LEFT)                                                                             \
+    KEY(ALIGN_CLASS_MEMBER_NAMES_LEFT)                                                                       \
+    /* ws: member-initializer lists */                                                                       \
+    KEY(WS_BEFORE_CLASS_INIT_LIST)                                                                           \
+    KEY(WS_BEFORE_CLASS_INITS)                                                                               \
+    KEY(WS_BETWEEN_CLASS_INITS)                                                                              \
+    KEY(WS_BEFORE_CLASS_INITS_COMMA)                                                                         \
+    KEY(WS_AFTER_CLASS_INIT_LIST)                                                                            \
+    /* ws: template parameter lists */                                                                       \
+    KEY(WS_BEFORE_TP_OPEN_BRACKET)                                                                           \
+    KEY(WS_AFTER_TP_OPEN_BRACKET)                                                                            \
+    KEY(WS_BETWEEN_TP_PARAMS)                                                                                \
+    KEY(WS_BEFORE_TP_COMMA)                                                                                  \
+    KEY(WS_BEFORE_TP_CLOSE_BRACKET)                                                                          \
+    KEY(WS_AFTER_TP_CLOSE_BRACKET)                                                                           \
+    /* bool */                                                                                               \
+    KEY(ALIGN_TP_PARAMS_LEFT)                                                                                \
+    /* ws: function heads, parameter lists and bodies */                                                     \
+    KEY(WS_AFTER_FN_DECL_RETURN_TYPE)                                                                        \
+    KEY(WS_AFTER_FN_DEFN_RETURN_TYPE)                                                                        \
+    KEY(WS_AFTER_FN_NAME)                                                                                    \
+    KEY(WS_AFTER_FN_OPEN_PAREN)                                                                              \
+    KEY(WS_BETWEEN_FN_PARAMS)                                                                                \
+    KEY(WS_BEFORE_FN_COMMA)                                                                                  \
+    KEY(WS_AFTER_PARAM_TYPE_ID)                                                                              \
+    KEY(WS_BEFORE_FN_CLOSE_PAREN)                                                                            \
+    KEY(WS_BEFORE_FN_OPEN_BRACE)                                                                             \
+    KEY(WS_AFTER_FN_OPEN_BRACE)                                                                              \
+    KEY(INDENT_FN_CONTENT)                                                                                   \
+    KEY(WS_BEFORE_FN_CLOSE_BRACE)                                                                            \
+    /* bool */                                                                                               \
+    KEY(ALIGN_FN_DECL_NAMES_LEFT)                                                                            \
+    KEY(ALIGN_FN_PARAMS_LEFT)                                                                                \
+    /* ws: data declarations and their braced initializers */                                                \
+    KEY(WS_AFTER_DD_TYPE_ID)                                                                                 \
+    KEY(WS_AFTER_DD_NAME)                                                                                    \
+    KEY(WS_AFTER_DD_RBRACKET)                                                                                \
+    KEY(WS_BETWEEN_DD_ELEMENTS)                                                                              \
+    KEY(WS_BEFORE_DD_COMMA)                                                                                  \
+    KEY(WS_BEFORE_DD_OPEN_BRACE)                                                                             \
+    KEY(WS_AFTER_DD_OPEN_BRACE)                                                                              \
+    KEY(INDENT_DD_CONTENT)                                                                                   \
+    KEY(WS_BEFORE_DD_CLOSE_BRACE)                                                                            \
+    /* bool */                                                                                               \
+    KEY(ALIGN_DD_NAMES_LEFT)                                                                                 \
+    KEY(ALIGN_DD_INITIALIZERS)                                                                               \
+    /* ws: control statements, switch bodies and for heads */                                                \
+    KEY(WS_AFTER_CS_KEY)                                                                                     \
+    KEY(WS_AFTER_CS_OPEN_PAREN)                                                                              \
+    KEY(WS_BEFORE_CS_CLOSE_PAREN)                                                                            \
+    KEY(WS_BEFORE_CS_OPEN_BRACE)                                                                             \
+    KEY(WS_AFTER_CS_OPEN_BRACE)                                                                              \
+    KEY(INDENT_CS_CONTENT)                                                                                   \
+    KEY(WS_BEFORE_CS_CLOSE_BRACE)                                                                            \
+    KEY(WS_BETWEEN_CS)                                                                                       \
+    KEY(INDENT_CS_CASE_LABELS)                                                                               \
+    KEY(WS_AFTER_CS_CASE_LABELS)                                                                             \
+    KEY(INDENT_CS_CASE_CONTENT)                                                                              \
+    KEY(WS_BETWEEN_CS_FOR_CLAUSES)                                                                           \
+    /* ws: removed by the editor's control-statements page; read by no pass */                               \
+    KEY(WS_BETWEEN_CS_CASES)                                                                                 \
+    /* bool */                                                                                               \
+    KEY(ALIGN_CS_FOR_CLAUSES_LEFT)                                                                           \
+    /* ws: parentheses and operators in expressions */                                                       \
+    KEY(WS_AFTER_EXPR_OPEN_PAREN)                                                                            \
+    KEY(WS_BEFORE_EXPR_CLOSE_PAREN)                                                                          \
+    KEY(WS_BETWEEN_EXPR_OP_OPERANDS)                                                                         \
+    /* ws: enumerations */                                                                                   \
+    KEY(WS_BEFORE_ENUM_OPEN_BRACE)                                                                           \
+    KEY(WS_AFTER_ENUM_OPEN_BRACE)                                                                            \
+    KEY(INDENT_ENUM_CONTENT)                                                                                 \
+    KEY(WS_BETWEEN_ENUM_ELEMENTS)                                                                            \
+    KEY(WS_BEFORE_ENUM_COMMA)                                                                                \
+    KEY(WS_BEFORE_ENUM_CLOSE_BRACE)                                                                          \
+    /* bool */                                                                                               \
+    KEY(ALIGN_ENUM_INITIALIZERS)                                                                             \
+    /* ws: function calls */                                                                                 \
+    KEY(WS_AFTER_FN_CALL_NAME)                                                                               \
+    KEY(WS_BETWEEN_FN_CALL_ARGS)                                                                             \
+    KEY(WS_BEFORE_FN_CALL_COMMA)                                                                             \
+    /* bool */                                                                                               \
+    KEY(ALIGN_FN_CALL_ARGS_LEFT)
+
+// Keys of older schemes, which only the scheme upgrade reads and removes.
+#define QF_OLD_OPTION_KEYS(KEY)                                                                              \
+    KEY(SPACES_PER_TAB)                                                                                      \
+    KEY(WS_AFTER_CLASS_HEAD)                                                                                 \
+    KEY(WS_AFTER_NS_HEAD)                                                                                    \
+    KEY(WS_AFTER_ENUM_HEAD)                                                                                  \
+    KEY(WS_AFTER_FN_HEAD)                                                                                    \
+    KEY(WS_AFTER_CS_HEAD)                                                                                    \
+    KEY(ALIGN_FN_PARAMS_LEFT_ON_WRAP)                                                                        \
+    KEY(ALIGN_CS_FOR_CLAUSES_LEFT_ON_WRAP)
+
+// Bool keys that the scheme editor's pages keep for themselves: each page's
+// do-not-format switch and its use-global-settings switch.
+#define QF_EDITOR_PAGE_KEYS(KEY)                                                                             \
+    KEY(CLASS_DO_NOT_FORMAT)                                                                                 \
+    KEY(CLASS_USE_GLOBAL_SETTINGS)                                                                           \
+    KEY(CONTROL_STATEMENTS_DO_NOT_FORMAT)                                                                    \
+    KEY(CONTROL_STATEMENTS_USE_GLOBAL_SETTINGS)                                                              \
+    KEY(DATA_USE_GLOBAL_SETTINGS)                                                                            \
+    KEY(ENUMS_DO_NOT_FORMAT)                                                                                 \
+    KEY(ENUM_USE_GLOBAL_SETTINGS)                                                                            \
+    KEY(EXPR_DO_NOT_FORMAT)                                                                                  \
+    KEY(EXPR_USE_GLOBAL_SETTINGS)                                                                            \
+    KEY(FN_USE_GLOBAL_SETTINGS)                                                                              \
+    KEY(GLOBALS_DO_NOT_FORMAT)                                                                               \
+    KEY(MEMBERINITS_DO_NOT_FORMAT)                                                                           \
+    KEY(NAMESPACES_DO_NOT_FORMAT)                                                                            \
+    KEY(NS_USE_GLOBAL_SETTINGS)                                                                              \
+    KEY(POINTERSREFS_DO_NOT_FORMAT)                                                                          \
+    KEY(POINTERSREFS_USE_GLOBAL_SETTINGS)                                                                    \
+    KEY(PPD_DO_NOT_FORMAT)                                                                                   \
+    KEY(TEMPLATES_DO_NOT_FORMAT)
+
+#define QF_DEFINE_KEY(name) inline const std::string name{#name};
+QF_OPTION_KEYS(QF_DEFINE_KEY)
+QF_OLD_OPTION_KEYS(QF_DEFINE_KEY)
+QF_EDITOR_PAGE_KEYS(QF_DEFINE_KEY)
+#undef QF_DEFINE_KEY
+
+// The value a page of the scheme editor (and, where they say so, the scheme
+// upgrade and a new scheme) uses for a white-space key the scheme lacks;
+// the constant is the key's name followed by _DEFAULT. Keys of a page
+// that are not listed here default to the empty string as well.
+#define QF_BLANK_DEFAULT_KEYS(KEY)                                                                           \
+    KEY(WS_AFTER_DD_TYPE_ID)                                                                                 \
+    KEY(WS_BETWEEN_DD_ELEMENTS)                                                                              \
+    KEY(WS_AFTER_FN_DECL_RETURN_TYPE)                                                                        \
+    KEY(WS_AFTER_FN_DEFN_RETURN_TYPE)
+
+#define QF_EMPTY_DEFAULT_KEYS(KEY)                                                                           \
+    KEY(GLOBAL_WS_BEFORE_OPEN_BRACE)                                                                         \
+    KEY(GLOBAL_WS_AFTER_OPEN_BRACE)                                                                          \
+    KEY(GLOBAL_INDENT_CONTENT)                                                                               \
+    KEY(GLOBAL_WS_BEFORE_CLOSE_BRACE)                                                                        \
+    KEY(GLOBAL_WS_AFTER_OPEN_PAREN)                                                                          \
+    KEY(GLOBAL_WS_BEFORE_CLOSE_PAREN)                                                                        \
+    KEY(GLOBAL_WS_BEFORE_COMMA)                                                                              \
+    KEY(LEFT_MARGIN)                                                                                         \
+    KEY(WS_AFTER_CLASS_NAME)                                                                                 \
+    KEY(WS_BEFORE_BASE_CLAUSES)                                                                              \
+    KEY(WS_BETWEEN_BASE_CLAUSES)                                                                             \
+    KEY(WS_AFTER_CS_KEY)                                                                                     \
+    KEY(WS_BETWEEN_CS_FOR_CLAUSES)                                                                           \
+    KEY(WS_BETWEEN_CS)                                                                                       \
+    KEY(WS_AFTER_CS_CASE_LABELS)                                                                             \
+    KEY(WS_BETWEEN_ENUM_ELEMENTS)                                                                            \
+    KEY(WS_BETWEEN_EXPR_OP_OPERANDS)                                                                         \
+    KEY(WS_AFTER_LBRACKET)                                                                                   \
+    KEY(WS_BEFORE_RBRACKET)                                                                                  \
+    KEY(WS_AFTER_FN_CALL_NAME)                                                                               \
+    KEY(WS_BETWEEN_FN_CALL_ARGS)                                                                             \
+    KEY(WS_AFTER_FN_NAME)                                                                                    \
+    KEY(WS_BETWEEN_FN_PARAMS)                                                                                \
+    KEY(WS_BEFORE_CLASS_INIT_LIST)                                                                           \
+    KEY(WS_BEFORE_CLASS_INITS)                                                                               \
+    KEY(WS_BETWEEN_CLASS_INITS)                                                                              \
+    KEY(WS_BEFORE_CLASS_INITS_COMMA)                                                                         \
+    KEY(WS_AFTER_CLASS_INIT_LIST)                                                                            \
+    KEY(WS_BETWEEN_ASTERISK_ANCHOR)                                                                          \
+    KEY(WS_BETWEEN_AMPERSAND_ANCHOR)                                                                         \
+    KEY(WS_BEFORE_TP_OPEN_BRACKET)                                                                           \
+    KEY(WS_AFTER_TP_OPEN_BRACKET)                                                                            \
+    KEY(WS_BETWEEN_TP_PARAMS)                                                                                \
+    KEY(WS_BEFORE_TP_COMMA)                                                                                  \
+    KEY(WS_BEFORE_TP_CLOSE_BRACKET)                                                                          \
+    KEY(WS_AFTER_TP_CLOSE_BRACKET)                                                                           \
+    KEY(WS_BEFORE_DD_COMMA)                                                                                  \
+    KEY(WS_BEFORE_ENUM_COMMA)                                                                                \
+    KEY(WS_BEFORE_FN_CALL_COMMA)                                                                             \
+    KEY(WS_BEFORE_FN_COMMA)                                                                                  \
+    KEY(WS_BEFORE_BASE_CLAUSES_COMMA)
+
+#define QF_DEFINE_BLANK_DEFAULT(name) inline const std::string name##_DEFAULT{" "};
+#define QF_DEFINE_EMPTY_DEFAULT(name) inline const std::string name##_DEFAULT{};
+QF_BLANK_DEFAULT_KEYS(QF_DEFINE_BLANK_DEFAULT)
+QF_EMPTY_DEFAULT_KEYS(QF_DEFINE_EMPTY_DEFAULT)
+#undef QF_DEFINE_BLANK_DEFAULT
+#undef QF_DEFINE_EMPTY_DEFAULT
+
+// Product.
+inline const std::string PRODUCT_DISPLAY_NAME{"Quillfair C++"};
+inline const std::string COMPANY_NAME{"Pellam Software"};
+// The maker's web-site host and support address, named in the parse-failure
+// message.
+inline const std::string MAKER_WEB_ADDRESS{"www.example.com"};
+inline const std::string MAKER_SUPPORT_EMAIL{"support@example.com"};
+// The application's key in the settings store: Software\Pellam Software\Quillfair\C++
+inline const std::string APP_REGISTRY_KEY{"Software\\" + COMPANY_NAME + "\\Quillfair\\C++"};
+// The help file beside the program.
+inline const std::string HELP_FILE_NAME{"Quillfair.chm"};
+
+// The comments between which the source is left exactly as written.
+inline const std::string FORMAT_OFF_DIRECTIVE{"QF-FORMAT-OFF"};
+inline const std::string FORMAT_ON_DIRECTIVE{"QF-FORMAT-ON"};
+
+// Settings: value names of the application key and of its "Options"
+// subkey, with their defaults.
+inline const std::string REGISTRY_OPTIONS_KEY{"Options"};
+// In the application key: the scheme directory.
+inline const std::string REGISTRY_PROPERTY_SET_STORE{"PropertySetStore"};
+// The scheme last chosen in the scheme manager.
+inline const std::string REGISTRY_CURRENT_PROPERTY_SET{"CurrentPropertySet"};
+// The extensions of the files that count as C++ sources.
+inline const std::string REGISTRY_FILE_EXTENSIONS{"FileExtensions"};
+inline const std::string DEFAULT_FILE_EXTENSIONS{"c,cc,cpp,cxx,h,hh,hpp,hxx"};
+// Any of these separates two extensions of a list being read...
+inline const std::string EXTENSION_LIST_SEPARATORS{" ;,"};
+// ...and this one is written between them.
+inline const std::string EXTENSION_LIST_JOINER{" "};
+inline const std::string REGISTRY_CREATE_BACKUPS{"CreateBackups"};
+inline const std::string REGISTRY_BACKUP_EXTENSION{"BackupExtension"};
+inline const std::string DEFAULT_BACKUP_EXTENSION{"bak"};
+// Read by the add-in: ask to save an unsaved document before formatting it.
+inline const std::string REGISTRY_PROMPT_UNSAVED{"PromptUnsaved"};
+// The minimum severity of the diagnostics shown, with the texts of its
+// choices 0 to 3.
+inline const std::string REGISTRY_MESSAGES_THRESHOLD{"MessagesThreshold"};
+inline const std::string THRESHOLD_NEVER_TEXT{"Never display"};
+inline const std::string THRESHOLD_INFORMATION_TEXT{"Information or greater"};
+inline const std::string THRESHOLD_WARNING_TEXT{"Warning or greater"};
+inline const std::string THRESHOLD_ERROR_TEXT{"Error or greater"};
+// The editor settings of Developer Studio, from which the scheme editor
+// takes the font of its previews, and the face used when there is none.
+inline const std::string DEVSTUDIO_SOURCE_WINDOW_KEY{"Software\\Microsoft\\DevStudio\\6.0\\Format\\Source Window"};
+inline const std::string DEFAULT_PREVIEW_FONT_FACE{"Courier New"};
+
+// Add-in commands: the name, and the description of four fields separated
+// by line feeds (command name, button text, status-bar text, tool tip).
+inline const std::string CMD_FORMAT_ACTIVE_DOCUMENT{"FormatActiveDocument"};
+inline const std::string CMD_FORMAT_ACTIVE_PROJECT{"FormatActiveProject"};
+inline const std::string CMD_FORMAT_ACTIVE_WORKSPACE{"FormatActiveWorkspace"};
+inline const std::string CMD_SHOW_OPTIONS{"ShowQFOptions"};
+inline const std::string CMD_SHOW_HELP{"ShowQFHelp"};
+
+inline const std::string CMD_FORMAT_ACTIVE_DOCUMENT_DESCRIPTION{
+    "FormatActiveDocument\nFormatActiveFile\n" + PRODUCT_DISPLAY_NAME +
+    " is formatting the contents of the current text file.\nFormat the contents of the current file using " +
+    PRODUCT_DISPLAY_NAME + "."};
+inline const std::string CMD_FORMAT_ACTIVE_PROJECT_DESCRIPTION{
+    "FormatActiveProject\nFormatActiveProject\n" + PRODUCT_DISPLAY_NAME +
+    " is formatting the contents of the active project.\nFormat the contents of the active project using " +
+    PRODUCT_DISPLAY_NAME + "."};
+inline const std::string CMD_FORMAT_ACTIVE_WORKSPACE_DESCRIPTION{
+    "FormatActiveWorkspace\nFormatActiveWorkspace\n" + PRODUCT_DISPLAY_NAME +
+    " is formatting the contents of the workspace.\nFormat the contents of the workspace using " +
+    PRODUCT_DISPLAY_NAME + "."};
+inline const std::string CMD_SHOW_OPTIONS_DESCRIPTION{"ShowQFOptions\nShowQFOptions\nDisplay the " +
+                                                      PRODUCT_DISPLAY_NAME + " Options Dialog.\nDisplay the " +
+                                                      PRODUCT_DISPLAY_NAME + " Options Dialog."};
+inline const std::string CMD_SHOW_HELP_DESCRIPTION{"ShowQFHelp\nShowQFHelp\nDisplay the " + PRODUCT_DISPLAY_NAME +
+                                                   " Help.\nDisplay the " + PRODUCT_DISPLAY_NAME + " Help."};
