@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Cpp_DelimitedNode.h"
+
+namespace Cpp {
+
+class ArgNode;
+
+// The arguments of a member initializer between its parentheses. It has no
+// emit operation of its own and calls the generic one.
+class ArgListNode : public DelimitedNode
+{
+public:
+    ArgListNode() : ArgListNode(Position(), Position()) {}
+    ArgListNode(const Position& start, const Position& end) : DelimitedNode(start, end, UnsetPosition::Kept)
+    {
+    }
+
+    SyntaxNode* clone() const override;
+
+    using InteriorNode::add;
+    void add(ArgNode* child);
+};
+
+} // namespace Cpp

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Cpp_LeafNode.h"
+
+#include <string>
+
+namespace Cpp {
+
+// One argument of a member initializer as text.
+//
+// It has no emit operation of its own and calls the generic one.
+class ArgNode : public LeafNode
+{
+public:
+    explicit ArgNode(const std::string& text) : text_(text) {}
+    ArgNode(const std::string& text, const Position& start, const Position& end)
+        : LeafNode(start, end), text_(text)
+    {
+    }
+
+    void accept(Emitter& emitter) override;
+    SyntaxNode* clone() const override;
+
+    std::string text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+} // namespace Cpp

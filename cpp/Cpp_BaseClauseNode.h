@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Cpp_LeafNode.h"
+
+#include <string>
+
+namespace Cpp {
+
+// One base class of a class head: the access written (0 none, 1 public,
+// 2 protected, 3 private), whether "virtual" is written, and the base name.
+class BaseClauseNode : public LeafNode
+{
+public:
+    BaseClauseNode(int access, bool isVirtual, const std::string& name)
+        : access_(access), isVirtual_(isVirtual), name_(name)
+    {
+    }
+    BaseClauseNode(int access, bool isVirtual, const std::string& name, const Position& start,
+                   const Position& end)
+        : LeafNode(start, end), access_(access), isVirtual_(isVirtual), name_(name)
+    {
+    }
+
+    void accept(Emitter& emitter) override;
+    SyntaxNode* clone() const override;
+
+    int access() const { return access_; }
+    bool isVirtual() const { return isVirtual_; }
+    std::string name() const { return name_; }
+    void setName(const std::string& name) { name_ = name; }
+
+private:
+    int access_;
+    bool isVirtual_;
+    std::string name_;
+};
+
+} // namespace Cpp

@@ -1,0 +1,91 @@
+#include "Cpp_ChildList.h"
+
+#include "Cpp_SyntaxNode.h"
+#include "Trn_Exception.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Cpp {
+
+ChildList::ChildList(const ChildList& other)
+{
+    nodes_.reserve(other.nodes_.size());
+    try
+    {
+        for (const SyntaxNode* node : other.nodes_)
+            append(node->clone());
+    }
+    catch (...)
+    {
+        for (SyntaxNode* node : nodes_)
+            delete node;
+        throw;
+    }
+}
+
+ChildList& ChildList::operator=(const ChildList& other)
+{
+    if (this != &other)
+    {
+        ChildList copy(other);
+        swap(copy);
+    }
+    return *this;
+}
+
+ChildList::~ChildList()
+{
+    for (SyntaxNode* node : nodes_)
+        delete node;
+}
+
+void ChildList::swap(ChildList& other) noexcept
+{
+    nodes_.swap(other.nodes_);
+    members_.swap(other.members_);
+}
+
+SyntaxNode* ChildList::at(int index) const
+{
+    if (index < 0 || index >= size())
+        return nullptr;
+    return nodes_[static_cast<std::size_t>(index)];
+}
+
+void ChildList::append(SyntaxNode* node)
+{
+    if (!node)
+        return;
+    if (members_.count(node) != 0)
+        throw Trn::AlreadyExistsException();
+    std::unique_ptr<SyntaxNode> owned(node);
+    members_.insert(node);
+    try
+    {
+        nodes_.push_back(node);
+    }
+    catch (...)
+    {
+        members_.erase(node);
+        throw;
+    }
+    owned.release();
+}
+
+int ChildList::remove(int first, int last)
+{
+    first = std::clamp(first, 0, size());
+    last = std::clamp(last, first, size());
+    const auto begin = nodes_.begin() + first;
+    const auto end = nodes_.begin() + last;
+    for (auto it = begin; it != end; ++it)
+    {
+        members_.erase(*it);
+        delete *it;
+    }
+    nodes_.erase(begin, end);
+    return first;
+}
+
+} // namespace Cpp

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Cpp_DelimitedNode.h"
+
+namespace Cpp {
+
+class AccessSpecNode;
+class DeclNode;
+class ExprNode;
+class TemplateNode;
+
+// The members of a class between its braces, whose positions it keeps.
+class ClassBodyNode : public DelimitedNode
+{
+public:
+    ClassBodyNode() : ClassBodyNode(Position(), Position()) {}
+    ClassBodyNode(const Position& start, const Position& end) : DelimitedNode(start, end, UnsetPosition::Kept)
+    {
+    }
+
+    void accept(Emitter& emitter) override;
+    SyntaxNode* clone() const override;
+
+    using InteriorNode::add;
+    void add(AccessSpecNode* child);
+    void add(TemplateNode* child);
+    void add(ExprNode* child);
+    void add(DeclNode* child);
+};
+
+} // namespace Cpp

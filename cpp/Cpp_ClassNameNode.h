@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Cpp_LeafNode.h"
+
+#include <string>
+
+namespace Cpp {
+
+// The name part of a class head: the class key (0 class, 1 struct, 2 union)
+// and the name text, the key among its tokens.
+class ClassNameNode : public LeafNode
+{
+public:
+    ClassNameNode(int key, const std::string& name) : key_(key), name_(name) {}
+    ClassNameNode(int key, const std::string& name, const Position& start, const Position& end)
+        : LeafNode(start, end), key_(key), name_(name)
+    {
+    }
+
+    void accept(Emitter& emitter) override;
+    SyntaxNode* clone() const override;
+
+    int key() const { return key_; }
+    std::string name() const { return name_; }
+    void setName(const std::string& name) { name_ = name; }
+
+private:
+    int key_;
+    std::string name_;
+};
+
+} // namespace Cpp

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Cpp_BlockNode.h"
+#include "Cpp_CtrlSubStmtHeadNode.h"
+#include "Cpp_SyntaxNode.h"
+#include "OwnedPtr.h"
+
+namespace Cpp {
+
+// One part of a control statement: an if, else, for, while, do, switch, try
+// or catch with its body.
+class CtrlSubStmtNode : public SyntaxNode
+{
+public:
+    // The children pass to the node, which owns them from then on; any may be null.
+    CtrlSubStmtNode(CtrlSubStmtHeadNode* head, BlockNode* body);
+    CtrlSubStmtNode(const CtrlSubStmtNode& other);
+    CtrlSubStmtNode& operator=(const CtrlSubStmtNode& other);
+
+    void setStart(const Position& start) override;
+    Position getStart() const override;
+    void setEnd(const Position& end) override;
+    Position getEnd() const override;
+
+    void accept(Emitter& emitter) override;
+    SyntaxNode* clone() const override;
+
+    CtrlSubStmtHeadNode* head() const { return head_.get(); }
+    BlockNode* body() const { return body_.get(); }
+
+    // Each deletes the child it replaces, unless it is handed the same node.
+    void setHead(CtrlSubStmtHeadNode* head) { head_.reset(head); }
+    void setBody(BlockNode* body) { body_.reset(body); }
+
+private:
+    OwnedPtr<CtrlSubStmtHeadNode> head_;
+    OwnedPtr<BlockNode> body_;
+};
+
+} // namespace Cpp

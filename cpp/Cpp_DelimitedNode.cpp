@@ -1,0 +1,22 @@
+#include "Cpp_DelimitedNode.h"
+
+#include "Cpp_ChildPositions.h"
+
+namespace Cpp {
+
+bool DelimitedNode::fallsBack(const Position& own) const
+{
+    return unset_ == UnsetPosition::FromChildren && isUnset(own) && childCount() > 0;
+}
+
+Position DelimitedNode::getStart() const
+{
+    return fallsBack(start_) ? InteriorNode::getStart() : start_;
+}
+
+Position DelimitedNode::getEnd() const
+{
+    return fallsBack(end_) ? InteriorNode::getEnd() : end_;
+}
+
+} // namespace Cpp

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Cpp_InteriorNode.h"
+
+namespace Cpp {
+
+// An interior node with positions of its own: those of its delimiters (braces,
+// parentheses or angle brackets). The positions are stored and returned as
+// they are, except for a node made to fall back on its children: where its own
+// position is unset and it has children, it reports its first child's start
+// or its last child's end (a block written without braces).
+class DelimitedNode : public InteriorNode
+{
+public:
+    void setStart(const Position& start) override { start_ = start; }
+    Position getStart() const override;
+    void setEnd(const Position& end) override { end_ = end; }
+    Position getEnd() const override;
+
+protected:
+    enum class UnsetPosition
+    {
+        Kept,
+        FromChildren
+    };
+
+    DelimitedNode(const Position& start, const Position& end, UnsetPosition unset)
+        : start_(start), end_(end), unset_(unset)
+    {
+    }
+    DelimitedNode(const DelimitedNode&) = default;
+    DelimitedNode& operator=(const DelimitedNode&) = default;
+
+private:
+    bool fallsBack(const Position& own) const;
+
+    Position start_;
+    Position end_;
+    UnsetPosition unset_;
+};
+
+} // namespace Cpp

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Cpp_DelimitedNode.h"
+
+namespace Cpp {
+
+class ExprNode;
+
+// The enumerators of an enum between its braces, one expression each.
+class EnumBodyNode : public DelimitedNode
+{
+public:
+    EnumBodyNode() : EnumBodyNode(Position(), Position()) {}
+    EnumBodyNode(const Position& start, const Position& end) : DelimitedNode(start, end, UnsetPosition::Kept)
+    {
+    }
+
+    void accept(Emitter& emitter) override;
+    SyntaxNode* clone() const override;
+
+    using InteriorNode::add;
+    void add(ExprNode* child);
+};
+
+} // namespace Cpp

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Cpp_LeafNode.h"
+
+#include <string>
+
+namespace Cpp {
+
+// An expression or statement as text (token texts joined by single blanks).
+// Some carry positions only, to mark a stretch of source such as the
+// parenthesised part of a control statement.
+class ExprNode : public LeafNode
+{
+public:
+    ExprNode() = default;
+    ExprNode(const Position& start, const Position& end) : LeafNode(start, end) {}
+    explicit ExprNode(const std::string& text) : text_(text) {}
+    ExprNode(const std::string& text, const Position& start, const Position& end)
+        : LeafNode(start, end), text_(text)
+    {
+    }
+
+    void accept(Emitter& emitter) override;
+    SyntaxNode* clone() const override;
+
+    virtual void setText(const std::string& text) { text_ = text; }
+    virtual std::string getText() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+} // namespace Cpp

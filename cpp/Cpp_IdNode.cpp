@@ -1,0 +1,34 @@
+#include "Cpp_IdNode.h"
+
+#include "Cpp_Emitter.h"
+#include "Cpp_Exceptions.h"
+
+namespace Cpp {
+
+namespace {
+
+const std::string& validName(const std::string& name)
+{
+    if (name.empty())
+        throw InvalidId();
+    return name;
+}
+
+} // namespace
+
+IdNode::IdNode(const std::string& name, const Position& start, const Position& end)
+    : TextNode(validName(name), start, end)
+{
+}
+
+void IdNode::accept(Emitter& emitter)
+{
+    emitter.emit(*this);
+}
+
+SyntaxNode* IdNode::clone() const
+{
+    return new IdNode(*this);
+}
+
+} // namespace Cpp

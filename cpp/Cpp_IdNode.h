@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Cpp_TextNode.h"
+
+namespace Cpp {
+
+// A name, possibly qualified; never empty when made by the parser.
+class IdNode : public TextNode
+{
+public:
+    // Throws Cpp::InvalidId for an empty name.
+    IdNode(const std::string& name, const Position& start, const Position& end);
+
+    void accept(Emitter& emitter) override;
+    SyntaxNode* clone() const override;
+};
+
+} // namespace Cpp

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Cpp_DelimitedNode.h"
+
+namespace Cpp {
+
+class DeclNode;
+class NamespaceDeclNode;
+
+// The declarations of an extern "..." { } block between its braces; where a
+// brace position is unset it reports its children's.
+class LinkageBlockBodyNode : public DelimitedNode
+{
+public:
+    LinkageBlockBodyNode() : LinkageBlockBodyNode(Position(), Position()) {}
+    LinkageBlockBodyNode(const Position& start, const Position& end)
+        : DelimitedNode(start, end, UnsetPosition::FromChildren)
+    {
+    }
+
+    void accept(Emitter& emitter) override;
+    SyntaxNode* clone() const override;
+
+    using InteriorNode::add;
+    void add(DeclNode* child);
+    void add(NamespaceDeclNode* child);
+};
+
+} // namespace Cpp

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Cpp_DelimitedNode.h"
+
+namespace Cpp {
+
+class DeclNode;
+class ExprNode;
+class NamespaceDeclNode;
+class TemplateNode;
+
+// The declarations of a namespace between its braces.
+class NamespaceBodyNode : public DelimitedNode
+{
+public:
+    NamespaceBodyNode() : NamespaceBodyNode(Position(), Position()) {}
+    NamespaceBodyNode(const Position& start, const Position& end)
+        : DelimitedNode(start, end, UnsetPosition::Kept)
+    {
+    }
+
+    void accept(Emitter& emitter) override;
+    SyntaxNode* clone() const override;
+
+    using InteriorNode::add;
+    void add(NamespaceDeclNode* child);
+    void add(TemplateNode* child);
+    void add(ExprNode* child);
+    void add(DeclNode* child);
+};
+
+} // namespace Cpp

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Cpp_DelimitedNode.h"
+
+namespace Cpp {
+
+class ParameterNode;
+
+// The parameters of a function, function pointer or template between its
+// parentheses or angle brackets.
+class ParameterListNode : public DelimitedNode
+{
+public:
+    ParameterListNode() : ParameterListNode(Position(), Position()) {}
+    ParameterListNode(const Position& start, const Position& end)
+        : DelimitedNode(start, end, UnsetPosition::Kept)
+    {
+    }
+
+    void accept(Emitter& emitter) override;
+    SyntaxNode* clone() const override;
+
+    using InteriorNode::add;
+    void add(ParameterNode* child);
+};
+
+} // namespace Cpp

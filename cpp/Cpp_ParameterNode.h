@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Cpp_LeafNode.h"
+
+#include <string>
+
+namespace Cpp {
+
+// One function or template parameter as text.
+class ParameterNode : public LeafNode
+{
+public:
+    explicit ParameterNode(const std::string& text) : text_(text) {}
+    ParameterNode(const std::string& text, const Position& start, const Position& end)
+        : LeafNode(start, end), text_(text)
+    {
+    }
+
+    void accept(Emitter& emitter) override;
+    SyntaxNode* clone() const override;
+
+    std::string text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+} // namespace Cpp

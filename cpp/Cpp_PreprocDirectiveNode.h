@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Cpp_TextNode.h"
+
+namespace Cpp {
+
+// One preprocessor line, or a whole "#if 0" region with empty text.
+class PreprocDirectiveNode : public TextNode
+{
+public:
+    PreprocDirectiveNode(const std::string& text, const Position& start, const Position& end)
+        : TextNode(text, start, end)
+    {
+    }
+
+    void accept(Emitter& emitter) override;
+    SyntaxNode* clone() const override;
+};
+
+} // namespace Cpp

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Trn_SyntaxNode.h"
+
+namespace Cpp {
+
+class Emitter;
+
+// A node of the C++ syntax tree. Every concrete node visits an emitter through
+// the emit operation of its own class and copies itself deeply.
+class SyntaxNode : public Trn::SyntaxNode
+{
+public:
+    virtual void accept(Emitter& emitter) = 0;
+
+    // A deep copy of this node and its whole subtree, owned by the caller.
+    virtual SyntaxNode* clone() const = 0;
+
+protected:
+    SyntaxNode() = default;
+    SyntaxNode(const SyntaxNode&) = default;
+    SyntaxNode& operator=(const SyntaxNode&) = default;
+};
+
+// A deep copy of node that keeps its dynamic class (a subclass held in a field
+// of its base class stays that subclass), or null for null. The caller owns it.
+template <class T> T* cloneNode(const T* node)
+{
+    return node ? static_cast<T*>(node->clone()) : nullptr;
+}
+
+} // namespace Cpp
