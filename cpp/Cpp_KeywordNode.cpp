@@ -2,6 +2,7 @@
 
 #include "Cpp_Emitter.h"
 #include "Cpp_Exceptions.h"
+#include "Cpp_TokenKind.h"
 
 namespace Cpp {
 
@@ -9,16 +10,16 @@ namespace {
 
 int validKind(int kind)
 {
-    if (!KeywordNode::isKeywordKind(kind))
+    if (!KeywordNode::acceptsKind(kind))
         throw InvalidKeyword();
     return kind;
 }
 
 } // namespace
 
-bool KeywordNode::isKeywordKind(int kind)
+bool KeywordNode::acceptsKind(int kind)
 {
-    return kind >= FirstKind && kind <= LastKind && kind != UnusedKind;
+    return kind >= KwClass && kind <= KwDefault && kind != 95;
 }
 
 KeywordNode::KeywordNode(const int& kind) : kind_(validKind(kind))

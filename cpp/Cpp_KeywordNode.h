@@ -9,15 +9,11 @@ namespace Cpp {
 class KeywordNode : public LeafNode
 {
 public:
-    // The token kinds a keyword node takes. They are the lexer's kinds of the
-    // keywords "class" (53) through "default" (103); 95 is a gap in the
-    // lexer's table that names no keyword. The loop and type keywords after
-    // 103 (continue, break, goto, return, char ... void) never head a node.
-    static constexpr int FirstKind = 53;
-    static constexpr int LastKind = 103;
-    static constexpr int UnusedKind = 95;
-
-    static bool isKeywordKind(int kind);
+    // The token kinds a keyword node takes: the lexer's keywords "class"
+    // through "default"; 95 is a gap in the lexer's table that names no
+    // keyword. The jump and type keywords after "default" (continue, break,
+    // goto, return, char ... void) never head a node.
+    static bool acceptsKind(int kind);
 
     // Both throw Cpp::InvalidKeyword for a kind that is no keyword.
     explicit KeywordNode(const int& kind);
