@@ -10,6 +10,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // A program's command line: its argument declarations and the parser that
 // reads tokens against them. Options are "-" and a character, with a value
@@ -123,9 +124,10 @@ public:
     // The level the environment variable "USAGE_LEVEL" asks for.
     static UsageLevel usageLevel();
     // Writes margin blanks, title in a field of indent characters and text
-    // wrapped at blanks to columns, continuation lines starting at column
-    // margin + indent. A carriage return, alone or before a line feed, ends
-    // a line like a line feed does and is written as one.
+    // wrapped at blanks and tabs to columns, continuation lines starting at
+    // column margin + indent; a line feed in text starts a new line there.
+    // A carriage return, alone or before a line feed, is written as one
+    // line feed, so the usage never carries a stray "\r".
     static void writeIndented(std::ostream& os, std::size_t columns, std::size_t margin,
                               const std::string& title, std::size_t indent, const std::string& text);
 

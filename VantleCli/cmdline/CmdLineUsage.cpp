@@ -3,7 +3,6 @@
 #include "CmdLine.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -12,6 +11,11 @@ namespace {
 
 const std::size_t USAGE_COLUMNS = 79;
 const std::size_t TABLE_MARGIN = 8;
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 bool isLineEnd(char c)
 {
@@ -66,9 +70,8 @@ CmdLine::UsageLevel CmdLine::usageLevel()
     if (!*text)
         return USAGE_NONE;
     char* end = nullptr;
-    errno = 0;
     const long level = std::strtol(text, &end, 0);
-    if (end == text || errno == ERANGE)
+    if (end == text)
         return USAGE_VERBOSE;
     if (level == 0)
         return USAGE_NONE;
@@ -262,7 +265,8 @@ void CmdLine::writeIndented(std::ostream& os, std::size_t columns, std::size_t m
         lineStart = pos = next;
         count = textColumn + 1;
         lastBreak = std::string::npos;
-        if (next < size)
+        // An empty line gets no indentation, so no line ends in blanks.
+        if (next < size && !isLineEnd(text[next]))
             os << indentation;
     };
 
@@ -288,7 +292,7 @@ void CmdLine::writeIndented(std::ostream& os, std::size_t columns, std::size_t m
             startLine(next);
             continue;
         }
-        if (c == '\t' || c == ' ')
+        if (isBlank(c))
         {
             count += c == '\t' ? 8 : 1;
             if (pos != lineStart)
@@ -303,9 +307,13 @@ void CmdLine::writeIndented(std::ostream& os, std::size_t columns, std::size_t m
             std::size_t next = 0;
             if (lastBreak != std::string::npos)
             {
-                os.write(text.data() + lineStart, static_cast<std::streamsize>(lastBreak - lineStart));
+                // Cut before the run of blanks that holds the break point.
+                std::size_t end = lastBreak;
+                while (end > lineStart && isBlank(text[end - 1]))
+                    --end;
+                os.write(text.data() + lineStart, static_cast<std::streamsize>(end - lineStart));
                 next = lastBreak;
-                while (next < size && (text[next] == ' ' || text[next] == '\t'))
+                while (next < size && isBlank(text[next]))
                     ++next;
             }
             else
