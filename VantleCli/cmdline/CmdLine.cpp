@@ -49,10 +49,11 @@ CmdLine::CmdLine(const char* name, std::initializer_list<CmdArg*> args)
             name_.erase(0, slash + 1);
     }
 
-    auto* programArgs = new CmdArgList;
-    auto* builtinArgs = new CmdArgList;
+    // The two lists belong to argLists_; the arguments in them do not.
     argLists_.setSelfCleaning(true);
+    auto* programArgs = new CmdArgList;
     argLists_.add(programArgs);
+    auto* builtinArgs = new CmdArgList;
     argLists_.add(builtinArgs);
     for (CmdArg* arg : args)
         programArgs->add(arg);
