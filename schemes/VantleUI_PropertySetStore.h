@@ -60,7 +60,7 @@ public:
     // The extension of scheme files.
     inline static const std::string FILE_EXTENSION{".qfs"};
     // The longest file name the file systems take, in bytes.
-    static const std::string::size_type MAX_FILE_NAME_BYTES = 255;
+    static constexpr std::string::size_type MAX_FILE_NAME_BYTES = 255;
 
     // An empty store without a folder: read and write do nothing.
     PropertySetStore();
@@ -118,8 +118,16 @@ public:
     // The scheme file names of the folder, in file-name order.
     std::vector<std::string> findPSFiles() const;
 
-    // A safe and unused file name for a scheme of that name: see the
-    // definition for the rules.
+    // A file name for a new scheme of that name: the name with each of
+    // < > : \ / | ? and every control character (NUL included) turned into
+    // "_", then every ".." into "_", a leading and a trailing dot into "_"
+    // ("" gives "_"), cut on a UTF-8 character boundary so that the name
+    // with ".qfs" takes at most 255 bytes, followed by ".qfs". When that
+    // name is taken (by another scheme of the store, or by a file in the
+    // folder that is not the store's own), the digits of a counter 1, 2, 3,
+    // ... replace as many bytes, widened to whole characters, at the end
+    // of the name part, until a free name turns up: "Mine" gives "Min1",
+    // then "Min2", and the tenth attempt turns "Min9" into "Mi10".
     std::string validFilename(const std::string& schemeName) const;
 
 private:
