@@ -17,21 +17,11 @@ RegistryKey openAppRegistryKey()
     return RegistryKey::localMachine().createSubKey(APP_REGISTRY_KEY);
 }
 
-namespace {
-
-// The per-user scheme folder, created when missing; "" when no home
-// directory is known.
-std::string defaultSchemeDirectory()
+std::string getDefaultSchemeStorePath()
 {
     const std::string dataHome = xdgDataHome();
-    if (dataHome.empty())
-        return std::string();
-    const std::string directory = dataHome + "/quillfair/schemes";
-    makeDirectories(directory, 0777);
-    return directory + "/";
+    return dataHome.empty() ? std::string() : dataHome + "/quillfair/schemes/";
 }
-
-} // namespace
 
 std::string getSchemeStorePath()
 {
@@ -41,7 +31,9 @@ std::string getSchemeStorePath()
         key.getString(REGISTRY_PROPERTY_SET_STORE, directory);
     if (directory.empty())
     {
-        directory = defaultSchemeDirectory();
+        directory = getDefaultSchemeStorePath();
+        if (!directory.empty())
+            makeDirectories(directory, 0777);
         if (key && !directory.empty())
             key.setString(REGISTRY_PROPERTY_SET_STORE, directory);
     }

@@ -27,6 +27,11 @@ RegistryKey openAppRegistryKey();
 // adds the final separator when it lacks one.
 std::string getSchemeStorePath();
 
+// The per-user scheme folder $XDG_DATA_HOME/quillfair/schemes/ (default
+// ~/.local/share/...), ending with "/"; "" when no home directory is
+// known. Not created here.
+std::string getDefaultSchemeStorePath();
+
 // The directory of the running program, ending with "/"; "" when it cannot
 // be found.
 std::string getAppDirectory();

@@ -1,0 +1,163 @@
+#include "FileSystem.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string folderOf(const std::string& path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+bool writeAll(int fd, const std::string& text)
+{
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0)
+    {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Creates a new, empty temporary file in the folder, named so that no
+// listing of scheme files picks it up (hidden, no scheme extension) and
+// short enough for any file system. Created with mode 0666 so that the
+// umask applies as it does to any new file. -1 when none can be created.
+int createTemporaryFile(const std::string& folder, std::string& name)
+{
+    static std::atomic<unsigned> counter{0};
+    // A name can only be taken by another writer's leftover; give up after
+    // a bounded number of attempts rather than loop on a folder that
+    // refuses every name.
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        name = folder + "/.quillfair-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp";
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+bool applyOptions(int fd, const AtomicWriteOptions& options)
+{
+    if (options.mode && fchmod(fd, static_cast<mode_t>(*options.mode)) != 0)
+        return false;
+    if (options.modified)
+    {
+        timespec times[2];
+        times[0].tv_sec = 0;
+        times[0].tv_nsec = UTIME_OMIT; // access time: leave it
+        times[1] = *options.modified;
+        if (futimens(fd, times) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+FileStatus fileStatus(const std::string& path)
+{
+    FileStatus result;
+    struct stat status;
+    if (path.empty() || stat(path.c_str(), &status) != 0)
+        return result;
+    result.exists = true;
+    result.regularFile = S_ISREG(status.st_mode);
+    result.directory = S_ISDIR(status.st_mode);
+    result.readOnly = (status.st_mode & S_IWUSR) == 0;
+    result.mode = status.st_mode & 07777;
+    result.modified = status.st_mtim;
+    return result;
+}
+
+bool pathExists(const std::string& path)
+{
+    struct stat status;
+    return !path.empty() && lstat(path.c_str(), &status) == 0;
+}
+
+bool isLater(const timespec& a, const timespec& b)
+{
+    return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
+}
+
+std::vector<std::string> listFiles(const std::string& folder, const std::string& suffix)
+{
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    if (folder.empty())
+        return names;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= suffix.size() || name[0] == '.' ||
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        std::error_code typeError;
+        if (it->is_regular_file(typeError))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool readWholeFile(const std::string& path, std::string& content)
+{
+    content.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    std::vector<char> buffer(8192);
+    bool readable = true;
+    for (;;)
+    {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got > 0)
+            content.append(buffer.data(), static_cast<std::size_t>(got));
+        else if (got == 0)
+            break;
+        else if (errno != EINTR)
+        {
+            readable = false;
+            break;
+        }
+    }
+    ::close(fd);
+    return readable;
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& content, const AtomicWriteOptions& options)
+{
+    std::string temporary;
+    const int fd = createTemporaryFile(folderOf(path), temporary);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, content) && applyOptions(fd, options) && fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (written && closed && std::rename(temporary.c_str(), path.c_str()) == 0)
+        return true;
+    std::remove(temporary.c_str());
+    return false;
+}

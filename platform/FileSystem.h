@@ -1,0 +1,59 @@
+#pragma once
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+// File-system helpers of the scheme store and the built-in scheme
+// installer: file status, listing a folder, reading a file whole and
+// replacing a file atomically.
+
+// A file's status as stat gives it (symbolic links followed).
+struct FileStatus
+{
+    bool exists = false;
+    bool regularFile = false;
+    bool directory = false;
+    // The mode has no owner write bit. This, never access(), marks a
+    // read-only file: access() says every file is writable to root, and
+    // Linux lets anyone who may write the folder delete or replace a
+    // read-only file, so code that must spare such files checks this.
+    bool readOnly = false;
+    // The permission bits (including set-id and sticky bits).
+    unsigned mode = 0;
+    timespec modified{};
+};
+
+FileStatus fileStatus(const std::string& path);
+
+// Whether anything, even a dangling symbolic link, has this name.
+bool pathExists(const std::string& path);
+
+// Whether modification time a lies after b.
+bool isLater(const timespec& a, const timespec& b);
+
+// The names of the regular files of the folder whose name ends with suffix
+// and is longer than it, without hidden files (leading "."), sorted
+// byte-wise so that every caller sees them in the same order whatever the
+// file system delivers. Empty when the folder cannot be listed.
+std::vector<std::string> listFiles(const std::string& folder, const std::string& suffix);
+
+// The whole contents of the file; false when it cannot be opened or read.
+bool readWholeFile(const std::string& path, std::string& content);
+
+struct AtomicWriteOptions
+{
+    // The new file's permission bits; without them a new file gets 0666
+    // less the process's umask.
+    std::optional<unsigned> mode;
+    // The new file's modification time; without it, the time of writing.
+    std::optional<timespec> modified;
+};
+
+// Replaces the file with content so that readers only ever see the old or
+// the new file whole: the text goes into a new temporary file in the same
+// folder, which is flushed to disk and renamed over path. On failure the
+// temporary file is removed, path is left as it was, and false comes back.
+bool writeFileAtomically(const std::string& path, const std::string& content,
+                         const AtomicWriteOptions& options = AtomicWriteOptions());

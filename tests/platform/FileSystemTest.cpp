@@ -1,0 +1,74 @@
+#include "FileSystem.h"
+#include "support/SchemeFiles.h"
+#include "support/SettingsSandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using Files = std::vector<std::string>;
+
+TEST(FileSystem, ListsRegularFilesOfTheSuffixSorted)
+{
+    TemporaryFolder folder;
+    const std::string base = folder.path() + "/";
+    for (const char* name : {"b.qfs", "a.qfs", "B.qfs", ".hidden.qfs", ".qfs", "a.qfs.bak", "notes.txt"})
+        writeTextFile(base + name, "");
+    fs::create_directory(base + "folder.qfs");
+    EXPECT_EQ(listFiles(folder.path(), ".qfs"), (Files{"B.qfs", "a.qfs", "b.qfs"}));
+    EXPECT_TRUE(listFiles(base + "missing", ".qfs").empty());
+    EXPECT_TRUE(listFiles("", ".qfs").empty());
+}
+
+TEST(FileSystem, StatusTellsReadOnlyFromTheModeBits)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.path() + "/file";
+    EXPECT_FALSE(fileStatus(path).exists);
+    writeTextFile(path, "x", 0444);
+    const FileStatus readOnly = fileStatus(path);
+    EXPECT_TRUE(readOnly.exists && readOnly.regularFile && readOnly.readOnly);
+    EXPECT_EQ(readOnly.mode, 0444u);
+    // Only the owner's write bit counts, whoever runs the test.
+    chmod(path.c_str(), 0200);
+    EXPECT_FALSE(fileStatus(path).readOnly);
+    EXPECT_TRUE(fileStatus(folder.path()).directory);
+
+    fs::create_symlink(folder.path() + "/nowhere", folder.path() + "/dangling");
+    EXPECT_FALSE(fileStatus(folder.path() + "/dangling").exists);
+    EXPECT_TRUE(pathExists(folder.path() + "/dangling"));
+}
+
+TEST(FileSystem, AtomicWriteReplacesTheFileWhole)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.path() + "/file.qfs";
+    const mode_t mask = umask(022);
+    EXPECT_TRUE(writeFileAtomically(path, "first"));
+    EXPECT_EQ(modeOf(path), 0644u) << "a new file's mode follows the umask";
+    umask(mask);
+
+    AtomicWriteOptions options;
+    options.mode = 0440;
+    options.modified = timespec{1234567890, 5};
+    EXPECT_TRUE(writeFileAtomically(path, std::string("second\0line", 11), options));
+    EXPECT_EQ(fileText(path), std::string("second\0line", 11));
+    const FileStatus status = fileStatus(path);
+    EXPECT_EQ(status.mode, 0440u);
+    EXPECT_EQ(status.modified.tv_sec, 1234567890);
+    EXPECT_EQ(status.modified.tv_nsec, 5);
+    EXPECT_EQ(folderContents(folder.path()), (Files{"file.qfs"})) << "no temporary file is left";
+
+    // Into a folder that is not there: failure, nothing written.
+    EXPECT_FALSE(writeFileAtomically(folder.path() + "/missing/file.qfs", "x"));
+    // Over a folder: failure, the temporary file is removed again.
+    fs::create_directory(folder.path() + "/taken.qfs");
+    EXPECT_FALSE(writeFileAtomically(folder.path() + "/taken.qfs", "x"));
+    EXPECT_EQ(folderContents(folder.path()), (Files{"file.qfs", "taken.qfs"}));
+
+    std::string content;
+    EXPECT_TRUE(readWholeFile(path, content));
+    EXPECT_EQ(content.size(), 11u);
+    EXPECT_FALSE(readWholeFile(folder.path() + "/missing", content));
+}
