@@ -9,8 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
 std::string folderOf(const std::string& path)
 {
     const std::string::size_type slash = path.rfind('/');
@@ -18,6 +16,8 @@ std::string folderOf(const std::string& path)
         return ".";
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
+
+namespace {
 
 bool writeAll(int fd, const std::string& text)
 {

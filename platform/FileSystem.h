@@ -9,6 +9,10 @@
 // installer: file status, listing a folder, reading a file whole and
 // replacing a file atomically.
 
+// The folder part of a path: "." when it has none, "/" for a file in the
+// root folder.
+std::string folderOf(const std::string& path);
+
 // A file's status as stat gives it (symbolic links followed).
 struct FileStatus
 {

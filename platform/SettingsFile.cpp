@@ -1,5 +1,6 @@
 #include "SettingsFile.h"
 
+#include "FileSystem.h"
 #include "PlatformPaths.h"
 
 #include <cerrno>
@@ -160,31 +161,6 @@ std::vector<std::string> keyPathPrefixes(const std::string& keyPath)
     return prefixes;
 }
 
-std::string parentFolder(const std::string& fileName)
-{
-    const std::string::size_type slash = fileName.rfind('/');
-    return slash == std::string::npos ? std::string(".") : fileName.substr(0, slash);
-}
-
-bool writeAll(int fd, const std::string& text)
-{
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0)
-    {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 // Holds an exclusive lock on a folder while it lives.
 class FolderLock
 {
@@ -290,52 +266,27 @@ bool SettingsFile::isStorableKeyPath(const std::string& path)
 bool SettingsFile::load(const std::string& fileName)
 {
     keys_.clear();
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT; // no file yet: an empty store
+    if (!pathExists(fileName))
+        return true; // no file yet: an empty store
     // A file that is there but cannot be read must not count as empty, or
     // the next change would replace it with an empty store.
     std::string content;
-    std::vector<char> buffer(8192);
-    bool readable = true;
-    for (;;)
-    {
-        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
-        if (got > 0)
-            content.append(buffer.data(), static_cast<std::size_t>(got));
-        else if (got == 0)
-            break;
-        else if (errno != EINTR)
-        {
-            readable = false;
-            break;
-        }
-    }
-    ::close(fd);
-    if (readable)
-        parse(content);
-    return readable;
+    if (!readWholeFile(fileName, content))
+        return false;
+    parse(content);
+    return true;
 }
 
 bool SettingsFile::save(const std::string& fileName) const
 {
-    std::string temporary = fileName + ".XXXXXX";
-    const int fd = mkostemp(&temporary[0], O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool written = writeAll(fd, toText()) && fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (written && closed && std::rename(temporary.c_str(), fileName.c_str()) == 0)
-        return true;
-    std::remove(temporary.c_str());
-    return false;
+    return writeFileAtomically(fileName, toText());
 }
 
 bool SettingsFile::update(const std::string& fileName, const std::function<bool(SettingsFile&)>& change)
 {
     if (fileName.empty())
         return false;
-    const std::string folder = parentFolder(fileName);
+    const std::string folder = folderOf(fileName);
     if (!makeDirectories(folder, 0700))
         return false;
     FolderLock lock(folder);
