@@ -79,14 +79,6 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool holdsNonBlank(const std::string& text)
-{
-    for (char c : text)
-        if (!isWhiteSpaceChar(static_cast<unsigned char>(c)))
-            return true;
-    return false;
-}
-
 std::string readUpTo(Pellam::ITextDocStream& in, const Trn::Token& token)
 {
     std::string text;
@@ -133,11 +125,22 @@ private:
 
 } // namespace
 
+WhiteSpaceValue readIndentation(const PropertySet& properties, const std::string& key)
+{
+    WhiteSpaceValue value(false, "");
+    if (!readWhiteSpace(properties, key, value))
+        return value;
+    std::string text = value.text();
+    eraseAll(text, '\n');
+    eraseAll(text, '\r');
+    return WhiteSpaceValue(true, text);
+}
+
 CppExprFormatterBase::CppExprFormatterBase(const PropertySet& scheme)
     : properties_(scheme), leftMargin_(false, ""), alignPpdLeftMostPresent_(false), alignPpdLeftMost_(false)
 {
     fillMissingDefaults(properties_);
-    readWhiteSpace(properties_, LEFT_MARGIN, leftMargin_);
+    leftMargin_ = readIndentation(properties_, LEFT_MARGIN);
     alignPpdLeftMostPresent_ = properties_.getBool(ALIGN_PPD_LEFT_MOST, alignPpdLeftMost_);
 }
 
@@ -180,9 +183,17 @@ std::string CppExprFormatterBase::formatList(const std::string& text, int separa
         }
         if (before)
         {
+            const Position gapStart = inputPosition(in);
             std::string gap = readUpTo(in, separator);
-            out << trimTrailingWhiteSpace(gap);
-            out << KeepBlanks(separatingWhiteSpace(walk.previous(), before.text(), separator));
+            if (endsWithWhiteSpaceAfter(gap, gapStart, walk.previous().end()))
+            {
+                out << trimTrailingWhiteSpace(gap);
+                out << KeepBlanks(separatingWhiteSpace(walk.previous(), before.text(), separator));
+            }
+            else
+            {
+                out << gap;
+            }
         }
         copyThrough(in, out, separator.end());
         if (!after)
@@ -214,9 +225,11 @@ std::string CppExprFormatterBase::formatList(const std::string& text, int separa
         }
         default:
         {
-            std::string gap = readUpTo(in, next);
-            out << trimRight(gap);
-            out << KeepBlanks(separatingWhiteSpace(separator, after.text(), next));
+            const std::string gap = readUpTo(in, next);
+            if (isWhiteSpaceOnly(gap))
+                out << KeepBlanks(separatingWhiteSpace(separator, after.text(), next));
+            else
+                out << gap;
             copyToken(next, in, out);
             break;
         }
@@ -246,22 +259,27 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
             continue;
         const Trn::Token& separator = walk.current();
         // The element before the separator, and the white space after it.
+        const Position gapStart = inputPosition(in);
         std::string gap = readUpTo(in, separator);
-        if (before)
+        const bool beforeReplaces = before && endsWithWhiteSpaceAfter(gap, gapStart, walk.previous().end());
+        if (beforeReplaces)
             trimTrailingWhiteSpace(gap);
         if (first)
         {
             // The first element fixes the column of all. A list that starts
             // with its separator keeps the column of the indent.
-            if (holdsNonBlank(gap))
+            if (!isWhiteSpaceOnly(gap))
                 alignColumn = writeThroughFirstNonBlank(out, gap);
             first = false;
         }
         out << gap;
 
         const Trn::Token next = walk.next();
+        const Position separatorStart = inputPosition(in);
         std::string separatorText = next.kind() == Cpp::EndOfInput ? remainingText(in) : readUpTo(in, next);
-        if (after && next.kind() != Cpp::LineComment)
+        const bool afterReplaces =
+            next.kind() == Cpp::Directive || endsWithWhiteSpaceAfter(separatorText, separatorStart, separator.end());
+        if (after && next.kind() != Cpp::LineComment && afterReplaces)
         {
             trimRight(separatorText);
             if (next.kind() == Cpp::Directive)
@@ -269,7 +287,8 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
             else
                 separatorText += separatingWhiteSpace(separator, after.text(), next);
         }
-        const std::string beforeText = before ? separatingWhiteSpace(walk.previous(), before.text(), separator) : "";
+        const std::string beforeText =
+            beforeReplaces ? separatingWhiteSpace(walk.previous(), before.text(), separator) : "";
         if (beforeHasNewline || afterHasNewline)
         {
             // The line breaks start lines at the column that puts the next

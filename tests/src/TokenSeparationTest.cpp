@@ -49,3 +49,20 @@ TEST(TokenSeparation, KeepsOneBlankOnlyWhereNoWhiteSpaceWouldMerge)
     const Trn::Token end(Cpp::EndOfInput, Position(), Position());
     EXPECT_EQ(separatingWhiteSpace(minusMinus.first, "", end), "");
 }
+
+TEST(TokenSeparation, FindsGapsThatHoldMoreThanWhiteSpace)
+{
+    // The text was read from (1, 4) on; the token before the gap ends at
+    // (1, 6).
+    EXPECT_TRUE(endsWithWhiteSpaceAfter("ab  ", Position(1, 4), Position(1, 6)));
+    EXPECT_TRUE(endsWithWhiteSpaceAfter("ab\n  ", Position(1, 4), Position(1, 6)));
+    // Digits the lexer drops before "ab" in "12ab", or a "$".
+    EXPECT_FALSE(endsWithWhiteSpaceAfter("ab 12", Position(1, 4), Position(1, 6)));
+    EXPECT_FALSE(endsWithWhiteSpaceAfter("ab $ ", Position(1, 4), Position(1, 6)));
+    // "1 1" where the second 1 is dropped: the token's own text is no proof.
+    EXPECT_FALSE(endsWithWhiteSpaceAfter("1 1", Position(1, 4), Position(1, 5)));
+    // The token before was written already, or there is none.
+    EXPECT_TRUE(endsWithWhiteSpaceAfter(" \t", Position(2, 3), Position(2, 3)));
+    EXPECT_TRUE(endsWithWhiteSpaceAfter("", Position(2, 3), Position()));
+    EXPECT_FALSE(endsWithWhiteSpaceAfter(" $", Position(2, 3), Position()));
+}

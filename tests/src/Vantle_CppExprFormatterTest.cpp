@@ -1,3 +1,4 @@
+#include "Cpp_TokenKind.h"
 #include "IndentSettings.h"
 #include "Vantle_CppExprFormatter.h"
 #include "VantleConstants.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -311,4 +313,56 @@ TEST(CppExprFormatter, StaysSoundOnDeepAndUnbalancedText)
     EXPECT_TRUE(sameTokens(comparisons, formatter.format(comparisons, at(0))));
     const std::string closers = std::string(500, '>') + std::string(500, ')') + "<" + std::string(500, '<');
     EXPECT_TRUE(sameTokens(closers, formatter.format(closers, at(0))));
+}
+
+TEST(CppExprFormatter, KeepsEveryTokenOfAnyText)
+{
+    // Random texts from pieces that meet every rule and its edges: operators
+    // that may run together, unclosed brackets, comments, directives,
+    // characters the lexer drops, line ends of every kind. Every operation,
+    // under schemes that set every key to one value, gives back the tokens.
+    const std::vector<std::string> pieces = {
+        "a", "f", "x1", "int", "char", "const", "return", "throw", "sizeof", "static_cast", "1", "2.5", "'c'",
+        "\"s\"", "+", "-", "*", "&", "/", "%", "=", "==", "<", ">", ">>", "<<", "<=", "&&", "||", "!", "~", "?",
+        ":", ";", ",", ".", "->", "++", "--", "+=", "::x", "(", ")", "[", "]", "{", "}", " ", "  ", "\t", "\n",
+        "\n  ", "\r\n", "// c\n", "/* b */", "/* m\n   l */", "\n#if X\n", "\n#define Y \\\n  2\n", "1.5_km", "12ab", "$",
+        "\\\n", "vector<int>", "A<B<C>>"};
+    std::vector<Vantle::PropertySet> schemes = {schemeOf({})};
+    for (const std::string value : {"", " ", "\n", "\t "})
+    {
+        Vantle::PropertySet scheme = schemeOf({number(ASTERISK_ANCHOR, 0), number(AMPERSAND_ANCHOR, 1),
+                                               flag(LINE_WRAP, value == " "), flag(ALIGN_PPD_LEFT_MOST, value == "\n")});
+        for (const std::string& key :
+             {WS_BETWEEN_EXPR_OP_OPERANDS, WS_AFTER_FN_CALL_NAME, WS_BEFORE_FN_CALL_COMMA, WS_BETWEEN_FN_CALL_ARGS,
+              WS_AFTER_EXPR_OPEN_PAREN, WS_BEFORE_EXPR_CLOSE_PAREN, WS_AFTER_LBRACKET, WS_BEFORE_RBRACKET,
+              WS_AFTER_TP_OPEN_BRACKET, WS_BEFORE_TP_CLOSE_BRACKET, WS_BETWEEN_TP_PARAMS, WS_BEFORE_DD_OPEN_BRACE,
+              WS_AFTER_DD_OPEN_BRACE, WS_BEFORE_DD_CLOSE_BRACE, WS_BEFORE_DD_COMMA, WS_BETWEEN_DD_ELEMENTS,
+              INDENT_DD_CONTENT, WS_BETWEEN_ASTERISK_ANCHOR, WS_BETWEEN_AMPERSAND_ANCHOR, LEFT_MARGIN})
+            scheme.setString(key, value);
+        schemes.push_back(scheme);
+    }
+    const std::vector<WhiteSpaceValue> values = {EMPTY_WS, NO_SPACE_WS, SPACE_WS, NEWLINE_WS,
+                                                 WhiteSpaceValue(true, " \n\t")};
+    std::mt19937 random(20261214);
+    auto pick = [&random](std::size_t count) { return static_cast<std::size_t>(random() % count); };
+    for (int round = 0; round < 150; ++round)
+    {
+        std::string text;
+        for (std::size_t n = pick(24); n > 0; --n)
+            text += pieces[pick(pieces.size())] + (pick(2) ? " " : "");
+        for (const Vantle::PropertySet& scheme : schemes)
+        {
+            CppExprFormatter formatter(scheme);
+            const IndentSettings like(pick(2) ? "  " : "\t", pick(2) == 1, 0, 1 + static_cast<int>(pick(8)), 1,
+                                      static_cast<int>(pick(10)));
+            const WhiteSpaceValue& first = values[pick(values.size())];
+            const WhiteSpaceValue& second = values[pick(values.size())];
+            EXPECT_TRUE(sameTokens(text, formatter.format(text, like)));
+            EXPECT_TRUE(sameTokens(text, formatter.formatAsType(text, like, first)));
+            EXPECT_TRUE(sameTokens(text, formatter.formatList(text, Cpp::Comma, first, second, like)));
+            EXPECT_TRUE(sameTokens(text, formatter.formatList(text, Cpp::Colon, second, first, like)));
+            EXPECT_TRUE(sameTokens(text, formatter.formatAlignedList(text, Cpp::Comma, second, first, like)));
+            EXPECT_TRUE(sameTokens(text, formatter.alignAssignments(text, like)));
+        }
+    }
 }
