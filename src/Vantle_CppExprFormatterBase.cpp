@@ -74,6 +74,15 @@ bool holdsNewline(const WhiteSpaceValue& value)
     return value.isSet() && containsNewline(value.text());
 }
 
+// What stands on the next element's line before it: what follows the last
+// line break of the separator's text, or, when that text holds none, the part
+// of before after its line break (beforeTail) and the separator's text.
+std::string lineHeadBefore(const std::string& beforeTail, const std::string& separatorText)
+{
+    const std::size_t lineBreak = separatorText.rfind('\n');
+    return lineBreak == std::string::npos ? beforeTail + separatorText : separatorText.substr(lineBreak + 1);
+}
+
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
@@ -249,7 +258,7 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
     Pellam::OIndentStream out(like);
     int alignColumn = columnAfter(out.indent(), 0, out.tabSize());
     // What the separator's line holds of before ahead of the separator: the
-    // part after its last line end.
+    // part after its last line break.
     const std::string beforeTail = beforeHasNewline ? before.text().substr(before.text().rfind('\n') + 1) : "";
     bool first = true;
     ListWalk walk(text);
@@ -289,23 +298,14 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
         }
         const std::string beforeText =
             beforeReplaces ? separatingWhiteSpace(walk.previous(), before.text(), separator) : "";
-        if (beforeHasNewline || afterHasNewline)
-        {
-            // The line breaks start lines at the column that puts the next
-            // element under the first one.
-            const int column = beforeHasNewline
-                                   ? columnBefore(beforeTail + separatorText, alignColumn, out.tabSize())
-                                   : alignColumn;
-            ScopedIndentString indent(out, indentString(out, column));
-            ScopedKeepBlanks keep(out, true);
-            out << beforeText << separatorText;
-            copyToken(next, in, out);
-        }
-        else
-        {
-            out << beforeText << separatorText;
-            copyToken(next, in, out);
-        }
+        // A line break before or after the separator starts a line at the
+        // column that puts the next element under the first one.
+        const bool breaks = beforeHasNewline || afterHasNewline;
+        const int column = columnBefore(lineHeadBefore(beforeTail, separatorText), alignColumn, out.tabSize());
+        ScopedIndentString indent(out, breaks ? indentString(out, column) : out.indent());
+        ScopedKeepBlanks keep(out, breaks || out.keepLeadingBlanks());
+        out << beforeText << separatorText;
+        copyToken(next, in, out);
     }
     copyRest(in, out);
     return out.str();

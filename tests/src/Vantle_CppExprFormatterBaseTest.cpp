@@ -96,6 +96,7 @@ TEST(CppExprFormatterBase, FormatAlignedListPutsEveryElementUnderTheFirst)
         {"first, second", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(10, "\t"), "first,\n\t      second"},
         // Leading separators: the element stays at the column of the first.
         {"a,b,c", Cpp::Comma, NEWLINE_WS, SPACE_WS, at(4), "a\n  , b\n  , c"},
+        {"a,b", Cpp::Comma, NEWLINE_WS, NEWLINE_WS, at(4), "a\n    ,\n    b"},
         // The main pass hands over the text between two elements, with its
         // indent at the alignment column.
         {" ,  ", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(9, "      "), ",\n"},
