@@ -2,7 +2,6 @@
 
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
-#include "StringEdits.h"
 #include "TokenSeparation.h"
 #include "WhiteSpaceEdits.h"
 
