@@ -112,6 +112,20 @@ std::size_t TokenizedText::offsetOfEnd(const Position& p) const
     return std::min(lineStarts_[line] + column, text_.size());
 }
 
+Position TokenizedText::positionAt(std::size_t offset) const
+{
+    const std::size_t clamped = std::min(offset, text_.size());
+    const auto after = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), clamped);
+    const std::size_t line = static_cast<std::size_t>(after - lineStarts_.begin()); // from 1
+    return Position(static_cast<int>(line), static_cast<int>(clamped - lineStarts_[line - 1]));
+}
+
+std::size_t TokenizedText::lineStartOf(std::size_t offset) const
+{
+    const Position at = positionAt(offset);
+    return lineStarts_[static_cast<std::size_t>(at.line()) - 1];
+}
+
 bool TokenizedText::opensTemplateList(std::size_t index) const
 {
     return index < opensTemplate_.size() && opensTemplate_[index];

@@ -48,6 +48,12 @@ public:
     std::size_t offsetOfStart(const Position& p) const;
     std::size_t offsetOfEnd(const Position& p) const;
 
+    // The position an input stream over the text stands at before it reads
+    // the character at offset (line from 1, column from 0), and the offset
+    // at which the line holding offset starts.
+    Position positionAt(std::size_t offset) const;
+    std::size_t lineStartOf(std::size_t offset) const;
+
     // For a "<" token: whether the tokens after it close it as a template
     // argument list. Counting from depth 1, each "<" adds 1, each ">"
     // subtracts 1 and each ">>" subtracts 2 (two lists closing at once);

@@ -143,7 +143,9 @@ const std::set<int>& FindFirstBinaryOp::signKinds()
 
 bool FindFirstBinaryOp::isWrapKind(int kind) const
 {
-    return binaryWrapKinds().count(kind) != 0 || signKinds().count(kind) != 0;
+    // A "+" or "-" that begins a piece is never a binary operator there: the
+    // finder takes it for binary only right after an operand.
+    return binaryWrapKinds().count(kind) != 0;
 }
 
 bool FindFirstBinaryOp::accepts(int current, int previous, int) const

@@ -55,6 +55,8 @@ private:
 // find carries the kind of the last token looked at over to the next
 // search, as the token before the next text: searching again the text
 // after a returned wrap token judges a sign at its start correctly.
+// isWrapKind holds for the operators other than "+" and "-": a sign that
+// begins a piece of text is unary.
 class FindFirstBinaryOp : public TopLevelWrapToken
 {
 public:
