@@ -154,9 +154,10 @@ TEST(WrapPointFinders, TellWhichKindsBeginAPieceOfTheirOwn)
     FindFirstBinaryOp binary;
     for (const int kind : {Cpp::Colon, Cpp::Slash, Cpp::Percent, Cpp::ShiftLeft, Cpp::ShiftRight, Cpp::Less,
                            Cpp::Greater, Cpp::LessEqual, Cpp::GreaterEqual, Cpp::Equal, Cpp::NotEqual, Cpp::Pipe,
-                           Cpp::Question, Cpp::Plus, Cpp::Minus})
+                           Cpp::Question})
         EXPECT_TRUE(binary.isWrapKind(kind)) << kind;
-    for (const int kind : {Cpp::Star, Cpp::Amp, Cpp::AndAnd, Cpp::OrOr, Cpp::Assign, Cpp::Comma, Cpp::Identifier})
+    // A sign at the start of a piece is unary.
+    for (const int kind : {Cpp::Plus, Cpp::Minus, Cpp::Star, Cpp::Amp, Cpp::AndAnd, Cpp::OrOr, Cpp::Assign, Cpp::Comma, Cpp::Identifier})
         EXPECT_FALSE(binary.isWrapKind(kind)) << kind;
 
     EXPECT_FALSE(FindFirstCast().isWrapKind(Cpp::Greater));
