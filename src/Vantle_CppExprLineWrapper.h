@@ -184,8 +184,18 @@ private:
     std::string alignStringLiterals(const std::string& text, const IndentSettings& settings) const;
     std::string placeDirectives(const std::string& text, const IndentSettings& settings);
     std::string layOut(const std::string& text, const IndentSettings& settings);
+    // What the contents of a bracket pair are measured with: see pairTail.
+    enum class PairTail
+    {
+        closers,
+        restOfLine
+    };
+    static std::string pairTail(const TokenizedText& tokens, std::size_t closeAt, PairTail tail);
+    // Wraps the contents of the parenthesis pairs of one nesting level (of
+    // the calls only, or of all), the arguments of a call from the column of
+    // its name; and the contents of the brace pairs of one level.
     std::string wrapParenthesisPairs(const std::string& text, const IndentSettings& settings, int level,
-                                     bool callsOnly);
+                                     bool callsOnly, PairTail tail);
     std::string wrapBracePairs(const std::string& text, const IndentSettings& settings, int level);
     std::string wrapAfterPrefixes(const std::string& text, const IndentSettings& settings);
 

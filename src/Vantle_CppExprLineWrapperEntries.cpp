@@ -83,25 +83,33 @@ private:
     std::size_t copied_ = 0;
 };
 
-// The text from the closing bracket at offset closeAt through the closers
-// and semicolons that follow it on its line: no line can be broken before
-// them, so the contents of the pair must fit together with them.
-std::string unbreakableTail(const TokenizedText& tokens, std::size_t closeAt)
+} // namespace
+
+// What follows the contents of a bracket pair on the line where they end,
+// from the closing bracket at offset closeAt on: the contents must fit
+// together with it. Before the cascade has run, only the closers and
+// semicolons directly after the bracket are sure to stay there; after it,
+// the whole rest of the line does.
+std::string CppExprLineWrapper::pairTail(const TokenizedText& tokens, std::size_t closeAt, PairTail tail)
 {
+    const std::string& text = tokens.text();
+    const std::size_t lineEnd = std::min(text.find_first_of("\r\n", closeAt), text.size());
+    if (tail == PairTail::restOfLine)
+        return text.substr(closeAt, lineEnd - closeAt);
     std::size_t last = tokens.firstTokenAt(closeAt);
     if (last >= tokens.size())
         return std::string();
-    while (last + 1 < tokens.size())
+    while (last + 1 < tokens.size() && tokens.begin(last + 1) < lineEnd)
     {
         const int kind = tokens.kind(last + 1);
-        const bool closes = kind == Cpp::RParen || kind == Cpp::RBracket || kind == Cpp::RBrace || kind == Cpp::Semicolon;
-        if (!closes || !isBlank(tokens.text(), tokens.end(last), tokens.begin(last + 1))
-            || tokens.text().find('\n', tokens.end(last)) < tokens.begin(last + 1))
+        if (kind != Cpp::RParen && kind != Cpp::RBracket && kind != Cpp::RBrace && kind != Cpp::Semicolon)
             break;
         ++last;
     }
-    return tokens.text().substr(closeAt, tokens.end(last) - closeAt);
+    return text.substr(closeAt, tokens.end(last) - closeAt);
 }
+
+namespace {
 
 } // namespace
 
@@ -167,7 +175,7 @@ std::string CppExprLineWrapper::wrapAfterPrefixes(const std::string& text, const
     // The arguments of the outermost calls are wrapped from the column of
     // the called name before anything else breaks the text.
     if (maxParenDepth(result) >= 1)
-        result = wrapParenthesisPairs(result, settings, 1, true);
+        result = wrapParenthesisPairs(result, settings, 1, true, PairTail::closers);
     result = wrapExpression(result, settings);
     if (!fits(result, settings))
     {
@@ -181,16 +189,16 @@ std::string CppExprLineWrapper::wrapAfterPrefixes(const std::string& text, const
         for (int level = 1; level <= levels && !fits(result, settings); ++level)
         {
             if (level + 1 <= levels)
-                result = wrapParenthesisPairs(result, settings, level + 1, true);
+                result = wrapParenthesisPairs(result, settings, level + 1, true, PairTail::restOfLine);
             if (!fits(result, settings))
-                result = wrapParenthesisPairs(result, settings, level, false);
+                result = wrapParenthesisPairs(result, settings, level, false, PairTail::restOfLine);
         }
     }
     return layOut(result, settings);
 }
 
 std::string CppExprLineWrapper::wrapParenthesisPairs(const std::string& text, const IndentSettings& settings,
-                                                     int level, bool callsOnly)
+                                                     int level, bool callsOnly, PairTail tail)
 {
     const TokenizedText tokens(text);
     Pellam::OIndentStream out(settings);
@@ -218,14 +226,14 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const std::string& text, co
             copier.copyTo(inside);
             ScopedIndentString atName(out, indentString(out, column));
             out << Verbatim(wrapExpression(text.substr(inside, closeAt - inside), IndentSettings(out),
-                                           unbreakableTail(tokens, closeAt)));
+                                           pairTail(tokens, closeAt, tail)));
             copier.skipTo(closeAt);
         }
         else if (!callsOnly)
         {
             copier.copyTo(inside);
             out << Verbatim(wrapExpression(text.substr(inside, closeAt - inside), IndentSettings(out),
-                                           unbreakableTail(tokens, closeAt)));
+                                           pairTail(tokens, closeAt, tail)));
             copier.skipTo(closeAt);
         }
         copier.copyTo(tokens.offsetOfEnd(close.end()));
@@ -250,7 +258,7 @@ std::string CppExprLineWrapper::wrapBracePairs(const std::string& text, const In
             continue;
         copier.copyTo(inside);
         out << Verbatim(wrapExpression(text.substr(inside, closeAt - inside), IndentSettings(out),
-                                       unbreakableTail(tokens, closeAt)));
+                                       pairTail(tokens, closeAt, PairTail::restOfLine)));
         copier.skipTo(closeAt);
         copier.copyTo(tokens.offsetOfEnd(close.end()));
     }
