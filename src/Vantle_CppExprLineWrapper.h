@@ -190,7 +190,12 @@ private:
         closers,
         restOfLine
     };
-    static std::string pairTail(const TokenizedText& tokens, std::size_t closeAt, PairTail tail);
+    std::string pairTail(const TokenizedText& tokens, std::size_t closeAt, PairTail tail) const;
+    // The contents of a bracket pair (between offsets inside and closeAt)
+    // wrapped by the cascade where they start (at), or as they stand when
+    // that lies beyond the margin.
+    std::string wrapContents(const TokenizedText& tokens, std::size_t inside, std::size_t closeAt,
+                             const IndentSettings& at, PairTail tail);
     // Wraps the contents of the parenthesis pairs of one nesting level (of
     // the calls only, or of all), the arguments of a call from the column of
     // its name; and the contents of the brace pairs of one level.

@@ -89,29 +89,46 @@ private:
 // from the closing bracket at offset closeAt on: the contents must fit
 // together with it. Before the cascade has run, only the closers and
 // semicolons directly after the bracket are sure to stay there; after it,
-// the whole rest of the line does.
-std::string CppExprLineWrapper::pairTail(const TokenizedText& tokens, std::size_t closeAt, PairTail tail)
+// the whole rest of the line does. A tail is never taken longer than the
+// margin plus one character: that much can never fit, whatever stands
+// before it, so each pair costs no more than the margin however long its
+// line is.
+std::string CppExprLineWrapper::pairTail(const TokenizedText& tokens, std::size_t closeAt, PairTail tail) const
 {
     const std::string& text = tokens.text();
-    const std::size_t lineEnd = std::min(text.find_first_of("\r\n", closeAt), text.size());
-    if (tail == PairTail::restOfLine)
-        return text.substr(closeAt, lineEnd - closeAt);
-    std::size_t last = tokens.firstTokenAt(closeAt);
-    if (last >= tokens.size())
-        return std::string();
-    while (last + 1 < tokens.size() && tokens.begin(last + 1) < lineEnd)
+    const std::size_t limit = std::min(text.size(), closeAt + static_cast<std::size_t>(rightMargin_) + 1);
+    std::size_t end = closeAt;
+    while (end < limit && text[end] != '\n' && text[end] != '\r')
+        ++end;
+    if (tail == PairTail::closers)
     {
-        const int kind = tokens.kind(last + 1);
-        if (kind != Cpp::RParen && kind != Cpp::RBracket && kind != Cpp::RBrace && kind != Cpp::Semicolon)
-            break;
-        ++last;
+        std::size_t last = tokens.firstTokenAt(closeAt);
+        if (last >= tokens.size())
+            return std::string();
+        while (last + 1 < tokens.size() && tokens.end(last + 1) <= end)
+        {
+            const int kind = tokens.kind(last + 1);
+            if (kind != Cpp::RParen && kind != Cpp::RBracket && kind != Cpp::RBrace && kind != Cpp::Semicolon)
+                break;
+            ++last;
+        }
+        end = std::min(end, tokens.end(last));
     }
-    return text.substr(closeAt, tokens.end(last) - closeAt);
+    return text.substr(closeAt, end - closeAt);
 }
 
-namespace {
-
-} // namespace
+std::string CppExprLineWrapper::wrapContents(const TokenizedText& tokens, std::size_t inside, std::size_t closeAt,
+                                             const IndentSettings& at, PairTail tail)
+{
+    const std::string contents = tokens.text().substr(inside, closeAt - inside);
+    // Contents that start beyond the margin cannot be made to fit there;
+    // laying them out from that column would only push each continuation
+    // line further right. The cascade and the deeper levels deal with the
+    // line they are on.
+    if (at.column() > rightMargin_)
+        return contents;
+    return wrapExpression(contents, at, pairTail(tokens, closeAt, tail));
+}
 
 std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettings& settings, bool noWrapIndent)
 {
@@ -225,15 +242,13 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const std::string& text, co
             copier.skipTo(namePiece.end());
             copier.copyTo(inside);
             ScopedIndentString atName(out, indentString(out, column));
-            out << Verbatim(wrapExpression(text.substr(inside, closeAt - inside), IndentSettings(out),
-                                           pairTail(tokens, closeAt, tail)));
+            out << Verbatim(wrapContents(tokens, inside, closeAt, IndentSettings(out), tail));
             copier.skipTo(closeAt);
         }
         else if (!callsOnly)
         {
             copier.copyTo(inside);
-            out << Verbatim(wrapExpression(text.substr(inside, closeAt - inside), IndentSettings(out),
-                                           pairTail(tokens, closeAt, tail)));
+            out << Verbatim(wrapContents(tokens, inside, closeAt, IndentSettings(out), tail));
             copier.skipTo(closeAt);
         }
         copier.copyTo(tokens.offsetOfEnd(close.end()));
@@ -257,8 +272,7 @@ std::string CppExprLineWrapper::wrapBracePairs(const std::string& text, const In
         if (inside < copier.copied() || closeAt < inside)
             continue;
         copier.copyTo(inside);
-        out << Verbatim(wrapExpression(text.substr(inside, closeAt - inside), IndentSettings(out),
-                                       pairTail(tokens, closeAt, PairTail::restOfLine)));
+        out << Verbatim(wrapContents(tokens, inside, closeAt, IndentSettings(out), PairTail::restOfLine));
         copier.skipTo(closeAt);
         copier.copyTo(tokens.offsetOfEnd(close.end()));
     }

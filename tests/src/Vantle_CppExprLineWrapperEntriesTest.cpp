@@ -104,6 +104,14 @@ TEST(CppExprLineWrapperWrap, CallArgumentsAlignOnTheCalledName)
     EXPECT_EQ(lines({"....f(a,", "      b)"}), wrapped(margin(10), "f(a, b)"));
 }
 
+TEST(CppExprLineWrapperWrap, ArgumentsBeyondTheMarginAreLeftToTheCascade)
+{
+    // Laid out from where they start, the arguments of the later calls
+    // would push their continuation lines ever further right.
+    EXPECT_EQ(lines({"....x = f(a0, b)", "      + f(a1, b)", "      + f(a2, b)", "      + f(a3, b)", "      + f(a4, b)"}),
+              wrapped(margin(30), "x = f(a0, b) + f(a1, b) + f(a2, b) + f(a3, b) + f(a4, b)"));
+}
+
 TEST(CppExprLineWrapperWrap, NestedCallsAreWrappedLevelByLevelOnlyWhileTooLong)
 {
     const std::string text = "value = outer(inner(alpha_value, beta_value), gamma_value)";
