@@ -308,3 +308,49 @@ TEST(CppExprLineWrapperForClauses, EveryClauseEndsItsLineAndALongOneIsWrapped)
 }
 
 } // namespace
+
+namespace {
+
+// Texts pieced together from fragments that exercise every step: brackets
+// of all kinds (unbalanced ones too), casts, templates, signs, literals,
+// comments, preprocessor lines, tabs and CR LF line ends.
+std::string randomText(unsigned& seed)
+{
+    static const std::vector<std::string> fragments{
+        "alpha", "beta_value", "f(", "g(x, y)", ")", "(", "[", "]", "{", "}", ", ", "; ", " + ", " - ", "-", " * ",
+        " / ", " && ", " || ", " << ", " >> ", " < ", " > ", " <= ", " = ", " /= ", " ? ", " : ", "return ",
+        "static_cast<int>(", "(long) ", "vector<int> ", "\"text\" ", "\"more\"", "'c'", "42", " /* note */ ",
+        " // line\n", "\n#if X\n", "\n#endif\n", "\t", "\r\n", "  ", "sizeof(", "->", "::name", "~thing"};
+    std::string text;
+    seed = seed * 1103515245u + 12345u;
+    const unsigned count = 1 + (seed >> 16) % 24;
+    for (unsigned i = 0; i < count; ++i)
+    {
+        seed = seed * 1103515245u + 12345u;
+        text += fragments[(seed >> 16) % fragments.size()];
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(CppExprLineWrapperRobustness, RandomTextsKeepTheirTokensInEveryScheme)
+{
+    unsigned seed = 20261214u;
+    for (int round = 0; round < 150; ++round)
+    {
+        const std::string text = randomText(seed);
+        WrapScheme fragment;
+        fragment.margin = static_cast<int>(seed % 50);
+        fragment.wrapStyle = static_cast<int>(seed / 50 % 3);
+        fragment.exprWrapStyle = 1 + static_cast<int>(seed / 150 % 2);
+        fragment.commaWrapStyle = static_cast<int>(seed / 300 % 3);
+        fragment.shiftWrapStyle = static_cast<int>(seed / 900 % 3);
+        fragment.listWrapStrategy = static_cast<int>(seed / 2700 % 3);
+        CppExprLineWrapper wrapper(fragment.build());
+        const IndentSettings at = placeAt(static_cast<int>(seed / 8100 % 12), "  ", 4, static_cast<int>(seed / 97 % 3));
+        EXPECT_TRUE(sameTokens(text, wrapper.wrap(text, at, round % 2 == 0))) << round;
+        EXPECT_TRUE(sameTokens(text, wrapper.wrapList(text, at, false))) << round;
+        EXPECT_TRUE(sameTokens(text, wrapper.wrapForClauses(text, at))) << round;
+    }
+}
