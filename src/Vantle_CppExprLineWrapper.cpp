@@ -9,7 +9,6 @@
 #include "EngineText.h"
 #include "Pellam_ITextDocStream.h"
 #include "Pellam_WhiteSpaceMode.h"
-#include "PassDefaults.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "StringEdits.h"
@@ -191,9 +190,11 @@ std::size_t CppExprLineWrapper::writeDirective(Pellam::OIndentStream& out, const
     std::size_t lineStart = std::max(from, text.lineStartOf(text.begin(index)));
     if (!isBlank(source, lineStart, text.begin(index)))
         lineStart = text.begin(index);
-    std::string before = source.substr(from, lineStart - std::min(from, lineStart));
-    trimRight(before);
-    out << Verbatim(before);
+    // What stands before it loses its trailing white space, but never any
+    // of a token's own.
+    TextPiece before(text, from, lineStart);
+    before.splitTrailingBlanks();
+    writeVerbatim(out, before);
     if (out.column() != 0)
         out << '\n';
     const Trn::Token& directive = text.token(index);

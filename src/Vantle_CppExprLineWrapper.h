@@ -140,17 +140,15 @@ public:
     const WhiteSpaceValue& wrapIndent() const { return wrapIndent_; }
 
 private:
-    class NoWrapIndentScope;
-
     bool fits(const std::string& text, const IndentSettings& settings) const
     {
         return !exceedsMarginIndented(text, settings);
     }
     bool fits(const TextPiece& piece, const IndentSettings& settings) const;
 
-    // The cascade for the contents of a bracket pair, measured together with
-    // tail: the closing bracket and whatever else can never leave the line
-    // on which the contents end.
+    // The cascade for the contents of a bracket pair, each result measured
+    // together with tail: what follows the contents on the line where they
+    // end (see pairTail).
     std::string wrapExpression(const std::string& text, const IndentSettings& settings, const std::string& tail);
 
     // The parts of splitAtWrapToken and fillLines.
@@ -180,7 +178,9 @@ private:
     void copyTextThrough(Pellam::OIndentStream& out, const TokenizedText& text, std::size_t from,
                          std::size_t index);
 
-    // The layout steps and passes of wrap.
+    // The layout steps of wrap and wrapList: each run of adjacent string
+    // literals stacked in the column of its first literal; preprocessor
+    // lines on lines of their own; both together.
     std::string alignStringLiterals(const std::string& text, const IndentSettings& settings) const;
     std::string placeDirectives(const std::string& text, const IndentSettings& settings);
     std::string layOut(const std::string& text, const IndentSettings& settings);
@@ -202,6 +202,8 @@ private:
     std::string wrapParenthesisPairs(const std::string& text, const IndentSettings& settings, int level,
                                      bool callsOnly, PairTail tail);
     std::string wrapBracePairs(const std::string& text, const IndentSettings& settings, int level);
+    // wrap after its "return" and left-hand side: the outermost calls, the
+    // cascade, then braces and parentheses level by level while too long.
     std::string wrapAfterPrefixes(const std::string& text, const IndentSettings& settings);
 
     int rightMargin_;

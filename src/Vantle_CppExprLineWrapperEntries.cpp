@@ -308,10 +308,9 @@ std::string CppExprLineWrapper::wrapForClauses(const std::string& text, const In
     const TokenizedText tokens(split);
     Pellam::OIndentStream out(settings);
     TextPieceReader reader(tokens);
-    for (std::size_t found = reader.findWrapToken(semicolons); found != TokenizedText::npos;
-         found = reader.findWrapToken(semicolons))
+    while (reader.findWrapToken(semicolons) != TokenizedText::npos)
     {
-        const std::string clause = reader.upTo(tokens.end(found)).str();
+        const std::string clause = reader.through(semicolons).str();
         const IndentSettings here(out);
         out << Verbatim(fits(clause, here) ? clause : wrap(clause, here, false));
     }
@@ -353,10 +352,18 @@ std::string CppExprLineWrapper::alignStringLiterals(const std::string& text, con
         stacked = true;
         for (; adjacentLiterals(i); ++i)
         {
+            // The line end and the literal's first character go through the
+            // stream, which puts the indent in front; the rest of a literal
+            // continued over lines stays exactly as it is.
             const std::size_t next = i + 1;
-            ScopedKeepBlanks keep(out, true);
-            ScopedIndentString atFirst(out, indentString(out, column));
-            out << '\n' << text.substr(tokens.begin(next), tokens.end(next) - tokens.begin(next));
+            TextPiece literal(tokens, tokens.begin(next), tokens.end(next));
+            {
+                ScopedKeepBlanks keep(out, true);
+                ScopedIndentString atFirst(out, indentString(out, column));
+                out << '\n' << text[literal.begin()];
+            }
+            literal.dropThrough(literal.begin() + 1);
+            writeVerbatim(out, literal);
             copier.skipTo(tokens.end(next));
         }
         ++i;

@@ -7,7 +7,6 @@
 
 #include "Vantle_CppExprLineWrapper.h"
 
-#include "Cpp_TokenKind.h"
 #include "EngineText.h"
 #include "Vantle_ExprWrapKinds.h"
 #include "Vantle_ExprWrapText.h"
@@ -210,7 +209,7 @@ std::string CppExprLineWrapper::fillBeforeWrapTokens(const TokenizedText& text, 
         trail = piece.splitTrailingBlanks();
         startLine(out);
         writeContinuation(out, piece.head().str(), stack, false);
-        out << piece.tail().str();
+        writeVerbatim(out, piece.tail());
     }
     out << Verbatim(trail);
     return out.str();

@@ -46,8 +46,13 @@ void TextPiece::trimLeft()
 std::string TextPiece::splitTrailingBlanks()
 {
     const std::string& text = text_->text();
+    // The white space inside the last token (the line end of a line
+    // comment, the blanks a broken literal runs over) belongs to it.
+    std::size_t keep = begin_;
+    if (tokenCount() > 0)
+        keep = std::min(end_, text_->end(firstToken() + tokenCount() - 1));
     const std::size_t oldEnd = end_;
-    while (end_ > begin_ && isWhiteSpaceChar(static_cast<unsigned char>(text[end_ - 1])))
+    while (end_ > keep && isWhiteSpaceChar(static_cast<unsigned char>(text[end_ - 1])))
         --end_;
     return text.substr(end_, oldEnd - end_);
 }

@@ -34,8 +34,8 @@ public:
     void dropThrough(std::size_t offset);
     // Removes the leading white space.
     void trimLeft();
-    // Removes the trailing white space and returns it: the blanks that must
-    // not be left before a line break.
+    // Removes the trailing white space after the last token and returns it:
+    // the blanks that must not be left before a line break.
     std::string splitTrailingBlanks();
     // Extends the piece over the piece that directly follows it.
     void append(const TextPiece& following);

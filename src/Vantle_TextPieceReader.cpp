@@ -18,13 +18,19 @@ TextPiece TextPieceReader::before(FirstWrapToken& finder)
 TextPiece TextPieceReader::through(FirstWrapToken& finder)
 {
     const std::size_t found = findWrapToken(finder);
-    return found == TokenizedText::npos ? rest() : upTo(text_.end(found));
+    return found == TokenizedText::npos ? rest() : upToAtLeastOne(text_.end(found));
 }
 
 TextPiece TextPieceReader::throughNextToken()
 {
     const std::size_t next = text_.firstTokenAt(offset_);
-    return next == text_.size() ? rest() : upTo(text_.end(next));
+    return next == text_.size() ? rest() : upToAtLeastOne(text_.end(next));
+}
+
+TextPiece TextPieceReader::upToAtLeastOne(std::size_t offset)
+{
+    // Loops that take a piece through a token rely on moving on.
+    return upTo(std::max(offset, offset_ + 1));
 }
 
 TextPiece TextPieceReader::upTo(std::size_t offset)

@@ -26,14 +26,18 @@ public:
     // that is left when there is none.
     TextPiece before(FirstWrapToken& finder);
     // Everything through the next wrap token, or everything that is left.
+    // Never empty while something is left.
     TextPiece through(FirstWrapToken& finder);
-    // Everything through the next token, or everything that is left.
+    // Everything through the next token, or everything that is left. Never
+    // empty while something is left.
     TextPiece throughNextToken();
     // Everything up to offset (nothing when offset lies behind the reader).
     TextPiece upTo(std::size_t offset);
     TextPiece rest() { return upTo(text_.text().size()); }
 
 private:
+    TextPiece upToAtLeastOne(std::size_t offset);
+
     const TokenizedText& text_;
     std::size_t offset_ = 0;
 };

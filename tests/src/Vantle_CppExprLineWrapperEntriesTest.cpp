@@ -71,6 +71,13 @@ TEST(CppExprLineWrapperWrap, AdjacentLiteralsStandOneUnderTheOther)
               wrapped(margin(24), "f(\"alpha\" \"beta\" \"gamma\", x, \"delta\" \"epsilon\")"));
 }
 
+TEST(CppExprLineWrapperWrap, EachRunOfLiteralsStartsAfresh)
+{
+    // A literal continued over lines keeps its continuation as it is.
+    EXPECT_EQ(lines({"f(\"alpha\"", "  \"be\\", "   ta\", x, y(\"gamma\"", "             \"delta\"))"}),
+              wrapped(margin(80), "f(\"alpha\" \"be\\\n   ta\", x, y(\"gamma\" \"delta\"))", 0));
+}
+
 TEST(CppExprLineWrapperWrap, ReturnAndAssignmentPrefixesStayOnTheFirstLine)
 {
     EXPECT_EQ(lines({"....return first_condition", "        && second_condition", "        || third_condition"}),
@@ -125,6 +132,22 @@ TEST(CppExprLineWrapperWrap, NestedCallsAreWrappedLevelByLevelOnlyWhileTooLong)
     // their line.
     EXPECT_EQ(lines({"....total += scale(width,", "                   height) * factor", "           - divisor"}),
               wrapped(margin(36), "total += scale(width, height) * factor - divisor"));
+}
+
+TEST(CppExprLineWrapperWrap, EveryGroupOfALevelIsVisited)
+{
+    // Both calls inside outer stand at level 2.
+    EXPECT_EQ(lines({"....x = outer(first(alpha_value,", "                    beta_value),",
+                     "              second(gamma_value,", "                     delta_value))"}),
+              wrapped(margin(40), "x = outer(first(alpha_value, beta_value), second(gamma_value, delta_value))"));
+}
+
+TEST(CppExprLineWrapperWrap, LeadingCommasLineTheElementsUpWithTheFirst)
+{
+    WrapScheme fragment = margin(40);
+    fragment.commaWrapStyle = 1;
+    EXPECT_EQ(lines({"....call(alpha_value", "       , beta_value", "       , gamma_value)"}),
+              wrapped(fragment, "call(alpha_value, beta_value, gamma_value)"));
 }
 
 TEST(CppExprLineWrapperWrap, BracesAreWrappedLevelByLevel)
@@ -313,21 +336,25 @@ namespace {
 
 // Texts pieced together from fragments that exercise every step: brackets
 // of all kinds (unbalanced ones too), casts, templates, signs, literals,
-// comments, preprocessor lines, tabs and CR LF line ends.
-std::string randomText(unsigned& seed)
+// comments, preprocessor lines, tabs and CR LF line ends; with malformed,
+// the broken literals and stray characters that the lexer drops as well.
+std::string randomText(unsigned& seed, bool malformed)
 {
     static const std::vector<std::string> fragments{
         "alpha", "beta_value", "f(", "g(x, y)", ")", "(", "[", "]", "{", "}", ", ", "; ", " + ", " - ", "-", " * ",
         " / ", " && ", " || ", " << ", " >> ", " < ", " > ", " <= ", " = ", " /= ", " ? ", " : ", "return ",
         "static_cast<int>(", "(long) ", "vector<int> ", "\"text\" ", "\"more\"", "'c'", "42", " /* note */ ",
-        " // line\n", "\n#if X\n", "\n#endif\n", "\t", "\r\n", "  ", "sizeof(", "->", "::name", "~thing"};
+        " // line\n", "\n#if X\n", "\n#endif\n", "\t", "\r\n", "  ", "sizeof(", "->", "::name", "~thing",
+        // malformed
+        "\"broken", "'", "$", "\\"};
+    const std::size_t usable = fragments.size() - (malformed ? 0 : 4);
     std::string text;
     seed = seed * 1103515245u + 12345u;
     const unsigned count = 1 + (seed >> 16) % 24;
     for (unsigned i = 0; i < count; ++i)
     {
         seed = seed * 1103515245u + 12345u;
-        text += fragments[(seed >> 16) % fragments.size()];
+        text += fragments[(seed >> 16) % usable];
     }
     return text;
 }
@@ -339,7 +366,11 @@ TEST(CppExprLineWrapperRobustness, RandomTextsKeepTheirTokensInEveryScheme)
     unsigned seed = 20261214u;
     for (int round = 0; round < 150; ++round)
     {
-        const std::string text = randomText(seed);
+        // The output streams convert white space by their mode outside
+        // literals; a broken literal has no end they could know, so those
+        // are tried with the text written as it stands (mode 0).
+        const int mode = round % 3;
+        const std::string text = randomText(seed, mode == 0);
         WrapScheme fragment;
         fragment.margin = static_cast<int>(seed % 50);
         fragment.wrapStyle = static_cast<int>(seed / 50 % 3);
@@ -348,7 +379,7 @@ TEST(CppExprLineWrapperRobustness, RandomTextsKeepTheirTokensInEveryScheme)
         fragment.shiftWrapStyle = static_cast<int>(seed / 900 % 3);
         fragment.listWrapStrategy = static_cast<int>(seed / 2700 % 3);
         CppExprLineWrapper wrapper(fragment.build());
-        const IndentSettings at = placeAt(static_cast<int>(seed / 8100 % 12), "  ", 4, static_cast<int>(seed / 97 % 3));
+        const IndentSettings at = placeAt(static_cast<int>(seed / 8100 % 12), "  ", 4, mode);
         EXPECT_TRUE(sameTokens(text, wrapper.wrap(text, at, round % 2 == 0))) << round;
         EXPECT_TRUE(sameTokens(text, wrapper.wrapList(text, at, false))) << round;
         EXPECT_TRUE(sameTokens(text, wrapper.wrapForClauses(text, at))) << round;

@@ -210,7 +210,8 @@ TEST(CppExprLineWrapperPieces, TrailingBlanksAreSplitOff)
         std::string trail;
     };
     for (const Case& c : std::vector<Case>{{"a  ", "a", "  "}, {" ", "", " "}, {"a", "a", ""}, {"", "", ""},
-                                           {"a // c\n", "a // c", "\n"}})
+                                           {"a // c\n  ", "a // c\n", "  "}, {"'a  \nb", "'a  \nb", ""},
+                                           {"b '  ", "b '  ", ""}})
     {
         const Vantle::TokenizedText text(c.text);
         Vantle::TextPiece piece(text, 0, c.text.size());
