@@ -328,15 +328,11 @@ void CppExprFormatter::afterOperatorRule(ExprFormatWalk& walk, const Trn::Token&
         out << separatingWhiteSpace(walk.tokenBefore(walk.index()), "", op);
     out << code;
     if (right.kind() == Cpp::EndOfInput)
-    {
         out << wsBetweenExprOpOperands_.text();
-        return;
-    }
-    out << separatingWhiteSpace(op, wsBetweenExprOpOperands_.text(), right);
-    if (isCommentOrDirective(right.kind()))
-        walk.copyUpTo(right);
+    else if (isCommentOrDirective(right.kind()))
+        walk.copyUpTo(right); // the comment keeps its own gap, so a second run adds nothing
     else
-        walk.replaceGap(right, "");
+        walk.replaceGap(right, separatingWhiteSpace(op, wsBetweenExprOpOperands_.text(), right));
 }
 
 void CppExprFormatter::unaryRule(ExprFormatWalk& walk)
@@ -589,7 +585,7 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
         walk.copyThrough(walk.current());
         return;
     }
-    const Trn::Token& name = walk.current().kind() == Cpp::Identifier ? walk.current() : walk.tokens().at(-1);
+    const Trn::Token& name = walk.current().kind() == Cpp::Identifier ? walk.current() : walk.tokens().end();
     if (name.kind() == Cpp::Identifier)
         walk.advance();
     Pellam::OIndentStream& out = walk.out();
@@ -648,16 +644,17 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
         return;
     }
     Pellam::OIndentStream& out = walk.out();
-    const Trn::Token& assign = walk.current();
+    // The "=", or the comment or directive after it.
+    const Trn::Token& beforeBrace = walk.current();
     const Trn::Token& brace = walk.next();
     if (wsBeforeDdOpenBrace_)
     {
-        walk.copyThrough(assign);
+        walk.copyThrough(beforeBrace);
         std::string gap = walk.readUpTo(brace);
         out << trimRight(gap);
-        // A comment or directive before the brace has ended the line.
-        if (!isLineToken(assign.kind()))
-            out << separatingWhiteSpace(assign, wsBeforeDdOpenBrace_.text(), brace);
+        // A "//" comment or a directive before the brace has ended the line.
+        if (!isLineToken(beforeBrace.kind()))
+            out << separatingWhiteSpace(beforeBrace, wsBeforeDdOpenBrace_.text(), brace);
     }
     walk.copyThrough(brace);
     walk.advance();
@@ -766,16 +763,18 @@ void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
 std::string CppExprFormatter::alignAssignments(const std::string& text, const IndentSettings& like) const
 {
     const ExprTokenList tokens(text);
-    // The length of each line (from 1) without its line end.
-    std::vector<int> lineLength(1, 0);
-    for (char c : text)
+    // The length of each line (lines from 1) without its line end, which is
+    // LF, CR LF or CR as the lexer reads them.
+    std::vector<int> lineLength(2, 0);
+    for (std::size_t i = 0; i < text.size(); ++i)
     {
-        if (c == '\n')
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        if (text[i] == '\n' || text[i] == '\r')
             lineLength.push_back(0);
         else
             ++lineLength.back();
     }
-    lineLength.insert(lineLength.begin(), 0);
     auto endColumnOnLine = [&lineLength](const Trn::Token& token, int line) {
         if (token.end().line() == line)
             return token.end().column();
