@@ -52,7 +52,8 @@ protected:
     virtual int kindBeforeText() const { return -1; }
 
     // The kind of the token the last search looked at last: the wrap token
-    // it returned, or the last token it walked over. -1 before any search.
+    // it returned, or the last token it walked over; -1 before any search.
+    // Only the finders that judge a token by the one before it keep it.
     int lastKind = -1;
 };
 

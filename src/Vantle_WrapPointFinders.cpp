@@ -193,10 +193,7 @@ std::size_t FindFirstCast::walk(const TokenizedText& text, std::size_t from, int
             break;
         }
         if (closesAngle && parens == 0 && brackets == 0 && angles == 0)
-        {
-            lastKind = kind;
             return i;
-        }
         ++i;
     }
     return TokenizedText::npos;
@@ -233,7 +230,6 @@ std::size_t FindFirstOldCast::walk(const TokenizedText& text, std::size_t from, 
                 case Cpp::StringLiteral:
                 case Cpp::LParen:
                 case Cpp::Identifier:
-                    lastKind = kind;
                     return i;
                 default:
                     break;
