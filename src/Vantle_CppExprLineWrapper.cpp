@@ -1,0 +1,218 @@
+// Construction, the fit tests, continuation lines and the handling of
+// comments and preprocessor lines inside pieces. The strategies are in
+// Vantle_CppExprLineWrapperStrategies.cpp, the entries in
+// Vantle_CppExprLineWrapperEntries.cpp.
+
+#include "Vantle_CppExprLineWrapper.h"
+
+#include "Cpp_TokenKind.h"
+#include "EngineText.h"
+#include "Pellam_ITextDocStream.h"
+#include "Pellam_WhiteSpaceMode.h"
+#include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
+#include "StringEdits.h"
+#include "Vantle_ExprWrapText.h"
+#include "Vantle_FirstWrapToken.h"
+#include "Vantle_PropertySet.h"
+#include "Vantle_TextPiece.h"
+#include "Vantle_TokenizedText.h"
+#include "VantleConstants.h"
+
+namespace Vantle {
+
+namespace {
+
+// An int style of the scheme: its default when absent or outside 0 to 2.
+int readStyle(const PropertySet& scheme, const std::string& key, int byDefault)
+{
+    int value = byDefault;
+    scheme.getInt(key, value);
+    return value < 0 || value > 2 ? byDefault : value;
+}
+
+} // namespace
+
+CppExprLineWrapper::CppExprLineWrapper(const PropertySet& scheme)
+    : CppExprFormatterBase(scheme),
+      rightMargin_(0),
+      lineWrap_(false),
+      wrapStyle_(0),
+      shiftWrapStyle_(1),
+      exprWrapStyle_(1),
+      commaWrapStyle_(2),
+      listWrapStrategy_(0),
+      wrapIndent_(false, ""),
+      noWrapIndent_(false)
+{
+    const PropertySet& completed = properties();
+    completed.getInt(RIGHT_MARGIN, rightMargin_);
+    if (rightMargin_ < 0)
+        rightMargin_ = 0;
+    wrapStyle_ = readStyle(completed, WRAP_STYLE, 0);
+    completed.getBool(LINE_WRAP, lineWrap_);
+    shiftWrapStyle_ = readStyle(completed, SHIFT_WRAP_STYLE, 1);
+    exprWrapStyle_ = readStyle(completed, EXPR_WRAP_STYLE, 1);
+    commaWrapStyle_ = readStyle(completed, COMMA_WRAP_STYLE, 2);
+    listWrapStrategy_ = readStyle(completed, LIST_WRAP_STRATEGY, 0);
+    readWhiteSpace(completed, WRAP_INDENT, wrapIndent_);
+}
+
+CppExprLineWrapper::~CppExprLineWrapper() = default;
+
+bool CppExprLineWrapper::exceedsMargin(const std::string& text, const IndentSettings& settings) const
+{
+    Pellam::ITextDocStream in(text, Pellam::keepWhiteSpace, settings.tabSize(), settings.line(), settings.column());
+    return !findLongLines(in, rightMargin_).empty();
+}
+
+bool CppExprLineWrapper::exceedsMarginIndented(const std::string& text, const IndentSettings& settings) const
+{
+    Pellam::OIndentStream out(settings);
+    out << Verbatim(text);
+    return exceedsMargin(out.str(), settings);
+}
+
+bool CppExprLineWrapper::fits(const TextPiece& piece, const IndentSettings& settings) const
+{
+    return fits(piece.str(), settings);
+}
+
+void CppExprLineWrapper::writeContinuation(Pellam::OIndentStream& out, const std::string& text, IndentStack& stack,
+                                           bool startAtColumn) const
+{
+    const std::size_t lineEnd = text.find('\n');
+    const std::string firstLine = text.substr(0, lineEnd);
+    const std::string rest = lineEnd == std::string::npos ? std::string() : text.substr(lineEnd);
+    int base = stack.size() > 0 ? stack.top() : columnAfter(out.indent(), 0, out.tabSize());
+    switch (wrapStyle_)
+    {
+    case 1:
+    {
+        if (!startAtColumn)
+            base = columnBefore(firstLine, base, out.tabSize());
+        ScopedKeepBlanks keep(out, true);
+        ScopedIndentString indent(out, indentString(out, base));
+        out << firstLine;
+        out << Verbatim(rest);
+        break;
+    }
+    case 2:
+    {
+        ScopedKeepBlanks drop(out, false);
+        ScopedIndentString indent(out, indentString(out, base) + (noWrapIndent_ ? std::string() : wrapIndent_.text()));
+        out << firstLine;
+        out << Verbatim(rest);
+        break;
+    }
+    default:
+        out << Verbatim(firstLine);
+        out << Verbatim(rest);
+        break;
+    }
+}
+
+std::string CppExprLineWrapper::textBeforeWrapToken(const std::string& text, FirstWrapToken& finder) const
+{
+    const Trn::Token found = finder.find(text);
+    if (found.kind() == Cpp::EndOfInput)
+        return text;
+    return text.substr(0, TokenizedText(text).offsetOfStart(found.start()));
+}
+
+std::string CppExprLineWrapper::textThroughWrapToken(const std::string& text, FirstWrapToken& finder) const
+{
+    const Trn::Token found = finder.find(text);
+    if (found.kind() == Cpp::EndOfInput)
+        return text;
+    return text.substr(0, TokenizedText(text).offsetOfEnd(found.end()));
+}
+
+void CppExprLineWrapper::writeLeadingCommentOrDirective(Pellam::OIndentStream& out, TextPiece& piece)
+{
+    if (piece.tokenCount() < 2)
+        return;
+    const TokenizedText& text = piece.text();
+    const std::size_t first = piece.firstToken();
+    switch (text.kind(first))
+    {
+    case Cpp::Directive:
+        piece.dropThrough(writeDirective(out, text, first, piece.begin()));
+        break;
+    case Cpp::LineComment:
+        // The comment brings its own line end.
+        out << Verbatim(TextPiece(text, piece.begin(), text.end(first)).str());
+        piece.dropThrough(text.end(first));
+        break;
+    case Cpp::BlockComment:
+        copyTextThrough(out, text, piece.begin(), first);
+        piece.dropThrough(text.end(first));
+        break;
+    default:
+        break;
+    }
+}
+
+void CppExprLineWrapper::writeInnerCommentsAndDirectives(Pellam::OIndentStream& out, TextPiece& piece,
+                                                         std::string& trail)
+{
+    const TokenizedText& text = piece.text();
+    const std::size_t end = piece.firstToken() + piece.tokenCount();
+    // The piece's last token is left to the piece.
+    for (std::size_t i = piece.firstToken(); i + 1 < end; ++i)
+    {
+        if (text.kind(i) != Cpp::LineComment && text.kind(i) != Cpp::Directive)
+            continue;
+        out << Verbatim(trail);
+        trail.clear();
+        if (text.kind(i) == Cpp::LineComment)
+        {
+            // Everything through the comment but its line end, which then
+            // begins what is left of the piece.
+            const std::size_t lineEnd = startOfLineEnd(text.text(), text.begin(i), text.end(i));
+            out << Verbatim(TextPiece(text, piece.begin(), lineEnd).str());
+            piece.dropThrough(lineEnd);
+        }
+        else if (text.kind(i) == Cpp::Directive)
+        {
+            piece.dropThrough(writeDirective(out, text, i, piece.begin()));
+        }
+    }
+}
+
+std::size_t CppExprLineWrapper::writeDirective(Pellam::OIndentStream& out, const TokenizedText& text,
+                                               std::size_t index, std::size_t from)
+{
+    const std::string& source = text.text();
+    // The directive is copied with the blanks before it on its own line, so
+    // that a line that only moves keeps its indentation; blanks on a line
+    // that holds something before the directive are dropped.
+    std::size_t lineStart = std::max(from, text.lineStartOf(text.begin(index)));
+    if (!isBlank(source, lineStart, text.begin(index)))
+        lineStart = text.begin(index);
+    // What stands before it loses its trailing white space, but never any
+    // of a token's own.
+    TextPiece before(text, from, lineStart);
+    before.splitTrailingBlanks();
+    writeVerbatim(out, before);
+    if (out.column() != 0)
+        out << '\n';
+    const Trn::Token& directive = text.token(index);
+    const Position at = text.positionAt(lineStart);
+    Pellam::ITextDocStream in(source.substr(lineStart, text.end(index) - lineStart), Pellam::keepWhiteSpace, 1,
+                              at.line(), at.column());
+    copyDirective(directive.start(), directive.end(), in, out);
+    return text.end(index);
+}
+
+void CppExprLineWrapper::copyTextThrough(Pellam::OIndentStream& out, const TokenizedText& text, std::size_t from,
+                                         std::size_t index)
+{
+    const Trn::Token& token = text.token(index);
+    const Position at = text.positionAt(from);
+    Pellam::ITextDocStream in(text.text().substr(from, text.end(index) - std::min(from, text.end(index))),
+                              Pellam::keepWhiteSpace, 1, at.line(), at.column());
+    copyText(token.start(), token.end(), in, out);
+}
+
+} // namespace Vantle

@@ -1,0 +1,220 @@
+#pragma once
+
+#include "IndentSettings.h"
+#include "IndentStack.h"
+#include "Pellam_OIndentStream.h"
+#include "Vantle_CppExprFormatterBase.h"
+#include "WhiteSpaceValue.h"
+
+#include <cstddef>
+#include <string>
+
+namespace Vantle {
+
+class FirstWrapToken;
+class PropertySet;
+class TextPiece;
+class TokenizedText;
+
+// Wraps the text of one expression, argument or parameter list, initialiser
+// list or for-statement head so that its lines end at or before the scheme's
+// RIGHT_MARGIN. The line wrapper owns one, built from its scheme, and hands
+// it the text of each construct that lies on a long line together with the
+// state of its output where the text goes (an IndentSettings snapshot); the
+// result is the text laid out anew, to be written on verbatim.
+//
+// Every operation that produces text writes into an output stream of its
+// own built from the settings it is given and returns what that stream
+// collected. Only white space at the places where a line is broken (and
+// around stacked string literals and preprocessor lines) changes; every
+// token reaches the result in its order.
+//
+// A line fits when the display column after its last character, TABs
+// counted to the next multiple of TAB_SIZE, is at most RIGHT_MARGIN.
+//
+// Wrap styles (WRAP_STYLE): 0 continuation lines start at column 0; 1 they
+// line up with the first character of the wrapped text (an operator that
+// begins a continuation line stands to the left of that column, so that its
+// operand lines up; a shift chain lines up on its first shift operator);
+// 2 they start at the enclosing indentation plus WRAP_INDENT.
+class CppExprLineWrapper : public CppExprFormatterBase
+{
+public:
+    // Reads RIGHT_MARGIN (negative: 0), LINE_WRAP (false), WRAP_STYLE (0),
+    // SHIFT_WRAP_STYLE (1), EXPR_WRAP_STYLE (1), COMMA_WRAP_STYLE (2),
+    // LIST_WRAP_STRATEGY (0) and WRAP_INDENT (unset, empty) from the
+    // completed copy of the scheme; the values in parentheses stand for an
+    // absent key, and an int style out of 0 to 2 takes its default too.
+    explicit CppExprLineWrapper(const PropertySet& scheme);
+    ~CppExprLineWrapper();
+
+    CppExprLineWrapper(const CppExprLineWrapper&) = delete;
+    CppExprLineWrapper& operator=(const CppExprLineWrapper&) = delete;
+
+    // Entries ---------------------------------------------------------------
+
+    // An expression, declarator or condition. Keeps a leading "return" and
+    // a left-hand side up to the first top-level assignment on the first
+    // line, wraps the arguments of outermost calls from the column of the
+    // called name, runs the strategy cascade (wrapExpression), then descends
+    // into braces and parentheses level by level while the text is too long.
+    // Adjacent string literals are stacked and preprocessor lines put on
+    // lines of their own. With LINE_WRAP off only the preprocessor lines
+    // are placed. noWrapIndent leaves WRAP_INDENT out of wrap-style-2
+    // continuation lines for the duration of the call.
+    std::string wrap(const std::string& text, const IndentSettings& settings, bool noWrapIndent);
+
+    // A comma-separated list (initialiser, enumerator, parameter list), by
+    // LIST_WRAP_STRATEGY: 0 only laid out (stacked literals, placed
+    // preprocessor lines), 1 each line filled with as many elements as fit,
+    // 2 wrapped as an expression (one element per line). With LINE_WRAP off
+    // the text comes back unchanged.
+    std::string wrapList(const std::string& text, const IndentSettings& settings, bool noWrapIndent);
+
+    // The three clauses of a for statement (the text between its
+    // parentheses): every top-level ";" ends its line, and a clause that is
+    // still too long is wrapped as an expression. The text after the last
+    // ";" is never wrapped.
+    std::string wrapForClauses(const std::string& text, const IndentSettings& settings);
+
+    // Fit tests -------------------------------------------------------------
+
+    // Whether a line of text, written where settings say (its first line
+    // from their column, the others from column 0), ends beyond the margin.
+    bool exceedsMargin(const std::string& text, const IndentSettings& settings) const;
+    // The same for the text as the output stream will write it, its white
+    // space converted by the settings' white-space mode.
+    bool exceedsMarginIndented(const std::string& text, const IndentSettings& settings) const;
+
+    // Strategies -------------------------------------------------------------
+
+    // The cascade: unchanged when the text fits; otherwise split at every
+    // top-level comma, then (while it does not fit) break shift chains,
+    // split at every top-level "&&" and "||", at every other top-level binary
+    // operator, after new-style casts, and after C-style casts.
+    std::string wrapExpression(const std::string& text, const IndentSettings& settings);
+
+    // Breaks the line at every wrap token of finder, after it or before it.
+    // Unchanged with LINE_WRAP off or a margin below 1.
+    std::string splitAtWrapToken(const std::string& text, const IndentSettings& settings, FirstWrapToken& finder,
+                                 bool after);
+
+    // fillLines at top-level commas when the text does not fit.
+    std::string fitElements(const std::string& text, const IndentSettings& settings);
+
+    // Fills each line with as many elements (pieces cut at the finder's wrap
+    // tokens) as fit, breaking after the wrap token (COMMA_WRAP_STYLE 2) or
+    // before it (1). Unchanged with COMMA_WRAP_STYLE 0, LINE_WRAP off or a
+    // margin below 1.
+    std::string fillLines(const std::string& text, const IndentSettings& settings, FirstWrapToken& finder);
+
+    // Breaks a chain of top-level "<<" or ">>" before (SHIFT_WRAP_STYLE 1)
+    // or after (2) the operators where a segment does not fit on its line;
+    // unchanged with style 0.
+    std::string wrapShiftOperators(const std::string& text, const IndentSettings& settings);
+
+    // Pieces and continuation lines ----------------------------------------
+
+    // Writes one continuation line in the wrap style. The caller has started
+    // the line (out stands at column 0). The first line of text gets the
+    // continuation indent; further lines of it keep their own white space.
+    // The base column is the top of stack (the width of out's indent string
+    // when it is empty); with wrap style 1 and startAtColumn false the first
+    // line ends at the base column instead of starting there.
+    void writeContinuation(Pellam::OIndentStream& out, const std::string& text, IndentStack& stack,
+                           bool startAtColumn) const;
+
+    // The text before, and the text through, the first wrap token of the
+    // finder; the whole text when there is none.
+    std::string textBeforeWrapToken(const std::string& text, FirstWrapToken& finder) const;
+    std::string textThroughWrapToken(const std::string& text, FirstWrapToken& finder) const;
+
+    // The scheme values as read.
+    int rightMargin() const { return rightMargin_; }
+    bool lineWrap() const { return lineWrap_; }
+    int wrapStyle() const { return wrapStyle_; }
+    int shiftWrapStyle() const { return shiftWrapStyle_; }
+    int exprWrapStyle() const { return exprWrapStyle_; }
+    int commaWrapStyle() const { return commaWrapStyle_; }
+    int listWrapStrategy() const { return listWrapStrategy_; }
+    const WhiteSpaceValue& wrapIndent() const { return wrapIndent_; }
+
+private:
+    bool fits(const std::string& text, const IndentSettings& settings) const
+    {
+        return !exceedsMarginIndented(text, settings);
+    }
+    bool fits(const TextPiece& piece, const IndentSettings& settings) const;
+
+    // The cascade for the contents of a bracket pair, each result measured
+    // together with tail: what follows the contents on the line where they
+    // end (see pairTail).
+    std::string wrapExpression(const std::string& text, const IndentSettings& settings, const std::string& tail);
+
+    // The parts of splitAtWrapToken and fillLines.
+    std::string splitAfterWrapTokens(const TokenizedText& text, const IndentSettings& settings,
+                                     FirstWrapToken& finder);
+    std::string splitBeforeWrapTokens(const TokenizedText& text, const IndentSettings& settings,
+                                      FirstWrapToken& finder);
+    std::string fillAfterWrapTokens(const TokenizedText& text, const IndentSettings& settings,
+                                    FirstWrapToken& finder);
+    std::string fillBeforeWrapTokens(const TokenizedText& text, const IndentSettings& settings,
+                                     FirstWrapToken& finder);
+
+    // Comments and preprocessor lines in pieces.
+    void writeLeadingCommentOrDirective(Pellam::OIndentStream& out, TextPiece& piece);
+    // The line comments and preprocessor lines inside a piece (its last
+    // token excepted) end their lines: what stands before each is written
+    // out, trail (the blanks held back before the piece) first, and cut off
+    // the piece.
+    void writeInnerCommentsAndDirectives(Pellam::OIndentStream& out, TextPiece& piece, std::string& trail);
+    // Puts the preprocessor line at token index on a line of its own: writes
+    // the text from offset from up to its line, right-trimmed, then a line
+    // end unless out stands at a line start, then the line itself with
+    // copyDirective. Returns the offset just after it.
+    std::size_t writeDirective(Pellam::OIndentStream& out, const TokenizedText& text, std::size_t index,
+                               std::size_t from);
+    // Copies text from offset from through the token at index with copyText.
+    void copyTextThrough(Pellam::OIndentStream& out, const TokenizedText& text, std::size_t from,
+                         std::size_t index);
+
+    // The layout steps of wrap and wrapList: each run of adjacent string
+    // literals stacked in the column of its first literal; preprocessor
+    // lines on lines of their own; both together.
+    std::string alignStringLiterals(const std::string& text, const IndentSettings& settings) const;
+    std::string placeDirectives(const std::string& text, const IndentSettings& settings);
+    std::string layOut(const std::string& text, const IndentSettings& settings);
+    // What the contents of a bracket pair are measured with: see pairTail.
+    enum class PairTail
+    {
+        closers,
+        restOfLine
+    };
+    std::string pairTail(const TokenizedText& tokens, std::size_t closeAt, PairTail tail) const;
+    // The contents of a bracket pair (between offsets inside and closeAt)
+    // wrapped by the cascade where they start (at), or as they stand when
+    // that lies beyond the margin.
+    std::string wrapContents(const TokenizedText& tokens, std::size_t inside, std::size_t closeAt,
+                             const IndentSettings& at, PairTail tail);
+    // Wraps the contents of the parenthesis pairs of one nesting level (of
+    // the calls only, or of all), the arguments of a call from the column of
+    // its name; and the contents of the brace pairs of one level.
+    std::string wrapParenthesisPairs(const std::string& text, const IndentSettings& settings, int level,
+                                     bool callsOnly, PairTail tail);
+    std::string wrapBracePairs(const std::string& text, const IndentSettings& settings, int level);
+    // wrap after its "return" and left-hand side: the outermost calls, the
+    // cascade, then braces and parentheses level by level while too long.
+    std::string wrapAfterPrefixes(const std::string& text, const IndentSettings& settings);
+
+    int rightMargin_;
+    bool lineWrap_;
+    int wrapStyle_;
+    int shiftWrapStyle_;
+    int exprWrapStyle_;
+    int commaWrapStyle_;
+    int listWrapStrategy_;
+    WhiteSpaceValue wrapIndent_;
+    bool noWrapIndent_;
+};
+
+} // namespace Vantle

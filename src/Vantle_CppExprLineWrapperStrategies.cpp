@@ -1,0 +1,303 @@
+// The wrap strategies of CppExprLineWrapper: the cascade, splitting at every
+// wrap token, filling lines with list elements, and shift chains.
+//
+// Each strategy lexes its text once and cuts it into pieces by offsets
+// (TextPieceReader), so that it stays linear in the length of the text
+// however many wrap points it has.
+
+#include "Vantle_CppExprLineWrapper.h"
+
+#include "EngineText.h"
+#include "Vantle_ExprWrapKinds.h"
+#include "Vantle_ExprWrapText.h"
+#include "Vantle_TextPiece.h"
+#include "Vantle_TextPieceReader.h"
+#include "Vantle_TokenizedText.h"
+#include "Vantle_WrapPointFinders.h"
+
+namespace Vantle {
+
+std::string CppExprLineWrapper::wrapExpression(const std::string& text, const IndentSettings& settings)
+{
+    return wrapExpression(text, settings, std::string());
+}
+
+std::string CppExprLineWrapper::wrapExpression(const std::string& text, const IndentSettings& settings,
+                                               const std::string& tail)
+{
+    // The tail must stay on the line where the text ends, so it is measured
+    // with it.
+    const auto fitsWithTail = [&](const std::string& wrapped) { return fits(wrapped + tail, settings); };
+    if (fitsWithTail(text))
+        return text;
+    const bool afterOperators = exprWrapStyle_ == 2;
+    FindFirstElem commas(commaKinds());
+    std::string result = splitAtWrapToken(text, settings, commas, commaWrapStyle_ == 2);
+    if (!fitsWithTail(result))
+        result = wrapShiftOperators(result, settings);
+    if (!fitsWithTail(result))
+    {
+        FindFirstElem logical(logicalKinds());
+        result = splitAtWrapToken(result, settings, logical, afterOperators);
+    }
+    if (!fitsWithTail(result))
+    {
+        FindFirstBinaryOp binary;
+        result = splitAtWrapToken(result, settings, binary, afterOperators);
+    }
+    if (!fitsWithTail(result))
+    {
+        FindFirstCast casts;
+        result = splitAtWrapToken(result, settings, casts, true);
+    }
+    if (!fitsWithTail(result))
+    {
+        FindFirstOldCast oldCasts;
+        result = splitAtWrapToken(result, settings, oldCasts, true);
+    }
+    return result;
+}
+
+std::string CppExprLineWrapper::splitAtWrapToken(const std::string& text, const IndentSettings& settings,
+                                                 FirstWrapToken& finder, bool after)
+{
+    if (!lineWrap_ || rightMargin_ < 1)
+        return text;
+    const TokenizedText tokens(text);
+    return after ? splitAfterWrapTokens(tokens, settings, finder) : splitBeforeWrapTokens(tokens, settings, finder);
+}
+
+std::string CppExprLineWrapper::splitAfterWrapTokens(const TokenizedText& text, const IndentSettings& settings,
+                                                     FirstWrapToken& finder)
+{
+    Pellam::OIndentStream out(settings);
+    IndentStack stack;
+    stack.push(indentWidth(settings));
+    TextPieceReader reader(text);
+    bool first = true;
+    while (!reader.atEnd())
+    {
+        TextPiece piece = reader.through(finder);
+        writeLeadingCommentOrDirective(out, piece);
+        if (piece.tokenCount() >= 2 && finder.isWrapKind(piece.firstKind()))
+        {
+            // A piece that begins with an operator that is no wrap point
+            // here stays on the line, so that no line begins with it.
+            writeVerbatim(out, piece);
+        }
+        else if (first)
+        {
+            if (wrapStyle_ == 1 && piece.tokenCount() > 0)
+                stack.push(writeFirstChar(out, piece));
+            writeVerbatim(out, piece);
+            first = false;
+        }
+        else
+        {
+            startLine(out);
+            piece.trimLeft();
+            writeContinuation(out, piece.str(), stack, true);
+        }
+    }
+    return out.str();
+}
+
+std::string CppExprLineWrapper::splitBeforeWrapTokens(const TokenizedText& text, const IndentSettings& settings,
+                                                      FirstWrapToken& finder)
+{
+    Pellam::OIndentStream out(settings);
+    IndentStack stack;
+    stack.push(indentWidth(settings));
+    TextPieceReader reader(text);
+    TextPiece first = reader.before(finder);
+    std::string trail = first.splitTrailingBlanks();
+    if (wrapStyle_ == 1 && first.tokenCount() > 0)
+        stack.push(writeFirstChar(out, first));
+    writeVerbatim(out, first);
+    while (!reader.atEnd())
+    {
+        // The wrap token the reader stands at, and its operand up to the
+        // next wrap token. Taking the token as it stands, rather than
+        // searching for it again, keeps each cut where the search put it.
+        TextPiece piece = reader.throughNextToken();
+        piece.append(reader.before(finder));
+        piece.trimLeft();
+        trail = piece.splitTrailingBlanks(); // no blanks before a line break
+        startLine(out);
+        writeContinuation(out, piece.head().str(), stack, false);
+        writeVerbatim(out, piece.tail());
+    }
+    out << Verbatim(trail);
+    return out.str();
+}
+
+std::string CppExprLineWrapper::fitElements(const std::string& text, const IndentSettings& settings)
+{
+    if (fits(text, settings))
+        return text;
+    FindFirstElem commas(commaKinds());
+    return fillLines(text, settings, commas);
+}
+
+std::string CppExprLineWrapper::fillLines(const std::string& text, const IndentSettings& settings,
+                                          FirstWrapToken& finder)
+{
+    if (!lineWrap_ || rightMargin_ < 1)
+        return text;
+    const TokenizedText tokens(text);
+    switch (commaWrapStyle_)
+    {
+    case 2: return fillAfterWrapTokens(tokens, settings, finder);
+    case 1: return fillBeforeWrapTokens(tokens, settings, finder);
+    default: return text;
+    }
+}
+
+std::string CppExprLineWrapper::fillAfterWrapTokens(const TokenizedText& text, const IndentSettings& settings,
+                                                    FirstWrapToken& finder)
+{
+    Pellam::OIndentStream out(settings);
+    IndentStack stack;
+    stack.push(indentWidth(settings));
+    TextPieceReader reader(text);
+    TextPiece first = reader.through(finder);
+    if (wrapStyle_ == 1 && first.tokenCount() > 0)
+        stack.push(writeFirstChar(out, first));
+    writeVerbatim(out, first);
+    std::string noTrail; // breaking after the wrap tokens holds no blanks back
+    while (!reader.atEnd())
+    {
+        TextPiece piece = reader.through(finder);
+        writeInnerCommentsAndDirectives(out, piece, noTrail);
+        if (fits(piece, IndentSettings(out)))
+        {
+            writeVerbatim(out, piece);
+            continue;
+        }
+        piece.trimLeft();
+        startLine(out);
+        writeContinuation(out, piece.str(), stack, true);
+    }
+    return out.str();
+}
+
+std::string CppExprLineWrapper::fillBeforeWrapTokens(const TokenizedText& text, const IndentSettings& settings,
+                                                     FirstWrapToken& finder)
+{
+    Pellam::OIndentStream out(settings);
+    IndentStack stack;
+    stack.push(indentWidth(settings));
+    TextPieceReader reader(text);
+    TextPiece first = reader.before(finder);
+    std::string trail = first.splitTrailingBlanks();
+    if (wrapStyle_ == 1 && first.tokenCount() > 0)
+        stack.push(writeFirstChar(out, first));
+    writeVerbatim(out, first);
+    while (!reader.atEnd())
+    {
+        TextPiece piece = reader.throughNextToken();
+        piece.append(reader.before(finder));
+        writeInnerCommentsAndDirectives(out, piece, trail);
+        if (fits(trail + piece.str(), IndentSettings(out)))
+        {
+            out << Verbatim(trail);
+            trail = piece.splitTrailingBlanks();
+            writeVerbatim(out, piece);
+            continue;
+        }
+        piece.trimLeft();
+        trail = piece.splitTrailingBlanks();
+        startLine(out);
+        writeContinuation(out, piece.head().str(), stack, false);
+        writeVerbatim(out, piece.tail());
+    }
+    out << Verbatim(trail);
+    return out.str();
+}
+
+std::string CppExprLineWrapper::wrapShiftOperators(const std::string& text, const IndentSettings& settings)
+{
+    if (shiftWrapStyle_ != 1 && shiftWrapStyle_ != 2)
+        return text;
+    const TokenizedText tokens(text);
+    FindFirstElem shifts(shiftKinds());
+    Pellam::OIndentStream out(settings);
+    IndentStack stack;
+    stack.push(indentWidth(settings));
+    TextPieceReader reader(tokens);
+    TextPiece head = reader.before(shifts);
+    if (head.tokenCount() > 0)
+        stack.push(writeFirstChar(out, head));
+    writeVerbatim(out, head);
+    if (reader.atEnd())
+        return out.str(); // no shift chain
+    TextPiece op = reader.throughNextToken();
+    TextPiece operand = reader.before(shifts);
+
+    if (shiftWrapStyle_ == 1)
+    {
+        // Break before the operators: the first operator and its operand
+        // stay on the first line.
+        std::string trail = operand.splitTrailingBlanks();
+        if (wrapStyle_ == 1)
+            stack.push(writeFirstChar(out, op));
+        writeVerbatim(out, op);
+        writeVerbatim(out, operand);
+        while (!reader.atEnd())
+        {
+            TextPiece segment = reader.throughNextToken();
+            segment.append(reader.before(shifts));
+            writeInnerCommentsAndDirectives(out, segment, trail);
+            if (fits(trail + segment.str(), IndentSettings(out)))
+            {
+                out << Verbatim(trail);
+                trail = segment.splitTrailingBlanks();
+                writeVerbatim(out, segment);
+                continue;
+            }
+            segment.trimLeft();
+            trail = segment.splitTrailingBlanks();
+            startLine(out);
+            writeContinuation(out, segment.str(), stack, true);
+        }
+        out << Verbatim(trail);
+        return out.str();
+    }
+
+    // Break after the operators: each line ends with one, so the first
+    // operand goes with the operator after it.
+    const std::string opTrail = op.splitTrailingBlanks();
+    if (wrapStyle_ == 1)
+        stack.push(writeFirstChar(out, op));
+    writeVerbatim(out, op);
+    TextPiece operandThrough = reader.through(shifts);
+    operand.append(operandThrough);
+    if (fits(opTrail + operand.str(), IndentSettings(out)))
+    {
+        out << Verbatim(opTrail);
+        writeVerbatim(out, operand);
+    }
+    else
+    {
+        operand.trimLeft();
+        startLine(out);
+        writeContinuation(out, operand.str(), stack, true);
+    }
+    std::string noTrail;
+    while (!reader.atEnd())
+    {
+        TextPiece segment = reader.through(shifts);
+        writeInnerCommentsAndDirectives(out, segment, noTrail);
+        if (fits(segment, IndentSettings(out)))
+        {
+            writeVerbatim(out, segment);
+            continue;
+        }
+        segment.trimLeft();
+        startLine(out);
+        writeContinuation(out, segment.str(), stack, true);
+    }
+    return out.str();
+}
+
+} // namespace Vantle

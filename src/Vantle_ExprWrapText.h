@@ -1,0 +1,39 @@
+#pragma once
+
+#include "IndentSettings.h"
+#include "Pellam_OIndentStream.h"
+
+#include <cstddef>
+#include <string>
+
+namespace Vantle {
+
+class TextPiece;
+
+// Small text and output helpers of the expression line wrapper.
+
+// The display width of the settings' indent string: where the continuation
+// lines of a text written at that place are measured from.
+int indentWidth(const IndentSettings& settings);
+
+// Writes the piece's leading white space and its first other character
+// exactly as they stand (no indent string, blanks kept), drops them from the
+// piece, and returns the output column of that character: the alignment
+// column of wrap style 1. 0 for a piece of white space only, which is
+// written whole.
+int writeFirstChar(Pellam::OIndentStream& out, TextPiece& piece);
+
+// Writes the piece exactly as it stands.
+void writeVerbatim(Pellam::OIndentStream& out, const TextPiece& piece);
+
+// Ends the current output line unless out already stands at a line start.
+void startLine(Pellam::OIndentStream& out);
+
+// Whether text[begin, end) is white space only (true when empty).
+bool isBlank(const std::string& text, std::size_t begin, std::size_t end);
+
+// The offset where the line end that closes text[begin, end) starts (LF or
+// CR LF or CR); end when the range does not end with one.
+std::size_t startOfLineEnd(const std::string& text, std::size_t begin, std::size_t end);
+
+} // namespace Vantle

@@ -1,0 +1,45 @@
+#include "Vantle_FirstWrapToken.h"
+
+#include "Cpp_TokenKind.h"
+
+namespace Vantle {
+
+Trn::Token FirstWrapToken::find(const std::string& text)
+{
+    const TokenizedText tokens(text);
+    const std::size_t found = walk(tokens, 0, kindBeforeText());
+    if (found == TokenizedText::npos)
+        return Trn::Token(Cpp::EndOfInput, Position(), Position());
+    return tokens.token(found);
+}
+
+std::size_t FirstWrapToken::findFrom(const TokenizedText& text, std::size_t from)
+{
+    int previousKind = -1;
+    for (std::size_t i = from; i > 0; --i)
+    {
+        if (!isCommentOrDirectiveKind(text.kind(i - 1)))
+        {
+            previousKind = text.kind(i - 1);
+            break;
+        }
+    }
+    return walk(text, from, previousKind);
+}
+
+bool isCommentOrDirectiveKind(int kind)
+{
+    return Cpp::isCommentKind(kind) || kind == Cpp::Directive;
+}
+
+int nextSignificantKind(const TokenizedText& text, std::size_t index)
+{
+    for (std::size_t i = index + 1; i < text.size(); ++i)
+    {
+        if (!isCommentOrDirectiveKind(text.kind(i)))
+            return text.kind(i);
+    }
+    return Cpp::EndOfInput;
+}
+
+} // namespace Vantle

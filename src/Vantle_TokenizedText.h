@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Position.h"
+#include "Trn_Token.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace Vantle {
+
+// A piece of source text lexed once, with the byte range of every token.
+//
+// The line wrappers cut a text at many tokens one after another. Lexing the
+// text once and cutting it by byte offsets keeps each of their passes linear
+// in the text, where re-lexing what is left after every cut would not be.
+// Offsets are exact for any line ends (LF, CR LF, CR): they are derived from
+// the token positions the same way the input streams count lines.
+//
+// It also answers, for every "<", whether the template look-ahead of the
+// wrap-point finders takes it to open a template argument list (see
+// opensTemplateList).
+class TokenizedText
+{
+public:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    explicit TokenizedText(const std::string& text);
+
+    const std::string& text() const { return text_; }
+
+    // The number of tokens; the end-of-input token is not counted.
+    std::size_t size() const { return tokens_.size(); }
+    const Trn::Token& token(std::size_t index) const { return tokens_[index].token; }
+    int kind(std::size_t index) const { return tokens_[index].token.kind(); }
+    // Offset of the token's first character, and just past its last one.
+    std::size_t begin(std::size_t index) const { return tokens_[index].begin; }
+    std::size_t end(std::size_t index) const { return tokens_[index].end; }
+
+    // The index of the first token that starts at or after offset; size()
+    // when there is none.
+    std::size_t firstTokenAt(std::size_t offset) const;
+
+    // The offset of the character whose start position (the position just
+    // after it) is p, and the offset just past the character whose end
+    // position is p: the byte ranges of tokens found by other walks over the
+    // same text. Both are clamped to the text; (0,0) gives 0.
+    std::size_t offsetOfStart(const Position& p) const;
+    std::size_t offsetOfEnd(const Position& p) const;
+
+    // The position an input stream over the text stands at before it reads
+    // the character at offset (line from 1, column from 0), and the offset
+    // at which the line holding offset starts.
+    Position positionAt(std::size_t offset) const;
+    std::size_t lineStartOf(std::size_t offset) const;
+
+    // For a "<" token: whether the tokens after it close it as a template
+    // argument list. Counting from depth 1, each "<" adds 1, each ">"
+    // subtracts 1 and each ">>" subtracts 2 (two lists closing at once);
+    // parentheses are not counted. The answer is yes when the depth becomes
+    // exactly 0 before any ";", "&&" or "||" and before the text's last
+    // token, which the finders never look at. Any other token gives false.
+    bool opensTemplateList(std::size_t index) const;
+
+private:
+    struct Span
+    {
+        Trn::Token token;
+        std::size_t begin;
+        std::size_t end;
+    };
+
+    void findLineStarts();
+    void lexTokens();
+    void matchAngleBrackets();
+
+    std::string text_;
+    std::vector<std::size_t> lineStarts_; // offset of the first character of each line
+    std::vector<Span> tokens_;
+    std::vector<bool> opensTemplate_; // per token
+};
+
+} // namespace Vantle

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "Vantle_FirstWrapToken.h"
+
+#include <set>
+
+namespace Vantle {
+
+// The wrap-point finders of the expression line wrapper. Each is created for
+// one strategy step and serves all the searches of that step.
+
+// Walks the tokens keeping count of parentheses, braces, brackets and
+// template angle brackets, and returns the first token at nesting depth 0
+// that the subclass accepts. A cast keyword opens an angle bracket at its
+// "<"; a "<" after an identifier opens one when the template look-ahead
+// finds its closer (TokenizedText::opensTemplateList); a ">" or ">>" inside
+// angle brackets closes them and is no candidate. Counters are never
+// clamped: after a ")" without its "(" nothing later is at depth 0.
+class TopLevelWrapToken : public FirstWrapToken
+{
+protected:
+    // Whether a candidate of kind current at depth 0 is a wrap point, given
+    // the kinds of the tokens before and after it (comments passed over,
+    // -1 for none).
+    virtual bool accepts(int current, int previous, int next) const = 0;
+
+    std::size_t walk(const TokenizedText& text, std::size_t from, int previousKind) override;
+};
+
+// The first top-level token whose kind is in a given set, unless a token of
+// the set stands right before or right after it: of two or more adjacent
+// wrap tokens none is accepted.
+class FindFirstElem : public TopLevelWrapToken
+{
+public:
+    explicit FindFirstElem(const std::set<int>& wrapKinds) : wrapKinds_(wrapKinds) {}
+
+    bool isWrapKind(int kind) const override { return wrapKinds_.count(kind) != 0; }
+
+protected:
+    bool accepts(int current, int previous, int next) const override;
+
+private:
+    std::set<int> wrapKinds_;
+};
+
+// The first top-level binary operator other than "&&", "||", "*" and "&":
+// ":", "/", "%", "<<", ">>", "<", ">", "<=", ">=", "==", "!=", "|", "?", and
+// "+" or "-" when they are binary. A "+" or "-" is binary only right after
+// the end of an operand (a name, a literal, a closing bracket, a postfix
+// "++" or "--", this, true or false); after an operator, an assignment, a
+// separator, a keyword or at the start it is a sign and stays with its
+// operand.
+//
+// find carries the kind of the last token looked at over to the next
+// search, as the token before the next text: searching again the text
+// after a returned wrap token judges a sign at its start correctly.
+// isWrapKind holds for the operators other than "+" and "-": a sign that
+// begins a piece of text is unary.
+class FindFirstBinaryOp : public TopLevelWrapToken
+{
+public:
+    bool isWrapKind(int kind) const override;
+
+    static const std::set<int>& binaryWrapKinds();
+    static const std::set<int>& signKinds();
+
+protected:
+    bool accepts(int current, int previous, int next) const override;
+    int kindBeforeText() const override { return lastKind; }
+};
+
+// The ">" (or ">>") that closes the type of the first new-style cast
+// (static_cast, dynamic_cast, const_cast, reinterpret_cast) outside
+// parentheses and brackets.
+class FindFirstCast : public FirstWrapToken
+{
+public:
+    bool isWrapKind(int) const override { return false; }
+
+protected:
+    std::size_t walk(const TokenizedText& text, std::size_t from, int previousKind) override;
+};
+
+// The ")" of the first C-style cast at parenthesis depth 0: a parenthesised
+// group that does not follow a name or a ">" (so it is no call), holds no
+// call, and is followed by a literal, a name or a "(".
+class FindFirstOldCast : public FirstWrapToken
+{
+public:
+    bool isWrapKind(int) const override { return false; }
+
+protected:
+    std::size_t walk(const TokenizedText& text, std::size_t from, int previousKind) override;
+};
+
+} // namespace Vantle

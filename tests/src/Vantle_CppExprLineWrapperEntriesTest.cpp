@@ -1,0 +1,387 @@
+#include "Vantle_CppExprLineWrapper.h"
+
+#include "Cpp_TokenKind.h"
+#include "ExprLineWrapTestSupport.h"
+#include "Vantle_WrapPointFinders.h"
+#include "support/TokenInvariant.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Vantle::CppExprLineWrapper;
+
+// The lines joined as the output shows them.
+std::string lines(const std::vector<std::string>& each)
+{
+    std::string joined;
+    for (std::size_t i = 0; i < each.size(); ++i)
+        joined += (i == 0 ? "" : "\n") + each[i];
+    return joined;
+}
+
+// wrap of text placed at column behind an indent of four blanks, shown with
+// its first line behind column dots.
+std::string wrapped(const WrapScheme& fragment, const std::string& text, int column = 4)
+{
+    CppExprLineWrapper wrapper(fragment.build());
+    const IndentSettings at = placeAt(column, "    ");
+    const std::string result = wrapper.wrap(text, at, false);
+    EXPECT_TRUE(sameTokens(text, result));
+    return shownAt(column, result);
+}
+
+WrapScheme margin(int rightMargin, int wrapStyle = 1)
+{
+    WrapScheme fragment;
+    fragment.margin = rightMargin;
+    fragment.wrapStyle = wrapStyle;
+    return fragment;
+}
+
+// wrap -------------------------------------------------------------------------
+
+TEST(CppExprLineWrapperWrap, WithWrappingOffOnlyPreprocessorLinesMove)
+{
+    WrapScheme off = margin(10);
+    off.lineWrap = false;
+    CppExprLineWrapper wrapper(off.build());
+    const std::string text = "first_value + second_value #if X\n + third_value";
+    EXPECT_EQ("first_value + second_value\n#if X\n + third_value", wrapper.wrap(text, placeAt(0), false));
+    EXPECT_EQ("a + b", wrapper.wrap("a + b", placeAt(0), false));
+    EXPECT_EQ(text, wrapper.wrapList(text, placeAt(0), false));
+}
+
+TEST(CppExprLineWrapperWrap, ATextThatFitsOnlyStacksItsLiterals)
+{
+    const WrapScheme wide = margin(80);
+    EXPECT_EQ("....x = a + b", wrapped(wide, "x = a + b"));
+    EXPECT_EQ(lines({"....f(\"alpha\"", "      \"beta\", x, \"delta\"", "                 \"epsilon\")"}),
+              wrapped(wide, "f(\"alpha\" \"beta\", x, \"delta\" \"epsilon\")"));
+}
+
+TEST(CppExprLineWrapperWrap, AdjacentLiteralsStandOneUnderTheOther)
+{
+    EXPECT_EQ(lines({"....f(\"alpha\"", "      \"beta\"", "      \"gamma\",", "      x,", "      \"delta\"",
+                     "      \"epsilon\")"}),
+              wrapped(margin(24), "f(\"alpha\" \"beta\" \"gamma\", x, \"delta\" \"epsilon\")"));
+}
+
+TEST(CppExprLineWrapperWrap, EachRunOfLiteralsStartsAfresh)
+{
+    // A literal continued over lines keeps its continuation as it is.
+    EXPECT_EQ(lines({"f(\"alpha\"", "  \"be\\", "   ta\", x, y(\"gamma\"", "             \"delta\"))"}),
+              wrapped(margin(80), "f(\"alpha\" \"be\\\n   ta\", x, y(\"gamma\" \"delta\"))", 0));
+}
+
+TEST(CppExprLineWrapperWrap, ReturnAndAssignmentPrefixesStayOnTheFirstLine)
+{
+    EXPECT_EQ(lines({"....return first_condition", "        && second_condition", "        || third_condition"}),
+              wrapped(margin(40), "return first_condition && second_condition || third_condition"));
+    EXPECT_EQ(lines({"....result = alpha", "           + beta * gamma", "           - delta", "           / epsilon",
+                     "           + zeta"}),
+              wrapped(margin(40), "result = alpha + beta * gamma - delta / epsilon + zeta"));
+    // Every compound assignment ends a left-hand side, "/=" too.
+    EXPECT_EQ(lines({"x /= first_value", "   + second_value"}), wrapped(margin(25), "x /= first_value + second_value", 0));
+}
+
+TEST(CppExprLineWrapperWrap, AnOperatorBeforeTheAssignmentMeansNoLeftHandSide)
+{
+    // The "+" inside the brackets stops the scan: the text is wrapped from
+    // its first character.
+    EXPECT_EQ(lines({"x[i + 1] = first_value", "+ second_value"}),
+              wrapped(margin(25), "x[i + 1] = first_value + second_value", 0));
+    // "<=" is a comparison, not an assignment.
+    EXPECT_EQ(lines({"a", "<= first_value", "+ second_value"}), wrapped(margin(25), "a <= first_value + second_value", 0));
+}
+
+TEST(CppExprLineWrapperWrap, CallArgumentsAlignOnTheCalledName)
+{
+    const std::string call = "x = compute(first_argument, second_argument, third_argument)";
+    EXPECT_EQ(lines({"....x = compute(first_argument,", "                second_argument,", "                third_argument)"}),
+              wrapped(margin(40), call));
+    // Wrap style 2: the column of the name plus WRAP_INDENT.
+    EXPECT_EQ(lines({"....x = compute(first_argument,", "            second_argument,", "            third_argument)"}),
+              wrapped(margin(40, 2), call));
+    // The closing parenthesis must fit on the line of the last argument.
+    EXPECT_EQ(lines({"....f(a,", "      b)"}), wrapped(margin(10), "f(a, b)"));
+}
+
+TEST(CppExprLineWrapperWrap, ArgumentsBeyondTheMarginAreLeftToTheCascade)
+{
+    // Laid out from where they start, the arguments of the later calls
+    // would push their continuation lines ever further right.
+    EXPECT_EQ(lines({"....x = f(a0, b)", "      + f(a1, b)", "      + f(a2, b)", "      + f(a3, b)", "      + f(a4, b)"}),
+              wrapped(margin(30), "x = f(a0, b) + f(a1, b) + f(a2, b) + f(a3, b) + f(a4, b)"));
+}
+
+TEST(CppExprLineWrapperWrap, NestedCallsAreWrappedLevelByLevelOnlyWhileTooLong)
+{
+    const std::string text = "value = outer(inner(alpha_value, beta_value), gamma_value)";
+    EXPECT_EQ("...." + text, wrapped(margin(70), text));
+    EXPECT_EQ(lines({"....value = outer(inner(alpha_value, beta_value),", "                  gamma_value)"}),
+              wrapped(margin(55), text));
+    EXPECT_EQ(lines({"....value = outer(inner(alpha_value,", "                        beta_value),",
+                     "                  gamma_value)"}),
+              wrapped(margin(40), text));
+    // After the cascade, a group's contents are measured with the rest of
+    // their line.
+    EXPECT_EQ(lines({"....total += scale(width,", "                   height) * factor", "           - divisor"}),
+              wrapped(margin(36), "total += scale(width, height) * factor - divisor"));
+}
+
+TEST(CppExprLineWrapperWrap, EveryGroupOfALevelIsVisited)
+{
+    // Both calls inside outer stand at level 2.
+    EXPECT_EQ(lines({"....x = outer(first(alpha_value,", "                    beta_value),",
+                     "              second(gamma_value,", "                     delta_value))"}),
+              wrapped(margin(40), "x = outer(first(alpha_value, beta_value), second(gamma_value, delta_value))"));
+}
+
+TEST(CppExprLineWrapperWrap, LeadingCommasLineTheElementsUpWithTheFirst)
+{
+    WrapScheme fragment = margin(40);
+    fragment.commaWrapStyle = 1;
+    EXPECT_EQ(lines({"....call(alpha_value", "       , beta_value", "       , gamma_value)"}),
+              wrapped(fragment, "call(alpha_value, beta_value, gamma_value)"));
+}
+
+TEST(CppExprLineWrapperWrap, BracesAreWrappedLevelByLevel)
+{
+    EXPECT_EQ(lines({"x = {alpha_value,", "     beta_value,", "     {gamma_value,", "      delta_value}}"}),
+              wrapped(margin(25), "x = {alpha_value, beta_value, {gamma_value, delta_value}}", 0));
+}
+
+TEST(CppExprLineWrapperWrap, NoWrapIndentLeavesTheWrapIndentOut)
+{
+    CppExprLineWrapper wrapper(margin(20, 2).build());
+    const std::string text = "first_value + second_value";
+    EXPECT_EQ("first_value\n        + second_value", wrapper.wrap(text, placeAt(4, "    "), false));
+    EXPECT_EQ("first_value\n    + second_value", wrapper.wrap(text, placeAt(4, "    "), true));
+    // The flag holds for one call only.
+    EXPECT_EQ("first_value\n        + second_value", wrapper.wrap(text, placeAt(4, "    "), false));
+}
+
+TEST(CppExprLineWrapperWrap, PreprocessorLinesGetLinesOfTheirOwn)
+{
+    CppExprLineWrapper wrapper(margin(20).build());
+    const std::string text = "alpha + beta   #ifdef X\n + gamma\n#endif\n + delta";
+    const std::string result = wrapper.wrap(text, placeAt(0), false);
+    EXPECT_TRUE(sameTokens(text, result));
+    EXPECT_EQ("alpha\n+ beta\n#ifdef X\n+ gamma\n#endif\n+ delta", result);
+}
+
+TEST(CppExprLineWrapperWrap, OddInputsPassThroughWithTheirTokens)
+{
+    CppExprLineWrapper wrapper(margin(10).build());
+    for (const std::string text : {"", "   ", ") f(a, b), c) + (d", "f(a, b", "((((((((x))))))))", "a[(b, c)] = d, e",
+                                   "\"unterminated + b, c", "x = -", "return", "<<<< >> >>", "/* a, b */ // c\n"})
+    {
+        const std::string result = wrapper.wrap(text, placeAt(4), false);
+        EXPECT_TRUE(sameTokens(text, result)) << text;
+    }
+}
+
+// The cascade on sample expressions ---------------------------------------------
+
+bool isOperatorKind(int kind)
+{
+    static const std::set<int> kinds{Cpp::AndAnd,   Cpp::OrOr,      Cpp::Colon,   Cpp::Slash,    Cpp::Percent,
+                                     Cpp::Less,     Cpp::Greater,   Cpp::LessEqual, Cpp::GreaterEqual, Cpp::Equal,
+                                     Cpp::NotEqual, Cpp::Pipe,      Cpp::Question};
+    return kinds.count(kind) != 0;
+}
+
+struct LineEnds
+{
+    int first;
+    int last;
+};
+
+LineEnds lineEnds(const std::string& line)
+{
+    const std::vector<LexedToken> tokens = lexedTokens(line);
+    if (tokens.empty())
+        return {Cpp::EndOfInput, Cpp::EndOfInput};
+    return {tokens.front().kind, tokens.back().kind};
+}
+
+TEST(CppExprLineWrapperSamples, EveryLineFitsAndOperatorsBreakOnTheSchemesSide)
+{
+    struct Sample
+    {
+        std::string text;
+        std::string prefix; // what stays at the start of the first line
+    };
+    const std::vector<Sample> samples{
+        {"result = alpha + beta * gamma - delta / epsilon + zeta", "result = "},
+        {"return first_condition && second_condition || third_condition", "return "},
+        {"total += scale(width, height) * factor - offset(origin, delta) / divisor", "total += "},
+        {"std::cout << \"value: \" << first_value << \", next: \" << second_value << std::endl", "std::cout << "},
+        {"ok = (left < right) && (top > bottom || width != height) && !empty", "ok = "},
+        {"flag = condition ? first_choice + second_choice : third_choice - fourth_choice", "flag = "},
+        {"a = static_cast<long>(first_value) + static_cast<long>(second_value)", "a = "},
+        {"x = -first_value * -second_value + -third_value - fourth_value % fifth_value", "x = "},
+    };
+    for (const int rightMargin : {40, 50, 60, 80})
+    {
+        for (const int wrapStyle : {0, 1, 2})
+        {
+            for (const int exprWrapStyle : {1, 2})
+            {
+                for (const int commaWrapStyle : {1, 2})
+                {
+                    WrapScheme fragment = margin(rightMargin, wrapStyle);
+                    fragment.exprWrapStyle = exprWrapStyle;
+                    fragment.commaWrapStyle = commaWrapStyle;
+                    CppExprLineWrapper wrapper(fragment.build());
+                    for (const Sample& sample : samples)
+                    {
+                        const std::string& text = sample.text;
+                        const IndentSettings at = placeAt(4, "    ");
+                        const std::string result = wrapper.wrap(text, at, false);
+                        const std::string where = "margin " + std::to_string(rightMargin) + " style "
+                                                  + std::to_string(wrapStyle) + "/" + std::to_string(exprWrapStyle)
+                                                  + "/" + std::to_string(commaWrapStyle) + ":\n" + shownAt(4, result);
+                        EXPECT_TRUE(sameTokens(text, result)) << where;
+                        EXPECT_TRUE(allLinesFit(result, at, rightMargin)) << where;
+                        const std::vector<std::string> each = linesOf(result);
+                        // The prefix through "return" or the assignment stays,
+                        // with the start of what follows it.
+                        EXPECT_EQ(0u, each.front().find(sample.prefix)) << where;
+                        EXPECT_GT(each.front().size(), sample.prefix.size()) << where;
+                        for (std::size_t i = 0; i < each.size(); ++i)
+                        {
+                            const LineEnds ends = lineEnds(each[i]);
+                            // A ">" may end a line as the closer of a cast's type.
+                            const bool endsWithOperator = ends.last != Cpp::Greater
+                                                          && (isOperatorKind(ends.last) || ends.last == Cpp::Plus
+                                                              || ends.last == Cpp::Minus);
+                            if (exprWrapStyle == 1 && i + 1 < each.size())
+                            {
+                                EXPECT_FALSE(endsWithOperator) << where;
+                            }
+                            if (exprWrapStyle == 2 && i > 0)
+                            {
+                                EXPECT_FALSE(isOperatorKind(ends.first)) << where;
+                            }
+                            if (commaWrapStyle == 2 && i > 0)
+                            {
+                                EXPECT_NE(Cpp::Comma, ends.first) << where;
+                            }
+                            if (commaWrapStyle == 1 && i + 1 < each.size())
+                            {
+                                EXPECT_NE(Cpp::Comma, ends.last) << where;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// wrapList and wrapForClauses --------------------------------------------------
+
+TEST(CppExprLineWrapperLists, EachStrategyLaysOutALongList)
+{
+    const std::string list = "alpha_value, beta_value, gamma_value, delta_value";
+    WrapScheme fragment = margin(40);
+    fragment.listWrapStrategy = 0;
+    EXPECT_EQ(list, CppExprLineWrapper(fragment.build()).wrapList(list, placeAt(4, "    "), false));
+    fragment.listWrapStrategy = 1;
+    EXPECT_EQ("alpha_value, beta_value,\n    gamma_value, delta_value",
+              CppExprLineWrapper(fragment.build()).wrapList(list, placeAt(4, "    "), false));
+    fragment.listWrapStrategy = 2;
+    EXPECT_EQ("alpha_value,\n    beta_value,\n    gamma_value,\n    delta_value",
+              CppExprLineWrapper(fragment.build()).wrapList(list, placeAt(4, "    "), false));
+    // A list that fits is only laid out.
+    EXPECT_EQ("a, b", CppExprLineWrapper(fragment.build()).wrapList("a, b", placeAt(4, "    "), false));
+}
+
+TEST(CppExprLineWrapperLists, NoWrapIndentHoldsForTheList)
+{
+    WrapScheme fragment = margin(30, 2);
+    fragment.listWrapStrategy = 1;
+    CppExprLineWrapper wrapper(fragment.build());
+    const std::string list = "alpha_value, beta_value, gamma_value";
+    EXPECT_EQ("alpha_value, beta_value,\n        gamma_value", wrapper.wrapList(list, placeAt(4, "    "), false));
+    EXPECT_EQ("alpha_value, beta_value,\n    gamma_value", wrapper.wrapList(list, placeAt(4, "    "), true));
+}
+
+TEST(CppExprLineWrapperForClauses, EveryClauseEndsItsLineAndALongOneIsWrapped)
+{
+    CppExprLineWrapper wrapper(margin(40).build());
+    EXPECT_EQ("int index = 0;\n    index < count;\n    ++index",
+              wrapper.wrapForClauses("int index = 0; index < count; ++index", placeAt(4, "    ")));
+    const std::string head = "int index = first_position + offset; index < element_count && index < limit; ++index";
+    const std::string result = wrapper.wrapForClauses(head, placeAt(4, "    "));
+    EXPECT_EQ(lines({"int index = first_position + offset;", "    index < element_count",
+                     " && index < limit;", "    ++index"}),
+              result);
+    EXPECT_TRUE(sameTokens(head, result));
+    // The last clause is never wrapped.
+    const std::string tail = "i = 0; i < n; i = first_increment + second_increment + third";
+    EXPECT_EQ("i = 0;\n    i < n;\n    i = first_increment + second_increment + third",
+              wrapper.wrapForClauses(tail, placeAt(4, "    ")));
+}
+
+} // namespace
+
+namespace {
+
+// Texts pieced together from fragments that exercise every step: brackets
+// of all kinds (unbalanced ones too), casts, templates, signs, literals,
+// comments, preprocessor lines, tabs and CR LF line ends; with malformed,
+// the broken literals and stray characters that the lexer drops as well.
+std::string randomText(unsigned& seed, bool malformed)
+{
+    static const std::vector<std::string> fragments{
+        "alpha", "beta_value", "f(", "g(x, y)", ")", "(", "[", "]", "{", "}", ", ", "; ", " + ", " - ", "-", " * ",
+        " / ", " && ", " || ", " << ", " >> ", " < ", " > ", " <= ", " = ", " /= ", " ? ", " : ", "return ",
+        "static_cast<int>(", "(long) ", "vector<int> ", "\"text\" ", "\"more\"", "'c'", "42", " /* note */ ",
+        " // line\n", "\n#if X\n", "\n#endif\n", "\t", "\r\n", "  ", "sizeof(", "->", "::name", "~thing",
+        // malformed
+        "\"broken", "'", "$", "\\"};
+    const std::size_t usable = fragments.size() - (malformed ? 0 : 4);
+    std::string text;
+    seed = seed * 1103515245u + 12345u;
+    const unsigned count = 1 + (seed >> 16) % 24;
+    for (unsigned i = 0; i < count; ++i)
+    {
+        seed = seed * 1103515245u + 12345u;
+        text += fragments[(seed >> 16) % usable];
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(CppExprLineWrapperRobustness, RandomTextsKeepTheirTokensInEveryScheme)
+{
+    unsigned seed = 20261214u;
+    for (int round = 0; round < 150; ++round)
+    {
+        // The output streams convert white space by their mode outside
+        // literals; a broken literal has no end they could know, so those
+        // are tried with the text written as it stands (mode 0).
+        const int mode = round % 3;
+        const std::string text = randomText(seed, mode == 0);
+        WrapScheme fragment;
+        fragment.margin = static_cast<int>(seed % 50);
+        fragment.wrapStyle = static_cast<int>(seed / 50 % 3);
+        fragment.exprWrapStyle = 1 + static_cast<int>(seed / 150 % 2);
+        fragment.commaWrapStyle = static_cast<int>(seed / 300 % 3);
+        fragment.shiftWrapStyle = static_cast<int>(seed / 900 % 3);
+        fragment.listWrapStrategy = static_cast<int>(seed / 2700 % 3);
+        CppExprLineWrapper wrapper(fragment.build());
+        const IndentSettings at = placeAt(static_cast<int>(seed / 8100 % 12), "  ", 4, mode);
+        EXPECT_TRUE(sameTokens(text, wrapper.wrap(text, at, round % 2 == 0))) << round;
+        EXPECT_TRUE(sameTokens(text, wrapper.wrapList(text, at, false))) << round;
+        EXPECT_TRUE(sameTokens(text, wrapper.wrapForClauses(text, at))) << round;
+    }
+}
