@@ -5,11 +5,8 @@
 
 namespace Pellam {
 
-LineBuf::LineBuf(std::streambuf* other, int lineEndMode)
-    : other_(other), lineEndMode_(lineEndMode), buffer_(putbackSize() + readSize)
+LineBuf::LineBuf(std::streambuf* other, int lineEndMode) : other_(other), lineEndMode_(lineEndMode)
 {
-    char* readArea = buffer_.data() + putbackSize();
-    setg(readArea, readArea, readArea);
 }
 
 LineBuf::int_type LineBuf::put(int_type c)
@@ -48,7 +45,12 @@ LineBuf::int_type LineBuf::underflow()
 
 std::streamsize LineBuf::fillBuffer()
 {
-    char* readArea = buffer_.data() + putbackSize();
+    if (!buffer_)
+    {
+        buffer_.reset(new char[putbackSize() + readSize]);
+        setg(buffer_.get() + putbackSize(), buffer_.get() + putbackSize(), buffer_.get() + putbackSize());
+    }
+    char* readArea = buffer_.get() + putbackSize();
     const std::ptrdiff_t kept = std::min<std::ptrdiff_t>(putbackSize(), gptr() - eback());
     std::memmove(readArea - kept, gptr() - kept, static_cast<std::size_t>(kept));
 

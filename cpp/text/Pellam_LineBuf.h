@@ -1,7 +1,7 @@
 #pragma once
 
+#include <memory>
 #include <streambuf>
-#include <vector>
 
 namespace Pellam {
 
@@ -55,7 +55,9 @@ private:
 
     std::streambuf* other_;
     int lineEndMode_;
-    std::vector<char> buffer_;
+    // The putback and read areas, allocated by the first read: a LineBuf
+    // that only writes (most of them) never needs it.
+    std::unique_ptr<char[]> buffer_;
 };
 
 } // namespace Pellam

@@ -38,7 +38,9 @@ OIndentBuf::int_type OIndentBuf::writeIndented(int_type c)
     if (traits_type::eq_int_type(c, traits_type::eof()))
         return traits_type::not_eof(c);
     const char ch = traits_type::to_char_type(c);
-    if (column() == 0 && ch != '\n')
+    // A string continued by a backslash-newline goes on exactly as written:
+    // an indent or a dropped blank there would change the string.
+    if (column() == 0 && ch != '\n' && !insideLiteral())
     {
         if (!keepLeadingBlanks_ && isBlank(ch))
             return c;

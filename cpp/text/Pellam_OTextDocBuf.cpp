@@ -16,7 +16,7 @@ bool isEof(std::streambuf::int_type c)
 OTextDocBuf::OTextDocBuf(std::streambuf* target, int mode, int tabSize, int firstLine, int firstColumn, int lineEndMode)
     : lineBuf_(target, lineEndMode), mode_(checkedWhiteSpaceMode(mode)), tabSize_(checkedTabSize(tabSize)),
       line_(firstLine < 1 ? 1 : firstLine), column_(firstColumn < 0 ? 0 : firstColumn), previous_(traits_type::eof()),
-      quote_(traits_type::eof()), pendingSpaces_(0)
+      quote_(traits_type::eof()), escaped_(false), pendingSpaces_(0)
 {
 }
 
@@ -71,10 +71,11 @@ OTextDocBuf::int_type OTextDocBuf::write(int_type c)
     if (isEof(c))
         return traits_type::not_eof(c);
     const char ch = traits_type::to_char_type(c);
+    trackQuote(ch);
     switch (mode_)
     {
-    case tabsToSpaces: trackQuote(ch); return writeTabsToSpaces(ch);
-    case spacesToTabs: trackQuote(ch); return writeSpacesToTabs(ch);
+    case tabsToSpaces: return writeTabsToSpaces(ch);
+    case spacesToTabs: return writeSpacesToTabs(ch);
     default: return writeCounted(ch);
     }
 }
@@ -138,18 +139,21 @@ bool OTextDocBuf::writeHeldSpaces()
     return true;
 }
 
-// A literal ends at its own unescaped quote or at the line end; a quote after
-// a backslash neither opens nor closes one.
+// A literal ends at its own unescaped quote or at a line end that no
+// backslash continues; a quote after a backslash never opens one.
 void OTextDocBuf::trackQuote(char c)
 {
     const int ch = traits_type::to_int_type(c);
-    const bool escaped = previous_ == traits_type::to_int_type('\\');
-    if (!isEof(quote_))
+    if (insideLiteral())
     {
-        if ((ch == quote_ && !escaped) || c == '\n')
+        if (escaped_)
+            escaped_ = false;
+        else if (c == '\\')
+            escaped_ = true;
+        else if (ch == quote_ || c == '\n')
             quote_ = traits_type::eof();
     }
-    else if (!escaped && (c == '\'' || c == '"'))
+    else if ((c == '\'' || c == '"') && previous_ != traits_type::to_int_type('\\'))
     {
         quote_ = ch;
     }

@@ -52,6 +52,10 @@ protected:
     // refused it. Derived buffers write through it.
     int_type write(int_type c);
 
+    // Whether the next character continues a quoted literal, for instance on
+    // the line after a backslash-newline inside a string.
+    bool insideLiteral() const { return quote_ != traits_type::eof(); }
+
 private:
     int_type writeTabsToSpaces(char c);
     int_type writeSpacesToTabs(char c);
@@ -60,7 +64,8 @@ private:
     // Writes the held spaces as spaces; false when one was refused, which is
     // then dropped (the others stay held).
     bool writeHeldSpaces();
-    // Follows quoted literals, in which white space is never converted.
+    // Follows quoted literals, in which white space is never converted and
+    // a continued line is never indented.
     void trackQuote(char c);
     void advance(char c);
     bool atTabStop() const { return column_ % tabSize_ == 0; }
@@ -72,6 +77,7 @@ private:
     int column_;
     int previous_;      // the last character given to trackQuote, or end-of-file
     int quote_;         // the quote of the literal being written, or end-of-file
+    bool escaped_;      // inside a literal: the last character was an escaping backslash
     int pendingSpaces_; // mode 2: spaces accepted and counted but not yet written
 };
 

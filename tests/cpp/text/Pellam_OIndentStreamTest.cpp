@@ -207,3 +207,15 @@ TEST(OIndentStream, StreamFromSettingsContinuesAtTheRecordedColumn)
         EXPECT_EQ(apart.column(), whole.column());
     }
 }
+
+TEST(OIndentStream, StringContinuedOverALineIsWrittenAsItStands)
+{
+    for (int mode : {Pellam::keepWhiteSpace, Pellam::tabsToSpaces, Pellam::spacesToTabs})
+    {
+        OIndentStream out(layout("    ", false, mode));
+        out << "s = \"abc\\\n   \tdef\\\\\";\nx = '\\\\';\n  y;";
+        const std::string indent = mode == Pellam::spacesToTabs ? "\t" : "    ";
+        EXPECT_EQ(out.str(), indent + "s = \"abc\\\n   \tdef\\\\\";\n" + indent + "x = '\\\\';\n" + indent + "y;")
+            << "mode " << mode;
+    }
+}
