@@ -7,41 +7,6 @@
 
 namespace Cpp {
 
-PreprocDirectiveNode* Parser::parseDirective(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
-CommentNode* Parser::parseComment(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
-void Parser::skipTrivia(Trn::TokenBuffer&) {}
-
-void Parser::collectTrivia(Trn::TokenBuffer&, InteriorNode&) {}
-
-Trn::Token Parser::peekPastTrivia(Trn::TokenBuffer& tokens)
-{
-    return tokens.peek(1);
-}
-
-void Parser::skipThrough(Trn::TokenBuffer&, int) {}
-
-void Parser::skipThroughKeepingTrivia(Trn::TokenBuffer&, InteriorNode&, int) {}
-
-Position Parser::skipStatement(Trn::TokenBuffer&)
-{
-    return Position();
-}
-
-bool Parser::collectThrough(Trn::TokenBuffer&, std::deque<Trn::Token>&, int)
-{
-    return false;
-}
-
-void Parser::collectStatementHead(Trn::TokenBuffer&, std::deque<Trn::Token>&) {}
-
 DataDeclNode* Parser::parseDataDecl(Trn::TokenBuffer&, Trn::TokenBuffer&, bool)
 {
     return nullptr;

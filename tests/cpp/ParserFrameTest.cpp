@@ -33,6 +33,11 @@ TEST(ParserTopLevel, WhatTheLoopDoesWithEachToken)
         {"'",
          "",
          ""},
+        {"return",
+         "",
+         R"~(
+1@1:1 Unexpected EOF found.
+)~"},
     });
 }
 
