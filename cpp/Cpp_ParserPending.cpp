@@ -7,16 +7,6 @@
 
 namespace Cpp {
 
-DataDeclNode* Parser::parseDataDecl(Trn::TokenBuffer&, Trn::TokenBuffer&, bool)
-{
-    return nullptr;
-}
-
-DataDeclNode* Parser::parseDataDeclHead(Trn::TokenBuffer&, bool)
-{
-    return nullptr;
-}
-
 DeclNode* Parser::parseDeclaration(Trn::TokenBuffer&, bool&, bool)
 {
     return nullptr;
