@@ -7,11 +7,6 @@
 
 namespace Cpp {
 
-DeclNode* Parser::parseDeclaration(Trn::TokenBuffer&, bool&, bool)
-{
-    return nullptr;
-}
-
 BlockNode* Parser::parseBlock(Trn::TokenBuffer&)
 {
     return new BlockNode();

@@ -11,6 +11,128 @@
 
 namespace {
 
+// The type is everything before the declared name; the name runs on over
+// array bounds and further declarators; the initializer is everything from the
+// '=' through the ';'.
+TEST(ParserDataDecls, TypeNameAndInitializer)
+{
+    TreeDump::expectParses({
+        {"int x;",
+         R"~(
+Data 1:1-1:6
+  Type "int" 1:1-1:3
+  Id "x" 1:5-1:5
+)~",
+         ""},
+        {"int a, b;",
+         R"~(
+Data 1:1-1:9
+  Type "int" 1:1-1:3
+  Id "a , b" 1:5-1:8
+)~",
+         ""},
+        {"int a[10];",
+         R"~(
+Data 1:1-1:10
+  Type "int" 1:1-1:3
+  Id "a [ 10 ]" 1:5-1:9
+)~",
+         ""},
+        {"char *p;",
+         R"~(
+Data 1:1-1:8
+  Type "char *" 1:1-1:6
+  Id "p" 1:7-1:7
+)~",
+         ""},
+        {"const char* const p;",
+         R"~(
+Data 1:1-1:20
+  Type "const char * const" 1:1-1:17
+  Id "p" 1:19-1:19
+)~",
+         ""},
+        {"std::map<int, int> m;",
+         R"~(
+Data 1:1-1:21
+  Type "std::map < int , int >" 1:1-1:18
+  Id "m" 1:20-1:20
+)~",
+         ""},
+        {"static const int n = 5;",
+         R"~(
+Data 1:1-1:23
+  Type "static const int" 1:1-1:16
+  Id "n" 1:18-1:18
+  Expr "= 5" 1:20-1:23
+)~",
+         ""},
+        {"int a = 1, b = 2;",
+         R"~(
+Data 1:1-1:17
+  Type "int" 1:1-1:3
+  Id "a" 1:5-1:5
+  Expr "= 1 , b = 2" 1:7-1:17
+)~",
+         ""},
+        {"int a[3], b = 2; x;",
+         R"~(
+Data 1:1-1:16
+  Type "int" 1:1-1:3
+  Id "a [ 3 ] , b" 1:5-1:11
+  Expr "= 2" 1:13-1:16
+Data 1:18-1:19
+  Id "x" 1:18-1:18
+)~",
+         ""},
+        {"int a = /* note */ 5;",
+         R"~(
+Data 1:1-1:21
+  Type "int" 1:1-1:3
+  Id "a" 1:5-1:5
+  Expr "= 5" 1:7-1:21
+)~",
+         ""},
+        {"class X;",
+         R"~(
+Data 1:1-1:8
+  Type "class" 1:1-1:5
+  Id "X" 1:7-1:7
+)~",
+         ""},
+        {"x = 1;",
+         R"~(
+Data 1:1-1:6
+  Id "x" 1:1-1:1
+  Expr "= 1" 1:3-1:6
+)~",
+         ""},
+        {"char s[] = \"text\", *t = 0;",
+         R"~(
+Data 1:1-1:26
+  Type "char" 1:1-1:4
+  Id "s [ ]" 1:6-1:8
+  Expr "= "text" , * t = 0" 1:10-1:26
+)~",
+         ""},
+    });
+}
+
+// Bit-fields only in class bodies; outside one the ':' is an ordinary
+// token.
+TEST(ParserDataDecls, BitFieldsInClassBodies)
+{
+    TreeDump::expectParses({
+        {"int x : 3;",
+         R"~(
+Data 1:1-1:10
+  Type "int" 1:1-1:3
+  Id "x : 3" 1:5-1:9
+)~",
+         ""},
+    });
+}
+
 // An unnamed bit-field of a named type, on the routine itself (a class body
 // takes "T :" for a label before it gets there).
 TEST(ParserDataDecls, UnnamedBitFieldOfANamedType)

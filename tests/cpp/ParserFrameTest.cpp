@@ -33,6 +33,13 @@ TEST(ParserTopLevel, WhatTheLoopDoesWithEachToken)
         {"'",
          "",
          ""},
+        {"using namespace std; int x;",
+         R"~(
+Data 1:22-1:27
+  Type "int" 1:22-1:24
+  Id "x" 1:26-1:26
+)~",
+         ""},
         {"return",
          "",
          R"~(
@@ -123,6 +130,30 @@ TEST(ParserHelpers, FindQualifiedNameStart)
         Cpp::findQualifiedNameStart(tokens.buffer, n);
         EXPECT_EQ(n, c.expected) << c.text;
     }
+}
+
+// parse keeps the caller's diagnostics in front of its own, replaces the
+// root's children, and the same parser serves for several parses.
+TEST(ParserFrame, ParseContract)
+{
+    Cpp::Parser parser;
+    Cpp::RootNode root;
+    DiagnosticList diagnostics;
+    diagnostics.push_back(Diagnostic(2, Position(9, 9), 0, "earlier"));
+
+    std::istringstream first("int a; int b;");
+    Cpp::Lexer firstLexer(first);
+    parser.parse(firstLexer, root, diagnostics);
+    EXPECT_EQ(root.childCount(), 2);
+
+    std::istringstream second("class X { int a;");
+    Cpp::Lexer secondLexer(second);
+    parser.parse(secondLexer, root, diagnostics);
+    EXPECT_EQ(root.childCount(), 0);
+    EXPECT_EQ(TreeDump::dump(diagnostics), "0@9:9 earlier\n"
+                                           "1@1:16 Unexpected EOF found.\n"
+                                           "7@1:1 The statement cannot be parsed.\n");
+    EXPECT_EQ(TreeDump::dump(parser.diagnostics()), TreeDump::dump(diagnostics));
 }
 
 // Another lexer or root class ends the call with the standard bad cast.

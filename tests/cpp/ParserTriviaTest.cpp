@@ -26,6 +26,15 @@ Directive "#define X 1\n" 2:1-3:0
 Comment "/* b */" 3:1-3:7
 )~",
          ""},
+        {"#define A /* j */ 2\nint x; // k\n",
+         R"~(
+Directive "#define A /* j */ 2\n" 1:1-2:0
+Data 2:1-2:6
+  Type "int" 2:1-2:3
+  Id "x" 2:5-2:5
+Comment "// k\n" 2:8-3:0
+)~",
+         ""},
     });
 }
 
@@ -34,6 +43,22 @@ Comment "/* b */" 3:1-3:7
 TEST(ParserTrivia, IfZeroRegions)
 {
     TreeDump::expectParses({
+        {"#if 0\nclass { ) ( ;\n#endif\nint x;",
+         R"~(
+Directive "" 1:1-4:0
+Data 4:1-4:6
+  Type "int" 4:1-4:3
+  Id "x" 4:5-4:5
+)~",
+         ""},
+        {"#if 0\n#ifdef X\n#endif\nint a;\n#endif\nint b;",
+         R"~(
+Directive "" 1:1-6:0
+Data 6:1-6:6
+  Type "int" 6:1-6:3
+  Id "b" 6:5-6:5
+)~",
+         ""},
         {"#if 0\n#else\nint a;\n#endif\n",
          R"~(
 Directive "" 1:1-5:0

@@ -1,0 +1,111 @@
+// Recovery from what cannot be parsed, and termination on every input.
+
+#include "support/TreeDump.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A member that cannot be parsed drops its class body (the class keeps its
+// head); in a namespace the members after it go to the enclosing level; stray
+// '}' and ';' are dropped; the parse goes on after each.
+TEST(ParserRecovery, FailedMembersAndStrayTokens)
+{
+    TreeDump::expectParses({
+        {"};\n;\nint after;",
+         R"~(
+Data 3:1-3:10
+  Type "int" 3:1-3:3
+  Id "after" 3:5-3:9
+)~",
+         ""},
+    });
+}
+
+// A body cut off by the end of the input reports "Unexpected EOF found." at
+// the input's last token.
+TEST(ParserRecovery, UnclosedBodies)
+{
+    TreeDump::expectParses({
+        {"class X { int a;",
+         "",
+         R"~(
+1@1:16 Unexpected EOF found.
+7@1:1 The statement cannot be parsed.
+)~"},
+        {"enum E { A, B",
+         "",
+         R"~(
+1@1:13 Unexpected EOF found.
+7@1:1 The statement cannot be parsed.
+)~"},
+        {"int a = 1",
+         "",
+         R"~(
+1@1:9 Unexpected EOF found.
+7@1:1 The statement cannot be parsed.
+)~"},
+        {"X::X() : a(1",
+         "",
+         R"~(
+1@1:12 Unexpected EOF found.
+7@1:1 The statement cannot be parsed.
+)~"},
+        {"int f(int a",
+         "",
+         R"~(
+1@1:11 Unexpected EOF found.
+7@1:1 The statement cannot be parsed.
+)~"},
+    });
+}
+
+// Inputs on which a loop could make no progress: each ends, with its
+// diagnostic.
+TEST(ParserRecovery, EveryLoopTakesAToken)
+{
+    TreeDump::expectParses({
+        {"public: int x;",
+         R"~(
+Data 1:7-1:14
+  Type ": int" 1:7-1:11
+  Id "x" 1:13-1:13
+)~",
+         R"~(
+7@1:1 The statement cannot be parsed.
+)~"},
+        {"private:\nprotected:\n",
+         "",
+         R"~(
+7@1:1 The statement cannot be parsed.
+1@2:10 Unexpected EOF found.
+7@1:8 The statement cannot be parsed.
+)~"},
+        {"__declspec x; int y;",
+         R"~(
+Data 1:1-1:13
+  Type "__declspec" 1:1-1:10
+  Id "x" 1:12-1:12
+Data 1:15-1:20
+  Type "int" 1:15-1:17
+  Id "y" 1:19-1:19
+)~",
+         ""},
+        {"__declspec",
+         "",
+         R"~(
+1@1:1 Unexpected EOF found.
+7@1:1 The statement cannot be parsed.
+)~"},
+        {"class X : public Y<int<",
+         "",
+         R"~(
+1@1:23 Unexpected EOF found.
+7@1:1 The statement cannot be parsed.
+)~"},
+    });
+}
+
+} // namespace
