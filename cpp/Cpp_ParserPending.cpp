@@ -1,51 +1,10 @@
 // The parser routines that later steps build. Until then each reads
 // nothing and builds nothing, so that the parts built so far link and run.
 
-#include "Cpp_BlockNode.h"
 #include "Cpp_Parser.h"
 #include "Trn_TokenBuffer.h"
 
 namespace Cpp {
-
-BlockNode* Parser::parseBlock(Trn::TokenBuffer&)
-{
-    return new BlockNode();
-}
-
-ExprNode* Parser::parseExprStatement(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
-CtrlStmtNode* Parser::parseCtrlStmt(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
-CtrlSubStmtNode* Parser::parseCtrlSubStmt(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
-CtrlSubStmtHeadNode* Parser::parseCtrlSubStmtHead(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
-CaseNode* Parser::parseCase(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
-LabelNode* Parser::parseLabel(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
-AsmNode* Parser::parseAsm(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
 
 FunctionHeadNode* Parser::parseFunctionHead(Trn::TokenBuffer&)
 {

@@ -40,11 +40,54 @@ Data 1:22-1:27
   Id "x" 1:26-1:26
 )~",
          ""},
+        {"WIDGET_BODY { x = 1; }",
+         R"~(
+Expr "WIDGET_BODY" 1:1-1:11
+Block 1:13-1:22
+  Expr "x = 1;" 1:15-1:20
+)~",
+         ""},
+        {"return 0;",
+         R"~(
+Expr "return 0;" 1:1-1:9
+)~",
+         ""},
+        {"throw;",
+         R"~(
+Expr "throw;" 1:1-1:6
+)~",
+         ""},
         {"return",
          "",
          R"~(
 1@1:1 Unexpected EOF found.
 )~"},
+        {"{ int a; }",
+         R"~(
+Block 1:1-1:10
+  Data 1:3-1:8
+    Type "int" 1:3-1:5
+    Id "a" 1:7-1:7
+)~",
+         ""},
+        {"if (x) y();",
+         R"~(
+Ctrl 1:1-1:11
+  Sub 1:1-1:11
+    Head 1:1-1:6
+      Keyword if 1:1-1:2
+      Expr "" 1:4-1:6
+    Block 1:8-1:11
+      Expr "y;" 1:8-1:11
+)~",
+         ""},
+        {"__asm int 3\n",
+         R"~(
+Asm form=0 1:1-1:11
+  Text "__asm" 1:1-1:5
+  Block 1:7-1:11
+)~",
+         ""},
     });
 }
 

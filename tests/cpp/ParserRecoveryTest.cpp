@@ -53,11 +53,48 @@ TEST(ParserRecovery, UnclosedBodies)
 1@1:12 Unexpected EOF found.
 7@1:1 The statement cannot be parsed.
 )~"},
+        {"switch (x) { case 1",
+         R"~(
+Ctrl 1:1-1:19
+  Sub 1:1-1:19
+    Head 1:1-1:10
+      Keyword switch 1:1-1:6
+      Expr "" 1:8-1:10
+    Block 1:12-1:19
+      Case 1:14-1:19
+        Keyword case 1:14-1:17
+        Expr "1" 1:19-1:19
+)~",
+         R"~(
+1@1:19 Unexpected EOF found.
+)~"},
+        {"__asm { mov eax, 1",
+         "",
+         R"~(
+1@1:18 Unexpected EOF found.
+)~"},
         {"int f(int a",
          "",
          R"~(
 1@1:11 Unexpected EOF found.
 7@1:1 The statement cannot be parsed.
+)~"},
+        {"do x(); while",
+         R"~(
+Ctrl 1:1-0:0
+  Sub 1:1-1:7
+    Head 1:1-1:2
+      Keyword do 1:1-1:2
+    Block 1:4-1:7
+      Expr "x;" 1:4-1:7
+  Sub 1:9-0:0
+    Head 1:9-1:13
+      Keyword while 1:9-1:13
+    Block 0:0-0:0
+)~",
+         R"~(
+13@1:9 Expected "(".
+1@1:9 Unexpected EOF found.
 )~"},
     });
 }
@@ -104,6 +141,14 @@ Data 1:15-1:20
          R"~(
 1@1:23 Unexpected EOF found.
 7@1:1 The statement cannot be parsed.
+)~"},
+        {"{ template template }",
+         R"~(
+Block 1:1-1:21
+)~",
+         R"~(
+9@1:3 template declarations are not allowed inside block statements.
+9@1:12 template declarations are not allowed inside block statements.
 )~"},
     });
 }
