@@ -6,16 +6,6 @@
 
 namespace Cpp {
 
-FunctionHeadNode* Parser::parseFunctionHead(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
-TextNode* Parser::parseCvQualifiers(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
 FunctionDeclNode* Parser::parseFunctionDecl(Trn::TokenBuffer&, Trn::TokenBuffer&)
 {
     return nullptr;
