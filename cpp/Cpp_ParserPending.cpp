@@ -6,26 +6,6 @@
 
 namespace Cpp {
 
-FunctionDeclNode* Parser::parseFunctionDecl(Trn::TokenBuffer&, Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
-InitializerListNode* Parser::parseCtorInitializerList(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
-InitializerNode* Parser::parseMemberInitializer(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
-ParameterListNode* Parser::parseParameterList(Trn::TokenBuffer&, bool)
-{
-    return nullptr;
-}
-
 FunctionPtrDeclNode* Parser::parseFunctionPtrDecl(Trn::TokenBuffer&)
 {
     return nullptr;

@@ -118,6 +118,98 @@ Data 1:1-1:26
     });
 }
 
+// In a block a ',' before the '=' gathers the initializer into the head list;
+// a constructor-style initializer is read from the list; a call is no
+// declaration.
+TEST(ParserDataDecls, InBlocks)
+{
+    TreeDump::expectParses({
+        {"void f() { int a, b = 2; x; }",
+         R"~(
+Function 1:1-1:29
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:29
+    Data 1:12-1:24
+      Type "int" 1:12-1:14
+      Id "a , b" 1:16-1:19
+      Expr "= 2" 1:21-1:24
+    Data 1:26-1:27
+      Id "x" 1:26-1:26
+)~",
+         ""},
+        {"void f() { int a, b = {1, 2}; }",
+         R"~(
+Function 1:1-1:31
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:31
+    Data 1:12-1:29
+      Type "int" 1:12-1:14
+      Id "a , b" 1:16-1:19
+      Expr "= { 1 , 2 }" 1:21-1:29
+)~",
+         ""},
+        {"void f() { Foo x(1, 2); }",
+         R"~(
+Function 1:1-1:25
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:25
+    Data 1:12-1:23
+      Type "Foo" 1:12-1:14
+      Id "x" 1:16-1:16
+      Expr "( 1 , 2 )" 1:17-1:23
+)~",
+         ""},
+        {"void f() { Foo x(1; y = 2; }",
+         R"~(
+Function 1:1-1:28
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:28
+    Expr "Foo x 1 ; y = 2 ;" 1:12-1:25
+)~",
+         R"~(
+5@1:19 An unexpected semicolon was found.
+1@1:25 Unexpected EOF found.
+)~"},
+        {"void f() { f<int>(x); }",
+         R"~(
+Function 1:1-1:23
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:23
+    Expr "f int x;" 1:12-1:21
+)~",
+         ""},
+        {"void f() { T* p = new T(a, b); }",
+         R"~(
+Function 1:1-1:32
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:32
+    Data 1:12-1:30
+      Type "T *" 1:12-1:13
+      Id "p" 1:15-1:15
+      Expr "= new T ( a , b )" 1:17-1:30
+)~",
+         ""},
+    });
+}
+
 // Bit-fields only in class bodies; outside one the ':' is an ordinary
 // token.
 TEST(ParserDataDecls, BitFieldsInClassBodies)

@@ -21,6 +21,19 @@ Data 3:1-3:10
   Id "after" 3:5-3:9
 )~",
          ""},
+        {"void f() { ; } }\nint after;",
+         R"~(
+Function 1:1-1:14
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:14
+Data 2:1-2:10
+  Type "int" 2:1-2:3
+  Id "after" 2:5-2:9
+)~",
+         ""},
     });
 }
 
@@ -34,6 +47,40 @@ TEST(ParserRecovery, UnclosedBodies)
          R"~(
 1@1:16 Unexpected EOF found.
 7@1:1 The statement cannot be parsed.
+)~"},
+        {"void f() { int a;",
+         R"~(
+Function 1:1-1:17
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:17
+    Data 1:12-1:17
+      Type "int" 1:12-1:14
+      Id "a" 1:16-1:16
+)~",
+         R"~(
+1@1:17 Unexpected EOF found.
+)~"},
+        {"void f() { if (a) { b();",
+         R"~(
+Function 1:1-1:24
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:24
+    Ctrl 1:12-1:24
+      Sub 1:12-1:24
+        Head 1:12-1:17
+          Keyword if 1:12-1:13
+          Expr "" 1:15-1:17
+        Block 1:19-1:24
+          Expr "b;" 1:21-1:24
+)~",
+         R"~(
+1@1:24 Unexpected EOF found.
 )~"},
         {"enum E { A, B",
          "",
@@ -149,6 +196,18 @@ Block 1:1-1:21
          R"~(
 9@1:3 template declarations are not allowed inside block statements.
 9@1:12 template declarations are not allowed inside block statements.
+)~"},
+        {"void f() {\n#if 0\n",
+         R"~(
+Function 1:1-0:0
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-0:0
+)~",
+         R"~(
+1@2:1 Unexpected EOF found.
 )~"},
     });
 }

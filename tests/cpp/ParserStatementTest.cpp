@@ -408,6 +408,21 @@ Expr "return b;" 1:11-1:20
          R"~(
 12@1:11 Expected ")". Possible unbalanced parentheses.
 )~"},
+        {"void f() { int a;",
+         R"~(
+Function 1:1-1:17
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:17
+    Data 1:12-1:17
+      Type "int" 1:12-1:14
+      Id "a" 1:16-1:16
+)~",
+         R"~(
+1@1:17 Unexpected EOF found.
+)~"},
     });
 }
 

@@ -26,6 +26,32 @@ Directive "#define X 1\n" 2:1-3:0
 Comment "/* b */" 3:1-3:7
 )~",
          ""},
+        {"void f() { // c\n  x(); /* d */\n#ifdef Y\n  y();\n#endif\n}",
+         R"~(
+Function 1:1-6:1
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-6:1
+    Comment "// c\n" 1:12-2:0
+    Expr "x;" 2:3-2:6
+    Comment "/* d */" 2:8-2:14
+    Directive "#ifdef Y\n" 3:1-4:0
+    Expr "y;" 4:3-4:6
+    Directive "#endif\n" 5:1-6:0
+)~",
+         ""},
+        {"int /* e */ f(int /* f */ a) /* g */ ;",
+         R"~(
+Function 1:1-1:38
+  FunctionHead 1:1-1:38
+    Return "int" 1:1-1:3
+    Id "f" 1:13-1:13
+    Params 1:14-1:28
+      Param "int a" 1:15-1:27
+)~",
+         ""},
         {"#define A /* j */ 2\nint x; // k\n",
          R"~(
 Directive "#define A /* j */ 2\n" 1:1-2:0
@@ -68,6 +94,17 @@ Directive "" 1:1-5:0
          R"~(
 Directive "" 1:1-4:0
 Directive "" 4:1-7:0
+)~",
+         ""},
+        {"void f() {\n#if 0\n{\n#endif\n}",
+         R"~(
+Function 1:1-5:1
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-5:1
+    Directive "" 2:1-5:0
 )~",
          ""},
         {"#if 0\nint a;\n",
