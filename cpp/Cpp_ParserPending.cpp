@@ -6,18 +6,6 @@
 
 namespace Cpp {
 
-FunctionPtrDeclNode* Parser::parseFunctionPtrDecl(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
-void Parser::parseTemplateHead(Trn::TokenBuffer&, TemplateNode*&, ExprNode*&) {}
-
-AccessSpecNode* Parser::parseAccessSpec(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
 ClassDeclNode* Parser::parseClassDecl(Trn::TokenBuffer&)
 {
     return nullptr;

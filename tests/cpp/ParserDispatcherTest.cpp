@@ -85,6 +85,28 @@ Data 1:15-1:20
   Id "y" 1:19-1:19
 )~",
          ""},
+        {"int (*fp)(int); void (X::*pm)(); char *(*f)(); typedef int (*FP)(int);",
+         R"~(
+FunctionPtr 1:1-1:15
+  Type " int" 1:1-1:3
+  Id " * fp )" 1:5-1:9
+  Params 1:10-1:14
+    Param "int" 1:11-1:13
+FunctionPtr 1:17-1:32
+  Type " void" 1:17-1:20
+  Id " X:: * pm )" 1:22-1:29
+  Params 1:30-1:31
+FunctionPtr 1:34-1:46
+  Type " char *" 1:34-1:39
+  Id " * f )" 1:40-1:43
+  Params 1:44-1:45
+FunctionPtr 1:48-1:70
+  Type " typedef int" 1:48-1:58
+  Id " * FP )" 1:60-1:64
+  Params 1:65-1:69
+    Param "int" 1:66-1:68
+)~",
+         ""},
         {"X& operator=(const X&); T& operator[](int); bool operator<(const X&) const; void operator()(int);",
          R"~(
 Function 1:1-1:23

@@ -238,6 +238,37 @@ Function 1:1-1:56
       Param "int ( * g ) ( int , int )" 1:37-1:54
 )~",
          ""},
+        {"template <class T /* first */, class U> class X;",
+         R"~(
+Template 1:1-1:39
+  Keyword template 1:1-1:8
+  Params 1:10-1:39
+    Param "class T" 1:11-1:29
+    Param "class U" 1:32-1:38
+Data 1:41-1:48
+  Type "class" 1:41-1:45
+  Id "X" 1:47-1:47
+)~",
+         ""},
+        {"template <class T, int N = 3> class X; template <class A = B<C, D> > class Y;",
+         R"~(
+Template 1:1-1:29
+  Keyword template 1:1-1:8
+  Params 1:10-1:29
+    Param "class T" 1:11-1:17
+    Param "int N = 3" 1:20-1:28
+Data 1:31-1:38
+  Type "class" 1:31-1:35
+  Id "X" 1:37-1:37
+Template 1:40-1:68
+  Keyword template 1:40-1:47
+  Params 1:49-1:68
+    Param "class A = B < C , D >" 1:50-1:66
+Data 1:70-1:77
+  Type "class" 1:70-1:74
+  Id "Y" 1:76-1:76
+)~",
+         ""},
         {"void f(bool b = x < y); void g(int n = a > b, int m); void h(T t = std::pair<int, int>(), int k);",
          R"~(
 Function 1:1-1:23
@@ -354,6 +385,90 @@ Ctor 1:1-4:3
       Args 3:6-3:8
         Arg "2" 3:7-3:7
   Block 4:1-4:3
+)~",
+         ""},
+    });
+}
+
+// A type, a parenthesised declarator, a parameter list and qualifiers.
+TEST(ParserFunctions, FunctionPointers)
+{
+    TreeDump::expectParses({
+        {"int (*fp)(int);",
+         R"~(
+FunctionPtr 1:1-1:15
+  Type " int" 1:1-1:3
+  Id " * fp )" 1:5-1:9
+  Params 1:10-1:14
+    Param "int" 1:11-1:13
+)~",
+         ""},
+        {"typedef void (*Handler)(int, char*);",
+         R"~(
+FunctionPtr 1:1-1:36
+  Type " typedef void" 1:1-1:12
+  Id " * Handler )" 1:14-1:23
+  Params 1:24-1:35
+    Param "int" 1:25-1:27
+    Param "char *" 1:30-1:34
+)~",
+         ""},
+        {"void (X::*pm)() const;",
+         R"~(
+FunctionPtr 1:1-1:22
+  Type " void" 1:1-1:4
+  Id " X:: * pm )" 1:6-1:13
+  Params 1:14-1:15
+  Text "const" 1:17-1:21
+)~",
+         ""},
+        {"int (*p);",
+         R"~(
+FunctionPtr 1:1-1:9
+  Type " int" 1:1-1:3
+  Id " * p )" 1:5-1:8
+)~",
+         ""},
+        {"(*fp)(int);",
+         R"~(
+FunctionPtr 1:1-1:11
+  Type "" 1:1-0:0
+  Id " * fp )" 1:1-1:5
+  Params 1:6-1:10
+    Param "int" 1:7-1:9
+)~",
+         ""},
+        {"int (*fp) WINAPI (int);",
+         R"~(
+FunctionPtr 1:1-1:23
+  Type " int" 1:1-1:3
+  Id " * fp WINAPI )" 1:5-1:9
+  Params 1:18-1:22
+    Param "int" 1:19-1:21
+)~",
+         ""},
+        {"int (*fp)[10];",
+         "",
+         R"~(
+0@1:10 Expected "(" as part of pointer-to-function declaration. Got: [
+7@1:1 The statement cannot be parsed.
+)~"},
+        {"int (*fp)(int), (*gp)(int);",
+         R"~(
+FunctionPtr 1:1-1:14
+  Type " int" 1:1-1:3
+  Id " * fp )" 1:5-1:9
+  Params 1:10-1:14
+    Param "int" 1:11-1:13
+)~",
+         ""},
+        {"void (__stdcall *cb)(int) = 0;",
+         R"~(
+FunctionPtr 1:1-1:25
+  Type " void" 1:1-1:4
+  Id " __stdcall * cb )" 1:6-1:20
+  Params 1:21-1:25
+    Param "int" 1:22-1:24
 )~",
          ""},
     });

@@ -94,6 +94,14 @@ Function 1:1-1:24
 1@1:9 Unexpected EOF found.
 7@1:1 The statement cannot be parsed.
 )~"},
+        {"template <class T",
+         R"~(
+Template 1:1-1:8
+  Keyword template 1:1-1:8
+)~",
+         R"~(
+1@1:17 Unexpected EOF found.
+)~"},
         {"X::X() : a(1",
          "",
          R"~(
