@@ -6,36 +6,6 @@
 
 namespace Cpp {
 
-ClassDeclNode* Parser::parseClassDecl(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
-ClassHeadNode* Parser::parseClassHead(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
-ClassNameNode* Parser::parseClassName(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
-BaseClauseListNode* Parser::parseBaseClauseList(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
-BaseClauseNode* Parser::parseBaseClause(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
-ClassBodyNode* Parser::parseClassBody(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
 EnumDeclNode* Parser::parseEnumDecl(Trn::TokenBuffer&)
 {
     return nullptr;

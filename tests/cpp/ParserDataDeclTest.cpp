@@ -215,6 +215,21 @@ Function 1:1-1:32
 TEST(ParserDataDecls, BitFieldsInClassBodies)
 {
     TreeDump::expectParses({
+        {"struct S { unsigned a : 1, b : 2; int : 3; };",
+         R"~(
+Class 1:1-1:45
+  ClassHead 1:1-1:8
+    ClassName key=1 "struct S" 1:1-1:8
+  ClassBody 1:10-1:44
+    Data 1:12-1:33
+      Type "unsigned" 1:12-1:19
+      Id "a" 1:21-1:21
+      Expr ": 1 , b : 2" 1:23-1:33
+    Data 1:35-1:42
+      Type "int" 1:35-1:37
+      Expr ": 3" 1:39-1:42
+)~",
+         ""},
         {"int x : 3;",
          R"~(
 Data 1:1-1:10
@@ -222,6 +237,46 @@ Data 1:1-1:10
   Id "x : 3" 1:5-1:9
 )~",
          ""},
+        {"struct S { int x : y z; };",
+         R"~(
+Class 1:1-1:26
+  ClassHead 1:1-1:8
+    ClassName key=1 "struct S" 1:1-1:8
+)~",
+         R"~(
+3@1:23 Unexpected token. Was expecting to find ";", "(" or "=".
+7@1:12 The statement cannot be parsed.
+)~"},
+        {"struct S { int x : 3, 4; };",
+         R"~(
+Class 1:1-1:27
+  ClassHead 1:1-1:8
+    ClassName key=1 "struct S" 1:1-1:8
+)~",
+         R"~(
+0@1:23 Bad looking bitfield. Expected an Identifier. Got: '4'.
+7@1:12 The statement cannot be parsed.
+)~"},
+        {"struct S { int x : 3, y 4; };",
+         R"~(
+Class 1:1-1:29
+  ClassHead 1:1-1:8
+    ClassName key=1 "struct S" 1:1-1:8
+)~",
+         R"~(
+0@1:25 Bad looking bitfield. Expected ':'. Got: '4'.
+7@1:12 The statement cannot be parsed.
+)~"},
+        {"struct S { int x : 3, y : ; };",
+         R"~(
+Class 1:1-1:30
+  ClassHead 1:1-1:8
+    ClassName key=1 "struct S" 1:1-1:8
+)~",
+         R"~(
+0@1:27 Bad looking bitfield. Expected an identifier or an integer literal. Got: ';'.
+7@1:12 The statement cannot be parsed.
+)~"},
     });
 }
 

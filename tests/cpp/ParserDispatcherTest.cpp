@@ -11,6 +11,43 @@ namespace {
 TEST(ParserDispatcher, ChoosesTheKindOfDeclaration)
 {
     TreeDump::expectParses({
+        {"class X : public Y, private Z { };",
+         R"~(
+Class 1:1-1:34
+  ClassHead 1:1-1:29
+    ClassName key=0 "class X" 1:1-1:7
+    Bases 1:11-1:29
+      Base 1 "Y" 1:11-1:18
+      Base 3 "Z" 1:21-1:29
+  ClassBody 1:31-1:33
+)~",
+         ""},
+        {"struct { int a; } s;",
+         R"~(
+Class 1:1-1:17
+  ClassHead 1:1-1:6
+    ClassName key=1 "struct" 1:1-1:6
+  ClassBody 1:8-1:17
+    Data 1:10-1:15
+      Type "int" 1:10-1:12
+      Id "a" 1:14-1:14
+Data 1:19-1:20
+  Id "s" 1:19-1:19
+)~",
+         ""},
+        {"typedef struct tagP { int x; } P;",
+         R"~(
+Class 1:1-1:30
+  ClassHead 1:1-1:19
+    ClassName key=1 "typedef struct tagP" 1:1-1:19
+  ClassBody 1:21-1:30
+    Data 1:23-1:28
+      Type "int" 1:23-1:25
+      Id "x" 1:27-1:27
+Data 1:32-1:33
+  Id "P" 1:32-1:32
+)~",
+         ""},
         {"int f(int a) const throw() { return a; }",
          R"~(
 Function 1:1-1:40

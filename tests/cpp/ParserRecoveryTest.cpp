@@ -14,6 +14,19 @@ namespace {
 TEST(ParserRecovery, FailedMembersAndStrayTokens)
 {
     TreeDump::expectParses({
+        {"class X { void f() throw int; int m; };\nint after;",
+         R"~(
+Class 1:1-1:39
+  ClassHead 1:1-1:7
+    ClassName key=0 "class X" 1:1-1:7
+Data 2:1-2:10
+  Type "int" 2:1-2:3
+  Id "after" 2:5-2:9
+)~",
+         R"~(
+0@1:26 Expected '(' as part of exception specification clause 'throw()'. Got: int
+7@1:11 The statement cannot be parsed.
+)~"},
         {"};\n;\nint after;",
          R"~(
 Data 3:1-3:10
@@ -34,6 +47,19 @@ Data 2:1-2:10
   Id "after" 2:5-2:9
 )~",
          ""},
+        {"class X { int x = 5 };\nint after;",
+         R"~(
+Class 1:1-1:22
+  ClassHead 1:1-1:7
+    ClassName key=0 "class X" 1:1-1:7
+Data 2:1-2:10
+  Type "int" 2:1-2:3
+  Id "after" 2:5-2:9
+)~",
+         R"~(
+1@1:19 Unexpected EOF found.
+7@1:11 The statement cannot be parsed.
+)~"},
     });
 }
 
@@ -190,6 +216,15 @@ Data 1:15-1:20
          R"~(
 1@1:1 Unexpected EOF found.
 7@1:1 The statement cannot be parsed.
+)~"},
+        {"class X : public Y<int { };",
+         R"~(
+Class 1:1-1:27
+  ClassHead 1:1-1:7
+    ClassName key=0 "class X" 1:1-1:7
+)~",
+         R"~(
+1@1:24 Unexpected EOF found.
 )~"},
         {"class X : public Y<int<",
          "",

@@ -107,6 +107,15 @@ Function 1:1-5:1
     Directive "" 2:1-5:0
 )~",
          ""},
+        {"class X {\n#if 0\n  int a;\n#endif\n};",
+         R"~(
+Class 1:1-5:2
+  ClassHead 1:1-1:7
+    ClassName key=0 "class X" 1:1-1:7
+  ClassBody 1:9-5:1
+    Directive "" 2:1-5:0
+)~",
+         ""},
         {"#if 0\nint a;\n",
          "",
          R"~(
