@@ -1,0 +1,54 @@
+// The parser routines that later steps build. Until then each reads
+// nothing and builds nothing, so that the parts built so far link and run.
+
+#include "Cpp_Parser.h"
+#include "Trn_TokenBuffer.h"
+
+namespace Cpp {
+
+EnumDeclNode* Parser::parseEnumDecl(Trn::TokenBuffer&)
+{
+    return nullptr;
+}
+
+EnumHeadNode* Parser::parseEnumHead(Trn::TokenBuffer&)
+{
+    return nullptr;
+}
+
+EnumBodyNode* Parser::parseEnumBody(Trn::TokenBuffer&)
+{
+    return nullptr;
+}
+
+NamespaceDeclNode* Parser::parseNamespaceDecl(Trn::TokenBuffer&)
+{
+    return nullptr;
+}
+
+NamespaceHeadNode* Parser::parseNamespaceHead(Trn::TokenBuffer&)
+{
+    return nullptr;
+}
+
+NamespaceBodyNode* Parser::parseNamespaceBody(Trn::TokenBuffer&)
+{
+    return nullptr;
+}
+
+DeclNode* Parser::parseExternDecl(Trn::TokenBuffer&)
+{
+    return nullptr;
+}
+
+LinkageBlockNode* Parser::parseLinkageBlock(Trn::TokenBuffer&)
+{
+    return nullptr;
+}
+
+LinkageBlockBodyNode* Parser::parseLinkageBlockBody(Trn::TokenBuffer&)
+{
+    return nullptr;
+}
+
+} // namespace Cpp
