@@ -2,7 +2,10 @@
 
 #include "Cpp_CaseNode.h"
 #include "Cpp_CommentNode.h"
+#include "Cpp_CtrlSubStmtNode.h"
 #include "Cpp_DataDeclNode.h"
+#include "Cpp_InteriorNode.h"
+#include "Cpp_PreprocDirectiveNode.h"
 
 bool isCommentNode(const Cpp::SyntaxNode* node)
 {
@@ -17,4 +20,27 @@ bool isCaseNode(const Cpp::SyntaxNode* node)
 bool isDataDeclNode(const Cpp::SyntaxNode* node)
 {
     return dynamic_cast<const Cpp::DataDeclNode*>(node) != nullptr;
+}
+
+bool isPreprocDirective(const Cpp::SyntaxNode* node)
+{
+    return dynamic_cast<const Cpp::PreprocDirectiveNode*>(node) != nullptr;
+}
+
+bool isLineCommentNode(const Cpp::SyntaxNode* node)
+{
+    const auto* comment = dynamic_cast<const Cpp::CommentNode*>(node);
+    return comment && comment->isLineComment();
+}
+
+bool hasBraces(const Cpp::InteriorNode& node)
+{
+    if (node.childCount() == 0)
+        return node.getStart() != node.getEnd();
+    return node.getStart() != node.child(0)->getStart();
+}
+
+bool bodyHasBraces(const Cpp::CtrlSubStmtNode& node)
+{
+    return node.body() && hasBraces(*node.body());
 }

@@ -4,6 +4,8 @@
 // system lives here, so that each is written once.
 
 namespace Cpp {
+class CtrlSubStmtNode;
+class InteriorNode;
 class SyntaxNode;
 }
 
@@ -12,3 +14,19 @@ class SyntaxNode;
 bool isCommentNode(const Cpp::SyntaxNode* node);
 bool isCaseNode(const Cpp::SyntaxNode* node);
 bool isDataDeclNode(const Cpp::SyntaxNode* node);
+bool isPreprocDirective(const Cpp::SyntaxNode* node);
+
+// A comment node written with "//"; false for a block comment, a protected
+// region (a comment node with its region flag set), any other node and null.
+bool isLineCommentNode(const Cpp::SyntaxNode* node);
+
+// Whether a block-like node carries its own opening delimiter. A node
+// without children has one when its start and end differ; a node with
+// children when it starts elsewhere than its first child (a block without
+// braces starts where its first statement starts). Reads positions only.
+bool hasBraces(const Cpp::InteriorNode& node);
+
+// Whether the body of a control sub-statement (the part of an if, else, for,
+// while, do, switch, try or catch) carries its own braces; false when it has
+// no body.
+bool bodyHasBraces(const Cpp::CtrlSubStmtNode& node);

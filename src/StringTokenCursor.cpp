@@ -1,0 +1,50 @@
+#include "StringTokenCursor.h"
+
+StringTokenCursor::StringTokenCursor(const std::string& text)
+    : current_(Cpp::EndOfInput, Position(), Position()), next_(Cpp::BadToken, Position(), Position()),
+      source_(text), lexer_(source_)
+{
+}
+
+StringTokenCursor& StringTokenCursor::advance()
+{
+    if (current_.kind() == Cpp::EndOfInput)
+    {
+        current_ = lexer_.nextToken();
+        next_ = lexer_.nextToken();
+    }
+    else if (!atEnd())
+    {
+        current_ = next_;
+        next_ = lexer_.nextToken();
+    }
+    return *this;
+}
+
+bool StringTokenCursor::atEnd() const
+{
+    return next_.kind() == Cpp::EndOfInput;
+}
+
+namespace {
+
+int depthChange(int kind, int openKind, int closeKind)
+{
+    if (kind == closeKind)
+        return -1;
+    return kind == openKind ? 1 : 0;
+}
+
+} // namespace
+
+bool skipBalanced(StringTokenCursor& cursor, int openKind, int closeKind)
+{
+    int depth = 1 + depthChange(cursor.next().kind(), openKind, closeKind);
+    while (cursor && depth > 0)
+    {
+        if (!cursor.advance())
+            break;
+        depth += depthChange(cursor.next().kind(), openKind, closeKind);
+    }
+    return depth == 0;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Cpp_Lexer.h"
+#include "Trn_Token.h"
+
+#include <sstream>
+#include <string>
+
+// Walks the tokens of a short piece of source text (an expression, the text
+// between two nodes, a comment) with one token of look-ahead. The text is
+// lexed with Cpp::Lexer, lazily, one token per advance.
+//
+// Before the first advance() the current token is an end-of-input token and
+// the look-ahead a bad token, both at (0,0). The first advance() reads the
+// first two tokens; each later one moves the look-ahead into the current
+// token and reads a new look-ahead; once the look-ahead is the end of the
+// input, advance() changes nothing.
+//
+// The cursor tests true while the look-ahead is not the end, so
+//     while (cursor.advance()) { ... cursor.current() ... }
+// stops before the last token becomes current, after which current() is the
+// last token of the text (the end token for a text without tokens), and
+//     do { cursor.advance(); ... } while (cursor);
+// takes every token, the last one included.
+class StringTokenCursor
+{
+public:
+    explicit StringTokenCursor(const std::string& text);
+
+    StringTokenCursor(const StringTokenCursor&) = delete;
+    StringTokenCursor& operator=(const StringTokenCursor&) = delete;
+
+    StringTokenCursor& advance();
+
+    // The look-ahead is the end of the input.
+    bool atEnd() const;
+    explicit operator bool() const { return !atEnd(); }
+
+    Trn::Token current() const { return current_; }
+    Trn::Token next() const { return next_; }
+
+private:
+    Trn::Token current_;
+    Trn::Token next_;
+    std::istringstream source_;
+    Cpp::Lexer lexer_;
+};
+
+// Called with an opening bracket as the cursor's current token: advances
+// until the look-ahead is the bracket that closes it, counting nested pairs
+// of openKind and closeKind, and returns true; or returns false when the
+// text ends first.
+bool skipBalanced(StringTokenCursor& cursor, int openKind, int closeKind);

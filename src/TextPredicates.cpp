@@ -1,0 +1,60 @@
+#include "TextPredicates.h"
+
+#include "Cpp_TokenKind.h"
+#include "StringTokenCursor.h"
+
+#include <cctype>
+
+namespace {
+
+// Whether a token of the text satisfies test; every token is examined, the
+// last one included.
+template <class Test> bool anyToken(const std::string& text, Test test)
+{
+    StringTokenCursor cursor(text);
+    do
+    {
+        cursor.advance();
+        if (test(cursor.current().kind()))
+            return true;
+    } while (cursor);
+    return false;
+}
+
+bool endsWithChar(const std::string& text, char declarator)
+{
+    for (std::size_t i = text.size(); i > 1; --i)
+    {
+        const unsigned char c = static_cast<unsigned char>(text[i - 1]);
+        if (!std::isspace(c))
+            return c == static_cast<unsigned char>(declarator);
+    }
+    return false;
+}
+
+} // namespace
+
+bool containsNewline(const std::string& text)
+{
+    return text.find('\n') != std::string::npos;
+}
+
+bool containsLineComment(const std::string& text)
+{
+    return anyToken(text, [](int kind) { return kind == Cpp::LineComment; });
+}
+
+bool containsCommentOrDirective(const std::string& text)
+{
+    return anyToken(text, [](int kind) { return Cpp::isCommentKind(kind) || kind == Cpp::Directive; });
+}
+
+bool endsWithAsterisk(const std::string& text)
+{
+    return endsWithChar(text, '*');
+}
+
+bool endsWithAmpersand(const std::string& text)
+{
+    return endsWithChar(text, '&');
+}

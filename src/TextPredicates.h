@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+// Questions the passes ask about pieces of source text. The token tests lex
+// the text with Cpp::Lexer, so a "//" inside a string literal is no comment.
+
+// The text holds a line feed.
+bool containsNewline(const std::string& text);
+
+// One of the text's tokens is a "//" comment.
+bool containsLineComment(const std::string& text);
+
+// One of the text's tokens is a comment of either form or a preprocessor
+// line.
+bool containsCommentOrDirective(const std::string& text);
+
+// Scanning back from the last character over white space, the first other
+// character is a '*' (a type that ends in a pointer declarator). The first
+// character is never examined, so "*" alone and the empty text give false.
+bool endsWithAsterisk(const std::string& text);
+
+// The same for '&' (a reference declarator).
+bool endsWithAmpersand(const std::string& text);
