@@ -1,0 +1,132 @@
+#include "FormatEngine.h"
+
+#include "Cpp_Lexer.h"
+#include "Cpp_Parser.h"
+#include "Cpp_RootNode.h"
+#include "Pellam_ITextDocStream.h"
+#include "VantleConstants.h"
+#include "VantleMessages.h"
+#include "Vantle_CppFormatter.h"
+#include "Vantle_CppPreFormatter.h"
+
+#include <algorithm>
+#include <sstream>
+
+const Diagnostic cancelledDiagnostic{1, Position(), 0, "Formatting cancelled at user's request."};
+const Diagnostic rewindFailedDiagnostic{3, Position(), 0, "Unable to rewind input."};
+const Diagnostic readFailedDiagnostic{3, Position(), 0, "Unable to read input."};
+const Diagnostic writeFailedDiagnostic{3, Position(), 0, "Unable to write output."};
+
+namespace {
+
+// The parse diagnostic that the formatter copes with: a declaration head
+// not followed by ';' or '{'.
+const int expectedSemicolonOrBrace = 2;
+
+// Copies everything in holds into target. False when in was failed before
+// or could not be read to its end: a short text must never be formatted as
+// if it were the whole input.
+bool readWhole(std::istream& in, std::ostream& target)
+{
+    std::streambuf* source = in.rdbuf();
+    if (in.fail() || source == nullptr)
+        return false;
+    // Inserting a stream buffer that holds nothing marks the target failed;
+    // that is an empty input, not an error.
+    target << source;
+    if (target.fail() && !target.bad())
+        target.clear();
+    using Traits = std::char_traits<char>;
+    return !in.bad() && target.good() && Traits::eq_int_type(source->sgetc(), Traits::eof());
+}
+
+int fail(DiagnosticList& diagnostics, const Diagnostic& reason)
+{
+    diagnostics.push_back(reason);
+    return 1;
+}
+
+// Moves the diagnostics of a failed parse to the caller's list and returns
+// their number; 0 when the parse succeeded.
+int reportParse(DiagnosticList& parsed, DiagnosticList& diagnostics)
+{
+    filterDiagnostics(parsed);
+    const int count = static_cast<int>(parsed.size());
+    diagnostics.splice(diagnostics.end(), parsed);
+    return count;
+}
+
+} // namespace
+
+ProtectedRegionList getProtectedRegions()
+{
+    static const ProtectedRegionList regions{
+        {FORMAT_OFF_DIRECTIVE, FORMAT_ON_DIRECTIVE},
+        {"{{AFX_DATA", "AFX_DATA}}"},
+        {"{{AFX_MSG", "AFX_MSG}}"},
+        {"{{AFX_MSG_MAP", "AFX_MSG_MAP}}"},
+        {"{{AFX_VIRTUAL", "AFX_VIRTUAL}}"},
+        {"{{AFX_DATA_INIT", "AFX_DATA_INIT}}"},
+        {"{{AFX_DATA_MAP", "AFX_DATA_MAP}}"},
+        {"{{AFX_FIELD", "AFX_FIELD}}"},
+        {"{{AFX_FIELD_INIT", "AFX_FIELD_INIT}}"},
+        {"{{AFX_EVENT", "AFX_EVENT}}"},
+        {"{{AFX_EVENT_MAP", "AFX_EVENT_MAP}}"},
+        {"{{{AFX_DISP", "AFX_DISP}}}"},
+        {"{{{AFX_DISP_MAP", "AFX_DISP_MAP}}}"},
+    };
+    return regions;
+}
+
+void filterDiagnostics(DiagnosticList& list)
+{
+    list.remove_if([](const Diagnostic& diagnostic) { return diagnostic.id() == expectedSemicolonOrBrace; });
+}
+
+int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::ostream& out,
+                         DiagnosticList& diagnostics, Vantle::UpdateFunctor& progress)
+{
+    Vantle::CppPreFormatter preFormatter(settings.protectedRegions);
+    std::stringstream source(std::ios::in | std::ios::out);
+    std::stringstream formatted(std::ios::in | std::ios::out);
+    if (!readWhole(in, source))
+        return fail(diagnostics, readFailedDiagnostic);
+    source.flush();
+
+    Cpp::Parser parser;
+    Cpp::RootNode root;
+    DiagnosticList parsed;
+    if (!progress(MSG_ANALYZING_FILE))
+        return fail(diagnostics, cancelledDiagnostic);
+    {
+        Cpp::Lexer lexer(source);
+        parser.parse(lexer, root, parsed);
+    }
+    if (const int count = reportParse(parsed, diagnostics))
+        return count;
+
+    if (!Pellam::rewind(source))
+        return fail(diagnostics, rewindFailedDiagnostic);
+    root.accept(preFormatter);
+
+    if (!progress(MSG_FORMATTING_FILE))
+        return fail(diagnostics, cancelledDiagnostic);
+    {
+        Vantle::CppFormatter formatter(source, formatted, settings.properties);
+        root.accept(formatter);
+        if (!formatter.inputComplete())
+            return fail(diagnostics, readFailedDiagnostic);
+    }
+
+    // The line-wrapping stage belongs here: when the scheme's LINE_WRAP is
+    // true, the formatted text is parsed again into a second tree (its
+    // diagnostics, filtered, end the run as above), rewound, pre-formatted
+    // with the same pre-formatter and walked by the line wrapper, whose
+    // output then takes the place of the formatted text below.
+    const std::string text = formatted.str();
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    if (!out)
+        return fail(diagnostics, writeFailedDiagnostic);
+    return 0;
+}
