@@ -1,0 +1,295 @@
+#include "EngineText.h"
+
+#include "Pellam_WhiteSpaceMode.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
+namespace {
+
+int clampToInt(long long value)
+{
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+using Pellam::checkedTabSize;
+
+} // namespace
+
+// Column arithmetic -----------------------------------------------------------
+
+int charWidth(char c, int column, int tabSize)
+{
+    if (c != '\t' || column < 0)
+        return 1;
+    const int tab = checkedTabSize(tabSize);
+    return tab - column % tab;
+}
+
+int columnAfter(const std::string& text, int startColumn, int tabSize)
+{
+    if (startColumn < 0)
+        return static_cast<int>(text.size());
+    long long column = startColumn;
+    for (char c : text)
+        column += charWidth(c, clampToInt(column), tabSize);
+    return clampToInt(column);
+}
+
+int columnBefore(const std::string& text, int endColumn, int tabSize)
+{
+    int column = endColumn;
+    for (std::size_t i = text.size(); i > 0 && column > 0; --i)
+        column -= charWidth(text[i - 1], column, tabSize);
+    return column < 1 ? 0 : column;
+}
+
+int columnDistance(const Position& from, const Position& to)
+{
+    return from.line() == to.line() ? to.column() - from.column() : 0;
+}
+
+int roundUp(int value, int multiple)
+{
+    const long long step = checkedTabSize(multiple);
+    const long long quotient = value / step;
+    // Division truncates toward zero: that is already the ceiling for a
+    // negative value, one short of it for a positive one with a remainder.
+    const bool below = value > 0 && value % step != 0;
+    return clampToInt((quotient + (below ? 1 : 0)) * step);
+}
+
+bool isMultipleOf(int value, int multiple)
+{
+    return value % checkedTabSize(multiple) == 0;
+}
+
+int lastColumn(int column)
+{
+    return column == 0 ? 0 : column - 1;
+}
+
+int soundWhiteSpaceMode(int mode)
+{
+    return std::clamp(mode, static_cast<int>(Pellam::keepWhiteSpace), static_cast<int>(Pellam::spacesToTabs));
+}
+
+// Indentation and padding ----------------------------------------------------
+
+namespace {
+
+// Spaces up to the next tab stop (only spaces when column lies before it),
+// then TABs, then spaces, for extra columns from a start column.
+std::string tabbedWhiteSpace(int start, int extra, int tab)
+{
+    int lead = 0;
+    const int offStop = start % tab;
+    if (offStop > 0)
+    {
+        lead = std::min(extra, tab - offStop);
+        extra -= lead;
+    }
+    return std::string(lead, ' ') + std::string(extra / tab, '\t') + std::string(extra % tab, ' ');
+}
+
+} // namespace
+
+std::string indentString(const Pellam::OIndentStream& out, int column)
+{
+    if (column <= 0)
+        return std::string();
+    const int tab = checkedTabSize(out.tabSize());
+    const std::string indent = out.indent();
+    const int width = columnAfter(indent, 0, tab);
+    const bool tabs = out.mode() == Pellam::spacesToTabs;
+    if (column == width)
+        return indent;
+    if (column < width) // the stream's own indent would overshoot
+        return tabs ? tabbedWhiteSpace(0, column, tab) : std::string(column, ' ');
+    const int extra = column - width;
+    return indent + (tabs ? tabbedWhiteSpace(width, extra, tab) : std::string(extra, ' '));
+}
+
+int paddingToOffset(int offset, int column, int indentWidth, int tabSize)
+{
+    if (offset < 0 || column < 0 || indentWidth < 0)
+        return 1;
+    const int target = clampToInt(static_cast<long long>(offset) + indentWidth);
+    const int aligned = roundUp(target, tabSize);
+    int result;
+    if (column == 0)
+        result = aligned >= indentWidth ? aligned - indentWidth : aligned;
+    else if (column <= target || aligned > column)
+        result = aligned - column;
+    else
+        result = roundUp(column, tabSize) - column;
+    return result < 0 ? 1 : result;
+}
+
+// Reading the input ---------------------------------------------------------
+
+Position inputPosition(const Pellam::ITextDocStream& in)
+{
+    return Position(in.line(), in.column());
+}
+
+long takeBefore(Pellam::ITextDocStream& in, const Position& p, std::string* text)
+{
+    long taken = 0;
+    std::streambuf* buffer = in.rdbuf();
+    while (inputPosition(in) < p)
+    {
+        if (!in.good())
+        {
+            in.setstate(std::ios_base::failbit);
+            break;
+        }
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof())
+        {
+            in.setstate(std::ios_base::eofbit | std::ios_base::failbit);
+            break;
+        }
+        if (text)
+            *text += static_cast<char>(c);
+        ++taken;
+    }
+    return taken;
+}
+
+bool putBackLast(Pellam::ITextDocStream& in)
+{
+    if (in.rdbuf()->sungetc() != std::char_traits<char>::eof())
+        return true;
+    in.setstate(std::ios_base::failbit);
+    return false;
+}
+
+namespace {
+
+template <class Read, class Out> bool copyRead(Pellam::ITextDocStream& in, Out& out, const Read& read)
+{
+    std::string text;
+    in >> read >> text;
+    if (in.fail())
+        return false;
+    out << text;
+    return true;
+}
+
+template <class Read> bool copyReadVerbatim(Pellam::ITextDocStream& in, Pellam::OIndentStream& out, const Read& read)
+{
+    std::string text;
+    in >> read >> text;
+    if (in.fail())
+        return false;
+    out << Verbatim(text);
+    return true;
+}
+
+} // namespace
+
+bool copyThrough(Pellam::ITextDocStream& in, std::ostream& out, const Position& p)
+{
+    return copyRead(in, out, ReadThrough(p));
+}
+
+bool copyUpTo(Pellam::ITextDocStream& in, std::ostream& out, const Position& p)
+{
+    return copyRead(in, out, ReadUpTo(p));
+}
+
+bool copyThroughVerbatim(Pellam::ITextDocStream& in, Pellam::OIndentStream& out, const Position& p)
+{
+    return copyReadVerbatim(in, out, ReadThrough(p));
+}
+
+bool copyUpToVerbatim(Pellam::ITextDocStream& in, Pellam::OIndentStream& out, const Position& p)
+{
+    return copyReadVerbatim(in, out, ReadUpTo(p));
+}
+
+bool skipThrough(Pellam::ITextDocStream& in, const Position& p)
+{
+    takeBefore(in, p, nullptr);
+    return in.good();
+}
+
+bool skipUpTo(Pellam::ITextDocStream& in, const Position& p)
+{
+    const bool skipped = takeBefore(in, p, nullptr) > 0;
+    if (inputPosition(in) != p)
+        return false;
+    if (skipped)
+        putBackLast(in);
+    return !in.fail();
+}
+
+std::string remainingText(Pellam::ITextDocStream& in)
+{
+    std::string text;
+    if (!in.good())
+        return text;
+    std::streambuf* buffer = in.rdbuf();
+    for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc())
+        text += static_cast<char>(c);
+    in.setstate(std::ios_base::eofbit);
+    return text;
+}
+
+std::set<int> findLongLines(Pellam::ITextDocStream& in, int rightMargin)
+{
+    std::set<int> lines;
+    if (!in.good())
+        return lines;
+    const int tab = in.tabSize();
+    std::streambuf* buffer = in.rdbuf();
+    int line = 1;
+    int column = in.column();
+    bool lineHasText = false;
+    for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc())
+    {
+        if (c == '\n')
+        {
+            if (column > rightMargin)
+                lines.insert(line);
+            ++line;
+            column = 0;
+            lineHasText = false;
+            continue;
+        }
+        column = clampToInt(static_cast<long long>(column) + charWidth(static_cast<char>(c), column, tab));
+        lineHasText = true;
+    }
+    if (lineHasText && column > rightMargin)
+        lines.insert(line);
+    in.setstate(std::ios_base::eofbit);
+    return lines;
+}
+
+// Writing ------------------------------------------------------------------
+
+int writeThroughFirstNonBlank(Pellam::OIndentStream& out, std::string& text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        out.put(text[i++]);
+    if (i == text.size())
+    {
+        text.clear();
+        return 0;
+    }
+    out.put(text[i]);
+    text.erase(0, i + 1);
+    return lastColumn(out.column());
+}
+
+void eraseAll(std::string& text, char c)
+{
+    text.erase(std::remove(text.begin(), text.end(), c), text.end());
+}

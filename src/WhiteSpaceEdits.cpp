@@ -1,0 +1,178 @@
+#include "WhiteSpaceEdits.h"
+
+#include "Cpp_Lexer.h"
+#include "Cpp_TokenKind.h"
+#include "StringTokenCursor.h"
+#include "TextPredicates.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+namespace {
+
+bool isLineTokenKind(int kind)
+{
+    return kind == Cpp::LineComment || kind == Cpp::Directive;
+}
+
+bool isWhiteSpace(char c)
+{
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// The index of the first character that is not white space (the size when
+// there is none).
+std::size_t leadingEnd(const std::string& text, std::size_t from = 0)
+{
+    while (from < text.size() && isWhiteSpace(text[from]))
+        ++from;
+    return from;
+}
+
+// The index just after the last character that is not white space (0 when
+// there is none).
+std::size_t trailingStart(const std::string& text)
+{
+    std::size_t end = text.size();
+    while (end > 0 && isWhiteSpace(text[end - 1]))
+        --end;
+    return end;
+}
+
+void trimAllLeading(std::string& text)
+{
+    text.erase(0, leadingEnd(text));
+}
+
+void trimAllTrailing(std::string& text)
+{
+    text.erase(trailingStart(text));
+}
+
+// Removes the white space at the end of text that lies after its last line
+// end, never the line end itself; nothing when text holds no line end.
+void trimAfterLastLineEnd(std::string& text)
+{
+    const std::size_t lineEnd = text.rfind('\n');
+    if (lineEnd == std::string::npos)
+        return;
+    text.erase(std::max(trailingStart(text), lineEnd + 1));
+}
+
+Trn::Token firstToken(const std::string& text)
+{
+    std::istringstream source(text);
+    Cpp::Lexer lexer(source);
+    return lexer.nextToken();
+}
+
+// The index of the line end that closes the line token text starts with
+// (npos when there is none): its first line end, unless that lies inside the
+// token, as in a directive continued over several lines; then the first line
+// end from the token's last character on.
+std::size_t leadingLineTokenEnd(const std::string& text, const std::string& token)
+{
+    const std::size_t lineEnd = text.find('\n');
+    const std::size_t tokenStart = leadingEnd(text);
+    if (lineEnd == std::string::npos || lineEnd < tokenStart || token.empty() ||
+        text.compare(tokenStart, token.size(), token) != 0)
+        return lineEnd;
+    return text.find('\n', tokenStart + token.size() - 1);
+}
+
+} // namespace
+
+bool startsWithLineToken(const std::string& text)
+{
+    return isLineTokenKind(firstToken(text).kind());
+}
+
+bool endsWithLineToken(const std::string& text)
+{
+    StringTokenCursor cursor(text);
+    while (cursor.advance())
+    {
+    }
+    return isLineTokenKind(cursor.current().kind());
+}
+
+std::string& replaceLeadingWhiteSpace(std::string& text, const std::string& ws)
+{
+    const Trn::Token first = firstToken(text);
+    if (!isLineTokenKind(first.kind()))
+    {
+        trimAllLeading(text);
+        text.insert(0, ws);
+        return text;
+    }
+    const std::size_t lineEnd = leadingLineTokenEnd(text, first.text());
+    if (lineEnd == std::string::npos)
+        return text;
+    const std::size_t restStart = lineEnd + 1;
+    text.replace(restStart, leadingEnd(text, restStart) - restStart, ws);
+    return text;
+}
+
+std::string& replaceTrailingWhiteSpace(std::string& text, const std::string& ws)
+{
+    if (endsWithLineToken(text) && !containsNewline(ws))
+    {
+        trimAfterLastLineEnd(text);
+        return text;
+    }
+    trimAllTrailing(text);
+    text += ws;
+    return text;
+}
+
+std::string& replaceSurroundingWhiteSpace(std::string& text, const std::string& before, const std::string& after)
+{
+    const bool endsWithLine = endsWithLineToken(text);
+    replaceLeadingWhiteSpace(text, before);
+    if (endsWithLine && !containsNewline(after))
+        trimAfterLastLineEnd(text);
+    else
+        trimAllTrailing(text);
+    text += after;
+    return text;
+}
+
+std::string& trimLeadingWhiteSpace(std::string& text)
+{
+    const Trn::Token first = firstToken(text);
+    if (!isLineTokenKind(first.kind()))
+    {
+        trimAllLeading(text);
+        return text;
+    }
+    const std::size_t lineEnd = leadingLineTokenEnd(text, first.text());
+    if (lineEnd != std::string::npos)
+        text.erase(lineEnd + 1, leadingEnd(text, lineEnd + 1) - (lineEnd + 1));
+    return text;
+}
+
+std::string& trimTrailingWhiteSpace(std::string& text)
+{
+    if (endsWithLineToken(text))
+        trimAfterLastLineEnd(text);
+    else
+        trimAllTrailing(text);
+    return text;
+}
+
+std::string& trimWhiteSpace(std::string& text)
+{
+    if (startsWithLineToken(text) || endsWithLineToken(text))
+        return text;
+    trimAllTrailing(text);
+    trimAllLeading(text);
+    return text;
+}
+
+void replaceCharUnlessLineToken(std::string& text, char from, char to)
+{
+    if (containsCommentOrDirective(text))
+        return;
+    std::replace(text.begin(), text.end(), from, to);
+}

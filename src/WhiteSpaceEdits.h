@@ -1,0 +1,51 @@
+#pragma once
+
+// Edits of the white space at the two ends of a text, for the gaps between
+// syntax nodes (blanks, line breaks, comments and preprocessor lines). Two
+// kinds of token run to the end of their line: a "//" comment, whose token
+// includes its newline, and a preprocessor line. They are the line tokens.
+// A line token keeps its line end and nothing is joined onto its line.
+//
+// White space is what std::isspace calls so (space, TAB, LF, VT, FF, CR).
+// Every function changes the text in place and returns it.
+
+#include <string>
+
+// The first token of text is a line token; false for a text without tokens.
+bool startsWithLineToken(const std::string& text);
+
+// The last token of text is a line token, blanks after it allowed; false for
+// a text without tokens.
+bool endsWithLineToken(const std::string& text);
+
+// The white space at the start of text becomes ws. A text that starts with a
+// line token keeps everything through its first line end (through the end of
+// the token when it spans lines, as a continued directive does), and ws
+// replaces the white space after that; without a line end it stays as it is.
+std::string& replaceLeadingWhiteSpace(std::string& text, const std::string& ws);
+
+// The white space at the end of text becomes ws. A text that ends with a line
+// token only loses the blanks after its last line end, and gains nothing,
+// when ws holds no line break (the line token ends the line already; blanks
+// would land at the start of the next one).
+std::string& replaceTrailingWhiteSpace(std::string& text, const std::string& ws);
+
+// Both ends at once: the start as replaceLeadingWhiteSpace(text, before);
+// at the end, when text ends with a line token and after holds no line
+// break, only the blanks after the last line end go; otherwise all trailing
+// white space. Then after is appended, also after a line token.
+std::string& replaceSurroundingWhiteSpace(std::string& text, const std::string& before, const std::string& after);
+
+// Removal without replacement. After a leading line token only the white
+// space after the line end that closes it goes; before a trailing one only the white
+// space after the last line end; trimWhiteSpace leaves a text that starts or
+// ends with a line token alone.
+std::string& trimLeadingWhiteSpace(std::string& text);
+std::string& trimTrailingWhiteSpace(std::string& text);
+std::string& trimWhiteSpace(std::string& text);
+
+// Replaces every from by to, meant for turning the line breaks of a piece of
+// text into blanks when it is joined onto one line. A text that holds a
+// comment or a preprocessor line anywhere is left alone: a line token cannot
+// be joined with what follows it, and a comment's own text never changes.
+void replaceCharUnlessLineToken(std::string& text, char from, char to);

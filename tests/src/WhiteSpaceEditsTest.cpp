@@ -1,0 +1,141 @@
+#include "Cpp_TokenKind.h"
+#include "StringTokenCursor.h"
+#include "WhiteSpaceEdits.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::string edited(std::string text, const std::function<void(std::string&)>& edit)
+{
+    edit(text);
+    return text;
+}
+
+// The tokens of text as (kind, text without trailing white space) pairs.
+std::vector<std::pair<int, std::string>> tokens(const std::string& text)
+{
+    std::vector<std::pair<int, std::string>> result;
+    StringTokenCursor cursor(text);
+    do
+    {
+        cursor.advance();
+        std::string token = cursor.current().text();
+        token.erase(token.find_last_not_of(" \t\n") + 1);
+        if (cursor.current().kind() != Cpp::EndOfInput)
+            result.emplace_back(cursor.current().kind(), token);
+    } while (cursor);
+    return result;
+}
+
+} // namespace
+
+TEST(LineTokens, StartAndEnd)
+{
+    EXPECT_TRUE(startsWithLineToken("  // c\n x"));
+    EXPECT_TRUE(startsWithLineToken("\n#define X\n"));
+    EXPECT_FALSE(startsWithLineToken("/* c */ // d\n"));
+    EXPECT_FALSE(startsWithLineToken("x // c\n"));
+    EXPECT_TRUE(endsWithLineToken("x // c\n   "));
+    EXPECT_TRUE(endsWithLineToken("x\n#include <a>"));
+    EXPECT_FALSE(endsWithLineToken("// c\n x"));
+    EXPECT_FALSE(endsWithLineToken("// c\n /* d */"));
+    for (const std::string blank : {"", "   ", " \n\t "})
+    {
+        EXPECT_FALSE(startsWithLineToken(blank));
+        EXPECT_FALSE(endsWithLineToken(blank));
+    }
+}
+
+TEST(WhiteSpaceEdits, ReplaceLeading)
+{
+    EXPECT_EQ(edited("// c\n   x", [](std::string& t) { replaceLeadingWhiteSpace(t, "\t"); }), "// c\n\tx");
+    EXPECT_EQ(edited("// c", [](std::string& t) { replaceLeadingWhiteSpace(t, " "); }), "// c");
+    EXPECT_EQ(edited(" \n  x  ", [](std::string& t) { replaceLeadingWhiteSpace(t, "  "); }), "  x  ");
+    EXPECT_EQ(edited("", [](std::string& t) { replaceLeadingWhiteSpace(t, "\n"); }), "\n");
+    // A directive continued over lines keeps its own lines.
+    EXPECT_EQ(edited("#define L \\\n  1\n  x", [](std::string& t) { replaceLeadingWhiteSpace(t, " "); }),
+              "#define L \\\n  1\n x");
+    EXPECT_EQ(edited("#if A // c\n  x", [](std::string& t) { replaceLeadingWhiteSpace(t, ""); }), "#if A // c\nx");
+    std::string text = "  a";
+    EXPECT_EQ(&replaceLeadingWhiteSpace(text, ""), &text);
+}
+
+TEST(WhiteSpaceEdits, ReplaceTrailing)
+{
+    EXPECT_EQ(edited("  // c\n    ", [](std::string& t) { replaceTrailingWhiteSpace(t, " "); }), "  // c\n");
+    EXPECT_EQ(edited("  // c\n    ", [](std::string& t) { replaceTrailingWhiteSpace(t, "\n"); }), "  // c\n");
+    EXPECT_EQ(edited(" \n  ", [](std::string& t) { replaceTrailingWhiteSpace(t, " "); }), " ");
+    EXPECT_EQ(edited("a \n ", [](std::string& t) { replaceTrailingWhiteSpace(t, ""); }), "a");
+    EXPECT_EQ(edited("#define X", [](std::string& t) { replaceTrailingWhiteSpace(t, " "); }), "#define X");
+}
+
+TEST(WhiteSpaceEdits, ReplaceSurrounding)
+{
+    EXPECT_EQ(edited("  a  ", [](std::string& t) { replaceSurroundingWhiteSpace(t, "[", "]"); }), "[a]");
+    EXPECT_EQ(edited(" // c\n  ", [](std::string& t) { replaceSurroundingWhiteSpace(t, "", " "); }), " // c\n ");
+    EXPECT_EQ(edited(" // c\n  ", [](std::string& t) { replaceSurroundingWhiteSpace(t, "", "\n"); }), " // c\n");
+    EXPECT_EQ(edited("\n\n", [](std::string& t) { replaceSurroundingWhiteSpace(t, " ", " "); }), " ");
+}
+
+TEST(WhiteSpaceEdits, Trims)
+{
+    EXPECT_EQ(edited("  #define X\n", [](std::string& t) { trimWhiteSpace(t); }), "  #define X\n");
+    EXPECT_EQ(edited("  a = b  ", [](std::string& t) { trimWhiteSpace(t); }), "a = b");
+    EXPECT_EQ(edited("  x // c\n", [](std::string& t) { trimWhiteSpace(t); }), "  x // c\n");
+    EXPECT_EQ(edited("// c\n   x ", [](std::string& t) { trimLeadingWhiteSpace(t); }), "// c\nx ");
+    EXPECT_EQ(edited("  x ", [](std::string& t) { trimLeadingWhiteSpace(t); }), "x ");
+    EXPECT_EQ(edited("// c", [](std::string& t) { trimLeadingWhiteSpace(t); }), "// c");
+    EXPECT_EQ(edited("x // c\n   ", [](std::string& t) { trimTrailingWhiteSpace(t); }), "x // c\n");
+    EXPECT_EQ(edited(" x \n ", [](std::string& t) { trimTrailingWhiteSpace(t); }), " x");
+    for (auto trim : {trimLeadingWhiteSpace, trimTrailingWhiteSpace, trimWhiteSpace})
+        EXPECT_EQ(edited(" \t\n ", [trim](std::string& t) { trim(t); }), "");
+}
+
+TEST(WhiteSpaceEdits, ReplaceCharJoinsOnlyPlainText)
+{
+    EXPECT_EQ(edited("unsigned\nlong\n", [](std::string& t) { replaceCharUnlessLineToken(t, '\n', ' '); }),
+              "unsigned long ");
+    for (const std::string text : {"// c\nint", "int // c\n", "static // c\nint", "a\n#define X\nb",
+                                   "static /* a\nb */\nint"})
+        EXPECT_EQ(edited(text, [](std::string& t) { replaceCharUnlessLineToken(t, '\n', ' '); }), text) << text;
+}
+
+// Whatever white space an edit is given, a "//" comment or a directive in the
+// text still ends its line: the text written after the edited one stays a
+// token of its own on a later line.
+TEST(WhiteSpaceEdits, NeverJoinTextOntoALineToken)
+{
+    const std::vector<std::string> texts = {
+        "// c\n",     "  // c\n   ",   "\n  // c\n\n ",    "x // c\n",          "#define X\n",
+        "  #if A\n ", "a\n#endif\n  ", "// a\n// b\n  ",   "#define L \\\n 1\n", "/* b */ // c\n",
+        "// c\n  x ", "  x // c\n  ",  "#pragma once\n\t", "// c\n#define Y\n",
+    };
+    const std::vector<std::string> spaces = {"", " ", "\t", "\n", "  \n  "};
+    const std::vector<std::pair<std::string, std::function<void(std::string&, const std::string&)>>> edits = {
+        {"replaceLeading", [](std::string& t, const std::string& ws) { replaceLeadingWhiteSpace(t, ws); }},
+        {"replaceTrailing", [](std::string& t, const std::string& ws) { replaceTrailingWhiteSpace(t, ws); }},
+        {"replaceSurrounding",
+         [](std::string& t, const std::string& ws) { replaceSurroundingWhiteSpace(t, ws, ws); }},
+        {"trimLeading", [](std::string& t, const std::string&) { trimLeadingWhiteSpace(t); }},
+        {"trimTrailing", [](std::string& t, const std::string&) { trimTrailingWhiteSpace(t); }},
+        {"trimWhiteSpace", [](std::string& t, const std::string&) { trimWhiteSpace(t); }},
+        {"replaceChar", [](std::string& t, const std::string&) { replaceCharUnlessLineToken(t, '\n', ' '); }},
+    };
+    for (const auto& text : texts)
+        for (const auto& ws : spaces)
+            for (const auto& [name, edit] : edits)
+            {
+                std::string result = text;
+                edit(result, ws);
+                // "{" and ";" stand for what the pass writes on either side
+                // of the edited text; they never merge with another token.
+                EXPECT_EQ(tokens("{" + result + ";"), tokens("{" + text + "\n;"))
+                    << name << " of \"" << text << "\" with \"" << ws << "\" gave \"" << result << '"';
+            }
+}
