@@ -1,0 +1,21 @@
+#include "TokenInvariant.h"
+
+#include <gtest/gtest.h>
+
+TEST(TokenInvariant, AcceptsChangedWhiteSpaceOnly)
+{
+    EXPECT_TRUE(sameTokens("a+b", "a + b"));
+    EXPECT_TRUE(sameTokens("f(a,\n  b)", "f(a, b)"));
+    EXPECT_TRUE(sameTokens("/* a\n     b */ x", "/* a\n b */\n  x"));
+    EXPECT_TRUE(sameTokens("#define X \\\n   1\n", "  #define X \\\n 1\n"));
+}
+
+TEST(TokenInvariant, RejectsLostJoinedOrChangedTokens)
+{
+    EXPECT_FALSE(sameTokens("a < y + 1", "a < + 1"));
+    EXPECT_FALSE(sameTokens("a - -b", "a--b"));
+    EXPECT_FALSE(sameTokens("a / *p", "a/*p"));
+    EXPECT_FALSE(sameTokens("x // c\n", "x // c d\n"));
+    EXPECT_FALSE(sameTokens("/* a  b */", "/* a b */"));
+    EXPECT_FALSE(sameTokens("a", "a b"));
+}
