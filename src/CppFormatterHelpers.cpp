@@ -4,9 +4,7 @@
 #include "Cpp_ClassDeclNode.h"
 #include "Cpp_InteriorNode.h"
 #include "Cpp_TokenKind.h"
-#include "EngineTextUtilities.h"
 #include "NodePredicates.h"
-#include "Pellam_OIndentStream.h"
 #include "StringTokenCursor.h"
 #include "WhiteSpaceValue.h"
 
@@ -48,26 +46,12 @@ void splitTrailingDeclaratorMarks(const std::string& text, std::string& head, st
     std::string::size_type start = text.size();
     while (start > 1 && isDeclaratorMark(text[start - 1]))
         --start;
-    if (start == 1 && text.size() > 1)
+    // The first character is never examined as part of the run, but a text
+    // of marks only ("**") is all tail; a type of one letter stays the head.
+    if (start == 1 && text.size() > 1 && isDeclaratorMark(text[0]))
         start = 0;
     head = text.substr(0, start);
     tail = text.substr(start);
-}
-
-int writeLeadingBlanksAndFirstChar(Pellam::OIndentStream& out, std::string& text)
-{
-    std::string::size_type first = 0;
-    while (first < text.size() && isBlank(text[first]))
-        ++first;
-    if (first == text.size())
-    {
-        out << text;
-        text.clear();
-        return 0;
-    }
-    out.write(text.data(), static_cast<std::streamsize>(first + 1));
-    text.erase(0, first + 1);
-    return lastColumn(out.column());
 }
 
 bool startsWithParen(const std::string& text)

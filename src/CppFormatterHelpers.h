@@ -9,10 +9,6 @@ class ClassDeclNode;
 class SyntaxNode;
 }
 
-namespace Pellam {
-class OIndentStream;
-}
-
 class WhiteSpaceValue;
 
 // Small text and node helpers that the emits of Vantle::CppFormatter share.
@@ -29,15 +25,9 @@ void splitParenthesized(std::string& text, std::string& head, std::string& tail)
 // Separates a type from the pointer and reference marks that end it: scans
 // back from the last character over '*', '&' and white space, never
 // examining the first character; tail is that run, head what precedes it.
-// When the run reaches back to the second character, head is empty and tail
-// the whole text.
+// When the run reaches back to the second character and the first is a mark
+// or blank too, head is empty and tail the whole text.
 void splitTrailingDeclaratorMarks(const std::string& text, std::string& head, std::string& tail);
-
-// Writes the leading white space of text and its first other character to
-// out through its indentation, erases them from text and returns the output
-// column of that character; a text of white space only is written whole and
-// gives 0.
-int writeLeadingBlanksAndFirstChar(Pellam::OIndentStream& out, std::string& text);
 
 // The first character that is not white space is '('.
 bool startsWithParen(const std::string& text);

@@ -12,6 +12,7 @@
 #include "TextPredicates.h"
 #include "ScopedKeepBlanks.h"
 #include "VantleConstants.h"
+#include "WhiteSpaceEdits.h"
 #include "Vantle_DataOffsetCalculator.h"
 #include "Vantle_NameOffsetCalculator.h"
 
@@ -190,8 +191,7 @@ void CppFormatter::readProperties()
 
     // An unknown conversion mode is taken as the nearest known one.
     properties_.getInt(CONVERT_WS, convertWs_);
-    convertWs_ = std::clamp(convertWs_, static_cast<int>(Pellam::keepWhiteSpace),
-                            static_cast<int>(Pellam::spacesToTabs));
+    convertWs_ = soundWhiteSpaceMode(convertWs_);
     output_.setMode(convertWs_);
 }
 

@@ -6,7 +6,8 @@
 #include "Vantle_CppExprFormatter.h"
 #include "Vantle_PropertySet.h"
 #include "WhiteSpaceValue.h"
-#include "EngineTextUtilities.h"
+#include "EngineText.h"
+#include "IndentStack.h"
 
 #include <istream>
 #include <map>

@@ -2,6 +2,8 @@
 
 #include "Vantle_CppFormatter.h"
 
+#include "ScopedIndent.h"
+#include "ScopedSwap.h"
 #include "CppFormatterHelpers.h"
 #include "Cpp_AccessSpecNode.h"
 #include "Cpp_BaseClauseListNode.h"

@@ -83,7 +83,7 @@ int CppFormatter::emitAlignedDataType(Cpp::DataDeclNode& node)
     {
         ScopedKeepBlanks keep(output_, true);
         ScopedIndentString noIndent(output_, "");
-        column = writeLeadingBlanksAndFirstChar(output_, text);
+        column = writeThroughFirstNonBlank(output_, text);
     }
     output_ << text;
     if (aligned)
@@ -132,11 +132,11 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned)
         {
             ScopedKeepBlanks keep(output_, true);
             ScopedIndentString noIndent(output_, "");
-            column = writeLeadingBlanksAndFirstChar(output_, text);
+            column = writeThroughFirstNonBlank(output_, text);
         }
         else
         {
-            column = writeLeadingBlanksAndFirstChar(output_, text);
+            column = writeThroughFirstNonBlank(output_, text);
         }
         if (node.expr() != nullptr && namesAligned)
             trimTrailingWhiteSpace(text);

@@ -3,6 +3,7 @@
 
 #include "Vantle_CppFormatter.h"
 
+#include "ScopedIndent.h"
 #include "CppFormatterHelpers.h"
 #include "Cpp_AsmNode.h"
 #include "Cpp_BlockNode.h"
@@ -181,13 +182,13 @@ void CppFormatter::emit(Cpp::FunctionPtrDeclNode& node)
         respaceBracketed(idText, wsAfterFnOpenParen_, wsBeforeFnCloseParen_);
         if (type != nullptr && !typeText.empty())
         {
-            column = writeLeadingBlanksAndFirstChar(output_, typeText);
+            column = writeThroughFirstNonBlank(output_, typeText);
             output_ << typeText;
         }
         else
         {
             output_ << typeText;
-            column = writeLeadingBlanksAndFirstChar(output_, idText);
+            column = writeThroughFirstNonBlank(output_, idText);
         }
         output_ << idText;
     }

@@ -4,6 +4,7 @@
 
 #include "Vantle_CppFormatter.h"
 
+#include "ScopedIndent.h"
 #include "CppFormatterHelpers.h"
 #include "Cpp_BlockNode.h"
 #include "Cpp_CtorDeclNode.h"
@@ -131,11 +132,11 @@ int CppFormatter::writeHeadText(std::string& text, bool writeFirstChar, bool lai
         {
             ScopedKeepBlanks keep(output_, true);
             ScopedIndentString noIndent(output_, "");
-            column = writeLeadingBlanksAndFirstChar(output_, text);
+            column = writeThroughFirstNonBlank(output_, text);
         }
         else
         {
-            column = writeLeadingBlanksAndFirstChar(output_, text);
+            column = writeThroughFirstNonBlank(output_, text);
         }
     }
     output_ << text;

@@ -3,6 +3,7 @@
 
 #include "Vantle_CppFormatter.h"
 
+#include "ScopedIndent.h"
 #include "CppFormatterHelpers.h"
 #include "Cpp_BlockNode.h"
 #include "Cpp_CaseNode.h"
@@ -239,7 +240,7 @@ void CppFormatter::emitForClauses(std::string& text, int afterOpen)
         {
             ScopedIndentString noIndent(output_, "");
             ScopedKeepBlanks keep(output_, true);
-            firstColumn = writeLeadingBlanksAndFirstChar(output_, clause1);
+            firstColumn = writeThroughFirstNonBlank(output_, clause1);
         }
         continuation = indentString(output_, firstColumn);
     }
