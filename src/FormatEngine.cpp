@@ -9,7 +9,7 @@
 #include "Vantle_CppFormatter.h"
 #include "Vantle_CppPreFormatter.h"
 
-#include <algorithm>
+#include <iterator>
 #include <sstream>
 
 const Diagnostic cancelledDiagnostic{1, Position(), 0, "Formatting cancelled at user's request."};
@@ -23,21 +23,19 @@ namespace {
 // not followed by ';' or '{'.
 const int expectedSemicolonOrBrace = 2;
 
-// Copies everything in holds into target. False when in was failed before
-// or could not be read to its end: a short text must never be formatted as
-// if it were the whole input.
+// Copies everything in holds into target. False when in had failed before
+// the call: a stream that cannot be read must never pass for an empty
+// input. An error of the stream buffer while reading reaches the caller as
+// its exception.
 bool readWhole(std::istream& in, std::ostream& target)
 {
     std::streambuf* source = in.rdbuf();
     if (in.fail() || source == nullptr)
         return false;
-    // Inserting a stream buffer that holds nothing marks the target failed;
-    // that is an empty input, not an error.
-    target << source;
-    if (target.fail() && !target.bad())
-        target.clear();
-    using Traits = std::char_traits<char>;
-    return !in.bad() && target.good() && Traits::eq_int_type(source->sgetc(), Traits::eof());
+    const std::string text{std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()};
+    in.setstate(std::ios::eofbit);
+    target.write(text.data(), static_cast<std::streamsize>(text.size()));
+    return target.good();
 }
 
 int fail(DiagnosticList& diagnostics, const Diagnostic& reason)

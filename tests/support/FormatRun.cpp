@@ -1,0 +1,95 @@
+#include "FormatRun.h"
+
+#include "Cpp_TokenKind.h"
+#include "FormatEngine.h"
+#include "StringTokenCursor.h"
+#include "TokenInvariant.h"
+
+#include <sstream>
+
+SchemeSetting ws(const std::string& key, const std::string& text)
+{
+    return {key, SchemeSetting::Type::WhiteSpace, text, 0};
+}
+
+SchemeSetting flag(const std::string& key, bool value)
+{
+    return {key, SchemeSetting::Type::Flag, "", value ? 1 : 0};
+}
+
+SchemeSetting number(const std::string& key, int value)
+{
+    return {key, SchemeSetting::Type::Number, "", value};
+}
+
+Vantle::PropertySet scheme(std::initializer_list<SchemeSetting> settings)
+{
+    Vantle::PropertySet result("Test");
+    for (const SchemeSetting& setting : settings)
+    {
+        switch (setting.type)
+        {
+        case SchemeSetting::Type::WhiteSpace:
+            result.setString(setting.key, setting.text);
+            break;
+        case SchemeSetting::Type::Flag:
+            result.setBool(setting.key, setting.number != 0);
+            break;
+        case SchemeSetting::Type::Number:
+            result.setInt(setting.key, setting.number);
+            break;
+        }
+    }
+    return result;
+}
+
+namespace {
+
+// Every preprocessor line starts its line: only blanks stand before it.
+::testing::AssertionResult directivesStartTheirLines(const std::string& text)
+{
+    std::vector<std::string::size_type> lineStarts{0};
+    for (std::string::size_type i = 0; i < text.size(); ++i)
+        if (text[i] == '\n')
+            lineStarts.push_back(i + 1);
+    StringTokenCursor cursor(text);
+    do
+    {
+        cursor.advance();
+        const Trn::Token token = cursor.current();
+        if (token.kind() != Cpp::Directive)
+            continue;
+        const std::string::size_type lineStart = lineStarts[token.start().line() - 1];
+        const std::string before = text.substr(lineStart, token.start().column() - 1);
+        if (before.find_first_not_of(" \t") != std::string::npos)
+            return ::testing::AssertionFailure() << "a directive does not start its line: \"" << token.text()
+                                                 << "\"\nin: \"" << text << "\"";
+    } while (cursor);
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+::testing::AssertionResult keepsInvariants(const std::string& input, const std::string& output)
+{
+    ::testing::AssertionResult same = sameTokens(input, output);
+    if (!same)
+        return same;
+    return directivesStartTheirLines(output);
+}
+
+std::string formatted(const std::string& input, const Vantle::PropertySet& scheme)
+{
+    std::istringstream in(input);
+    std::ostringstream out;
+    DiagnosticList diagnostics;
+    Vantle::UpdateFunctor progress;
+    const int result = FormatEngine().format(FormatSettings(scheme, getProtectedRegions()), in, out, diagnostics,
+                                             progress);
+    EXPECT_EQ(result, 0) << "input: \"" << input << "\"";
+    for (const Diagnostic& diagnostic : diagnostics)
+        ADD_FAILURE() << diagnostic.position().line() << ":" << diagnostic.position().column() << " "
+                      << diagnostic.text();
+    EXPECT_TRUE(keepsInvariants(input, out.str()));
+    return out.str();
+}
