@@ -1,0 +1,46 @@
+#pragma once
+
+// Positions of pieces of a source text, counted as the lexer counts them, so
+// that hand-built syntax trees carry the positions a parse would give them.
+
+#include "Position.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace SourceSpans {
+
+// The position just after the character at offset of text.
+inline Position after(const std::string& text, std::size_t offset)
+{
+    int line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < offset; ++i)
+        if (text[i] == '\n')
+        {
+            ++line;
+            lineStart = i + 1;
+        }
+    if (text[offset] == '\n')
+        return Position(line + 1, 0);
+    return Position(line, static_cast<int>(offset - lineStart) + 1);
+}
+
+// Where the occurrence-th (from 0) appearance of piece starts and ends.
+struct Span
+{
+    Position start;
+    Position end;
+};
+
+inline Span find(const std::string& text, const std::string& piece, int occurrence = 0)
+{
+    std::size_t at = text.find(piece);
+    for (; occurrence > 0 && at != std::string::npos; --occurrence)
+        at = text.find(piece, at + 1);
+    if (at == std::string::npos || piece.empty())
+        throw std::invalid_argument("no \"" + piece + "\" in the source");
+    return Span{after(text, at), after(text, at + piece.size() - 1)};
+}
+
+} // namespace SourceSpans
