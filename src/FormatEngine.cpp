@@ -4,7 +4,6 @@
 #include "Cpp_Parser.h"
 #include "Cpp_RootNode.h"
 #include "Pellam_ITextDocStream.h"
-#include "VantleConstants.h"
 #include "VantleMessages.h"
 #include "Vantle_CppFormatter.h"
 #include "Vantle_CppPreFormatter.h"
@@ -55,26 +54,6 @@ int reportParse(DiagnosticList& parsed, DiagnosticList& diagnostics)
 }
 
 } // namespace
-
-ProtectedRegionList getProtectedRegions()
-{
-    static const ProtectedRegionList regions{
-        {FORMAT_OFF_DIRECTIVE, FORMAT_ON_DIRECTIVE},
-        {"{{AFX_DATA", "AFX_DATA}}"},
-        {"{{AFX_MSG", "AFX_MSG}}"},
-        {"{{AFX_MSG_MAP", "AFX_MSG_MAP}}"},
-        {"{{AFX_VIRTUAL", "AFX_VIRTUAL}}"},
-        {"{{AFX_DATA_INIT", "AFX_DATA_INIT}}"},
-        {"{{AFX_DATA_MAP", "AFX_DATA_MAP}}"},
-        {"{{AFX_FIELD", "AFX_FIELD}}"},
-        {"{{AFX_FIELD_INIT", "AFX_FIELD_INIT}}"},
-        {"{{AFX_EVENT", "AFX_EVENT}}"},
-        {"{{AFX_EVENT_MAP", "AFX_EVENT_MAP}}"},
-        {"{{{AFX_DISP", "AFX_DISP}}}"},
-        {"{{{AFX_DISP_MAP", "AFX_DISP_MAP}}}"},
-    };
-    return regions;
-}
 
 void filterDiagnostics(DiagnosticList& list)
 {

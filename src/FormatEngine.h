@@ -1,19 +1,13 @@
 #pragma once
 
 #include "Diagnostic.h"
+#include "ProtectedRegions.h"
 #include "Vantle_PropertySet.h"
 #include "Vantle_UpdateFunctor.h"
 
 #include <istream>
 #include <ostream>
 #include <string>
-#include <utility>
-#include <vector>
-
-// A pair of comment texts between which the source is left exactly as it
-// is: the begin marker and the end marker.
-using ProtectedRegion = std::pair<std::string, std::string>;
-using ProtectedRegionList = std::vector<ProtectedRegion>;
 
 // What one format run needs: the scheme and the protected-region markers,
 // both copied.
@@ -28,12 +22,6 @@ public:
     Vantle::PropertySet properties;
     ProtectedRegionList protectedRegions;
 };
-
-// The system's own directive pair ("QF-FORMAT-OFF", "QF-FORMAT-ON") first,
-// then the twelve marker pairs of the MFC ClassWizard, in the order in
-// which the pre-formatter tries them. A copy: changing it changes nothing
-// for later calls.
-ProtectedRegionList getProtectedRegions();
 
 // Erases every diagnostic with id 2 (a missing ';' or '{' after a
 // declaration head, which the formatter copes with), keeping the order of

@@ -8,6 +8,7 @@
 #include "IndentSettings.h"
 #include "KeepBlanks.h"
 #include "PassDefaults.h"
+#include "ProtectedRegions.h"
 #include "Pellam_WhiteSpaceMode.h"
 #include "TextPredicates.h"
 #include "ScopedKeepBlanks.h"
@@ -255,11 +256,9 @@ void CppFormatter::emitComment(Cpp::CommentNode& node, Pellam::ITextDocStream& i
     }
     else if (node.isRegion())
     {
-        // A protected region comes out exactly as it went in: its opening
-        // comment is placed like any comment, everything after its first
-        // character is copied byte for byte.
-        ::copyThrough(in, out, node.getStart());
-        copyThroughVerbatim(in, out, node.getEnd());
+        // A protected region comes out exactly as it went in; its lines are
+        // not re-based as those of a block comment are.
+        copyProtectedRegion(in, out, node);
     }
     else
     {

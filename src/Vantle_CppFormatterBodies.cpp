@@ -144,7 +144,7 @@ void CppFormatter::emitBracedBody(const Cpp::InteriorNode& body, const WhiteSpac
         if (containsLineComment(gap))
         {
             // The lines after the comment are indented like the body.
-            ScopedKeepBlanks keep(output_, indent.isSet() ? false : output_.keepLeadingBlanks());
+            ScopedKeepBlanks keep(output_, !indent.isSet());
             ScopedIndentString indentGuard(output_, bodyIndent(indent));
             replaceTrailingWhiteSpace(gap, whiteSpace);
             output_ << gap;
