@@ -43,4 +43,25 @@ inline Span find(const std::string& text, const std::string& piece, int occurren
     return Span{after(text, at), after(text, at + piece.size() - 1)};
 }
 
+// Finds pieces one after another: each search starts after the piece found
+// before, so repeated texts are told apart by their order.
+class Reader
+{
+public:
+    explicit Reader(const std::string& text) : text_(text) {}
+
+    Span next(const std::string& piece)
+    {
+        const std::size_t at = text_.find(piece, from_);
+        if (at == std::string::npos || piece.empty())
+            throw std::invalid_argument("no further \"" + piece + "\" in the source");
+        from_ = at + piece.size();
+        return Span{after(text_, at), after(text_, at + piece.size() - 1)};
+    }
+
+private:
+    std::string text_;
+    std::size_t from_ = 0;
+};
+
 } // namespace SourceSpans
