@@ -1,0 +1,846 @@
+#include "Vantle_CppExprFormatter.h"
+
+#include "Cpp_TokenKind.h"
+#include "EngineText.h"
+#include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
+#include "ScopedSwap.h"
+#include "ScopedWhiteSpaceSwap.h"
+#include "StringEdits.h"
+#include "StringTokenCursor.h"
+#include "TextPredicates.h"
+#include "TokenSeparation.h"
+#include "Vantle_ExprFormatWalk.h"
+#include "Vantle_ExprTokenList.h"
+#include "VantleConstants.h"
+#include "WhiteSpaceEdits.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Vantle {
+
+namespace {
+
+// Groups nest this deep only in generated or hostile text; the inside of a
+// deeper one is copied as it stands, so that the recursion stays far from
+// the end of the stack.
+constexpr int maxNesting = 64;
+
+WhiteSpaceValue readWhiteSpaceKey(const PropertySet& properties, const std::string& key)
+{
+    WhiteSpaceValue value(false, "");
+    readWhiteSpace(properties, key, value);
+    return value;
+}
+
+// An anchor is -1 (the marks stay where they are), 0 (bound to the type) or
+// 1 (bound to the name); any other value counts as -1.
+int readAnchor(const PropertySet& properties, const std::string& key)
+{
+    int anchor = -1;
+    properties.getInt(key, anchor);
+    return anchor == 0 || anchor == 1 ? anchor : -1;
+}
+
+bool readFlag(const PropertySet& properties, const std::string& key)
+{
+    bool value = false;
+    properties.getBool(key, value);
+    return value;
+}
+
+bool isLiteral(int kind)
+{
+    return kind >= Cpp::CharLiteral && kind <= Cpp::StringLiteral;
+}
+
+bool isLineToken(int kind)
+{
+    return kind == Cpp::LineComment || kind == Cpp::Directive;
+}
+
+bool isCommentOrDirective(int kind)
+{
+    return Cpp::isCommentKind(kind) || kind == Cpp::Directive;
+}
+
+// Tokens after which a "+", "-", "*", "&" or "~" is an infix operator.
+bool endsOperand(int kind)
+{
+    switch (kind)
+    {
+    case Cpp::Identifier:
+    case Cpp::BadToken:
+    case Cpp::CharLiteral:
+    case Cpp::Number:
+    case Cpp::StringLiteral:
+    case Cpp::RParen:
+    case Cpp::RBracket:
+    case Cpp::RBrace:
+    case Cpp::PlusPlus:
+    case Cpp::MinusMinus:
+    case Cpp::KwThis:
+    case Cpp::KwTrue:
+    case Cpp::KwFalse: return true;
+    default: return false;
+    }
+}
+
+bool mayBePrefixOperator(int kind)
+{
+    return kind == Cpp::Plus || kind == Cpp::Minus || kind == Cpp::Star || kind == Cpp::Amp || kind == Cpp::Tilde;
+}
+
+// The display width of white space written at column.
+int widthAt(const std::string& ws, int column, int tabSize)
+{
+    return columnAfter(ws, column, tabSize) - column;
+}
+
+// Resets a counter when the scope ends.
+class NestingLevel
+{
+public:
+    explicit NestingLevel(int& level) : level_(&level) { ++level; }
+    ~NestingLevel() { --*level_; }
+
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+
+private:
+    int* level_;
+};
+
+} // namespace
+
+CppExprFormatter::CppExprFormatter(const PropertySet& scheme)
+    : CppExprFormatterBase(scheme),
+      wsBetweenExprOpOperands_(readWhiteSpaceKey(properties(), WS_BETWEEN_EXPR_OP_OPERANDS)),
+      wsAfterFnCallName_(readWhiteSpaceKey(properties(), WS_AFTER_FN_CALL_NAME)),
+      wsBeforeFnCallComma_(readWhiteSpaceKey(properties(), WS_BEFORE_FN_CALL_COMMA)),
+      wsBetweenFnCallArgs_(readWhiteSpaceKey(properties(), WS_BETWEEN_FN_CALL_ARGS)),
+      wsAfterExprOpenParen_(readWhiteSpaceKey(properties(), WS_AFTER_EXPR_OPEN_PAREN)),
+      wsBeforeExprCloseParen_(readWhiteSpaceKey(properties(), WS_BEFORE_EXPR_CLOSE_PAREN)),
+      wsAfterLBracket_(readWhiteSpaceKey(properties(), WS_AFTER_LBRACKET)),
+      wsBeforeRBracket_(readWhiteSpaceKey(properties(), WS_BEFORE_RBRACKET)),
+      ampersandAnchor_(readAnchor(properties(), AMPERSAND_ANCHOR)),
+      wsBetweenAmpersandAnchor_(readWhiteSpaceKey(properties(), WS_BETWEEN_AMPERSAND_ANCHOR)),
+      asteriskAnchor_(readAnchor(properties(), ASTERISK_ANCHOR)),
+      wsBetweenAsteriskAnchor_(readWhiteSpaceKey(properties(), WS_BETWEEN_ASTERISK_ANCHOR)),
+      wsAfterTpOpenBracket_(readWhiteSpaceKey(properties(), WS_AFTER_TP_OPEN_BRACKET)),
+      wsBeforeTpCloseBracket_(readWhiteSpaceKey(properties(), WS_BEFORE_TP_CLOSE_BRACKET)),
+      wsBetweenTpParams_(readWhiteSpaceKey(properties(), WS_BETWEEN_TP_PARAMS)), typeContext_(false),
+      typeContextWs_(EMPTY_WS), wsBeforeDdOpenBrace_(readWhiteSpaceKey(properties(), WS_BEFORE_DD_OPEN_BRACE)),
+      wsAfterDdOpenBrace_(readWhiteSpaceKey(properties(), WS_AFTER_DD_OPEN_BRACE)),
+      wsBeforeDdCloseBrace_(readWhiteSpaceKey(properties(), WS_BEFORE_DD_CLOSE_BRACE)),
+      wsBeforeDdComma_(readWhiteSpaceKey(properties(), WS_BEFORE_DD_COMMA)),
+      wsBetweenDdElements_(readWhiteSpaceKey(properties(), WS_BETWEEN_DD_ELEMENTS)),
+      indentDdContent_(readWhiteSpaceKey(properties(), INDENT_DD_CONTENT)),
+      lineWrap_(readFlag(properties(), LINE_WRAP)), nesting_(0)
+{
+    // Arguments one per line under the first unless the scheme spaces them
+    // itself.
+    if (!wsBetweenFnCallArgs_ && readFlag(properties(), ALIGN_FN_CALL_ARGS_LEFT))
+        wsBetweenFnCallArgs_ = NEWLINE_WS;
+}
+
+CppExprFormatter::~CppExprFormatter() = default;
+
+std::string CppExprFormatter::format(const std::string& text, const IndentSettings& like)
+{
+    if (nesting_ >= maxNesting)
+        return text;
+    NestingLevel level(nesting_);
+    ExprFormatWalk walk(text, like);
+    while (walk.hasNext())
+    {
+        walk.advance();
+        dispatch(walk);
+    }
+    walk.out() << walk.rest();
+    return walk.out().str();
+}
+
+std::string CppExprFormatter::formatAsType(const std::string& text, const IndentSettings& like,
+                                           const WhiteSpaceValue& typeNameWs)
+{
+    bool inType = true;
+    ScopedSwap typeScope(typeContext_, inType);
+    WhiteSpaceValue ws = typeNameWs;
+    ScopedWhiteSpaceSwap wsScope(typeContextWs_, ws);
+    return format(text, like);
+}
+
+// Dispatch --------------------------------------------------------------------
+
+void CppExprFormatter::dispatch(ExprFormatWalk& walk)
+{
+    const int next = walk.next().kind();
+    switch (walk.current().kind())
+    {
+    case Cpp::EndOfInput: break;
+    case Cpp::Directive: directiveRule(walk, walk.current()); break;
+    case Cpp::LineComment:
+    case Cpp::BlockComment: walk.copyThrough(walk.current()); break;
+    case Cpp::StringLiteral:
+        if (next == Cpp::StringLiteral)
+            adjacentLiteralsRule(walk);
+        else
+            defaultRule(walk);
+        break;
+    case Cpp::Semicolon:
+    case Cpp::Colon:
+    case Cpp::Question:
+        if (isPointerOrReference(next))
+            unaryRule(walk);
+        else
+            defaultRule(walk);
+        break;
+    case Cpp::Comma:
+        // In a declaration type "a, *b" declares a pointer; elsewhere the
+        // operator after a comma stands before its operand.
+        if (isBinaryOperator(next) && !(typeContext_ && isPointerOrReference(next)))
+            unaryRule(walk);
+        else
+            defaultRule(walk);
+        break;
+    case Cpp::LParen:
+        if (bracketRule(walk, parenGroup()))
+            afterParenthesisRule(walk);
+        break;
+    case Cpp::Assign: braceInitializerRule(walk); break;
+    // Reached only where they stand before their operand.
+    case Cpp::Star:
+    case Cpp::Amp:
+    case Cpp::Plus:
+    case Cpp::Minus:
+    case Cpp::Not:
+    case Cpp::Tilde: plainCopy(walk); break;
+    case Cpp::LBracket: bracketRule(walk, subscriptGroup()); break;
+    case Cpp::Less: angleRule(walk); break;
+    case Cpp::KwStaticCast:
+    case Cpp::KwDynamicCast:
+    case Cpp::KwConstCast:
+    case Cpp::KwReinterpretCast: castRule(walk); break;
+    case Cpp::KwThrow:
+    case Cpp::KwSizeof:
+        if (next == Cpp::LParen)
+            callRule(walk);
+        else
+            defaultRule(walk);
+        break;
+    case Cpp::Identifier:
+        if (next == Cpp::LParen)
+            callRule(walk);
+        else if (next == Cpp::Less)
+            angleRule(walk);
+        else
+            defaultRule(walk);
+        break;
+    default: defaultRule(walk); break;
+    }
+}
+
+void CppExprFormatter::plainCopy(ExprFormatWalk& walk)
+{
+    if (walk.hasNext())
+        walk.copyUpTo(walk.next());
+    else
+        walk.copyThrough(walk.current());
+}
+
+void CppExprFormatter::passCommentsAndDirectives(ExprFormatWalk& walk)
+{
+    while (isCommentOrDirective(walk.next().kind()))
+    {
+        const Trn::Token& token = walk.next();
+        if (token.kind() == Cpp::Directive)
+            directiveRule(walk, token);
+        else
+            walk.copyThrough(token);
+        walk.advance();
+    }
+}
+
+void CppExprFormatter::directiveRule(ExprFormatWalk& walk, const Trn::Token& directive)
+{
+    Pellam::OIndentStream& out = walk.out();
+    if (alignPpdLeftMost())
+    {
+        ScopedIndentString indent(out, leftMargin() ? leftMargin().text() : out.indent());
+        ScopedKeepBlanks keep(out, false);
+        copyText(directive.start(), directive.end(), walk.in(), out);
+    }
+    else if (alignPpdLeftMostPresent())
+    {
+        copyText(directive.start(), directive.end(), walk.in(), out);
+    }
+    else
+    {
+        copyThroughVerbatim(walk.in(), out, directive.end());
+    }
+}
+
+void CppExprFormatter::adjacentLiteralsRule(ExprFormatWalk& walk)
+{
+    // The line wrapper wants both literals on one line to break them anew.
+    if (lineWrap_)
+    {
+        walk.copyThrough(walk.current());
+        walk.replaceGap(walk.next(), " ");
+    }
+    else
+    {
+        walk.copyUpTo(walk.next());
+    }
+}
+
+// Operators -------------------------------------------------------------------
+
+void CppExprFormatter::beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token& left, const Trn::Token& op)
+{
+    if (isBinaryOperator(op.kind()) && wsBetweenExprOpOperands_)
+    {
+        walk.copyThrough(left);
+        walk.replaceGap(op, separatingWhiteSpace(left, wsBetweenExprOpOperands_.text(), op));
+    }
+    else
+    {
+        walk.copyUpTo(op);
+    }
+}
+
+void CppExprFormatter::afterOperatorRule(ExprFormatWalk& walk, const Trn::Token& op, const Trn::Token& right)
+{
+    if (!isBinaryOperator(op.kind()) || !wsBetweenExprOpOperands_)
+    {
+        walk.copyUpTo(right);
+        return;
+    }
+    // The operator without the white space around it: the rule spaces both
+    // of its sides.
+    const std::string read = walk.readThrough(op);
+    std::string code = read;
+    trimLeft(code);
+    Pellam::OIndentStream& out = walk.out();
+    if (code.size() != read.size())
+        out << separatingWhiteSpace(walk.tokenBefore(walk.index()), "", op);
+    out << code;
+    if (right.kind() == Cpp::EndOfInput)
+    {
+        out << wsBetweenExprOpOperands_.text();
+        return;
+    }
+    out << separatingWhiteSpace(op, wsBetweenExprOpOperands_.text(), right);
+    if (isCommentOrDirective(right.kind()))
+        walk.copyUpTo(right);
+    else
+        walk.replaceGap(right, "");
+}
+
+void CppExprFormatter::unaryRule(ExprFormatWalk& walk)
+{
+    beforeOperatorRule(walk, walk.current(), walk.next());
+    walk.advance();
+    plainCopy(walk);
+}
+
+bool CppExprFormatter::nextIsPrefixOperator(const ExprFormatWalk& walk) const
+{
+    const int next = walk.next().kind();
+    if (!mayBePrefixOperator(next) || (typeContext_ && isPointerOrReference(next)))
+        return false;
+    return !endsOperand(walk.lastCodeToken().kind());
+}
+
+void CppExprFormatter::defaultRule(ExprFormatWalk& walk)
+{
+    passCommentsAndDirectives(walk);
+    const Trn::Token& current = walk.current();
+    const Trn::Token& next = walk.next();
+    const int kind = current.kind();
+    if (typeContext_ && isPointerOrReference(next.kind()))
+    {
+        if (isBuiltinType(kind) || isBinaryOperator(kind) || kind == Cpp::Identifier || kind == Cpp::Comma
+            || kind == Cpp::Semicolon || kind == Cpp::Greater)
+        {
+            pointerRule(walk);
+            return;
+        }
+        if (kind == Cpp::LParen)
+        {
+            plainCopy(walk);
+            return;
+        }
+    }
+    if (kind == Cpp::KwThrow || kind == Cpp::KwReturn)
+    {
+        plainCopy(walk);
+        return;
+    }
+    const bool nextIsOperator = isBinaryOperator(next.kind());
+    if (!nextIsOperator && !(isBinaryOperator(kind) && kind != Cpp::Greater))
+    {
+        if (walk.hasNext())
+            walk.copyUpTo(next);
+        else
+            walk.out() << walk.rest();
+        return;
+    }
+    if (nextIsOperator && nextIsPrefixOperator(walk))
+    {
+        unaryRule(walk);
+        return;
+    }
+    if (nextIsOperator)
+    {
+        beforeOperatorRule(walk, current, next);
+        walk.advance();
+    }
+    if (walk.hasNext())
+        afterOperatorRule(walk, walk.current(), walk.next());
+    else
+        walk.out() << walk.rest();
+}
+
+// Bracketed groups ------------------------------------------------------------
+
+CppExprFormatter::Group CppExprFormatter::parenGroup() const
+{
+    return {Cpp::LParen,          Cpp::RParen,          wsAfterExprOpenParen_, wsBeforeExprCloseParen_,
+            wsBeforeFnCallComma_, wsBetweenFnCallArgs_};
+}
+
+CppExprFormatter::Group CppExprFormatter::subscriptGroup() const
+{
+    return {Cpp::LBracket, Cpp::RBracket, wsAfterLBracket_, wsBeforeRBracket_, EMPTY_WS, EMPTY_WS};
+}
+
+CppExprFormatter::Group CppExprFormatter::castGroup() const
+{
+    return {Cpp::Less,           Cpp::Greater,         wsAfterTpOpenBracket_, wsBeforeTpCloseBracket_,
+            wsBeforeFnCallComma_, wsBetweenFnCallArgs_};
+}
+
+std::string CppExprFormatter::formatGroupInside(const std::string& text, const IndentSettings& like,
+                                                const Group& group)
+{
+    std::string inside = format(text, like);
+    if (group.listBefore || group.listBetween)
+        inside = formatAlignedList(inside, Cpp::Comma, group.listBefore, group.listBetween, like);
+    return inside;
+}
+
+bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
+{
+    Pellam::OIndentStream& out = walk.out();
+    const int openIndex = walk.index();
+    const int closer = walk.tokens().closerOf(openIndex);
+    if (!group.afterOpen && !group.beforeClose)
+    {
+        if (!walk.hasNext())
+            return false;
+        walk.copyUpTo(walk.next());
+        // An unclosed group: the walk goes on over the rest as over any text.
+        if (closer < 0)
+            return false;
+        walk.advanceUntilNextIs(closer);
+        const std::string inside = formatGroupInside(walk.readThrough(walk.current()), walk.like(), group);
+        out << Verbatim(inside);
+        walk.copyUpTo(walk.next());
+        return true;
+    }
+
+    passCommentsAndDirectives(walk);
+    if (closer >= 0 && closer == walk.index() + 1)
+    {
+        // An empty group: "( )" becomes "()".
+        std::string open = walk.readThrough(walk.current());
+        out << trimRight(open);
+        std::string gap = walk.readUpTo(walk.next());
+        out << trimLeft(gap) << separatingWhiteSpace(walk.current(), "", walk.next());
+        return true;
+    }
+    if (!walk.hasNext())
+    {
+        if (group.afterOpen)
+        {
+            std::string open = walk.readThrough(walk.current());
+            std::string rest = walk.rest();
+            out << trimRight(open) << group.afterOpen.text() << trimLeft(rest);
+        }
+        return false;
+    }
+    if (group.afterOpen)
+    {
+        std::string open = walk.readUpTo(walk.next());
+        out << trimRight(open) << separatingWhiteSpace(walk.current(), group.afterOpen.text(), walk.next());
+    }
+    else
+    {
+        walk.copyUpTo(walk.next());
+    }
+    std::string gap;
+    if (closer >= 0)
+    {
+        walk.advanceUntilNextIs(closer);
+        std::string inside = formatGroupInside(walk.readThrough(walk.current()), walk.like(), group);
+        if (group.beforeClose)
+            trimTrailingWhiteSpace(inside);
+        out << Verbatim(inside);
+        gap = walk.readUpTo(walk.next());
+    }
+    else
+    {
+        // An unclosed group after white space that the scheme sets: the rest
+        // is copied as it stands.
+        gap = walk.rest();
+        walk.advanceToLast();
+    }
+    if (!group.beforeClose)
+        out << gap;
+    else if (closer >= 0)
+        out << trimLeft(gap) << separatingWhiteSpace(walk.current(), group.beforeClose.text(), walk.next());
+    else
+        out << trimLeft(gap) << group.beforeClose.text();
+    return closer >= 0;
+}
+
+void CppExprFormatter::afterParenthesisRule(ExprFormatWalk& walk)
+{
+    // "(char*)*p": a pointer cast followed by a dereference.
+    const bool pointerCast = isPointerOrReference(walk.current().kind());
+    walk.advance();
+    if (!walk.hasNext())
+        return;
+    const Trn::Token& close = walk.current();
+    const Trn::Token& next = walk.next();
+    const bool castOperand = isLiteral(next.kind()) || next.kind() == Cpp::LParen || next.kind() == Cpp::Identifier;
+    const bool dereference = isPointerOrReference(next.kind()) && pointerCast;
+    if (!castOperand && !dereference)
+    {
+        dispatch(walk);
+        return;
+    }
+    if (wsBetweenExprOpOperands_)
+    {
+        std::string read = walk.readUpTo(next);
+        walk.out() << trimRight(read) << separatingWhiteSpace(close, wsBetweenExprOpOperands_.text(), next);
+    }
+    else if (dereference)
+    {
+        walk.copyUpTo(next);
+    }
+    if (castOperand)
+        dispatch(walk);
+    else
+        plainCopy(walk);
+}
+
+void CppExprFormatter::callRule(ExprFormatWalk& walk)
+{
+    const Trn::Token& name = walk.current();
+    const Trn::Token& paren = walk.next();
+    if (wsAfterFnCallName_)
+    {
+        walk.copyThrough(name);
+        walk.replaceGap(paren, separatingWhiteSpace(name, wsAfterFnCallName_.text(), paren));
+    }
+    else
+    {
+        walk.copyUpTo(paren);
+    }
+    walk.advance();
+    if (walk.hasNext())
+        bracketRule(walk, parenGroup());
+}
+
+void CppExprFormatter::castRule(ExprFormatWalk& walk)
+{
+    passCommentsAndDirectives(walk);
+    walk.advance();
+    if (!walk.hasNext() || walk.current().kind() != Cpp::Less)
+        return;
+    bool closed;
+    {
+        // The type argument is laid out as a declaration type without a
+        // name after it.
+        bool inType = true;
+        ScopedSwap typeScope(typeContext_, inType);
+        WhiteSpaceValue noName = EMPTY_WS;
+        ScopedWhiteSpaceSwap wsScope(typeContextWs_, noName);
+        closed = bracketRule(walk, castGroup());
+    }
+    if (!closed || !wsBetweenExprOpOperands_)
+        return;
+    walk.advance();
+    if (walk.next().kind() != Cpp::LParen)
+        return;
+    std::string read = walk.readUpTo(walk.next());
+    walk.out() << trimRight(read) << separatingWhiteSpace(walk.current(), wsBetweenExprOpOperands_.text(), walk.next());
+    dispatch(walk);
+}
+
+void CppExprFormatter::angleRule(ExprFormatWalk& walk)
+{
+    if (walk.current().kind() == Cpp::Less && !walk.hasNext())
+    {
+        walk.copyThrough(walk.current());
+        return;
+    }
+    const Trn::Token& name = walk.current().kind() == Cpp::Identifier ? walk.current() : walk.tokens().at(-1);
+    if (name.kind() == Cpp::Identifier)
+        walk.advance();
+    Pellam::OIndentStream& out = walk.out();
+    const int openIndex = walk.index();
+    const Trn::Token& open = walk.current();
+    const Trn::Token& firstInside = walk.next();
+    const int closer = walk.tokens().templateCloserOf(openIndex);
+    if (closer < 0)
+    {
+        // No ">" closes it: "<" compares. The walk goes on after it.
+        if (name.kind() != Cpp::EndOfInput)
+            beforeOperatorRule(walk, name, open);
+        if (firstInside.kind() != Cpp::EndOfInput)
+            afterOperatorRule(walk, open, firstInside);
+        return;
+    }
+    walk.advanceUntilNextIs(closer);
+    const Trn::Token& close = walk.next();
+    if (closer == openIndex + 1)
+    {
+        // An empty list: "f< >" becomes "f<>".
+        std::string read = walk.readThrough(open);
+        out << trimRight(read);
+        std::string gap = walk.readUpTo(close);
+        out << trimLeft(gap) << separatingWhiteSpace(open, "", close);
+        walk.copyThrough(close);
+        return;
+    }
+    walk.copyThrough(open);
+    const IndentSettings like = walk.like();
+    std::string arguments = walk.readThrough(walk.current());
+    if (wsBetweenTpParams_)
+        arguments = formatList(formatAsType(arguments, like, EMPTY_WS), Cpp::Comma, EMPTY_WS, wsBetweenTpParams_, like);
+    else
+        arguments = format(arguments, like);
+    if (wsAfterTpOpenBracket_)
+    {
+        trimLeft(arguments);
+        out << separatingWhiteSpace(open, wsAfterTpOpenBracket_.text(), firstInside);
+    }
+    out << Verbatim(arguments);
+    if (wsBeforeTpCloseBracket_)
+    {
+        // "A<B<C> >" never becomes "A<B<C>>": two ">" are kept apart.
+        walk.replaceGap(close, separatingWhiteSpace(walk.current(), wsBeforeTpCloseBracket_.text(), close));
+    }
+    walk.copyThrough(close);
+}
+
+void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
+{
+    passCommentsAndDirectives(walk);
+    if (walk.next().kind() != Cpp::LBrace)
+    {
+        defaultRule(walk);
+        return;
+    }
+    Pellam::OIndentStream& out = walk.out();
+    const Trn::Token& assign = walk.current();
+    const Trn::Token& brace = walk.next();
+    if (wsBeforeDdOpenBrace_)
+    {
+        walk.copyThrough(assign);
+        std::string gap = walk.readUpTo(brace);
+        out << trimRight(gap);
+        // A comment or directive before the brace has ended the line.
+        if (!isLineToken(assign.kind()))
+            out << separatingWhiteSpace(assign, wsBeforeDdOpenBrace_.text(), brace);
+    }
+    walk.copyThrough(brace);
+    walk.advance();
+    const int braceIndex = walk.index();
+    const int closer = walk.tokens().closerOf(braceIndex);
+    // An unclosed brace: the walk goes on over the rest as over any text.
+    if (closer < 0)
+        return;
+    const Trn::Token& firstElement = walk.next();
+    walk.advanceUntilNextIs(closer);
+    const Trn::Token& close = walk.next();
+    if (closer == braceIndex + 1)
+    {
+        // Empty braces: "= { }" becomes "= {}".
+        std::string gap = walk.readUpTo(close);
+        out << trimLeft(gap);
+        walk.copyThrough(close);
+        return;
+    }
+    std::string elements = walk.readThrough(walk.current());
+    if (wsAfterDdOpenBrace_)
+    {
+        trimLeft(elements);
+        out << separatingWhiteSpace(brace, wsAfterDdOpenBrace_.text(), firstElement);
+    }
+    {
+        ScopedIndentString indent(out, out.indent() + indentDdContent_.text());
+        ScopedKeepBlanks keep(out, indentDdContent_ ? false : out.keepLeadingBlanks());
+        const IndentSettings like = walk.like();
+        elements = format(elements, like);
+        if (wsBeforeDdComma_ || wsBetweenDdElements_)
+            elements = formatList(elements, Cpp::Comma, wsBeforeDdComma_, wsBetweenDdElements_, like);
+        out << Verbatim(elements);
+    }
+    if (wsBeforeDdCloseBrace_)
+        walk.replaceGap(close, separatingWhiteSpace(walk.current(), wsBeforeDdCloseBrace_.text(), close));
+    walk.copyThrough(close);
+}
+
+// Declaration types -----------------------------------------------------------
+
+void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
+{
+    const Trn::Token& type = walk.current();
+    const Trn::Token& firstMark = walk.next();
+    const bool asterisk = firstMark.kind() == Cpp::Star;
+    const int anchor = asterisk ? asteriskAnchor_ : ampersandAnchor_;
+    const WhiteSpaceValue& anchorWs = asterisk ? wsBetweenAsteriskAnchor_ : wsBetweenAmpersandAnchor_;
+
+    const std::string typeText = walk.readThrough(type);
+    const std::string gapBefore = walk.readUpTo(firstMark);
+    std::string marks = walk.readThrough(firstMark);
+    // The run of marks ("**", "*&"); bound to the type or the name, it is
+    // written without white space inside, but "& &" never becomes "&&".
+    walk.advance();
+    while (isPointerOrReference(walk.next().kind()))
+    {
+        const Trn::Token& mark = walk.next();
+        std::string piece = walk.readThrough(mark);
+        if (anchor != -1)
+            piece = separatingWhiteSpace(walk.current(), "", mark) + trimLeft(piece);
+        marks += piece;
+        walk.advance();
+    }
+    const Trn::Token& lastMark = walk.current();
+    const Trn::Token& name = walk.next();
+    const std::string gapAfter = walk.hasNext() ? walk.readUpTo(name) : walk.rest();
+
+    Pellam::OIndentStream& out = walk.out();
+    // Not a declarator before a name ("int*)", "char**,"): as it stands.
+    if (anchor == -1 || (walk.hasNext() && name.kind() != Cpp::Identifier))
+    {
+        out << typeText << gapBefore << marks << gapAfter;
+        return;
+    }
+    // The two gaps by width, the narrower first; on a tie the one after the
+    // marks counts as the narrower.
+    const int column = out.column();
+    const bool beforeIsNarrower = widthAt(gapBefore, column, out.tabSize()) < widthAt(gapAfter, column, out.tabSize());
+    const std::string& narrower = beforeIsNarrower ? gapBefore : gapAfter;
+    const std::string& wider = beforeIsNarrower ? gapAfter : gapBefore;
+    std::string first;
+    std::string second;
+    if (anchor == 0)
+    {
+        // "int* p"
+        first = anchorWs ? anchorWs.text() : narrower;
+        second = anchorWs ? typeContextWs_.text() : wider;
+    }
+    else
+    {
+        // "int *p", unless the name goes on the next line: the marks then
+        // stay with the type.
+        const std::string inner = anchorWs ? anchorWs.text() : narrower;
+        const std::string outer = anchorWs ? typeContextWs_.text() : wider;
+        const bool nameOnNextLine = containsNewline(typeContextWs_.text());
+        first = nameOnNextLine ? inner : outer;
+        second = nameOnNextLine ? outer : inner;
+    }
+    out << typeText << separatingWhiteSpace(type, first, firstMark) << marks
+        << separatingWhiteSpace(lastMark, second, name);
+}
+
+// Initializer alignment -------------------------------------------------------
+
+std::string CppExprFormatter::alignAssignments(const std::string& text, const IndentSettings& like) const
+{
+    const ExprTokenList tokens(text);
+    // The length of each line (from 1) without its line end.
+    std::vector<int> lineLength(1, 0);
+    for (char c : text)
+    {
+        if (c == '\n')
+            lineLength.push_back(0);
+        else
+            ++lineLength.back();
+    }
+    lineLength.insert(lineLength.begin(), 0);
+    auto endColumnOnLine = [&lineLength](const Trn::Token& token, int line) {
+        if (token.end().line() == line)
+            return token.end().column();
+        return line < static_cast<int>(lineLength.size()) ? lineLength[line] : 0;
+    };
+
+    // Measure: on each line, the end of the token before its first
+    // assignment (or of its last token). A line's tokens are those that
+    // start on it; the first of them is never its assignment.
+    std::vector<bool> aligned(tokens.size(), false);
+    bool anyAssignment = false;
+    int target = 0;
+    for (int first = 0; first < tokens.size();)
+    {
+        const int line = tokens.at(first).start().line();
+        int last = first;
+        while (last + 1 < tokens.size() && tokens.at(last + 1).start().line() == line)
+            ++last;
+        int before = first;
+        while (before < last && !isAssignmentOrEnd(tokens.at(before + 1).kind()))
+            ++before;
+        if (before < last)
+        {
+            aligned[before + 1] = true;
+            anyAssignment = true;
+        }
+        target = std::max(target, endColumnOnLine(tokens.at(before), line));
+        first = last + 1;
+    }
+    if (!anyAssignment)
+        return text;
+    target = roundUp(target + 2, like.tabSize());
+
+    // Write: every line indented by like, each aligned assignment padded to
+    // the target column.
+    Pellam::ITextDocStream in(text, 0, like.tabSize(), 1, 0);
+    Pellam::OIndentStream out(like);
+    const int indentWidth = columnAfter(out.indent(), 0, out.tabSize());
+    for (int i = 0; i < tokens.size(); ++i)
+    {
+        const Trn::Token& token = tokens.at(i);
+        if (token.kind() == Cpp::Directive)
+        {
+            copyDirective(token.start(), token.end(), in, out);
+        }
+        else if (token.kind() == Cpp::BlockComment)
+        {
+            copyText(token.start(), token.end(), in, out);
+        }
+        else if (aligned[i])
+        {
+            std::string gap;
+            in >> ReadUpTo(token.start()) >> gap;
+            out << trimRight(gap);
+            out << Padding(paddingToOffset(target, out.column(), indentWidth, out.tabSize()));
+            copyThrough(in, out, token.end());
+        }
+        else
+        {
+            copyThrough(in, out, token.end());
+        }
+    }
+    const std::string rest = remainingText(in);
+    out << Verbatim(rest);
+    return out.str();
+}
+
+} // namespace Vantle

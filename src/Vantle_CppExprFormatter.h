@@ -1,0 +1,127 @@
+#pragma once
+
+#include "IndentSettings.h"
+#include "Trn_Token.h"
+#include "Vantle_CppExprFormatterBase.h"
+#include "WhiteSpaceValue.h"
+
+#include <string>
+
+namespace Vantle {
+
+class ExprFormatWalk;
+
+// Re-spaces the text of one expression, initializer, argument list,
+// template argument list or declaration type by the expression keys of the
+// scheme. The main formatting pass embeds one and hands it such texts with
+// the state of its output; the line wrapper builds one too.
+//
+// The formatter re-lexes the text, walks its tokens and rewrites only the
+// white space between them, by each token's kind and its neighbours:
+// operators, calls, casts, template argument lists, brace initializers,
+// bracketed groups (formatted recursively), and in a declaration type the
+// place of "*" and "&". Comments and preprocessor lines inside the text are
+// carried through. Two tokens that would run together are always kept apart
+// by one blank, so the text comes back with the same tokens.
+//
+// Every result is the text as it must appear at the place that `like`
+// describes; the caller writes it on verbatim. The formatter keeps no state
+// between calls.
+class CppExprFormatter : public CppExprFormatterBase
+{
+public:
+    explicit CppExprFormatter(const PropertySet& scheme);
+    ~CppExprFormatter() override;
+
+    // The text re-spaced; continuation lines carry the indentation that the
+    // stream of `like` produces. An empty text gives "". Groups formatted
+    // inside one another more than 64 deep come back as they stand.
+    std::string format(const std::string& text, const IndentSettings& like);
+
+    // format of a declaration type or a template argument: "*" and "&" are
+    // placed by ASTERISK_ANCHOR and AMPERSAND_ANCHOR, and typeNameWs is the
+    // white space the caller puts between the type and the declared name.
+    std::string formatAsType(const std::string& text, const IndentSettings& like, const WhiteSpaceValue& typeNameWs);
+
+    // Moves the first "=" or compound assignment of each line of text (laid
+    // out one element per line, such as the enumerators of an enum body) to
+    // one column: two columns past the longest line start before an
+    // assignment, rounded up to a tab stop, counted from the indent of
+    // `like`. A line's first token is never taken for its assignment, and an
+    // "=" inside a comment or a preprocessor line is never one. Lines are
+    // indented by `like`. The text comes back unchanged when no line holds
+    // an assignment.
+    std::string alignAssignments(const std::string& text, const IndentSettings& like) const;
+
+private:
+    // One kind of bracketed group: its brackets, the white space after the
+    // opening and before the closing bracket, and the separator spacing of
+    // the list inside (unset values leave the input's white space).
+    struct Group
+    {
+        int openKind;
+        int closeKind;
+        const WhiteSpaceValue& afterOpen;
+        const WhiteSpaceValue& beforeClose;
+        const WhiteSpaceValue& listBefore;
+        const WhiteSpaceValue& listBetween;
+    };
+
+    void dispatch(ExprFormatWalk& walk);
+    void plainCopy(ExprFormatWalk& walk);
+    void passCommentsAndDirectives(ExprFormatWalk& walk);
+    void directiveRule(ExprFormatWalk& walk, const Trn::Token& directive);
+    void adjacentLiteralsRule(ExprFormatWalk& walk);
+    void beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token& left, const Trn::Token& op);
+    void afterOperatorRule(ExprFormatWalk& walk, const Trn::Token& op, const Trn::Token& right);
+    void unaryRule(ExprFormatWalk& walk);
+    void defaultRule(ExprFormatWalk& walk);
+    // The look-ahead is a "+", "-", "*", "&" or "~" that stands before its
+    // operand: nothing that ends an operand comes before it.
+    bool nextIsPrefixOperator(const ExprFormatWalk& walk) const;
+
+    // True when the group was closed: its closing bracket is then the
+    // look-ahead, left to the caller.
+    bool bracketRule(ExprFormatWalk& walk, const Group& group);
+    std::string formatGroupInside(const std::string& text, const IndentSettings& like, const Group& group);
+    void afterParenthesisRule(ExprFormatWalk& walk);
+    void callRule(ExprFormatWalk& walk);
+    void castRule(ExprFormatWalk& walk);
+    void angleRule(ExprFormatWalk& walk);
+    void braceInitializerRule(ExprFormatWalk& walk);
+    void pointerRule(ExprFormatWalk& walk);
+
+    Group parenGroup() const;
+    Group subscriptGroup() const;
+    Group castGroup() const;
+
+    WhiteSpaceValue wsBetweenExprOpOperands_;
+    WhiteSpaceValue wsAfterFnCallName_;
+    WhiteSpaceValue wsBeforeFnCallComma_;
+    WhiteSpaceValue wsBetweenFnCallArgs_;
+    WhiteSpaceValue wsAfterExprOpenParen_;
+    WhiteSpaceValue wsBeforeExprCloseParen_;
+    WhiteSpaceValue wsAfterLBracket_;
+    WhiteSpaceValue wsBeforeRBracket_;
+    int ampersandAnchor_;
+    WhiteSpaceValue wsBetweenAmpersandAnchor_;
+    int asteriskAnchor_;
+    WhiteSpaceValue wsBetweenAsteriskAnchor_;
+    WhiteSpaceValue wsAfterTpOpenBracket_;
+    WhiteSpaceValue wsBeforeTpCloseBracket_;
+    WhiteSpaceValue wsBetweenTpParams_;
+    // On only while formatAsType or a cast's template argument runs.
+    bool typeContext_;
+    WhiteSpaceValue typeContextWs_;
+    WhiteSpaceValue wsBeforeDdOpenBrace_;
+    WhiteSpaceValue wsAfterDdOpenBrace_;
+    WhiteSpaceValue wsBeforeDdCloseBrace_;
+    WhiteSpaceValue wsBeforeDdComma_;
+    WhiteSpaceValue wsBetweenDdElements_;
+    WhiteSpaceValue indentDdContent_;
+    bool lineWrap_;
+    // format calls running inside one another.
+    int nesting_;
+};
+
+} // namespace Vantle

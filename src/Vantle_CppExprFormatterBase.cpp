@@ -1,0 +1,374 @@
+#include "Vantle_CppExprFormatterBase.h"
+
+#include "Cpp_TokenKind.h"
+#include "EngineText.h"
+#include "KeepBlanks.h"
+#include "PassDefaults.h"
+#include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
+#include "StringEdits.h"
+#include "StringTokenCursor.h"
+#include "TextPredicates.h"
+#include "TokenSeparation.h"
+#include "VantleConstants.h"
+#include "WhiteSpaceEdits.h"
+
+#include <set>
+
+namespace Vantle {
+
+namespace {
+
+const std::set<int>& binaryOperatorKinds()
+{
+    static const std::set<int> kinds = {
+        Cpp::Colon,         Cpp::Assign,         Cpp::Star,          Cpp::Amp,         Cpp::Slash,
+        Cpp::Plus,          Cpp::Minus,          Cpp::Tilde,         Cpp::Percent,     Cpp::ShiftLeft,
+        Cpp::ShiftRight,    Cpp::Less,           Cpp::Greater,       Cpp::LessEqual,   Cpp::GreaterEqual,
+        Cpp::Equal,         Cpp::NotEqual,       Cpp::Caret,         Cpp::Pipe,        Cpp::StarAssign,
+        Cpp::SlashAssign,   Cpp::PercentAssign,  Cpp::PlusAssign,    Cpp::MinusAssign, Cpp::ShiftLeftAssign,
+        Cpp::ShiftRightAssign, Cpp::AmpAssign,   Cpp::CaretAssign,   Cpp::PipeAssign,  Cpp::AndAnd,
+        Cpp::OrOr,          Cpp::Question};
+    return kinds;
+}
+
+Trn::Token endToken()
+{
+    return Trn::Token(Cpp::EndOfInput, Position(), Position());
+}
+
+// The bracket nesting of a list walk: parentheses, braces, brackets and
+// angle brackets each counted on their own. "<" and ">" count also where
+// they compare; ">>" closes nothing. A count may go below 0.
+class BracketDepth
+{
+public:
+    // Counts a bracket token and returns true; false for any other kind.
+    bool follow(int kind)
+    {
+        switch (kind)
+        {
+        case Cpp::LParen: ++parens_; return true;
+        case Cpp::RParen: --parens_; return true;
+        case Cpp::LBrace: ++braces_; return true;
+        case Cpp::RBrace: --braces_; return true;
+        case Cpp::LBracket: ++brackets_; return true;
+        case Cpp::RBracket: --brackets_; return true;
+        case Cpp::Less: ++angles_; return true;
+        case Cpp::Greater: --angles_; return true;
+        default: return false;
+        }
+    }
+
+    bool atTopLevel() const { return parens_ == 0 && braces_ == 0 && brackets_ == 0 && angles_ == 0; }
+
+private:
+    int parens_ = 0;
+    int braces_ = 0;
+    int brackets_ = 0;
+    int angles_ = 0;
+};
+
+bool holdsNewline(const WhiteSpaceValue& value)
+{
+    return value.isSet() && containsNewline(value.text());
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool holdsNonBlank(const std::string& text)
+{
+    for (char c : text)
+        if (!isWhiteSpaceChar(static_cast<unsigned char>(c)))
+            return true;
+    return false;
+}
+
+std::string readUpTo(Pellam::ITextDocStream& in, const Trn::Token& token)
+{
+    std::string text;
+    in >> ReadUpTo(token.start()) >> text;
+    return text;
+}
+
+// A list walk over text: the tokens one by one, each taken once, the last one
+// included, with the bracket depth and the token taken before.
+class ListWalk
+{
+public:
+    explicit ListWalk(const std::string& text) : cursor_(text), previous_(endToken()), current_(endToken()) {}
+
+    // Takes the next token; false when none is left. Bracket tokens only
+    // change the depth and are skipped.
+    bool nextSeparatorCandidate()
+    {
+        while (cursor_)
+        {
+            previous_ = current_;
+            cursor_.advance();
+            current_ = cursor_.current();
+            if (current_.kind() == Cpp::EndOfInput)
+                return false;
+            if (!depth_.follow(current_.kind()))
+                return true;
+        }
+        return false;
+    }
+
+    bool isSeparator(int separatorKind) const { return current_.kind() == separatorKind && depth_.atTopLevel(); }
+
+    const Trn::Token& current() const { return current_; }
+    const Trn::Token& previous() const { return previous_; }
+    Trn::Token next() const { return cursor_.next(); }
+
+private:
+    StringTokenCursor cursor_;
+    BracketDepth depth_;
+    Trn::Token previous_;
+    Trn::Token current_;
+};
+
+} // namespace
+
+CppExprFormatterBase::CppExprFormatterBase(const PropertySet& scheme)
+    : properties_(scheme), leftMargin_(false, ""), alignPpdLeftMostPresent_(false), alignPpdLeftMost_(false)
+{
+    fillMissingDefaults(properties_);
+    readWhiteSpace(properties_, LEFT_MARGIN, leftMargin_);
+    alignPpdLeftMostPresent_ = properties_.getBool(ALIGN_PPD_LEFT_MOST, alignPpdLeftMost_);
+}
+
+CppExprFormatterBase::~CppExprFormatterBase() = default;
+
+bool CppExprFormatterBase::isBinaryOperator(int kind) const
+{
+    return binaryOperatorKinds().count(kind) != 0;
+}
+
+bool CppExprFormatterBase::isPointerOrReference(int kind) const
+{
+    return kind == Cpp::Star || kind == Cpp::Amp;
+}
+
+bool CppExprFormatterBase::isBuiltinType(int kind) const
+{
+    return kind >= Cpp::KwChar && kind <= Cpp::KwVoid;
+}
+
+bool CppExprFormatterBase::isAssignmentOrEnd(int kind) const
+{
+    return kind == Cpp::EndOfInput || kind == Cpp::Assign || (kind >= Cpp::StarAssign && kind <= Cpp::PipeAssign);
+}
+
+std::string CppExprFormatterBase::formatList(const std::string& text, int separatorKind, const WhiteSpaceValue& before,
+                                             const WhiteSpaceValue& after, const IndentSettings& like) const
+{
+    const bool afterHasNewline = holdsNewline(after);
+    Pellam::ITextDocStream in(text, 0, 1, 1, 0);
+    Pellam::OIndentStream out(like);
+    ListWalk walk(text);
+    while (walk.nextSeparatorCandidate())
+    {
+        const Trn::Token& separator = walk.current();
+        if (!walk.isSeparator(separatorKind))
+        {
+            copyToken(separator, in, out);
+            continue;
+        }
+        if (before)
+        {
+            std::string gap = readUpTo(in, separator);
+            out << trimTrailingWhiteSpace(gap);
+            out << KeepBlanks(separatingWhiteSpace(walk.previous(), before.text(), separator));
+        }
+        copyThrough(in, out, separator.end());
+        if (!after)
+            continue;
+        const Trn::Token next = walk.next();
+        switch (next.kind())
+        {
+        case Cpp::LineComment:
+        case Cpp::BlockComment:
+            // The comment keeps its place; a "//" comment brings its own
+            // line end.
+            copyUpTo(in, out, next.start());
+            copyToken(next, in, out);
+            break;
+        case Cpp::Directive:
+        {
+            std::string gap = readUpTo(in, next);
+            out << trimRight(gap);
+            out << KeepBlanks(afterHasNewline ? after.text() : std::string("\n"));
+            copyToken(next, in, out);
+            break;
+        }
+        case Cpp::EndOfInput:
+        {
+            std::string rest = remainingText(in);
+            out << trimRight(rest);
+            out << KeepBlanks(after.text());
+            break;
+        }
+        default:
+        {
+            std::string gap = readUpTo(in, next);
+            out << trimRight(gap);
+            out << KeepBlanks(separatingWhiteSpace(separator, after.text(), next));
+            copyToken(next, in, out);
+            break;
+        }
+        }
+    }
+    copyRest(in, out);
+    return out.str();
+}
+
+std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int separatorKind,
+                                                    const WhiteSpaceValue& before, const WhiteSpaceValue& after,
+                                                    const IndentSettings& like) const
+{
+    const bool beforeHasNewline = holdsNewline(before);
+    const bool afterHasNewline = holdsNewline(after);
+    Pellam::ITextDocStream in(text, 0, 1, 1, 0);
+    Pellam::OIndentStream out(like);
+    int alignColumn = columnAfter(out.indent(), 0, out.tabSize());
+    // What the separator's line holds of before ahead of the separator: the
+    // part after its last line end.
+    const std::string beforeTail = beforeHasNewline ? before.text().substr(before.text().rfind('\n') + 1) : "";
+    bool first = true;
+    ListWalk walk(text);
+    while (walk.nextSeparatorCandidate())
+    {
+        if (!walk.isSeparator(separatorKind))
+            continue;
+        const Trn::Token& separator = walk.current();
+        // The element before the separator, and the white space after it.
+        std::string gap = readUpTo(in, separator);
+        if (before)
+            trimTrailingWhiteSpace(gap);
+        if (first)
+        {
+            // The first element fixes the column of all. A list that starts
+            // with its separator keeps the column of the indent.
+            if (holdsNonBlank(gap))
+                alignColumn = writeThroughFirstNonBlank(out, gap);
+            first = false;
+        }
+        out << gap;
+
+        const Trn::Token next = walk.next();
+        std::string separatorText = next.kind() == Cpp::EndOfInput ? remainingText(in) : readUpTo(in, next);
+        if (after && next.kind() != Cpp::LineComment)
+        {
+            trimRight(separatorText);
+            if (next.kind() == Cpp::Directive)
+                separatorText += afterHasNewline ? after.text() : "\n";
+            else
+                separatorText += separatingWhiteSpace(separator, after.text(), next);
+        }
+        const std::string beforeText = before ? separatingWhiteSpace(walk.previous(), before.text(), separator) : "";
+        if (beforeHasNewline || afterHasNewline)
+        {
+            // The line breaks start lines at the column that puts the next
+            // element under the first one.
+            const int column = beforeHasNewline
+                                   ? columnBefore(beforeTail + separatorText, alignColumn, out.tabSize())
+                                   : alignColumn;
+            ScopedIndentString indent(out, indentString(out, column));
+            ScopedKeepBlanks keep(out, true);
+            out << beforeText << separatorText;
+            copyToken(next, in, out);
+        }
+        else
+        {
+            out << beforeText << separatorText;
+            copyToken(next, in, out);
+        }
+    }
+    copyRest(in, out);
+    return out.str();
+}
+
+void CppExprFormatterBase::copyText(const Position& start, const Position& end, Pellam::ITextDocStream& in,
+                                    Pellam::OIndentStream& out) const
+{
+    if (end.line() <= start.line())
+    {
+        copyThrough(in, out, end);
+        return;
+    }
+    copyThrough(in, out, start);
+    const int base = lastColumn(out.column());
+    copyThrough(in, out, Position(start.line() + 1, 0));
+    for (int line = start.line() + 1; line <= end.line() && in.good(); ++line)
+    {
+        std::string text;
+        in >> ReadThrough(line < end.line() ? Position(line + 1, 0) : end) >> text;
+        if (in.fail())
+            break;
+        // Remove the blanks that brought the line to the text's input
+        // column; deeper indentation stays. The line end stays too, so an
+        // empty line of the text is kept.
+        std::size_t removed = 0;
+        for (int column = 1; removed < text.size() && isBlank(text[removed]) && column < start.column(); ++removed)
+            column += charWidth(text[removed], column - 1, out.tabSize());
+        ScopedIndentString indent(out, indentString(out, base));
+        ScopedKeepBlanks keep(out, true);
+        out << text.substr(removed);
+    }
+}
+
+void CppExprFormatterBase::copyDirective(const Position& start, const Position& end, Pellam::ITextDocStream& in,
+                                         Pellam::OIndentStream& out) const
+{
+    if (alignPpdLeftMost_)
+    {
+        ScopedIndentString indent(out, leftMargin_ ? leftMargin_.text() : out.indent());
+        copyText(start, end, in, out);
+    }
+    else if (alignPpdLeftMostPresent_)
+    {
+        copyText(start, end, in, out);
+    }
+    else
+    {
+        ScopedIndentString indent(out, "");
+        ScopedKeepBlanks keep(out, true);
+        copyThrough(in, out, end);
+    }
+}
+
+void CppExprFormatterBase::copyToken(const Trn::Token& token, Pellam::ITextDocStream& in,
+                                     Pellam::OIndentStream& out) const
+{
+    switch (token.kind())
+    {
+    case Cpp::EndOfInput: break;
+    case Cpp::Directive: copyDirective(token.start(), token.end(), in, out); break;
+    case Cpp::BlockComment: copyText(token.start(), token.end(), in, out); break;
+    default: copyThrough(in, out, token.end()); break;
+    }
+}
+
+void CppExprFormatterBase::copyRest(Pellam::ITextDocStream& in, Pellam::OIndentStream& out) const
+{
+    const std::string rest = remainingText(in);
+    Pellam::ITextDocStream restIn(rest, 0, 1, 1, 0);
+    StringTokenCursor cursor(rest);
+    do
+    {
+        cursor.advance();
+        const Trn::Token token = cursor.current();
+        if (token.kind() == Cpp::Directive)
+        {
+            copyUpTo(restIn, out, token.start());
+            copyDirective(token.start(), token.end(), restIn, out);
+        }
+    } while (cursor);
+    out << remainingText(restIn);
+}
+
+} // namespace Vantle

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "IndentSettings.h"
+#include "Pellam_ITextDocStream.h"
+#include "Pellam_OIndentStream.h"
+#include "Position.h"
+#include "Trn_Token.h"
+#include "Vantle_PropertySet.h"
+#include "WhiteSpaceValue.h"
+
+#include <string>
+
+namespace Vantle {
+
+// The base of the engine's token-level text formatters (the expression
+// formatter and the expression line wrapper). It works on a piece of source
+// text held in a string, not on syntax nodes: it re-lexes the text, rewrites
+// the white space around the separators of a list at bracket depth 0, and
+// copies every other character through unchanged. Comments and preprocessor
+// lines are tokens and come out in their places.
+//
+// The list operations write into an indenting stream of their own built from
+// `like`, the state of the caller's output where the text goes, and return
+// what it collected; the caller writes that on verbatim. They keep no state
+// between calls.
+class CppExprFormatterBase
+{
+public:
+    // Keeps a copy of the scheme completed with the pass defaults and reads
+    // LEFT_MARGIN and ALIGN_PPD_LEFT_MOST from it.
+    explicit CppExprFormatterBase(const PropertySet& scheme);
+    virtual ~CppExprFormatterBase();
+
+    CppExprFormatterBase(const CppExprFormatterBase&) = delete;
+    CppExprFormatterBase& operator=(const CppExprFormatterBase&) = delete;
+
+    // kind is one of the 32 token kinds that stand between two operands
+    // (":", "?" and "~" among them; "," and "." not).
+    bool isBinaryOperator(int kind) const;
+    // "*" or "&".
+    bool isPointerOrReference(int kind) const;
+    // One of the keywords char, wchar_t, bool, short, int, long, float,
+    // double, void.
+    bool isBuiltinType(int kind) const;
+    // The end of the text, "=" or a compound assignment ("*=" to "|=").
+    bool isAssignmentOrEnd(int kind) const;
+
+    // Re-spaces the separators of kind separatorKind that stand outside all
+    // brackets: before and after, when set, replace the white space on their
+    // side of each separator; an unset value leaves the input's. Every
+    // element starts in the column of the first one, so a line break in
+    // before or after puts each element on a line of its own under the
+    // first. A comment after a separator keeps its place, a preprocessor
+    // line after one always starts a line. Used with "," for the elements of
+    // lists.
+    virtual std::string formatAlignedList(const std::string& text, int separatorKind, const WhiteSpaceValue& before,
+                                          const WhiteSpaceValue& after, const IndentSettings& like) const;
+
+    // The same without the alignment: continuation lines take the indent of
+    // `like`. Used with ":" for base-class and member-initializer lists and
+    // with "," for template arguments and brace initializers.
+    virtual std::string formatList(const std::string& text, int separatorKind, const WhiteSpaceValue& before,
+                                   const WhiteSpaceValue& after, const IndentSettings& like) const;
+
+    // Copies in from where it stands through end (in must stand at or before
+    // start, the position of the text's first character). The continuation
+    // lines of a text that spans lines keep their indentation relative to
+    // its first character: the white space up to the column where the text
+    // began in the input becomes white space up to the column where it
+    // begins in out. Leaves in after end.
+    virtual void copyText(const Position& start, const Position& end, Pellam::ITextDocStream& in,
+                          Pellam::OIndentStream& out) const;
+
+    // Copies a preprocessor line as copyText does, placed by the scheme:
+    // with ALIGN_PPD_LEFT_MOST true it starts at LEFT_MARGIN (or at out's
+    // indent when that key is absent); with it false, at out's indent; with
+    // the key absent the line is copied exactly as it stands, without indent.
+    virtual void copyDirective(const Position& start, const Position& end, Pellam::ITextDocStream& in,
+                               Pellam::OIndentStream& out) const;
+
+protected:
+    const PropertySet& properties() const { return properties_; }
+    const WhiteSpaceValue& leftMargin() const { return leftMargin_; }
+    bool alignPpdLeftMostPresent() const { return alignPpdLeftMostPresent_; }
+    bool alignPpdLeftMost() const { return alignPpdLeftMost_; }
+
+private:
+    // Copies token, which in reaches next: a preprocessor line by
+    // copyDirective, a block comment by copyText, anything else plainly.
+    void copyToken(const Trn::Token& token, Pellam::ITextDocStream& in, Pellam::OIndentStream& out) const;
+    // Writes what in still holds, its preprocessor lines by copyDirective.
+    void copyRest(Pellam::ITextDocStream& in, Pellam::OIndentStream& out) const;
+
+    PropertySet properties_;
+    WhiteSpaceValue leftMargin_;
+    bool alignPpdLeftMostPresent_;
+    bool alignPpdLeftMost_;
+};
+
+} // namespace Vantle

@@ -1,0 +1,79 @@
+#include "Vantle_ExprFormatWalk.h"
+
+#include "Cpp_TokenKind.h"
+#include "EngineText.h"
+#include "StringEdits.h"
+
+namespace Vantle {
+
+ExprFormatWalk::ExprFormatWalk(const std::string& text, const IndentSettings& like)
+    : tokens_(text), in_(text, 0, like.tabSize(), 1, 0), out_(like)
+{
+}
+
+void ExprFormatWalk::advance()
+{
+    if (hasNext())
+        ++index_;
+}
+
+void ExprFormatWalk::advanceUntilNextIs(int index)
+{
+    if (index - 1 > index_ && index <= tokens_.size())
+        index_ = index - 1;
+}
+
+void ExprFormatWalk::advanceToLast()
+{
+    if (tokens_.size() > 0)
+        index_ = tokens_.size() - 1;
+}
+
+const Trn::Token& ExprFormatWalk::lastCodeToken() const
+{
+    int index = index_;
+    while (index >= 0 && (Cpp::isCommentKind(tokens_.at(index).kind()) || tokens_.at(index).kind() == Cpp::Directive))
+        --index;
+    return tokens_.at(index);
+}
+
+std::string ExprFormatWalk::readUpTo(const Trn::Token& token)
+{
+    std::string text;
+    in_ >> ReadUpTo(token.start()) >> text;
+    return text;
+}
+
+std::string ExprFormatWalk::readThrough(const Trn::Token& token)
+{
+    std::string text;
+    in_ >> ReadThrough(token.end()) >> text;
+    return text;
+}
+
+std::string ExprFormatWalk::rest()
+{
+    return remainingText(in_);
+}
+
+void ExprFormatWalk::copyUpTo(const Trn::Token& token)
+{
+    ::copyUpTo(in_, out_, token.start());
+}
+
+void ExprFormatWalk::copyThrough(const Trn::Token& token)
+{
+    ::copyThrough(in_, out_, token.end());
+}
+
+void ExprFormatWalk::replaceGap(const Trn::Token& token, const std::string& ws)
+{
+    std::string gap = readUpTo(token);
+    std::string code = gap;
+    if (trim(code).empty())
+        out_ << ws;
+    else
+        out_ << gap;
+}
+
+} // namespace Vantle

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "IndentSettings.h"
+#include "Pellam_ITextDocStream.h"
+#include "Pellam_OIndentStream.h"
+#include "Trn_Token.h"
+#include "Vantle_ExprTokenList.h"
+
+#include <string>
+
+namespace Vantle {
+
+// One walk of the expression formatter over a text: the text's tokens with
+// one token of look-ahead, the input stream over the text and the output
+// stream that collects the formatted text.
+//
+// The input lags behind the tokens: the formatter writes by copying the
+// input forward to a token's position, or by reading a stretch of it and
+// writing a changed form. A token that no rule writes explicitly reaches the
+// output with the next copy, so nothing of the input is lost.
+class ExprFormatWalk
+{
+public:
+    // The input counts positions as the lexer does (a TAB is one column);
+    // the output continues at the place that like describes.
+    ExprFormatWalk(const std::string& text, const IndentSettings& like);
+
+    ExprFormatWalk(const ExprFormatWalk&) = delete;
+    ExprFormatWalk& operator=(const ExprFormatWalk&) = delete;
+
+    // Tokens. Before the first advance the current token is the end of the
+    // input; once the last token is current, advance changes nothing.
+    bool hasNext() const { return index_ + 1 < tokens_.size(); }
+    void advance();
+    // Advances until the token at index is the look-ahead; index lies after
+    // the current token.
+    void advanceUntilNextIs(int index);
+    // Advances until the last token is current.
+    void advanceToLast();
+    int index() const { return index_; }
+    const Trn::Token& current() const { return tokens_.at(index_); }
+    const Trn::Token& next() const { return tokens_.at(index_ + 1); }
+    // The token before the one at index (the end token for the first).
+    const Trn::Token& tokenBefore(int index) const { return tokens_.at(index - 1); }
+    // The last token up to the current one that is neither a comment nor a
+    // preprocessor line; the end token when there is none.
+    const Trn::Token& lastCodeToken() const;
+    const ExprTokenList& tokens() const { return tokens_; }
+
+    // The input.
+    Pellam::ITextDocStream& in() { return in_; }
+    std::string readUpTo(const Trn::Token& token);
+    std::string readThrough(const Trn::Token& token);
+    // Everything the input still holds.
+    std::string rest();
+
+    // The output.
+    Pellam::OIndentStream& out() { return out_; }
+    // The state of the output where the next character goes, for laying a
+    // piece of text out apart.
+    IndentSettings like() const { return IndentSettings(out_); }
+    // Copies the input to the output up to token (its gap included) or
+    // through it.
+    void copyUpTo(const Trn::Token& token);
+    void copyThrough(const Trn::Token& token);
+    // Reads the gap up to token and writes ws in its place. A gap that is not
+    // white space only, which the rules never make, is written unchanged
+    // instead, so that no character is lost.
+    void replaceGap(const Trn::Token& token, const std::string& ws);
+
+private:
+    ExprTokenList tokens_;
+    int index_ = -1;
+    Pellam::ITextDocStream in_;
+    Pellam::OIndentStream out_;
+};
+
+} // namespace Vantle

@@ -1,0 +1,205 @@
+#include "Cpp_TokenKind.h"
+#include "EngineText.h"
+#include "IndentSettings.h"
+#include "Pellam_ITextDocStream.h"
+#include "Pellam_OIndentStream.h"
+#include "Vantle_CppExprFormatterBase.h"
+#include "VantleConstants.h"
+#include "WhiteSpaceValue.h"
+#include "support/SchemeFragment.h"
+#include "support/TokenInvariant.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+using Vantle::CppExprFormatterBase;
+
+namespace {
+
+// Where a laid-out text goes: a line that already holds column characters,
+// under indent, tab size 4, white space written as it comes.
+IndentSettings at(int column, const std::string& indent = "")
+{
+    return IndentSettings(indent, false, 0, 4, 1, column);
+}
+
+WhiteSpaceValue value(const std::string& text)
+{
+    return WhiteSpaceValue(true, text);
+}
+
+struct ListCase
+{
+    std::string text;
+    int separator;
+    WhiteSpaceValue before;
+    WhiteSpaceValue after;
+    IndentSettings like;
+    std::string expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const ListCase& c)
+{
+    return out << '"' << c.text << '"';
+}
+
+} // namespace
+
+TEST(CppExprFormatterBase, FormatListReSpacesTheSeparatorsOutsideBrackets)
+{
+    const CppExprFormatterBase formatter(schemeOf({}));
+    const std::vector<ListCase> cases = {
+        {"x , y", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "x, y"},
+        {"x , y", Cpp::Comma, EMPTY_WS, EMPTY_WS, at(0), "x , y"},
+        {"x ,y", Cpp::Comma, EMPTY_WS, SPACE_WS, at(0), "x , y"},
+        // Separators inside parentheses, brackets, braces or angle brackets
+        // stay as they are; "<" counts also where it compares.
+        {"f(a,b),c", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "f(a,b), c"},
+        {"a[i,j],{b,c},d", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a[i,j], {b,c}, d"},
+        {"a < b,c", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a < b,c"},
+        {"a >> b,c", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a >> b, c"},
+        // A separator that ends the text gets the after value at the end.
+        {"a ,  ", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a, "},
+        // Base-class and member-initializer lists use ":".
+        {": B(x), C(y)", Cpp::Colon, EMPTY_WS, SPACE_WS, at(4), ": B(x), C(y)"},
+        {"  :   m(1)", Cpp::Colon, NO_SPACE_WS, value("\n"), at(4, "    "), ":\n    m(1)"},
+        // A line comment after a separator keeps its place and its line end.
+        {"a, // first\n   b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(2, "  "), "a, // first\n  b"},
+        // A preprocessor line after a separator always starts a line.
+        {"a, #if X\n b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(2, "  "), "a,\n#if X\n  b"},
+        // A block comment after a separator keeps the white space before it
+        // and its continuation lines where they stand against its first
+        // line.
+        {"a,\n   /* one\n      two */ b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a,\n/* one\n   two */ b"},
+        {"", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), ""},
+    };
+    for (const ListCase& c : cases)
+    {
+        const std::string result = formatter.formatList(c.text, c.separator, c.before, c.after, c.like);
+        EXPECT_EQ(result, c.expected) << c;
+        EXPECT_TRUE(sameTokens(c.text, result));
+    }
+}
+
+TEST(CppExprFormatterBase, FormatAlignedListPutsEveryElementUnderTheFirst)
+{
+    const CppExprFormatterBase formatter(schemeOf({}));
+    const std::vector<ListCase> cases = {
+        // One element per line, each at the column of the first.
+        {"a,b,c", Cpp::Comma, EMPTY_WS, NEWLINE_WS, at(4), "a,\n    b,\n    c"},
+        {"first, second", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(10, "\t"), "first,\n\t      second"},
+        // Leading separators: the element stays at the column of the first.
+        {"a,b,c", Cpp::Comma, NEWLINE_WS, SPACE_WS, at(4), "a\n  , b\n  , c"},
+        // The main pass hands over the text between two elements, with its
+        // indent at the alignment column.
+        {" ,  ", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(9, "      "), ",\n"},
+        {", ", Cpp::Comma, NEWLINE_WS, SPACE_WS, at(9, "      "), "\n    , "},
+        // Without line breaks it is formatList.
+        {"a ,b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a, b"},
+        {"f(a,b),c", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(2), "f(a,b),\n  c"},
+        // Comments and preprocessor lines after a separator.
+        {"a, // c\n b", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(0), "a, // c\nb"},
+        {"a, #if X\n b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a,\n#if X\nb"},
+        {"", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(0), ""},
+    };
+    for (const ListCase& c : cases)
+    {
+        const std::string result = formatter.formatAlignedList(c.text, c.separator, c.before, c.after, c.like);
+        EXPECT_EQ(result, c.expected) << c;
+        EXPECT_TRUE(sameTokens(c.text, result));
+    }
+}
+
+namespace {
+
+// copyText of the first token of text (which starts at the text's start
+// after its leading blanks) written to a stream at outColumn under indent.
+std::string copiedText(const CppExprFormatterBase& formatter, const std::string& text, const Position& start,
+                       const Position& end, int outColumn, const std::string& indent = "")
+{
+    Pellam::ITextDocStream in(text, 0, 1, 1, 0);
+    Pellam::OIndentStream out(at(outColumn, indent));
+    formatter.copyText(start, end, in, out);
+    out << remainingText(in);
+    return out.str();
+}
+
+} // namespace
+
+TEST(CppExprFormatterBase, CopyTextRebasesContinuationLinesOnTheNewColumn)
+{
+    const CppExprFormatterBase formatter(schemeOf({}));
+    // On one line: copied as it stands.
+    EXPECT_EQ(copiedText(formatter, "  /* a */ x", Position(1, 3), Position(1, 9), 6), "  /* a */ x");
+    // The comment starts at input column 4 and lands at output column 2:
+    // the second line, 4 deeper than the first character, stays 4 deeper.
+    const std::string comment = "    /* one\n        two\n  three\n\n     */";
+    EXPECT_EQ(copiedText(formatter, comment, Position(1, 5), Position(5, 7), 0, "  "),
+              "  /* one\n      two\n  three\n\n   */");
+    // A text written further right moves its continuation lines along.
+    EXPECT_EQ(copiedText(formatter, "/* a\n   b */", Position(1, 1), Position(2, 7), 10),
+              "/* a\n             b */");
+}
+
+TEST(CppExprFormatterBase, CopyDirectivePlacesAPreprocessorLineByTheScheme)
+{
+    const std::string text = "  #define X \\\n    1\n";
+    const Position start(1, 3);
+    const Position end(3, 0);
+    struct DirectiveCase
+    {
+        Vantle::PropertySet scheme;
+        std::string expected;
+    };
+    const std::vector<DirectiveCase> cases = {
+        // Key absent: exactly as it stands, without the stream's indent.
+        {schemeOf({}), "  #define X \\\n    1\n"},
+        // Left-most: at the left margin, continuation lines along with it.
+        {schemeOf({flag(ALIGN_PPD_LEFT_MOST, true), ws(LEFT_MARGIN, " ")}), " #define X \\\n   1\n"},
+        {schemeOf({flag(ALIGN_PPD_LEFT_MOST, true)}), "\t#define X \\\n\t  1\n"},
+        // Not left-most: at the stream's indent.
+        {schemeOf({flag(ALIGN_PPD_LEFT_MOST, false)}), "\t#define X \\\n\t  1\n"},
+    };
+    for (const DirectiveCase& c : cases)
+    {
+        const CppExprFormatterBase formatter(c.scheme);
+        Pellam::ITextDocStream in(text, 0, 1, 1, 0);
+        Pellam::OIndentStream out(IndentSettings("\t", false, 0, 4, 1, 0));
+        formatter.copyDirective(start, end, in, out);
+        EXPECT_EQ(out.str(), c.expected);
+        EXPECT_TRUE(sameTokens(text, out.str()));
+    }
+}
+
+TEST(CppExprFormatterBase, ClassifiesTokenKinds)
+{
+    const CppExprFormatterBase formatter(schemeOf({}));
+    int binary = 0;
+    for (int kind = Cpp::EndOfInput; kind <= Cpp::Identifier; ++kind)
+        binary += formatter.isBinaryOperator(kind) ? 1 : 0;
+    EXPECT_EQ(binary, 32);
+    for (int kind : {Cpp::Colon, Cpp::Question, Cpp::Tilde, Cpp::Assign, Cpp::PipeAssign, Cpp::OrOr})
+        EXPECT_TRUE(formatter.isBinaryOperator(kind)) << kind;
+    for (int kind : {Cpp::Comma, Cpp::Dot, Cpp::Not, Cpp::Arrow, Cpp::PlusPlus, Cpp::DotStar})
+        EXPECT_FALSE(formatter.isBinaryOperator(kind)) << kind;
+
+    EXPECT_TRUE(formatter.isPointerOrReference(Cpp::Star));
+    EXPECT_TRUE(formatter.isPointerOrReference(Cpp::Amp));
+    EXPECT_FALSE(formatter.isPointerOrReference(Cpp::AndAnd));
+    EXPECT_TRUE(formatter.isBuiltinType(Cpp::KwChar));
+    EXPECT_TRUE(formatter.isBuiltinType(Cpp::KwVoid));
+    EXPECT_FALSE(formatter.isBuiltinType(Cpp::KwReturn));
+    EXPECT_FALSE(formatter.isBuiltinType(Cpp::LineComment));
+    for (int kind : {Cpp::EndOfInput, Cpp::Assign, Cpp::StarAssign, Cpp::PipeAssign})
+        EXPECT_TRUE(formatter.isAssignmentOrEnd(kind)) << kind;
+    for (int kind : {Cpp::Equal, Cpp::AndAnd, Cpp::LessEqual})
+        EXPECT_FALSE(formatter.isAssignmentOrEnd(kind)) << kind;
+}
+
+TEST(CppExprFormatterBase, IsDestroyedThroughItsBase)
+{
+    EXPECT_TRUE(std::has_virtual_destructor_v<CppExprFormatterBase>);
+}
