@@ -111,7 +111,7 @@ void CppFormatter::emitEnumerators(Cpp::EnumBodyNode& body)
         ScopedKeepBlanks keep(output_, false);
         ScopedIndentString indentGuard(output_, contentIndent);
         if (alignEnumInitializers_ && count > 1 && enumeratorsOnePerLine(body, commaBreaks, elementBreaks))
-            writeVerbatim(exprFormatter_.alignInitializers(list.str(), IndentSettings(output_)));
+            writeVerbatim(exprFormatter_.alignAssignments(list.str(), IndentSettings(output_)));
         else
             writeVerbatim(list.str());
     }
