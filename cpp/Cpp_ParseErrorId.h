@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Diagnostic.h"
+#include "Position.h"
+
+#include <string>
+
+namespace Cpp {
+
+// The ids of the parse diagnostics with a fixed text. Diagnostics with a free
+// text carry id 0. The numbers are part of the diagnostics the front ends
+// show and filter (the format entry drops id 2), so they never change.
+enum ParseErrorId : int
+{
+    UnexpectedEof = 1,
+    ExpectedSemicolonOrBrace = 2,
+    ExpectedSemicolonParenOrAssign = 3,
+    MissingTypeSpecifier = 4, // kept for its number; never raised
+    UnexpectedSemicolon = 5,
+    UnexpectedSemicolon2 = 6, // kept for its number; never raised
+    StatementNotParsed = 7,
+    AccessLabelInBlock = 8,
+    TemplateInBlock = 9,
+    NamespaceInBlock = 10,
+    ExpectedControlKeyword = 11,
+    ExpectedCloseParen = 12,
+    ExpectedOpenParen = 13,
+    ExpectedAccessSpecifier = 14
+};
+
+// The text of a parse-error id; "Unknown error." for any id outside the table.
+std::string parseErrorMessage(int id);
+
+// The diagnostic (severity, position, id, parseErrorMessage(id)).
+Diagnostic makeParseError(int severity, Position position, int id);
+
+} // namespace Cpp

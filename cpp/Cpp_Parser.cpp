@@ -1,0 +1,258 @@
+#include "Cpp_Parser.h"
+
+#include "Cpp_AsmNode.h"
+#include "Cpp_BlockNode.h"
+#include "Cpp_ClassBodyNode.h"
+#include "Cpp_CommentNode.h"
+#include "Cpp_CtrlStmtNode.h"
+#include "Cpp_DeclNode.h"
+#include "Cpp_DelimitedNode.h"
+#include "Cpp_ExprNode.h"
+#include "Cpp_Lexer.h"
+#include "Cpp_NamespaceBodyNode.h"
+#include "Cpp_NamespaceDeclNode.h"
+#include "Cpp_ParseErrorId.h"
+#include "Cpp_ParserHelpers.h"
+#include "Cpp_PreprocDirectiveNode.h"
+#include "Cpp_RootNode.h"
+#include "Cpp_TemplateNode.h"
+#include "Trn_TokenBuffer.h"
+
+#include <sstream>
+
+namespace Cpp {
+
+std::set<std::string> Parser::asmWords;
+std::set<std::string> Parser::declarationPrefixWords;
+
+namespace {
+
+// Hands the tokens of the parse's lexer on unchanged and remembers where the
+// last real token started, so that a diagnostic about the end of the input
+// can stand at the input's last token whatever the look-ahead window still
+// holds.
+class RecordingLexer : public Trn::Lexer
+{
+public:
+    RecordingLexer(Trn::Lexer& source, Position& lastRealStart)
+        : Trn::Lexer(noStream()), source_(source), lastRealStart_(lastRealStart)
+    {
+    }
+
+    Trn::Token nextToken() override
+    {
+        Trn::Token token = source_.nextToken();
+        if (token.kind() != EndOfInput)
+            lastRealStart_ = token.start();
+        return token;
+    }
+
+    void print(std::ostream& out) override { source_.print(out); }
+
+private:
+    // The base keeps nothing of the stream it is given; the source lexer
+    // reads its own.
+    static std::istream& noStream()
+    {
+        static std::istringstream empty;
+        return empty;
+    }
+
+    Trn::Lexer& source_;
+    Position& lastRealStart_;
+};
+
+} // namespace
+
+Parser::Parser()
+{
+    if (asmWords.empty())
+        asmWords = {"asm", "_asm", "__asm", "asm_", "asm__", "_asm_", "__asm__", "___asm"};
+    if (declarationPrefixWords.empty())
+        declarationPrefixWords = {"__based", "_based", "__assume", "__declspec"};
+}
+
+Parser::~Parser() = default;
+
+void Parser::parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, DiagnosticList& diagnostics)
+{
+    Cpp::Lexer& cppLexer = dynamic_cast<Cpp::Lexer&>(lexer);
+    RootNode& cppRoot = dynamic_cast<RootNode&>(root);
+
+    lastRealStart_ = Position();
+    nesting_ = 0;
+    classNesting_ = 0;
+    diagnostics_ = diagnostics;
+    RecordingLexer recorder(cppLexer, lastRealStart_);
+    Trn::TokenBuffer tokens(&recorder);
+    RootNode parsed;
+    parseTopLevel(tokens, parsed);
+
+    // The parsed children replace the caller's; the old ones go with parsed.
+    cppRoot.swap(parsed);
+    diagnostics = diagnostics_;
+}
+
+void Parser::parseTopLevel(Trn::TokenBuffer& tokens, RootNode& root)
+{
+    for (;;)
+    {
+        const Trn::Token next = tokens.peek(1);
+        const int kind = next.kind();
+        if (kind == EndOfInput)
+            return;
+
+        if (kind == BadToken || kind == Semicolon || kind == RBrace)
+            tokens.get();
+        else if (kind == Directive)
+            root.add(parseDirective(tokens));
+        else if (isCommentKind(kind))
+            root.add(parseComment(tokens));
+        else if (kind == LBrace)
+            root.add(parseBlock(tokens));
+        else if (isControlKeyword(kind))
+            root.add(parseCtrlStmt(tokens));
+        else if (isJumpStatementKeyword(kind))
+        {
+            std::deque<Trn::Token> statement;
+            if (collectThrough(tokens, statement, Semicolon))
+            {
+                Trn::TokenBuffer buffer(statement);
+                root.add(parseExprStatement(buffer));
+            }
+        }
+        else if (kind == KwAsm || (kind == Identifier && asmWords.count(next.text())))
+        {
+            AsmNode* node = parseAsm(tokens);
+            if (node)
+                root.add(node);
+            else
+                tokens.get();
+        }
+        else if (kind == KwNamespace)
+            root.add(parseNamespaceDecl(tokens));
+        else if (kind == KwUsing)
+            skipThrough(tokens, Semicolon);
+        else if (kind == KwTemplate)
+            addTemplateHead(tokens, root);
+        else if (kind == KwExtern)
+            root.add(parseExternDecl(tokens));
+        else if (kind == Identifier)
+            parseTopLevelIdentifier(tokens, root);
+        else
+            root.add(parseDeclarationStatement(tokens, false, true));
+
+        // A declaration that could not be parsed may leave its first token
+        // unread (a stray access label outside a class): drop that token so
+        // that the loop goes on.
+        if (isSameToken(tokens.peek(1), next))
+            tokens.get();
+    }
+}
+
+void Parser::parseTopLevelIdentifier(Trn::TokenBuffer& tokens, RootNode& root)
+{
+    const Trn::Token name = tokens.get();
+    if (peekPastTrivia(tokens).kind() == LBrace)
+    {
+        // A macro that opens a block of its own: WIDGET_BODY { ... }
+        root.add(new ExprNode(name.text(), name.start(), name.end()));
+        root.add(parseBlock(tokens));
+        return;
+    }
+    tokens.unget();
+    root.add(parseDeclarationStatement(tokens, false, true));
+}
+
+template <class Parent> void Parser::addTemplateHead(Trn::TokenBuffer& tokens, Parent& parent)
+{
+    TemplateNode* head = nullptr;
+    ExprNode* instantiation = nullptr;
+    parseTemplateHead(tokens, head, instantiation);
+    if (head)
+        parent.add(head);
+    else if (instantiation)
+        parent.add(instantiation);
+}
+
+DeclNode* Parser::parseDeclarationStatement(Trn::TokenBuffer& tokens, bool inClassBody, bool reportFailure)
+{
+    const Position start = tokens.peek(1).start();
+    bool endsWithBrace = false;
+    DeclNode* node = parseDeclaration(tokens, endsWithBrace, inClassBody);
+    if (!node)
+    {
+        if (reportFailure)
+            addError(StatementNotParsed, start);
+        return nullptr;
+    }
+    if (endsWithBrace && peekPastTrivia(tokens).kind() == Semicolon)
+        node->setEnd(skipStatement(tokens));
+    return node;
+}
+
+void Parser::skipDeepBody(Trn::TokenBuffer& tokens, const Trn::Token& open, DelimitedNode& body)
+{
+    addError(StatementNotParsed, open.start());
+    body.setStart(open.start());
+    int depth = 1;
+    for (;;)
+    {
+        const Trn::Token token = tokens.get();
+        if (isEndKind(token.kind()))
+        {
+            addEofAtLastToken(tokens);
+            return;
+        }
+        if (token.kind() == LBrace)
+            ++depth;
+        else if (token.kind() == RBrace && --depth == 0)
+        {
+            body.setEnd(token.end());
+            return;
+        }
+    }
+}
+
+void Parser::addError(int id, const Position& position)
+{
+    report(makeParseError(3, position, id));
+}
+
+void Parser::addText(const std::string& text, const Position& position)
+{
+    report(Diagnostic(3, position, 0, text));
+}
+
+void Parser::report(const Diagnostic& diagnostic)
+{
+    // Nested routines meet the same problem (the end of the input, a
+    // declaration that fails in a body and again at the level above): one
+    // report of it is enough.
+    if (diagnostics_.empty() || diagnostics_.back() != diagnostic)
+        diagnostics_.push_back(diagnostic);
+}
+
+Trn::Token Parser::addEofAtLastToken(Trn::TokenBuffer& tokens)
+{
+    tokens.unget();
+    tokens.unget();
+    const Trn::Token last = tokens.get();
+    addError(UnexpectedEof, positionOf(last));
+    return last;
+}
+
+Position Parser::positionOf(const Trn::Token& token) const
+{
+    if (token.kind() == EndOfInput && lastRealStart_ != Position())
+        return lastRealStart_;
+    return token.start();
+}
+
+// The parents that take template heads: the top level, class and namespace
+// bodies.
+template void Parser::addTemplateHead(Trn::TokenBuffer&, RootNode&);
+template void Parser::addTemplateHead(Trn::TokenBuffer&, ClassBodyNode&);
+template void Parser::addTemplateHead(Trn::TokenBuffer&, NamespaceBodyNode&);
+
+} // namespace Cpp

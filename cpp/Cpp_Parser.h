@@ -1,0 +1,255 @@
+#pragma once
+
+#include "Diagnostic.h"
+#include "Position.h"
+#include "Trn_Parser.h"
+#include "Trn_Token.h"
+
+#include <deque>
+#include <set>
+#include <string>
+
+namespace Trn {
+class TokenBuffer;
+}
+
+namespace Cpp {
+
+class AccessSpecNode;
+class AsmNode;
+class BaseClauseListNode;
+class BaseClauseNode;
+class BlockNode;
+class CaseNode;
+class ClassBodyNode;
+class ClassDeclNode;
+class ClassHeadNode;
+class ClassNameNode;
+class CommentNode;
+class CtrlStmtNode;
+class CtrlSubStmtHeadNode;
+class CtrlSubStmtNode;
+class DataDeclNode;
+class DeclNode;
+class DelimitedNode;
+class EnumBodyNode;
+class EnumDeclNode;
+class EnumHeadNode;
+class ExprNode;
+class FunctionDeclNode;
+class FunctionHeadNode;
+class FunctionPtrDeclNode;
+class InitializerListNode;
+class InitializerNode;
+class InteriorNode;
+class LabelNode;
+class LinkageBlockBodyNode;
+class LinkageBlockNode;
+class NamespaceBodyNode;
+class NamespaceDeclNode;
+class NamespaceHeadNode;
+class ParameterListNode;
+class PreprocDirectiveNode;
+class RootNode;
+class TemplateNode;
+class TextNode;
+
+// The recursive-descent C++ parser. It has no expression grammar: statements
+// and declarations are recognised by their first tokens and by scanning
+// ahead, and what lies inside expressions survives as positions and joined
+// token texts, so that the formatting passes copy the source between them.
+//
+// Use: build a Cpp::Lexer over the source stream and a Cpp::RootNode, then
+// call parse(lexer, root, diagnostics). The root then holds the tree and
+// the list has this parse's diagnostics appended. Nothing is thrown for bad
+// input; every problem is a Diagnostic of severity 3.
+//
+// Declarations are parsed in two stages: parseDeclaration reads a
+// declaration's head into a token list and decides its kind; the routine of
+// that kind reads the list through a Trn::TokenBuffer over it (the
+// "declaration buffer"), and reads on in the main stream where the
+// declaration continues there (function bodies, initializers).
+//
+// Each routine takes the buffer to read, returns a new node owned by the
+// caller or null, and appends its diagnostics to the parser's list. They are
+// public so that each can be driven on its own.
+class Parser : public Trn::Parser
+{
+public:
+    Parser();
+    ~Parser() override;
+
+    // lexer must be a Cpp::Lexer and root a Cpp::RootNode (std::bad_cast
+    // otherwise). root's children are replaced by the parsed tree; the
+    // diagnostics of this parse are appended to diagnostics.
+    void parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, DiagnosticList& diagnostics) override;
+
+    // The diagnostics of the last parse, after those the caller handed in.
+    const DiagnosticList& diagnostics() const { return diagnostics_; }
+
+    // The texts that open an inline-assembler statement.
+    static std::set<std::string> asmWords;
+    // Identifiers whose parenthesised argument belongs to a declaration's
+    // prefix (__declspec(dllexport) and the like).
+    static std::set<std::string> declarationPrefixWords;
+
+    // Comments, preprocessor lines and skipping.
+    PreprocDirectiveNode* parseDirective(Trn::TokenBuffer& tokens);
+    CommentNode* parseComment(Trn::TokenBuffer& tokens);
+    void skipTrivia(Trn::TokenBuffer& tokens);
+    void collectTrivia(Trn::TokenBuffer& tokens, InteriorNode& parent);
+    Trn::Token peekPastTrivia(Trn::TokenBuffer& tokens);
+    void skipThrough(Trn::TokenBuffer& tokens, int kind);
+    void skipThroughKeepingTrivia(Trn::TokenBuffer& tokens, InteriorNode& parent, int kind);
+    Position skipStatement(Trn::TokenBuffer& tokens);
+    bool collectThrough(Trn::TokenBuffer& tokens, std::deque<Trn::Token>& out, int kind);
+    void collectStatementHead(Trn::TokenBuffer& tokens, std::deque<Trn::Token>& out);
+
+    // Statements and blocks.
+    BlockNode* parseBlock(Trn::TokenBuffer& tokens);
+    ExprNode* parseExprStatement(Trn::TokenBuffer& tokens);
+    CtrlStmtNode* parseCtrlStmt(Trn::TokenBuffer& tokens);
+    CtrlSubStmtNode* parseCtrlSubStmt(Trn::TokenBuffer& tokens);
+    CtrlSubStmtHeadNode* parseCtrlSubStmtHead(Trn::TokenBuffer& tokens);
+    CaseNode* parseCase(Trn::TokenBuffer& tokens);
+    LabelNode* parseLabel(Trn::TokenBuffer& tokens);
+    AsmNode* parseAsm(Trn::TokenBuffer& tokens);
+
+    // The declaration dispatcher. endsWithBrace is set when the result is a
+    // class or enum definition (it ended with its closing brace).
+    DeclNode* parseDeclaration(Trn::TokenBuffer& tokens, bool& endsWithBrace, bool inClassBody);
+
+    // Templates and access labels.
+    void parseTemplateHead(Trn::TokenBuffer& tokens, TemplateNode*& head, ExprNode*& instantiation);
+    AccessSpecNode* parseAccessSpec(Trn::TokenBuffer& tokens);
+
+    // Classes (on a declaration buffer through the closing brace).
+    ClassDeclNode* parseClassDecl(Trn::TokenBuffer& decl);
+    ClassHeadNode* parseClassHead(Trn::TokenBuffer& decl);
+    ClassNameNode* parseClassName(Trn::TokenBuffer& decl);
+    BaseClauseListNode* parseBaseClauseList(Trn::TokenBuffer& decl);
+    BaseClauseNode* parseBaseClause(Trn::TokenBuffer& decl);
+    ClassBodyNode* parseClassBody(Trn::TokenBuffer& decl);
+
+    // Enums (on a declaration buffer through the closing brace).
+    EnumDeclNode* parseEnumDecl(Trn::TokenBuffer& decl);
+    EnumHeadNode* parseEnumHead(Trn::TokenBuffer& decl);
+    EnumBodyNode* parseEnumBody(Trn::TokenBuffer& decl);
+
+    // Namespaces (on the main stream).
+    NamespaceDeclNode* parseNamespaceDecl(Trn::TokenBuffer& tokens);
+    NamespaceHeadNode* parseNamespaceHead(Trn::TokenBuffer& tokens);
+    NamespaceBodyNode* parseNamespaceBody(Trn::TokenBuffer& tokens);
+
+    // Declarations led by extern, and linkage blocks (on the main stream).
+    DeclNode* parseExternDecl(Trn::TokenBuffer& tokens);
+    LinkageBlockNode* parseLinkageBlock(Trn::TokenBuffer& tokens);
+    LinkageBlockBodyNode* parseLinkageBlockBody(Trn::TokenBuffer& tokens);
+
+    // Functions: the head on the declaration buffer, the body from tokens.
+    FunctionHeadNode* parseFunctionHead(Trn::TokenBuffer& decl);
+    TextNode* parseCvQualifiers(Trn::TokenBuffer& tokens);
+    FunctionDeclNode* parseFunctionDecl(Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens);
+    InitializerListNode* parseCtorInitializerList(Trn::TokenBuffer& decl);
+    InitializerNode* parseMemberInitializer(Trn::TokenBuffer& decl);
+    ParameterListNode* parseParameterList(Trn::TokenBuffer& tokens, bool angleBrackets);
+    FunctionPtrDeclNode* parseFunctionPtrDecl(Trn::TokenBuffer& decl);
+
+    // Data declarations: the head on the declaration buffer, an initializer
+    // left in the main stream from tokens.
+    DataDeclNode* parseDataDecl(Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens, bool bitFieldsAllowed);
+    DataDeclNode* parseDataDeclHead(Trn::TokenBuffer& decl, bool bitFieldsAllowed);
+
+private:
+    // Bodies and blocks nested deeper than this are read over without being
+    // parsed, so that no input can exhaust the stack.
+    static constexpr int MaxNesting = 256;
+    // Class definitions nested deeper than this inside class bodies are read
+    // over without being parsed: each level copies the tokens of the class
+    // it holds, so the depth bounds the cost per token.
+    static constexpr int MaxClassNesting = 16;
+
+    // Counts one level of nesting on counter while it lives.
+    class NestingGuard
+    {
+    public:
+        NestingGuard(int& counter, int limit) : counter_(counter), limit_(limit) { ++counter_; }
+        ~NestingGuard() { --counter_; }
+        NestingGuard(const NestingGuard&) = delete;
+        NestingGuard& operator=(const NestingGuard&) = delete;
+
+        bool tooDeep() const { return counter_ > limit_; }
+
+    private:
+        int& counter_;
+        int limit_;
+    };
+
+    void parseTopLevel(Trn::TokenBuffer& tokens, RootNode& root);
+    void parseTopLevelIdentifier(Trn::TokenBuffer& tokens, RootNode& root);
+    // The top-level and body loops' handling of template heads: the head, or
+    // else the explicit instantiation, is added to parent.
+    template <class Parent> void addTemplateHead(Trn::TokenBuffer& tokens, Parent& parent);
+
+    // The calling protocol of the dispatcher: a class or enum definition
+    // takes a following ';' as its end. A null result raises
+    // StatementNotParsed at the declaration's first token when
+    // reportFailure is set.
+    DeclNode* parseDeclarationStatement(Trn::TokenBuffer& tokens, bool inClassBody, bool reportFailure);
+
+    // Blocks: one statement of a braced body, and the declaration forms.
+    void parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const Trn::Token& token);
+    void parseSingleStatement(Trn::TokenBuffer& tokens, BlockNode& block, const Trn::Token& token);
+    void addDataDeclOrExpression(Trn::TokenBuffer& tokens, BlockNode& block);
+    void addDataDecl(Trn::TokenBuffer& tokens, BlockNode& block);
+
+    // One member of a class body; false when the member failed and the
+    // body is to be dropped.
+    bool parseClassMember(Trn::TokenBuffer& decl, ClassBodyNode& body);
+
+    // The dispatcher's steps.
+    struct DeclarationScan;
+    bool scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan);
+    bool readParenthesisedPart(Trn::TokenBuffer& tokens, DeclarationScan& scan);
+    bool readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan);
+    void readFunctionHeadEnd(Trn::TokenBuffer& tokens, DeclarationScan& scan);
+
+    // Function heads: finding the name's first token back from its last.
+    bool findFunctionNameStart(Trn::TokenBuffer& decl, int last, int& first);
+    ExprNode* parseExceptionSpec(Trn::TokenBuffer& decl, bool& failed);
+    ExprNode* parsePureSpecifier(Trn::TokenBuffer& decl);
+
+    // Data declarations: the three ways an initializer or width is read.
+    DataDeclNode* readAssignedInitializer(DataDeclNode* node, const Trn::Token& assign, Trn::TokenBuffer& decl,
+                                          Trn::TokenBuffer& tokens);
+    DataDeclNode* readConstructorInitializer(DataDeclNode* node, const Trn::Token& open, Trn::TokenBuffer& decl);
+    DataDeclNode* readBitFieldWidth(DataDeclNode* node, const Trn::Token& colon, Trn::TokenBuffer& decl);
+
+    // Reads the rest of a braced body that lies too deep to be parsed, after
+    // its '{' through the matching '}', into body's end, and reports it.
+    void skipDeepBody(Trn::TokenBuffer& tokens, const Trn::Token& open, DelimitedNode& body);
+
+    // Diagnostics, all of severity 3. A diagnostic equal to the one reported
+    // last is not repeated.
+    void addError(int id, const Position& position);
+    void addText(const std::string& text, const Position& position);
+    void report(const Diagnostic& diagnostic);
+    // "Unexpected EOF found." at the last real token before an end token
+    // that has just been read: two steps back, one read. Leaves the buffer in
+    // front of the end token. Returns the token it read.
+    Trn::Token addEofAtLastToken(Trn::TokenBuffer& tokens);
+    // Where a diagnostic about token stands: its start, or for the "no
+    // token" of a used-up list the start of the input's last real token.
+    Position positionOf(const Trn::Token& token) const;
+
+    DiagnosticList diagnostics_;
+    // The start of the last real token the lexer of the running parse has
+    // delivered: at the end of the input, the last token of the input.
+    Position lastRealStart_;
+    // How many braced bodies and blocks enclose the read position, and how
+    // many of them are class bodies.
+    int nesting_ = 0;
+    int classNesting_ = 0;
+};
+
+} // namespace Cpp

@@ -1,0 +1,149 @@
+#include "Cpp_ParserHelpers.h"
+
+#include "Trn_TokenBuffer.h"
+
+namespace Cpp {
+
+std::string removeWhiteSpace(const std::string& text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (char c : text)
+    {
+        switch (c)
+        {
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\v':
+        case '\f':
+        case '\r':
+            break;
+        default:
+            result += c;
+        }
+    }
+    return result;
+}
+
+std::string trimWhiteSpace(const std::string& text)
+{
+    const char* const whiteSpace = " \t\n\v\f\r";
+    const std::string::size_type first = text.find_first_not_of(whiteSpace);
+    if (first == std::string::npos)
+        return std::string();
+    const std::string::size_type last = text.find_last_not_of(whiteSpace);
+    return text.substr(first, last - first + 1);
+}
+
+void appendWord(std::string& text, const std::string& word)
+{
+    if (!text.empty())
+        text += ' ';
+    text += word;
+}
+
+bool isQualifiedNamePiece(const Trn::Token& token)
+{
+    const int kind = token.kind();
+    if (kind != Identifier && kind != KwOperator && kind != KwNew && kind != KwDelete)
+        return false;
+    const std::string text = token.text();
+    if (text.size() <= 2)
+        return false;
+    return text.compare(0, 2, "::") == 0 || text.compare(text.size() - 2, 2, "::") == 0;
+}
+
+bool isIntegralTypeKeyword(int kind)
+{
+    return kind >= KwChar && kind <= KwLong;
+}
+
+bool isDeclModifierKeyword(int kind)
+{
+    switch (kind)
+    {
+    case KwConst:
+    case KwMutable:
+    case KwVolatile:
+    case KwSigned:
+    case KwUnsigned:
+    case KwRegister:
+    case KwExtern:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int accessOfKeyword(int kind)
+{
+    switch (kind)
+    {
+    case KwPublic:
+        return 1;
+    case KwProtected:
+        return 2;
+    case KwPrivate:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+void findQualifiedNameStart(Trn::TokenBuffer& tokens, int& n)
+{
+    if (!isQualifiedNamePiece(tokens.peek(n)))
+        return;
+    // Walking backwards, a '>' opens a template argument list and a '<'
+    // closes it.
+    int depth = 0;
+    while (n >= 2)
+    {
+        --n;
+        const Trn::Token token = tokens.peek(n);
+        const int kind = token.kind();
+        if (isEndKind(kind))
+        {
+            ++n;
+            return;
+        }
+        if (kind == Less)
+        {
+            if (--depth < 0)
+            {
+                // A '<' that opens before the name ("a < ::b"): not part of it.
+                ++n;
+                return;
+            }
+        }
+        else if (kind == Greater)
+            ++depth;
+        else if (kind == Identifier && depth == 0)
+        {
+            if (!isQualifiedNamePiece(token))
+                return;
+        }
+        else if (depth == 0)
+        {
+            ++n;
+            return;
+        }
+    }
+}
+
+std::string joinTokenTexts(const std::deque<Trn::Token>& tokens)
+{
+    std::string text;
+    for (const Trn::Token& token : tokens)
+    {
+        if (isTriviaKind(token.kind()))
+            continue;
+        if (!text.empty())
+            text += ' ';
+        text += token.text();
+    }
+    return text;
+}
+
+} // namespace Cpp

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "Cpp_TokenKind.h"
+#include "Trn_Token.h"
+
+#include <deque>
+#include <string>
+
+namespace Trn {
+class TokenBuffer;
+}
+
+namespace Cpp {
+
+// Small questions and text helpers shared by the parser's routines.
+
+// The text without any white-space character (space, TAB, LF, VT, FF, CR).
+std::string removeWhiteSpace(const std::string& text);
+
+// The text without the white space at its start and end.
+std::string trimWhiteSpace(const std::string& text);
+
+// Appends word to text with one blank between them; no blank at the start.
+void appendWord(std::string& text, const std::string& word);
+
+// True for a piece of a qualified name that the lexer joined or split: an
+// identifier, "operator", "new" or "delete" token whose text is longer than
+// two characters and begins or ends with "::".
+bool isQualifiedNamePiece(const Trn::Token& token);
+
+// char, wchar_t, bool, short, int, long (not float, double, void).
+bool isIntegralTypeKeyword(int kind);
+
+// const, mutable, volatile, signed, unsigned, register, extern.
+bool isDeclModifierKeyword(int kind);
+
+// n is a look-ahead index (for peek) of a qualified-name piece. Moves n back
+// to the first token of a qualified name that template arguments have split
+// into several tokens ("Outer < int > ::Inner" ends on "Outer"). A '<' that
+// is not closed on the way back ends the name after it.
+void findQualifiedNameStart(Trn::TokenBuffer& tokens, int& n);
+
+// The texts of the tokens in order, one blank between two, leaving out
+// comments and preprocessor lines.
+std::string joinTokenTexts(const std::deque<Trn::Token>& tokens);
+
+// Whether a and b are the same token of the source (kind and place): a loop
+// compares the token at its read position before and after a round to tell
+// whether the round consumed anything.
+inline bool isSameToken(const Trn::Token& a, const Trn::Token& b)
+{
+    return a.kind() == b.kind() && a.start() == b.start() && a.end() == b.end();
+}
+
+// Token classes the parser tests again and again.
+
+// A comment or a preprocessor line.
+inline bool isTriviaKind(int kind)
+{
+    return kind == Directive || isCommentKind(kind);
+}
+
+// The end of the input or of a token list; a bad token is treated alike.
+inline bool isEndKind(int kind)
+{
+    return kind == EndOfInput || kind == BadToken;
+}
+
+// if, else, for, do, while, try, catch, switch.
+inline bool isControlKeyword(int kind)
+{
+    switch (kind)
+    {
+    case KwIf:
+    case KwElse:
+    case KwFor:
+    case KwDo:
+    case KwWhile:
+    case KwTry:
+    case KwCatch:
+    case KwSwitch:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// throw, continue, break, goto, return: the statements led by a jump.
+inline bool isJumpStatementKeyword(int kind)
+{
+    return kind == KwThrow || kind == KwContinue || kind == KwBreak || kind == KwGoto
+        || kind == KwReturn;
+}
+
+// public, protected, private.
+inline bool isAccessKeyword(int kind)
+{
+    return kind == KwPublic || kind == KwProtected || kind == KwPrivate;
+}
+
+// The access number of a class body's labels and base clauses: 1 public,
+// 2 protected, 3 private; 0 for any other kind.
+int accessOfKeyword(int kind);
+
+// const, volatile, auto and the type keywords char to void: the words that
+// start a data declaration in a block.
+inline bool isTypeKeyword(int kind)
+{
+    return kind == KwConst || kind == KwVolatile || kind == KwAuto || (kind >= KwChar && kind <= KwVoid);
+}
+
+} // namespace Cpp

@@ -1,0 +1,247 @@
+// Comments, preprocessor lines, and skipping and collecting tokens.
+
+#include "Cpp_Parser.h"
+
+#include "Cpp_CommentNode.h"
+#include "Cpp_InteriorNode.h"
+#include "Cpp_ParserHelpers.h"
+#include "Cpp_PreprocDirectiveNode.h"
+#include "Trn_TokenBuffer.h"
+
+#include <memory>
+
+namespace Cpp {
+
+namespace {
+
+// Preprocessor lines are compared with their white space removed, so that
+// "# if 0" and "#if 00" open a region as "#if 0" does.
+const char* const RegionOpen = "#if0";
+const char* const ConditionalOpen = "#if";
+const char* const ConditionalClose = "#endif";
+
+bool startsWith(const std::string& text, const char* prefix)
+{
+    return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
+}
+
+} // namespace
+
+PreprocDirectiveNode* Parser::parseDirective(Trn::TokenBuffer& tokens)
+{
+    const Trn::Token opening = tokens.get();
+    if (!startsWith(removeWhiteSpace(opening.text()), RegionOpen))
+        return new PreprocDirectiveNode(opening.text(), opening.start(), opening.end());
+
+    // "#if 0": the disabled code through the matching "#endif" is one node
+    // with empty text, and none of it is parsed.
+    int depth = 1;
+    for (;;)
+    {
+        const Trn::Token token = tokens.get();
+        if (token.kind() == EndOfInput)
+        {
+            addEofAtLastToken(tokens);
+            return nullptr;
+        }
+        if (token.kind() != Directive)
+            continue;
+        const std::string line = removeWhiteSpace(token.text());
+        if (startsWith(line, ConditionalOpen))
+            ++depth;
+        else if (startsWith(line, ConditionalClose) && --depth == 0)
+            return new PreprocDirectiveNode("", opening.start(), token.end());
+    }
+}
+
+CommentNode* Parser::parseComment(Trn::TokenBuffer& tokens)
+{
+    const Trn::Token token = tokens.get();
+    if (!isCommentKind(token.kind()))
+    {
+        addText("Expected '// or /*'. Got: " + token.text(), positionOf(token));
+        return nullptr;
+    }
+    return new CommentNode(token.text(), token.start(), token.end());
+}
+
+void Parser::skipTrivia(Trn::TokenBuffer& tokens)
+{
+    for (;;)
+    {
+        const int kind = tokens.peek(1).kind();
+        if (kind == Directive)
+            delete parseDirective(tokens);
+        else if (isCommentKind(kind))
+            delete parseComment(tokens);
+        else
+            return;
+    }
+}
+
+void Parser::collectTrivia(Trn::TokenBuffer& tokens, InteriorNode& parent)
+{
+    for (;;)
+    {
+        const int kind = tokens.peek(1).kind();
+        if (kind == Directive)
+            parent.add(parseDirective(tokens));
+        else if (isCommentKind(kind))
+            parent.add(parseComment(tokens));
+        else
+            return;
+    }
+}
+
+Trn::Token Parser::peekPastTrivia(Trn::TokenBuffer& tokens)
+{
+    for (int n = 1;; ++n)
+    {
+        Trn::Token token = tokens.peek(n);
+        if (!isTriviaKind(token.kind()))
+            return token;
+    }
+}
+
+void Parser::skipThrough(Trn::TokenBuffer& tokens, int kind)
+{
+    for (;;)
+    {
+        const Trn::Token token = tokens.get();
+        if (token.kind() == kind)
+            return;
+        if (token.kind() == EndOfInput)
+        {
+            addEofAtLastToken(tokens);
+            return;
+        }
+        if (token.kind() == Directive)
+        {
+            // Through parseDirective, so that an "#if 0" region is stepped
+            // over whole. It is null only when the input ended in the region,
+            // which it has reported.
+            tokens.unget();
+            std::unique_ptr<PreprocDirectiveNode> directive(parseDirective(tokens));
+            if (!directive)
+                return;
+        }
+    }
+}
+
+void Parser::skipThroughKeepingTrivia(Trn::TokenBuffer& tokens, InteriorNode& parent, int kind)
+{
+    for (;;)
+    {
+        const Trn::Token token = tokens.get();
+        if (token.kind() == kind)
+            return;
+        if (token.kind() == EndOfInput)
+        {
+            addEofAtLastToken(tokens);
+            return;
+        }
+        if (token.kind() == Directive)
+        {
+            tokens.unget();
+            PreprocDirectiveNode* directive = parseDirective(tokens);
+            if (!directive)
+                return;
+            parent.add(directive);
+        }
+        else if (isCommentKind(token.kind()))
+        {
+            tokens.unget();
+            parent.add(parseComment(tokens));
+        }
+    }
+}
+
+Position Parser::skipStatement(Trn::TokenBuffer& tokens)
+{
+    for (;;)
+    {
+        const Trn::Token token = tokens.get();
+        if (token.kind() == Semicolon)
+            return token.start();
+        if (isEndKind(token.kind()))
+            return positionOf(addEofAtLastToken(tokens));
+    }
+}
+
+bool Parser::collectThrough(Trn::TokenBuffer& tokens, std::deque<Trn::Token>& out, int kind)
+{
+    for (;;)
+    {
+        const Trn::Token token = tokens.get();
+        if (token.kind() == EndOfInput)
+        {
+            addEofAtLastToken(tokens);
+            return false;
+        }
+        out.push_back(token);
+        if (token.kind() == kind)
+            return true;
+    }
+}
+
+void Parser::collectStatementHead(Trn::TokenBuffer& tokens, std::deque<Trn::Token>& out)
+{
+    // The depths never go below 0: a stray ')' or ']' does not hide the ';'
+    // that ends the statement.
+    int parentheses = 0;
+    int brackets = 0;
+    bool comma = false;
+    for (;;)
+    {
+        const Trn::Token token = tokens.get();
+        out.push_back(token);
+        const bool topLevel = parentheses == 0 && brackets == 0;
+        switch (token.kind())
+        {
+        case EndOfInput:
+        case BadToken:
+        case LBrace:
+        case RBrace:
+            return;
+        case Semicolon:
+            if (topLevel)
+                return;
+            break;
+        case Comma:
+            if (topLevel)
+                comma = true;
+            break;
+        case LParen:
+            ++parentheses;
+            break;
+        case RParen:
+            if (parentheses > 0)
+                --parentheses;
+            break;
+        case LBracket:
+            ++brackets;
+            break;
+        case RBracket:
+            if (brackets > 0)
+                --brackets;
+            break;
+        case Assign:
+            if (topLevel && !comma)
+                return;
+            break;
+        case KwPublic:
+        case KwProtected:
+        case KwPrivate:
+            if (topLevel)
+            {
+                tokens.unget();
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace Cpp

@@ -1,0 +1,149 @@
+// The parser frame: parse errors, helpers, the parse call and the top-level loop.
+
+#include "Cpp_BlockNode.h"
+#include "Cpp_Lexer.h"
+#include "Cpp_ParseErrorId.h"
+#include "Cpp_Parser.h"
+#include "Cpp_ParserHelpers.h"
+#include "Cpp_RootNode.h"
+#include "support/LexedTokens.h"
+#include "support/TreeDump.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+
+namespace {
+
+// The top-level loop: stray ';', '}' and bad tokens are dropped; using
+// leaves no node; a name directly before a block is an expression of its own;
+// jump statements are expression statements.
+TEST(ParserTopLevel, WhatTheLoopDoesWithEachToken)
+{
+    TreeDump::expectParses({
+        {"",
+         "",
+         ""},
+        {";;}",
+         "",
+         ""},
+        {"'",
+         "",
+         ""},
+        {"return",
+         "",
+         R"~(
+1@1:1 Unexpected EOF found.
+)~"},
+    });
+}
+
+TEST(ParseErrors, FixedTexts)
+{
+    EXPECT_EQ(Cpp::parseErrorMessage(Cpp::UnexpectedEof), "Unexpected EOF found.");
+    EXPECT_EQ(Cpp::parseErrorMessage(Cpp::ExpectedSemicolonOrBrace),
+              "Unexpected token. Was expecting to find \";\" or \"{\".");
+    EXPECT_EQ(Cpp::parseErrorMessage(Cpp::ExpectedSemicolonParenOrAssign),
+              "Unexpected token. Was expecting to find \";\", \"(\" or \"=\".");
+    EXPECT_EQ(Cpp::parseErrorMessage(Cpp::MissingTypeSpecifier), "Data declaration is missing a type specifier");
+    EXPECT_EQ(Cpp::parseErrorMessage(Cpp::UnexpectedSemicolon), "An unexpected semicolon was found.");
+    EXPECT_EQ(Cpp::parseErrorMessage(Cpp::UnexpectedSemicolon2), "An unexpected semicolon was found.");
+    EXPECT_EQ(Cpp::parseErrorMessage(Cpp::StatementNotParsed), "The statement cannot be parsed.");
+    EXPECT_EQ(Cpp::parseErrorMessage(Cpp::AccessLabelInBlock),
+              "public: protected: private: labels are not allowed inside block statements.");
+    EXPECT_EQ(Cpp::parseErrorMessage(Cpp::TemplateInBlock),
+              "template declarations are not allowed inside block statements.");
+    EXPECT_EQ(Cpp::parseErrorMessage(Cpp::NamespaceInBlock),
+              "Namespace declarations are not allowed inside block statements.");
+    EXPECT_EQ(Cpp::parseErrorMessage(Cpp::ExpectedControlKeyword),
+              "Expected: if, else, for, do, while, try, catch, switch.");
+    EXPECT_EQ(Cpp::parseErrorMessage(Cpp::ExpectedCloseParen), "Expected \")\". Possible unbalanced parentheses.");
+    EXPECT_EQ(Cpp::parseErrorMessage(Cpp::ExpectedOpenParen), "Expected \"(\".");
+    EXPECT_EQ(Cpp::parseErrorMessage(Cpp::ExpectedAccessSpecifier),
+              "Expected one of \"public\", \"protected\" or \"private\".");
+    EXPECT_EQ(Cpp::parseErrorMessage(0), "Unknown error.");
+    EXPECT_EQ(Cpp::parseErrorMessage(15), "Unknown error.");
+
+    const Diagnostic made = Cpp::makeParseError(3, Position(4, 2), Cpp::ExpectedOpenParen);
+    EXPECT_EQ(made, Diagnostic(3, Position(4, 2), 13, "Expected \"(\"."));
+}
+
+TEST(ParserHelpers, TextsAndTokenClasses)
+{
+    EXPECT_EQ(Cpp::removeWhiteSpace("# if\t0 \r\n\v\f"), "#if0");
+    EXPECT_EQ(Cpp::trimWhiteSpace("  a b \n"), "a b");
+
+    const auto token = [](int kind, const std::string& text) { return Trn::Token(kind, Position(1, 1), Position(1, 1), text); };
+    EXPECT_TRUE(Cpp::isQualifiedNamePiece(token(Cpp::Identifier, "::Inner")));
+    EXPECT_TRUE(Cpp::isQualifiedNamePiece(token(Cpp::Identifier, "A::")));
+    EXPECT_TRUE(Cpp::isQualifiedNamePiece(token(Cpp::KwOperator, "::operator")));
+    EXPECT_FALSE(Cpp::isQualifiedNamePiece(token(Cpp::Identifier, "A::B")));
+    EXPECT_FALSE(Cpp::isQualifiedNamePiece(token(Cpp::Identifier, "::")));
+    EXPECT_FALSE(Cpp::isQualifiedNamePiece(token(Cpp::StringLiteral, "\"::x\"")));
+
+    for (int kind : {Cpp::KwChar, Cpp::KwWcharT, Cpp::KwBool, Cpp::KwShort, Cpp::KwInt, Cpp::KwLong})
+        EXPECT_TRUE(Cpp::isIntegralTypeKeyword(kind)) << kind;
+    for (int kind : {Cpp::KwFloat, Cpp::KwDouble, Cpp::KwVoid, Cpp::KwUnsigned})
+        EXPECT_FALSE(Cpp::isIntegralTypeKeyword(kind)) << kind;
+    for (int kind : {Cpp::KwConst, Cpp::KwMutable, Cpp::KwVolatile, Cpp::KwSigned, Cpp::KwUnsigned, Cpp::KwRegister,
+                     Cpp::KwExtern})
+        EXPECT_TRUE(Cpp::isDeclModifierKeyword(kind)) << kind;
+    EXPECT_FALSE(Cpp::isDeclModifierKeyword(Cpp::KwStatic));
+
+    const std::deque<Trn::Token> tokens = {token(Cpp::KwInt, "int"), token(Cpp::BlockComment, "/* c */"),
+                                           token(Cpp::Directive, "#if X\n"), token(Cpp::Identifier, "x")};
+    EXPECT_EQ(Cpp::joinTokenTexts(tokens), "int x");
+}
+
+// A qualified name that template arguments split into several tokens is
+// found back to its first token.
+TEST(ParserHelpers, FindQualifiedNameStart)
+{
+    struct Case
+    {
+        const char* text;
+        int from;
+        int expected;
+    };
+    const Case cases[] = {
+        {"Outer<int>::Inner x", 5, 1},   // Outer < int > ::Inner
+        {"A<B<C> >::D<E>::f", 12, 1},    // A < B < C > > ::D < E > ::f
+        {"int X::f", 3, 3},              // not split: X::f is one piece
+        {"int Outer<int>::Inner", 6, 2}, // stops at the type before it
+        {"a < ::b", 3, 3},               // the '<' opens before the name
+        {"x y", 2, 2},                   // not a qualified-name piece
+    };
+    for (const Case& c : cases)
+    {
+        LexedTokens tokens(c.text);
+        int n = c.from;
+        Cpp::findQualifiedNameStart(tokens.buffer, n);
+        EXPECT_EQ(n, c.expected) << c.text;
+    }
+}
+
+// Another lexer or root class ends the call with the standard bad cast.
+TEST(ParserFrame, OnlyCppLexersAndRoots)
+{
+    class OtherLexer : public Trn::Lexer
+    {
+    public:
+        explicit OtherLexer(std::istream& in) : Trn::Lexer(in) {}
+        Trn::Token nextToken() override { return Trn::Token(Cpp::EndOfInput, Position(), Position()); }
+        void print(std::ostream&) override {}
+    };
+    std::istringstream input("int a;");
+    OtherLexer other(input);
+    Cpp::Lexer lexer(input);
+    Cpp::Parser parser;
+    Cpp::RootNode root;
+    Cpp::BlockNode block;
+    DiagnosticList diagnostics;
+    EXPECT_THROW(parser.parse(other, root, diagnostics), std::bad_cast);
+    EXPECT_THROW(parser.parse(lexer, block, diagnostics), std::bad_cast);
+}
+
+} // namespace

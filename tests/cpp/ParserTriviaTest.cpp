@@ -1,0 +1,125 @@
+// Comments, preprocessor lines, "#if 0" regions and the skipping and
+// collecting routines.
+
+#include "Cpp_CommentNode.h"
+#include "Cpp_Parser.h"
+#include "Cpp_ParserHelpers.h"
+#include "support/LexedTokens.h"
+#include "support/TreeDump.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace {
+
+// Comments and preprocessor lines become nodes where a list can take them
+// (top level, blocks, bodies, control chains, enumerators) and are dropped
+// inside heads and expressions.
+TEST(ParserTrivia, CommentsAndDirectivesWhereverTheyStand)
+{
+    TreeDump::expectParses({
+        {"// a\n#define X 1\n/* b */",
+         R"~(
+Comment "// a\n" 1:1-2:0
+Directive "#define X 1\n" 2:1-3:0
+Comment "/* b */" 3:1-3:7
+)~",
+         ""},
+    });
+}
+
+// From "#if 0" through its matching "#endif" is one node with empty text,
+// whatever it holds; nested conditionals count, "#else" and "#elif" do not.
+TEST(ParserTrivia, IfZeroRegions)
+{
+    TreeDump::expectParses({
+        {"#if 0\n#else\nint a;\n#endif\n",
+         R"~(
+Directive "" 1:1-5:0
+)~",
+         ""},
+        {"# if 0 && X\nq\n#endif\n#if 00\nr\n#endif\n",
+         R"~(
+Directive "" 1:1-4:0
+Directive "" 4:1-7:0
+)~",
+         ""},
+        {"#if 0\nint a;\n",
+         "",
+         R"~(
+1@2:6 Unexpected EOF found.
+)~"},
+    });
+}
+
+// skipThrough stops after the first token of its kind.
+TEST(ParserTrivia, SkipThrough)
+{
+    LexedTokens tokens("using std::string; int x;");
+    Cpp::Parser parser;
+    parser.skipThrough(tokens.buffer, Cpp::Semicolon);
+    EXPECT_EQ(tokens.buffer.get().text(), "int");
+    EXPECT_TRUE(parser.diagnostics().empty());
+}
+
+// skipStatement at the end of the input reports at the last token and
+// returns its start.
+TEST(ParserTrivia, SkipStatementToTheEnd)
+{
+    LexedTokens tokens("a b");
+    Cpp::Parser parser;
+    EXPECT_EQ(parser.skipStatement(tokens.buffer), Position(1, 3));
+    EXPECT_EQ(TreeDump::dump(parser.diagnostics()), "1@1:3 Unexpected EOF found.\n");
+}
+
+// The head of a statement is collected up to its '=' (unless a ',' came
+// first), its ';', a brace, or an access keyword that stays unread.
+TEST(ParserTrivia, CollectStatementHead)
+{
+    struct Case
+    {
+        const char* text;
+        const char* collected;
+        const char* next;
+    };
+    const Case cases[] = {
+        {"int a[3] = {1, 2};", "int a [ 3 ] =", "{"},
+        {"int a, b = 2; c", "int a , b = 2 ;", "c"},
+        {"f(x = 1); c", "f ( x = 1 ) ;", "c"},
+        {"x public: c", "x public", "public"},
+        {"g(a) { c", "g ( a ) {", "c"},
+        {"h ) ; c", "h ) ;", "c"},
+    };
+    for (const Case& c : cases)
+    {
+        LexedTokens tokens(c.text);
+        Cpp::Parser parser;
+        std::deque<Trn::Token> out;
+        parser.collectStatementHead(tokens.buffer, out);
+        EXPECT_EQ(Cpp::joinTokenTexts(out), c.collected) << c.text;
+        EXPECT_EQ(tokens.buffer.get().text(), c.next) << c.text;
+    }
+}
+
+// peekPastTrivia looks past comments and preprocessor lines and consumes
+// nothing.
+TEST(ParserTrivia, PeekPastTrivia)
+{
+    LexedTokens tokens("/* a */\n#define X\n;");
+    Cpp::Parser parser;
+    EXPECT_EQ(parser.peekPastTrivia(tokens.buffer).kind(), Cpp::Semicolon);
+    EXPECT_EQ(tokens.buffer.get().kind(), Cpp::BlockComment);
+    EXPECT_EQ(tokens.buffer.get().kind(), Cpp::Directive);
+    EXPECT_EQ(tokens.buffer.get().kind(), Cpp::Semicolon);
+}
+
+TEST(ParserTrivia, ParseCommentRejectsOtherTokens)
+{
+    LexedTokens tokens("x");
+    Cpp::Parser parser;
+    EXPECT_EQ(parser.parseComment(tokens.buffer), nullptr);
+    EXPECT_EQ(TreeDump::dump(parser.diagnostics()), "0@1:1 Expected '// or /*'. Got: x\n");
+}
+
+} // namespace
