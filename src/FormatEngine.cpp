@@ -1,6 +1,7 @@
 #include "FormatEngine.h"
 
 #include "Cpp_Lexer.h"
+#include "Cpp_ParseErrorId.h"
 #include "Cpp_Parser.h"
 #include "Cpp_RootNode.h"
 #include "Pellam_ITextDocStream.h"
@@ -17,10 +18,6 @@ const Diagnostic readFailedDiagnostic{3, Position(), 0, "Unable to read input."}
 const Diagnostic writeFailedDiagnostic{3, Position(), 0, "Unable to write output."};
 
 namespace {
-
-// The parse diagnostic that the formatter copes with: a declaration head
-// not followed by ';' or '{'.
-const int expectedSemicolonOrBrace = 2;
 
 // Copies everything in holds into target. False when in had failed before
 // the call: a stream that cannot be read must never pass for an empty
@@ -57,7 +54,7 @@ int reportParse(DiagnosticList& parsed, DiagnosticList& diagnostics)
 
 void filterDiagnostics(DiagnosticList& list)
 {
-    list.remove_if([](const Diagnostic& diagnostic) { return diagnostic.id() == expectedSemicolonOrBrace; });
+    list.remove_if([](const Diagnostic& diagnostic) { return diagnostic.id() == Cpp::ExpectedSemicolonOrBrace; });
 }
 
 int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::ostream& out,

@@ -74,7 +74,7 @@ const char* const unparsable = "class A {\n  int f(\n";
 TEST(FormatEngine, ProgressTextsInOrderThenTheFormattedText)
 {
     RecordingProgress progress;
-    const EngineRun result = run("int  x;\n", scheme({ws(WS_AFTER_DD_TYPE_ID, " ")}), progress);
+    const EngineRun result = run("int  x;\n", schemeOf({ws(WS_AFTER_DD_TYPE_ID, " ")}), progress);
     EXPECT_EQ(result.result, 0);
     EXPECT_EQ(result.output, "int x;\n");
     EXPECT_TRUE(result.diagnostics.empty());
@@ -84,7 +84,7 @@ TEST(FormatEngine, ProgressTextsInOrderThenTheFormattedText)
 TEST(FormatEngine, EmptyInputGivesEmptyOutput)
 {
     Vantle::UpdateFunctor progress;
-    const EngineRun result = run("", scheme({}), progress);
+    const EngineRun result = run("", schemeOf({}), progress);
     EXPECT_EQ(result.result, 0);
     EXPECT_EQ(result.output, "");
     EXPECT_TRUE(result.diagnostics.empty());
@@ -95,7 +95,7 @@ TEST(FormatEngine, CancelGivesOneAndItsDiagnosticAndWritesNothing)
     for (int cancelAt : {1, 2})
     {
         RecordingProgress progress(cancelAt);
-        const EngineRun result = run("int x;\n", scheme({}), progress, {earlier});
+        const EngineRun result = run("int x;\n", schemeOf({}), progress, {earlier});
         EXPECT_EQ(result.result, 1) << cancelAt;
         EXPECT_EQ(result.output, "") << cancelAt;
         EXPECT_EQ(result.diagnostics, (DiagnosticList{earlier, cancelledDiagnostic})) << cancelAt;
@@ -109,7 +109,7 @@ TEST(FormatEngine, ParseFailureGivesTheCountAppendedAfterExistingEntriesAndWrite
     const DiagnosticList expected = parseDiagnostics(unparsable);
     ASSERT_FALSE(expected.empty());
     RecordingProgress progress;
-    const EngineRun result = run(unparsable, scheme({}), progress, {earlier});
+    const EngineRun result = run(unparsable, schemeOf({}), progress, {earlier});
     EXPECT_EQ(result.result, static_cast<int>(expected.size()));
     EXPECT_EQ(result.output, "");
     DiagnosticList all{earlier};
@@ -152,7 +152,7 @@ TEST(FormatEngine, ProtectedRegionPassesUnchanged)
                                "  /* QF-FORMAT-ON */";
     const std::string input = "int  a;\n" + region + "\nint  b;\n";
     RecordingProgress progress;
-    const EngineRun result = run(input, scheme({ws(WS_AFTER_DD_TYPE_ID, " "), ws(LEFT_MARGIN, "")}), progress);
+    const EngineRun result = run(input, schemeOf({ws(WS_AFTER_DD_TYPE_ID, " "), ws(LEFT_MARGIN, "")}), progress);
     EXPECT_EQ(result.result, 0);
     EXPECT_EQ(result.output, "int a;\n" + region + "\nint b;\n");
 }
@@ -164,7 +164,7 @@ TEST(FormatEngine, AnInputThatCannotBeReadIsAnError)
     std::ostringstream out;
     DiagnosticList diagnostics{earlier};
     Vantle::UpdateFunctor progress;
-    EXPECT_EQ(FormatEngine().format(FormatSettings(scheme({}), getProtectedRegions()), in, out, diagnostics, progress),
+    EXPECT_EQ(FormatEngine().format(FormatSettings(schemeOf({}), getProtectedRegions()), in, out, diagnostics, progress),
               1);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(diagnostics, (DiagnosticList{earlier, readFailedDiagnostic}));
@@ -179,7 +179,7 @@ TEST(FormatEngine, AnOutputThatRefusesTheTextIsAnErrorNotASuccess)
         refusing.setstate(std::ios::badbit);
         DiagnosticList diagnostics;
         Vantle::UpdateFunctor progress;
-        EXPECT_EQ(FormatEngine().format(FormatSettings(scheme({}), getProtectedRegions()), in, refusing, diagnostics,
+        EXPECT_EQ(FormatEngine().format(FormatSettings(schemeOf({}), getProtectedRegions()), in, refusing, diagnostics,
                                         progress),
                   1)
             << input;

@@ -7,42 +7,6 @@
 
 #include <sstream>
 
-SchemeSetting ws(const std::string& key, const std::string& text)
-{
-    return {key, SchemeSetting::Type::WhiteSpace, text, 0};
-}
-
-SchemeSetting flag(const std::string& key, bool value)
-{
-    return {key, SchemeSetting::Type::Flag, "", value ? 1 : 0};
-}
-
-SchemeSetting number(const std::string& key, int value)
-{
-    return {key, SchemeSetting::Type::Number, "", value};
-}
-
-Vantle::PropertySet scheme(std::initializer_list<SchemeSetting> settings)
-{
-    Vantle::PropertySet result("Test");
-    for (const SchemeSetting& setting : settings)
-    {
-        switch (setting.type)
-        {
-        case SchemeSetting::Type::WhiteSpace:
-            result.setString(setting.key, setting.text);
-            break;
-        case SchemeSetting::Type::Flag:
-            result.setBool(setting.key, setting.number != 0);
-            break;
-        case SchemeSetting::Type::Number:
-            result.setInt(setting.key, setting.number);
-            break;
-        }
-    }
-    return result;
-}
-
 namespace {
 
 // Every preprocessor line starts its line: only blanks stand before it.

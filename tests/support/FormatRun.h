@@ -1,37 +1,14 @@
 #pragma once
 
+#include "SchemeFragment.h"
 #include "Vantle_PropertySet.h"
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 
-// Building schemes and running whole texts through the formatting engine in
-// tests.
-
-// One property of a test scheme: a white-space text, a flag or a number.
-struct SchemeSetting
-{
-    enum class Type
-    {
-        WhiteSpace,
-        Flag,
-        Number
-    };
-
-    std::string key;
-    Type type;
-    std::string text;
-    int number;
-};
-
-SchemeSetting ws(const std::string& key, const std::string& text);
-SchemeSetting flag(const std::string& key, bool value = true);
-SchemeSetting number(const std::string& key, int value);
-
-// A scheme named "Test" that holds exactly the settings given.
-Vantle::PropertySet scheme(std::initializer_list<SchemeSetting> settings);
+// Running whole texts through the formatting engine in tests; schemes come
+// from SchemeFragment.h.
 
 // Formats input end to end with scheme and the engine's protected regions.
 // Fails the test when the run does not succeed or when the output breaks
