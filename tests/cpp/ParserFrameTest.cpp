@@ -33,11 +33,61 @@ TEST(ParserTopLevel, WhatTheLoopDoesWithEachToken)
         {"'",
          "",
          ""},
+        {"using namespace std; int x;",
+         R"~(
+Data 1:22-1:27
+  Type "int" 1:22-1:24
+  Id "x" 1:26-1:26
+)~",
+         ""},
+        {"WIDGET_BODY { x = 1; }",
+         R"~(
+Expr "WIDGET_BODY" 1:1-1:11
+Block 1:13-1:22
+  Expr "x = 1;" 1:15-1:20
+)~",
+         ""},
+        {"return 0;",
+         R"~(
+Expr "return 0;" 1:1-1:9
+)~",
+         ""},
+        {"throw;",
+         R"~(
+Expr "throw;" 1:1-1:6
+)~",
+         ""},
         {"return",
          "",
          R"~(
 1@1:1 Unexpected EOF found.
 )~"},
+        {"{ int a; }",
+         R"~(
+Block 1:1-1:10
+  Data 1:3-1:8
+    Type "int" 1:3-1:5
+    Id "a" 1:7-1:7
+)~",
+         ""},
+        {"if (x) y();",
+         R"~(
+Ctrl 1:1-1:11
+  Sub 1:1-1:11
+    Head 1:1-1:6
+      Keyword if 1:1-1:2
+      Expr "" 1:4-1:6
+    Block 1:8-1:11
+      Expr "y;" 1:8-1:11
+)~",
+         ""},
+        {"__asm int 3\n",
+         R"~(
+Asm form=0 1:1-1:11
+  Text "__asm" 1:1-1:5
+  Block 1:7-1:11
+)~",
+         ""},
     });
 }
 
@@ -123,6 +173,30 @@ TEST(ParserHelpers, FindQualifiedNameStart)
         Cpp::findQualifiedNameStart(tokens.buffer, n);
         EXPECT_EQ(n, c.expected) << c.text;
     }
+}
+
+// parse keeps the caller's diagnostics in front of its own, replaces the
+// root's children, and the same parser serves for several parses.
+TEST(ParserFrame, ParseContract)
+{
+    Cpp::Parser parser;
+    Cpp::RootNode root;
+    DiagnosticList diagnostics;
+    diagnostics.push_back(Diagnostic(2, Position(9, 9), 0, "earlier"));
+
+    std::istringstream first("int a; int b;");
+    Cpp::Lexer firstLexer(first);
+    parser.parse(firstLexer, root, diagnostics);
+    EXPECT_EQ(root.childCount(), 2);
+
+    std::istringstream second("class X { int a;");
+    Cpp::Lexer secondLexer(second);
+    parser.parse(secondLexer, root, diagnostics);
+    EXPECT_EQ(root.childCount(), 0);
+    EXPECT_EQ(TreeDump::dump(diagnostics), "0@9:9 earlier\n"
+                                           "1@1:16 Unexpected EOF found.\n"
+                                           "7@1:1 The statement cannot be parsed.\n");
+    EXPECT_EQ(TreeDump::dump(parser.diagnostics()), TreeDump::dump(diagnostics));
 }
 
 // Another lexer or root class ends the call with the standard bad cast.

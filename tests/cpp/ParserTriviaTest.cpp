@@ -26,6 +26,41 @@ Directive "#define X 1\n" 2:1-3:0
 Comment "/* b */" 3:1-3:7
 )~",
          ""},
+        {"void f() { // c\n  x(); /* d */\n#ifdef Y\n  y();\n#endif\n}",
+         R"~(
+Function 1:1-6:1
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-6:1
+    Comment "// c\n" 1:12-2:0
+    Expr "x;" 2:3-2:6
+    Comment "/* d */" 2:8-2:14
+    Directive "#ifdef Y\n" 3:1-4:0
+    Expr "y;" 4:3-4:6
+    Directive "#endif\n" 5:1-6:0
+)~",
+         ""},
+        {"int /* e */ f(int /* f */ a) /* g */ ;",
+         R"~(
+Function 1:1-1:38
+  FunctionHead 1:1-1:38
+    Return "int" 1:1-1:3
+    Id "f" 1:13-1:13
+    Params 1:14-1:28
+      Param "int a" 1:15-1:27
+)~",
+         ""},
+        {"#define A /* j */ 2\nint x; // k\n",
+         R"~(
+Directive "#define A /* j */ 2\n" 1:1-2:0
+Data 2:1-2:6
+  Type "int" 2:1-2:3
+  Id "x" 2:5-2:5
+Comment "// k\n" 2:8-3:0
+)~",
+         ""},
     });
 }
 
@@ -34,6 +69,22 @@ Comment "/* b */" 3:1-3:7
 TEST(ParserTrivia, IfZeroRegions)
 {
     TreeDump::expectParses({
+        {"#if 0\nclass { ) ( ;\n#endif\nint x;",
+         R"~(
+Directive "" 1:1-4:0
+Data 4:1-4:6
+  Type "int" 4:1-4:3
+  Id "x" 4:5-4:5
+)~",
+         ""},
+        {"#if 0\n#ifdef X\n#endif\nint a;\n#endif\nint b;",
+         R"~(
+Directive "" 1:1-6:0
+Data 6:1-6:6
+  Type "int" 6:1-6:3
+  Id "b" 6:5-6:5
+)~",
+         ""},
         {"#if 0\n#else\nint a;\n#endif\n",
          R"~(
 Directive "" 1:1-5:0
@@ -43,6 +94,26 @@ Directive "" 1:1-5:0
          R"~(
 Directive "" 1:1-4:0
 Directive "" 4:1-7:0
+)~",
+         ""},
+        {"void f() {\n#if 0\n{\n#endif\n}",
+         R"~(
+Function 1:1-5:1
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-5:1
+    Directive "" 2:1-5:0
+)~",
+         ""},
+        {"class X {\n#if 0\n  int a;\n#endif\n};",
+         R"~(
+Class 1:1-5:2
+  ClassHead 1:1-1:7
+    ClassName key=0 "class X" 1:1-1:7
+  ClassBody 1:9-5:1
+    Directive "" 2:1-5:0
 )~",
          ""},
         {"#if 0\nint a;\n",

@@ -1,0 +1,304 @@
+// Class, struct and union definitions: head, base clauses and body.
+
+#include "Cpp_Parser.h"
+
+#include "Cpp_AccessSpecNode.h"
+#include "Cpp_BaseClauseListNode.h"
+#include "Cpp_BaseClauseNode.h"
+#include "Cpp_ClassBodyNode.h"
+#include "Cpp_ClassDeclNode.h"
+#include "Cpp_ClassHeadNode.h"
+#include "Cpp_ClassNameNode.h"
+#include "Cpp_CommentNode.h"
+#include "Cpp_DeclNode.h"
+#include "Cpp_ExprNode.h"
+#include "Cpp_ParserHelpers.h"
+#include "Cpp_PreprocDirectiveNode.h"
+#include "Cpp_TemplateNode.h"
+#include "Trn_TokenBuffer.h"
+
+#include <memory>
+
+namespace Cpp {
+
+namespace {
+
+// The class key of class, struct and union: 0, 1 and 2.
+int classKeyOf(int kind)
+{
+    return kind == KwStruct ? 1 : kind == KwUnion ? 2 : 0;
+}
+
+} // namespace
+
+ClassDeclNode* Parser::parseClassDecl(Trn::TokenBuffer& decl)
+{
+    std::unique_ptr<ClassHeadNode> head(parseClassHead(decl));
+    ClassBodyNode* body = nullptr;
+    skipTrivia(decl);
+    if (decl.peek(1).kind() == LBrace)
+        body = parseClassBody(decl);
+    return new ClassDeclNode(head.release(), body);
+}
+
+ClassHeadNode* Parser::parseClassHead(Trn::TokenBuffer& decl)
+{
+    std::unique_ptr<ClassNameNode> name(parseClassName(decl));
+    BaseClauseListNode* baseClauses = nullptr;
+    skipTrivia(decl);
+    if (decl.peek(1).kind() == Colon)
+    {
+        decl.get();
+        baseClauses = parseBaseClauseList(decl);
+    }
+    return new ClassHeadNode(name.release(), baseClauses);
+}
+
+ClassNameNode* Parser::parseClassName(Trn::TokenBuffer& decl)
+{
+    skipTrivia(decl);
+    Trn::Token current = decl.peek(1);
+    Trn::Token last = current;
+    const Position start = current.start();
+    std::string text;
+    int key = 0;
+    bool keySeen = false;
+    int angles = 0;
+    for (;;)
+    {
+        last = current;
+        current = decl.get();
+        const int kind = current.kind();
+        if (kind == Colon || kind == Semicolon || kind == LBrace)
+        {
+            decl.unget();
+            break;
+        }
+        if (isEndKind(kind))
+        {
+            if (keySeen)
+                decl.unget();
+            break;
+        }
+        if (kind == Less)
+            ++angles;
+        else if (kind == Greater)
+            --angles;
+        else if ((kind == KwClass || kind == KwStruct || kind == KwUnion) && angles == 0)
+        {
+            key = classKeyOf(kind);
+            keySeen = true;
+        }
+        appendWord(text, current.text());
+    }
+    if (!keySeen)
+    {
+        const Position at = current.end() != Position() ? current.end() : positionOf(current);
+        addText("Expected an identifier for the class name.", at);
+        return nullptr;
+    }
+    return new ClassNameNode(key, text, start, last.end());
+}
+
+BaseClauseListNode* Parser::parseBaseClauseList(Trn::TokenBuffer& decl)
+{
+    skipTrivia(decl);
+    auto list = std::make_unique<BaseClauseListNode>();
+    for (;;)
+    {
+        const int kind = decl.peek(1).kind();
+        if (kind == Comma)
+            decl.get();
+        else if (kind == LBrace)
+            break;
+        else if (isEndKind(kind))
+        {
+            decl.get();
+            addEofAtLastToken(decl);
+            return nullptr;
+        }
+        else if (isTriviaKind(kind))
+            skipTrivia(decl);
+        else
+            list->add(parseBaseClause(decl));
+    }
+    if (list->childCount() == 0)
+        return nullptr;
+    return list.release();
+}
+
+BaseClauseNode* Parser::parseBaseClause(Trn::TokenBuffer& decl)
+{
+    skipTrivia(decl);
+    const Position start = decl.peek(1).start();
+    int access = 0;
+    bool isVirtual = false;
+    std::string name;
+    int angles = 0;
+    Position end;
+    auto notExpecting = [&](const Trn::Token& token) {
+        addText("Not expecting to find keyword \"" + token.text() + "\"", token.start());
+        return nullptr;
+    };
+    for (;;)
+    {
+        skipTrivia(decl);
+        const Trn::Token token = decl.get();
+        const int kind = token.kind();
+        switch (kind)
+        {
+        case KwPublic:
+        case KwProtected:
+        case KwPrivate:
+            if (access != 0 || !name.empty())
+                return notExpecting(token);
+            access = accessOfKeyword(kind);
+            break;
+        case KwVirtual:
+            if (!name.empty())
+                return notExpecting(token);
+            isVirtual = true;
+            break;
+        case Identifier:
+        case Star:
+        case Amp:
+            name += token.text();
+            end = token.end();
+            break;
+        case Less:
+            // The template arguments through their closing '>'.
+            name += token.text();
+            ++angles;
+            for (;;)
+            {
+                skipTrivia(decl);
+                const Trn::Token inner = decl.get();
+                if (isEndKind(inner.kind()))
+                {
+                    // The arguments never close: nothing of the head is
+                    // left to parse.
+                    addEofAtLastToken(decl);
+                    while (!isEndKind(decl.get().kind()))
+                        continue;
+                    return nullptr;
+                }
+                name += inner.text();
+                if (inner.kind() == Less)
+                    ++angles;
+                else if (inner.kind() == Greater && --angles == 0)
+                {
+                    end = inner.end();
+                    break;
+                }
+                else
+                    end = inner.end();
+            }
+            break;
+        case Greater:
+            name += token.text();
+            if (--angles == 0)
+                end = token.end();
+            break;
+        case Comma:
+            if (angles == 0)
+            {
+                decl.unget();
+                return new BaseClauseNode(access, isVirtual, name, start, end);
+            }
+            name += token.text();
+            break;
+        case LBrace:
+            decl.unget();
+            return new BaseClauseNode(access, isVirtual, name, start, end);
+        default:
+            addText("Unexpected Token: \"" + token.text() + "\"", positionOf(token));
+            return nullptr;
+        }
+    }
+}
+
+ClassBodyNode* Parser::parseClassBody(Trn::TokenBuffer& decl)
+{
+    skipTrivia(decl);
+    const Trn::Token open = decl.get();
+    if (open.kind() != LBrace)
+    {
+        decl.unget();
+        addText("Expected: \"{\".", positionOf(open));
+        return nullptr;
+    }
+    NestingGuard guard(nesting_, MaxNesting);
+    NestingGuard classGuard(classNesting_, MaxClassNesting);
+    auto body = std::make_unique<ClassBodyNode>(open.start(), Position());
+    if (guard.tooDeep() || classGuard.tooDeep())
+    {
+        skipDeepBody(decl, open, *body);
+        return body.release();
+    }
+
+    int depth = 1;
+    while (depth > 0)
+    {
+        collectTrivia(decl, *body);
+        const Trn::Token before = decl.peek(1);
+        const Trn::Token token = decl.get();
+        const int kind = token.kind();
+        if (kind == LBrace)
+            ++depth;
+        else if (kind == RBrace)
+        {
+            if (--depth == 0)
+                body->setEnd(token.end());
+        }
+        else if (isEndKind(kind))
+        {
+            addEofAtLastToken(decl);
+            break;
+        }
+        else if (kind != Semicolon)
+        {
+            decl.unget();
+            if (!parseClassMember(decl, *body))
+                return nullptr;
+            if (isSameToken(before, decl.peek(1)))
+                decl.get();
+        }
+    }
+    return body.release();
+}
+
+bool Parser::parseClassMember(Trn::TokenBuffer& decl, ClassBodyNode& body)
+{
+    const Trn::Token token = decl.get();
+    const int kind = token.kind();
+    if (kind == KwUsing)
+    {
+        // A using-declaration or directive leaves no node; comments and
+        // preprocessor lines inside it stay in the body.
+        skipThroughKeepingTrivia(decl, body, Semicolon);
+        return true;
+    }
+    if (kind == KwNamespace)
+    {
+        addText("Namespace declaration illegal inside class declaration.", token.start());
+        return true;
+    }
+    const bool label = isAccessKeyword(kind) || (kind == Identifier && peekPastTrivia(decl).kind() == Colon);
+    decl.unget();
+    if (label)
+        body.add(parseAccessSpec(decl));
+    else if (kind == KwTemplate)
+        addTemplateHead(decl, body);
+    else if (kind == KwExtern)
+        body.add(parseExternDecl(decl));
+    else
+    {
+        DeclNode* member = parseDeclarationStatement(decl, true, true);
+        if (!member)
+            return false;
+        body.add(member);
+    }
+    return true;
+}
+
+} // namespace Cpp

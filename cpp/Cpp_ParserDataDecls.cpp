@@ -1,0 +1,365 @@
+// Data declarations: type, name and initializer or bit-field width.
+
+#include "Cpp_Parser.h"
+
+#include "Cpp_DataDeclNode.h"
+#include "Cpp_ExprNode.h"
+#include "Cpp_IdNode.h"
+#include "Cpp_ParseErrorId.h"
+#include "Cpp_ParserHelpers.h"
+#include "Cpp_TypeNode.h"
+#include "Trn_TokenBuffer.h"
+
+#include <memory>
+
+namespace Cpp {
+
+namespace {
+
+enum class HeadStop
+{
+    Terminator,      // ';' or an access keyword
+    Assignment,      // '='
+    ConstructorCall, // '(' of "T x(1, 2)"
+    BitField         // ':' of "int x : 3"
+};
+
+using TokenList = std::deque<Trn::Token>;
+
+// The index of the first ',' outside all parentheses, brackets and angle
+// brackets; the list's size when there is none.
+std::size_t firstTopLevelComma(const TokenList& tokens)
+{
+    int parentheses = 0;
+    int brackets = 0;
+    int angles = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+    {
+        switch (tokens[i].kind())
+        {
+        case LParen:
+            ++parentheses;
+            break;
+        case RParen:
+            --parentheses;
+            break;
+        case LBracket:
+            ++brackets;
+            break;
+        case RBracket:
+            --brackets;
+            break;
+        case Less:
+            ++angles;
+            break;
+        case Greater:
+            --angles;
+            break;
+        case Comma:
+            if (parentheses == 0 && brackets == 0 && angles == 0)
+                return i;
+            break;
+        default:
+            break;
+        }
+    }
+    return tokens.size();
+}
+
+// Going back from before index end, the declared name: the first identifier
+// met outside array bounds and template arguments. 0 when the walk reaches
+// the list's first token.
+std::size_t declaredNameIndex(const TokenList& tokens, std::size_t end)
+{
+    int brackets = 0;
+    int angles = 0;
+    for (std::size_t i = end; i-- > 1;)
+    {
+        const int kind = tokens[i].kind();
+        if (kind == RBracket)
+            ++brackets;
+        else if (kind == LBracket)
+            --brackets;
+        else if (kind == Greater)
+            ++angles;
+        else if (kind == Less)
+            --angles;
+        else if (kind == Identifier && brackets <= 0 && angles <= 0)
+            return i;
+    }
+    return 0;
+}
+
+// A bit-field "unsigned a : 1" splits into the leading type and modifier
+// keywords, and the last token as name; "T : 3" is a type without a name.
+void splitBitField(const TokenList& gathered, TokenList& type, TokenList& name)
+{
+    std::size_t i = 0;
+    while (i < gathered.size()
+           && (isIntegralTypeKeyword(gathered[i].kind()) || isDeclModifierKeyword(gathered[i].kind())))
+        type.push_back(gathered[i++]);
+    const std::size_t left = gathered.size() - i;
+    if (left == 1 && type.empty())
+    {
+        type.push_back(gathered[i]);
+        return;
+    }
+    if (left == 0)
+        return;
+    type.insert(type.end(), gathered.begin() + i, gathered.end() - 1);
+    name.push_back(gathered.back());
+}
+
+// Appends a blank and the token's text; the initializer texts are built
+// this way, so "= 1 , b = 2" keeps one blank between tokens.
+void appendToken(std::string& text, const Trn::Token& token)
+{
+    text += ' ';
+    text += token.text();
+}
+
+} // namespace
+
+DataDeclNode* Parser::parseDataDeclHead(Trn::TokenBuffer& decl, bool bitFieldsAllowed)
+{
+    TokenList gathered;
+    int parentheses = 0;
+    int brackets = 0;
+    int previousKind = EndOfInput;
+    HeadStop stop = HeadStop::Terminator;
+    for (bool gathering = true; gathering;)
+    {
+        const Trn::Token token = decl.get();
+        const int kind = token.kind();
+        const bool topLevel = parentheses == 0 && brackets == 0;
+        if (isEndKind(kind))
+            return nullptr;
+
+        bool stops = false;
+        switch (kind)
+        {
+        case Semicolon:
+        case KwPublic:
+        case KwProtected:
+        case KwPrivate:
+            stops = true;
+            break;
+        case Colon:
+            if (topLevel && bitFieldsAllowed)
+            {
+                const int width = peekPastTrivia(decl).kind();
+                if (width == Number || width == Identifier)
+                {
+                    stops = true;
+                    stop = HeadStop::BitField;
+                }
+            }
+            break;
+        case LParen:
+            if (topLevel && previousKind != Star)
+            {
+                stops = true;
+                stop = HeadStop::ConstructorCall;
+            }
+            else
+                ++parentheses;
+            break;
+        case RParen:
+            --parentheses;
+            break;
+        case Assign:
+            if (topLevel)
+            {
+                stops = true;
+                stop = HeadStop::Assignment;
+            }
+            break;
+        case LBracket:
+            ++brackets;
+            break;
+        case RBracket:
+            --brackets;
+            break;
+        default:
+            break;
+        }
+        if (stops)
+        {
+            decl.unget();
+            gathering = false;
+        }
+        else
+            gathered.push_back(token);
+        previousKind = kind;
+    }
+    if (gathered.empty())
+        return nullptr;
+
+    TokenList type;
+    TokenList name;
+    if (stop == HeadStop::BitField)
+        splitBitField(gathered, type, name);
+    else
+    {
+        const std::size_t comma = firstTopLevelComma(gathered);
+        if (comma == 0)
+            return nullptr;
+        const std::size_t nameIndex = declaredNameIndex(gathered, comma);
+        type.assign(gathered.begin(), gathered.begin() + nameIndex);
+        name.assign(gathered.begin() + nameIndex, gathered.end());
+    }
+
+    std::unique_ptr<TypeNode> typeNode;
+    if (!type.empty())
+        typeNode = std::make_unique<TypeNode>(joinTokenTexts(type), type.front().start(), type.back().end());
+    std::unique_ptr<IdNode> idNode;
+    const std::string nameText = joinTokenTexts(name);
+    if (!nameText.empty())
+        idNode = std::make_unique<IdNode>(nameText, name.front().start(), name.back().end());
+
+    // "f<int>(x);" is a call, not a declaration.
+    if (stop == HeadStop::ConstructorCall && !typeNode)
+        return nullptr;
+    return new DataDeclNode(typeNode.release(), idNode.release());
+}
+
+DataDeclNode* Parser::parseDataDecl(Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens, bool bitFieldsAllowed)
+{
+    std::unique_ptr<DataDeclNode> node(parseDataDeclHead(decl, bitFieldsAllowed));
+    if (!node)
+        return nullptr;
+    const Trn::Token stopper = decl.get();
+    switch (stopper.kind())
+    {
+    case Semicolon:
+        node->setEnd(stopper.start());
+        return node.release();
+    case Assign:
+        return readAssignedInitializer(node.release(), stopper, decl, tokens);
+    case LParen:
+        return readConstructorInitializer(node.release(), stopper, decl);
+    case Colon:
+        return readBitFieldWidth(node.release(), stopper, decl);
+    default:
+        // An access keyword: it is still the next token of the stream.
+        return node.release();
+    }
+}
+
+DataDeclNode* Parser::readAssignedInitializer(DataDeclNode* declaration, const Trn::Token& assign,
+                                              Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens)
+{
+    std::unique_ptr<DataDeclNode> node(declaration);
+    std::string text = "=";
+    for (;;)
+    {
+        // The rest of the head list first (gathered there when a ','
+        // preceded the '='), then the stream.
+        skipTrivia(decl);
+        const bool fromList = decl.peek(1).kind() != EndOfInput;
+        Trn::TokenBuffer& source = fromList ? decl : tokens;
+        skipTrivia(source);
+        const Trn::Token token = source.get();
+        if (token.kind() == Semicolon)
+        {
+            node->setExpr(new ExprNode(text, assign.start(), token.end()));
+            return node.release();
+        }
+        if (!fromList && isEndKind(token.kind()))
+        {
+            addEofAtLastToken(tokens);
+            return nullptr;
+        }
+        appendToken(text, token);
+    }
+}
+
+DataDeclNode* Parser::readConstructorInitializer(DataDeclNode* declaration, const Trn::Token& open,
+                                                 Trn::TokenBuffer& decl)
+{
+    std::unique_ptr<DataDeclNode> node(declaration);
+    std::string text = "(";
+    int depth = 1;
+    for (;;)
+    {
+        skipTrivia(decl);
+        const Trn::Token token = decl.get();
+        switch (token.kind())
+        {
+        case LParen:
+            ++depth;
+            appendToken(text, token);
+            break;
+        case RParen:
+            --depth;
+            appendToken(text, token);
+            break;
+        case Less:
+        case Greater:
+            break;
+        case Semicolon:
+            if (depth != 0)
+            {
+                addError(UnexpectedSemicolon, token.start());
+                return nullptr;
+            }
+            node->setExpr(new ExprNode(text, open.start(), token.end()));
+            return node.release();
+        default:
+            if (isEndKind(token.kind()))
+            {
+                addEofAtLastToken(decl);
+                return nullptr;
+            }
+            appendToken(text, token);
+        }
+    }
+}
+
+DataDeclNode* Parser::readBitFieldWidth(DataDeclNode* declaration, const Trn::Token& colon, Trn::TokenBuffer& decl)
+{
+    std::unique_ptr<DataDeclNode> node(declaration);
+    std::string text = ":";
+    // Reads one token that must be of an expected kind and appends it; false
+    // after the diagnostic when it is not.
+    auto expect = [&](bool (*fits)(int), const char* expected) {
+        skipTrivia(decl);
+        const Trn::Token token = decl.get();
+        if (!fits(token.kind()))
+        {
+            addText(std::string("Bad looking bitfield. Expected ") + expected + ". Got: '" + token.text() + "'.",
+                    positionOf(token));
+            return false;
+        }
+        appendToken(text, token);
+        return true;
+    };
+    auto isWidth = [](int kind) { return kind == Identifier || kind == Number; };
+    auto isName = [](int kind) { return kind == Identifier; };
+    auto isColon = [](int kind) { return kind == Colon; };
+    const char* const width = "an identifier or an integer literal";
+
+    if (!expect(isWidth, width))
+        return nullptr;
+    for (;;)
+    {
+        skipTrivia(decl);
+        const Trn::Token token = decl.get();
+        if (token.kind() == Semicolon)
+        {
+            node->setExpr(new ExprNode(text, colon.start(), token.end()));
+            return node.release();
+        }
+        if (token.kind() != Comma)
+        {
+            addError(ExpectedSemicolonParenOrAssign, positionOf(decl.get()));
+            return nullptr;
+        }
+        // A further bit-field of the same declaration: ", name : width".
+        appendToken(text, token);
+        if (!expect(isName, "an Identifier") || !expect(isColon, "':'") || !expect(isWidth, width))
+            return nullptr;
+    }
+}
+
+} // namespace Cpp

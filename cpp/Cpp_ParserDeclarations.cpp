@@ -1,0 +1,427 @@
+// The declaration dispatcher: reads a declaration's head into a token list,
+// decides its kind and hands a buffer over the list to the routine of that
+// kind.
+
+#include "Cpp_Parser.h"
+
+#include "Cpp_ClassBodyNode.h"
+#include "Cpp_ClassDeclNode.h"
+#include "Cpp_CommentNode.h"
+#include "Cpp_DataDeclNode.h"
+#include "Cpp_EnumDeclNode.h"
+#include "Cpp_FunctionDeclNode.h"
+#include "Cpp_FunctionPtrDeclNode.h"
+#include "Cpp_ParseErrorId.h"
+#include "Cpp_ParserHelpers.h"
+#include "Cpp_PreprocDirectiveNode.h"
+#include "Trn_TokenBuffer.h"
+
+#include <memory>
+
+namespace Cpp {
+
+struct Parser::DeclarationScan
+{
+    enum Kind
+    {
+        Data,
+        Function,
+        ClassDefinition,
+        EnumDefinition
+    };
+
+    // The head's tokens in the order read, without the comments and
+    // preprocessor lines in front of the parameter list.
+    std::deque<Trn::Token> list;
+    Trn::Token current{EndOfInput, Position(), Position()};
+    Trn::Token previous{EndOfInput, Position(), Position()};
+    Kind kind = Data;
+    // Turns a data declaration into a function-pointer declaration.
+    bool functionPointer = false;
+    bool enumSeen = false;
+    bool operatorSeen = false;
+    bool colonSeen = false;
+    // The first '(' after "operator" names "operator()".
+    bool operatorParenSeen = false;
+    int angles = 0;
+    // A function head ended by ',': "int f(), g();".
+    bool commaEnded = false;
+};
+
+DeclNode* Parser::parseDeclaration(Trn::TokenBuffer& tokens, bool& endsWithBrace, bool inClassBody)
+{
+    DeclarationScan scan;
+    if (!scanDeclarationHead(tokens, scan))
+        return nullptr;
+    if (scan.kind == DeclarationScan::Function)
+    {
+        if (!readParenthesisedPart(tokens, scan) || !readAfterParameters(tokens, scan))
+            return nullptr;
+    }
+
+    switch (scan.kind)
+    {
+    case DeclarationScan::Function: {
+        readFunctionHeadEnd(tokens, scan);
+        Trn::TokenBuffer decl(scan.list);
+        FunctionDeclNode* node = parseFunctionDecl(decl, tokens);
+        if (scan.commaEnded)
+            tokens.get(); // the ','; the next call starts at the next declarator
+        return node;
+    }
+    case DeclarationScan::ClassDefinition:
+    case DeclarationScan::EnumDefinition: {
+        // The whole definition through its closing brace, comments and
+        // preprocessor lines of the body included. Inside class bodies nested
+        // too deep it is read over instead of being copied once more.
+        if (classNesting_ >= MaxClassNesting)
+        {
+            ClassBodyNode skipped;
+            skipDeepBody(tokens, scan.list.back(), skipped);
+            return nullptr;
+        }
+        int depth = 1;
+        for (;;)
+        {
+            const Trn::Token token = tokens.get();
+            if (isEndKind(token.kind()))
+            {
+                addEofAtLastToken(tokens);
+                return nullptr;
+            }
+            scan.list.push_back(token);
+            if (token.kind() == LBrace)
+                ++depth;
+            else if (token.kind() == RBrace && --depth == 0)
+                break;
+        }
+        Trn::TokenBuffer decl(scan.list);
+        // The buffer holds its own copy; a nested definition collects its
+        // tokens again, so the list goes before the body is parsed.
+        std::deque<Trn::Token>().swap(scan.list);
+        endsWithBrace = true;
+        if (scan.kind == DeclarationScan::ClassDefinition)
+            return parseClassDecl(decl);
+        return parseEnumDecl(decl);
+    }
+    case DeclarationScan::Data:
+        break;
+    }
+
+    if (scan.functionPointer)
+    {
+        // The rest through the terminator, which stays in the list and in
+        // the stream.
+        for (;;)
+        {
+            skipTrivia(tokens);
+            const Trn::Token token = tokens.get();
+            scan.list.push_back(token);
+            if (isEndKind(token.kind()) || token.kind() == Semicolon || isAccessKeyword(token.kind()))
+            {
+                tokens.unget();
+                break;
+            }
+        }
+        Trn::TokenBuffer decl(scan.list);
+        return parseFunctionPtrDecl(decl);
+    }
+
+    collectStatementHead(tokens, scan.list);
+    Trn::TokenBuffer decl(scan.list);
+    return parseDataDecl(decl, tokens, inClassBody);
+}
+
+bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan)
+{
+    for (;;)
+    {
+        skipTrivia(tokens);
+        scan.previous = scan.current;
+        scan.current = tokens.get();
+        scan.list.push_back(scan.current);
+        const int kind = scan.current.kind();
+        const bool afterOperator = scan.previous.kind() == KwOperator;
+
+        if (isEndKind(kind))
+        {
+            addEofAtLastToken(tokens);
+            return false;
+        }
+        switch (kind)
+        {
+        case Semicolon:
+            tokens.unget();
+            scan.list.pop_back();
+            scan.kind = DeclarationScan::Data;
+            return true;
+        case KwPublic:
+        case KwProtected:
+        case KwPrivate:
+            // Before any ':' an access keyword ends the declaration (a member
+            // without its ';'); after one it belongs to a base-clause list.
+            if (!scan.colonSeen)
+            {
+                tokens.unget();
+                scan.list.pop_back();
+                scan.kind = DeclarationScan::Data;
+                return true;
+            }
+            break;
+        case Colon:
+            scan.colonSeen = true;
+            break;
+        case KwEnum:
+            scan.enumSeen = true;
+            break;
+        case KwOperator:
+            scan.operatorSeen = true;
+            break;
+        case Less:
+            if (!afterOperator)
+                ++scan.angles;
+            break;
+        case Greater:
+            if (!afterOperator && scan.angles > 0)
+                --scan.angles;
+            break;
+        case LBrace:
+            scan.kind = scan.enumSeen ? DeclarationScan::EnumDefinition : DeclarationScan::ClassDefinition;
+            return true;
+        case Assign: {
+            const Trn::Token assign = scan.current;
+            skipTrivia(tokens);
+            scan.current = tokens.peek(1);
+            if (scan.operatorSeen && scan.current.kind() == LParen)
+            {
+                scan.kind = DeclarationScan::Function; // operator= (
+                break;
+            }
+            // An initializer follows: the '=' goes back in front of it.
+            tokens.unget(assign);
+            scan.list.pop_back();
+            scan.kind = DeclarationScan::Data;
+            return true;
+        }
+        case LBracket: {
+            const Trn::Token bracket = scan.current;
+            skipTrivia(tokens);
+            scan.current = tokens.peek(1);
+            if (scan.current.kind() == RBracket && tokens.peek(2).kind() == LParen)
+            {
+                // "operator[] (", "new[] (" and the like.
+                scan.list.push_back(tokens.get());
+                scan.list.push_back(tokens.get());
+                scan.kind = DeclarationScan::Function;
+                return true;
+            }
+            tokens.unget(bracket);
+            scan.list.pop_back();
+            scan.kind = DeclarationScan::Data;
+            return true;
+        }
+        case LParen:
+            if (scan.angles != 0)
+                break; // inside template arguments
+            if (scan.operatorSeen && afterOperator && !scan.operatorParenSeen)
+            {
+                scan.operatorParenSeen = true; // the name "operator()"
+                break;
+            }
+            scan.kind = DeclarationScan::Function;
+            if (!scan.operatorSeen && scan.previous.kind() == Star)
+            {
+                // "T * ( name ) ...": a pointer to function, unless the
+                // parenthesis holds a further '*' or a type followed by one.
+                const int next = tokens.peek(1).kind();
+                if (next != Star && !(next == Identifier && tokens.peek(2).kind() == Star))
+                    scan.functionPointer = true;
+            }
+            return true;
+        case Identifier:
+            // __declspec(...) and the like: the argument is part of the
+            // prefix, not a parameter list. Without its '(' the word is an
+            // ordinary token.
+            if (declarationPrefixWords.count(scan.current.text()) && peekPastTrivia(tokens).kind() == LParen)
+            {
+                int depth = 0;
+                for (;;)
+                {
+                    skipTrivia(tokens);
+                    const Trn::Token token = tokens.get();
+                    scan.list.push_back(token);
+                    if (isEndKind(token.kind()))
+                    {
+                        addEofAtLastToken(tokens);
+                        return false;
+                    }
+                    if (token.kind() == LParen)
+                        ++depth;
+                    else if (token.kind() == RParen && --depth == 0)
+                        break;
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+bool Parser::readParenthesisedPart(Trn::TokenBuffer& tokens, DeclarationScan& scan)
+{
+    skipTrivia(tokens);
+    if (scan.functionPointer || tokens.peek(1).kind() == Star)
+    {
+        scan.kind = DeclarationScan::Data; // "( * name )"
+        scan.functionPointer = true;
+    }
+    int depth = 1;
+    for (;;)
+    {
+        skipTrivia(tokens);
+        const Trn::Token token = tokens.get();
+        scan.list.push_back(token);
+        if (isEndKind(token.kind()))
+        {
+            addEofAtLastToken(tokens);
+            return false;
+        }
+        if (token.kind() == LParen)
+            ++depth;
+        else if (token.kind() == RParen && --depth == 0)
+            return true;
+    }
+}
+
+bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan)
+{
+    for (;;)
+    {
+        skipTrivia(tokens);
+        const Trn::Token token = tokens.get();
+        switch (token.kind())
+        {
+        case Colon:
+            // Constructor initializers, up to the body's '{'.
+            scan.list.push_back(token);
+            for (;;)
+            {
+                skipTrivia(tokens);
+                const Trn::Token next = tokens.get();
+                if (isEndKind(next.kind()))
+                {
+                    addEofAtLastToken(tokens);
+                    return false;
+                }
+                if (next.kind() == LBrace)
+                {
+                    tokens.unget();
+                    return true;
+                }
+                scan.list.push_back(next);
+            }
+        case LParen:
+            // A second parameter list: "(X::*p)(int)", "(__stdcall *p)(int)".
+            tokens.unget();
+            scan.kind = DeclarationScan::Data;
+            scan.functionPointer = true;
+            return true;
+        case KwConst:
+        case KwVolatile:
+            scan.list.push_back(token);
+            break;
+        case KwThrow: {
+            scan.list.push_back(token);
+            skipTrivia(tokens);
+            const Trn::Token open = tokens.get();
+            if (open.kind() != LParen)
+            {
+                addText("Expected '(' as part of exception specification clause 'throw()'. Got: " + open.text(),
+                        positionOf(open));
+                return false;
+            }
+            scan.list.push_back(open);
+            int depth = 1;
+            while (depth > 0)
+            {
+                const Trn::Token inner = tokens.get();
+                if (isEndKind(inner.kind()))
+                {
+                    addEofAtLastToken(tokens);
+                    return false;
+                }
+                scan.list.push_back(inner);
+                if (inner.kind() == LParen)
+                    ++depth;
+                else if (inner.kind() == RParen)
+                    --depth;
+            }
+            break;
+        }
+        default:
+            tokens.unget();
+            return true;
+        }
+    }
+}
+
+void Parser::readFunctionHeadEnd(Trn::TokenBuffer& tokens, DeclarationScan& scan)
+{
+    Trn::Token previous(EndOfInput, Position(), Position());
+    for (;;)
+    {
+        const Trn::Token token = tokens.get();
+        scan.list.push_back(token);
+        const int kind = token.kind();
+        if (isEndKind(kind) || kind == Semicolon || kind == LBrace || isAccessKeyword(kind))
+        {
+            // The terminator is the list's last token and the stream's next.
+            tokens.unget();
+            return;
+        }
+        if (kind == Comma)
+        {
+            if (previous.kind() != KwOperator)
+            {
+                tokens.unget();
+                scan.commaEnded = true;
+                return;
+            }
+        }
+        else if (kind == Directive)
+        {
+            tokens.unget();
+            delete parseDirective(tokens);
+        }
+        else if (isCommentKind(kind))
+        {
+            tokens.unget();
+            delete parseComment(tokens);
+        }
+        else if (kind == Assign)
+        {
+            const Trn::Token next = tokens.peek(1);
+            if (next.kind() != Number || next.text() != "0")
+            {
+                // Left in the list: the head reports the bad pure specifier.
+                tokens.unget();
+                addError(ExpectedSemicolonOrBrace, token.start());
+                return;
+            }
+            scan.list.push_back(tokens.get()); // "= 0"
+        }
+        else
+        {
+            // Typically a macro call without ';' followed by the next
+            // declaration: the function ends before this token.
+            scan.list.pop_back();
+            tokens.unget();
+            addError(ExpectedSemicolonOrBrace, token.start());
+            return;
+        }
+        previous = token;
+    }
+}
+
+} // namespace Cpp

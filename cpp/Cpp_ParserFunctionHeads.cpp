@@ -1,0 +1,450 @@
+// Function heads: return type, name, parameters, qualifiers, exception
+// specification and pure specifier.
+
+#include "Cpp_Parser.h"
+
+#include "Cpp_CommentNode.h"
+#include "Cpp_ExprNode.h"
+#include "Cpp_FunctionHeadNode.h"
+#include "Cpp_FunctionReturnNode.h"
+#include "Cpp_IdNode.h"
+#include "Cpp_ParameterListNode.h"
+#include "Cpp_ParseErrorId.h"
+#include "Cpp_ParserHelpers.h"
+#include "Cpp_PreprocDirectiveNode.h"
+#include "Cpp_TextNode.h"
+#include "Trn_TokenBuffer.h"
+
+#include <memory>
+
+namespace Cpp {
+
+namespace {
+
+// How the first token of a function's name is found from its last one.
+enum class NameRule
+{
+    Literal,        // a string literal names itself
+    Plain,          // a plain or qualified name, or "operator int"
+    Subscript,      // "operator []", "operator new []"
+    Call,           // "operator ( )"
+    AngleClose,     // "operator >" or a template-id "f < int >"
+    OperatorSymbol, // "operator +", "operator char *"
+    None
+};
+
+NameRule nameRuleOf(int kind)
+{
+    switch (kind)
+    {
+    case StringLiteral:
+        return NameRule::Literal;
+    case KwConst:
+    case Identifier:
+        return NameRule::Plain;
+    case RBracket:
+        return NameRule::Subscript;
+    case RParen:
+        return NameRule::Call;
+    case Greater:
+        return NameRule::AngleClose;
+    case Comma:
+    case Assign:
+    case Star:
+    case Amp:
+    case Slash:
+    case Plus:
+    case Minus:
+    case Not:
+    case Tilde:
+    case Arrow:
+    case PlusPlus:
+    case MinusMinus:
+    case Percent:
+    case ShiftLeft:
+    case ShiftRight:
+    case Less:
+    case LessEqual:
+    case GreaterEqual:
+    case Equal:
+    case NotEqual:
+    case Caret:
+    case Pipe:
+    case AndAnd:
+    case OrOr:
+    case Question:
+    case ArrowStar:
+    case KwNew:
+    case KwDelete:
+        return NameRule::OperatorSymbol;
+    default:
+        if (kind >= KwChar && kind <= KwVoid)
+            return NameRule::Plain;
+        if (kind >= StarAssign && kind <= PipeAssign)
+            return NameRule::OperatorSymbol;
+        return NameRule::None;
+    }
+}
+
+// The texts of the tokens at look-ahead positions first through last,
+// trivia left out, one blank between two.
+std::string joinedTexts(Trn::TokenBuffer& tokens, int first, int last)
+{
+    std::string text;
+    for (int i = first; i <= last; ++i)
+    {
+        const Trn::Token token = tokens.peek(i);
+        if (isTriviaKind(token.kind()))
+            continue;
+        if (!text.empty())
+            text += ' ';
+        text += token.text();
+    }
+    return text;
+}
+
+} // namespace
+
+FunctionHeadNode* Parser::parseFunctionHead(Trn::TokenBuffer& decl)
+{
+    skipTrivia(decl);
+
+    // Step 1: look ahead, consuming nothing, for the parameter list's '('.
+    // The last '(' at depth 0 before the end of the head is it.
+    int parentheses = 0;
+    int angles = 0;
+    int open = 1;
+    bool found = false;
+    bool throwSeen = false;
+    Position headEnd;
+    Trn::Token previous(EndOfInput, Position(), Position());
+    for (int i = 1;; ++i)
+    {
+        const Trn::Token token = decl.peek(i);
+        const int kind = token.kind();
+        if (isEndKind(kind))
+        {
+            if (found)
+                break;
+            addError(UnexpectedEof, previous.kind() == EndOfInput ? positionOf(token) : previous.start());
+            return nullptr;
+        }
+        if (isTriviaKind(kind))
+            continue;
+        const bool afterOperator = previous.kind() == KwOperator;
+        bool stop = false;
+        switch (kind)
+        {
+        case Less:
+            if (!afterOperator)
+                ++angles;
+            break;
+        case Greater:
+            if (!afterOperator && angles != 0)
+                --angles;
+            break;
+        case LParen:
+            if (afterOperator)
+            {
+                // "operator()": the pair is part of the name.
+                if (decl.peek(i + 1).kind() != RParen)
+                {
+                    addText("Expected ')'. As part of overloaded function call operator.", token.start());
+                    return nullptr;
+                }
+                ++i;
+                previous = decl.peek(i);
+                continue;
+            }
+            if (!throwSeen && parentheses == 0)
+            {
+                open = i;
+                found = true;
+            }
+            ++parentheses;
+            break;
+        case RParen:
+            if (parentheses > 0)
+                --parentheses;
+            break;
+        case Colon:
+        case LBrace:
+            stop = parentheses == 0;
+            break;
+        case Semicolon:
+            if (parentheses == 0)
+            {
+                headEnd = token.start();
+                stop = true;
+            }
+            break;
+        case Comma:
+            if (parentheses == 0 && angles == 0 && !afterOperator)
+            {
+                headEnd = token.start();
+                stop = true;
+            }
+            break;
+        case KwThrow:
+            throwSeen = true;
+            break;
+        default:
+            break;
+        }
+        if (stop)
+            break;
+        previous = token;
+    }
+
+    // Step 2: the name, back from the token before the '('.
+    int last = open - 1;
+    while (last > 0 && isTriviaKind(decl.peek(last).kind()))
+        --last;
+    if (last == 0)
+    {
+        // Nothing before the '(': the diagnostic stands at the '('.
+        addText("Expected function name. Got: ", decl.peek(open).start());
+        return nullptr;
+    }
+    int first = last;
+    if (!findFunctionNameStart(decl, last, first))
+        return nullptr;
+    const Trn::Token lastToken = decl.peek(last);
+    auto id = std::make_unique<IdNode>(joinedTexts(decl, first, last), decl.peek(first).start(), lastToken.end());
+
+    // Step 3: everything before the name is the return type.
+    std::unique_ptr<FunctionReturnNode> returnType;
+    int begin = 1;
+    while (begin < first && isTriviaKind(decl.peek(begin).kind()))
+        ++begin;
+    if (begin < first)
+        returnType = std::make_unique<FunctionReturnNode>(joinedTexts(decl, begin, first - 1),
+                                                          decl.peek(begin).start(), decl.peek(first - 1).end());
+
+    // Step 4: consume up to the '(' and read the rest in order.
+    for (int i = 1; i < open; ++i)
+        decl.get();
+    std::unique_ptr<ParameterListNode> parameters;
+    skipTrivia(decl);
+    if (decl.peek(1).kind() == LParen)
+        parameters.reset(parseParameterList(decl, false));
+    std::unique_ptr<TextNode> qualifiers;
+    skipTrivia(decl);
+    if (decl.peek(1).kind() == KwConst || decl.peek(1).kind() == KwVolatile)
+        qualifiers.reset(parseCvQualifiers(decl));
+    std::unique_ptr<ExprNode> exceptionSpec;
+    skipTrivia(decl);
+    if (decl.peek(1).kind() == KwThrow)
+    {
+        bool failed = false;
+        exceptionSpec.reset(parseExceptionSpec(decl, failed));
+        if (failed)
+            return nullptr;
+    }
+    std::unique_ptr<ExprNode> pureSpecifier;
+    skipTrivia(decl);
+    if (decl.peek(1).kind() == Assign)
+        pureSpecifier.reset(parsePureSpecifier(decl));
+
+    auto head = std::make_unique<FunctionHeadNode>(returnType.release(), id.release(), parameters.release(),
+                                                   qualifiers.release(), exceptionSpec.release(),
+                                                   pureSpecifier.release());
+    if (headEnd != Position())
+        head->setEnd(headEnd);
+    return head.release();
+}
+
+bool Parser::findFunctionNameStart(Trn::TokenBuffer& decl, int last, int& first)
+{
+    const Trn::Token lastToken = decl.peek(last);
+    // Examines the tokens before the name's last one, nearest first, for
+    // "operator"; stoppedAt is where the look stopped.
+    int stoppedAt = 1;
+    auto lookBackForOperator = [&]() {
+        for (int p = last - 1; p >= 1; --p)
+        {
+            stoppedAt = p;
+            const int kind = decl.peek(p).kind();
+            if (kind == KwOperator)
+                return true;
+            if (isEndKind(kind))
+                return false;
+        }
+        return false;
+    };
+    auto extended = [&](int position) {
+        findQualifiedNameStart(decl, position);
+        return position;
+    };
+    auto expectedOperator = [&](int position) {
+        addText("Expected \"operator\". Got: " + decl.peek(position).text(), lastToken.start());
+        return false;
+    };
+
+    switch (nameRuleOf(lastToken.kind()))
+    {
+    case NameRule::Literal:
+        first = last;
+        return true;
+    case NameRule::Plain:
+        if (last < 2)
+            first = last;
+        else if (lookBackForOperator())
+            first = stoppedAt > 1 ? extended(stoppedAt) : stoppedAt;
+        else
+            first = extended(last);
+        return true;
+    case NameRule::Subscript: {
+        if (decl.peek(last - 1).kind() != LBracket || last - 1 < 3)
+        {
+            addText("Expected [.", lastToken.start());
+            return false;
+        }
+        int p = last - 2;
+        if (decl.peek(p).kind() == KwNew || decl.peek(p).kind() == KwDelete)
+            --p;
+        if (decl.peek(p).kind() != KwOperator || p < 2)
+            return expectedOperator(p);
+        first = extended(p);
+        return true;
+    }
+    case NameRule::Call:
+        if (decl.peek(last - 1).kind() != LParen || last - 1 < 3)
+        {
+            addText("Expected (.", lastToken.start());
+            return false;
+        }
+        if (decl.peek(last - 2).kind() != KwOperator || last - 2 < 2)
+            return expectedOperator(last - 2);
+        first = extended(last - 2);
+        return true;
+    case NameRule::AngleClose: {
+        if (lookBackForOperator())
+        {
+            first = stoppedAt > 1 ? extended(stoppedAt) : stoppedAt;
+            return true;
+        }
+        // A template-id: the name begins just before the matching '<'.
+        int level = 1;
+        for (int i = last - 1; i >= 2; --i)
+        {
+            const int kind = decl.peek(i).kind();
+            if (kind == Greater)
+                ++level;
+            else if (kind == Less && --level == 0)
+            {
+                first = extended(i - 1);
+                return true;
+            }
+        }
+        addText("Expected \"<\".", lastToken.start());
+        return false;
+    }
+    case NameRule::OperatorSymbol:
+        if (!lookBackForOperator())
+            return expectedOperator(stoppedAt);
+        first = stoppedAt > 1 ? extended(stoppedAt) : stoppedAt;
+        // Without a return type only a conversion to a pointer or reference
+        // type ends in an operator symbol: "operator char *".
+        if (first == 1 && lastToken.kind() != Star && lastToken.kind() != Amp)
+        {
+            addText("Could not recognize overloaded operator.", lastToken.start());
+            return false;
+        }
+        return true;
+    case NameRule::None:
+        break;
+    }
+    addText("Expected function name. Got: " + lastToken.text(), lastToken.start());
+    return false;
+}
+
+ExprNode* Parser::parseExceptionSpec(Trn::TokenBuffer& decl, bool& failed)
+{
+    const Trn::Token keyword = decl.get();
+    skipTrivia(decl);
+    const Trn::Token open = decl.get();
+    if (open.kind() != LParen)
+    {
+        // The dispatcher lets no such head through; standing alone, the
+        // keyword is the whole specification.
+        decl.unget();
+        return new ExprNode(keyword.text(), keyword.start(), keyword.end());
+    }
+    std::string text = keyword.text();
+    int depth = 1;
+    for (;;)
+    {
+        const Trn::Token token = decl.get();
+        if (isEndKind(token.kind()))
+        {
+            addEofAtLastToken(decl);
+            failed = true;
+            return nullptr;
+        }
+        text += ' ';
+        text += token.text();
+        if (token.kind() == LParen)
+            ++depth;
+        else if (token.kind() == RParen && --depth == 0)
+            return new ExprNode(text, keyword.start(), token.end());
+    }
+}
+
+ExprNode* Parser::parsePureSpecifier(Trn::TokenBuffer& decl)
+{
+    const Trn::Token assign = decl.get();
+    skipTrivia(decl);
+    const Trn::Token value = decl.get();
+    const std::string text = "= " + value.text();
+    if (value.kind() == Number && value.text() == "0")
+        return new ExprNode(text, assign.start(), value.end());
+    addText("Expected '= 0' to indicate a pure virtual function. Got: " + text, assign.start());
+    // Both go back: the next reads return the '=' and then the token after it.
+    if (!isEndKind(value.kind()))
+        decl.unget(value);
+    decl.unget(assign);
+    return nullptr;
+}
+
+TextNode* Parser::parseCvQualifiers(Trn::TokenBuffer& tokens)
+{
+    skipTrivia(tokens);
+    std::string text;
+    Position start;
+    Position end;
+    for (;;)
+    {
+        const Trn::Token token = tokens.get();
+        const int kind = token.kind();
+        if (kind == Directive)
+        {
+            tokens.unget();
+            delete parseDirective(tokens);
+        }
+        else if (isCommentKind(kind))
+        {
+            tokens.unget();
+            delete parseComment(tokens);
+        }
+        else if (kind == KwConst || kind == KwVolatile)
+        {
+            if (text.empty())
+                start = token.start();
+            else
+                text += ' ';
+            text += token.text();
+            end = token.end();
+        }
+        else
+        {
+            tokens.unget();
+            break;
+        }
+    }
+    if (text.empty())
+        return nullptr;
+    return new TextNode(text, start, end);
+}
+
+} // namespace Cpp

@@ -1,0 +1,276 @@
+// Function and constructor declarations, member initializers and parameter
+// lists.
+
+#include "Cpp_Parser.h"
+
+#include "Cpp_ArgListNode.h"
+#include "Cpp_ArgNode.h"
+#include "Cpp_BlockNode.h"
+#include "Cpp_CommentNode.h"
+#include "Cpp_CtorDeclNode.h"
+#include "Cpp_FunctionDeclNode.h"
+#include "Cpp_FunctionHeadNode.h"
+#include "Cpp_IdNode.h"
+#include "Cpp_InitializerListNode.h"
+#include "Cpp_InitializerNode.h"
+#include "Cpp_ParameterListNode.h"
+#include "Cpp_ParameterNode.h"
+#include "Cpp_ParseErrorId.h"
+#include "Cpp_ParserHelpers.h"
+#include "Cpp_PreprocDirectiveNode.h"
+#include "Trn_TokenBuffer.h"
+
+#include <memory>
+
+namespace Cpp {
+
+namespace {
+
+// One parameter of a list while it is read.
+struct PendingParameter
+{
+    std::string text;
+    Position start;
+    Position end;
+    bool present = false;
+
+    void append(const Trn::Token& token)
+    {
+        if (!text.empty())
+            text += ' ';
+        text += token.text();
+        end = token.end();
+    }
+};
+
+} // namespace
+
+FunctionDeclNode* Parser::parseFunctionDecl(Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens)
+{
+    std::unique_ptr<FunctionHeadNode> head(parseFunctionHead(decl));
+    std::unique_ptr<InitializerListNode> initializers;
+    skipTrivia(decl);
+    if (decl.peek(1).kind() == Colon)
+    {
+        decl.get();
+        initializers.reset(parseCtorInitializerList(decl));
+    }
+    // The body is read even when the head failed, so that the stream goes
+    // on after it.
+    std::unique_ptr<BlockNode> body;
+    skipTrivia(tokens);
+    if (tokens.peek(1).kind() == LBrace)
+        body.reset(parseBlock(tokens));
+    if (!head)
+        return nullptr;
+    if (initializers)
+        return new CtorDeclNode(head.release(), initializers.release(), body.release());
+    return new FunctionDeclNode(head.release(), body.release());
+}
+
+InitializerListNode* Parser::parseCtorInitializerList(Trn::TokenBuffer& decl)
+{
+    auto list = std::make_unique<InitializerListNode>();
+    for (;;)
+    {
+        const int kind = decl.peek(1).kind();
+        if (isEndKind(kind))
+        {
+            decl.get();
+            addEofAtLastToken(decl);
+            return nullptr;
+        }
+        if (kind == Directive)
+            list->add(parseDirective(decl));
+        else if (isCommentKind(kind))
+            list->add(parseComment(decl));
+        else if (kind == Comma)
+            decl.get();
+        else if (kind == LBrace)
+            break;
+        else if (InitializerNode* initializer = parseMemberInitializer(decl))
+            list->add(initializer);
+    }
+    if (list->childCount() == 0)
+        return nullptr;
+    return list.release();
+}
+
+InitializerNode* Parser::parseMemberInitializer(Trn::TokenBuffer& decl)
+{
+    skipTrivia(decl);
+    const Trn::Token name = decl.get();
+    if (name.kind() != Identifier)
+    {
+        addText("Expected a variable name for an initializer. Got: \"" + name.text() + "\"", positionOf(name));
+        return nullptr;
+    }
+
+    // The name runs to the '(': "Base < T >".
+    std::string nameText = name.text();
+    Position nameEnd = name.end();
+    for (;;)
+    {
+        const Trn::Token token = decl.get();
+        if (token.kind() == LParen)
+        {
+            decl.unget();
+            break;
+        }
+        if (isEndKind(token.kind()) || token.kind() == LBrace)
+        {
+            if (token.kind() == LBrace)
+                addError(UnexpectedEof, token.start());
+            else
+                addEofAtLastToken(decl);
+            return nullptr;
+        }
+        nameText += ' ';
+        nameText += token.text();
+        nameEnd = token.end();
+    }
+    auto id = std::make_unique<IdNode>(nameText, name.start(), nameEnd);
+
+    skipTrivia(decl);
+    const Trn::Token open = decl.get();
+    auto args = std::make_unique<ArgListNode>();
+    args->setStart(open.start());
+    collectTrivia(decl, *args);
+
+    std::string text;
+    Position argStart;
+    Position argEnd;
+    bool hasToken = false;
+    // A finished argument becomes an ArgNode; an argument without tokens
+    // ("m()") makes none.
+    auto finishArgument = [&]() {
+        if (hasToken)
+            args->add(new ArgNode(text, argStart, argEnd));
+        text.clear();
+        hasToken = false;
+    };
+    int depth = 1;
+    for (;;)
+    {
+        collectTrivia(decl, *args);
+        const Trn::Token token = decl.get();
+        const int kind = token.kind();
+        if (isEndKind(kind))
+        {
+            addEofAtLastToken(decl);
+            return nullptr;
+        }
+        if (kind == RParen && --depth == 0)
+        {
+            finishArgument();
+            args->setEnd(token.end());
+            return new InitializerNode(id.release(), args.release());
+        }
+        if (kind == Comma && depth == 1)
+        {
+            finishArgument();
+            continue;
+        }
+        if (kind == LParen)
+            ++depth;
+        if (!hasToken)
+            argStart = token.start();
+        hasToken = true;
+        text += token.text();
+        argEnd = token.end();
+    }
+}
+
+ParameterListNode* Parser::parseParameterList(Trn::TokenBuffer& tokens, bool angleBrackets)
+{
+    const int openKind = angleBrackets ? Less : LParen;
+    const int closeKind = angleBrackets ? Greater : RParen;
+    skipTrivia(tokens);
+    const Trn::Token open = tokens.get();
+    if (open.kind() != openKind)
+    {
+        addText(std::string("Expected '") + (angleBrackets ? "<" : "(") + " Got: " + open.text(), positionOf(open));
+        tokens.unget();
+        return nullptr;
+    }
+    auto list = std::make_unique<ParameterListNode>();
+    list->setStart(open.start());
+    skipTrivia(tokens);
+    if (tokens.peek(1).kind() == closeKind)
+    {
+        list->setEnd(tokens.get().end());
+        return list.release();
+    }
+
+    PendingParameter parameter;
+    parameter.start = tokens.peek(1).start();
+    int depth = 1;
+    // Template brackets in a function parameter list; they are no content.
+    int angles = 0;
+    // A default argument of a function parameter: there a '<' or '>' may be
+    // a comparison ("bool b = x < y"), so an unbalanced one is no error and
+    // a '>' with no '<' open changes nothing.
+    bool inDefault = false;
+    bool anglesInDefault = false;
+    for (;;)
+    {
+        const Trn::Token token = tokens.get();
+        const int kind = token.kind();
+        if (isEndKind(kind))
+        {
+            addEofAtLastToken(tokens);
+            return nullptr;
+        }
+        if (isTriviaKind(kind))
+        {
+            parameter.end = token.end();
+            tokens.unget();
+            skipTrivia(tokens);
+            continue;
+        }
+        if (kind == Comma && depth == 1 && (angleBrackets || angles == 0))
+        {
+            list->add(new ParameterNode(parameter.text, parameter.start, parameter.end));
+            parameter = PendingParameter();
+            parameter.start = tokens.peek(1).start();
+            inDefault = false;
+            continue;
+        }
+        if (kind == openKind || kind == closeKind)
+        {
+            if (kind == closeKind && --depth == 0)
+            {
+                if (!angleBrackets && angles != 0 && !anglesInDefault)
+                    addText("Expected '>'. Got: " + token.text(), token.start());
+                if (parameter.present)
+                    list->add(new ParameterNode(parameter.text, parameter.start, parameter.end));
+                list->setEnd(token.end());
+                return list.release();
+            }
+            if (kind == openKind)
+                ++depth;
+            // A bracket is content but does not start a parameter.
+            parameter.append(token);
+            continue;
+        }
+        if (!angleBrackets && (kind == Less || kind == Greater))
+        {
+            if (kind == Less)
+                ++angles;
+            else if (!(inDefault && angles == 0))
+                --angles;
+            anglesInDefault = anglesInDefault || inDefault;
+            continue;
+        }
+        if (!angleBrackets && kind == Assign && depth == 1 && angles == 0)
+            inDefault = true;
+        if (!parameter.present)
+        {
+            parameter.start = token.start();
+            parameter.present = true;
+        }
+        parameter.append(token);
+    }
+}
+
+} // namespace Cpp

@@ -1,0 +1,604 @@
+// Blocks and the statements that stand in them.
+
+#include "Cpp_Parser.h"
+
+#include "Cpp_AsmNode.h"
+#include "Cpp_BlockNode.h"
+#include "Cpp_CaseNode.h"
+#include "Cpp_CommentNode.h"
+#include "Cpp_CtrlStmtNode.h"
+#include "Cpp_CtrlSubStmtHeadNode.h"
+#include "Cpp_CtrlSubStmtNode.h"
+#include "Cpp_DataDeclNode.h"
+#include "Cpp_ExprNode.h"
+#include "Cpp_IdNode.h"
+#include "Cpp_KeywordNode.h"
+#include "Cpp_LabelNode.h"
+#include "Cpp_ParseErrorId.h"
+#include "Cpp_ParserHelpers.h"
+#include "Cpp_PreprocDirectiveNode.h"
+#include "Cpp_TextNode.h"
+#include "Trn_TokenBuffer.h"
+
+#include <memory>
+
+namespace Cpp {
+
+namespace {
+
+// The keywords whose sub-statement head has a parenthesised part.
+bool takesParenthesisedPart(int kind)
+{
+    return kind == KwIf || kind == KwFor || kind == KwWhile || kind == KwSwitch || kind == KwCatch;
+}
+
+// What a control-statement chain waits for after a part led by kind:
+// "else" after "if", "while" after "do", "catch" after "try" or "catch";
+// EndOfInput when the chain is complete.
+int awaitedKeyword(int kind)
+{
+    switch (kind)
+    {
+    case KwIf:
+        return KwElse;
+    case KwDo:
+        return KwWhile;
+    case KwTry:
+    case KwCatch:
+        return KwCatch;
+    default:
+        return EndOfInput;
+    }
+}
+
+// Inside the parentheses of a control statement, a token that can only
+// start a statement: the parentheses were never closed.
+bool endsParenthesisedPart(int kind)
+{
+    switch (kind)
+    {
+    case LBrace:
+    case RBrace:
+    case KwNamespace:
+    case KwCase:
+    case KwDefault:
+    case KwContinue:
+    case KwBreak:
+    case KwGoto:
+    case KwReturn:
+        return true;
+    default:
+        return isEndKind(kind) || isControlKeyword(kind);
+    }
+}
+
+// After an identifier in a block, a next token that makes the statement a
+// declaration ("T* p", "T& r", "T<U> x", "T x").
+bool startsDeclarationAfterName(int kind)
+{
+    return kind == Star || kind == Amp || kind == Less || kind == Identifier;
+}
+
+} // namespace
+
+BlockNode* Parser::parseBlock(Trn::TokenBuffer& tokens)
+{
+    NestingGuard guard(nesting_, MaxNesting);
+    auto block = std::make_unique<BlockNode>();
+    skipTrivia(tokens);
+    const Trn::Token first = tokens.get();
+    if (guard.tooDeep())
+    {
+        if (first.kind() == LBrace)
+            skipDeepBody(tokens, first, *block);
+        else
+        {
+            addError(StatementNotParsed, positionOf(first));
+            tokens.unget();
+        }
+        return block.release();
+    }
+
+    if (first.kind() == Semicolon)
+    {
+        block->setStart(first.start());
+        block->setEnd(first.end());
+        return block.release();
+    }
+    if (first.kind() != LBrace)
+    {
+        parseSingleStatement(tokens, *block, first);
+        return block.release();
+    }
+
+    block->setStart(first.start());
+    for (;;)
+    {
+        const Trn::Token before = tokens.peek(1);
+        const Trn::Token token = tokens.get();
+        if (isEndKind(token.kind()))
+        {
+            addEofAtLastToken(tokens);
+            return block.release();
+        }
+        if (token.kind() == RBrace)
+        {
+            block->setEnd(token.end());
+            return block.release();
+        }
+        parseBlockMember(tokens, *block, token);
+        // Every round takes at least one token, whatever the statement
+        // routines left.
+        if (isSameToken(before, tokens.peek(1)))
+            tokens.get();
+    }
+}
+
+void Parser::parseSingleStatement(Trn::TokenBuffer& tokens, BlockNode& block, const Trn::Token& token)
+{
+    const int kind = token.kind();
+    tokens.unget();
+    if (isControlKeyword(kind))
+        block.add(parseCtrlStmt(tokens));
+    else if (isJumpStatementKeyword(kind))
+        block.add(parseExprStatement(tokens));
+    else if (kind == KwTypedef)
+        block.add(parseDeclarationStatement(tokens, false, false));
+    else if (isTypeKeyword(kind) || (kind == Identifier && startsDeclarationAfterName(tokens.peek(2).kind())))
+        addDataDecl(tokens, block);
+    else
+        block.add(parseExprStatement(tokens));
+}
+
+void Parser::parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const Trn::Token& token)
+{
+    const int kind = token.kind();
+    switch (kind)
+    {
+    case Semicolon:
+        return;
+    case LBrace:
+        tokens.unget();
+        block.add(parseBlock(tokens));
+        return;
+    case Directive:
+        tokens.unget();
+        block.add(parseDirective(tokens));
+        return;
+    case LineComment:
+    case BlockComment:
+        tokens.unget();
+        block.add(parseComment(tokens));
+        return;
+    case KwCase:
+    case KwDefault:
+        tokens.unget();
+        block.add(parseCase(tokens));
+        return;
+    case KwClass:
+    case KwStruct:
+    case KwUnion:
+    case KwEnum:
+    case KwStatic:
+    case KwTypedef:
+        tokens.unget();
+        block.add(parseDeclarationStatement(tokens, false, false));
+        return;
+    case KwAsm:
+        tokens.unget();
+        block.add(parseAsm(tokens));
+        return;
+    case KwPublic:
+    case KwProtected:
+    case KwPrivate:
+        addError(AccessLabelInBlock, token.start());
+        return;
+    case KwTemplate:
+        addError(TemplateInBlock, token.start());
+        return;
+    case KwNamespace:
+        addError(NamespaceInBlock, token.start());
+        return;
+    case KwUsing:
+        skipThroughKeepingTrivia(tokens, block, Semicolon);
+        return;
+    case KwExtern:
+        // The linkage string is dropped with the keyword; the declaration
+        // after it is parsed by the following rounds.
+        collectTrivia(tokens, block);
+        if (tokens.peek(1).kind() == StringLiteral)
+            tokens.get();
+        return;
+    default:
+        break;
+    }
+
+    if (isControlKeyword(kind))
+    {
+        tokens.unget();
+        block.add(parseCtrlStmt(tokens));
+    }
+    else if (isTypeKeyword(kind))
+    {
+        tokens.unget();
+        addDataDeclOrExpression(tokens, block);
+    }
+    else if (kind == Identifier && asmWords.count(token.text()))
+    {
+        tokens.unget();
+        block.add(parseAsm(tokens));
+    }
+    else if (kind == Identifier)
+    {
+        const int after = peekPastTrivia(tokens).kind();
+        tokens.unget();
+        if (after == Semicolon || startsDeclarationAfterName(after))
+            addDataDeclOrExpression(tokens, block);
+        else if (after == Colon)
+        {
+            LabelNode* label = parseLabel(tokens);
+            if (label)
+                block.add(label);
+            else
+                block.add(parseExprStatement(tokens));
+        }
+        else
+            block.add(parseExprStatement(tokens));
+    }
+    else
+    {
+        tokens.unget();
+        block.add(parseExprStatement(tokens));
+    }
+}
+
+void Parser::addDataDecl(Trn::TokenBuffer& tokens, BlockNode& block)
+{
+    std::deque<Trn::Token> head;
+    collectStatementHead(tokens, head);
+    Trn::TokenBuffer decl(head);
+    block.add(parseDataDecl(decl, tokens, false));
+}
+
+void Parser::addDataDeclOrExpression(Trn::TokenBuffer& tokens, BlockNode& block)
+{
+    std::deque<Trn::Token> head;
+    collectStatementHead(tokens, head);
+    {
+        Trn::TokenBuffer decl(head);
+        if (DataDeclNode* node = parseDataDecl(decl, tokens, false))
+        {
+            block.add(node);
+            return;
+        }
+    }
+    // Not a declaration: the same tokens as an expression statement. A brace
+    // that ended the collected head is not part of the statement; it goes
+    // back to the stream, where it opens or closes a block.
+    const int lastKind = head.empty() ? EndOfInput : head.back().kind();
+    if (lastKind == LBrace || lastKind == RBrace)
+    {
+        head.pop_back();
+        tokens.unget();
+    }
+    Trn::TokenBuffer statement(head);
+    block.add(parseExprStatement(statement));
+}
+
+ExprNode* Parser::parseExprStatement(Trn::TokenBuffer& tokens)
+{
+    skipTrivia(tokens);
+    const Position start = tokens.peek(1).start();
+    int parentheses = 0;
+    int angles = 0;
+    bool sawTemplate = false;
+    bool sawToken = false;
+    Trn::Token previous(EndOfInput, Position(), Position());
+    std::string text;
+    for (;;)
+    {
+        const Trn::Token token = tokens.get();
+        const int kind = token.kind();
+        if (isEndKind(kind))
+        {
+            const Trn::Token last = addEofAtLastToken(tokens);
+            if (!sawToken)
+                return nullptr;
+            return new ExprNode(text, start, last.end());
+        }
+        if (kind == Semicolon && parentheses == 0)
+            return new ExprNode(text + ";", start, token.end());
+
+        const bool stops = (parentheses == 0 && (kind == LBrace || kind == RBrace || kind == KwCase
+                                                 || kind == KwDefault || isControlKeyword(kind)))
+            || ((kind == KwClass || kind == KwStruct) && parentheses == 0 && angles == 0 && !sawTemplate)
+            || ((kind == KwThrow || kind == KwReturn) && !text.empty()) || kind == Directive;
+        if (stops)
+        {
+            // The statement ends before this token, which stays unread. A
+            // statement without any token makes no node.
+            tokens.unget();
+            if (!sawToken)
+                return nullptr;
+            return new ExprNode(text, start, previous.end());
+        }
+
+        sawToken = true;
+        previous = token;
+        switch (kind)
+        {
+        case LParen:
+            ++parentheses;
+            break;
+        case RParen:
+            if (parentheses > 0)
+                --parentheses;
+            break;
+        case Less:
+            ++angles;
+            break;
+        case Greater:
+            if (angles > 0)
+                --angles;
+            break;
+        case KwTemplate:
+            sawTemplate = true;
+            break;
+        default:
+            if (!text.empty())
+                text += ' ';
+            text += token.text();
+        }
+    }
+}
+
+CtrlStmtNode* Parser::parseCtrlStmt(Trn::TokenBuffer& tokens)
+{
+    skipTrivia(tokens);
+    if (!isControlKeyword(tokens.peek(1).kind()))
+    {
+        const Trn::Token token = tokens.get();
+        addError(ExpectedControlKeyword, positionOf(token));
+        return nullptr;
+    }
+
+    auto chain = std::make_unique<CtrlStmtNode>();
+    CtrlSubStmtNode* first = parseCtrlSubStmt(tokens);
+    if (!first)
+        return nullptr;
+    chain->add(first);
+
+    // Whether the chain goes on after a part led by kind: a "do" always
+    // waits for its "while"; "if", "try" and "catch" only when the awaited
+    // keyword is the next token past comments.
+    auto continuesAfter = [&](int kind) -> int {
+        const int next = awaitedKeyword(kind);
+        if (next == EndOfInput || kind == KwDo || peekPastTrivia(tokens).kind() == next)
+            return next;
+        return EndOfInput;
+    };
+
+    int awaited = continuesAfter(first->head()->keyword()->kind());
+    bool takesTrivia = awaited != EndOfInput;
+    while (takesTrivia)
+    {
+        const int kind = tokens.peek(1).kind();
+        if (kind == Directive)
+        {
+            PreprocDirectiveNode* directive = parseDirective(tokens);
+            if (!directive)
+                break;
+            chain->add(directive);
+        }
+        else if (isCommentKind(kind))
+            chain->add(parseComment(tokens));
+        else if (awaited != EndOfInput && kind == awaited)
+        {
+            CtrlSubStmtNode* part = parseCtrlSubStmt(tokens);
+            if (!part)
+                break;
+            chain->add(part);
+            // After a handler further handlers may follow; after the "else"
+            // or the "while" only the comments that follow directly belong to
+            // the chain.
+            if (kind == KwCatch)
+            {
+                awaited = continuesAfter(KwCatch);
+                takesTrivia = awaited != EndOfInput;
+            }
+            else
+                awaited = EndOfInput;
+        }
+        else
+            break;
+    }
+    return chain.release();
+}
+
+CtrlSubStmtNode* Parser::parseCtrlSubStmt(Trn::TokenBuffer& tokens)
+{
+    CtrlSubStmtHeadNode* head = parseCtrlSubStmtHead(tokens);
+    if (!head)
+        return nullptr;
+    if (head->keyword()->kind() == KwWhile && peekPastTrivia(tokens).kind() == Semicolon)
+    {
+        head->setEnd(skipStatement(tokens));
+        return new CtrlSubStmtNode(head, nullptr);
+    }
+    return new CtrlSubStmtNode(head, parseBlock(tokens));
+}
+
+CtrlSubStmtHeadNode* Parser::parseCtrlSubStmtHead(Trn::TokenBuffer& tokens)
+{
+    skipTrivia(tokens);
+    const Trn::Token keyword = tokens.get();
+    if (!isControlKeyword(keyword.kind()))
+    {
+        tokens.unget();
+        addError(ExpectedControlKeyword, positionOf(keyword));
+        return nullptr;
+    }
+    auto keywordNode = std::make_unique<KeywordNode>(keyword.kind(), keyword.start(), keyword.end());
+    if (!takesParenthesisedPart(keyword.kind()))
+        return new CtrlSubStmtHeadNode(keywordNode.release(), nullptr);
+
+    skipTrivia(tokens);
+    const Trn::Token open = tokens.get();
+    if (open.kind() != LParen)
+    {
+        addError(ExpectedOpenParen, positionOf(open));
+        tokens.unget();
+        return new CtrlSubStmtHeadNode(keywordNode.release(), nullptr);
+    }
+    int depth = 1;
+    for (;;)
+    {
+        skipTrivia(tokens);
+        const Trn::Token token = tokens.get();
+        if (endsParenthesisedPart(token.kind()))
+        {
+            tokens.unget();
+            addError(ExpectedCloseParen, positionOf(token));
+            return nullptr;
+        }
+        if (token.kind() == LParen)
+            ++depth;
+        else if (token.kind() == RParen && --depth == 0)
+            return new CtrlSubStmtHeadNode(keywordNode.release(), new ExprNode("", open.start(), token.end()));
+    }
+}
+
+CaseNode* Parser::parseCase(Trn::TokenBuffer& tokens)
+{
+    skipTrivia(tokens);
+    const Trn::Token keyword = tokens.get();
+    if (keyword.kind() != KwCase && keyword.kind() != KwDefault)
+    {
+        addText("Expected either 'case' or 'default'. Got: " + keyword.text(), positionOf(keyword));
+        tokens.unget();
+        return nullptr;
+    }
+    auto keywordNode = std::make_unique<KeywordNode>(keyword.kind(), keyword.start(), keyword.end());
+    Position end = keyword.end();
+
+    if (keyword.kind() == KwDefault)
+    {
+        skipTrivia(tokens);
+        const Trn::Token colon = tokens.get();
+        if (colon.kind() == Colon)
+            end = colon.end();
+        else
+        {
+            addText("Expected a : immediately following 'default'. Got: " + colon.text(), positionOf(colon));
+            tokens.unget();
+        }
+        return new CaseNode(keywordNode.release(), nullptr, end);
+    }
+
+    skipTrivia(tokens);
+    const Trn::Token first = tokens.peek(1);
+    Position exprEnd = first.end();
+    std::string text;
+    for (;;)
+    {
+        skipTrivia(tokens);
+        const Trn::Token token = tokens.get();
+        if (token.kind() == Colon || isEndKind(token.kind()))
+        {
+            end = token.end();
+            break;
+        }
+        exprEnd = token.end();
+        text += token.text();
+        text += ' ';
+    }
+    return new CaseNode(keywordNode.release(), new ExprNode(trimWhiteSpace(text), first.start(), exprEnd), end);
+}
+
+LabelNode* Parser::parseLabel(Trn::TokenBuffer& tokens)
+{
+    const Trn::Token name = tokens.get();
+    if (name.kind() != Identifier || peekPastTrivia(tokens).kind() != Colon)
+    {
+        tokens.unget();
+        return nullptr;
+    }
+    auto id = std::make_unique<IdNode>(name.text(), name.start(), name.end());
+    skipTrivia(tokens);
+    const Trn::Token colon = tokens.get();
+    return new LabelNode(id.release(), colon.end());
+}
+
+AsmNode* Parser::parseAsm(Trn::TokenBuffer& tokens)
+{
+    skipTrivia(tokens);
+    const Trn::Token keyword = tokens.get();
+    if (!asmWords.count(keyword.text()))
+    {
+        addText("Expected 'asm'. Got: " + keyword.text() + ".", positionOf(keyword));
+        tokens.unget();
+        return nullptr;
+    }
+    auto text = std::make_unique<TextNode>(keyword.text(), keyword.start(), keyword.end());
+    auto body = std::make_unique<BlockNode>();
+    skipTrivia(tokens);
+    const Trn::Token first = tokens.get();
+    body->setStart(first.start());
+
+    if (first.kind() == LBrace)
+    {
+        // The braced form: the text between the braces is one text node.
+        int depth = 1;
+        std::string collected;
+        Position collectedStart;
+        Position collectedEnd;
+        for (;;)
+        {
+            const Trn::Token token = tokens.get();
+            if (isEndKind(token.kind()))
+            {
+                addError(UnexpectedEof, positionOf(token));
+                return nullptr;
+            }
+            if (token.kind() == LBrace)
+                ++depth;
+            else if (token.kind() == RBrace && --depth == 0)
+            {
+                body->setEnd(token.end());
+                // Empty braces hold no text node.
+                if (!collected.empty())
+                    body->add(new TextNode(trimWhiteSpace(collected), collectedStart, collectedEnd));
+                return new AsmNode(text.release(), body.release(), 2);
+            }
+            if (collected.empty())
+                collectedStart = token.start();
+            collected += ' ';
+            collected += token.text();
+            collectedEnd = token.end();
+        }
+    }
+
+    // The one-line form runs to a ';' or to the end of the line of its first
+    // token.
+    int form = 0;
+    const int line = first.start().line();
+    Position end = first.end();
+    for (;;)
+    {
+        const Trn::Token token = tokens.get();
+        if (token.kind() == EndOfInput || token.end().line() > line)
+        {
+            tokens.unget();
+            break;
+        }
+        end = token.end();
+        if (token.kind() == Semicolon)
+            break;
+        if (token.kind() == LParen)
+            form = 1;
+    }
+    body->setEnd(end);
+    return new AsmNode(text.release(), body.release(), form);
+}
+
+} // namespace Cpp

@@ -1,0 +1,298 @@
+// Data declarations: type, name, initializers and bit-fields.
+
+#include "Cpp_DataDeclNode.h"
+#include "Cpp_Parser.h"
+#include "support/LexedTokens.h"
+#include "support/TreeDump.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The type is everything before the declared name; the name runs on over
+// array bounds and further declarators; the initializer is everything from the
+// '=' through the ';'.
+TEST(ParserDataDecls, TypeNameAndInitializer)
+{
+    TreeDump::expectParses({
+        {"int x;",
+         R"~(
+Data 1:1-1:6
+  Type "int" 1:1-1:3
+  Id "x" 1:5-1:5
+)~",
+         ""},
+        {"int a, b;",
+         R"~(
+Data 1:1-1:9
+  Type "int" 1:1-1:3
+  Id "a , b" 1:5-1:8
+)~",
+         ""},
+        {"int a[10];",
+         R"~(
+Data 1:1-1:10
+  Type "int" 1:1-1:3
+  Id "a [ 10 ]" 1:5-1:9
+)~",
+         ""},
+        {"char *p;",
+         R"~(
+Data 1:1-1:8
+  Type "char *" 1:1-1:6
+  Id "p" 1:7-1:7
+)~",
+         ""},
+        {"const char* const p;",
+         R"~(
+Data 1:1-1:20
+  Type "const char * const" 1:1-1:17
+  Id "p" 1:19-1:19
+)~",
+         ""},
+        {"std::map<int, int> m;",
+         R"~(
+Data 1:1-1:21
+  Type "std::map < int , int >" 1:1-1:18
+  Id "m" 1:20-1:20
+)~",
+         ""},
+        {"static const int n = 5;",
+         R"~(
+Data 1:1-1:23
+  Type "static const int" 1:1-1:16
+  Id "n" 1:18-1:18
+  Expr "= 5" 1:20-1:23
+)~",
+         ""},
+        {"int a = 1, b = 2;",
+         R"~(
+Data 1:1-1:17
+  Type "int" 1:1-1:3
+  Id "a" 1:5-1:5
+  Expr "= 1 , b = 2" 1:7-1:17
+)~",
+         ""},
+        {"int a[3], b = 2; x;",
+         R"~(
+Data 1:1-1:16
+  Type "int" 1:1-1:3
+  Id "a [ 3 ] , b" 1:5-1:11
+  Expr "= 2" 1:13-1:16
+Data 1:18-1:19
+  Id "x" 1:18-1:18
+)~",
+         ""},
+        {"int a = /* note */ 5;",
+         R"~(
+Data 1:1-1:21
+  Type "int" 1:1-1:3
+  Id "a" 1:5-1:5
+  Expr "= 5" 1:7-1:21
+)~",
+         ""},
+        {"class X;",
+         R"~(
+Data 1:1-1:8
+  Type "class" 1:1-1:5
+  Id "X" 1:7-1:7
+)~",
+         ""},
+        {"x = 1;",
+         R"~(
+Data 1:1-1:6
+  Id "x" 1:1-1:1
+  Expr "= 1" 1:3-1:6
+)~",
+         ""},
+        {"char s[] = \"text\", *t = 0;",
+         R"~(
+Data 1:1-1:26
+  Type "char" 1:1-1:4
+  Id "s [ ]" 1:6-1:8
+  Expr "= "text" , * t = 0" 1:10-1:26
+)~",
+         ""},
+    });
+}
+
+// In a block a ',' before the '=' gathers the initializer into the head list;
+// a constructor-style initializer is read from the list; a call is no
+// declaration.
+TEST(ParserDataDecls, InBlocks)
+{
+    TreeDump::expectParses({
+        {"void f() { int a, b = 2; x; }",
+         R"~(
+Function 1:1-1:29
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:29
+    Data 1:12-1:24
+      Type "int" 1:12-1:14
+      Id "a , b" 1:16-1:19
+      Expr "= 2" 1:21-1:24
+    Data 1:26-1:27
+      Id "x" 1:26-1:26
+)~",
+         ""},
+        {"void f() { int a, b = {1, 2}; }",
+         R"~(
+Function 1:1-1:31
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:31
+    Data 1:12-1:29
+      Type "int" 1:12-1:14
+      Id "a , b" 1:16-1:19
+      Expr "= { 1 , 2 }" 1:21-1:29
+)~",
+         ""},
+        {"void f() { Foo x(1, 2); }",
+         R"~(
+Function 1:1-1:25
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:25
+    Data 1:12-1:23
+      Type "Foo" 1:12-1:14
+      Id "x" 1:16-1:16
+      Expr "( 1 , 2 )" 1:17-1:23
+)~",
+         ""},
+        {"void f() { Foo x(1; y = 2; }",
+         R"~(
+Function 1:1-1:28
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:28
+    Expr "Foo x 1 ; y = 2 ;" 1:12-1:25
+)~",
+         R"~(
+5@1:19 An unexpected semicolon was found.
+1@1:25 Unexpected EOF found.
+)~"},
+        {"void f() { f<int>(x); }",
+         R"~(
+Function 1:1-1:23
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:23
+    Expr "f int x;" 1:12-1:21
+)~",
+         ""},
+        {"void f() { T* p = new T(a, b); }",
+         R"~(
+Function 1:1-1:32
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:32
+    Data 1:12-1:30
+      Type "T *" 1:12-1:13
+      Id "p" 1:15-1:15
+      Expr "= new T ( a , b )" 1:17-1:30
+)~",
+         ""},
+    });
+}
+
+// Bit-fields only in class bodies; outside one the ':' is an ordinary
+// token.
+TEST(ParserDataDecls, BitFieldsInClassBodies)
+{
+    TreeDump::expectParses({
+        {"struct S { unsigned a : 1, b : 2; int : 3; };",
+         R"~(
+Class 1:1-1:45
+  ClassHead 1:1-1:8
+    ClassName key=1 "struct S" 1:1-1:8
+  ClassBody 1:10-1:44
+    Data 1:12-1:33
+      Type "unsigned" 1:12-1:19
+      Id "a" 1:21-1:21
+      Expr ": 1 , b : 2" 1:23-1:33
+    Data 1:35-1:42
+      Type "int" 1:35-1:37
+      Expr ": 3" 1:39-1:42
+)~",
+         ""},
+        {"int x : 3;",
+         R"~(
+Data 1:1-1:10
+  Type "int" 1:1-1:3
+  Id "x : 3" 1:5-1:9
+)~",
+         ""},
+        {"struct S { int x : y z; };",
+         R"~(
+Class 1:1-1:26
+  ClassHead 1:1-1:8
+    ClassName key=1 "struct S" 1:1-1:8
+)~",
+         R"~(
+3@1:23 Unexpected token. Was expecting to find ";", "(" or "=".
+7@1:12 The statement cannot be parsed.
+)~"},
+        {"struct S { int x : 3, 4; };",
+         R"~(
+Class 1:1-1:27
+  ClassHead 1:1-1:8
+    ClassName key=1 "struct S" 1:1-1:8
+)~",
+         R"~(
+0@1:23 Bad looking bitfield. Expected an Identifier. Got: '4'.
+7@1:12 The statement cannot be parsed.
+)~"},
+        {"struct S { int x : 3, y 4; };",
+         R"~(
+Class 1:1-1:29
+  ClassHead 1:1-1:8
+    ClassName key=1 "struct S" 1:1-1:8
+)~",
+         R"~(
+0@1:25 Bad looking bitfield. Expected ':'. Got: '4'.
+7@1:12 The statement cannot be parsed.
+)~"},
+        {"struct S { int x : 3, y : ; };",
+         R"~(
+Class 1:1-1:30
+  ClassHead 1:1-1:8
+    ClassName key=1 "struct S" 1:1-1:8
+)~",
+         R"~(
+0@1:27 Bad looking bitfield. Expected an identifier or an integer literal. Got: ';'.
+7@1:12 The statement cannot be parsed.
+)~"},
+    });
+}
+
+// An unnamed bit-field of a named type, on the routine itself (a class body
+// takes "T :" for a label before it gets there).
+TEST(ParserDataDecls, UnnamedBitFieldOfANamedType)
+{
+    LexedTokens head("T : 3;");
+    LexedTokens rest("");
+    Cpp::Parser parser;
+    std::unique_ptr<Cpp::DataDeclNode> node(parser.parseDataDecl(head.buffer, rest.buffer, true));
+    ASSERT_TRUE(node);
+    EXPECT_EQ(TreeDump::dump(*node), "Data 1:1-1:6\n"
+                                     "  Type \"T\" 1:1-1:1\n"
+                                     "  Expr \": 3\" 1:3-1:6\n");
+    EXPECT_TRUE(parser.diagnostics().empty());
+}
+
+} // namespace

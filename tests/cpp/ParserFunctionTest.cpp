@@ -1,0 +1,503 @@
+// Function heads, parameter lists, constructor initializers and function
+// pointers.
+
+#include "Cpp_InitializerNode.h"
+#include "Cpp_ParameterListNode.h"
+#include "Cpp_Parser.h"
+#include "support/LexedTokens.h"
+#include "support/TreeDump.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The name is found back from the token before the parameter list;
+// everything before it is the return type.
+TEST(ParserFunctions, FunctionNames)
+{
+    TreeDump::expectParses({
+        {"int f(int a);",
+         R"~(
+Function 1:1-1:13
+  FunctionHead 1:1-1:13
+    Return "int" 1:1-1:3
+    Id "f" 1:5-1:5
+    Params 1:6-1:12
+      Param "int a" 1:7-1:11
+)~",
+         ""},
+        {"virtual ~X();",
+         R"~(
+Function 1:1-1:13
+  FunctionHead 1:1-1:13
+    Return "virtual" 1:1-1:7
+    Id "~X" 1:9-1:10
+    Params 1:11-1:12
+)~",
+         ""},
+        {"int A<T>::B<U>::f();",
+         R"~(
+Function 1:1-1:20
+  FunctionHead 1:1-1:20
+    Return "int" 1:1-1:3
+    Id "A < T > ::B < U > ::f" 1:5-1:17
+    Params 1:18-1:19
+)~",
+         ""},
+        {"bool operator==(const X&) const;",
+         R"~(
+Function 1:1-1:32
+  FunctionHead 1:1-1:32
+    Return "bool" 1:1-1:4
+    Id "operator ==" 1:6-1:15
+    Params 1:16-1:25
+      Param "const X &" 1:17-1:24
+    Text "const" 1:27-1:31
+)~",
+         ""},
+        {"X& X::operator=(const X&) {}",
+         R"~(
+Function 1:1-1:28
+  FunctionHead 1:1-1:25
+    Return "X &" 1:1-1:2
+    Id "X ::operator =" 1:4-1:15
+    Params 1:16-1:25
+      Param "const X &" 1:17-1:24
+  Block 1:27-1:28
+)~",
+         ""},
+        {"void* operator new[](size_t);",
+         R"~(
+Function 1:1-1:29
+  FunctionHead 1:1-1:29
+    Return "void *" 1:1-1:5
+    Id "operator new [ ]" 1:7-1:20
+    Params 1:21-1:28
+      Param "size_t" 1:22-1:27
+)~",
+         ""},
+        {"void operator delete(void* p);",
+         R"~(
+Function 1:1-1:30
+  FunctionHead 1:1-1:30
+    Return "void" 1:1-1:4
+    Id "operator delete" 1:6-1:20
+    Params 1:21-1:29
+      Param "void * p" 1:22-1:28
+)~",
+         ""},
+        {"operator const char*() const;",
+         R"~(
+Function 1:1-1:29
+  FunctionHead 1:1-1:29
+    Id "operator const char *" 1:1-1:20
+    Params 1:21-1:22
+    Text "const" 1:24-1:28
+)~",
+         ""},
+        {"operator int();",
+         R"~(
+Function 1:1-1:15
+  FunctionHead 1:1-1:15
+    Id "operator int" 1:1-1:12
+    Params 1:13-1:14
+)~",
+         ""},
+        {"A::operator int() const;",
+         R"~(
+Function 1:1-1:24
+  FunctionHead 1:1-1:24
+    Id "A ::operator int" 1:1-1:15
+    Params 1:16-1:17
+    Text "const" 1:19-1:23
+)~",
+         ""},
+        {"void f<int>(int); void f<>(int); void f<A<B> >(int);",
+         R"~(
+Function 1:1-1:17
+  FunctionHead 1:1-1:17
+    Return "void" 1:1-1:4
+    Id "f < int >" 1:6-1:11
+    Params 1:12-1:16
+      Param "int" 1:13-1:15
+Function 1:19-1:32
+  FunctionHead 1:19-1:32
+    Return "void" 1:19-1:22
+    Id "f < >" 1:24-1:26
+    Params 1:27-1:31
+      Param "int" 1:28-1:30
+Function 1:34-1:52
+  FunctionHead 1:34-1:52
+    Return "void" 1:34-1:37
+    Id "f < A < B > >" 1:39-1:46
+    Params 1:47-1:51
+      Param "int" 1:48-1:50
+)~",
+         ""},
+        {"bool operator>(const X&);",
+         R"~(
+Function 1:1-1:25
+  FunctionHead 1:1-1:25
+    Return "bool" 1:1-1:4
+    Id "operator >" 1:6-1:14
+    Params 1:15-1:24
+      Param "const X &" 1:16-1:23
+)~",
+         ""},
+        {"int f() throw(A, B);",
+         R"~(
+Function 1:1-1:20
+  FunctionHead 1:1-1:20
+    Return "int" 1:1-1:3
+    Id "f" 1:5-1:5
+    Params 1:6-1:7
+    throw: Expr "throw A , B )" 1:9-1:19
+)~",
+         ""},
+        {"static inline DLL_API int f();",
+         R"~(
+Function 1:1-1:30
+  FunctionHead 1:1-1:30
+    Return "static inline DLL_API int" 1:1-1:25
+    Id "f" 1:27-1:27
+    Params 1:28-1:29
+)~",
+         ""},
+    });
+}
+
+// A head whose name cannot be found gives its diagnostic and no node.
+TEST(ParserFunctions, FunctionNameErrors)
+{
+    TreeDump::expectParses({
+        {"operator+(X);",
+         "",
+         R"~(
+0@1:9 Could not recognize overloaded operator.
+7@1:1 The statement cannot be parsed.
+)~"},
+        {"(int x);",
+         "",
+         R"~(
+0@1:1 Expected function name. Got: 
+7@1:1 The statement cannot be parsed.
+)~"},
+        {"void operator(int)(x);",
+         "",
+         R"~(
+0@1:14 Expected ')'. As part of overloaded function call operator.
+7@1:1 The statement cannot be parsed.
+)~"},
+        {"void f]();",
+         "",
+         R"~(
+0@1:7 Expected [.
+7@1:1 The statement cannot be parsed.
+)~"},
+        {"void f[](int);",
+         "",
+         R"~(
+0@1:8 Expected "operator". Got: f
+7@1:1 The statement cannot be parsed.
+)~"},
+        {"void f>(int);",
+         "",
+         R"~(
+0@1:7 Expected "<".
+7@1:1 The statement cannot be parsed.
+)~"},
+    });
+}
+
+// Commas inside template arguments and nested parentheses do not split a
+// parameter; a comparison in a default argument is no unbalanced bracket.
+TEST(ParserFunctions, ParameterLists)
+{
+    TreeDump::expectParses({
+        {"void f(void);",
+         R"~(
+Function 1:1-1:13
+  FunctionHead 1:1-1:13
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:12
+      Param "void" 1:8-1:11
+)~",
+         ""},
+        {"void f(int a, std::map<int, int> m, int (*g)(int, int));",
+         R"~(
+Function 1:1-1:56
+  FunctionHead 1:1-1:56
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:55
+      Param "int a" 1:8-1:12
+      Param "std::map int , int m" 1:15-1:34
+      Param "int ( * g ) ( int , int )" 1:37-1:54
+)~",
+         ""},
+        {"template <class T /* first */, class U> class X;",
+         R"~(
+Template 1:1-1:39
+  Keyword template 1:1-1:8
+  Params 1:10-1:39
+    Param "class T" 1:11-1:29
+    Param "class U" 1:32-1:38
+Data 1:41-1:48
+  Type "class" 1:41-1:45
+  Id "X" 1:47-1:47
+)~",
+         ""},
+        {"template <class T, int N = 3> class X; template <class A = B<C, D> > class Y;",
+         R"~(
+Template 1:1-1:29
+  Keyword template 1:1-1:8
+  Params 1:10-1:29
+    Param "class T" 1:11-1:17
+    Param "int N = 3" 1:20-1:28
+Data 1:31-1:38
+  Type "class" 1:31-1:35
+  Id "X" 1:37-1:37
+Template 1:40-1:68
+  Keyword template 1:40-1:47
+  Params 1:49-1:68
+    Param "class A = B < C , D >" 1:50-1:66
+Data 1:70-1:77
+  Type "class" 1:70-1:74
+  Id "Y" 1:76-1:76
+)~",
+         ""},
+        {"void f(bool b = x < y); void g(int n = a > b, int m); void h(T t = std::pair<int, int>(), int k);",
+         R"~(
+Function 1:1-1:23
+  FunctionHead 1:1-1:23
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:22
+      Param "bool b = x y" 1:8-1:21
+Function 1:25-1:53
+  FunctionHead 1:25-1:53
+    Return "void" 1:25-1:28
+    Id "g" 1:30-1:30
+    Params 1:31-1:52
+      Param "int n = a b" 1:32-1:44
+      Param "int m" 1:47-1:51
+Function 1:55-1:97
+  FunctionHead 1:55-1:97
+    Return "void" 1:55-1:58
+    Id "h" 1:60-1:60
+    Params 1:61-1:96
+      Param "T t = std::pair int , int ( )" 1:62-1:88
+      Param "int k" 1:91-1:95
+)~",
+         ""},
+        {"void f(std::vector<int v);",
+         R"~(
+Function 1:1-1:26
+  FunctionHead 1:1-1:26
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:25
+      Param "std::vector int v" 1:8-1:24
+)~",
+         R"~(
+0@1:25 Expected '>'. Got: )
+)~"},
+    });
+}
+
+// Member initializers with their argument lists; an empty or failed list
+// leaves a plain function.
+TEST(ParserFunctions, ConstructorInitializers)
+{
+    TreeDump::expectParses({
+        {"X::X() : a(1), b(x, (y)) { }",
+         R"~(
+Ctor 1:1-1:28
+  FunctionHead 1:1-1:6
+    Id "X::X" 1:1-1:4
+    Params 1:5-1:6
+  Inits 1:10-1:24
+    Init 1:10-1:13
+      Id "a" 1:10-1:10
+      Args 1:11-1:13
+        Arg "1" 1:12-1:12
+    Init 1:16-1:24
+      Id "b" 1:16-1:16
+      Args 1:17-1:24
+        Arg "x" 1:18-1:18
+        Arg "(y)" 1:21-1:23
+  Block 1:26-1:28
+)~",
+         ""},
+        {"X::X() : { }",
+         R"~(
+Function 1:1-1:12
+  FunctionHead 1:1-1:6
+    Id "X::X" 1:1-1:4
+    Params 1:5-1:6
+  Block 1:10-1:12
+)~",
+         ""},
+        {"X::X() : Base<T>(0), m() { }",
+         R"~(
+Ctor 1:1-1:28
+  FunctionHead 1:1-1:6
+    Id "X::X" 1:1-1:4
+    Params 1:5-1:6
+  Inits 1:10-1:24
+    Init 1:10-1:19
+      Id "Base < T >" 1:10-1:16
+      Args 1:17-1:19
+        Arg "0" 1:18-1:18
+    Init 1:22-1:24
+      Id "m" 1:22-1:22
+      Args 1:23-1:24
+  Block 1:26-1:28
+)~",
+         ""},
+        {"X::X() : 1 { }",
+         R"~(
+Function 1:1-1:14
+  FunctionHead 1:1-1:6
+    Id "X::X" 1:1-1:4
+    Params 1:5-1:6
+  Block 1:12-1:14
+)~",
+         R"~(
+0@1:10 Expected a variable name for an initializer. Got: "1"
+)~"},
+        {"X::X()\n  : a(1) // first\n  , b(2)\n{ }",
+         R"~(
+Ctor 1:1-4:3
+  FunctionHead 1:1-1:6
+    Id "X::X" 1:1-1:4
+    Params 1:5-1:6
+  Inits 2:5-3:8
+    Init 2:5-2:8
+      Id "a" 2:5-2:5
+      Args 2:6-2:8
+        Arg "1" 2:7-2:7
+    Init 3:5-3:8
+      Id "b" 3:5-3:5
+      Args 3:6-3:8
+        Arg "2" 3:7-3:7
+  Block 4:1-4:3
+)~",
+         ""},
+    });
+}
+
+// A type, a parenthesised declarator, a parameter list and qualifiers.
+TEST(ParserFunctions, FunctionPointers)
+{
+    TreeDump::expectParses({
+        {"int (*fp)(int);",
+         R"~(
+FunctionPtr 1:1-1:15
+  Type " int" 1:1-1:3
+  Id " * fp )" 1:5-1:9
+  Params 1:10-1:14
+    Param "int" 1:11-1:13
+)~",
+         ""},
+        {"typedef void (*Handler)(int, char*);",
+         R"~(
+FunctionPtr 1:1-1:36
+  Type " typedef void" 1:1-1:12
+  Id " * Handler )" 1:14-1:23
+  Params 1:24-1:35
+    Param "int" 1:25-1:27
+    Param "char *" 1:30-1:34
+)~",
+         ""},
+        {"void (X::*pm)() const;",
+         R"~(
+FunctionPtr 1:1-1:22
+  Type " void" 1:1-1:4
+  Id " X:: * pm )" 1:6-1:13
+  Params 1:14-1:15
+  Text "const" 1:17-1:21
+)~",
+         ""},
+        {"int (*p);",
+         R"~(
+FunctionPtr 1:1-1:9
+  Type " int" 1:1-1:3
+  Id " * p )" 1:5-1:8
+)~",
+         ""},
+        {"(*fp)(int);",
+         R"~(
+FunctionPtr 1:1-1:11
+  Type "" 1:1-0:0
+  Id " * fp )" 1:1-1:5
+  Params 1:6-1:10
+    Param "int" 1:7-1:9
+)~",
+         ""},
+        {"int (*fp) WINAPI (int);",
+         R"~(
+FunctionPtr 1:1-1:23
+  Type " int" 1:1-1:3
+  Id " * fp WINAPI )" 1:5-1:9
+  Params 1:18-1:22
+    Param "int" 1:19-1:21
+)~",
+         ""},
+        {"int (*fp)[10];",
+         "",
+         R"~(
+0@1:10 Expected "(" as part of pointer-to-function declaration. Got: [
+7@1:1 The statement cannot be parsed.
+)~"},
+        {"int (*fp)(int), (*gp)(int);",
+         R"~(
+FunctionPtr 1:1-1:14
+  Type " int" 1:1-1:3
+  Id " * fp )" 1:5-1:9
+  Params 1:10-1:14
+    Param "int" 1:11-1:13
+)~",
+         ""},
+        {"void (__stdcall *cb)(int) = 0;",
+         R"~(
+FunctionPtr 1:1-1:25
+  Type " void" 1:1-1:4
+  Id " __stdcall * cb )" 1:6-1:20
+  Params 1:21-1:25
+    Param "int" 1:22-1:24
+)~",
+         ""},
+    });
+}
+
+// Comments between the arguments of a member initializer become children of
+// the argument list (the dispatcher drops those between initializers).
+TEST(ParserFunctions, CommentsInsideInitializerArguments)
+{
+    LexedTokens decl("a(1, /* two */ 2) {");
+    Cpp::Parser parser;
+    std::unique_ptr<Cpp::InitializerNode> node(parser.parseMemberInitializer(decl.buffer));
+    ASSERT_TRUE(node);
+    EXPECT_EQ(TreeDump::dump(*node), "Init 1:1-1:17\n"
+                                     "  Id \"a\" 1:1-1:1\n"
+                                     "  Args 1:2-1:17\n"
+                                     "    Arg \"1\" 1:3-1:3\n"
+                                     "    Comment \"/* two */\" 1:6-1:14\n"
+                                     "    Arg \"2\" 1:16-1:16\n");
+}
+
+// A parameter list cut by the end of the input gives no list.
+TEST(ParserFunctions, ParameterListCutByTheEnd)
+{
+    LexedTokens tokens("(int a, char");
+    Cpp::Parser parser;
+    std::unique_ptr<Cpp::ParameterListNode> list(parser.parseParameterList(tokens.buffer, false));
+    EXPECT_FALSE(list);
+    EXPECT_EQ(TreeDump::dump(parser.diagnostics()), "1@1:9 Unexpected EOF found.\n");
+}
+
+} // namespace

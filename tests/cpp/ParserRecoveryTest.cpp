@@ -1,0 +1,258 @@
+// Recovery from what cannot be parsed, and termination on every input.
+
+#include "support/TreeDump.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A member that cannot be parsed drops its class body (the class keeps its
+// head); in a namespace the members after it go to the enclosing level; stray
+// '}' and ';' are dropped; the parse goes on after each.
+TEST(ParserRecovery, FailedMembersAndStrayTokens)
+{
+    TreeDump::expectParses({
+        {"class X { void f() throw int; int m; };\nint after;",
+         R"~(
+Class 1:1-1:39
+  ClassHead 1:1-1:7
+    ClassName key=0 "class X" 1:1-1:7
+Data 2:1-2:10
+  Type "int" 2:1-2:3
+  Id "after" 2:5-2:9
+)~",
+         R"~(
+0@1:26 Expected '(' as part of exception specification clause 'throw()'. Got: int
+7@1:11 The statement cannot be parsed.
+)~"},
+        {"};\n;\nint after;",
+         R"~(
+Data 3:1-3:10
+  Type "int" 3:1-3:3
+  Id "after" 3:5-3:9
+)~",
+         ""},
+        {"void f() { ; } }\nint after;",
+         R"~(
+Function 1:1-1:14
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:14
+Data 2:1-2:10
+  Type "int" 2:1-2:3
+  Id "after" 2:5-2:9
+)~",
+         ""},
+        {"class X { int x = 5 };\nint after;",
+         R"~(
+Class 1:1-1:22
+  ClassHead 1:1-1:7
+    ClassName key=0 "class X" 1:1-1:7
+Data 2:1-2:10
+  Type "int" 2:1-2:3
+  Id "after" 2:5-2:9
+)~",
+         R"~(
+1@1:19 Unexpected EOF found.
+7@1:11 The statement cannot be parsed.
+)~"},
+    });
+}
+
+// A body cut off by the end of the input reports "Unexpected EOF found." at
+// the input's last token.
+TEST(ParserRecovery, UnclosedBodies)
+{
+    TreeDump::expectParses({
+        {"class X { int a;",
+         "",
+         R"~(
+1@1:16 Unexpected EOF found.
+7@1:1 The statement cannot be parsed.
+)~"},
+        {"void f() { int a;",
+         R"~(
+Function 1:1-1:17
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:17
+    Data 1:12-1:17
+      Type "int" 1:12-1:14
+      Id "a" 1:16-1:16
+)~",
+         R"~(
+1@1:17 Unexpected EOF found.
+)~"},
+        {"void f() { if (a) { b();",
+         R"~(
+Function 1:1-1:24
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:24
+    Ctrl 1:12-1:24
+      Sub 1:12-1:24
+        Head 1:12-1:17
+          Keyword if 1:12-1:13
+          Expr "" 1:15-1:17
+        Block 1:19-1:24
+          Expr "b;" 1:21-1:24
+)~",
+         R"~(
+1@1:24 Unexpected EOF found.
+)~"},
+        {"enum E { A, B",
+         "",
+         R"~(
+1@1:13 Unexpected EOF found.
+7@1:1 The statement cannot be parsed.
+)~"},
+        {"int a = 1",
+         "",
+         R"~(
+1@1:9 Unexpected EOF found.
+7@1:1 The statement cannot be parsed.
+)~"},
+        {"template <class T",
+         R"~(
+Template 1:1-1:8
+  Keyword template 1:1-1:8
+)~",
+         R"~(
+1@1:17 Unexpected EOF found.
+)~"},
+        {"X::X() : a(1",
+         "",
+         R"~(
+1@1:12 Unexpected EOF found.
+7@1:1 The statement cannot be parsed.
+)~"},
+        {"switch (x) { case 1",
+         R"~(
+Ctrl 1:1-1:19
+  Sub 1:1-1:19
+    Head 1:1-1:10
+      Keyword switch 1:1-1:6
+      Expr "" 1:8-1:10
+    Block 1:12-1:19
+      Case 1:14-1:19
+        Keyword case 1:14-1:17
+        Expr "1" 1:19-1:19
+)~",
+         R"~(
+1@1:19 Unexpected EOF found.
+)~"},
+        {"__asm { mov eax, 1",
+         "",
+         R"~(
+1@1:18 Unexpected EOF found.
+)~"},
+        {"int f(int a",
+         "",
+         R"~(
+1@1:11 Unexpected EOF found.
+7@1:1 The statement cannot be parsed.
+)~"},
+        {"do x(); while",
+         R"~(
+Ctrl 1:1-0:0
+  Sub 1:1-1:7
+    Head 1:1-1:2
+      Keyword do 1:1-1:2
+    Block 1:4-1:7
+      Expr "x;" 1:4-1:7
+  Sub 1:9-0:0
+    Head 1:9-1:13
+      Keyword while 1:9-1:13
+    Block 0:0-0:0
+)~",
+         R"~(
+13@1:9 Expected "(".
+1@1:9 Unexpected EOF found.
+)~"},
+    });
+}
+
+// Inputs on which a loop could make no progress: each ends, with its
+// diagnostic.
+TEST(ParserRecovery, EveryLoopTakesAToken)
+{
+    TreeDump::expectParses({
+        {"public: int x;",
+         R"~(
+Data 1:7-1:14
+  Type ": int" 1:7-1:11
+  Id "x" 1:13-1:13
+)~",
+         R"~(
+7@1:1 The statement cannot be parsed.
+)~"},
+        {"private:\nprotected:\n",
+         "",
+         R"~(
+7@1:1 The statement cannot be parsed.
+1@2:10 Unexpected EOF found.
+7@1:8 The statement cannot be parsed.
+)~"},
+        {"__declspec x; int y;",
+         R"~(
+Data 1:1-1:13
+  Type "__declspec" 1:1-1:10
+  Id "x" 1:12-1:12
+Data 1:15-1:20
+  Type "int" 1:15-1:17
+  Id "y" 1:19-1:19
+)~",
+         ""},
+        {"__declspec",
+         "",
+         R"~(
+1@1:1 Unexpected EOF found.
+7@1:1 The statement cannot be parsed.
+)~"},
+        {"class X : public Y<int { };",
+         R"~(
+Class 1:1-1:27
+  ClassHead 1:1-1:7
+    ClassName key=0 "class X" 1:1-1:7
+)~",
+         R"~(
+1@1:24 Unexpected EOF found.
+)~"},
+        {"class X : public Y<int<",
+         "",
+         R"~(
+1@1:23 Unexpected EOF found.
+7@1:1 The statement cannot be parsed.
+)~"},
+        {"{ template template }",
+         R"~(
+Block 1:1-1:21
+)~",
+         R"~(
+9@1:3 template declarations are not allowed inside block statements.
+9@1:12 template declarations are not allowed inside block statements.
+)~"},
+        {"void f() {\n#if 0\n",
+         R"~(
+Function 1:1-0:0
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-0:0
+)~",
+         R"~(
+1@2:1 Unexpected EOF found.
+)~"},
+    });
+}
+
+} // namespace

@@ -1,0 +1,429 @@
+// Statements and blocks.
+
+#include "support/TreeDump.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A braced block spans its braces; a single statement where a block may
+// stand gives a block without positions of its own; ';' gives an empty block
+// spanning it. Comments before a block or single statement are not kept.
+TEST(ParserStatements, BlocksAndSingleStatements)
+{
+    TreeDump::expectParses({
+        {"{ }",
+         R"~(
+Block 1:1-1:3
+)~",
+         ""},
+        {"if (x) ;",
+         R"~(
+Ctrl 1:1-1:8
+  Sub 1:1-1:8
+    Head 1:1-1:6
+      Keyword if 1:1-1:2
+      Expr "" 1:4-1:6
+    Block 1:8-1:8
+)~",
+         ""},
+        {"if (x) // why\n { y(); }",
+         R"~(
+Ctrl 1:1-2:9
+  Sub 1:1-2:9
+    Head 1:1-1:6
+      Keyword if 1:1-1:2
+      Expr "" 1:4-1:6
+    Block 2:2-2:9
+      Expr "y;" 2:4-2:7
+)~",
+         ""},
+        {"for (i = 0; i < n; i++) f(i);",
+         R"~(
+Ctrl 1:1-1:29
+  Sub 1:1-1:29
+    Head 1:1-1:23
+      Keyword for 1:1-1:3
+      Expr "" 1:5-1:23
+    Block 1:25-1:29
+      Expr "f i;" 1:25-1:29
+)~",
+         ""},
+        {"while (p) T* q = p;",
+         R"~(
+Ctrl 1:1-1:19
+  Sub 1:1-1:19
+    Head 1:1-1:9
+      Keyword while 1:1-1:5
+      Expr "" 1:7-1:9
+    Block 1:11-1:19
+      Data 1:11-1:19
+        Type "T *" 1:11-1:12
+        Id "q" 1:14-1:14
+        Expr "= p" 1:16-1:19
+)~",
+         ""},
+        {"if (x) typedef int T;",
+         R"~(
+Ctrl 1:1-1:21
+  Sub 1:1-1:21
+    Head 1:1-1:6
+      Keyword if 1:1-1:2
+      Expr "" 1:4-1:6
+    Block 1:8-1:21
+      Data 1:8-1:21
+        Type "typedef int" 1:8-1:18
+        Id "T" 1:20-1:20
+)~",
+         ""},
+    });
+}
+
+// A chain holds an if and its else, a do and its while, a try and each
+// catch, with the comments between them; a dangling else belongs to the
+// nearest if.
+TEST(ParserStatements, ControlStatementChains)
+{
+    TreeDump::expectParses({
+        {"if (a) b; else c; // done\n",
+         R"~(
+Ctrl 1:1-2:0
+  Sub 1:1-1:9
+    Head 1:1-1:6
+      Keyword if 1:1-1:2
+      Expr "" 1:4-1:6
+    Block 1:8-1:9
+      Expr "b;" 1:8-1:9
+  Sub 1:11-1:17
+    Head 1:11-1:14
+      Keyword else 1:11-1:14
+    Block 1:16-1:17
+      Expr "c;" 1:16-1:17
+  Comment "// done\n" 1:19-2:0
+)~",
+         ""},
+        {"if (a) if (b) x; else y; else z;",
+         R"~(
+Ctrl 1:1-1:32
+  Sub 1:1-1:24
+    Head 1:1-1:6
+      Keyword if 1:1-1:2
+      Expr "" 1:4-1:6
+    Block 1:8-1:24
+      Ctrl 1:8-1:24
+        Sub 1:8-1:16
+          Head 1:8-1:13
+            Keyword if 1:8-1:9
+            Expr "" 1:11-1:13
+          Block 1:15-1:16
+            Expr "x;" 1:15-1:16
+        Sub 1:18-1:24
+          Head 1:18-1:21
+            Keyword else 1:18-1:21
+          Block 1:23-1:24
+            Expr "y;" 1:23-1:24
+  Sub 1:26-1:32
+    Head 1:26-1:29
+      Keyword else 1:26-1:29
+    Block 1:31-1:32
+      Expr "z;" 1:31-1:32
+)~",
+         ""},
+        {"if (a) b; // not the chain\nx;",
+         R"~(
+Ctrl 1:1-1:9
+  Sub 1:1-1:9
+    Head 1:1-1:6
+      Keyword if 1:1-1:2
+      Expr "" 1:4-1:6
+    Block 1:8-1:9
+      Expr "b;" 1:8-1:9
+Comment "// not the chain\n" 1:11-2:0
+Data 2:1-2:2
+  Id "x" 2:1-2:1
+)~",
+         ""},
+        {"do { i++; } while (i < 3); while (j) j--;",
+         R"~(
+Ctrl 1:1-1:26
+  Sub 1:1-1:11
+    Head 1:1-1:2
+      Keyword do 1:1-1:2
+    Block 1:4-1:11
+      Expr "i ++;" 1:6-1:9
+  Sub 1:13-1:26
+    Head 1:13-1:26
+      Keyword while 1:13-1:17
+      Expr "" 1:19-1:25
+Ctrl 1:28-1:41
+  Sub 1:28-1:41
+    Head 1:28-1:36
+      Keyword while 1:28-1:32
+      Expr "" 1:34-1:36
+    Block 1:38-1:41
+      Expr "j --;" 1:38-1:41
+)~",
+         ""},
+        {"do x(); // then\nwhile (y);",
+         R"~(
+Ctrl 1:1-2:10
+  Sub 1:1-1:7
+    Head 1:1-1:2
+      Keyword do 1:1-1:2
+    Block 1:4-1:7
+      Expr "x;" 1:4-1:7
+  Comment "// then\n" 1:9-2:0
+  Sub 2:1-2:10
+    Head 2:1-2:10
+      Keyword while 2:1-2:5
+      Expr "" 2:7-2:9
+)~",
+         ""},
+        {"try { } catch (A&) { } catch (...) { }",
+         R"~(
+Ctrl 1:1-1:38
+  Sub 1:1-1:7
+    Head 1:1-1:3
+      Keyword try 1:1-1:3
+    Block 1:5-1:7
+  Sub 1:9-1:22
+    Head 1:9-1:18
+      Keyword catch 1:9-1:13
+      Expr "" 1:15-1:18
+    Block 1:20-1:22
+  Sub 1:24-1:38
+    Head 1:24-1:34
+      Keyword catch 1:24-1:28
+      Expr "" 1:30-1:34
+    Block 1:36-1:38
+)~",
+         ""},
+        {"try { }\n#ifdef X\ncatch (A&) { }\n#endif\n",
+         R"~(
+Ctrl 1:1-3:14
+  Sub 1:1-1:7
+    Head 1:1-1:3
+      Keyword try 1:1-1:3
+    Block 1:5-1:7
+  Directive "#ifdef X\n" 2:1-3:0
+  Sub 3:1-3:14
+    Head 3:1-3:10
+      Keyword catch 3:1-3:5
+      Expr "" 3:7-3:10
+    Block 3:12-3:14
+Directive "#endif\n" 4:1-5:0
+)~",
+         ""},
+    });
+}
+
+// Case labels, statement labels and expression statements in blocks; an
+// identifier starts a declaration when a '*', '&', '<', ';' or another
+// identifier follows it.
+TEST(ParserStatements, CasesLabelsAndExpressions)
+{
+    TreeDump::expectParses({
+        {"switch (k) { case 1: f(); break; case A::B: case 'x': default: g(); }",
+         R"~(
+Ctrl 1:1-1:69
+  Sub 1:1-1:69
+    Head 1:1-1:10
+      Keyword switch 1:1-1:6
+      Expr "" 1:8-1:10
+    Block 1:12-1:69
+      Case 1:14-1:20
+        Keyword case 1:14-1:17
+        Expr "1" 1:19-1:19
+      Expr "f;" 1:22-1:25
+      Expr "break;" 1:27-1:32
+      Case 1:34-1:43
+        Keyword case 1:34-1:37
+        Expr "A::B" 1:39-1:42
+      Case 1:45-1:53
+        Keyword case 1:45-1:48
+        Expr "'x'" 1:50-1:52
+      Case 1:55-1:62
+        Keyword default 1:55-1:61
+      Expr "g;" 1:64-1:67
+)~",
+         ""},
+        {"{ default f(); }",
+         R"~(
+Block 1:1-1:16
+  Case 1:3-1:9
+    Keyword default 1:3-1:9
+  Expr "f;" 1:11-1:14
+)~",
+         R"~(
+0@1:11 Expected a : immediately following 'default'. Got: f
+)~"},
+        {"{ again: x++; goto again; }",
+         R"~(
+Block 1:1-1:27
+  Label 1:3-1:8
+    Id "again" 1:3-1:7
+  Expr "x ++;" 1:10-1:13
+  Expr "goto again;" 1:15-1:25
+)~",
+         ""},
+        {"{ a * b; c & d; e < f; g; h = i; j(); k->l(); }",
+         R"~(
+Block 1:1-1:47
+  Data 1:3-1:8
+    Type "a *" 1:3-1:5
+    Id "b" 1:7-1:7
+  Data 1:10-1:15
+    Type "c &" 1:10-1:12
+    Id "d" 1:14-1:14
+  Data 1:17-1:22
+    Type "e <" 1:17-1:19
+    Id "f" 1:21-1:21
+  Data 1:24-1:25
+    Id "g" 1:24-1:24
+  Expr "h = i;" 1:27-1:32
+  Expr "j;" 1:34-1:37
+  Expr "k -> l;" 1:39-1:45
+)~",
+         ""},
+        {"{ return (a + b) * c; throw x; }",
+         R"~(
+Block 1:1-1:32
+  Expr "return a + b * c;" 1:3-1:21
+  Expr "throw x;" 1:23-1:30
+)~",
+         ""},
+        {"{ using namespace std; extern \"C\" int f(); static int n; }",
+         R"~(
+Block 1:1-1:58
+  Data 1:35-1:42
+    Type "int" 1:35-1:37
+    Id "f" 1:39-1:39
+    Expr "( )" 1:40-1:42
+  Data 1:44-1:56
+    Type "static int" 1:44-1:53
+    Id "n" 1:55-1:55
+)~",
+         ""},
+    });
+}
+
+// The one-line form runs to the end of its line or a ';'; the braced form
+// keeps its text as one child.
+TEST(ParserStatements, InlineAssembler)
+{
+    TreeDump::expectParses({
+        {"__asm mov eax, 1\nx;",
+         R"~(
+Asm form=0 1:1-1:16
+  Text "__asm" 1:1-1:5
+  Block 1:7-1:16
+Data 2:1-2:2
+  Id "x" 2:1-2:1
+)~",
+         ""},
+        {"__asm { mov eax, 1 }",
+         R"~(
+Asm form=2 1:1-1:20
+  Text "__asm" 1:1-1:5
+  Block 1:7-1:20
+    Text "mov eax , 1" 1:9-1:18
+)~",
+         ""},
+        {"{ _asm push (eax); asm int 3; }",
+         R"~(
+Block 1:1-1:31
+  Asm form=1 1:3-1:18
+    Text "_asm" 1:3-1:6
+    Block 1:8-1:18
+  Asm form=0 1:20-1:29
+    Text "asm" 1:20-1:22
+    Block 1:24-1:29
+)~",
+         ""},
+        {"__asm {}",
+         R"~(
+Asm form=2 1:1-1:8
+  Text "__asm" 1:1-1:5
+  Block 1:7-1:8
+)~",
+         ""},
+    });
+}
+
+// What has no place in a block is reported and dropped; parsing goes on
+// with the next token.
+TEST(ParserStatements, ErrorsInBlocks)
+{
+    TreeDump::expectParses({
+        {"{ public: x; }",
+         R"~(
+Block 1:1-1:14
+  Expr ": x;" 1:9-1:12
+)~",
+         R"~(
+8@1:3 public: protected: private: labels are not allowed inside block statements.
+)~"},
+        {"{ template <class T> f(); }",
+         R"~(
+Block 1:1-1:27
+  Expr "class T f;" 1:12-1:25
+)~",
+         R"~(
+9@1:3 template declarations are not allowed inside block statements.
+)~"},
+        {"{ namespace N { } }",
+         R"~(
+Block 1:1-1:19
+  Expr "N" 1:13-1:13
+  Block 1:15-1:17
+)~",
+         R"~(
+10@1:3 Namespace declarations are not allowed inside block statements.
+)~"},
+        {"if (a { b; }",
+         R"~(
+Block 1:7-1:12
+  Data 1:9-1:10
+    Id "b" 1:9-1:9
+)~",
+         R"~(
+12@1:7 Expected ")". Possible unbalanced parentheses.
+)~"},
+        {"if x) y;",
+         R"~(
+Ctrl 1:1-1:8
+  Sub 1:1-1:8
+    Head 1:1-1:2
+      Keyword if 1:1-1:2
+    Block 1:4-1:8
+      Expr "x y;" 1:4-1:8
+)~",
+         R"~(
+13@1:4 Expected "(".
+)~"},
+        {"while (a; return) b;",
+         R"~(
+Expr "return b;" 1:11-1:20
+)~",
+         R"~(
+12@1:11 Expected ")". Possible unbalanced parentheses.
+)~"},
+        {"void f() { int a;",
+         R"~(
+Function 1:1-1:17
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:17
+    Data 1:12-1:17
+      Type "int" 1:12-1:14
+      Id "a" 1:16-1:16
+)~",
+         R"~(
+1@1:17 Unexpected EOF found.
+)~"},
+    });
+}
+
+} // namespace
