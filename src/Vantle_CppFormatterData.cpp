@@ -216,24 +216,26 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
 int CppFormatter::initializerPadding(Cpp::DataDeclNode& node, bool namesAligned)
 {
     int offset = lookupOffset(dataInitializerOffsets_, &node);
-    int column = output_.column();
+    const int outputColumn = output_.column();
+    int column = outputColumn;
     const int width = indentWidth();
     if (namesAligned)
     {
+        // Measured from the aligned name: the initializer column is the
+        // same for every declaration of the group, so the padding runs from
+        // where the output stands, whatever the length of each name.
         if (const Cpp::IdNode* id = node.id())
             column -= columnDistance(id->getStart(), id->getEnd());
         else
             column += width;
+        return roundUp(offset + column, tabSize_) - outputColumn;
     }
+    if (column > width)
+        column -= width;
+    if (offset >= column)
+        offset -= column;
     else
-    {
-        if (column > width)
-            column -= width;
-        if (offset >= column)
-            offset -= column;
-        else
-            offset = std::max(offset - column - width, 0);
-    }
+        offset = std::max(offset - column - width, 0);
     return roundUp(offset + column, tabSize_) - column;
 }
 

@@ -260,8 +260,14 @@ void CppFormatter::emitForClauses(std::string& text, int afterOpen)
 void CppFormatter::emit(Cpp::CaseNode& node)
 {
     {
+        // A label stands at the switch's column plus its indent. Without
+        // an indent of its own, a label whose line keeps its input blanks
+        // is indented by those blanks alone.
+        const bool indented = indentCsCaseLabels_.isSet() || !output_.keepLeadingBlanks();
         ScopedKeepBlanks keep(output_, indentCsCaseLabels_.isSet() ? false : output_.keepLeadingBlanks());
-        ScopedIndentString indentGuard(output_, indentString(output_, indentColumns_.top()) + indentCsCaseLabels_.text());
+        ScopedIndentString indentGuard(output_, indented ? indentString(output_, indentColumns_.top())
+                                                               + indentCsCaseLabels_.text()
+                                                         : output_.indent());
         copyThrough(node.getEnd());
     }
     if (wsAfterCsCaseLabels_.isSet())
