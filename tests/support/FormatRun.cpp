@@ -7,6 +7,24 @@
 
 #include <sstream>
 
+Vantle::PropertySet withEntries(Vantle::PropertySet base, std::initializer_list<SchemeEntry> more)
+{
+    const Vantle::PropertySet added = schemeOf(more);
+    for (const std::string& key : added.names())
+    {
+        std::string text;
+        int number = 0;
+        bool value = false;
+        if (added.getString(key, text))
+            base.setString(key, text);
+        if (added.getInt(key, number))
+            base.setInt(key, number);
+        if (added.getBool(key, value))
+            base.setBool(key, value);
+    }
+    return base;
+}
+
 namespace {
 
 // Every preprocessor line starts its line: only blanks stand before it.

@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 // Running whole texts through the formatting engine in tests; schemes come
 // from SchemeFragment.h.
+
+// base with the entries of more added (replacing entries of the same key
+// and type).
+Vantle::PropertySet withEntries(Vantle::PropertySet base, std::initializer_list<SchemeEntry> more);
 
 // Formats input end to end with scheme and the engine's protected regions.
 // Fails the test when the run does not succeed or when the output breaks
