@@ -1,3 +1,4 @@
+#include "src/ParsedSource.h"
 #include "src/SourceSpans.h"
 
 #include "Cpp_BlockNode.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -334,4 +336,120 @@ TEST(CopyProtectedRegion, AnInputThatEndsEarlyWritesNothingMore)
     EXPECT_FALSE(copyProtectedRegion(in, out, region));
     EXPECT_EQ(out.str(), "/");
     EXPECT_TRUE(in.fail());
+}
+
+// ---------------------------------------------------------------------------
+// On parsed trees
+
+namespace {
+
+InteriorNode& classBodyOf(SyntaxNode* node)
+{
+    auto* declaration = dynamic_cast<ClassDeclNode*>(node);
+    if (!declaration || !declaration->body())
+        throw std::logic_error("not a class with a body");
+    return *declaration->body();
+}
+
+InteriorNode& functionBodyOf(SyntaxNode* node)
+{
+    auto* declaration = dynamic_cast<FunctionDeclNode*>(node);
+    if (!declaration || !declaration->body())
+        throw std::logic_error("not a function definition");
+    return *declaration->body();
+}
+
+// Writes the top-level nodes of a pre-formatted tree the way a pass does:
+// each node through the indenting layer, a region node by its own copy path.
+std::string writeTopLevel(ParsedSource& parsed, const IndentSettings& layout)
+{
+    Pellam::ITextDocStream in(parsed.text, 0, 1, 1, 0);
+    Pellam::OIndentStream out(layout);
+    for (SyntaxNode* child : parsed.root)
+    {
+        auto* comment = dynamic_cast<CommentNode*>(child);
+        if (comment && comment->isRegion())
+            EXPECT_TRUE(copyProtectedRegion(in, out, *comment));
+        else
+            EXPECT_TRUE(copyThrough(in, out, child->getEnd()));
+    }
+    out << remainingText(in);
+    return out.str();
+}
+
+} // namespace
+
+TEST(CppPreFormatterOnParsedTrees, DirectiveMarkersAtFileLevel)
+{
+    const std::string region = "// QF-FORMAT-OFF\n"
+                               "int   b ;\n"
+                               "   x=1;\n"
+                               "\n"
+                               "\t  y  = 2;\n"
+                               "        // QF-FORMAT-ON\n";
+    ParsedSource parsed("int a;\n  " + region + "  int c;\n");
+    ASSERT_TRUE(parsed.diagnostics.empty());
+    ASSERT_EQ(parsed.root.childCount(), 7);
+    preFormat(parsed.root);
+    ASSERT_EQ(children(parsed.root), (Strings{"?", "<region>", "?"}));
+    EXPECT_EQ(parsed.root.child(1)->getStart(), Position(2, 3));
+    EXPECT_EQ(parsed.root.child(1)->getEnd(), Position(8, 0));
+
+    // Whatever the layout around it, the region comes out as it went in.
+    for (int mode = 0; mode <= 2; ++mode)
+    {
+        const std::string indent = mode == 1 ? "    " : "\t";
+        EXPECT_EQ(writeTopLevel(parsed, IndentSettings("\t", false, mode, 4, 1, 0)),
+                  indent + "int a;\n" + indent + region + indent + "int c;\n")
+            << "mode " << mode;
+    }
+}
+
+TEST(CppPreFormatterOnParsedTrees, WizardMarkersInAClassBody)
+{
+    ParsedSource parsed("class CMyDlg : public CDialog {\n"
+                        "  //{{AFX_DATA(CMyDlg)\n"
+                        "  int m_a;\n"
+                        "  //}}AFX_DATA\n"
+                        "  //{{AFX_DATA\n"
+                        "  int    m_b;\n"
+                        "  //AFX_DATA}}\n"
+                        "public:\n"
+                        "  CMyDlg();\n"
+                        "};\n");
+    ASSERT_TRUE(parsed.diagnostics.empty());
+    preFormat(parsed.root);
+    InteriorNode& body = classBodyOf(parsed.root.child(0));
+    // The comment that carries the class name opens nothing.
+    EXPECT_EQ(children(body), (Strings{"//{{AFX_DATA(CMyDlg)\n", "?", "//}}AFX_DATA\n", "<region>", "?", "?"}));
+    EXPECT_EQ(body.child(3)->getStart(), Position(5, 3));
+    EXPECT_EQ(body.child(3)->getEnd(), Position(8, 0));
+}
+
+TEST(CppPreFormatterOnParsedTrees, AnUnclosedRegionProtectsNothing)
+{
+    ParsedSource parsed("int a;\n// QF-FORMAT-OFF\nint b;\n/* QF-FORMAT-ON now */\nint c;\n");
+    ASSERT_TRUE(parsed.diagnostics.empty());
+    preFormat(parsed.root);
+    EXPECT_EQ(children(parsed.root), (Strings{"?", "// QF-FORMAT-OFF\n", "?", "/* QF-FORMAT-ON now */", "?"}));
+}
+
+TEST(CppPreFormatterOnParsedTrees, TwoRegionsInOneBlock)
+{
+    ParsedSource parsed("void f() {\n"
+                        "  // QF-FORMAT-OFF\n"
+                        "  a ;\n"
+                        "  // QF-FORMAT-ON\n"
+                        "  b;\n"
+                        "  /* QF-FORMAT-OFF */ c; /* QF-FORMAT-ON */\n"
+                        "  d;\n"
+                        "}\n");
+    ASSERT_TRUE(parsed.diagnostics.empty());
+    preFormat(parsed.root);
+    InteriorNode& body = functionBodyOf(parsed.root.child(0));
+    EXPECT_EQ(children(body), (Strings{"<region>", "?", "<region>", "?"}));
+    EXPECT_EQ(body.child(0)->getStart(), Position(2, 3));
+    EXPECT_EQ(body.child(0)->getEnd(), Position(5, 0));
+    EXPECT_EQ(body.child(2)->getStart(), Position(6, 3));
+    EXPECT_EQ(body.child(2)->getEnd(), Position(6, 43));
 }

@@ -1,3 +1,4 @@
+#include "src/ParsedSource.h"
 #include "src/SourceSpans.h"
 
 #include "Cpp_AccessSpecNode.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -463,4 +465,118 @@ TEST(DataOffsetCalculator, DeclarationsWithoutTypeOrName)
     root.addChild(noName);
     // x: its name only (1); int: its type less one (2).
     EXPECT_EQ(offsetsOf(initializerOffsets(root, scheme(4)), {noType, noName}), (Offsets{2, 2}));
+}
+
+// ---------------------------------------------------------------------------
+// On parsed trees
+
+namespace {
+
+const SyntaxNode* childAt(const InteriorNode& list, int index)
+{
+    return list.child(index);
+}
+
+const InteriorNode& classBodyOf(const SyntaxNode* node)
+{
+    const auto* declaration = dynamic_cast<const ClassDeclNode*>(node);
+    if (!declaration || !declaration->body())
+        throw std::logic_error("not a class with a body");
+    return *declaration->body();
+}
+
+const InteriorNode& functionBodyOf(const SyntaxNode* node)
+{
+    const auto* declaration = dynamic_cast<const FunctionDeclNode*>(node);
+    if (!declaration || !declaration->body())
+        throw std::logic_error("not a function definition");
+    return *declaration->body();
+}
+
+} // namespace
+
+TEST(OffsetCalculatorsOnParsedTrees, GroupsHeldTogetherAndSplit)
+{
+    ParsedSource parsed("int a;\n"
+                        "// a comment keeps the group\n"
+                        "double b;\n"
+                        "void f() {\n"
+                        "  int c;\n"
+                        "  g(1);\n"
+                        "  double d;\n"
+                        "}\n");
+    ASSERT_TRUE(parsed.diagnostics.empty());
+    const InteriorNode& body = functionBodyOf(childAt(parsed.root, 3));
+    ASSERT_EQ(body.childCount(), 3);
+    for (int tabSize : {4, 0})
+    {
+        PropertySet set = scheme(tabSize);
+        set.setBool(ALIGN_DD_NAMES_LEFT, true);
+        const Offsets expected = tabSize == 4 ? Offsets{8, 8, 4, 8} : Offsets{7, 7, 4, 7};
+        EXPECT_EQ(offsetsOf(nameOffsets(parsed.root, set),
+                            {childAt(parsed.root, 0), childAt(parsed.root, 2), childAt(body, 0), childAt(body, 2)}),
+                  expected)
+            << "tab size " << tabSize;
+    }
+}
+
+TEST(OffsetCalculatorsOnParsedTrees, ClassMembersAndPrototypes)
+{
+    ParsedSource parsed("class A {\n"
+                        "  int a;\n"
+                        "public:\n"
+                        "  A();\n"
+                        "  unsigned long f();\n"
+                        "  char c;\n"
+                        "};\n");
+    ASSERT_TRUE(parsed.diagnostics.empty());
+    const InteriorNode& body = classBodyOf(childAt(parsed.root, 0));
+    ASSERT_EQ(body.childCount(), 5);
+    PropertySet set = scheme(4);
+    set.setBool(ALIGN_CLASS_MEMBER_NAMES_LEFT, true);
+    EXPECT_EQ(offsetsOf(nameOffsets(parsed.root, set), {childAt(body, 0), childAt(body, 4)}), (Offsets{16, 16}));
+    EXPECT_EQ(offsetsOf(nameOffsets(parsed.root, set, true), {childAt(body, 2), childAt(body, 3)}),
+              (Offsets{16, 16}));
+
+    // Without the class option, the data names alone, split by the prototypes.
+    PropertySet dataOnly = scheme(1);
+    dataOnly.setBool(ALIGN_DD_NAMES_LEFT, true);
+    EXPECT_EQ(offsetsOf(nameOffsets(parsed.root, dataOnly), {childAt(body, 0), childAt(body, 4)}), (Offsets{4, 5}));
+}
+
+TEST(OffsetCalculatorsOnParsedTrees, PointerDeclarations)
+{
+    ParsedSource parsed("int a;\nint* p;\n");
+    ASSERT_TRUE(parsed.diagnostics.empty());
+    const SyntaxNode* a = childAt(parsed.root, 0);
+    const SyntaxNode* p = childAt(parsed.root, 1);
+
+    // No anchor: the asterisk belongs to the type, and the widest "int*"
+    // leaves a gap before its name.
+    PropertySet plain = scheme(1);
+    plain.setBool(ALIGN_DD_NAMES_LEFT, true);
+    EXPECT_EQ(offsetsOf(nameOffsets(parsed.root, plain), {a, p}), (Offsets{5, 5}));
+    EXPECT_EQ(paddingToOffset(5, 4, 0, 1), 1);
+
+    // Anchored to the name and hanging: "int" is measured, room is kept for
+    // the asterisk left of the name column.
+    PropertySet hanging = scheme(4);
+    hanging.setBool(ALIGN_DD_NAMES_LEFT, true);
+    hanging.setInt(ASTERISK_ANCHOR, 1);
+    hanging.setBool(HANGING_ASTERISK, true);
+    EXPECT_EQ(offsetsOf(nameOffsets(parsed.root, hanging), {a, p}), (Offsets{8, 8}));
+}
+
+TEST(OffsetCalculatorsOnParsedTrees, TemplatePrototypeAndInitializers)
+{
+    ParsedSource parsed("template <class T>\nT g();\nint a = 1;\nlong value = 2;\nchar c;\n");
+    ASSERT_TRUE(parsed.diagnostics.empty());
+    ASSERT_EQ(parsed.root.childCount(), 5);
+    PropertySet set = scheme(1);
+    set.setBool(ALIGN_FN_DECL_NAMES_LEFT, true);
+    EXPECT_EQ(offsetsOf(nameOffsets(parsed.root, set, true), {childAt(parsed.root, 1)}), (Offsets{2}));
+
+    EXPECT_EQ(offsetsOf(initializerOffsets(parsed.root, scheme(4)),
+                        {childAt(parsed.root, 2), childAt(parsed.root, 3), childAt(parsed.root, 4)}),
+              (Offsets{10, 10, -1}));
 }
