@@ -2,6 +2,7 @@
 
 #include "Cpp_Lexer.h"
 #include "Cpp_TokenKind.h"
+#include "StringEdits.h"
 
 #include <cctype>
 #include <cstring>
@@ -62,4 +63,33 @@ std::string separatingWhiteSpace(const Trn::Token& left, const std::string& ws, 
     if (ws.empty() && tokensWouldMerge(left, right))
         return " ";
     return ws;
+}
+
+bool isWhiteSpaceOnly(const std::string& text)
+{
+    for (char c : text)
+        if (!isWhiteSpaceChar(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+bool endsWithWhiteSpaceAfter(const std::string& text, const Position& textStart, const Position& leftEnd)
+{
+    // Walk the text as the input stream counted it until the gap begins.
+    std::size_t gapStart = 0;
+    int line = textStart.line();
+    int column = textStart.column();
+    while (gapStart < text.size() && Position(line, column) < leftEnd)
+    {
+        if (text[gapStart++] == '\n')
+        {
+            ++line;
+            column = 0;
+        }
+        else
+        {
+            ++column;
+        }
+    }
+    return isWhiteSpaceOnly(text.substr(gapStart));
 }

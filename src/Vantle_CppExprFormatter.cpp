@@ -7,7 +7,6 @@
 #include "ScopedSwap.h"
 #include "ScopedWhiteSpaceSwap.h"
 #include "StringEdits.h"
-#include "StringTokenCursor.h"
 #include "TextPredicates.h"
 #include "TokenSeparation.h"
 #include "Vantle_ExprFormatWalk.h"
@@ -55,11 +54,6 @@ bool isLiteral(int kind)
     return kind >= Cpp::CharLiteral && kind <= Cpp::StringLiteral;
 }
 
-bool isLineToken(int kind)
-{
-    return kind == Cpp::LineComment || kind == Cpp::Directive;
-}
-
 bool isCommentOrDirective(int kind)
 {
     return Cpp::isCommentKind(kind) || kind == Cpp::Directive;
@@ -98,7 +92,7 @@ int widthAt(const std::string& ws, int column, int tabSize)
     return columnAfter(ws, column, tabSize) - column;
 }
 
-// Resets a counter when the scope ends.
+// Counts one more level for a scope and one less when it ends.
 class NestingLevel
 {
 public:
@@ -136,7 +130,7 @@ CppExprFormatter::CppExprFormatter(const PropertySet& scheme)
       wsBeforeDdCloseBrace_(readWhiteSpaceKey(properties(), WS_BEFORE_DD_CLOSE_BRACE)),
       wsBeforeDdComma_(readWhiteSpaceKey(properties(), WS_BEFORE_DD_COMMA)),
       wsBetweenDdElements_(readWhiteSpaceKey(properties(), WS_BETWEEN_DD_ELEMENTS)),
-      indentDdContent_(readWhiteSpaceKey(properties(), INDENT_DD_CONTENT)),
+      indentDdContent_(readIndentation(properties(), INDENT_DD_CONTENT)),
       lineWrap_(readFlag(properties(), LINE_WRAP)), nesting_(0)
 {
     // Arguments one per line under the first unless the scheme spaces them
@@ -328,15 +322,11 @@ void CppExprFormatter::afterOperatorRule(ExprFormatWalk& walk, const Trn::Token&
         out << separatingWhiteSpace(walk.tokenBefore(walk.index()), "", op);
     out << code;
     if (right.kind() == Cpp::EndOfInput)
-    {
         out << wsBetweenExprOpOperands_.text();
-        return;
-    }
-    out << separatingWhiteSpace(op, wsBetweenExprOpOperands_.text(), right);
-    if (isCommentOrDirective(right.kind()))
-        walk.copyUpTo(right);
+    else if (isCommentOrDirective(right.kind()))
+        walk.copyUpTo(right); // the comment keeps its own gap, so a second run adds nothing
     else
-        walk.replaceGap(right, "");
+        walk.replaceGap(right, separatingWhiteSpace(op, wsBetweenExprOpOperands_.text(), right));
 }
 
 void CppExprFormatter::unaryRule(ExprFormatWalk& walk)
@@ -464,7 +454,8 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
     }
     if (!walk.hasNext())
     {
-        if (group.afterOpen)
+        // The opening bracket ends the text.
+        if (group.afterOpen && walk.index() == openIndex)
         {
             std::string open = walk.readThrough(walk.current());
             std::string rest = walk.rest();
@@ -473,38 +464,27 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
         return false;
     }
     if (group.afterOpen)
-    {
-        std::string open = walk.readUpTo(walk.next());
-        out << trimRight(open) << separatingWhiteSpace(walk.current(), group.afterOpen.text(), walk.next());
-    }
+        walk.replaceWhiteSpaceBeforeNext(group.afterOpen.text());
     else
-    {
         walk.copyUpTo(walk.next());
-    }
-    std::string gap;
-    if (closer >= 0)
+    if (closer < 0)
     {
-        walk.advanceUntilNextIs(closer);
-        std::string inside = formatGroupInside(walk.readThrough(walk.current()), walk.like(), group);
-        if (group.beforeClose)
-            trimTrailingWhiteSpace(inside);
-        out << Verbatim(inside);
-        gap = walk.readUpTo(walk.next());
-    }
-    else
-    {
-        // An unclosed group after white space that the scheme sets: the rest
-        // is copied as it stands.
-        gap = walk.rest();
+        // An unclosed group: the rest is copied as it stands.
+        out << walk.rest();
         walk.advanceToLast();
+        return false;
     }
-    if (!group.beforeClose)
-        out << gap;
-    else if (closer >= 0)
+    walk.advanceUntilNextIs(closer);
+    std::string inside = formatGroupInside(walk.readThrough(walk.current()), walk.like(), group);
+    if (group.beforeClose)
+        trimTrailingWhiteSpace(inside);
+    out << Verbatim(inside);
+    std::string gap = walk.readUpTo(walk.next());
+    if (group.beforeClose)
         out << trimLeft(gap) << separatingWhiteSpace(walk.current(), group.beforeClose.text(), walk.next());
     else
-        out << trimLeft(gap) << group.beforeClose.text();
-    return closer >= 0;
+        out << gap;
+    return true;
 }
 
 void CppExprFormatter::afterParenthesisRule(ExprFormatWalk& walk)
@@ -514,7 +494,6 @@ void CppExprFormatter::afterParenthesisRule(ExprFormatWalk& walk)
     walk.advance();
     if (!walk.hasNext())
         return;
-    const Trn::Token& close = walk.current();
     const Trn::Token& next = walk.next();
     const bool castOperand = isLiteral(next.kind()) || next.kind() == Cpp::LParen || next.kind() == Cpp::Identifier;
     const bool dereference = isPointerOrReference(next.kind()) && pointerCast;
@@ -524,14 +503,9 @@ void CppExprFormatter::afterParenthesisRule(ExprFormatWalk& walk)
         return;
     }
     if (wsBetweenExprOpOperands_)
-    {
-        std::string read = walk.readUpTo(next);
-        walk.out() << trimRight(read) << separatingWhiteSpace(close, wsBetweenExprOpOperands_.text(), next);
-    }
+        walk.replaceWhiteSpaceBeforeNext(wsBetweenExprOpOperands_.text());
     else if (dereference)
-    {
         walk.copyUpTo(next);
-    }
     if (castOperand)
         dispatch(walk);
     else
@@ -577,8 +551,7 @@ void CppExprFormatter::castRule(ExprFormatWalk& walk)
     walk.advance();
     if (walk.next().kind() != Cpp::LParen)
         return;
-    std::string read = walk.readUpTo(walk.next());
-    walk.out() << trimRight(read) << separatingWhiteSpace(walk.current(), wsBetweenExprOpOperands_.text(), walk.next());
+    walk.replaceWhiteSpaceBeforeNext(wsBetweenExprOpOperands_.text());
     dispatch(walk);
 }
 
@@ -589,7 +562,7 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
         walk.copyThrough(walk.current());
         return;
     }
-    const Trn::Token& name = walk.current().kind() == Cpp::Identifier ? walk.current() : walk.tokens().at(-1);
+    const Trn::Token& name = walk.current().kind() == Cpp::Identifier ? walk.current() : walk.tokens().end();
     if (name.kind() == Cpp::Identifier)
         walk.advance();
     Pellam::OIndentStream& out = walk.out();
@@ -648,17 +621,11 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
         return;
     }
     Pellam::OIndentStream& out = walk.out();
-    const Trn::Token& assign = walk.current();
     const Trn::Token& brace = walk.next();
+    // After a "//" comment or a directive before the brace its line end
+    // stays.
     if (wsBeforeDdOpenBrace_)
-    {
-        walk.copyThrough(assign);
-        std::string gap = walk.readUpTo(brace);
-        out << trimRight(gap);
-        // A comment or directive before the brace has ended the line.
-        if (!isLineToken(assign.kind()))
-            out << separatingWhiteSpace(assign, wsBeforeDdOpenBrace_.text(), brace);
-    }
+        walk.replaceWhiteSpaceBeforeNext(wsBeforeDdOpenBrace_.text());
     walk.copyThrough(brace);
     walk.advance();
     const int braceIndex = walk.index();
@@ -727,8 +694,10 @@ void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
     const std::string gapAfter = walk.hasNext() ? walk.readUpTo(name) : walk.rest();
 
     Pellam::OIndentStream& out = walk.out();
-    // Not a declarator before a name ("int*)", "char**,"): as it stands.
-    if (anchor == -1 || (walk.hasNext() && name.kind() != Cpp::Identifier))
+    // Not a declarator before a name ("int*)", "char**,"), or characters
+    // that are no token between the marks and the words: as it stands.
+    if (anchor == -1 || (walk.hasNext() && name.kind() != Cpp::Identifier) || !isWhiteSpaceOnly(gapBefore)
+        || !isWhiteSpaceOnly(gapAfter))
     {
         out << typeText << gapBefore << marks << gapAfter;
         return;
@@ -766,16 +735,18 @@ void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
 std::string CppExprFormatter::alignAssignments(const std::string& text, const IndentSettings& like) const
 {
     const ExprTokenList tokens(text);
-    // The length of each line (from 1) without its line end.
-    std::vector<int> lineLength(1, 0);
-    for (char c : text)
+    // The length of each line (lines from 1) without its line end, which is
+    // LF, CR LF or CR as the lexer reads them.
+    std::vector<int> lineLength(2, 0);
+    for (std::size_t i = 0; i < text.size(); ++i)
     {
-        if (c == '\n')
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        if (text[i] == '\n' || text[i] == '\r')
             lineLength.push_back(0);
         else
             ++lineLength.back();
     }
-    lineLength.insert(lineLength.begin(), 0);
     auto endColumnOnLine = [&lineLength](const Trn::Token& token, int line) {
         if (token.end().line() == line)
             return token.end().column();
@@ -830,7 +801,11 @@ std::string CppExprFormatter::alignAssignments(const std::string& text, const In
             std::string gap;
             in >> ReadUpTo(token.start()) >> gap;
             out << trimRight(gap);
-            out << Padding(paddingToOffset(target, out.column(), indentWidth, out.tabSize()));
+            int padding = paddingToOffset(target, out.column(), indentWidth, out.tabSize());
+            // "a %" and "=" must not become "%=".
+            if (padding == 0 && tokensWouldMerge(tokens.at(i - 1), token))
+                padding = 1;
+            out << Padding(padding);
             copyThrough(in, out, token.end());
         }
         else

@@ -74,17 +74,18 @@ bool holdsNewline(const WhiteSpaceValue& value)
     return value.isSet() && containsNewline(value.text());
 }
 
+// What stands on the next element's line before it: what follows the last
+// line break of the separator's text, or, when that text holds none, the part
+// of before after its line break (beforeTail) and the separator's text.
+std::string lineHeadBefore(const std::string& beforeTail, const std::string& separatorText)
+{
+    const std::size_t lineBreak = separatorText.rfind('\n');
+    return lineBreak == std::string::npos ? beforeTail + separatorText : separatorText.substr(lineBreak + 1);
+}
+
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool holdsNonBlank(const std::string& text)
-{
-    for (char c : text)
-        if (!isWhiteSpaceChar(static_cast<unsigned char>(c)))
-            return true;
-    return false;
 }
 
 std::string readUpTo(Pellam::ITextDocStream& in, const Trn::Token& token)
@@ -133,11 +134,22 @@ private:
 
 } // namespace
 
+WhiteSpaceValue readIndentation(const PropertySet& properties, const std::string& key)
+{
+    WhiteSpaceValue value(false, "");
+    if (!readWhiteSpace(properties, key, value))
+        return value;
+    std::string text = value.text();
+    eraseAll(text, '\n');
+    eraseAll(text, '\r');
+    return WhiteSpaceValue(true, text);
+}
+
 CppExprFormatterBase::CppExprFormatterBase(const PropertySet& scheme)
     : properties_(scheme), leftMargin_(false, ""), alignPpdLeftMostPresent_(false), alignPpdLeftMost_(false)
 {
     fillMissingDefaults(properties_);
-    readWhiteSpace(properties_, LEFT_MARGIN, leftMargin_);
+    leftMargin_ = readIndentation(properties_, LEFT_MARGIN);
     alignPpdLeftMostPresent_ = properties_.getBool(ALIGN_PPD_LEFT_MOST, alignPpdLeftMost_);
 }
 
@@ -180,9 +192,17 @@ std::string CppExprFormatterBase::formatList(const std::string& text, int separa
         }
         if (before)
         {
+            const Position gapStart = inputPosition(in);
             std::string gap = readUpTo(in, separator);
-            out << trimTrailingWhiteSpace(gap);
-            out << KeepBlanks(separatingWhiteSpace(walk.previous(), before.text(), separator));
+            if (endsWithWhiteSpaceAfter(gap, gapStart, walk.previous().end()))
+            {
+                out << trimTrailingWhiteSpace(gap);
+                out << KeepBlanks(separatingWhiteSpace(walk.previous(), before.text(), separator));
+            }
+            else
+            {
+                out << gap;
+            }
         }
         copyThrough(in, out, separator.end());
         if (!after)
@@ -214,9 +234,11 @@ std::string CppExprFormatterBase::formatList(const std::string& text, int separa
         }
         default:
         {
-            std::string gap = readUpTo(in, next);
-            out << trimRight(gap);
-            out << KeepBlanks(separatingWhiteSpace(separator, after.text(), next));
+            const std::string gap = readUpTo(in, next);
+            if (isWhiteSpaceOnly(gap))
+                out << KeepBlanks(separatingWhiteSpace(separator, after.text(), next));
+            else
+                out << gap;
             copyToken(next, in, out);
             break;
         }
@@ -236,7 +258,7 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
     Pellam::OIndentStream out(like);
     int alignColumn = columnAfter(out.indent(), 0, out.tabSize());
     // What the separator's line holds of before ahead of the separator: the
-    // part after its last line end.
+    // part after its last line break.
     const std::string beforeTail = beforeHasNewline ? before.text().substr(before.text().rfind('\n') + 1) : "";
     bool first = true;
     ListWalk walk(text);
@@ -246,22 +268,27 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
             continue;
         const Trn::Token& separator = walk.current();
         // The element before the separator, and the white space after it.
+        const Position gapStart = inputPosition(in);
         std::string gap = readUpTo(in, separator);
-        if (before)
+        const bool beforeReplaces = before && endsWithWhiteSpaceAfter(gap, gapStart, walk.previous().end());
+        if (beforeReplaces)
             trimTrailingWhiteSpace(gap);
         if (first)
         {
             // The first element fixes the column of all. A list that starts
             // with its separator keeps the column of the indent.
-            if (holdsNonBlank(gap))
+            if (!isWhiteSpaceOnly(gap))
                 alignColumn = writeThroughFirstNonBlank(out, gap);
             first = false;
         }
         out << gap;
 
         const Trn::Token next = walk.next();
+        const Position separatorStart = inputPosition(in);
         std::string separatorText = next.kind() == Cpp::EndOfInput ? remainingText(in) : readUpTo(in, next);
-        if (after && next.kind() != Cpp::LineComment)
+        const bool afterReplaces =
+            next.kind() == Cpp::Directive || endsWithWhiteSpaceAfter(separatorText, separatorStart, separator.end());
+        if (after && next.kind() != Cpp::LineComment && afterReplaces)
         {
             trimRight(separatorText);
             if (next.kind() == Cpp::Directive)
@@ -269,24 +296,16 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
             else
                 separatorText += separatingWhiteSpace(separator, after.text(), next);
         }
-        const std::string beforeText = before ? separatingWhiteSpace(walk.previous(), before.text(), separator) : "";
-        if (beforeHasNewline || afterHasNewline)
-        {
-            // The line breaks start lines at the column that puts the next
-            // element under the first one.
-            const int column = beforeHasNewline
-                                   ? columnBefore(beforeTail + separatorText, alignColumn, out.tabSize())
-                                   : alignColumn;
-            ScopedIndentString indent(out, indentString(out, column));
-            ScopedKeepBlanks keep(out, true);
-            out << beforeText << separatorText;
-            copyToken(next, in, out);
-        }
-        else
-        {
-            out << beforeText << separatorText;
-            copyToken(next, in, out);
-        }
+        const std::string beforeText =
+            beforeReplaces ? separatingWhiteSpace(walk.previous(), before.text(), separator) : "";
+        // A line break before or after the separator starts a line at the
+        // column that puts the next element under the first one.
+        const bool breaks = beforeHasNewline || afterHasNewline;
+        const int column = columnBefore(lineHeadBefore(beforeTail, separatorText), alignColumn, out.tabSize());
+        ScopedIndentString indent(out, breaks ? indentString(out, column) : out.indent());
+        ScopedKeepBlanks keep(out, breaks || out.keepLeadingBlanks());
+        out << beforeText << separatorText;
+        copyToken(next, in, out);
     }
     copyRest(in, out);
     return out.str();

@@ -97,4 +97,10 @@ private:
     bool alignPpdLeftMost_;
 };
 
+// Reads a white-space property that the passes use as an indent string (a
+// left margin, a content indent). A line break in it would split the lines
+// it is written in front of, the continuation lines of a comment or a
+// directive among them, so line breaks are left out of its text.
+WhiteSpaceValue readIndentation(const PropertySet& properties, const std::string& key);
+
 } // namespace Vantle

@@ -2,7 +2,8 @@
 
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
-#include "StringEdits.h"
+#include "TokenSeparation.h"
+#include "WhiteSpaceEdits.h"
 
 namespace Vantle {
 
@@ -68,12 +69,17 @@ void ExprFormatWalk::copyThrough(const Trn::Token& token)
 
 void ExprFormatWalk::replaceGap(const Trn::Token& token, const std::string& ws)
 {
-    std::string gap = readUpTo(token);
-    std::string code = gap;
-    if (trim(code).empty())
-        out_ << ws;
-    else
-        out_ << gap;
+    const std::string gap = readUpTo(token);
+    out_ << (isWhiteSpaceOnly(gap) ? ws : gap);
+}
+
+void ExprFormatWalk::replaceWhiteSpaceBeforeNext(const std::string& ws)
+{
+    const Position textStart = inputPosition(in_);
+    std::string text = readUpTo(next());
+    if (endsWithWhiteSpaceAfter(text, textStart, current().end()))
+        replaceTrailingWhiteSpace(text, separatingWhiteSpace(current(), ws, next()));
+    out_ << text;
 }
 
 } // namespace Vantle

@@ -64,9 +64,15 @@ public:
     void copyUpTo(const Trn::Token& token);
     void copyThrough(const Trn::Token& token);
     // Reads the gap up to token and writes ws in its place. A gap that is not
-    // white space only, which the rules never make, is written unchanged
+    // white space only (characters the lexer drops) is written unchanged
     // instead, so that no character is lost.
     void replaceGap(const Trn::Token& token, const std::string& ws);
+    // Reads up to the look-ahead and writes it with the white space before
+    // the look-ahead replaced by ws (one blank where the current token and
+    // the look-ahead would merge). After a "//" comment or a directive only
+    // the blanks of the new line go, unless ws holds a line break. Dropped
+    // characters before the look-ahead keep what was read unchanged.
+    void replaceWhiteSpaceBeforeNext(const std::string& ws);
 
 private:
     ExprTokenList tokens_;

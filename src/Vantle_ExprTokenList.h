@@ -3,6 +3,7 @@
 #include "Trn_Token.h"
 
 #include <string>
+#include <deque>
 #include <vector>
 
 namespace Vantle {
@@ -20,6 +21,7 @@ public:
     int size() const { return static_cast<int>(tokens_.size()); }
     // The token at index, or the end-of-input token outside 0 .. size()-1.
     const Trn::Token& at(int index) const;
+    const Trn::Token& end() const { return end_; }
 
     // For a "(", "[", "{" or "<" at index: the index of the bracket that
     // closes it, counting only brackets of its own pair; -1 when the text
@@ -36,7 +38,7 @@ private:
     void findClosers();
     void findTemplateClosers();
 
-    std::vector<Trn::Token> tokens_;
+    std::deque<Trn::Token> tokens_;
     Trn::Token end_;
     std::vector<int> closers_;
     std::vector<int> templateClosers_;

@@ -74,6 +74,9 @@ TEST(CppExprFormatterBase, FormatListReSpacesTheSeparatorsOutsideBrackets)
         // and its continuation lines where they stand against its first
         // line.
         {"a,\n   /* one\n      two */ b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a,\n/* one\n   two */ b"},
+        // Characters that the lexer drops (the "12" of "12ab") keep their
+        // place: white space after them would make them a token.
+        {"a,12ab ,b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a,12ab, b"},
         {"", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), ""},
     };
     for (const ListCase& c : cases)
@@ -93,6 +96,7 @@ TEST(CppExprFormatterBase, FormatAlignedListPutsEveryElementUnderTheFirst)
         {"first, second", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(10, "\t"), "first,\n\t      second"},
         // Leading separators: the element stays at the column of the first.
         {"a,b,c", Cpp::Comma, NEWLINE_WS, SPACE_WS, at(4), "a\n  , b\n  , c"},
+        {"a,b", Cpp::Comma, NEWLINE_WS, NEWLINE_WS, at(4), "a\n    ,\n    b"},
         // The main pass hands over the text between two elements, with its
         // indent at the alignment column.
         {" ,  ", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(9, "      "), ",\n"},
@@ -103,6 +107,7 @@ TEST(CppExprFormatterBase, FormatAlignedListPutsEveryElementUnderTheFirst)
         // Comments and preprocessor lines after a separator.
         {"a, // c\n b", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(0), "a, // c\nb"},
         {"a, #if X\n b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a,\n#if X\nb"},
+        {"a,12ab", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(0), "a,12ab"},
         {"", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(0), ""},
     };
     for (const ListCase& c : cases)

@@ -1,0 +1,68 @@
+#include "Cpp_Lexer.h"
+#include "Cpp_TokenKind.h"
+#include "TokenSeparation.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The first two tokens of text.
+std::pair<Trn::Token, Trn::Token> firstTwo(const std::string& text)
+{
+    std::istringstream source(text);
+    Cpp::Lexer lexer(source);
+    Trn::Token first = lexer.nextToken();
+    Trn::Token second = lexer.nextToken();
+    return {first, second};
+}
+
+bool merge(const std::string& text)
+{
+    const auto tokens = firstTwo(text);
+    return tokensWouldMerge(tokens.first, tokens.second);
+}
+
+} // namespace
+
+TEST(TokenSeparation, TellsWhichTokensRunTogether)
+{
+    for (const std::string text : {"a b", "a 1", "- -", "+ +", "/ *", "/ /* c */", "& &", "| |", "> >", "< <",
+                                   "< =", "> >=", "- >", "- =", ": ::b", "1 .5"})
+        EXPECT_TRUE(merge(text)) << text;
+    for (const std::string text : {"a +", "- b", "( )", ", -", "= -", "* p", "> ,", ">> >", "a (", "\"a\" \"b\"",
+                                   "// c\n x", "/* c */ /"})
+        EXPECT_FALSE(merge(text)) << text;
+}
+
+TEST(TokenSeparation, KeepsOneBlankOnlyWhereNoWhiteSpaceWouldMerge)
+{
+    const auto minusMinus = firstTwo("- -");
+    EXPECT_EQ(separatingWhiteSpace(minusMinus.first, "", minusMinus.second), " ");
+    EXPECT_EQ(separatingWhiteSpace(minusMinus.first, "\n", minusMinus.second), "\n");
+    const auto commaMinus = firstTwo(", -");
+    EXPECT_EQ(separatingWhiteSpace(commaMinus.first, "", commaMinus.second), "");
+    const Trn::Token end(Cpp::EndOfInput, Position(), Position());
+    EXPECT_EQ(separatingWhiteSpace(minusMinus.first, "", end), "");
+}
+
+TEST(TokenSeparation, FindsGapsThatHoldMoreThanWhiteSpace)
+{
+    // The text was read from (1, 4) on; the token before the gap ends at
+    // (1, 6).
+    EXPECT_TRUE(endsWithWhiteSpaceAfter("ab  ", Position(1, 4), Position(1, 6)));
+    EXPECT_TRUE(endsWithWhiteSpaceAfter("ab\n  ", Position(1, 4), Position(1, 6)));
+    // Digits the lexer drops before "ab" in "12ab", or a "$".
+    EXPECT_FALSE(endsWithWhiteSpaceAfter("ab 12", Position(1, 4), Position(1, 6)));
+    EXPECT_FALSE(endsWithWhiteSpaceAfter("ab $ ", Position(1, 4), Position(1, 6)));
+    // "1 1" where the second 1 is dropped: the token's own text is no proof.
+    EXPECT_FALSE(endsWithWhiteSpaceAfter("1 1", Position(1, 4), Position(1, 5)));
+    // The token before was written already, or there is none.
+    EXPECT_TRUE(endsWithWhiteSpaceAfter(" \t", Position(2, 3), Position(2, 3)));
+    EXPECT_TRUE(endsWithWhiteSpaceAfter("", Position(2, 3), Position()));
+    EXPECT_FALSE(endsWithWhiteSpaceAfter(" $", Position(2, 3), Position()));
+}

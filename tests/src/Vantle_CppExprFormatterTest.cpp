@@ -1,0 +1,368 @@
+#include "Cpp_TokenKind.h"
+#include "IndentSettings.h"
+#include "Vantle_CppExprFormatter.h"
+#include "VantleConstants.h"
+#include "WhiteSpaceValue.h"
+#include "support/SchemeFragment.h"
+#include "support/TokenInvariant.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+using Vantle::CppExprFormatter;
+
+namespace {
+
+// Where a formatted text goes: a line that already holds column characters,
+// under indent, tab size 4, white space written as it comes.
+IndentSettings at(int column, const std::string& indent = "")
+{
+    return IndentSettings(indent, false, 0, 4, 1, column);
+}
+
+struct FormatCase
+{
+    std::string text;
+    std::string expected;
+};
+
+// Formats each case's text with format (or formatAsType with typeNameWs when
+// asType) at column 0 and checks the result and that the tokens are kept.
+void expectFormats(CppExprFormatter& formatter, const std::vector<FormatCase>& cases, bool asType = false,
+                   const WhiteSpaceValue& typeNameWs = SPACE_WS)
+{
+    for (const FormatCase& c : cases)
+    {
+        const std::string result =
+            asType ? formatter.formatAsType(c.text, at(0), typeNameWs) : formatter.format(c.text, at(0));
+        EXPECT_EQ(result, c.expected) << "text: \"" << c.text << '"';
+        EXPECT_TRUE(sameTokens(c.text, result));
+    }
+}
+
+} // namespace
+
+TEST(CppExprFormatter, SpacesOperatorsAndKeepsUnaryOperatorsWithTheirOperands)
+{
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}));
+    expectFormats(formatter, {
+                                 {"a+b*c", "a + b * c"},
+                                 {"x=-y", "x = -y"},
+                                 {"*p", "*p"},
+                                 {"a- -b", "a - -b"},
+                                 {"=5", "= 5"},
+                                 {"= -5", "= -5"},
+                                 {"x = ~y", "x = ~y"},
+                                 {", *p", ", *p"},
+                                 {", -x", ", -x"},
+                                 {"f(a,*p)", "f(a, *p)"},
+                                 {"a ? -c : d", "a ? -c : d"},
+                                 {"a?b:c", "a ? b : c"},
+                                 {"return -x", "return -x"},
+                                 {"throw *p", "throw *p"},
+                                 {"x+=y<<2", "x += y << 2"},
+                                 {"a&&!b||c", "a && !b || c"},
+                                 {"i++ - j", "i++ - j"},
+                                 {"p->q.r*2", "p->q.r * 2"},
+                                 {"", ""},
+                             });
+}
+
+TEST(CppExprFormatter, LeavesOperatorsAloneWithoutTheKey)
+{
+    CppExprFormatter formatter(schemeOf({}));
+    expectFormats(formatter, {
+                                 {"a+b  *c", "a+b  *c"},
+                                 {"f( a ,b )[ i ]", "f( a ,b )[ i ]"},
+                                 {"x = static_cast< int >( y )", "x = static_cast< int >( y )"},
+                                 {"a < b && c>d", "a < b && c>d"},
+                                 // Only empty brace and angle pairs lose their blanks.
+                                 {"= { }", "= {}"},
+                                 {"f< >()", "f<>()"},
+                             });
+}
+
+TEST(CppExprFormatter, NeverRunsTwoTokensTogether)
+{
+    // Operator spacing set to nothing: tokens that would join keep a blank.
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, "")}));
+    expectFormats(formatter, {
+                                 {"a - b", "a-b"},
+                                 {"a - -b", "a- -b"},
+                                 {"a + +b", "a+ +b"},
+                                 {"a / *p", "a/ *p"},
+                                 {"a & &b", "a& &b"},
+                                 {"a < <b", "a< <b"},
+                             });
+}
+
+TEST(CppExprFormatter, SpacesCallsAndBracketedGroups)
+{
+    CppExprFormatter formatter(schemeOf({ws(WS_AFTER_EXPR_OPEN_PAREN, ""), ws(WS_BEFORE_EXPR_CLOSE_PAREN, ""),
+                                         ws(WS_BETWEEN_FN_CALL_ARGS, " "), ws(WS_AFTER_LBRACKET, " "),
+                                         ws(WS_BEFORE_RBRACKET, " ")}));
+    expectFormats(formatter, {
+                                 {"f( a,b )", "f(a, b)"},
+                                 {"f( )", "f()"},
+                                 {"f(g( x,y ),z)", "f(g(x, y), z)"},
+                                 {"(a+b)*c", "(a+b)*c"},
+                                 {"a[i]", "a[ i ]"},
+                                 {"a[ ]", "a[]"},
+                                 {"sizeof( x )", "sizeof(x)"},
+                                 {"throw( e )", "throw(e)"},
+                                 // A group that the text does not close.
+                                 {"f( a, (b", "f(a, (b"},
+                             });
+
+    CppExprFormatter namesApart(schemeOf({ws(WS_AFTER_FN_CALL_NAME, " ")}));
+    expectFormats(namesApart, {{"f(x)+g  (y)", "f (x)+g (y)"}});
+}
+
+TEST(CppExprFormatter, AlignsCallArgumentsUnderTheFirst)
+{
+    CppExprFormatter formatter(schemeOf({flag(ALIGN_FN_CALL_ARGS_LEFT, true)}));
+    const std::string text = "x = foo(alpha, beta,\n   gamma(1))";
+    const std::string result = formatter.format(text, at(4, "    "));
+    EXPECT_EQ(result, "x = foo(alpha,\n            beta,\n            gamma(1))");
+    EXPECT_TRUE(sameTokens(text, result));
+
+    // A scheme that spaces the arguments itself wins.
+    CppExprFormatter spaced(schemeOf({flag(ALIGN_FN_CALL_ARGS_LEFT, true), ws(WS_BETWEEN_FN_CALL_ARGS, " ")}));
+    expectFormats(spaced, {{"foo(a,b)", "foo(a, b)"}});
+}
+
+TEST(CppExprFormatter, SpacesCasts)
+{
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_TP_OPEN_BRACKET, ""),
+                                         ws(WS_BEFORE_TP_CLOSE_BRACKET, "")}));
+    expectFormats(formatter, {
+                                 {"(int)x", "(int) x"},
+                                 {"(int)3.5", "(int) 3.5"},
+                                 {"(char*)*p", "(char *) *p"},
+                                 {"(a)+b", "(a) + b"},
+                                 {"static_cast< int >(x)", "static_cast<int> (x)"},
+                                 {"reinterpret_cast< char * >( p )", "reinterpret_cast<char *> ( p )"},
+                                 {"const_cast<T<int> >(x)", "const_cast<T<int> > (x)"},
+                                 {"static_cast", "static_cast"},
+                                 {"dynamic_cast<B*", "dynamic_cast<B*"},
+                             });
+}
+
+TEST(CppExprFormatter, SpacesTemplateArgumentListsAndTellsThemFromLessThan)
+{
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_TP_OPEN_BRACKET, ""),
+                                         ws(WS_BEFORE_TP_CLOSE_BRACKET, ""), ws(WS_BETWEEN_TP_PARAMS, " ")}));
+    expectFormats(formatter, {
+                                 {"vector< vector<int> >", "vector<vector<int> >"},
+                                 {"map< int,string >", "map<int, string>"},
+                                 {"f< >", "f<>"},
+                                 // "<" without a closing ">" compares.
+                                 {"a<b", "a < b"},
+                                 {"a<b> < y+1", "a<b> < y + 1"},
+                                 {"i<n;++i", "i < n;++i"},
+                                 {"a < b < c", "a < b < c"},
+                                 {"<", "<"},
+                                 // ">>" closes no list and is never split.
+                                 {"a<b>>c", "a < b >> c"},
+                                 {"x<y>>2>", "x<y >> 2>"},
+                             });
+}
+
+TEST(CppExprFormatter, SpacesBraceInitializers)
+{
+    CppExprFormatter formatter(schemeOf({ws(WS_AFTER_DD_OPEN_BRACE, " "), ws(WS_BEFORE_DD_CLOSE_BRACE, " "),
+                                         ws(WS_BETWEEN_DD_ELEMENTS, " "), ws(WS_BEFORE_DD_OPEN_BRACE, " ")}));
+    expectFormats(formatter, {
+                                 {"= { 1,2 }", "= { 1, 2 }"},
+                                 {"={1,2}", "= { 1, 2 }"},
+                                 {"= { }", "= {}"},
+                                 {"= {1, {2,3}}", "= { 1, {2,3} }"},
+                                 {"= {1, 2", "= {1, 2"},
+                                 {"= 5", "= 5"},
+                             });
+
+    // The elements' continuation lines take the indent extended by
+    // INDENT_DD_CONTENT.
+    CppExprFormatter indented(schemeOf({ws(INDENT_DD_CONTENT, "  "), ws(WS_BETWEEN_DD_ELEMENTS, "\n")}));
+    const std::string text = "= {1, 2,\n        3}";
+    const std::string result = indented.format(text, at(6, "\t"));
+    EXPECT_EQ(result, "= {1,\n\t  2,\n\t  3}");
+    EXPECT_TRUE(sameTokens(text, result));
+}
+
+TEST(CppExprFormatter, PlacesPointerAndReferenceMarksInDeclarationTypes)
+{
+    CppExprFormatter bound(schemeOf({number(ASTERISK_ANCHOR, 0), number(AMPERSAND_ANCHOR, 0)}));
+    expectFormats(bound,
+                  {
+                      {"char *p", "char* p"},
+                      {"int * *p", "int** p"},
+                      {"int * * p", "int ** p"},
+                      {"const Foo &r", "const Foo& r"},
+                      {"T & &x", "T& & x"},
+                      // Not before a name: as it stands.
+                      {"int *)", "int *)"},
+                      {"char * *,", "char **,"},
+                  },
+                  true);
+
+    CppExprFormatter toName(schemeOf({number(ASTERISK_ANCHOR, 1), number(AMPERSAND_ANCHOR, 1)}));
+    expectFormats(toName, {{"char *p", "char *p"}, {"char* p", "char *p"}, {"T & &x", "T & &x"}}, true);
+    // A name on the next line: the marks stay with the type.
+    CppExprFormatter toNextLine(schemeOf({number(ASTERISK_ANCHOR, 1), ws(WS_BETWEEN_ASTERISK_ANCHOR, "")}));
+    expectFormats(toNextLine, {{"char *p", "char*\np"}}, true, WhiteSpaceValue(true, "\n"));
+    expectFormats(toNextLine, {{"char* p", "char *p"}}, true);
+
+    // The anchor's own white space and the caller's type-to-name space.
+    CppExprFormatter spaced(schemeOf({number(ASTERISK_ANCHOR, 0), ws(WS_BETWEEN_ASTERISK_ANCHOR, "")}));
+    expectFormats(spaced, {{"char  *  p", "char*\tp"}}, true, WhiteSpaceValue(true, "\t"));
+
+    // Any other anchor value keeps the type as it stands.
+    CppExprFormatter unknown(schemeOf({number(ASTERISK_ANCHOR, 7)}));
+    expectFormats(unknown, {{"char  *p", "char  *p"}, {"int * * p", "int * * p"}}, true);
+
+    // Outside a declaration type the marks are operators.
+    CppExprFormatter outside(schemeOf({number(ASTERISK_ANCHOR, 0), ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}));
+    expectFormats(outside, {{"a, *b", "a,* b"}}, true);
+    // formatAsType ends the type context with its call.
+    expectFormats(outside, {{"a*b", "a * b"}, {"a, *b", "a, *b"}});
+}
+
+TEST(CppExprFormatter, CarriesCommentsAndPreprocessorLinesThrough)
+{
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}));
+    // A line comment keeps its line end; the text goes on under the indent.
+    std::string text = "a + // first\n      b /* c */ - c";
+    std::string result = formatter.format(text, at(8, "    "));
+    EXPECT_EQ(result, "a + // first\n    b /* c */ - c");
+    EXPECT_TRUE(sameTokens(text, result));
+
+    // A preprocessor line inside an initializer, the key absent: copied as
+    // it stands, without the indent.
+    text = "= {1,\n#ifdef X\n   2,\n#endif\n   3}";
+    result = formatter.format(text, at(6, "  "));
+    EXPECT_EQ(result, "= {1,\n#ifdef X\n  2,\n#endif\n  3}");
+    EXPECT_TRUE(sameTokens(text, result));
+
+    // Left-most with a left margin: at the margin.
+    CppExprFormatter leftMost(schemeOf({flag(ALIGN_PPD_LEFT_MOST, true), ws(LEFT_MARGIN, " ")}));
+    result = leftMost.format(text, at(6, "  "));
+    EXPECT_EQ(result, "= {1,\n #ifdef X\n  2,\n #endif\n  3}");
+    EXPECT_TRUE(sameTokens(text, result));
+}
+
+TEST(CppExprFormatter, JoinsAdjacentStringLiteralsForTheLineWrapper)
+{
+    CppExprFormatter wrapping(schemeOf({flag(LINE_WRAP, true)}));
+    expectFormats(wrapping, {{"\"a\"\n   \"b\"", "\"a\" \"b\""}});
+    CppExprFormatter plain(schemeOf({}));
+    expectFormats(plain, {{"\"a\"\n   \"b\"", "\"a\"\n\"b\""}});
+}
+
+TEST(CppExprFormatter, AlignsTheAssignmentsOfEnumerators)
+{
+    CppExprFormatter formatter(schemeOf({}));
+    // Padding in spaces, tab size 4.
+    auto spacesAt = [](int column, const std::string& indent) { return IndentSettings(indent, false, 1, 4, 1, column); };
+    struct AlignCase
+    {
+        std::string text;
+        IndentSettings like;
+        std::string expected;
+    };
+    const std::vector<AlignCase> cases = {
+        {"A = 1,\nLONGER = 2,", spacesAt(0, ""), "A       = 1,\nLONGER  = 2,"},
+        // Lines are indented by like; a line without an assignment counts in
+        // the measure but is written as it stands; compound assignments
+        // align too.
+        {"A = 1,\n    B,\n  C |= 2", spacesAt(4, "    "), "A       = 1,\n    B,\n    C       |= 2"},
+        // An "=" inside a comment or a preprocessor line is none, nor is a
+        // line's first token.
+        {"A /* x = 1 */,\nB = 2, // c = d\n= 3", spacesAt(0, ""),
+         "A /* x = 1 */,\nB" + std::string(15, ' ') + "= 2, // c = d\n= 3"},
+        {"A = 1,\n#define X = 2\nB = 3", spacesAt(0, ""),
+         "A" + std::string(15, ' ') + "= 1,\n#define X = 2\nB" + std::string(15, ' ') + "= 3"},
+        // Without assignments the text comes back unchanged.
+        {"A,\n   B", spacesAt(2, "  "), "A,\n   B"},
+        {"", spacesAt(0, ""), ""},
+    };
+    for (const AlignCase& c : cases)
+    {
+        const std::string result = formatter.alignAssignments(c.text, c.like);
+        EXPECT_EQ(result, c.expected) << "text: \"" << c.text << '"';
+        EXPECT_TRUE(sameTokens(c.text, result));
+    }
+    // With TABs allowed the padding reaches the column with TABs.
+    EXPECT_EQ(formatter.alignAssignments("A = 1,\nLONGER = 2,", at(0)), "A\t\t= 1,\nLONGER\t= 2,");
+}
+
+TEST(CppExprFormatter, StaysSoundOnDeepAndUnbalancedText)
+{
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_EXPR_OPEN_PAREN, ""),
+                                         ws(WS_BETWEEN_FN_CALL_ARGS, " ")}));
+    const std::string deep = std::string(300, '(') + "a+b" + std::string(300, ')');
+    EXPECT_TRUE(sameTokens(deep, formatter.format(deep, at(0))));
+    const std::string unclosed = std::string(2000, '(') + "a+b";
+    EXPECT_TRUE(sameTokens(unclosed, formatter.format(unclosed, at(0))));
+    std::string comparisons;
+    for (int i = 0; i < 2000; ++i)
+        comparisons += "a<b,";
+    EXPECT_TRUE(sameTokens(comparisons, formatter.format(comparisons, at(0))));
+    const std::string closers = std::string(500, '>') + std::string(500, ')') + "<" + std::string(500, '<');
+    EXPECT_TRUE(sameTokens(closers, formatter.format(closers, at(0))));
+}
+
+TEST(CppExprFormatter, KeepsEveryTokenOfAnyText)
+{
+    // Random texts from pieces that meet every rule and its edges: operators
+    // that may run together, unclosed brackets, comments, directives,
+    // characters the lexer drops, line ends of every kind. Every operation,
+    // under schemes that set every key to one value, gives back the tokens.
+    const std::vector<std::string> pieces = {
+        "a", "f", "x1", "int", "char", "const", "return", "throw", "sizeof", "static_cast", "1", "2.5", "'c'",
+        "\"s\"", "+", "-", "*", "&", "/", "%", "=", "==", "<", ">", ">>", "<<", "<=", "&&", "||", "!", "~", "?",
+        ":", ";", ",", ".", "->", "++", "--", "+=", "::x", "(", ")", "[", "]", "{", "}", " ", "  ", "\t", "\n",
+        "\n  ", "\r\n", "// c\n", "/* b */", "/* m\n   l */", "\n#if X\n", "\n#define Y \\\n  2\n", "1.5_km", "12ab", "$",
+        "\\\n", "vector<int>", "A<B<C>>"};
+    std::vector<Vantle::PropertySet> schemes = {schemeOf({})};
+    for (const std::string value : {"", " ", "\n", "\t "})
+    {
+        Vantle::PropertySet scheme = schemeOf({number(ASTERISK_ANCHOR, 0), number(AMPERSAND_ANCHOR, 1),
+                                               flag(LINE_WRAP, value == " "), flag(ALIGN_PPD_LEFT_MOST, value == "\n")});
+        for (const std::string& key :
+             {WS_BETWEEN_EXPR_OP_OPERANDS, WS_AFTER_FN_CALL_NAME, WS_BEFORE_FN_CALL_COMMA, WS_BETWEEN_FN_CALL_ARGS,
+              WS_AFTER_EXPR_OPEN_PAREN, WS_BEFORE_EXPR_CLOSE_PAREN, WS_AFTER_LBRACKET, WS_BEFORE_RBRACKET,
+              WS_AFTER_TP_OPEN_BRACKET, WS_BEFORE_TP_CLOSE_BRACKET, WS_BETWEEN_TP_PARAMS, WS_BEFORE_DD_OPEN_BRACE,
+              WS_AFTER_DD_OPEN_BRACE, WS_BEFORE_DD_CLOSE_BRACE, WS_BEFORE_DD_COMMA, WS_BETWEEN_DD_ELEMENTS,
+              INDENT_DD_CONTENT, WS_BETWEEN_ASTERISK_ANCHOR, WS_BETWEEN_AMPERSAND_ANCHOR, LEFT_MARGIN})
+            scheme.setString(key, value);
+        schemes.push_back(scheme);
+    }
+    const std::vector<WhiteSpaceValue> values = {EMPTY_WS, NO_SPACE_WS, SPACE_WS, NEWLINE_WS,
+                                                 WhiteSpaceValue(true, " \n\t")};
+    std::mt19937 random(20261214);
+    auto pick = [&random](std::size_t count) { return static_cast<std::size_t>(random() % count); };
+    for (int round = 0; round < 150; ++round)
+    {
+        std::string text;
+        for (std::size_t n = pick(24); n > 0; --n)
+            text += pieces[pick(pieces.size())] + (pick(2) ? " " : "");
+        for (const Vantle::PropertySet& scheme : schemes)
+        {
+            CppExprFormatter formatter(scheme);
+            const IndentSettings like(pick(2) ? "  " : "\t", pick(2) == 1, 0, 1 + static_cast<int>(pick(8)), 1,
+                                      static_cast<int>(pick(10)));
+            const WhiteSpaceValue& first = values[pick(values.size())];
+            const WhiteSpaceValue& second = values[pick(values.size())];
+            EXPECT_TRUE(sameTokens(text, formatter.format(text, like)));
+            EXPECT_TRUE(sameTokens(text, formatter.formatAsType(text, like, first)));
+            EXPECT_TRUE(sameTokens(text, formatter.formatList(text, Cpp::Comma, first, second, like)));
+            EXPECT_TRUE(sameTokens(text, formatter.formatList(text, Cpp::Colon, second, first, like)));
+            EXPECT_TRUE(sameTokens(text, formatter.formatAlignedList(text, Cpp::Comma, second, first, like)));
+            EXPECT_TRUE(sameTokens(text, formatter.alignAssignments(text, like)));
+        }
+    }
+}
