@@ -343,6 +343,17 @@ void CppFormatter::writePadding(int columns)
     output_ << Padding(std::max(columns, 0));
 }
 
+void CppFormatter::writeNameColumn(const OffsetMap& offsets, const Cpp::SyntaxNode& node, const std::string& tail,
+                                   bool hangs)
+{
+    const int padding =
+        paddingToOffset(lookupOffset(offsets, &node), output_.column(), indentWidth(), output_.tabSize());
+    // Past the aligned column at a tab stop the arithmetic gives no
+    // padding at all.
+    writePadding(hangs ? padding - 1 : std::max(padding, tail.empty() ? 1 : 0));
+    output_ << tail;
+}
+
 int CppFormatter::indentWidth()
 {
     return columnAfter(output_.indent(), 0, tabSize_);

@@ -128,6 +128,11 @@ private:
     bool takeTemplateColumn(int& column);
     // Padding written with blanks kept, never below 0 columns.
     void writePadding(int columns);
+    // Pads to the aligned name column of node in offsets and writes tail,
+    // the '*' or '&' run placed before the name (one column to the left
+    // when it hangs). A name that directly follows its type is never
+    // joined to it, whatever the column arithmetic gives.
+    void writeNameColumn(const OffsetMap& offsets, const Cpp::SyntaxNode& node, const std::string& tail, bool hangs);
     int indentWidth();
 
     // White-space machinery (Vantle_CppFormatterBodies.cpp).

@@ -87,12 +87,9 @@ int CppFormatter::emitAlignedDataType(Cpp::DataDeclNode& node)
     }
     output_ << text;
     if (aligned)
-    {
-        const int padding = paddingToOffset(lookupOffset(dataNameOffsets_, &node), output_.column(), indentWidth(),
-                                            output_.tabSize());
-        writePadding(hangs ? padding - 1 : padding);
-    }
-    output_ << tail;
+        writeNameColumn(dataNameOffsets_, node, tail, hangs);
+    else
+        output_ << tail;
     return column;
 }
 
@@ -145,8 +142,7 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned)
     // A declaration without a name, or one after a class's closing brace,
     // still puts its expression at the name column.
     if (node.expr() != nullptr && namesAligned)
-        writePadding(paddingToOffset(lookupOffset(dataNameOffsets_, &node), output_.column(), indentWidth(),
-                                     output_.tabSize()));
+        writeNameColumn(dataNameOffsets_, node, "", false);
     return column;
 }
 

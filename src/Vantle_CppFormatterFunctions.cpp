@@ -71,10 +71,7 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
             {
                 output_ << text;
             }
-            const int padding = paddingToOffset(lookupOffset(functionNameOffsets_, &declaration), output_.column(),
-                                                indentWidth(), output_.tabSize());
-            writePadding(hangs ? padding - 1 : padding);
-            output_ << tail;
+            writeNameColumn(functionNameOffsets_, declaration, tail, hangs);
         }
         else if (!hasBody)
         {

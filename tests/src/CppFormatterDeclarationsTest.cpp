@@ -316,6 +316,8 @@ const Case cases[] = {
      "unsigned long   total = 5;\n"
      "const char     &ref = x;\n"
      "int             values[3] = { 1, 2, 3 };\n"},
+    {"a name past its column at a tab stop still stands apart from its type", aligned(ALIGN_DD_NAMES_LEFT),
+     "union Both { int i; float f; } both;\n", "union Both { int i; float   f; } both;\n"},
     {"initializers aligned", aligned(ALIGN_DD_INITIALIZERS, {ws(WS_AFTER_DD_TYPE_ID, " ")}), data,
      "int count;\n"
      "char *name;\n"
