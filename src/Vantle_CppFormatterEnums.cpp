@@ -102,7 +102,13 @@ void CppFormatter::emitEnumerators(Cpp::EnumBodyNode& body)
         }
         else
         {
-            list << Verbatim(text);
+            // The enumerators keep the line breaks and indentation of the
+            // input; only the first, when it starts a line, takes the
+            // content indentation.
+            std::string rest = text;
+            if (list.column() == 0)
+                writeThroughFirstNonBlank(list, rest);
+            list << Verbatim(rest);
         }
         list.flush();
     }
