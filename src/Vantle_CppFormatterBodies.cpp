@@ -62,6 +62,17 @@ std::string CppFormatter::lineSafe(const std::string& whiteSpace, const Cpp::Syn
     return startsWithDirective(next) && !containsNewline(whiteSpace) ? std::string("\n") : whiteSpace;
 }
 
+std::string CppFormatter::closingWhiteSpace(std::string text, std::string whiteSpace, const Cpp::SyntaxNode* last)
+{
+    if (isLineCommentNode(last) || isPreprocDirective(last))
+    {
+        eraseAll(whiteSpace, '\n');
+        if (text.find_first_not_of(" \t\n\v\f\r") == std::string::npos)
+            return std::string();
+    }
+    return replaceTrailingWhiteSpace(text, whiteSpace);
+}
+
 void CppFormatter::flushPendingWhiteSpace(const Cpp::SyntaxNode& node)
 {
     if (pendingWhiteSpace_.empty())
@@ -188,13 +199,7 @@ void CppFormatter::emitBracedBody(const Cpp::InteriorNode& body, const WhiteSpac
     std::string text = readUpTo(body.getEnd());
     if (braced && beforeCloseBrace.isSet())
     {
-        std::string whiteSpace = beforeCloseBrace.text();
-        const Cpp::SyntaxNode* last = body.child(count - 1);
-        // A comment or directive that ends the body already ends its line.
-        if (containsNewline(whiteSpace) && (isLineCommentNode(last) || isPreprocDirective(last)))
-            eraseAll(whiteSpace, '\n');
-        replaceTrailingWhiteSpace(text, whiteSpace);
-        writeKeepingBlanks(text);
+        writeKeepingBlanks(closingWhiteSpace(text, beforeCloseBrace.text(), body.child(count - 1)));
     }
     else
     {

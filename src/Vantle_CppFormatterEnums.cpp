@@ -89,7 +89,6 @@ void CppFormatter::emitEnumerators(Cpp::EnumBodyNode& body)
     Pellam::OIndentStream list{IndentSettings(output_)};
     const std::string contentIndent = indentString(list, indentColumns_.top()) + indentEnumContent_.text();
     const std::string text = readThrough(last->getEnd());
-    const bool lastIsLineToken = isLineCommentNode(last) || isPreprocDirective(last);
     {
         ScopedKeepBlanks keep(list, false);
         ScopedIndentString indentGuard(list, contentIndent);
@@ -124,17 +123,9 @@ void CppFormatter::emitEnumerators(Cpp::EnumBodyNode& body)
 
     gap = readUpTo(body.getEnd());
     if (wsBeforeEnumCloseBrace_.isSet())
-    {
-        std::string whiteSpace = wsBeforeEnumCloseBrace_.text();
-        // A comment or directive that ends the list already ends its line.
-        if (lastIsLineToken)
-            eraseAll(whiteSpace, '\n');
-        writeKeepingBlanks(replaceTrailingWhiteSpace(gap, whiteSpace));
-    }
+        writeKeepingBlanks(closingWhiteSpace(gap, wsBeforeEnumCloseBrace_.text(), last));
     else
-    {
         output_ << gap;
-    }
     copyThrough(body.getEnd());
 }
 

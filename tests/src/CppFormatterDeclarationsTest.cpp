@@ -210,13 +210,13 @@ const Case cases[] = {
      "enum Empty\n"
      "{\n"
      "};\n"},
-    {"enumerations on one line",
+    {"enumerations on one line; a blank never starts the line after a closing comment",
      schemeOf({ws(WS_BEFORE_ENUM_OPEN_BRACE, " "), ws(WS_AFTER_ENUM_OPEN_BRACE, " "),
                ws(WS_BEFORE_ENUM_CLOSE_BRACE, " "), ws(WS_BEFORE_ENUM_COMMA, ""), ws(WS_BETWEEN_ENUM_ELEMENTS, " ")}),
      enumerations,
      "enum Colour { red = 1, green, blue = 4 };\n"
      "    enum Flags { first=1, second =2, third= 4 // last\n"
-     " };\n"
+     "};\n"
      "enum Empty {  };\n"},
     {"class braces, members and access labels", withEntries(classScheme, {ws(INDENT_ACCESS_SPEC_LABEL, "  ")}),
      classes,
