@@ -5,9 +5,9 @@
 #include "Cpp_Parser.h"
 #include "Cpp_RootNode.h"
 #include "Pellam_ITextDocStream.h"
-#include "VantleMessages.h"
 #include "Vantle_CppFormatter.h"
 #include "Vantle_CppPreFormatter.h"
+#include "VantleMessages.h"
 
 #include <iterator>
 #include <sstream>

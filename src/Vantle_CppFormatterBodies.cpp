@@ -4,9 +4,10 @@
 
 #include "Vantle_CppFormatter.h"
 
-#include "CppFormatterHelpers.h"
 #include "Cpp_InteriorNode.h"
 #include "Cpp_TemplateNode.h"
+#include "CppFormatterHelpers.h"
+#include "EngineText.h"
 #include "KeepBlanks.h"
 #include "NodePredicates.h"
 #include "ScopedIndentString.h"

@@ -3,8 +3,6 @@
 
 #include "Vantle_CppFormatter.h"
 
-#include "ScopedIndent.h"
-#include "CppFormatterHelpers.h"
 #include "Cpp_AsmNode.h"
 #include "Cpp_BlockNode.h"
 #include "Cpp_EnumBodyNode.h"
@@ -19,8 +17,11 @@
 #include "Cpp_TextNode.h"
 #include "Cpp_TokenKind.h"
 #include "Cpp_TypeNode.h"
+#include "CppFormatterHelpers.h"
+#include "EngineText.h"
 #include "IndentSettings.h"
 #include "NodePredicates.h"
+#include "ScopedIndent.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "TextPredicates.h"
