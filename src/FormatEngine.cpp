@@ -29,7 +29,6 @@ bool readWhole(std::istream& in, std::ostream& target)
     if (in.fail() || source == nullptr)
         return false;
     const std::string text{std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()};
-    in.setstate(std::ios::eofbit);
     target.write(text.data(), static_cast<std::streamsize>(text.size()));
     return target.good();
 }

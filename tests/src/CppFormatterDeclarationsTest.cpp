@@ -297,6 +297,22 @@ const Case cases[] = {
      "{\n"
      "    go();\n"
      "}\n"},
+    {"a class or function after a template head on its line is laid out from the template keyword",
+     withEntries(functionScheme, {ws(WS_AFTER_TP_CLOSE_BRACKET, " "), ws(WS_BEFORE_NS_OPEN_BRACE, "\n"),
+                                  ws(WS_AFTER_NS_OPEN_BRACE, "\n"), ws(INDENT_NS_CONTENT, "    "),
+                                  ws(WS_BEFORE_NS_CLOSE_BRACE, "\n")}),
+     "namespace n {\ntemplate <class T> class A { int x; };\ntemplate <class T> T f(T t) { return t; }\n}\n",
+     "namespace n\n"
+     "{\n"
+     "    template <class T> class A\n"
+     "    {\n"
+     "        int x;\n"
+     "    };\n"
+     "    template <class T> T f(T t)\n"
+     "    {\n"
+     "        return t;\n"
+     "    }\n"
+     "}\n"},
     {"a member template's column is taken by its forward declaration", functionScheme,
      "class A {\n    template<class T> class F;\n};\nvoid after() {\ngo();\n}\n",
      "class A\n"
