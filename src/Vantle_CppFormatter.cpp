@@ -18,6 +18,8 @@
 #include "Vantle_NameOffsetCalculator.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace Vantle {
 
@@ -245,11 +247,15 @@ void CppFormatter::emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& i
 {
     std::string text;
     in >> ReadThrough(node.getEnd()) >> text;
+    if (!text.empty())
+        lastInputChar_ = text.back();
     out << Verbatim(exprFormatter_.format(text, IndentSettings(out)));
 }
 
 void CppFormatter::emitComment(Cpp::CommentNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out)
 {
+    // A comment ends with a line end or with "*/".
+    lastInputChar_ = '\n';
     if (node.isLineComment())
     {
         ::copyThrough(in, out, node.getEnd());
@@ -269,6 +275,7 @@ void CppFormatter::emitComment(Cpp::CommentNode& node, Pellam::ITextDocStream& i
 void CppFormatter::emitDirective(Cpp::PreprocDirectiveNode& node, Pellam::ITextDocStream& in,
                                  Pellam::OIndentStream& out)
 {
+    lastInputChar_ = '\n';
     exprFormatter_.copyDirective(node.getStart(), node.getEnd(), in, out);
 }
 
@@ -276,6 +283,8 @@ std::string CppFormatter::readUpTo(const Position& position)
 {
     std::string text;
     input_ >> ReadUpTo(position) >> text;
+    if (!text.empty())
+        lastInputChar_ = text.back();
     return text;
 }
 
@@ -283,17 +292,25 @@ std::string CppFormatter::readThrough(const Position& position)
 {
     std::string text;
     input_ >> ReadThrough(position) >> text;
+    if (!text.empty())
+        lastInputChar_ = text.back();
     return text;
 }
 
+// As the engine's copy helpers: what was read is written only when the
+// input held it all.
 void CppFormatter::copyUpTo(const Position& position)
 {
-    ::copyUpTo(input_, output_, position);
+    const std::string text = readUpTo(position);
+    if (!input_.fail())
+        output_ << text;
 }
 
 void CppFormatter::copyThrough(const Position& position)
 {
-    ::copyThrough(input_, output_, position);
+    const std::string text = readThrough(position);
+    if (!input_.fail())
+        output_ << text;
 }
 
 void CppFormatter::writeKeepingBlanks(const std::string& text)
@@ -304,6 +321,17 @@ void CppFormatter::writeKeepingBlanks(const std::string& text)
 void CppFormatter::writeVerbatim(const std::string& text)
 {
     output_ << Verbatim(text);
+}
+
+std::string CppFormatter::keptApart(const std::string& text, char before)
+{
+    const auto isWordChar = [](int c) {
+        return c != std::char_traits<char>::eof()
+               && (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || static_cast<unsigned char>(c) > 0x7F);
+    };
+    if (text.empty() && isWordChar(static_cast<unsigned char>(before)) && isWordChar(input_.peek()))
+        return " ";
+    return text;
 }
 
 std::string CppFormatter::format(const std::string& text)

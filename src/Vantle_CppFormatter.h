@@ -111,12 +111,18 @@ private:
     void emitComment(Cpp::CommentNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out);
     void emitDirective(Cpp::PreprocDirectiveNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out);
 
-    // Small shared steps of the emits.
+    // Small shared steps of the emits. The reads remember the last
+    // character they took from the input.
     std::string readUpTo(const Position& position);
     std::string readThrough(const Position& position);
     void copyUpTo(const Position& position);
     void copyThrough(const Position& position);
     void writeKeepingBlanks(const std::string& text);
+    // text, the white space that replaces a gap read after the input
+    // character before; a single blank when text is empty but would join
+    // that character to the next one into one word (a scheme value may be
+    // empty where the input lacks a ';').
+    std::string keptApart(const std::string& text, char before);
     void writeVerbatim(const std::string& text);
     std::string format(const std::string& text);
     std::string formatAsType(const std::string& text, const WhiteSpaceValue& typeWhiteSpace);
@@ -294,6 +300,9 @@ private:
     const Cpp::SyntaxNode* previousChild_ = nullptr;
     const Cpp::SyntaxNode* nextChild_ = nullptr;
     bool inputComplete_ = true;
+    // The last character the emits took from the input; a line end before
+    // anything was read.
+    char lastInputChar_ = '\n';
     CppExprFormatter exprFormatter_;
 };
 

@@ -68,9 +68,10 @@ void CppFormatter::flushPendingWhiteSpace(const Cpp::SyntaxNode& node)
         return;
     const std::string whiteSpace = pendingWhiteSpace_.top();
     pendingWhiteSpace_.pop();
+    const char before = lastInputChar_;
     std::string gap = readUpTo(node.getStart());
     replaceTrailingWhiteSpace(gap, whiteSpace);
-    writeKeepingBlanks(gap);
+    writeKeepingBlanks(keptApart(gap, before));
 }
 
 void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceValue& indent)
@@ -140,6 +141,7 @@ void CppFormatter::emitBracedBody(const Cpp::InteriorNode& body, const WhiteSpac
         // first statement, which may be a preprocessor line.
         const std::string whiteSpace = braced ? pendingWhiteSpace_.top() : lineSafe(pendingWhiteSpace_.top(), &body);
         pendingWhiteSpace_.pop();
+        const char before = lastInputChar_;
         std::string gap = readUpTo(body.getStart());
         if (containsLineComment(gap))
         {
@@ -152,7 +154,7 @@ void CppFormatter::emitBracedBody(const Cpp::InteriorNode& body, const WhiteSpac
         else
         {
             replaceTrailingWhiteSpace(gap, whiteSpace);
-            writeKeepingBlanks(gap);
+            writeKeepingBlanks(keptApart(gap, before));
         }
     }
 

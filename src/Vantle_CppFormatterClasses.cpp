@@ -141,6 +141,7 @@ void CppFormatter::emit(Cpp::BaseClauseNode& node)
 
 void CppFormatter::emit(Cpp::AccessSpecNode& node)
 {
+    const char before = lastInputChar_;
     std::string text = readUpTo(node.getStart());
     // The configured white space takes the place of the white space before
     // the label only: a ';' or a comment there stays. A label that opens
@@ -154,7 +155,7 @@ void CppFormatter::emit(Cpp::AccessSpecNode& node)
             || (isBlankText(text) && (isLineCommentNode(previousChild_) || isPreprocDirective(previousChild_)));
         if (lineEnded)
             eraseAll(whiteSpace, '\n');
-        writeKeepingBlanks(replaceTrailingWhiteSpace(text, whiteSpace));
+        writeKeepingBlanks(keptApart(replaceTrailingWhiteSpace(text, whiteSpace), before));
     }
     else
     {

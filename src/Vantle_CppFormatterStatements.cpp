@@ -112,9 +112,10 @@ void CppFormatter::emit(Cpp::CtrlStmtNode& node)
         Cpp::SyntaxNode* child = node.child(i);
         if (joined && i > 0 && !isCommentOrDirective(child) && !isCommentOrDirective(node.child(i - 1)))
         {
+            const char before = lastInputChar_;
             std::string gap = readUpTo(child->getStart());
             replaceTrailingWhiteSpace(gap, between);
-            writeKeepingBlanks(gap);
+            writeKeepingBlanks(keptApart(gap, before));
         }
         child->accept(*this);
     }

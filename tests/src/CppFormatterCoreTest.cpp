@@ -180,6 +180,19 @@ TEST(CppFormatter, ProtectedRegionInsideABodyPassesByteForByte)
     EXPECT_EQ(formatted(input, scheme), "void\nf()\n{\n\tint a;\n\t" + region + "\n\tint b;\n}\n");
 }
 
+TEST(CppFormatter, EmptyWhiteSpaceNeverJoinsTwoWords)
+{
+    // A declaration that lacks its ';' before a label, and an else or do
+    // whose statement follows without braces: the empty values the scheme
+    // asks for would make one word of two.
+    EXPECT_EQ(formatted("class B {\n    int touch\nprivate:\n    int x;\n};\n"
+                        "void f()\n{\n    if (a) {x();} else\n        y();\n    do\n        z();\n    while (b);\n}\n",
+                        schemeOf({ws(WS_BEFORE_ACCESS_SPECS, ""), ws(WS_AFTER_CS_OPEN_BRACE, ""), ws(WS_BETWEEN_CS, ""),
+                                  ws(INDENT_FN_CONTENT, "    ")})),
+              "class B {\n    int touch private:\n    int x;\n};\n"
+              "void f()\n{\n    if (a) {x();}else y();\n    do z();\n    while (b);\n}\n");
+}
+
 TEST(CppFormatter, AFormatterGivenLessTextThanItsTreeSaysSo)
 {
     const std::string text = "int a;\nint b;\n";
