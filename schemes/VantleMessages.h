@@ -10,6 +10,18 @@
 
 #include <string>
 
+// Progress of one file through a format run, handed to the progress
+// callback; "%s" takes the file's name. The engine itself passes the
+// analyzing and formatting texts, the front ends the others.
+inline const std::string MSG_OPENING_FILE{"Opening file:\n%s"};
+inline const std::string MSG_ANALYZING_FILE{"Analyzing file:\n%s"};
+inline const std::string MSG_FORMATTING_FILE{"Formatting file:\n%s"};
+inline const std::string MSG_WRITING_FILE{"Writing file:\n%s"};
+inline const std::string MSG_COMPLETED_FILE{"Completed file:\n%s"};
+inline const std::string MSG_FILE_NOT_FORMATTED{"The file will not be formatted:\n%s"};
+// The place of a file in a run over several files: its position and the total.
+inline const std::string MSG_FILE_N_OF_M{"Formatting file %d of %d"};
+
 // Progress of the format runs and their confirmations.
 inline const std::string MSG_FORMATTING_ACTIVE_FILE{"Formatting active file using scheme \"%s\"."};
 inline const std::string MSG_FORMATTING_ACTIVE_PROJECT{"Formatting active project using scheme \"%s\"."};

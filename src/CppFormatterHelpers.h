@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Cpp {
+class ClassDeclNode;
+class SyntaxNode;
+}
+
+class WhiteSpaceValue;
+
+// Small text and node helpers that the emits of Vantle::CppFormatter share.
+
+// The offset stored for node, or 1 when node has none: a declaration that no
+// calculator measured stands one column after its type.
+int lookupOffset(const std::map<const Cpp::SyntaxNode*, int>& offsets, const Cpp::SyntaxNode* node);
+
+// When text holds a '(' and a ')': head takes the text through the first
+// '(', tail the text from the last ')', and text keeps what lies between.
+// Otherwise nothing changes.
+void splitParenthesized(std::string& text, std::string& head, std::string& tail);
+
+// Separates a type from the pointer and reference marks that end it: scans
+// back from the last character over '*', '&' and white space, never
+// examining the first character; tail is that run, head what precedes it.
+// When the run reaches back to the second character and the first is a mark
+// or blank too, head is empty and tail the whole text.
+void splitTrailingDeclaratorMarks(const std::string& text, std::string& head, std::string& tail);
+
+// The first character that is not white space is '('.
+bool startsWithParen(const std::string& text);
+
+// Nothing of the declaration follows its body's closing brace: it has a
+// braced body with at least one member, and ends where that body ends.
+bool classBodyEndsDecl(const Cpp::ClassDeclNode& declaration);
+
+// text begins with an opening bracket and ends with a closing one. A set
+// afterOpen takes the place of the white space after the first character, a
+// set beforeClose that of the white space before the last.
+void respaceBracketed(std::string& text, const WhiteSpaceValue& afterOpen, const WhiteSpaceValue& beforeClose);
+
+// The node is a preprocessor line, or a node written without an opening
+// delimiter of its own whose first child begins with one: what it writes
+// first must start a line.
+bool startsWithDirective(const Cpp::SyntaxNode* node);
+
+// The offsets in text of the ';' tokens outside every pair of parentheses,
+// brackets and braces; a ';' in a literal or a comment is no token of its
+// own and is never counted.
+std::vector<std::string::size_type> semicolonsAtDepthZero(const std::string& text);

@@ -1,0 +1,106 @@
+#include "FormatEngine.h"
+
+#include "Cpp_Lexer.h"
+#include "Cpp_ParseErrorId.h"
+#include "Cpp_Parser.h"
+#include "Cpp_RootNode.h"
+#include "Pellam_ITextDocStream.h"
+#include "VantleMessages.h"
+#include "Vantle_CppFormatter.h"
+#include "Vantle_CppPreFormatter.h"
+
+#include <iterator>
+#include <sstream>
+
+const Diagnostic cancelledDiagnostic{1, Position(), 0, "Formatting cancelled at user's request."};
+const Diagnostic rewindFailedDiagnostic{3, Position(), 0, "Unable to rewind input."};
+const Diagnostic readFailedDiagnostic{3, Position(), 0, "Unable to read input."};
+const Diagnostic writeFailedDiagnostic{3, Position(), 0, "Unable to write output."};
+
+namespace {
+
+// Copies everything in holds into target. False when in had failed before
+// the call: a stream that cannot be read must never pass for an empty
+// input. An error of the stream buffer while reading reaches the caller as
+// its exception.
+bool readWhole(std::istream& in, std::ostream& target)
+{
+    std::streambuf* source = in.rdbuf();
+    if (in.fail() || source == nullptr)
+        return false;
+    const std::string text{std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()};
+    in.setstate(std::ios::eofbit);
+    target.write(text.data(), static_cast<std::streamsize>(text.size()));
+    return target.good();
+}
+
+int fail(DiagnosticList& diagnostics, const Diagnostic& reason)
+{
+    diagnostics.push_back(reason);
+    return 1;
+}
+
+// Moves the diagnostics of a failed parse to the caller's list and returns
+// their number; 0 when the parse succeeded.
+int reportParse(DiagnosticList& parsed, DiagnosticList& diagnostics)
+{
+    filterDiagnostics(parsed);
+    const int count = static_cast<int>(parsed.size());
+    diagnostics.splice(diagnostics.end(), parsed);
+    return count;
+}
+
+} // namespace
+
+void filterDiagnostics(DiagnosticList& list)
+{
+    list.remove_if([](const Diagnostic& diagnostic) { return diagnostic.id() == Cpp::ExpectedSemicolonOrBrace; });
+}
+
+int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::ostream& out,
+                         DiagnosticList& diagnostics, Vantle::UpdateFunctor& progress)
+{
+    Vantle::CppPreFormatter preFormatter(settings.protectedRegions);
+    std::stringstream source(std::ios::in | std::ios::out);
+    std::stringstream formatted(std::ios::in | std::ios::out);
+    if (!readWhole(in, source))
+        return fail(diagnostics, readFailedDiagnostic);
+    source.flush();
+
+    Cpp::Parser parser;
+    Cpp::RootNode root;
+    DiagnosticList parsed;
+    if (!progress(MSG_ANALYZING_FILE))
+        return fail(diagnostics, cancelledDiagnostic);
+    {
+        Cpp::Lexer lexer(source);
+        parser.parse(lexer, root, parsed);
+    }
+    if (const int count = reportParse(parsed, diagnostics))
+        return count;
+
+    if (!Pellam::rewind(source))
+        return fail(diagnostics, rewindFailedDiagnostic);
+    root.accept(preFormatter);
+
+    if (!progress(MSG_FORMATTING_FILE))
+        return fail(diagnostics, cancelledDiagnostic);
+    {
+        Vantle::CppFormatter formatter(source, formatted, settings.properties);
+        root.accept(formatter);
+        if (!formatter.inputComplete())
+            return fail(diagnostics, readFailedDiagnostic);
+    }
+
+    // The line-wrapping stage belongs here: when the scheme's LINE_WRAP is
+    // true, the formatted text is parsed again into a second tree (its
+    // diagnostics, filtered, end the run as above), rewound, pre-formatted
+    // with the same pre-formatter and walked by the line wrapper, whose
+    // output then takes the place of the formatted text below.
+    const std::string text = formatted.str();
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    if (!out)
+        return fail(diagnostics, writeFailedDiagnostic);
+    return 0;
+}

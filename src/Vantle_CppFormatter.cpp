@@ -1,0 +1,365 @@
+#include "Vantle_CppFormatter.h"
+
+#include "CppFormatterHelpers.h"
+#include "Cpp_CommentNode.h"
+#include "Cpp_ExprNode.h"
+#include "Cpp_PreprocDirectiveNode.h"
+#include "Cpp_RootNode.h"
+#include "IndentSettings.h"
+#include "KeepBlanks.h"
+#include "PassDefaults.h"
+#include "ProtectedRegions.h"
+#include "Pellam_WhiteSpaceMode.h"
+#include "TextPredicates.h"
+#include "ScopedKeepBlanks.h"
+#include "VantleConstants.h"
+#include "WhiteSpaceEdits.h"
+#include "Vantle_DataOffsetCalculator.h"
+#include "Vantle_NameOffsetCalculator.h"
+
+#include <algorithm>
+
+namespace Vantle {
+
+namespace {
+
+// The white-space values, each read from the key of the same name.
+struct WhiteSpaceKey
+{
+    const std::string& key;
+    WhiteSpaceValue CppFormatter::*member;
+};
+
+struct BoolKey
+{
+    const std::string& key;
+    bool CppFormatter::*member;
+};
+
+bool readBool(const PropertySet& properties, const std::string& key)
+{
+    bool value = false;
+    properties.getBool(key, value);
+    return value;
+}
+
+} // namespace
+
+CppFormatter::CppFormatter(std::istream& in, std::ostream& out, const PropertySet& scheme)
+    : properties_(scheme), input_(in, 0, 1, 1, 0), output_(out, "", false, 0, 1, 1, 0), leftMargin_(EMPTY_WS),
+      globalWsBeforeOpenBrace_(EMPTY_WS), globalWsAfterOpenBrace_(EMPTY_WS), globalIndentContent_(EMPTY_WS),
+      globalWsBeforeCloseBrace_(EMPTY_WS), wsBeforeNsOpenBrace_(EMPTY_WS), wsAfterNsOpenBrace_(EMPTY_WS),
+      indentNsContent_(EMPTY_WS), wsBeforeNsCloseBrace_(EMPTY_WS), wsAfterClassName_(EMPTY_WS),
+      wsBeforeClassOpenBrace_(EMPTY_WS), wsAfterClassOpenBrace_(EMPTY_WS), indentClassContent_(EMPTY_WS),
+      wsBeforeClassCloseBrace_(EMPTY_WS), wsBeforeBaseClauses_(EMPTY_WS), wsBeforeBaseClausesComma_(EMPTY_WS),
+      wsBetweenBaseClauses_(EMPTY_WS), wsBeforeAccessSpecs_(EMPTY_WS), indentAccessSpecLabel_(EMPTY_WS),
+      wsAfterParamTypeId_(EMPTY_WS), wsAfterDdTypeId_(EMPTY_WS), indentDdContent_(EMPTY_WS),
+      wsAfterFnDefnReturnType_(EMPTY_WS), wsAfterFnDeclReturnType_(EMPTY_WS), wsBeforeClassInitList_(EMPTY_WS),
+      wsBeforeClassInits_(EMPTY_WS), wsBeforeClassInitsComma_(EMPTY_WS), wsBetweenClassInits_(EMPTY_WS),
+      wsAfterClassInitList_(EMPTY_WS), wsAfterFnName_(EMPTY_WS), wsBeforeFnOpenBrace_(EMPTY_WS),
+      wsAfterFnOpenBrace_(EMPTY_WS), indentFnContent_(EMPTY_WS), wsBeforeFnCloseBrace_(EMPTY_WS),
+      wsAfterFnOpenParen_(EMPTY_WS), wsBeforeFnComma_(EMPTY_WS), wsBetweenFnParams_(EMPTY_WS),
+      wsBeforeFnCloseParen_(EMPTY_WS), wsAfterDdName_(EMPTY_WS), wsAfterDdRbracket_(EMPTY_WS),
+      wsBetweenExprOpOperands_(EMPTY_WS), wsAfterFnCallName_(EMPTY_WS), wsBeforeTpOpenBracket_(EMPTY_WS),
+      wsAfterTpOpenBracket_(EMPTY_WS), wsBeforeTpComma_(EMPTY_WS), wsBetweenTpParams_(EMPTY_WS),
+      wsBeforeTpCloseBracket_(EMPTY_WS), wsAfterTpCloseBracket_(EMPTY_WS), wsBeforeCsOpenBrace_(EMPTY_WS),
+      wsAfterCsKey_(EMPTY_WS), wsAfterCsOpenBrace_(EMPTY_WS), wsBetweenCs_(EMPTY_WS), wsBeforeCsCloseBrace_(EMPTY_WS),
+      indentCsContent_(EMPTY_WS), wsBetweenCsForClauses_(EMPTY_WS), wsAfterCsOpenParen_(EMPTY_WS),
+      wsBeforeCsCloseParen_(EMPTY_WS), indentCsCaseContent_(EMPTY_WS), indentCsCaseLabels_(EMPTY_WS),
+      wsAfterCsCaseLabels_(EMPTY_WS), wsBeforeEnumOpenBrace_(EMPTY_WS), wsAfterEnumOpenBrace_(EMPTY_WS),
+      wsBeforeEnumCloseBrace_(EMPTY_WS), wsBeforeEnumComma_(EMPTY_WS), wsBetweenEnumElements_(EMPTY_WS),
+      indentEnumContent_(EMPTY_WS), exprFormatter_(properties_)
+{
+    readProperties();
+}
+
+CppFormatter::CppFormatter(std::istream& in, std::ostream& out)
+    : CppFormatter(in, out, PropertySet("FormatterProperties"))
+{
+}
+
+CppFormatter::~CppFormatter() = default;
+
+void CppFormatter::readProperties()
+{
+    static const WhiteSpaceKey whiteSpaceKeys[] = {
+        {GLOBAL_WS_BEFORE_OPEN_BRACE, &CppFormatter::globalWsBeforeOpenBrace_},
+        {GLOBAL_WS_AFTER_OPEN_BRACE, &CppFormatter::globalWsAfterOpenBrace_},
+        {GLOBAL_INDENT_CONTENT, &CppFormatter::globalIndentContent_},
+        {GLOBAL_WS_BEFORE_CLOSE_BRACE, &CppFormatter::globalWsBeforeCloseBrace_},
+        {WS_BEFORE_NS_OPEN_BRACE, &CppFormatter::wsBeforeNsOpenBrace_},
+        {WS_AFTER_NS_OPEN_BRACE, &CppFormatter::wsAfterNsOpenBrace_},
+        {INDENT_NS_CONTENT, &CppFormatter::indentNsContent_},
+        {WS_BEFORE_NS_CLOSE_BRACE, &CppFormatter::wsBeforeNsCloseBrace_},
+        {WS_AFTER_CLASS_NAME, &CppFormatter::wsAfterClassName_},
+        {WS_BEFORE_CLASS_OPEN_BRACE, &CppFormatter::wsBeforeClassOpenBrace_},
+        {WS_AFTER_CLASS_OPEN_BRACE, &CppFormatter::wsAfterClassOpenBrace_},
+        {INDENT_CLASS_CONTENT, &CppFormatter::indentClassContent_},
+        {WS_BEFORE_CLASS_CLOSE_BRACE, &CppFormatter::wsBeforeClassCloseBrace_},
+        {WS_BEFORE_BASE_CLAUSES, &CppFormatter::wsBeforeBaseClauses_},
+        {WS_BEFORE_BASE_CLAUSES_COMMA, &CppFormatter::wsBeforeBaseClausesComma_},
+        {WS_BETWEEN_BASE_CLAUSES, &CppFormatter::wsBetweenBaseClauses_},
+        {WS_BEFORE_ACCESS_SPECS, &CppFormatter::wsBeforeAccessSpecs_},
+        {INDENT_ACCESS_SPEC_LABEL, &CppFormatter::indentAccessSpecLabel_},
+        {WS_AFTER_PARAM_TYPE_ID, &CppFormatter::wsAfterParamTypeId_},
+        {WS_AFTER_DD_TYPE_ID, &CppFormatter::wsAfterDdTypeId_},
+        {INDENT_DD_CONTENT, &CppFormatter::indentDdContent_},
+        {WS_AFTER_FN_DEFN_RETURN_TYPE, &CppFormatter::wsAfterFnDefnReturnType_},
+        {WS_AFTER_FN_DECL_RETURN_TYPE, &CppFormatter::wsAfterFnDeclReturnType_},
+        {WS_BEFORE_CLASS_INIT_LIST, &CppFormatter::wsBeforeClassInitList_},
+        {WS_BEFORE_CLASS_INITS, &CppFormatter::wsBeforeClassInits_},
+        {WS_BEFORE_CLASS_INITS_COMMA, &CppFormatter::wsBeforeClassInitsComma_},
+        {WS_BETWEEN_CLASS_INITS, &CppFormatter::wsBetweenClassInits_},
+        {WS_AFTER_CLASS_INIT_LIST, &CppFormatter::wsAfterClassInitList_},
+        {WS_AFTER_FN_NAME, &CppFormatter::wsAfterFnName_},
+        {WS_BEFORE_FN_OPEN_BRACE, &CppFormatter::wsBeforeFnOpenBrace_},
+        {WS_AFTER_FN_OPEN_BRACE, &CppFormatter::wsAfterFnOpenBrace_},
+        {INDENT_FN_CONTENT, &CppFormatter::indentFnContent_},
+        {WS_BEFORE_FN_CLOSE_BRACE, &CppFormatter::wsBeforeFnCloseBrace_},
+        {WS_AFTER_FN_OPEN_PAREN, &CppFormatter::wsAfterFnOpenParen_},
+        {WS_BEFORE_FN_COMMA, &CppFormatter::wsBeforeFnComma_},
+        {WS_BETWEEN_FN_PARAMS, &CppFormatter::wsBetweenFnParams_},
+        {WS_BEFORE_FN_CLOSE_PAREN, &CppFormatter::wsBeforeFnCloseParen_},
+        {WS_AFTER_DD_NAME, &CppFormatter::wsAfterDdName_},
+        {WS_AFTER_DD_RBRACKET, &CppFormatter::wsAfterDdRbracket_},
+        {WS_BETWEEN_EXPR_OP_OPERANDS, &CppFormatter::wsBetweenExprOpOperands_},
+        {WS_AFTER_FN_CALL_NAME, &CppFormatter::wsAfterFnCallName_},
+        {WS_BEFORE_TP_OPEN_BRACKET, &CppFormatter::wsBeforeTpOpenBracket_},
+        {WS_AFTER_TP_OPEN_BRACKET, &CppFormatter::wsAfterTpOpenBracket_},
+        {WS_BEFORE_TP_COMMA, &CppFormatter::wsBeforeTpComma_},
+        {WS_BETWEEN_TP_PARAMS, &CppFormatter::wsBetweenTpParams_},
+        {WS_BEFORE_TP_CLOSE_BRACKET, &CppFormatter::wsBeforeTpCloseBracket_},
+        {WS_AFTER_TP_CLOSE_BRACKET, &CppFormatter::wsAfterTpCloseBracket_},
+        {WS_BEFORE_CS_OPEN_BRACE, &CppFormatter::wsBeforeCsOpenBrace_},
+        {WS_AFTER_CS_KEY, &CppFormatter::wsAfterCsKey_},
+        {WS_AFTER_CS_OPEN_BRACE, &CppFormatter::wsAfterCsOpenBrace_},
+        {WS_BETWEEN_CS, &CppFormatter::wsBetweenCs_},
+        {WS_BEFORE_CS_CLOSE_BRACE, &CppFormatter::wsBeforeCsCloseBrace_},
+        {INDENT_CS_CONTENT, &CppFormatter::indentCsContent_},
+        {WS_BETWEEN_CS_FOR_CLAUSES, &CppFormatter::wsBetweenCsForClauses_},
+        {WS_AFTER_CS_OPEN_PAREN, &CppFormatter::wsAfterCsOpenParen_},
+        {WS_BEFORE_CS_CLOSE_PAREN, &CppFormatter::wsBeforeCsCloseParen_},
+        {INDENT_CS_CASE_CONTENT, &CppFormatter::indentCsCaseContent_},
+        {INDENT_CS_CASE_LABELS, &CppFormatter::indentCsCaseLabels_},
+        {WS_AFTER_CS_CASE_LABELS, &CppFormatter::wsAfterCsCaseLabels_},
+        {WS_BEFORE_ENUM_OPEN_BRACE, &CppFormatter::wsBeforeEnumOpenBrace_},
+        {WS_AFTER_ENUM_OPEN_BRACE, &CppFormatter::wsAfterEnumOpenBrace_},
+        {WS_BEFORE_ENUM_CLOSE_BRACE, &CppFormatter::wsBeforeEnumCloseBrace_},
+        {WS_BEFORE_ENUM_COMMA, &CppFormatter::wsBeforeEnumComma_},
+        {WS_BETWEEN_ENUM_ELEMENTS, &CppFormatter::wsBetweenEnumElements_},
+        {INDENT_ENUM_CONTENT, &CppFormatter::indentEnumContent_},
+    };
+    static const BoolKey boolKeys[] = {
+        {ALIGN_BASE_CLAUSES_LEFT, &CppFormatter::alignBaseClausesLeft_},
+        {DATA_DO_NOT_FORMAT, &CppFormatter::dataDoNotFormat_},
+        {FN_DO_NOT_FORMAT, &CppFormatter::fnDoNotFormat_},
+        {ALIGN_FN_CALL_ARGS_LEFT, &CppFormatter::alignFnCallArgsLeft_},
+        {ALIGN_CS_FOR_CLAUSES_LEFT, &CppFormatter::alignCsForClausesLeft_},
+        {ALIGN_DD_NAMES_LEFT, &CppFormatter::alignDdNamesLeft_},
+        {ALIGN_DD_INITIALIZERS, &CppFormatter::alignDdInitializers_},
+        {ALIGN_FN_DECL_NAMES_LEFT, &CppFormatter::alignFnDeclNamesLeft_},
+        {ALIGN_ENUM_INITIALIZERS, &CppFormatter::alignEnumInitializers_},
+        {ALIGN_CLASS_MEMBER_NAMES_LEFT, &CppFormatter::alignClassMemberNamesLeft_},
+        {HANGING_ASTERISK, &CppFormatter::hangingAsterisk_},
+        {HANGING_AMPERSAND, &CppFormatter::hangingAmpersand_},
+    };
+
+    fillMissingDefaults(properties_);
+
+    // Column arithmetic divides by the tab size, so a size below 1 counts
+    // as 1, as the streams take it.
+    properties_.getInt(TAB_SIZE, tabSize_);
+    tabSize_ = Pellam::checkedTabSize(tabSize_);
+
+    for (const WhiteSpaceKey& entry : whiteSpaceKeys)
+        readWhiteSpace(properties_, entry.key, this->*entry.member);
+    for (const BoolKey& entry : boolKeys)
+        this->*entry.member = readBool(properties_, entry.key);
+    // Aligned parameters stand one per line, whatever the scheme's
+    // between-parameters value says.
+    if (readBool(properties_, ALIGN_FN_PARAMS_LEFT))
+        wsBetweenFnParams_ = NEWLINE_WS;
+    if (readBool(properties_, ALIGN_TP_PARAMS_LEFT))
+        wsBetweenTpParams_ = NEWLINE_WS;
+
+    properties_.getInt(ASTERISK_ANCHOR, asteriskAnchor_);
+    properties_.getInt(AMPERSAND_ANCHOR, ampersandAnchor_);
+
+    input_.setTabSize(tabSize_);
+    output_.setTabSize(tabSize_);
+
+    readWhiteSpace(properties_, LEFT_MARGIN, leftMargin_);
+
+    // An unknown conversion mode is taken as the nearest known one.
+    properties_.getInt(CONVERT_WS, convertWs_);
+    convertWs_ = soundWhiteSpaceMode(convertWs_);
+    output_.setMode(convertWs_);
+}
+
+void CppFormatter::emit(Cpp::RootNode& node)
+{
+    if (alignClassMemberNamesLeft_ || alignFnDeclNamesLeft_ || alignDdNamesLeft_)
+    {
+        NameOffsetCalculator calculator(properties_);
+        node.accept(calculator);
+        functionNameOffsets_ = calculator.functionNameOffsets();
+        dataNameOffsets_ = calculator.dataNameOffsets();
+    }
+    if (alignDdInitializers_)
+    {
+        DataOffsetCalculator calculator(properties_);
+        node.accept(calculator);
+        dataInitializerOffsets_ = calculator.offsets();
+    }
+
+    // Without a left margin, top-level lines keep their own leading blanks.
+    ScopedKeepBlanks keep(output_, !leftMargin_.isSet());
+    emitSequence(node, leftMargin_);
+    // Every read so far stopped at a position of the tree; a failed input
+    // here means the text ended before the tree did.
+    inputComplete_ = !input_.fail();
+    output_ << remainingText(input_);
+    output_.flush();
+}
+
+void CppFormatter::emit(Cpp::SyntaxNode&)
+{
+}
+
+void CppFormatter::emit(Cpp::ExprNode& node)
+{
+    emitExpression(node, input_, output_);
+}
+
+void CppFormatter::emit(Cpp::CommentNode& node)
+{
+    emitComment(node, input_, output_);
+}
+
+void CppFormatter::emit(Cpp::PreprocDirectiveNode& node)
+{
+    emitDirective(node, input_, output_);
+}
+
+void CppFormatter::emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out)
+{
+    std::string text;
+    in >> ReadThrough(node.getEnd()) >> text;
+    out << Verbatim(exprFormatter_.format(text, IndentSettings(out)));
+}
+
+void CppFormatter::emitComment(Cpp::CommentNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out)
+{
+    if (node.isLineComment())
+    {
+        ::copyThrough(in, out, node.getEnd());
+    }
+    else if (node.isRegion())
+    {
+        // A protected region comes out exactly as it went in; its lines are
+        // not re-based as those of a block comment are.
+        copyProtectedRegion(in, out, node);
+    }
+    else
+    {
+        exprFormatter_.copyText(node.getStart(), node.getEnd(), in, out);
+    }
+}
+
+void CppFormatter::emitDirective(Cpp::PreprocDirectiveNode& node, Pellam::ITextDocStream& in,
+                                 Pellam::OIndentStream& out)
+{
+    exprFormatter_.copyDirective(node.getStart(), node.getEnd(), in, out);
+}
+
+std::string CppFormatter::readUpTo(const Position& position)
+{
+    std::string text;
+    input_ >> ReadUpTo(position) >> text;
+    return text;
+}
+
+std::string CppFormatter::readThrough(const Position& position)
+{
+    std::string text;
+    input_ >> ReadThrough(position) >> text;
+    return text;
+}
+
+void CppFormatter::copyUpTo(const Position& position)
+{
+    ::copyUpTo(input_, output_, position);
+}
+
+void CppFormatter::copyThrough(const Position& position)
+{
+    ::copyThrough(input_, output_, position);
+}
+
+void CppFormatter::writeKeepingBlanks(const std::string& text)
+{
+    output_ << KeepBlanks(text);
+}
+
+void CppFormatter::writeVerbatim(const std::string& text)
+{
+    output_ << Verbatim(text);
+}
+
+std::string CppFormatter::format(const std::string& text)
+{
+    return exprFormatter_.format(text, IndentSettings(output_));
+}
+
+std::string CppFormatter::formatAsType(const std::string& text, const WhiteSpaceValue& typeWhiteSpace)
+{
+    return exprFormatter_.formatAsType(text, IndentSettings(output_), typeWhiteSpace);
+}
+
+void CppFormatter::push(const WhiteSpaceValue& whiteSpace)
+{
+    if (whiteSpace.isSet())
+        pendingWhiteSpace_.push(whiteSpace.text());
+}
+
+std::string CppFormatter::bodyIndent(const WhiteSpaceValue& indent)
+{
+    return indent.isSet() ? indentString(output_, indentColumns_.top()) + indent.text() : output_.indent();
+}
+
+bool CppFormatter::takeTemplateColumn(int& column)
+{
+    if (!templateIndentPushed_)
+        return false;
+    templateIndentPushed_ = false;
+    column = indentColumns_.top();
+    indentColumns_.pop();
+    return true;
+}
+
+void CppFormatter::writePadding(int columns)
+{
+    ScopedKeepBlanks keep(output_, true);
+    output_ << Padding(std::max(columns, 0));
+}
+
+int CppFormatter::indentWidth()
+{
+    return columnAfter(output_.indent(), 0, tabSize_);
+}
+
+bool CppFormatter::splitAnchoredMarks(std::string& text, std::string& tail) const
+{
+    tail.clear();
+    const bool asterisk = endsWithAsterisk(text) && asteriskAnchor_ == 1;
+    const bool ampersand = endsWithAmpersand(text) && ampersandAnchor_ == 1;
+    if (!asterisk && !ampersand)
+        return false;
+    std::string head;
+    splitTrailingDeclaratorMarks(text, head, tail);
+    text = head;
+    trimLeadingWhiteSpace(tail);
+    return (asterisk && hangingAsterisk_) || (ampersand && hangingAmpersand_);
+}
+
+} // namespace Vantle

@@ -1,0 +1,295 @@
+#pragma once
+
+#include "Cpp_Emitter.h"
+#include "Pellam_ITextDocStream.h"
+#include "Pellam_OIndentStream.h"
+#include "Vantle_CppExprFormatter.h"
+#include "Vantle_PropertySet.h"
+#include "WhiteSpaceValue.h"
+#include "EngineText.h"
+#include "IndentStack.h"
+
+#include <istream>
+#include <map>
+#include <ostream>
+#include <stack>
+#include <string>
+
+class Position;
+
+namespace Cpp {
+class InteriorNode;
+}
+
+namespace Vantle {
+
+// The formatting pass: walks the syntax tree of one input and writes the
+// same program text again with the white space, indentation and brace
+// placement of the scheme. It does not print the tree: every emit reads the
+// input forward to a position of its node, changes only the white space in
+// what it has read, and writes the result through the indenting output
+// stream, which puts the current indentation in front of every line. What
+// lies between the places that some emit controls (comments, preprocessor
+// lines, expressions) reaches the output unchanged but for its indentation.
+//
+// The input must hold exactly the text the tree was parsed from, positioned
+// at its start; a formatter serves one walk over one tree.
+//
+// The implementation is spread over several files by area: the core and the
+// leaves here (Vantle_CppFormatter.cpp), the white-space machinery
+// (...Bodies.cpp), statements, lists and templates, functions, data
+// declarations, namespaces and classes, and enumerations with the remaining
+// declarations.
+class CppFormatter : public Cpp::Emitter
+{
+public:
+    // Formats with a copy of scheme, completed with the defaults of older
+    // schemes. The streams' buffers are shared, not copied.
+    CppFormatter(std::istream& in, std::ostream& out, const PropertySet& scheme);
+    // Formats with no scheme at all: every value comes from the defaults.
+    CppFormatter(std::istream& in, std::ostream& out);
+    ~CppFormatter() override;
+
+    CppFormatter(const CppFormatter&) = delete;
+    CppFormatter& operator=(const CppFormatter&) = delete;
+
+    // False when the walk ran out of input before a position of the tree:
+    // the input was not the text the tree was parsed from, and the output
+    // is incomplete. Meaningful after the root has accepted the formatter.
+    bool inputComplete() const { return inputComplete_; }
+
+    void emit(Cpp::AsmNode& node) override;
+    void emit(Cpp::LabelNode& node) override;
+    void emit(Cpp::TextNode& node) override;
+    void emit(Cpp::FunctionPtrDeclNode& node) override;
+    void emit(Cpp::LinkageBlockBodyNode& node) override;
+    void emit(Cpp::LinkageBlockNode& node) override;
+    void emit(Cpp::EnumBodyNode& node) override;
+    void emit(Cpp::EnumHeadNode& node) override;
+    void emit(Cpp::EnumDeclNode& node) override;
+    void emit(Cpp::PreprocDirectiveNode& node) override;
+    void emit(Cpp::CommentNode& node) override;
+    void emit(Cpp::TemplateNode& node) override;
+    void emit(Cpp::CaseNode& node) override;
+    void emit(Cpp::KeywordNode& node) override;
+    void emit(Cpp::CtrlSubStmtHeadNode& node) override;
+    void emit(Cpp::CtrlSubStmtNode& node) override;
+    void emit(Cpp::CtrlStmtNode& node) override;
+    void emit(Cpp::ExprNode& node) override;
+    void emit(Cpp::TypeNode& node) override;
+    void emit(Cpp::InitializerNode& node) override;
+    void emit(Cpp::InitializerListNode& node) override;
+    void emit(Cpp::DataDeclNode& node) override;
+    void emit(Cpp::ParameterListNode& node) override;
+    void emit(Cpp::ParameterNode& node) override;
+    void emit(Cpp::IdNode& node) override;
+    void emit(Cpp::FunctionReturnNode& node) override;
+    void emit(Cpp::BlockNode& node) override;
+    void emit(Cpp::FunctionHeadNode& node) override;
+    void emit(Cpp::FunctionDeclNode& node) override;
+    void emit(Cpp::CtorDeclNode& node) override;
+    void emit(Cpp::NamespaceBodyNode& node) override;
+    void emit(Cpp::NamespaceHeadNode& node) override;
+    void emit(Cpp::NamespaceDeclNode& node) override;
+    void emit(Cpp::AccessSpecNode& node) override;
+    void emit(Cpp::ClassNameNode& node) override;
+    void emit(Cpp::ClassHeadNode& node) override;
+    void emit(Cpp::ClassDeclNode& node) override;
+    void emit(Cpp::ClassBodyNode& node) override;
+    void emit(Cpp::BaseClauseListNode& node) override;
+    void emit(Cpp::BaseClauseNode& node) override;
+    void emit(Cpp::RootNode& node) override;
+    // The nodes that keep the generic accept are written by their parents.
+    void emit(Cpp::SyntaxNode& node) override;
+
+private:
+    using OffsetMap = std::map<const Cpp::SyntaxNode*, int>;
+
+    // Core (Vantle_CppFormatter.cpp).
+    void readProperties();
+    void emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out);
+    void emitComment(Cpp::CommentNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out);
+    void emitDirective(Cpp::PreprocDirectiveNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out);
+
+    // Small shared steps of the emits.
+    std::string readUpTo(const Position& position);
+    std::string readThrough(const Position& position);
+    void copyUpTo(const Position& position);
+    void copyThrough(const Position& position);
+    void writeKeepingBlanks(const std::string& text);
+    void writeVerbatim(const std::string& text);
+    std::string format(const std::string& text);
+    std::string formatAsType(const std::string& text, const WhiteSpaceValue& typeWhiteSpace);
+    void push(const WhiteSpaceValue& whiteSpace);
+    // The indent string of a body indented by indent (see emitSequence).
+    std::string bodyIndent(const WhiteSpaceValue& indent);
+    // When a template head stands before the declaration being emitted,
+    // takes the column it pushed into column and returns true.
+    bool takeTemplateColumn(int& column);
+    // Padding written with blanks kept, never below 0 columns.
+    void writePadding(int columns);
+    int indentWidth();
+
+    // White-space machinery (Vantle_CppFormatterBodies.cpp).
+    void flushPendingWhiteSpace(const Cpp::SyntaxNode& node);
+    void emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceValue& indent);
+    void emitBracedBody(const Cpp::InteriorNode& body, const WhiteSpaceValue& indent,
+                        const WhiteSpaceValue& afterOpenBrace, const WhiteSpaceValue& beforeCloseBrace);
+    void emitEmptyBody(const Cpp::InteriorNode& body, const WhiteSpaceValue& indent,
+                       const WhiteSpaceValue& afterOpenBrace, const WhiteSpaceValue& beforeCloseBrace);
+    // ws, or a single line break when next begins with a preprocessor line
+    // and ws holds none: a directive always starts a line of its own.
+    static std::string lineSafe(const std::string& whiteSpace, const Cpp::SyntaxNode* next);
+
+    // Statements (Vantle_CppFormatterStatements.cpp).
+    void emitParenthesized(std::string& text, const WhiteSpaceValue* typeWhiteSpace);
+    void emitForClauses(std::string& text, int afterOpen);
+
+    // Lists and templates (Vantle_CppFormatterLists.cpp).
+    void emitList(const Cpp::InteriorNode& list, const WhiteSpaceValue& beforeComma, const WhiteSpaceValue& between,
+                  const WhiteSpaceValue& indent);
+    void emitParameterList(const Cpp::ParameterListNode& list, const WhiteSpaceValue& afterOpen,
+                           const WhiteSpaceValue& beforeComma, const WhiteSpaceValue& between,
+                           const WhiteSpaceValue& beforeClose);
+    void emitTemplateParameters(const Cpp::ParameterListNode& list);
+
+    // Functions (Vantle_CppFormatterFunctions.cpp).
+    void emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& column);
+    int writeHeadText(std::string& text, bool writeFirstChar, bool laidOut, int column);
+
+    // Data declarations (Vantle_CppFormatterData.cpp).
+    std::string respaceDeclaratorSuffix(const std::string& text);
+    bool dataNamesAligned() const;
+    int emitAlignedDataType(Cpp::DataDeclNode& node);
+    int emitDataType(Cpp::DataDeclNode& node, bool namesAligned);
+    void emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligned, int column);
+    int initializerPadding(Cpp::DataDeclNode& node, bool namesAligned);
+
+    // Enumerations (Vantle_CppFormatterEnums.cpp).
+    void emitEnumerators(Cpp::EnumBodyNode& body);
+    bool enumeratorsOnePerLine(const Cpp::EnumBodyNode& body, bool commaBreaks, bool elementBreaks) const;
+
+    // Splits the trailing '*' or '&' run of a type text off into tail when
+    // its anchor puts it before the name; tells whether it then hangs.
+    bool splitAnchoredMarks(std::string& text, std::string& tail) const;
+
+    PropertySet properties_;
+    Pellam::ITextDocStream input_;
+    Pellam::OIndentStream output_;
+    WhiteSpaceValue leftMargin_;
+    int tabSize_ = 1;
+    int convertWs_ = 0;
+
+    // 1 blocks
+    WhiteSpaceValue globalWsBeforeOpenBrace_;
+    WhiteSpaceValue globalWsAfterOpenBrace_;
+    WhiteSpaceValue globalIndentContent_;
+    WhiteSpaceValue globalWsBeforeCloseBrace_;
+    // 2 namespaces
+    WhiteSpaceValue wsBeforeNsOpenBrace_;
+    WhiteSpaceValue wsAfterNsOpenBrace_;
+    WhiteSpaceValue indentNsContent_;
+    WhiteSpaceValue wsBeforeNsCloseBrace_;
+    // 3 classes
+    WhiteSpaceValue wsAfterClassName_;
+    WhiteSpaceValue wsBeforeClassOpenBrace_;
+    WhiteSpaceValue wsAfterClassOpenBrace_;
+    WhiteSpaceValue indentClassContent_;
+    WhiteSpaceValue wsBeforeClassCloseBrace_;
+    // 4 base clauses
+    WhiteSpaceValue wsBeforeBaseClauses_;
+    WhiteSpaceValue wsBeforeBaseClausesComma_;
+    WhiteSpaceValue wsBetweenBaseClauses_;
+    bool alignBaseClausesLeft_ = false;
+    // 5 access specifiers
+    WhiteSpaceValue wsBeforeAccessSpecs_;
+    WhiteSpaceValue indentAccessSpecLabel_;
+    // 6 types and data
+    WhiteSpaceValue wsAfterParamTypeId_;
+    WhiteSpaceValue wsAfterDdTypeId_;
+    WhiteSpaceValue indentDdContent_;
+    WhiteSpaceValue wsAfterFnDefnReturnType_;
+    WhiteSpaceValue wsAfterFnDeclReturnType_;
+    // 7 member initializers
+    WhiteSpaceValue wsBeforeClassInitList_;
+    WhiteSpaceValue wsBeforeClassInits_;
+    WhiteSpaceValue wsBeforeClassInitsComma_;
+    WhiteSpaceValue wsBetweenClassInits_;
+    WhiteSpaceValue wsAfterClassInitList_;
+    // 8 functions
+    WhiteSpaceValue wsAfterFnName_;
+    WhiteSpaceValue wsBeforeFnOpenBrace_;
+    WhiteSpaceValue wsAfterFnOpenBrace_;
+    WhiteSpaceValue indentFnContent_;
+    WhiteSpaceValue wsBeforeFnCloseBrace_;
+    WhiteSpaceValue wsAfterFnOpenParen_;
+    WhiteSpaceValue wsBeforeFnComma_;
+    WhiteSpaceValue wsBetweenFnParams_;
+    WhiteSpaceValue wsBeforeFnCloseParen_;
+    bool dataDoNotFormat_ = false;
+    bool fnDoNotFormat_ = false;
+    // 9 data declarations and expressions
+    WhiteSpaceValue wsAfterDdName_;
+    WhiteSpaceValue wsAfterDdRbracket_;
+    WhiteSpaceValue wsBetweenExprOpOperands_;
+    WhiteSpaceValue wsAfterFnCallName_;
+    bool alignFnCallArgsLeft_ = false;
+    // 10 template parameters
+    WhiteSpaceValue wsBeforeTpOpenBracket_;
+    WhiteSpaceValue wsAfterTpOpenBracket_;
+    WhiteSpaceValue wsBeforeTpComma_;
+    WhiteSpaceValue wsBetweenTpParams_;
+    WhiteSpaceValue wsBeforeTpCloseBracket_;
+    WhiteSpaceValue wsAfterTpCloseBracket_;
+    // 11 control statements
+    WhiteSpaceValue wsBeforeCsOpenBrace_;
+    WhiteSpaceValue wsAfterCsKey_;
+    WhiteSpaceValue wsAfterCsOpenBrace_;
+    WhiteSpaceValue wsBetweenCs_;
+    WhiteSpaceValue wsBeforeCsCloseBrace_;
+    WhiteSpaceValue indentCsContent_;
+    bool alignCsForClausesLeft_ = false;
+    // 12 control-statement clauses and case labels
+    WhiteSpaceValue wsBetweenCsForClauses_;
+    WhiteSpaceValue wsAfterCsOpenParen_;
+    WhiteSpaceValue wsBeforeCsCloseParen_;
+    WhiteSpaceValue indentCsCaseContent_;
+    WhiteSpaceValue indentCsCaseLabels_;
+    WhiteSpaceValue wsAfterCsCaseLabels_;
+    // 13 enumerations
+    WhiteSpaceValue wsBeforeEnumOpenBrace_;
+    WhiteSpaceValue wsAfterEnumOpenBrace_;
+    WhiteSpaceValue wsBeforeEnumCloseBrace_;
+    WhiteSpaceValue wsBeforeEnumComma_;
+    WhiteSpaceValue wsBetweenEnumElements_;
+    WhiteSpaceValue indentEnumContent_;
+
+    bool alignDdNamesLeft_ = false;
+    bool alignDdInitializers_ = false;
+    bool alignFnDeclNamesLeft_ = false;
+    bool alignEnumInitializers_ = false;
+    bool alignClassMemberNamesLeft_ = false;
+    int asteriskAnchor_ = -1;
+    bool hangingAsterisk_ = false;
+    int ampersandAnchor_ = -1;
+    bool hangingAmpersand_ = false;
+
+    bool inClassBody_ = false;
+    bool templateIndentPushed_ = false;
+    bool elseIfPending_ = false;
+    IndentStack indentColumns_;
+    OffsetMap dataNameOffsets_;
+    OffsetMap dataInitializerOffsets_;
+    OffsetMap functionNameOffsets_;
+    std::stack<std::string> pendingWhiteSpace_;
+    bool afterClassBodyDecl_ = false;
+    // The neighbours of the child that the innermost sequence walk is
+    // emitting: an access label and a case label look at them to keep
+    // line tokens on lines of their own.
+    const Cpp::SyntaxNode* previousChild_ = nullptr;
+    const Cpp::SyntaxNode* nextChild_ = nullptr;
+    bool inputComplete_ = true;
+    CppExprFormatter exprFormatter_;
+};
+
+} // namespace Vantle

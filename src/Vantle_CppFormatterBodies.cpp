@@ -1,0 +1,243 @@
+// The white-space machinery of the formatter: the white space that one emit
+// owes before a node that another emit writes, the walk over the children
+// of a scope, and bodies between braces.
+
+#include "Vantle_CppFormatter.h"
+
+#include "CppFormatterHelpers.h"
+#include "Cpp_InteriorNode.h"
+#include "Cpp_TemplateNode.h"
+#include "KeepBlanks.h"
+#include "NodePredicates.h"
+#include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
+#include "TextPredicates.h"
+#include "WhiteSpaceEdits.h"
+
+namespace Vantle {
+
+namespace {
+
+// Gives the formatter's sibling pointers back their values when a nested
+// sequence walk ends.
+class SavedNeighbours
+{
+public:
+    SavedNeighbours(const Cpp::SyntaxNode*& previous, const Cpp::SyntaxNode*& next)
+        : previous_(previous), next_(next), savedPrevious_(previous), savedNext_(next)
+    {
+    }
+    ~SavedNeighbours()
+    {
+        previous_ = savedPrevious_;
+        next_ = savedNext_;
+    }
+
+    SavedNeighbours(const SavedNeighbours&) = delete;
+    SavedNeighbours& operator=(const SavedNeighbours&) = delete;
+
+private:
+    const Cpp::SyntaxNode*& previous_;
+    const Cpp::SyntaxNode*& next_;
+    const Cpp::SyntaxNode* savedPrevious_;
+    const Cpp::SyntaxNode* savedNext_;
+};
+
+bool isTemplateNode(const Cpp::SyntaxNode* node)
+{
+    return dynamic_cast<const Cpp::TemplateNode*>(node) != nullptr;
+}
+
+// Comments and preprocessor lines may stand between a template head and
+// the declaration it introduces.
+bool introducesNothing(const Cpp::SyntaxNode* node)
+{
+    return isTemplateNode(node) || isCommentNode(node) || isPreprocDirective(node);
+}
+
+} // namespace
+
+std::string CppFormatter::lineSafe(const std::string& whiteSpace, const Cpp::SyntaxNode* next)
+{
+    return startsWithDirective(next) && !containsNewline(whiteSpace) ? std::string("\n") : whiteSpace;
+}
+
+void CppFormatter::flushPendingWhiteSpace(const Cpp::SyntaxNode& node)
+{
+    if (pendingWhiteSpace_.empty())
+        return;
+    const std::string whiteSpace = pendingWhiteSpace_.top();
+    pendingWhiteSpace_.pop();
+    std::string gap = readUpTo(node.getStart());
+    replaceTrailingWhiteSpace(gap, whiteSpace);
+    writeKeepingBlanks(gap);
+}
+
+void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceValue& indent)
+{
+    ScopedKeepBlanks keep(output_, indent.isSet() ? false : output_.keepLeadingBlanks());
+    ScopedIndentString indentGuard(output_, bodyIndent(indent));
+    SavedNeighbours neighbours(previousChild_, nextChild_);
+    const bool templatePendingBefore = templateIndentPushed_;
+
+    const int count = node.childCount();
+    for (int i = 0; i < count; ++i)
+    {
+        Cpp::SyntaxNode* child = node.child(i);
+        const Cpp::SyntaxNode* next = node.child(i + 1);
+        previousChild_ = i > 0 ? node.child(i - 1) : nullptr;
+        nextChild_ = next;
+
+        // The flag holds exactly while the child that follows a class
+        // declaration ending with its body is emitted, and only when that
+        // child is a data declaration (the declarators after the brace).
+        if (afterClassBodyDecl_ && isDataDeclNode(child))
+        {
+            child->accept(*this);
+            afterClassBodyDecl_ = false;
+        }
+        else
+        {
+            afterClassBodyDecl_ = false;
+            child->accept(*this);
+        }
+
+        // A template head's column belongs to the one declaration it
+        // introduces, whatever its kind; it never reaches a later one.
+        if (!introducesNothing(child))
+        {
+            int column = 0;
+            takeTemplateColumn(column);
+        }
+
+        if (isCaseNode(child) && wsAfterCsCaseLabels_.isSet() && next != nullptr)
+        {
+            // The label's emit wrote the configured white space; the white
+            // space the input holds after the label goes.
+            std::string gap = readUpTo(next->getStart());
+            trimLeadingWhiteSpace(gap);
+            output_ << gap;
+        }
+    }
+
+    // A template head that ends the walk introduces nothing.
+    if (templateIndentPushed_ && !templatePendingBefore)
+    {
+        int column = 0;
+        takeTemplateColumn(column);
+    }
+}
+
+void CppFormatter::emitBracedBody(const Cpp::InteriorNode& body, const WhiteSpaceValue& indent,
+                                  const WhiteSpaceValue& afterOpenBrace, const WhiteSpaceValue& beforeCloseBrace)
+{
+    const bool braced = hasBraces(body);
+    const int count = body.childCount();
+
+    if (!pendingWhiteSpace_.empty())
+    {
+        // Without braces the pending white space stands before the body's
+        // first statement, which may be a preprocessor line.
+        const std::string whiteSpace = braced ? pendingWhiteSpace_.top() : lineSafe(pendingWhiteSpace_.top(), &body);
+        pendingWhiteSpace_.pop();
+        std::string gap = readUpTo(body.getStart());
+        if (containsLineComment(gap))
+        {
+            // The lines after the comment are indented like the body.
+            ScopedKeepBlanks keep(output_, !indent.isSet());
+            ScopedIndentString indentGuard(output_, bodyIndent(indent));
+            replaceTrailingWhiteSpace(gap, whiteSpace);
+            output_ << gap;
+        }
+        else
+        {
+            replaceTrailingWhiteSpace(gap, whiteSpace);
+            writeKeepingBlanks(gap);
+        }
+    }
+
+    if (count == 0 && body.getStart() != body.getEnd())
+    {
+        emitEmptyBody(body, indent, afterOpenBrace, beforeCloseBrace);
+        return;
+    }
+
+    if (braced)
+    {
+        copyThrough(body.getStart());
+        std::string text = readUpTo(body.child(0)->getStart());
+        if (afterOpenBrace.isSet())
+            replaceLeadingWhiteSpace(text, lineSafe(afterOpenBrace.text(), body.child(0)));
+        ScopedKeepBlanks keep(output_, indent.isSet() ? false : output_.keepLeadingBlanks());
+        ScopedIndentString indentGuard(output_, bodyIndent(indent));
+        output_ << text;
+    }
+
+    if (count == 0)
+    {
+        ScopedKeepBlanks keep(output_, !indent.isSet());
+        ScopedIndentString indentGuard(output_, bodyIndent(indent));
+        copyThrough(body.getEnd());
+        return;
+    }
+
+    emitSequence(body, indent);
+
+    std::string text = readUpTo(body.getEnd());
+    if (braced && beforeCloseBrace.isSet())
+    {
+        std::string whiteSpace = beforeCloseBrace.text();
+        const Cpp::SyntaxNode* last = body.child(count - 1);
+        // A comment or directive that ends the body already ends its line.
+        if (containsNewline(whiteSpace) && (isLineCommentNode(last) || isPreprocDirective(last)))
+            eraseAll(whiteSpace, '\n');
+        replaceTrailingWhiteSpace(text, whiteSpace);
+        writeKeepingBlanks(text);
+    }
+    else
+    {
+        output_ << text;
+    }
+    copyThrough(body.getEnd());
+}
+
+void CppFormatter::emitEmptyBody(const Cpp::InteriorNode& body, const WhiteSpaceValue& indent,
+                                 const WhiteSpaceValue& afterOpenBrace, const WhiteSpaceValue& beforeCloseBrace)
+{
+    copyThrough(body.getStart());
+    std::string text = readUpTo(body.getEnd());
+    const auto writeInside = [&] {
+        ScopedKeepBlanks keep(output_, indent.isSet() ? false : output_.keepLeadingBlanks());
+        ScopedIndentString indentGuard(output_, bodyIndent(indent));
+        output_ << text;
+    };
+
+    if (afterOpenBrace.isSet() && beforeCloseBrace.isSet() && containsNewline(afterOpenBrace.text())
+        && containsNewline(beforeCloseBrace.text()))
+    {
+        // One line break between the braces, not two.
+        writeKeepingBlanks(afterOpenBrace.text());
+        trimLeadingWhiteSpace(text);
+        trimTrailingWhiteSpace(text);
+        writeInside();
+        std::string beforeClose = beforeCloseBrace.text();
+        eraseAll(beforeClose, '\n');
+        writeKeepingBlanks(beforeClose);
+    }
+    else
+    {
+        if (afterOpenBrace.isSet())
+        {
+            writeKeepingBlanks(afterOpenBrace.text());
+            trimLeadingWhiteSpace(text);
+        }
+        if (beforeCloseBrace.isSet())
+            trimTrailingWhiteSpace(text);
+        writeInside();
+        if (beforeCloseBrace.isSet())
+            writeKeepingBlanks(beforeCloseBrace.text());
+    }
+    copyThrough(body.getEnd());
+}
+
+} // namespace Vantle

@@ -1,0 +1,169 @@
+// Namespaces and classes: heads, braces, base clauses and access labels.
+
+#include "Vantle_CppFormatter.h"
+
+#include "ScopedIndent.h"
+#include "ScopedSwap.h"
+#include "CppFormatterHelpers.h"
+#include "Cpp_AccessSpecNode.h"
+#include "Cpp_BaseClauseListNode.h"
+#include "Cpp_BaseClauseNode.h"
+#include "Cpp_ClassBodyNode.h"
+#include "Cpp_ClassDeclNode.h"
+#include "Cpp_ClassHeadNode.h"
+#include "Cpp_ClassNameNode.h"
+#include "Cpp_NamespaceBodyNode.h"
+#include "Cpp_NamespaceDeclNode.h"
+#include "Cpp_NamespaceHeadNode.h"
+#include "Cpp_TokenKind.h"
+#include "IndentSettings.h"
+#include "NodePredicates.h"
+#include "ScopedIndentString.h"
+#include "TextPredicates.h"
+#include "WhiteSpaceEdits.h"
+
+#include <memory>
+
+namespace Vantle {
+
+namespace {
+
+bool isBlankText(const std::string& text)
+{
+    for (char c : text)
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void CppFormatter::emit(Cpp::NamespaceDeclNode& node)
+{
+    flushPendingWhiteSpace(node);
+    Cpp::NamespaceHeadNode* head = node.head();
+    Cpp::NamespaceBodyNode* body = node.body();
+    if (head == nullptr)
+    {
+        if (body != nullptr)
+            body->accept(*this);
+        return;
+    }
+    copyThrough(head->getStart());
+    ScopedIndent column(indentColumns_, lastColumn(output_.column()));
+    head->accept(*this);
+    if (body != nullptr)
+    {
+        push(wsBeforeNsOpenBrace_);
+        body->accept(*this);
+    }
+}
+
+void CppFormatter::emit(Cpp::NamespaceHeadNode& node)
+{
+    copyThrough(node.getEnd());
+}
+
+void CppFormatter::emit(Cpp::NamespaceBodyNode& node)
+{
+    emitBracedBody(node, indentNsContent_, wsAfterNsOpenBrace_, wsBeforeNsCloseBrace_);
+}
+
+void CppFormatter::emit(Cpp::ClassDeclNode& node)
+{
+    flushPendingWhiteSpace(node);
+    int column = indentColumns_.top();
+    const bool templateColumn = takeTemplateColumn(column);
+    Cpp::ClassHeadNode* head = node.head();
+    Cpp::ClassBodyNode* body = node.body();
+    if (head != nullptr)
+    {
+        if (!templateColumn)
+        {
+            copyThrough(head->getStart());
+            column = lastColumn(output_.column());
+        }
+        head->accept(*this);
+        if (body != nullptr)
+            push(wsBeforeClassOpenBrace_);
+    }
+    ScopedIndent declarationColumn(indentColumns_, column);
+    if (body != nullptr)
+    {
+        body->accept(*this);
+        afterClassBodyDecl_ = classBodyEndsDecl(node);
+    }
+}
+
+void CppFormatter::emit(Cpp::ClassHeadNode& node)
+{
+    if (node.name() != nullptr)
+        node.name()->accept(*this);
+    if (Cpp::BaseClauseListNode* baseClauses = node.baseClauses())
+    {
+        push(wsAfterClassName_);
+        baseClauses->accept(*this);
+    }
+}
+
+void CppFormatter::emit(Cpp::ClassNameNode& node)
+{
+    copyThrough(node.getEnd());
+}
+
+void CppFormatter::emit(Cpp::ClassBodyNode& node)
+{
+    flushPendingWhiteSpace(node);
+    bool inBody = true;
+    ScopedSwap classBody(inClassBody_, inBody);
+    emitBracedBody(node, indentClassContent_, wsAfterClassOpenBrace_, wsBeforeClassCloseBrace_);
+}
+
+void CppFormatter::emit(Cpp::BaseClauseListNode& node)
+{
+    // The ':' and the white space around it; the class head's pending
+    // white space goes before the ':'.
+    std::string text = node.childCount() > 0 ? readUpTo(node.child(0)->getStart()) : std::string();
+    WhiteSpaceValue before = EMPTY_WS;
+    if (!pendingWhiteSpace_.empty())
+    {
+        before = WhiteSpaceValue(true, pendingWhiteSpace_.top());
+        pendingWhiteSpace_.pop();
+    }
+    writeVerbatim(exprFormatter_.formatList(text, Cpp::Colon, before, wsBeforeBaseClauses_, IndentSettings(output_)));
+    emitList(node, wsBeforeBaseClausesComma_, alignBaseClausesLeft_ ? NEWLINE_WS : wsBetweenBaseClauses_, EMPTY_WS);
+}
+
+void CppFormatter::emit(Cpp::BaseClauseNode& node)
+{
+    output_ << formatAsType(readThrough(node.getEnd()), wsAfterParamTypeId_);
+}
+
+void CppFormatter::emit(Cpp::AccessSpecNode& node)
+{
+    std::string text = readUpTo(node.getStart());
+    // The configured white space takes the place of the white space before
+    // the label only: a ';' or a comment there stays. A label that opens
+    // the body keeps the white space after the brace.
+    if (wsBeforeAccessSpecs_.isSet() && previousChild_ != nullptr)
+    {
+        std::string whiteSpace = wsBeforeAccessSpecs_.text();
+        // A comment or directive already ended the line: no blank line is
+        // added after it.
+        const bool lineEnded = endsWithLineToken(text)
+            || (isBlankText(text) && (isLineCommentNode(previousChild_) || isPreprocDirective(previousChild_)));
+        if (lineEnded)
+            eraseAll(whiteSpace, '\n');
+        writeKeepingBlanks(replaceTrailingWhiteSpace(text, whiteSpace));
+    }
+    else
+    {
+        output_ << text;
+    }
+
+    const std::string label = readThrough(node.getEnd());
+    ScopedIndentString labelIndent(output_, indentString(output_, indentColumns_.top()) + indentAccessSpecLabel_.text());
+    output_ << label;
+}
+
+} // namespace Vantle

@@ -1,0 +1,282 @@
+// Data declarations: the white space between type, name and initializer,
+// the aligned name and initializer columns, and initializer continuation
+// lines.
+
+#include "Vantle_CppFormatter.h"
+
+#include "CppFormatterHelpers.h"
+#include "Cpp_DataDeclNode.h"
+#include "Cpp_ExprNode.h"
+#include "Cpp_IdNode.h"
+#include "Cpp_TypeNode.h"
+#include "IndentSettings.h"
+#include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
+#include "TextPredicates.h"
+#include "WhiteSpaceEdits.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+namespace Vantle {
+
+namespace {
+
+bool isBlank(char c)
+{
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+} // namespace
+
+bool CppFormatter::dataNamesAligned() const
+{
+    return alignDdNamesLeft_ || (alignClassMemberNamesLeft_ && inClassBody_);
+}
+
+void CppFormatter::emit(Cpp::DataDeclNode& node)
+{
+    flushPendingWhiteSpace(node);
+    // A template head before a data declaration is consumed here.
+    int templateColumn = 0;
+    takeTemplateColumn(templateColumn);
+
+    const bool namesAligned = dataNamesAligned();
+    int column = 0;
+    if (node.id() != nullptr && !afterClassBodyDecl_ && namesAligned)
+        column = emitAlignedDataType(node);
+    else if (node.id() != nullptr || node.expr() != nullptr)
+        column = emitDataType(node, namesAligned);
+
+    if (node.expr() != nullptr)
+        emitDataInitializer(node, namesAligned, column);
+
+    // Whatever is left: the name when it was not written yet, and the ';'.
+    writeVerbatim(formatAsType(readThrough(node.getEnd()), wsAfterDdTypeId_));
+}
+
+// The type of a declaration whose name goes to the aligned name column.
+// Returns the declaration's column.
+int CppFormatter::emitAlignedDataType(Cpp::DataDeclNode& node)
+{
+    std::string text;
+    if (const Cpp::TypeNode* type = node.type())
+    {
+        copyUpTo(type->getStart());
+        text = readUpTo(node.id()->getStart());
+    }
+    // A type holding a comment or a directive keeps its lines and is not
+    // aligned.
+    const bool aligned = !containsCommentOrDirective(text);
+    if (aligned)
+    {
+        replaceCharUnlessLineToken(text, '\n', ' ');
+        trimTrailingWhiteSpace(text);
+    }
+    text = formatAsType(text, EMPTY_WS);
+    std::string tail;
+    const bool hangs = splitAnchoredMarks(text, tail);
+
+    int column = 0;
+    if (!text.empty())
+    {
+        ScopedKeepBlanks keep(output_, true);
+        ScopedIndentString noIndent(output_, "");
+        column = writeThroughFirstNonBlank(output_, text);
+    }
+    output_ << text;
+    if (aligned)
+    {
+        const int padding = paddingToOffset(lookupOffset(dataNameOffsets_, &node), output_.column(), indentWidth(),
+                                            output_.tabSize());
+        writePadding(hangs ? padding - 1 : padding);
+    }
+    output_ << tail;
+    return column;
+}
+
+// The type of a declaration whose name is not aligned (or that has no
+// name). Returns the declaration's column, 0 when nothing was written.
+int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned)
+{
+    const Cpp::IdNode* id = node.id();
+    const Position target = id != nullptr ? id->getStart() : node.expr()->getStart();
+    const Cpp::TypeNode* type = node.type();
+    const bool laidOut = type != nullptr && !dataDoNotFormat_;
+
+    std::string text;
+    if (laidOut)
+    {
+        copyUpTo(type->getStart());
+        const std::string read = readUpTo(target);
+        text = formatAsType(read, wsAfterDdTypeId_);
+        if (!endsWithAsterisk(read) && !endsWithAmpersand(read) && wsAfterDdTypeId_.isSet())
+        {
+            std::string whiteSpace = wsAfterDdTypeId_.text();
+            // Aligned initializers need the declaration on one line.
+            if (alignDdInitializers_)
+                std::replace(whiteSpace.begin(), whiteSpace.end(), '\n', ' ');
+            replaceTrailingWhiteSpace(text, whiteSpace);
+        }
+    }
+    else
+    {
+        text = readUpTo(target);
+    }
+
+    int column = 0;
+    if (!text.empty())
+    {
+        if (laidOut)
+        {
+            ScopedKeepBlanks keep(output_, true);
+            ScopedIndentString noIndent(output_, "");
+            column = writeThroughFirstNonBlank(output_, text);
+        }
+        else
+        {
+            column = writeThroughFirstNonBlank(output_, text);
+        }
+        if (node.expr() != nullptr && namesAligned)
+            trimTrailingWhiteSpace(text);
+        output_ << text;
+    }
+    // A declaration without a name, or one after a class's closing brace,
+    // still puts its expression at the name column.
+    if (node.expr() != nullptr && namesAligned)
+        writePadding(paddingToOffset(lookupOffset(dataNameOffsets_, &node), output_.column(), indentWidth(),
+                                     output_.tabSize()));
+    return column;
+}
+
+void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligned, int column)
+{
+    const Cpp::ExprNode* expr = node.expr();
+    afterClassBodyDecl_ = false;
+    const bool parenthesized = startsWithParen(expr->getText());
+
+    if (alignDdInitializers_)
+    {
+        std::string text = readUpTo(expr->getStart());
+        trimTrailingWhiteSpace(text);
+        output_ << formatAsType(text, wsAfterDdTypeId_);
+        writePadding(initializerPadding(node, namesAligned));
+    }
+    else
+    {
+        std::string text = readUpTo(expr->getStart());
+        if (parenthesized)
+        {
+            if (wsAfterFnCallName_.isSet() || alignFnCallArgsLeft_)
+                trimTrailingWhiteSpace(text);
+        }
+        else if (wsBetweenExprOpOperands_.isSet())
+        {
+            trimTrailingWhiteSpace(text);
+            text += wsBetweenExprOpOperands_.text();
+        }
+        output_ << respaceDeclaratorSuffix(formatAsType(text, wsAfterDdTypeId_));
+    }
+
+    std::string text = readThrough(expr->getEnd());
+    trimLeadingWhiteSpace(text);
+
+    // Continuation lines of the initializer are indented from the
+    // declaration's own column.
+    std::unique_ptr<ScopedKeepBlanks> keep;
+    std::unique_ptr<ScopedIndentString> indentGuard;
+    if (!dataDoNotFormat_ && indentDdContent_.isSet())
+    {
+        keep = std::make_unique<ScopedKeepBlanks>(output_, true);
+        indentGuard = std::make_unique<ScopedIndentString>(output_, indentString(output_, column));
+    }
+
+    std::string result;
+    if (startsWithParen(text))
+    {
+        // Laid out as the arguments of a call: a name is put in front for
+        // the layout and taken off again.
+        const IndentSettings call(output_.indent(), output_.keepLeadingBlanks(), output_.mode(), output_.tabSize(),
+                                  output_.line(), std::max(output_.column() - 1, 0));
+        result = exprFormatter_.formatAsType("f" + text, call, wsAfterDdTypeId_);
+        result.erase(0, 1);
+    }
+    else
+    {
+        result = formatAsType(text, wsAfterDdTypeId_);
+    }
+    if (alignDdInitializers_)
+        result.erase(0, std::find_if_not(result.begin(), result.end(), isBlank) - result.begin());
+    writeVerbatim(result);
+}
+
+// The columns between the end of the text before the initializer and the
+// aligned initializer column.
+int CppFormatter::initializerPadding(Cpp::DataDeclNode& node, bool namesAligned)
+{
+    int offset = lookupOffset(dataInitializerOffsets_, &node);
+    const int outputColumn = output_.column();
+    int column = outputColumn;
+    const int width = indentWidth();
+    if (namesAligned)
+    {
+        // Measured from the aligned name: the initializer column is the
+        // same for every declaration of the group, so the padding runs from
+        // where the output stands, whatever the length of each name.
+        if (const Cpp::IdNode* id = node.id())
+            column -= columnDistance(id->getStart(), id->getEnd());
+        else
+            column += width;
+        return roundUp(offset + column, tabSize_) - outputColumn;
+    }
+    if (column > width)
+        column -= width;
+    if (offset >= column)
+        offset -= column;
+    else
+        offset = std::max(offset - column - width, 0);
+    return roundUp(offset + column, tabSize_) - column;
+}
+
+std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text)
+{
+    std::string result = text;
+    if (dataNamesAligned())
+        return result;
+    if (wsAfterDdName_.isSet())
+    {
+        const std::string::size_type bracket = result.find('[');
+        if (bracket != std::string::npos)
+        {
+            std::string::size_type start = bracket;
+            while (start > 0 && isBlank(result[start - 1]))
+                --start;
+            result.replace(start, bracket - start, wsAfterDdName_.text());
+        }
+        else
+        {
+            trimTrailingWhiteSpace(result);
+            result += wsAfterDdName_.text();
+        }
+    }
+    if (wsAfterDdRbracket_.isSet())
+    {
+        const std::string::size_type bracket = result.find(']');
+        if (bracket != std::string::npos)
+        {
+            std::string::size_type end = bracket + 1;
+            while (end < result.size() && isBlank(result[end]))
+                ++end;
+            result.replace(bracket + 1, end - bracket - 1, wsAfterDdRbracket_.text());
+        }
+    }
+    return result;
+}
+
+void CppFormatter::emit(Cpp::TypeNode& node)
+{
+    copyThrough(node.getEnd());
+}
+
+} // namespace Vantle

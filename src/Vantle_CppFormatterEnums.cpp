@@ -1,0 +1,231 @@
+// Enumerations, linkage blocks, function-pointer declarations, asm
+// statements and plain text.
+
+#include "Vantle_CppFormatter.h"
+
+#include "ScopedIndent.h"
+#include "CppFormatterHelpers.h"
+#include "Cpp_AsmNode.h"
+#include "Cpp_BlockNode.h"
+#include "Cpp_EnumBodyNode.h"
+#include "Cpp_EnumDeclNode.h"
+#include "Cpp_EnumHeadNode.h"
+#include "Cpp_ExprNode.h"
+#include "Cpp_FunctionPtrDeclNode.h"
+#include "Cpp_IdNode.h"
+#include "Cpp_LinkageBlockBodyNode.h"
+#include "Cpp_LinkageBlockNode.h"
+#include "Cpp_ParameterListNode.h"
+#include "Cpp_TextNode.h"
+#include "Cpp_TokenKind.h"
+#include "Cpp_TypeNode.h"
+#include "IndentSettings.h"
+#include "NodePredicates.h"
+#include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
+#include "TextPredicates.h"
+#include "WhiteSpaceEdits.h"
+
+namespace Vantle {
+
+void CppFormatter::emit(Cpp::EnumHeadNode& node)
+{
+    copyThrough(node.getEnd());
+}
+
+void CppFormatter::emit(Cpp::TextNode& node)
+{
+    copyThrough(node.getEnd());
+}
+
+void CppFormatter::emit(Cpp::EnumDeclNode& node)
+{
+    flushPendingWhiteSpace(node);
+    int column = indentColumns_.top();
+    Cpp::EnumHeadNode* head = node.head();
+    Cpp::EnumBodyNode* body = node.body();
+    if (head != nullptr)
+    {
+        copyThrough(head->getStart());
+        column = lastColumn(output_.column());
+        head->accept(*this);
+        if (body != nullptr)
+            push(wsBeforeEnumOpenBrace_);
+    }
+    ScopedIndent declarationColumn(indentColumns_, column);
+    if (body != nullptr)
+        body->accept(*this);
+}
+
+void CppFormatter::emit(Cpp::EnumBodyNode& node)
+{
+    flushPendingWhiteSpace(node);
+    if (node.childCount() == 0)
+    {
+        // Empty braces follow the rules of every empty body.
+        emitBracedBody(node, indentEnumContent_, wsAfterEnumOpenBrace_, wsBeforeEnumCloseBrace_);
+        return;
+    }
+    copyThrough(node.getStart());
+    emitEnumerators(node);
+}
+
+void CppFormatter::emitEnumerators(Cpp::EnumBodyNode& body)
+{
+    const int count = body.childCount();
+    const Cpp::SyntaxNode* first = body.child(0);
+    const Cpp::SyntaxNode* last = body.child(count - 1);
+    const bool commaBreaks = wsBeforeEnumComma_.isSet() && containsNewline(wsBeforeEnumComma_.text());
+    const bool elementBreaks = wsBetweenEnumElements_.isSet() && containsNewline(wsBetweenEnumElements_.text());
+
+    std::string gap = readUpTo(first->getStart());
+    if (wsAfterEnumOpenBrace_.isSet() && !isPreprocDirective(first))
+        writeKeepingBlanks(replaceLeadingWhiteSpace(gap, wsAfterEnumOpenBrace_.text()));
+    else
+        output_ << gap;
+
+    // The enumerators, with the commas, comments and directives between
+    // them, are laid out apart and then written as they come out.
+    Pellam::OIndentStream list{IndentSettings(output_)};
+    const std::string contentIndent = indentString(list, indentColumns_.top()) + indentEnumContent_.text();
+    const std::string text = readThrough(last->getEnd());
+    const bool lastIsLineToken = isLineCommentNode(last) || isPreprocDirective(last);
+    {
+        ScopedKeepBlanks keep(list, false);
+        ScopedIndentString indentGuard(list, contentIndent);
+        if (wsBeforeEnumComma_.isSet() || wsBetweenEnumElements_.isSet())
+        {
+            const IndentSettings settings(list);
+            const std::string formatted = exprFormatter_.format(text, settings);
+            list << Verbatim(exprFormatter_.formatAlignedList(formatted, Cpp::Comma, wsBeforeEnumComma_,
+                                                              wsBetweenEnumElements_, settings));
+        }
+        else
+        {
+            list << Verbatim(text);
+        }
+        list.flush();
+    }
+
+    {
+        ScopedKeepBlanks keep(output_, false);
+        ScopedIndentString indentGuard(output_, contentIndent);
+        if (alignEnumInitializers_ && count > 1 && enumeratorsOnePerLine(body, commaBreaks, elementBreaks))
+            writeVerbatim(exprFormatter_.alignAssignments(list.str(), IndentSettings(output_)));
+        else
+            writeVerbatim(list.str());
+    }
+
+    gap = readUpTo(body.getEnd());
+    if (wsBeforeEnumCloseBrace_.isSet())
+    {
+        std::string whiteSpace = wsBeforeEnumCloseBrace_.text();
+        // A comment or directive that ends the list already ends its line.
+        if (lastIsLineToken)
+            eraseAll(whiteSpace, '\n');
+        writeKeepingBlanks(replaceTrailingWhiteSpace(gap, whiteSpace));
+    }
+    else
+    {
+        output_ << gap;
+    }
+    copyThrough(body.getEnd());
+}
+
+bool CppFormatter::enumeratorsOnePerLine(const Cpp::EnumBodyNode& body, bool commaBreaks, bool elementBreaks) const
+{
+    if (commaBreaks || elementBreaks)
+        return true;
+    for (int i = 1; i < body.childCount(); ++i)
+        if (body.child(i)->getStart().line() <= body.child(i - 1)->getStart().line())
+            return false;
+    return true;
+}
+
+void CppFormatter::emit(Cpp::LinkageBlockNode& node)
+{
+    int column = indentColumns_.top();
+    Cpp::LinkageBlockBodyNode* body = node.body();
+    if (Cpp::ExprNode* expr = node.expr())
+    {
+        copyThrough(expr->getStart());
+        column = lastColumn(output_.column());
+        expr->accept(*this);
+        // The one-declaration form has no brace to place white space before.
+        if (body != nullptr && hasBraces(*body))
+            push(globalWsBeforeOpenBrace_);
+    }
+    ScopedIndent blockColumn(indentColumns_, column);
+    if (body != nullptr)
+        body->accept(*this);
+}
+
+void CppFormatter::emit(Cpp::LinkageBlockBodyNode& node)
+{
+    flushPendingWhiteSpace(node);
+    emitBracedBody(node, globalIndentContent_, globalWsAfterOpenBrace_, globalWsBeforeCloseBrace_);
+}
+
+void CppFormatter::emit(Cpp::FunctionPtrDeclNode& node)
+{
+    int column = indentColumns_.top();
+    takeTemplateColumn(column);
+    const Cpp::TypeNode* type = node.type();
+    if (const Cpp::IdNode* id = node.id())
+    {
+        if (type != nullptr)
+            copyUpTo(type->getStart());
+        std::string typeText = readUpTo(id->getStart());
+        if (type != nullptr)
+            typeText = formatAsType(typeText, EMPTY_WS);
+        std::string idText = readThrough(id->getEnd());
+        respaceBracketed(idText, wsAfterFnOpenParen_, wsBeforeFnCloseParen_);
+        if (type != nullptr && !typeText.empty())
+        {
+            column = writeThroughFirstNonBlank(output_, typeText);
+            output_ << typeText;
+        }
+        else
+        {
+            output_ << typeText;
+            column = writeThroughFirstNonBlank(output_, idText);
+        }
+        output_ << idText;
+    }
+
+    ScopedIndent declarationColumn(indentColumns_, column);
+    if (const Cpp::ParameterListNode* parameters = node.parameters())
+    {
+        copyUpTo(parameters->getStart());
+        emitParameterList(*parameters, wsAfterFnOpenParen_, wsBeforeFnComma_, wsBetweenFnParams_,
+                          wsBeforeFnCloseParen_);
+    }
+    copyThrough(node.getEnd());
+}
+
+void CppFormatter::emit(Cpp::AsmNode& node)
+{
+    Cpp::TextNode* text = node.text();
+    Cpp::BlockNode* body = node.body();
+    if (node.form() != 2)
+    {
+        // The one-line forms are copied as they stand.
+        if (body != nullptr)
+            copyThrough(body->getEnd());
+        else if (text != nullptr)
+            copyThrough(text->getEnd());
+        return;
+    }
+    int column = indentColumns_.top();
+    if (text != nullptr)
+    {
+        copyThrough(text->getStart());
+        column = lastColumn(output_.column());
+        text->accept(*this);
+    }
+    ScopedIndent asmColumn(indentColumns_, column);
+    if (body != nullptr)
+        body->accept(*this);
+}
+
+} // namespace Vantle

@@ -1,0 +1,208 @@
+// Comma-separated lists (base clauses, template and function parameters,
+// member initializers), parameter lists and template heads.
+
+#include "Vantle_CppFormatter.h"
+
+#include "CppFormatterHelpers.h"
+#include "Cpp_InteriorNode.h"
+#include "Cpp_KeywordNode.h"
+#include "Cpp_ParameterListNode.h"
+#include "Cpp_ParameterNode.h"
+#include "Cpp_TemplateNode.h"
+#include "Cpp_TokenKind.h"
+#include "IndentSettings.h"
+#include "NodePredicates.h"
+#include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
+#include "TextPredicates.h"
+#include "WhiteSpaceEdits.h"
+
+#include <memory>
+
+namespace Vantle {
+
+namespace {
+
+bool holdsNewline(const WhiteSpaceValue& value)
+{
+    return value.isSet() && containsNewline(value.text());
+}
+
+// The text of a parameter node, or "" for any other node.
+std::string parameterText(const Cpp::SyntaxNode* node)
+{
+    const auto* parameter = dynamic_cast<const Cpp::ParameterNode*>(node);
+    return parameter != nullptr ? parameter->text() : std::string();
+}
+
+} // namespace
+
+void CppFormatter::emitList(const Cpp::InteriorNode& list, const WhiteSpaceValue& beforeComma,
+                            const WhiteSpaceValue& between, const WhiteSpaceValue& indent)
+{
+    const int count = list.childCount();
+    if (count == 0)
+        return;
+    const bool breakBefore = holdsNewline(beforeComma);
+    const bool breakAfter = holdsNewline(between);
+
+    std::unique_ptr<ScopedKeepBlanks> keep;
+    std::unique_ptr<ScopedIndentString> indentGuard;
+    if (breakBefore || breakAfter)
+    {
+        // Continuation lines start under the first element.
+        copyThrough(list.child(0)->getStart());
+        const int alignColumn = lastColumn(output_.column());
+        keep = std::make_unique<ScopedKeepBlanks>(output_, false);
+        indentGuard = std::make_unique<ScopedIndentString>(output_, indentString(output_, alignColumn));
+    }
+    else if (indent.isSet())
+    {
+        keep = std::make_unique<ScopedKeepBlanks>(output_, false);
+        indentGuard = std::make_unique<ScopedIndentString>(output_, indent.text());
+    }
+
+    for (int i = 0; i < count; ++i)
+    {
+        Cpp::SyntaxNode* child = list.child(i);
+        child->accept(*this);
+        const Cpp::SyntaxNode* next = list.child(i + 1);
+        if (next == nullptr)
+            break;
+        std::string separator = readUpTo(next->getStart());
+        const WhiteSpaceValue* after = &between;
+        if (breakAfter)
+        {
+            // A comment ends its own line: no further line break after it.
+            if (containsLineComment(separator))
+                trimTrailingWhiteSpace(separator);
+            if (isLineCommentNode(next) || isLineCommentNode(child) || isPreprocDirective(child))
+                after = &EMPTY_WS;
+        }
+        else if (isPreprocDirective(next))
+        {
+            // A directive must start a line.
+            after = &NEWLINE_WS;
+        }
+        writeVerbatim(exprFormatter_.formatAlignedList(separator, Cpp::Comma, beforeComma, *after,
+                                                       IndentSettings(output_)));
+    }
+}
+
+void CppFormatter::emitParameterList(const Cpp::ParameterListNode& list, const WhiteSpaceValue& afterOpen,
+                                     const WhiteSpaceValue& beforeComma, const WhiteSpaceValue& between,
+                                     const WhiteSpaceValue& beforeClose)
+{
+    copyThrough(list.getStart());
+    const bool hasParameters = list.childCount() > 0;
+    if (hasParameters)
+    {
+        std::string text = readUpTo(list.child(0)->getStart());
+        if (afterOpen.isSet())
+            writeKeepingBlanks(replaceTrailingWhiteSpace(text, afterOpen.text()));
+        else
+            output_ << text;
+    }
+
+    emitList(list, beforeComma, between, EMPTY_WS);
+
+    if (hasParameters)
+    {
+        std::string text = formatAsType(readUpTo(list.getEnd()), wsAfterParamTypeId_);
+        if (beforeClose.isSet())
+            replaceTrailingWhiteSpace(text, beforeClose.text());
+        writeVerbatim(text);
+    }
+
+    // Everything between the parentheses of an empty list; blanks there go
+    // as soon as either parenthesis value is set.
+    std::string rest = readUpTo(list.getEnd());
+    if (afterOpen.isSet() || beforeClose.isSet())
+        writeKeepingBlanks(replaceLeadingWhiteSpace(rest, ""));
+    else
+        output_ << rest;
+}
+
+void CppFormatter::emit(Cpp::ParameterNode& node)
+{
+    std::string text = formatAsType(readThrough(node.getEnd()), wsAfterParamTypeId_);
+    // An unnamed pointer or reference gets no blank before the ',' or ')'.
+    if (endsWithAsterisk(text) || endsWithAmpersand(text))
+        trimTrailingWhiteSpace(text);
+    output_ << text;
+}
+
+void CppFormatter::emit(Cpp::ParameterListNode&)
+{
+}
+
+void CppFormatter::emit(Cpp::TemplateNode& node)
+{
+    flushPendingWhiteSpace(node);
+    copyThrough(node.getStart());
+    // The declaration after the head takes the column of the keyword; a
+    // second head before that declaration keeps the first one's column.
+    if (!templateIndentPushed_)
+    {
+        indentColumns_.push(lastColumn(output_.column()));
+        templateIndentPushed_ = true;
+    }
+    if (const Cpp::ParameterListNode* parameters = node.parameters())
+        emitTemplateParameters(*parameters);
+    copyThrough(node.getEnd());
+    push(wsAfterTpCloseBracket_);
+}
+
+void CppFormatter::emitTemplateParameters(const Cpp::ParameterListNode& list)
+{
+    std::string text = readUpTo(list.getStart());
+    if (wsBeforeTpOpenBracket_.isSet())
+        writeKeepingBlanks(replaceTrailingWhiteSpace(text, wsBeforeTpOpenBracket_.text()));
+    else
+        output_ << text;
+    copyThrough(list.getStart());
+
+    const int count = list.childCount();
+    if (count > 0)
+    {
+        text = readUpTo(list.child(0)->getStart());
+        if (wsAfterTpOpenBracket_.isSet())
+        {
+            std::string whiteSpace = wsAfterTpOpenBracket_.text();
+            // Two '<' never touch.
+            const std::string first = parameterText(list.child(0));
+            if (whiteSpace.empty() && !first.empty() && first.front() == '<')
+                whiteSpace = " ";
+            writeKeepingBlanks(replaceTrailingWhiteSpace(text, whiteSpace));
+        }
+        else
+        {
+            output_ << text;
+        }
+    }
+
+    emitList(list, wsBeforeTpComma_, wsBetweenTpParams_, EMPTY_WS);
+
+    if (count > 0)
+    {
+        text = formatAsType(readUpTo(list.getEnd()), wsAfterParamTypeId_);
+        if (wsBeforeTpCloseBracket_.isSet())
+        {
+            std::string whiteSpace = wsBeforeTpCloseBracket_.text();
+            // Two '>' never become one '>>' token.
+            const std::string last = parameterText(list.child(count - 1));
+            if (whiteSpace.empty() && !last.empty() && last.back() == '>')
+                whiteSpace = " ";
+            replaceTrailingWhiteSpace(text, whiteSpace);
+        }
+        writeVerbatim(text);
+    }
+
+    text = readUpTo(list.getEnd());
+    if (wsAfterTpOpenBracket_.isSet() || wsBeforeTpCloseBracket_.isSet())
+        writeKeepingBlanks(replaceTrailingWhiteSpace(text, ""));
+    else
+        output_ << text;
+}
+
+} // namespace Vantle

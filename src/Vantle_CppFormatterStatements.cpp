@@ -1,0 +1,277 @@
+// Statements: free-standing blocks, control statements with their heads and
+// bodies, case labels, keywords and statement labels.
+
+#include "Vantle_CppFormatter.h"
+
+#include "ScopedIndent.h"
+#include "CppFormatterHelpers.h"
+#include "Cpp_BlockNode.h"
+#include "Cpp_CaseNode.h"
+#include "Cpp_CtrlStmtNode.h"
+#include "Cpp_CtrlSubStmtHeadNode.h"
+#include "Cpp_CtrlSubStmtNode.h"
+#include "Cpp_ExprNode.h"
+#include "Cpp_KeywordNode.h"
+#include "Cpp_LabelNode.h"
+#include "Cpp_TokenKind.h"
+#include "IndentSettings.h"
+#include "NodePredicates.h"
+#include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
+#include "TextPredicates.h"
+#include "WhiteSpaceEdits.h"
+
+namespace Vantle {
+
+namespace {
+
+int keywordKind(const Cpp::CtrlSubStmtNode& node)
+{
+    const Cpp::CtrlSubStmtHeadNode* head = node.head();
+    return head != nullptr && head->keyword() != nullptr ? head->keyword()->kind() : Cpp::EndOfInput;
+}
+
+// An else whose body is a lone if statement written without braces: the
+// if is joined onto the else line.
+bool isElseIf(const Cpp::CtrlSubStmtNode& node)
+{
+    const Cpp::BlockNode* body = node.body();
+    if (keywordKind(node) != Cpp::KwElse || body == nullptr || body->childCount() != 1)
+        return false;
+    const auto* statement = dynamic_cast<const Cpp::CtrlStmtNode*>(body->child(0));
+    if (statement == nullptr || statement->childCount() == 0)
+        return false;
+    const auto* first = dynamic_cast<const Cpp::CtrlSubStmtNode*>(statement->child(0));
+    return first != nullptr && keywordKind(*first) == Cpp::KwIf && first->getStart() == body->getStart();
+}
+
+bool isCommentOrDirective(const Cpp::SyntaxNode* node)
+{
+    return isCommentNode(node) || isPreprocDirective(node);
+}
+
+} // namespace
+
+void CppFormatter::emit(Cpp::KeywordNode& node)
+{
+    copyThrough(node.getEnd());
+}
+
+void CppFormatter::emit(Cpp::LabelNode& node)
+{
+    copyThrough(node.getEnd());
+}
+
+void CppFormatter::emit(Cpp::BlockNode& node)
+{
+    ScopedIndent column(indentColumns_, columnAfter(output_.indent(), 0, tabSize_));
+    ScopedIndentString indentGuard(output_, indentString(output_, indentColumns_.top()));
+    if (globalWsBeforeOpenBrace_.isSet())
+    {
+        std::string whiteSpace = globalWsBeforeOpenBrace_.text();
+        if (!whiteSpace.empty() && whiteSpace.front() == '\n' && output_.column() == 0)
+            whiteSpace.erase(0, 1);
+        std::string gap = readUpTo(node.getStart());
+        replaceTrailingWhiteSpace(gap, whiteSpace);
+        writeKeepingBlanks(gap);
+    }
+    emitBracedBody(node, globalIndentContent_, globalWsAfterOpenBrace_, globalWsBeforeCloseBrace_);
+}
+
+void CppFormatter::emit(Cpp::CtrlStmtNode& node)
+{
+    const int count = node.childCount();
+    if (count == 0)
+        return;
+
+    int column = indentColumns_.top();
+    if (elseIfPending_)
+    {
+        // The if of an else if: joined onto the else line, laid out at the
+        // column of the statement that holds the else.
+        std::string gap = readUpTo(node.getStart());
+        trimWhiteSpace(gap);
+        output_ << gap << ' ';
+    }
+    else
+    {
+        copyThrough(node.getStart());
+        column = lastColumn(output_.column());
+    }
+    ScopedIndent statementColumn(indentColumns_, column);
+
+    const bool joined = wsBetweenCs_.isSet() && count > 1;
+    std::string between = wsBetweenCs_.text();
+    const auto* first = dynamic_cast<const Cpp::CtrlSubStmtNode*>(node.child(0));
+    // After a body without braces the next part always starts a new line.
+    if (joined && first != nullptr && !bodyHasBraces(*first))
+        between = "\n";
+
+    for (int i = 0; i < count; ++i)
+    {
+        Cpp::SyntaxNode* child = node.child(i);
+        if (joined && i > 0 && !isCommentOrDirective(child) && !isCommentOrDirective(node.child(i - 1)))
+        {
+            std::string gap = readUpTo(child->getStart());
+            replaceTrailingWhiteSpace(gap, between);
+            writeKeepingBlanks(gap);
+        }
+        child->accept(*this);
+    }
+}
+
+void CppFormatter::emit(Cpp::CtrlSubStmtNode& node)
+{
+    const bool elseIf = isElseIf(node);
+    const bool isSwitch = keywordKind(node) == Cpp::KwSwitch;
+    if (elseIfPending_)
+        elseIfPending_ = false;
+    else if (elseIf)
+        elseIfPending_ = true;
+
+    Cpp::CtrlSubStmtHeadNode* head = node.head();
+    if (head != nullptr)
+        head->accept(*this);
+    Cpp::BlockNode* body = node.body();
+    if (body == nullptr)
+        return;
+
+    if (head != nullptr && !elseIfPending_)
+        push(bodyHasBraces(node) ? wsBeforeCsOpenBrace_ : wsAfterCsOpenBrace_);
+
+    if (elseIfPending_)
+    {
+        // The lone if takes no indentation of its own.
+        const WhiteSpaceValue noIndent(!output_.indent().empty() || !output_.keepLeadingBlanks(), "");
+        emitBracedBody(*body, noIndent, wsAfterCsOpenBrace_, wsBeforeCsCloseBrace_);
+    }
+    else
+    {
+        emitBracedBody(*body, isSwitch ? indentCsCaseContent_ : indentCsContent_, wsAfterCsOpenBrace_,
+                       wsBeforeCsCloseBrace_);
+    }
+}
+
+void CppFormatter::emit(Cpp::CtrlSubStmtHeadNode& node)
+{
+    if (node.keyword() != nullptr)
+        node.keyword()->accept(*this);
+    ScopedIndent column(indentColumns_, indentColumns_.top());
+    const Cpp::ExprNode* expr = node.expr();
+    if (expr == nullptr)
+        return;
+
+    ScopedIndentString noIndent(output_, "");
+    ScopedKeepBlanks keep(output_, true);
+    if (wsAfterCsKey_.isSet())
+    {
+        std::string gap = readUpTo(expr->getStart());
+        replaceSurroundingWhiteSpace(gap, "", wsAfterCsKey_.text());
+        writeKeepingBlanks(gap);
+    }
+    copyUpTo(expr->getStart());
+
+    std::string text = readThrough(expr->getEnd());
+    std::string open;
+    std::string close;
+    splitParenthesized(text, open, close);
+    output_ << open;
+    const int afterOpen = output_.column();
+
+    const int kind = node.keyword() != nullptr ? node.keyword()->kind() : Cpp::EndOfInput;
+    if (kind == Cpp::KwFor)
+        emitForClauses(text, afterOpen);
+    else
+        emitParenthesized(text, kind == Cpp::KwCatch ? &wsAfterParamTypeId_ : nullptr);
+
+    // A closing parenthesis put on a line of its own stands under the
+    // opening one.
+    ScopedIndentString closeIndent(output_, indentString(output_, afterOpen - 1));
+    output_ << close;
+}
+
+// The text between the parentheses of a head, laid out with the
+// parenthesis white space (continuation lines then line up after the
+// opening parenthesis) and formatted as an expression, or as a type with
+// typeWhiteSpace between type and name when that is given.
+void CppFormatter::emitParenthesized(std::string& text, const WhiteSpaceValue* typeWhiteSpace)
+{
+    const int afterOpen = output_.column();
+    const bool spaced = wsAfterCsOpenParen_.isSet() || wsBeforeCsCloseParen_.isSet();
+    ScopedKeepBlanks keep(output_, spaced ? false : output_.keepLeadingBlanks());
+    ScopedIndentString indentGuard(output_, spaced ? indentString(output_, afterOpen) : output_.indent());
+    if (wsAfterCsOpenParen_.isSet() && wsBeforeCsCloseParen_.isSet())
+        replaceSurroundingWhiteSpace(text, wsAfterCsOpenParen_.text(), wsBeforeCsCloseParen_.text());
+    else if (wsAfterCsOpenParen_.isSet())
+        replaceLeadingWhiteSpace(text, wsAfterCsOpenParen_.text());
+    else if (wsBeforeCsCloseParen_.isSet())
+        replaceTrailingWhiteSpace(text, wsBeforeCsCloseParen_.text());
+    writeVerbatim(typeWhiteSpace != nullptr ? formatAsType(text, *typeWhiteSpace) : format(text));
+}
+
+void CppFormatter::emitForClauses(std::string& text, int afterOpen)
+{
+    const IndentSettings fromLineStart("", true, output_.mode(), tabSize_, 1, 0);
+    std::string clauses = exprFormatter_.formatAsType(text, fromLineStart, EMPTY_WS);
+    // The clauses are split at the semicolons of the head itself, never at
+    // one inside a nested pair of brackets.
+    const std::vector<std::string::size_type> semicolons = semicolonsAtDepthZero(clauses);
+    const bool clausesSpaced = alignCsForClausesLeft_ || wsBetweenCsForClauses_.isSet();
+    if (!clausesSpaced || semicolons.size() < 2)
+    {
+        emitParenthesized(clauses, &EMPTY_WS);
+        return;
+    }
+
+    const std::string::size_type first = semicolons.front();
+    const std::string::size_type last = semicolons.back();
+    const std::string between = alignCsForClausesLeft_ ? std::string("\n") : wsBetweenCsForClauses_.text();
+    const std::string afterOpenText = wsAfterCsOpenParen_.isSet() ? wsAfterCsOpenParen_.text() : std::string();
+    const std::string beforeCloseText = wsBeforeCsCloseParen_.isSet() ? wsBeforeCsCloseParen_.text() : std::string();
+
+    ScopedIndentString statementIndent(output_, indentString(output_, indentColumns_.top()));
+    std::string clause1 = formatAsType(clauses.substr(0, first + 1), EMPTY_WS);
+    replaceSurroundingWhiteSpace(clause1, afterOpenText, "");
+
+    std::string continuation;
+    if (alignCsForClausesLeft_)
+    {
+        int firstColumn = 0;
+        {
+            ScopedIndentString noIndent(output_, "");
+            ScopedKeepBlanks keep(output_, true);
+            firstColumn = writeThroughFirstNonBlank(output_, clause1);
+        }
+        continuation = indentString(output_, firstColumn);
+    }
+    else
+    {
+        continuation = indentString(output_, afterOpen);
+    }
+    ScopedIndentString continuationIndent(output_, continuation);
+
+    writeVerbatim(formatAsType(clause1, EMPTY_WS));
+    std::string clause2 = clauses.substr(first + 1, last - first);
+    output_ << replaceSurroundingWhiteSpace(clause2, between, "");
+    std::string clause3 = formatAsType(clauses.substr(last + 1), EMPTY_WS);
+    output_ << replaceSurroundingWhiteSpace(clause3, between, beforeCloseText);
+}
+
+void CppFormatter::emit(Cpp::CaseNode& node)
+{
+    {
+        // A label stands at the switch's column plus its indent. Without
+        // an indent of its own, a label whose line keeps its input blanks
+        // is indented by those blanks alone.
+        const bool indented = indentCsCaseLabels_.isSet() || !output_.keepLeadingBlanks();
+        ScopedKeepBlanks keep(output_, indentCsCaseLabels_.isSet() ? false : output_.keepLeadingBlanks());
+        ScopedIndentString indentGuard(output_, indented ? indentString(output_, indentColumns_.top())
+                                                               + indentCsCaseLabels_.text()
+                                                         : output_.indent());
+        copyThrough(node.getEnd());
+    }
+    if (wsAfterCsCaseLabels_.isSet())
+        writeKeepingBlanks(lineSafe(wsAfterCsCaseLabels_.text(), nextChild_));
+}
+
+} // namespace Vantle

@@ -1,0 +1,169 @@
+#include "CppFormatterHelpers.h"
+
+#include "Cpp_BlockNode.h"
+#include "Cpp_ClassBodyNode.h"
+#include "Cpp_ClassDeclNode.h"
+#include "Cpp_ClassHeadNode.h"
+#include "Cpp_ExprNode.h"
+#include "Cpp_PreprocDirectiveNode.h"
+#include "WhiteSpaceValue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+TEST(FormatterHelpers, LookupOffsetGivesOneForAnUnmeasuredNode)
+{
+    Cpp::ExprNode measured("a", Position(1, 1), Position(1, 1));
+    Cpp::ExprNode other("b", Position(2, 1), Position(2, 1));
+    const std::map<const Cpp::SyntaxNode*, int> offsets{{&measured, 8}};
+    EXPECT_EQ(lookupOffset(offsets, &measured), 8);
+    EXPECT_EQ(lookupOffset(offsets, &other), 1);
+    EXPECT_EQ(lookupOffset({}, nullptr), 1);
+}
+
+TEST(FormatterHelpers, SplitParenthesized)
+{
+    std::string text = "if ( a ) x";
+    std::string head;
+    std::string tail;
+    splitParenthesized(text, head, tail);
+    EXPECT_EQ(text, " a ");
+    EXPECT_EQ(head, "if (");
+    EXPECT_EQ(tail, ") x");
+
+    std::string nested = "(f(a), (b))";
+    splitParenthesized(nested, head, tail);
+    EXPECT_EQ(nested, "f(a), (b)");
+    EXPECT_EQ(head, "(");
+    EXPECT_EQ(tail, ")");
+
+    for (std::string unchanged : {"if ( a", "a ) b", ""})
+    {
+        const std::string before = unchanged;
+        head = "h";
+        tail = "t";
+        splitParenthesized(unchanged, head, tail);
+        EXPECT_EQ(unchanged, before);
+        EXPECT_EQ(head, "h");
+        EXPECT_EQ(tail, "t");
+    }
+
+    // A ')' before the '(' leaves nothing between them.
+    std::string reversed = ") x (";
+    splitParenthesized(reversed, head, tail);
+    EXPECT_EQ(reversed, "");
+}
+
+TEST(FormatterHelpers, SplitTrailingDeclaratorMarks)
+{
+    struct Case
+    {
+        const char* text;
+        const char* head;
+        const char* tail;
+    };
+    const Case cases[] = {
+        // A one-letter type keeps its letter; marks alone are all tail.
+        {"char **", "char", " **"}, {"**", "", "**"},     {"*p", "*p", ""},       {"int &", "int", " &"},
+        {"int", "int", ""},         {"x*", "x", "*"},     {"a", "a", ""},         {"", "", ""},         {" *", "", " *"},
+        {"T * & ", "T", " * & "},   {"const T*", "const T", "*"},
+    };
+    for (const Case& c : cases)
+    {
+        std::string head = "?";
+        std::string tail = "?";
+        splitTrailingDeclaratorMarks(c.text, head, tail);
+        EXPECT_EQ(head, c.head) << c.text;
+        EXPECT_EQ(tail, c.tail) << c.text;
+    }
+}
+
+TEST(FormatterHelpers, StartsWithParen)
+{
+    EXPECT_TRUE(startsWithParen("(a)"));
+    EXPECT_TRUE(startsWithParen(" \n\t(a)"));
+    EXPECT_FALSE(startsWithParen("= (a)"));
+    EXPECT_FALSE(startsWithParen(""));
+    EXPECT_FALSE(startsWithParen("   "));
+}
+
+TEST(FormatterHelpers, RespaceBracketed)
+{
+    struct Case
+    {
+        const char* text;
+        WhiteSpaceValue afterOpen;
+        WhiteSpaceValue beforeClose;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"( *pf )", NO_SPACE_WS, NO_SPACE_WS, "(*pf)"},
+        {"(*pf)", SPACE_WS, SPACE_WS, "( *pf )"},
+        {"( *pf )", EMPTY_WS, NO_SPACE_WS, "( *pf)"},
+        {"( *pf )", NO_SPACE_WS, EMPTY_WS, "(*pf )"},
+        {"(  )", NO_SPACE_WS, NO_SPACE_WS, "()"},
+        {"()", SPACE_WS, SPACE_WS, "( )"},
+        {"(", SPACE_WS, SPACE_WS, "("},
+    };
+    for (const Case& c : cases)
+    {
+        std::string text = c.text;
+        respaceBracketed(text, c.afterOpen, c.beforeClose);
+        EXPECT_EQ(text, c.result) << c.text;
+    }
+}
+
+TEST(FormatterHelpers, ClassBodyEndsDeclaration)
+{
+    auto declaration = [](bool braced, bool member, const Position& end) {
+        auto* body = braced ? new Cpp::ClassBodyNode(Position(1, 9), Position(1, 20)) : new Cpp::ClassBodyNode();
+        if (member)
+            body->add(new Cpp::ExprNode("int x;", Position(1, 11), Position(1, 16)));
+        Cpp::ClassDeclNode node(new Cpp::ClassHeadNode(nullptr, nullptr), body);
+        node.setEnd(end);
+        return classBodyEndsDecl(node);
+    };
+    EXPECT_TRUE(declaration(true, true, Position(1, 20)));
+    // Declarators after the brace.
+    EXPECT_FALSE(declaration(true, true, Position(1, 23)));
+    EXPECT_FALSE(declaration(true, false, Position(1, 20)));
+    EXPECT_FALSE(declaration(false, true, Position(1, 16)));
+    Cpp::ClassDeclNode forward(new Cpp::ClassHeadNode(nullptr, nullptr), nullptr);
+    EXPECT_FALSE(classBodyEndsDecl(forward));
+}
+
+TEST(FormatterHelpers, StartsWithDirective)
+{
+    Cpp::PreprocDirectiveNode directive("#if A\n", Position(2, 1), Position(3, 0));
+    EXPECT_TRUE(startsWithDirective(&directive));
+    EXPECT_FALSE(startsWithDirective(nullptr));
+
+    Cpp::BlockNode unbraced;
+    unbraced.add(new Cpp::PreprocDirectiveNode("#if A\n", Position(2, 1), Position(3, 0)));
+    EXPECT_TRUE(startsWithDirective(&unbraced));
+
+    Cpp::BlockNode braced(Position(1, 1), Position(5, 1));
+    braced.add(new Cpp::PreprocDirectiveNode("#if A\n", Position(2, 1), Position(3, 0)));
+    EXPECT_FALSE(startsWithDirective(&braced));
+
+    Cpp::BlockNode statement;
+    statement.add(new Cpp::ExprNode("x;", Position(2, 1), Position(2, 2)));
+    EXPECT_FALSE(startsWithDirective(&statement));
+}
+
+TEST(FormatterHelpers, SemicolonsAtDepthZeroAreTokens)
+{
+    using Offsets = std::vector<std::string::size_type>;
+    EXPECT_EQ(semicolonsAtDepthZero("int i = 0; i < n; ++i"), (Offsets{9, 16}));
+    EXPECT_EQ(semicolonsAtDepthZero(";;"), (Offsets{0, 1}));
+    // Semicolons in literals, comments and nested brackets are not clause
+    // ends.
+    EXPECT_EQ(semicolonsAtDepthZero("p = \";\"; *p != ';'; /* ; */ ++p"), (Offsets{7, 18}));
+    EXPECT_EQ(semicolonsAtDepthZero("a = f([]{ x; y; }); b;\n // ;\n c"), (Offsets{18, 21}));
+    // Offsets count across lines.
+    EXPECT_EQ(semicolonsAtDepthZero("a;\n\tb;\nc"), (Offsets{1, 5}));
+    EXPECT_TRUE(semicolonsAtDepthZero("auto x : xs").empty());
+    EXPECT_TRUE(semicolonsAtDepthZero("").empty());
+}

@@ -1,0 +1,262 @@
+// Whole small files in and out: blocks, control statements, else if,
+// switch and case labels, for clauses, labels and asm statements.
+
+#include "VantleConstants.h"
+#include "support/FormatRun.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+struct Case
+{
+    const char* name;
+    Vantle::PropertySet scheme;
+    std::string input;
+    std::string expected;
+};
+
+// Function bodies with their braces on lines of their own, indented by
+// four blanks; control statements with the opening brace on the head's
+// line and parentheses without blanks inside.
+Vantle::PropertySet statementScheme(std::initializer_list<SchemeEntry> more)
+{
+    return withEntries(schemeOf({
+                           ws(LEFT_MARGIN, ""),
+                           ws(WS_BEFORE_FN_OPEN_BRACE, "\n"),
+                           ws(WS_AFTER_FN_OPEN_BRACE, "\n"),
+                           ws(INDENT_FN_CONTENT, "    "),
+                           ws(WS_BEFORE_FN_CLOSE_BRACE, "\n"),
+                           ws(WS_BEFORE_CS_OPEN_BRACE, " "),
+                           ws(WS_AFTER_CS_OPEN_BRACE, "\n"),
+                           ws(WS_BEFORE_CS_CLOSE_BRACE, "\n"),
+                           ws(INDENT_CS_CONTENT, "    "),
+                           ws(WS_BETWEEN_CS, " "),
+                           ws(WS_AFTER_CS_KEY, " "),
+                           ws(WS_AFTER_CS_OPEN_PAREN, ""),
+                           ws(WS_BEFORE_CS_CLOSE_PAREN, ""),
+                       }),
+                       more);
+}
+
+const std::string chains = "void run(int n) {\n"
+                           "if(  n > 0 ) { go(n); }\n"
+                           "else\n"
+                           "   if (n<0) back(n);\n"
+                           "else { stop(); }\n"
+                           "  while(more()){next();}\n"
+                           "do { once(); }\n"
+                           "while (again());\n"
+                           "try { risky(); } catch ( const Error &e ) { report(e); }\n"
+                           "}\n";
+
+const std::string commentsAndDirectives = "void f(int n)\n"
+                                          "{\n"
+                                          "    if (n) {\n"
+                                          "        a();\n"
+                                          "    }\n"
+                                          "    // why\n"
+                                          "    else {\n"
+                                          "        b();\n"
+                                          "    }\n"
+                                          "    if (n)\n"
+                                          "    {\n"
+                                          "#if A\n"
+                                          "        c();\n"
+                                          "#endif\n"
+                                          "    }\n"
+                                          "    while(  n  )n--;\n"
+                                          "}\n";
+
+const std::string switchStatement = "void run(int n) {\n"
+                                    "switch(n){\n"
+                                    "case 1: one(); break;\n"
+                                    "   case 2:\n"
+                                    "#ifdef TWO\n"
+                                    "     two();\n"
+                                    "#endif\n"
+                                    "     break;\n"
+                                    "default: other();\n"
+                                    "}\n"
+                                    "}\n";
+
+const std::string forStatements = "void f()\n"
+                                  "{\n"
+                                  "    for(int i=0;i<n;++i){step(i);}\n"
+                                  "    for (p = \";\"; *p != ';'; ++p)\n"
+                                  "        ;\n"
+                                  "    for (auto x : xs) use(x);\n"
+                                  "}\n";
+
+const Case cases[] = {
+    {"braces on the head's line, else and catch joined, else if on the else line", statementScheme({}), chains,
+     "void run(int n)\n"
+     "{\n"
+     "    if (n > 0) {\n"
+     "        go(n);\n"
+     "    } else if (n<0)\n"
+     "        back(n);\n"
+     "    else {\n"
+     "        stop();\n"
+     "    }\n"
+     "    while (more()) {\n"
+     "        next();\n"
+     "    }\n"
+     "    do {\n"
+     "        once();\n"
+     "    } while (again());\n"
+     "    try {\n"
+     "        risky();\n"
+     "    } catch (const Error &e) {\n"
+     "        report(e);\n"
+     "    }\n"
+     "}\n"},
+    {"braces and every part on lines of their own",
+     statementScheme({ws(WS_BEFORE_CS_OPEN_BRACE, "\n"), ws(WS_BETWEEN_CS, "\n")}), chains,
+     "void run(int n)\n"
+     "{\n"
+     "    if (n > 0)\n"
+     "    {\n"
+     "        go(n);\n"
+     "    }\n"
+     "    else if (n<0)\n"
+     "        back(n);\n"
+     "    else\n"
+     "    {\n"
+     "        stop();\n"
+     "    }\n"
+     "    while (more())\n"
+     "    {\n"
+     "        next();\n"
+     "    }\n"
+     "    do\n"
+     "    {\n"
+     "        once();\n"
+     "    }\n"
+     "    while (again());\n"
+     "    try\n"
+     "    {\n"
+     "        risky();\n"
+     "    }\n"
+     "    catch (const Error &e)\n"
+     "    {\n"
+     "        report(e);\n"
+     "    }\n"
+     "}\n"},
+    {"a comment between the parts stays with the text around it; a directive that opens a body starts its line",
+     statementScheme({ws(WS_AFTER_CS_OPEN_BRACE, " ")}), commentsAndDirectives,
+     "void f(int n)\n"
+     "{\n"
+     "    if (n) { a();\n"
+     "    }\n"
+     "    // why\n"
+     "    else { b();\n"
+     "    }\n"
+     "    if (n) {\n"
+     "#if A\n"
+     "        c();\n"
+     "#endif\n"
+     "    }\n"
+     "    while (n) n--;\n"
+     "}\n"},
+    {"switch with labels and statements indented from the switch keyword",
+     statementScheme({ws(INDENT_CS_CASE_LABELS, "  "), ws(INDENT_CS_CASE_CONTENT, "    "),
+                      ws(WS_AFTER_CS_CASE_LABELS, "\n")}),
+     switchStatement,
+     "void run(int n)\n"
+     "{\n"
+     "    switch (n) {\n"
+     "      case 1:\n"
+     "        one(); break;\n"
+     "      case 2:\n"
+     "#ifdef TWO\n"
+     "        two();\n"
+     "#endif\n"
+     "        break;\n"
+     "      default:\n"
+     "        other();\n"
+     "    }\n"
+     "}\n"},
+    {"a statement joins its case label; a directive after a label keeps a line of its own",
+     statementScheme({ws(INDENT_CS_CASE_LABELS, ""), ws(INDENT_CS_CASE_CONTENT, "    "),
+                      ws(WS_AFTER_CS_CASE_LABELS, " ")}),
+     switchStatement,
+     "void run(int n)\n"
+     "{\n"
+     "    switch (n) {\n"
+     "    case 1: one(); break;\n"
+     "    case 2:\n"
+     "#ifdef TWO\n"
+     "        two();\n"
+     "#endif\n"
+     "        break;\n"
+     "    default: other();\n"
+     "    }\n"
+     "}\n"},
+    {"for clauses one blank apart; semicolons inside literals split nothing",
+     statementScheme({ws(WS_BETWEEN_CS_FOR_CLAUSES, " ")}), forStatements,
+     "void f()\n"
+     "{\n"
+     "    for (int i=0; i<n; ++i) {\n"
+     "        step(i);\n"
+     "    }\n"
+     "    for (p = \";\"; *p != ';'; ++p)\n"
+     "        ;\n"
+     "    for (auto x : xs)\n"
+     "        use(x);\n"
+     "}\n"},
+    {"for clauses aligned under the first", statementScheme({flag(ALIGN_CS_FOR_CLAUSES_LEFT, true)}), forStatements,
+     "void f()\n"
+     "{\n"
+     "    for (int i=0;\n"
+     "         i<n;\n"
+     "         ++i) {\n"
+     "        step(i);\n"
+     "    }\n"
+     "    for (p = \";\";\n"
+     "         *p != ';';\n"
+     "         ++p)\n"
+     "        ;\n"
+     "    for (auto x : xs)\n"
+     "        use(x);\n"
+     "}\n"},
+    {"free blocks with the global brace keys",
+     statementScheme({ws(GLOBAL_WS_BEFORE_OPEN_BRACE, "\n"), ws(GLOBAL_WS_AFTER_OPEN_BRACE, "\n"),
+                      ws(GLOBAL_INDENT_CONTENT, "  "), ws(GLOBAL_WS_BEFORE_CLOSE_BRACE, "\n")}),
+     "void f()\n{\n  {a();\n  { b(); }\n  }\n  {}\n}\n",
+     "void f()\n"
+     "{\n"
+     "    {\n"
+     "      a();\n"
+     "      {\n"
+     "        b();\n"
+     "      }\n"
+     "    }\n"
+     "    {\n"
+     "    }\n"
+     "}\n"},
+    {"asm statements: one-line forms copied, the braced form's lines indented like a block; a label",
+     statementScheme({ws(GLOBAL_INDENT_CONTENT, "    ")}),
+     "void f()\n{\n    __asm mov eax, 1\n    __asm {\n        mov eax, 2\n   push eax\n    }\nretry:\n    g();\n}\n",
+     "void f()\n"
+     "{\n"
+     "    __asm mov eax, 1\n"
+     "    __asm {\n"
+     "        mov eax, 2\n"
+     "        push eax\n"
+     "    }\n"
+     "    retry:\n"
+     "    g();\n"
+     "}\n"},
+};
+
+} // namespace
+
+TEST(CppFormatterStatements, WholeFilesPerScheme)
+{
+    for (const Case& c : cases)
+        EXPECT_EQ(formatted(c.input, c.scheme), c.expected) << c.name;
+}

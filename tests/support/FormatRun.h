@@ -1,0 +1,28 @@
+#pragma once
+
+#include "SchemeFragment.h"
+#include "Vantle_PropertySet.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+// Running whole texts through the formatting engine in tests; schemes come
+// from SchemeFragment.h.
+
+// base with the entries of more added (replacing entries of the same key
+// and type).
+Vantle::PropertySet withEntries(Vantle::PropertySet base, std::initializer_list<SchemeEntry> more);
+
+// Formats input end to end with scheme and the engine's protected regions.
+// Fails the test when the run does not succeed or when the output breaks
+// one of the formatter's invariants (see keepsInvariants).
+std::string formatted(const std::string& input, const Vantle::PropertySet& scheme);
+
+// The invariants of every formatting pass between an input and its output:
+// the same tokens in the same order, only white space changed between them
+// (so a "//" comment and a preprocessor line still end their lines, their
+// line ends being part of their tokens), and every preprocessor line still
+// at the start of its line.
+::testing::AssertionResult keepsInvariants(const std::string& input, const std::string& output);
