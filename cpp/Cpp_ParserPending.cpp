@@ -6,36 +6,6 @@
 
 namespace Cpp {
 
-EnumDeclNode* Parser::parseEnumDecl(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
-EnumHeadNode* Parser::parseEnumHead(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
-EnumBodyNode* Parser::parseEnumBody(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
-NamespaceDeclNode* Parser::parseNamespaceDecl(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
-NamespaceHeadNode* Parser::parseNamespaceHead(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
-NamespaceBodyNode* Parser::parseNamespaceBody(Trn::TokenBuffer&)
-{
-    return nullptr;
-}
-
 DeclNode* Parser::parseExternDecl(Trn::TokenBuffer&)
 {
     return nullptr;

@@ -272,6 +272,52 @@ Class 1:1-1:40
       Id "b" 1:36-1:36
 )~",
          ""},
+        {"class X {\n#ifdef DEBUG\n  void dump();\n#endif\n  enum { A, B };\n  struct Y { int c; };\n  template <class T> void f(T);\n  friend class Z;\n  void g() { }\n};",
+         R"~(
+Class 1:1-10:2
+  ClassHead 1:1-1:7
+    ClassName key=0 "class X" 1:1-1:7
+  ClassBody 1:9-10:1
+    Directive "#ifdef DEBUG\n" 2:1-3:0
+    Function 3:3-3:14
+      FunctionHead 3:3-3:14
+        Return "void" 3:3-3:6
+        Id "dump" 3:8-3:11
+        Params 3:12-3:13
+    Directive "#endif\n" 4:1-5:0
+    Enum 5:3-5:16
+      EnumHead "enum" 5:3-5:6
+      EnumBody 5:8-5:15
+        Expr "A" 5:10-5:10
+        Expr "B" 5:13-5:13
+    Class 6:3-6:22
+      ClassHead 6:3-6:10
+        ClassName key=1 "struct Y" 6:3-6:10
+      ClassBody 6:12-6:21
+        Data 6:14-6:19
+          Type "int" 6:14-6:16
+          Id "c" 6:18-6:18
+    Template 7:3-7:20
+      Keyword template 7:3-7:10
+      Params 7:12-7:20
+        Param "class T" 7:13-7:19
+    Function 7:22-7:31
+      FunctionHead 7:22-7:31
+        Return "void" 7:22-7:25
+        Id "f" 7:27-7:27
+        Params 7:28-7:30
+          Param "T" 7:29-7:29
+    Data 8:3-8:17
+      Type "friend class" 8:3-8:14
+      Id "Z" 8:16-8:16
+    Function 9:3-9:14
+      FunctionHead 9:3-9:10
+        Return "void" 9:3-9:6
+        Id "g" 9:8-9:8
+        Params 9:9-9:10
+      Block 9:12-9:14
+)~",
+         ""},
         {"class X { namespace N {} };",
          R"~(
 Class 1:1-1:27
@@ -285,6 +331,98 @@ Class 1:1-1:27
          R"~(
 0@1:11 Namespace declaration illegal inside class declaration.
 0@1:23 Expected an identifier for the class name.
+)~"},
+    });
+}
+
+// Each enumerator is the text of its tokens; comments and preprocessor
+// lines between enumerators are children of the body.
+TEST(ParserEnums, HeadsAndEnumerators)
+{
+    TreeDump::expectParses({
+        {"enum Color { Red, Green = 2, Blue };",
+         R"~(
+Enum 1:1-1:36
+  EnumHead "enum Color" 1:1-1:10
+  EnumBody 1:12-1:35
+    Expr "Red" 1:14-1:16
+    Expr "Green = 2" 1:19-1:27
+    Expr "Blue" 1:30-1:33
+)~",
+         ""},
+        {"enum { A, B, }; enum E {};",
+         R"~(
+Enum 1:1-1:15
+  EnumHead "enum" 1:1-1:4
+  EnumBody 1:6-1:14
+    Expr "A" 1:8-1:8
+    Expr "B" 1:11-1:11
+Enum 1:17-1:26
+  EnumHead "enum E" 1:17-1:22
+  EnumBody 1:24-1:25
+)~",
+         ""},
+        {"enum { A, // first\nB };",
+         R"~(
+Enum 1:1-2:4
+  EnumHead "enum" 1:1-1:4
+  EnumBody 1:6-2:3
+    Expr "A" 1:8-1:8
+    Comment "// first\n" 1:11-2:0
+    Expr "B" 2:1-2:1
+)~",
+         ""},
+        {"enum { A // first\n, B };",
+         R"~(
+Enum 1:1-2:6
+  EnumHead "enum" 1:1-1:4
+  EnumBody 1:6-2:5
+    Expr "A" 1:8-1:8
+    Comment "// first\n" 1:10-2:0
+    Expr "B" 2:3-2:3
+)~",
+         ""},
+        {"enum E {\nA,\n#ifdef EXTRA\nC,\n#endif\nB };",
+         R"~(
+Enum 1:1-6:4
+  EnumHead "enum E" 1:1-1:6
+  EnumBody 1:8-6:3
+    Expr "A" 2:1-2:1
+    Directive "#ifdef EXTRA\n" 3:1-4:0
+    Expr "C" 4:1-4:1
+    Directive "#endif\n" 5:1-6:0
+    Expr "B" 6:1-6:1
+)~",
+         ""},
+        {"typedef enum { X, Y } Mode;",
+         R"~(
+Enum 1:1-1:21
+  EnumHead "typedef enum" 1:1-1:12
+  EnumBody 1:14-1:21
+    Expr "X" 1:16-1:16
+    Expr "Y" 1:19-1:19
+Data 1:23-1:27
+  Id "Mode" 1:23-1:26
+)~",
+         ""},
+        {"enum { X = sizeof ( int ), Y = 1 << 3 };",
+         R"~(
+Enum 1:1-1:40
+  EnumHead "enum" 1:1-1:4
+  EnumBody 1:6-1:39
+    Expr "X = sizeof ( int )" 1:8-1:25
+    Expr "Y = 1 << 3" 1:28-1:37
+)~",
+         ""},
+        {"enum E { A, B\nclass X { int a; };\n};",
+         R"~(
+Enum 1:1-3:2
+  EnumHead "enum E" 1:1-1:6
+  EnumBody 1:8-0:0
+    Expr "A" 1:10-1:10
+)~",
+         R"~(
+0@2:1 Expected "}" first to close enum declaration.
 )~"},
     });
 }

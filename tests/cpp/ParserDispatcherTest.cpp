@@ -48,6 +48,21 @@ Data 1:32-1:33
   Id "P" 1:32-1:32
 )~",
          ""},
+        {"enum E { A, B }; enum E e; enum E;",
+         R"~(
+Enum 1:1-1:16
+  EnumHead "enum E" 1:1-1:6
+  EnumBody 1:8-1:15
+    Expr "A" 1:10-1:10
+    Expr "B" 1:13-1:13
+Data 1:18-1:26
+  Type "enum E" 1:18-1:23
+  Id "e" 1:25-1:25
+Data 1:28-1:34
+  Type "enum" 1:28-1:31
+  Id "E" 1:33-1:33
+)~",
+         ""},
         {"int f(int a) const throw() { return a; }",
          R"~(
 Function 1:1-1:40

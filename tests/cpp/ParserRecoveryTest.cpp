@@ -27,6 +27,20 @@ Data 2:1-2:10
 0@1:26 Expected '(' as part of exception specification clause 'throw()'. Got: int
 7@1:11 The statement cannot be parsed.
 )~"},
+        {"namespace N { int a; public: int b; }\nint after;",
+         R"~(
+Namespace 1:1-1:11
+  NamespaceHead "N" 1:1-1:11
+Data 1:28-1:35
+  Type ": int" 1:28-1:32
+  Id "b" 1:34-1:34
+Data 2:1-2:10
+  Type "int" 2:1-2:3
+  Id "after" 2:5-2:9
+)~",
+         R"~(
+7@1:22 The statement cannot be parsed.
+)~"},
         {"};\n;\nint after;",
          R"~(
 Data 3:1-3:10
@@ -107,6 +121,18 @@ Function 1:1-1:24
 )~",
          R"~(
 1@1:24 Unexpected EOF found.
+)~"},
+        {"namespace N { int a;",
+         R"~(
+Namespace 1:1-0:0
+  NamespaceHead "N" 1:1-1:11
+  NamespaceBody 1:13-0:0
+    Data 1:15-1:20
+      Type "int" 1:15-1:17
+      Id "a" 1:19-1:19
+)~",
+         R"~(
+1@1:20 Unexpected EOF found.
 )~"},
         {"enum E { A, B",
          "",
@@ -252,7 +278,45 @@ Function 1:1-0:0
          R"~(
 1@2:1 Unexpected EOF found.
 )~"},
+        {"enum { A = (1, B }; int z;",
+         R"~(
+Enum 1:1-1:19
+  EnumHead "enum" 1:1-1:4
+  EnumBody 1:6-1:18
+    Expr "A = ( 1" 1:8-1:13
+    Expr "B" 1:16-1:16
+Data 1:21-1:26
+  Type "int" 1:21-1:23
+  Id "z" 1:25-1:25
+)~",
+         ""},
     });
+}
+
+// Bodies and blocks nested deeper than the parser follows are read over with
+// one diagnostic; the parse ends and the braces around stay matched.
+TEST(ParserRecovery, DeepNestingEnds)
+{
+    auto repeat = [](const std::string& text, int times) {
+        std::string result;
+        for (int i = 0; i < times; ++i)
+            result += text;
+        return result;
+    };
+    const std::string inputs[] = {
+        repeat("{", 5000) + repeat("}", 5000) + "int after;",
+        "void f() { if (a) x;" + repeat(" else if (b) y;", 3000) + " }\nint after;",
+        repeat("namespace A { ", 3000) + repeat("} ", 3000) + "int after;",
+        repeat("class A { ", 3000) + repeat("}; ", 3000) + "int after;",
+        repeat("class A { void f() { ", 1500) + repeat("} }; ", 1500) + "int after;",
+    };
+    for (const std::string& input : inputs)
+    {
+        const TreeDump::Parsed parsed = TreeDump::parse(input);
+        EXPECT_NE(parsed.diagnostics.find("The statement cannot be parsed."), std::string::npos)
+            << input.substr(0, 40);
+        EXPECT_NE(parsed.tree.find("Id \"after\""), std::string::npos) << input.substr(0, 40);
+    }
 }
 
 } // namespace

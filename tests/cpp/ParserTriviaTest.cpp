@@ -52,6 +52,15 @@ Function 1:1-1:38
       Param "int a" 1:15-1:27
 )~",
          ""},
+        {"namespace N {\n#pragma once\n/* h */ }",
+         R"~(
+Namespace 1:1-3:9
+  NamespaceHead "N" 1:1-1:11
+  NamespaceBody 1:13-3:9
+    Directive "#pragma once\n" 2:1-3:0
+    Comment "/* h */" 3:1-3:7
+)~",
+         ""},
         {"#define A /* j */ 2\nint x; // k\n",
          R"~(
 Directive "#define A /* j */ 2\n" 1:1-2:0

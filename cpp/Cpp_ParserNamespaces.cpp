@@ -1,0 +1,154 @@
+// Namespace definitions, read from the main stream.
+
+#include "Cpp_Parser.h"
+
+#include "Cpp_CommentNode.h"
+#include "Cpp_DeclNode.h"
+#include "Cpp_ExprNode.h"
+#include "Cpp_NamespaceBodyNode.h"
+#include "Cpp_NamespaceDeclNode.h"
+#include "Cpp_NamespaceHeadNode.h"
+#include "Cpp_ParserHelpers.h"
+#include "Cpp_PreprocDirectiveNode.h"
+#include "Cpp_TemplateNode.h"
+#include "Trn_TokenBuffer.h"
+
+#include <memory>
+
+namespace Cpp {
+
+namespace {
+
+// "namespace fs = std;" when n is the look-ahead position of the word after
+// "namespace".
+bool isNamespaceAlias(Trn::TokenBuffer& tokens, int n)
+{
+    return tokens.peek(n).kind() == Identifier && tokens.peek(n + 1).kind() == Assign;
+}
+
+} // namespace
+
+NamespaceDeclNode* Parser::parseNamespaceDecl(Trn::TokenBuffer& tokens)
+{
+    skipTrivia(tokens);
+    const Trn::Token keyword = tokens.get();
+    if (keyword.kind() != KwNamespace)
+    {
+        tokens.unget();
+        addText("Expected \"namespace\".", positionOf(keyword));
+        return nullptr;
+    }
+    skipTrivia(tokens);
+    if (isNamespaceAlias(tokens, 1))
+    {
+        // An alias definition makes no node.
+        skipThrough(tokens, Semicolon);
+        return nullptr;
+    }
+    tokens.unget(keyword);
+    std::unique_ptr<NamespaceHeadNode> head(parseNamespaceHead(tokens));
+    skipTrivia(tokens);
+    NamespaceBodyNode* body = parseNamespaceBody(tokens);
+    return new NamespaceDeclNode(head.release(), body);
+}
+
+NamespaceHeadNode* Parser::parseNamespaceHead(Trn::TokenBuffer& tokens)
+{
+    skipTrivia(tokens);
+    const Trn::Token keyword = tokens.get();
+    if (keyword.kind() != KwNamespace)
+    {
+        tokens.unget();
+        addText("Expected \"namespace\".", positionOf(keyword));
+        return nullptr;
+    }
+    std::string name;
+    Position end = keyword.end();
+    skipTrivia(tokens);
+    if (tokens.peek(1).kind() == Identifier)
+    {
+        const Trn::Token identifier = tokens.get();
+        name = identifier.text();
+        end = identifier.end();
+    }
+    return new NamespaceHeadNode(name, keyword.start(), end);
+}
+
+NamespaceBodyNode* Parser::parseNamespaceBody(Trn::TokenBuffer& tokens)
+{
+    skipTrivia(tokens);
+    const Trn::Token open = tokens.get();
+    if (open.kind() != LBrace)
+    {
+        tokens.unget();
+        addText("Expected:: \"{\".", positionOf(open));
+        return nullptr;
+    }
+    NestingGuard guard(nesting_, MaxNesting);
+    auto body = std::make_unique<NamespaceBodyNode>(open.start(), Position());
+    if (guard.tooDeep())
+    {
+        skipDeepBody(tokens, open, *body);
+        return body.release();
+    }
+
+    int depth = 1;
+    while (depth > 0)
+    {
+        collectTrivia(tokens, *body);
+        const Trn::Token before = tokens.peek(1);
+        const Trn::Token token = tokens.get();
+        const int kind = token.kind();
+        switch (kind)
+        {
+        case LBrace:
+            ++depth;
+            break;
+        case RBrace:
+            if (--depth == 0)
+                body->setEnd(token.end());
+            break;
+        case Semicolon:
+            break;
+        case KwNamespace:
+            collectTrivia(tokens, *body);
+            if (isNamespaceAlias(tokens, 1))
+                skipThrough(tokens, Semicolon); // an alias makes no node
+            else
+            {
+                tokens.unget(token);
+                body->add(parseNamespaceDecl(tokens));
+            }
+            break;
+        case KwExtern:
+            tokens.unget();
+            body->add(parseExternDecl(tokens));
+            break;
+        case KwUsing:
+            skipThroughKeepingTrivia(tokens, *body, Semicolon);
+            break;
+        case KwTemplate:
+            tokens.unget();
+            addTemplateHead(tokens, *body);
+            break;
+        default:
+            if (isEndKind(kind))
+            {
+                addEofAtLastToken(tokens);
+                return body.release();
+            }
+            tokens.unget();
+            DeclNode* member = parseDeclarationStatement(tokens, false, true);
+            if (!member)
+                return nullptr; // the members after the failed one go to the enclosing loop
+            body->add(member);
+        }
+        // Every round takes at least one token, whatever the member routines
+        // left.
+        if (isSameToken(before, tokens.peek(1)))
+            tokens.get();
+    }
+    return body.release();
+}
+
+} // namespace Cpp
