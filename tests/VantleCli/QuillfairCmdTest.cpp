@@ -97,11 +97,6 @@ std::string formattedWith(const std::string& schemeFile, const std::string& text
     return out.str();
 }
 
-std::string sampleText(const std::string& name)
-{
-    return fileText(std::string(QF_DATA_DIR) + "/samples/" + name);
-}
-
 } // namespace
 
 TEST_F(QuillfairCmd, FileToFileOnAFreshHome)
@@ -124,7 +119,8 @@ TEST_F(QuillfairCmd, FileToFileOnAFreshHome)
 
 TEST_F(QuillfairCmd, StandardInputToStandardOutputWithEachBuiltInScheme)
 {
-    const std::string sample = sampleText("csv_report.cpp");
+    // Laid out differently by each of them.
+    const std::string sample = "namespace n{\nclass A{\npublic:\nint f(int x){if(x){return 1;}else{return 2;}}\n};\n}\n";
     for (const std::string scheme : {"Default", "Stroustrup", "Attached"})
     {
         const ProgramResult result = run({"--scheme", scheme, "-", "-"}, sample);
@@ -204,6 +200,19 @@ TEST_F(QuillfairCmd, OutputThatCannotBeWrittenLeavesTheOldFileWhole)
     EXPECT_EQ(fileText(workFile("locked.cpp")), "old\n");
     EXPECT_EQ(modeOf(workFile("locked.cpp")), 0444u);
     EXPECT_EQ(folderContents(work()), (std::vector<std::string>{"folder", "in.cpp", "locked.cpp"}));
+}
+
+TEST_F(QuillfairCmd, ADeviceAsOutputIsWrittenNotReplaced)
+{
+    writeWorkFile("in.cpp", MESSY_SOURCE);
+    EXPECT_EQ(run({"-s", "Default", "in.cpp", "/dev/null"}).status, 0);
+    struct stat status;
+    ASSERT_EQ(stat("/dev/null", &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+
+    const ProgramResult full = run({"-s", "Default", "in.cpp", "/dev/full"});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "Error: could not open output file for writing.\n");
 }
 
 TEST_F(QuillfairCmd, AParseFailureWritesOneLinePerDiagnosticAndNoOutput)
