@@ -67,7 +67,6 @@ int FormatCommand::run(std::istream& standardInput, std::ostream& standardOutput
     }
 
     std::stringstream input(text, std::ios::in | std::ios::out);
-    text.clear();
     std::ostringstream output;
     DiagnosticList diagnostics;
     const FormatSettings settings(scheme, getProtectedRegions());

@@ -32,6 +32,13 @@ std::string programDescription()
                         getVersion().c_str());
 }
 
+// The value of an argument; the parse has made sure every one was given.
+std::string valueOf(const CmdArgStr& arg)
+{
+    const char* value = arg;
+    return value ? value : "";
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -56,8 +63,7 @@ int main(int argc, char* argv[])
         CmdArgvIter iter(argc - 1, argv + 1);
         cmd.parse(iter);
 
-        FormatCommand command(static_cast<const char*>(scheme), static_cast<const char*>(infile),
-                              static_cast<const char*>(outfile));
+        FormatCommand command(valueOf(scheme), valueOf(infile), valueOf(outfile));
         return command.run(std::cin, std::cout, std::cerr);
     });
 }
