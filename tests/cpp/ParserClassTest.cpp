@@ -332,6 +332,19 @@ Class 1:1-1:27
 0@1:11 Namespace declaration illegal inside class declaration.
 0@1:23 Expected an identifier for the class name.
 )~"},
+        {"class X { extern \"C\" int f(); };",
+         R"~(
+Class 1:1-1:32
+  ClassHead 1:1-1:7
+    ClassName key=0 "class X" 1:1-1:7
+  ClassBody 1:9-1:31
+    Function 1:11-1:29
+      FunctionHead 1:11-1:29
+        Return "extern "C" int" 1:11-1:24
+        Id "f" 1:26-1:26
+        Params 1:27-1:28
+)~",
+         ""},
     });
 }
 

@@ -165,6 +165,15 @@ Function 1:1-1:30
     Params 1:28-1:29
 )~",
          ""},
+        {"extern \"C\" (f)(int);",
+         R"~(
+FunctionPtr 1:1-1:20
+  Type " extern "C"" 1:1-1:10
+  Id " f )" 1:12-1:14
+  Params 1:15-1:19
+    Param "int" 1:16-1:18
+)~",
+         ""},
     });
 }
 

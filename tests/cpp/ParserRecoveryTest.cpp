@@ -41,6 +41,21 @@ Data 2:1-2:10
          R"~(
 7@1:22 The statement cannot be parsed.
 )~"},
+        {"extern \"C\" { int a; public: int b; }",
+         R"~(
+Linkage 1:1-1:36
+  Expr "extern "C"" 1:1-1:10
+  LinkageBody 1:12-1:36
+    Data 1:14-1:19
+      Type "int" 1:14-1:16
+      Id "a" 1:18-1:18
+    Data 1:27-1:34
+      Type ": int" 1:27-1:31
+      Id "b" 1:33-1:33
+)~",
+         R"~(
+0@1:21 public: protected: private: labels are illegal inside linkage blocks.
+)~"},
         {"};\n;\nint after;",
          R"~(
 Data 3:1-3:10
@@ -133,6 +148,18 @@ Namespace 1:1-0:0
 )~",
          R"~(
 1@1:20 Unexpected EOF found.
+)~"},
+        {"extern \"C\" { int a;",
+         R"~(
+Linkage 1:1-1:19
+  Expr "extern "C"" 1:1-1:10
+  LinkageBody 1:12-1:19
+    Data 1:14-1:19
+      Type "int" 1:14-1:16
+      Id "a" 1:18-1:18
+)~",
+         R"~(
+1@1:19 Unexpected EOF found.
 )~"},
         {"enum E { A, B",
          "",

@@ -101,6 +101,21 @@ Namespace 1:1-1:42
       Id "y" 1:39-1:39
 )~",
          ""},
+        {"namespace N { extern \"C\" { int f(); } }",
+         R"~(
+Namespace 1:1-1:39
+  NamespaceHead "N" 1:1-1:11
+  NamespaceBody 1:13-1:39
+    Linkage 1:15-1:37
+      Expr "extern "C"" 1:15-1:24
+      LinkageBody 1:26-1:37
+        Function 1:28-1:35
+          FunctionHead 1:28-1:35
+            Return "int" 1:28-1:30
+            Id "f" 1:32-1:32
+            Params 1:33-1:34
+)~",
+         ""},
         {"namespace N;",
          R"~(
 Namespace 1:1-1:11
@@ -117,6 +132,55 @@ Namespace 1:1-1:11
 TEST(ParserLinkageBlocks, SpecificationsAndBodies)
 {
     TreeDump::expectParses({
+        {"extern \"C\" { int f(void); int g(int); }",
+         R"~(
+Linkage 1:1-1:39
+  Expr "extern "C"" 1:1-1:10
+  LinkageBody 1:12-1:39
+    Function 1:14-1:25
+      FunctionHead 1:14-1:25
+        Return "int" 1:14-1:16
+        Id "f" 1:18-1:18
+        Params 1:19-1:24
+          Param "void" 1:20-1:23
+    Function 1:27-1:37
+      FunctionHead 1:27-1:37
+        Return "int" 1:27-1:29
+        Id "g" 1:31-1:31
+        Params 1:32-1:36
+          Param "int" 1:33-1:35
+)~",
+         ""},
+        {"extern \"C\" int f(void); extern int counter;",
+         R"~(
+Function 1:1-1:23
+  FunctionHead 1:1-1:23
+    Return "extern "C" int" 1:1-1:14
+    Id "f" 1:16-1:16
+    Params 1:17-1:22
+      Param "void" 1:18-1:21
+Data 1:25-1:43
+  Type "extern int" 1:25-1:34
+  Id "counter" 1:36-1:42
+)~",
+         ""},
+        {"extern \"C\" /* note */ { }",
+         R"~(
+Linkage 1:1-1:25
+  Expr "extern "C"" 1:1-1:10
+  LinkageBody 1:23-1:25
+)~",
+         ""},
+        {"extern { int x; }",
+         R"~(
+Linkage 1:1-1:17
+  Expr "extern" 1:1-1:8
+  LinkageBody 1:8-1:17
+    Data 1:10-1:15
+      Type "int" 1:10-1:12
+      Id "x" 1:14-1:14
+)~",
+         ""},
         {"extern \"C\" \"C++\" { }",
          R"~(
 Class 0:0-1:20
@@ -125,6 +189,79 @@ Class 0:0-1:20
 )~",
          R"~(
 0@1:18 Expected an identifier for the class name.
+)~"},
+        {"extern \"C\" {\n#include \"a.h\"\n}",
+         R"~(
+Linkage 1:1-3:1
+  Expr "extern "C"" 1:1-1:10
+  LinkageBody 1:12-3:1
+    Directive "#include "a.h"\n" 2:1-3:0
+)~",
+         ""},
+        {"extern \"C\" { namespace N { } extern \"C++\" { int g(); } using ::f; }",
+         R"~(
+Linkage 1:1-1:67
+  Expr "extern "C"" 1:1-1:10
+  LinkageBody 1:12-1:67
+    Namespace 1:14-1:28
+      NamespaceHead "N" 1:14-1:24
+      NamespaceBody 1:26-1:28
+    Linkage 1:30-1:54
+      Expr "extern "C++"" 1:30-1:41
+      LinkageBody 1:43-1:54
+        Function 1:45-1:52
+          FunctionHead 1:45-1:52
+            Return "int" 1:45-1:47
+            Id "g" 1:49-1:49
+            Params 1:50-1:51
+)~",
+         ""},
+    });
+}
+
+// Templates, access labels and statements are reported and dropped one
+// keyword at a time.
+TEST(ParserLinkageBlocks, RejectedKeywords)
+{
+    TreeDump::expectParses({
+        {"extern \"C\" { template <class T> void f(T); }",
+         R"~(
+Linkage 1:1-1:44
+  Expr "extern "C"" 1:1-1:10
+  LinkageBody 1:12-1:44
+    Function 1:23-1:42
+      FunctionHead 1:23-1:42
+        Return "< class T > void" 1:23-1:36
+        Id "f" 1:38-1:38
+        Params 1:39-1:41
+          Param "T" 1:40-1:40
+)~",
+         R"~(
+0@1:14 templates cannot be declared to have 'C' linkage.
+)~"},
+        {"extern \"C\" { public int a; }",
+         R"~(
+Linkage 1:1-1:28
+  Expr "extern "C"" 1:1-1:10
+  LinkageBody 1:12-1:28
+    Data 1:21-1:26
+      Type "int" 1:21-1:23
+      Id "a" 1:25-1:25
+)~",
+         R"~(
+0@1:14 public: protected: private: labels are illegal inside linkage blocks.
+)~"},
+        {"extern \"C\" { while int b; }",
+         R"~(
+Linkage 1:1-1:27
+  Expr "extern "C"" 1:1-1:10
+  LinkageBody 1:12-1:27
+    Data 1:20-1:25
+      Type "int" 1:20-1:22
+      Id "b" 1:24-1:24
+)~",
+         R"~(
+0@1:14 control statements (e.g. if, else, while) are illegal inside linkage blocks.
 )~"},
     });
 }

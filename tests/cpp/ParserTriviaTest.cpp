@@ -61,6 +61,14 @@ Namespace 1:1-3:9
     Comment "/* h */" 3:1-3:7
 )~",
          ""},
+        {"extern \"C\" { // i\n}",
+         R"~(
+Linkage 1:1-2:1
+  Expr "extern "C"" 1:1-1:10
+  LinkageBody 1:12-2:1
+    Comment "// i\n" 1:14-2:0
+)~",
+         ""},
         {"#define A /* j */ 2\nint x; // k\n",
          R"~(
 Directive "#define A /* j */ 2\n" 1:1-2:0

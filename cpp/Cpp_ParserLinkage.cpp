@@ -1,0 +1,169 @@
+// Declarations led by extern, and linkage blocks, read from the main stream.
+
+#include "Cpp_Parser.h"
+
+#include "Cpp_CommentNode.h"
+#include "Cpp_DeclNode.h"
+#include "Cpp_ExprNode.h"
+#include "Cpp_LinkageBlockBodyNode.h"
+#include "Cpp_LinkageBlockNode.h"
+#include "Cpp_NamespaceDeclNode.h"
+#include "Cpp_ParserHelpers.h"
+#include "Cpp_PreprocDirectiveNode.h"
+#include "Trn_TokenBuffer.h"
+
+#include <memory>
+
+namespace Cpp {
+
+namespace {
+
+// The keywords that lead a statement and have no place in a linkage block.
+bool isStatementKeyword(int kind)
+{
+    return isControlKeyword(kind) || kind == KwCase || kind == KwDefault;
+}
+
+} // namespace
+
+DeclNode* Parser::parseExternDecl(Trn::TokenBuffer& tokens)
+{
+    skipTrivia(tokens);
+    const Trn::Token keyword = tokens.peek(1);
+    if (keyword.kind() != KwExtern)
+    {
+        addText("Expected 'extern'. Got: " + keyword.text(), positionOf(keyword));
+        return nullptr;
+    }
+
+    // A linkage block: "extern", at most one string literal and '{', with
+    // comments and preprocessor lines anywhere between.
+    bool literalSeen = false;
+    bool linkageBlock = false;
+    for (int n = 2;; ++n)
+    {
+        const int kind = tokens.peek(n).kind();
+        if (isTriviaKind(kind))
+            continue;
+        if (kind == StringLiteral && !literalSeen)
+        {
+            literalSeen = true;
+            continue;
+        }
+        linkageBlock = kind == LBrace;
+        break;
+    }
+    if (linkageBlock)
+        return parseLinkageBlock(tokens);
+    // Otherwise an ordinary declaration that begins with "extern".
+    return parseDeclarationStatement(tokens, false, true);
+}
+
+LinkageBlockNode* Parser::parseLinkageBlock(Trn::TokenBuffer& tokens)
+{
+    skipTrivia(tokens);
+    const Trn::Token keyword = tokens.get();
+    if (keyword.kind() != KwExtern)
+    {
+        addText("Expected 'extern'. Got: " + keyword.text(), positionOf(keyword));
+        return nullptr;
+    }
+    std::string text = keyword.text();
+    Position end;
+    skipTrivia(tokens);
+    if (tokens.peek(1).kind() == StringLiteral)
+    {
+        const Trn::Token literal = tokens.get();
+        text += ' ';
+        text += literal.text();
+        end = literal.end();
+    }
+    else
+        end = tokens.peek(1).end();
+    auto specification = std::make_unique<ExprNode>(text, keyword.start(), end);
+
+    skipTrivia(tokens);
+    const Trn::Token open = tokens.peek(1);
+    if (open.kind() != LBrace)
+    {
+        addText("Expected '{'. Got: " + open.text(), positionOf(open));
+        return nullptr;
+    }
+    LinkageBlockBodyNode* body = parseLinkageBlockBody(tokens);
+    return new LinkageBlockNode(specification.release(), body);
+}
+
+LinkageBlockBodyNode* Parser::parseLinkageBlockBody(Trn::TokenBuffer& tokens)
+{
+    skipTrivia(tokens);
+    const Trn::Token open = tokens.get();
+    if (open.kind() != LBrace)
+    {
+        addText("Expected '{'. Got: " + open.text(), positionOf(open));
+        tokens.unget();
+        return nullptr;
+    }
+    NestingGuard guard(nesting_, MaxNesting);
+    auto body = std::make_unique<LinkageBlockBodyNode>(open.start(), Position());
+    if (guard.tooDeep())
+    {
+        skipDeepBody(tokens, open, *body);
+        return body.release();
+    }
+
+    int depth = 1;
+    while (depth > 0)
+    {
+        collectTrivia(tokens, *body);
+        const Trn::Token before = tokens.peek(1);
+        const Trn::Token token = tokens.get();
+        const int kind = token.kind();
+        if (kind == LBrace)
+            ++depth;
+        else if (kind == RBrace)
+        {
+            if (--depth == 0)
+                body->setEnd(token.end());
+        }
+        else if (kind == Semicolon)
+            continue;
+        else if (kind == KwExtern)
+        {
+            tokens.unget();
+            body->add(parseExternDecl(tokens));
+        }
+        else if (kind == KwNamespace)
+        {
+            tokens.unget();
+            body->add(parseNamespaceDecl(tokens));
+        }
+        else if (kind == KwUsing)
+            skipThroughKeepingTrivia(tokens, *body, Semicolon);
+        else if (kind == KwTemplate)
+            addText("templates cannot be declared to have 'C' linkage.", token.start());
+        else if (isAccessKeyword(kind))
+            addText("public: protected: private: labels are illegal inside linkage blocks.", token.start());
+        else if (isStatementKeyword(kind))
+            addText("control statements (e.g. if, else, while) are illegal inside linkage blocks.", token.start());
+        else if (isEndKind(kind))
+        {
+            addEofAtLastToken(tokens);
+            break;
+        }
+        else
+        {
+            tokens.unget();
+            DeclNode* member = parseDeclarationStatement(tokens, false, true);
+            if (!member)
+                return nullptr;
+            body->add(member);
+        }
+        // Every round takes at least one token, whatever the member routines
+        // left.
+        if (isSameToken(before, tokens.peek(1)))
+            tokens.get();
+    }
+    return body.release();
+}
+
+} // namespace Cpp
