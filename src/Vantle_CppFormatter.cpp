@@ -1,23 +1,26 @@
 #include "Vantle_CppFormatter.h"
 
-#include "CppFormatterHelpers.h"
 #include "Cpp_CommentNode.h"
 #include "Cpp_ExprNode.h"
 #include "Cpp_PreprocDirectiveNode.h"
 #include "Cpp_RootNode.h"
+#include "CppFormatterHelpers.h"
+#include "EngineText.h"
 #include "IndentSettings.h"
 #include "KeepBlanks.h"
 #include "PassDefaults.h"
-#include "ProtectedRegions.h"
 #include "Pellam_WhiteSpaceMode.h"
-#include "TextPredicates.h"
+#include "ProtectedRegions.h"
 #include "ScopedKeepBlanks.h"
-#include "VantleConstants.h"
-#include "WhiteSpaceEdits.h"
+#include "TextPredicates.h"
 #include "Vantle_DataOffsetCalculator.h"
 #include "Vantle_NameOffsetCalculator.h"
+#include "VantleConstants.h"
+#include "WhiteSpaceEdits.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace Vantle {
 
@@ -46,29 +49,7 @@ bool readBool(const PropertySet& properties, const std::string& key)
 } // namespace
 
 CppFormatter::CppFormatter(std::istream& in, std::ostream& out, const PropertySet& scheme)
-    : properties_(scheme), input_(in, 0, 1, 1, 0), output_(out, "", false, 0, 1, 1, 0), leftMargin_(EMPTY_WS),
-      globalWsBeforeOpenBrace_(EMPTY_WS), globalWsAfterOpenBrace_(EMPTY_WS), globalIndentContent_(EMPTY_WS),
-      globalWsBeforeCloseBrace_(EMPTY_WS), wsBeforeNsOpenBrace_(EMPTY_WS), wsAfterNsOpenBrace_(EMPTY_WS),
-      indentNsContent_(EMPTY_WS), wsBeforeNsCloseBrace_(EMPTY_WS), wsAfterClassName_(EMPTY_WS),
-      wsBeforeClassOpenBrace_(EMPTY_WS), wsAfterClassOpenBrace_(EMPTY_WS), indentClassContent_(EMPTY_WS),
-      wsBeforeClassCloseBrace_(EMPTY_WS), wsBeforeBaseClauses_(EMPTY_WS), wsBeforeBaseClausesComma_(EMPTY_WS),
-      wsBetweenBaseClauses_(EMPTY_WS), wsBeforeAccessSpecs_(EMPTY_WS), indentAccessSpecLabel_(EMPTY_WS),
-      wsAfterParamTypeId_(EMPTY_WS), wsAfterDdTypeId_(EMPTY_WS), indentDdContent_(EMPTY_WS),
-      wsAfterFnDefnReturnType_(EMPTY_WS), wsAfterFnDeclReturnType_(EMPTY_WS), wsBeforeClassInitList_(EMPTY_WS),
-      wsBeforeClassInits_(EMPTY_WS), wsBeforeClassInitsComma_(EMPTY_WS), wsBetweenClassInits_(EMPTY_WS),
-      wsAfterClassInitList_(EMPTY_WS), wsAfterFnName_(EMPTY_WS), wsBeforeFnOpenBrace_(EMPTY_WS),
-      wsAfterFnOpenBrace_(EMPTY_WS), indentFnContent_(EMPTY_WS), wsBeforeFnCloseBrace_(EMPTY_WS),
-      wsAfterFnOpenParen_(EMPTY_WS), wsBeforeFnComma_(EMPTY_WS), wsBetweenFnParams_(EMPTY_WS),
-      wsBeforeFnCloseParen_(EMPTY_WS), wsAfterDdName_(EMPTY_WS), wsAfterDdRbracket_(EMPTY_WS),
-      wsBetweenExprOpOperands_(EMPTY_WS), wsAfterFnCallName_(EMPTY_WS), wsBeforeTpOpenBracket_(EMPTY_WS),
-      wsAfterTpOpenBracket_(EMPTY_WS), wsBeforeTpComma_(EMPTY_WS), wsBetweenTpParams_(EMPTY_WS),
-      wsBeforeTpCloseBracket_(EMPTY_WS), wsAfterTpCloseBracket_(EMPTY_WS), wsBeforeCsOpenBrace_(EMPTY_WS),
-      wsAfterCsKey_(EMPTY_WS), wsAfterCsOpenBrace_(EMPTY_WS), wsBetweenCs_(EMPTY_WS), wsBeforeCsCloseBrace_(EMPTY_WS),
-      indentCsContent_(EMPTY_WS), wsBetweenCsForClauses_(EMPTY_WS), wsAfterCsOpenParen_(EMPTY_WS),
-      wsBeforeCsCloseParen_(EMPTY_WS), indentCsCaseContent_(EMPTY_WS), indentCsCaseLabels_(EMPTY_WS),
-      wsAfterCsCaseLabels_(EMPTY_WS), wsBeforeEnumOpenBrace_(EMPTY_WS), wsAfterEnumOpenBrace_(EMPTY_WS),
-      wsBeforeEnumCloseBrace_(EMPTY_WS), wsBeforeEnumComma_(EMPTY_WS), wsBetweenEnumElements_(EMPTY_WS),
-      indentEnumContent_(EMPTY_WS), exprFormatter_(properties_)
+    : properties_(scheme), input_(in, 0, 1, 1, 0), output_(out, "", false, 0, 1, 1, 0), exprFormatter_(properties_)
 {
     readProperties();
 }
@@ -245,11 +226,15 @@ void CppFormatter::emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& i
 {
     std::string text;
     in >> ReadThrough(node.getEnd()) >> text;
+    if (!text.empty())
+        lastInputChar_ = text.back();
     out << Verbatim(exprFormatter_.format(text, IndentSettings(out)));
 }
 
 void CppFormatter::emitComment(Cpp::CommentNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out)
 {
+    // A comment ends with a line end or with "*/".
+    lastInputChar_ = '\n';
     if (node.isLineComment())
     {
         ::copyThrough(in, out, node.getEnd());
@@ -269,6 +254,7 @@ void CppFormatter::emitComment(Cpp::CommentNode& node, Pellam::ITextDocStream& i
 void CppFormatter::emitDirective(Cpp::PreprocDirectiveNode& node, Pellam::ITextDocStream& in,
                                  Pellam::OIndentStream& out)
 {
+    lastInputChar_ = '\n';
     exprFormatter_.copyDirective(node.getStart(), node.getEnd(), in, out);
 }
 
@@ -276,6 +262,8 @@ std::string CppFormatter::readUpTo(const Position& position)
 {
     std::string text;
     input_ >> ReadUpTo(position) >> text;
+    if (!text.empty())
+        lastInputChar_ = text.back();
     return text;
 }
 
@@ -283,17 +271,25 @@ std::string CppFormatter::readThrough(const Position& position)
 {
     std::string text;
     input_ >> ReadThrough(position) >> text;
+    if (!text.empty())
+        lastInputChar_ = text.back();
     return text;
 }
 
+// As the engine's copy helpers: what was read is written only when the
+// input held it all.
 void CppFormatter::copyUpTo(const Position& position)
 {
-    ::copyUpTo(input_, output_, position);
+    const std::string text = readUpTo(position);
+    if (!input_.fail())
+        output_ << text;
 }
 
 void CppFormatter::copyThrough(const Position& position)
 {
-    ::copyThrough(input_, output_, position);
+    const std::string text = readThrough(position);
+    if (!input_.fail())
+        output_ << text;
 }
 
 void CppFormatter::writeKeepingBlanks(const std::string& text)
@@ -304,6 +300,17 @@ void CppFormatter::writeKeepingBlanks(const std::string& text)
 void CppFormatter::writeVerbatim(const std::string& text)
 {
     output_ << Verbatim(text);
+}
+
+std::string CppFormatter::keptApart(const std::string& text, char before)
+{
+    const auto isWordChar = [](int c) {
+        return c != std::char_traits<char>::eof()
+               && (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || static_cast<unsigned char>(c) > 0x7F);
+    };
+    if (text.empty() && isWordChar(static_cast<unsigned char>(before)) && isWordChar(input_.rdbuf()->sgetc()))
+        return " ";
+    return text;
 }
 
 std::string CppFormatter::format(const std::string& text)
@@ -341,6 +348,17 @@ void CppFormatter::writePadding(int columns)
 {
     ScopedKeepBlanks keep(output_, true);
     output_ << Padding(std::max(columns, 0));
+}
+
+void CppFormatter::writeNameColumn(const OffsetMap& offsets, const Cpp::SyntaxNode& node, const std::string& tail,
+                                   bool hangs)
+{
+    const int padding =
+        paddingToOffset(lookupOffset(offsets, &node), output_.column(), indentWidth(), output_.tabSize());
+    // Past the aligned column at a tab stop the arithmetic gives no
+    // padding at all.
+    writePadding(hangs ? padding - 1 : std::max(padding, tail.empty() ? 1 : 0));
+    output_ << tail;
 }
 
 int CppFormatter::indentWidth()

@@ -2,9 +2,6 @@
 
 #include "Vantle_CppFormatter.h"
 
-#include "ScopedIndent.h"
-#include "ScopedSwap.h"
-#include "CppFormatterHelpers.h"
 #include "Cpp_AccessSpecNode.h"
 #include "Cpp_BaseClauseListNode.h"
 #include "Cpp_BaseClauseNode.h"
@@ -16,9 +13,13 @@
 #include "Cpp_NamespaceDeclNode.h"
 #include "Cpp_NamespaceHeadNode.h"
 #include "Cpp_TokenKind.h"
+#include "CppFormatterHelpers.h"
+#include "EngineText.h"
 #include "IndentSettings.h"
 #include "NodePredicates.h"
+#include "ScopedIndent.h"
 #include "ScopedIndentString.h"
+#include "ScopedSwap.h"
 #include "TextPredicates.h"
 #include "WhiteSpaceEdits.h"
 
@@ -141,6 +142,7 @@ void CppFormatter::emit(Cpp::BaseClauseNode& node)
 
 void CppFormatter::emit(Cpp::AccessSpecNode& node)
 {
+    const char before = lastInputChar_;
     std::string text = readUpTo(node.getStart());
     // The configured white space takes the place of the white space before
     // the label only: a ';' or a comment there stays. A label that opens
@@ -154,7 +156,7 @@ void CppFormatter::emit(Cpp::AccessSpecNode& node)
             || (isBlankText(text) && (isLineCommentNode(previousChild_) || isPreprocDirective(previousChild_)));
         if (lineEnded)
             eraseAll(whiteSpace, '\n');
-        writeKeepingBlanks(replaceTrailingWhiteSpace(text, whiteSpace));
+        writeKeepingBlanks(keptApart(replaceTrailingWhiteSpace(text, whiteSpace), before));
     }
     else
     {

@@ -4,11 +4,12 @@
 
 #include "Vantle_CppFormatter.h"
 
-#include "CppFormatterHelpers.h"
 #include "Cpp_DataDeclNode.h"
 #include "Cpp_ExprNode.h"
 #include "Cpp_IdNode.h"
 #include "Cpp_TypeNode.h"
+#include "CppFormatterHelpers.h"
+#include "EngineText.h"
 #include "IndentSettings.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
@@ -87,12 +88,9 @@ int CppFormatter::emitAlignedDataType(Cpp::DataDeclNode& node)
     }
     output_ << text;
     if (aligned)
-    {
-        const int padding = paddingToOffset(lookupOffset(dataNameOffsets_, &node), output_.column(), indentWidth(),
-                                            output_.tabSize());
-        writePadding(hangs ? padding - 1 : padding);
-    }
-    output_ << tail;
+        writeNameColumn(dataNameOffsets_, node, tail, hangs);
+    else
+        output_ << tail;
     return column;
 }
 
@@ -145,8 +143,7 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned)
     // A declaration without a name, or one after a class's closing brace,
     // still puts its expression at the name column.
     if (node.expr() != nullptr && namesAligned)
-        writePadding(paddingToOffset(lookupOffset(dataNameOffsets_, &node), output_.column(), indentWidth(),
-                                     output_.tabSize()));
+        writeNameColumn(dataNameOffsets_, node, "", false);
     return column;
 }
 

@@ -1,0 +1,504 @@
+// Whole small files in and out: namespaces, linkage blocks, enumerations,
+// classes, base clauses and access labels, functions and constructors,
+// templates, data declarations with aligned names and initializers, '*'
+// and '&' anchors, function pointers.
+
+#include "VantleConstants.h"
+#include "support/FormatRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Case
+{
+    const char* name;
+    Vantle::PropertySet scheme;
+    std::string input;
+    std::string expected;
+};
+
+// Class braces on lines of their own, members indented by four blanks, an
+// empty line before each access label, one blank around the ':' of the
+// base clauses.
+const Vantle::PropertySet classScheme = schemeOf({
+    ws(LEFT_MARGIN, ""),
+    ws(WS_BEFORE_CLASS_OPEN_BRACE, "\n"),
+    ws(WS_AFTER_CLASS_OPEN_BRACE, "\n"),
+    ws(INDENT_CLASS_CONTENT, "    "),
+    ws(WS_BEFORE_CLASS_CLOSE_BRACE, "\n"),
+    ws(WS_BEFORE_ACCESS_SPECS, "\n\n"),
+    ws(WS_AFTER_CLASS_NAME, " "),
+    ws(WS_BEFORE_BASE_CLAUSES, " "),
+    ws(WS_BETWEEN_BASE_CLAUSES, " "),
+    ws(WS_BEFORE_BASE_CLAUSES_COMMA, ""),
+});
+
+// Function and class braces on lines of their own, parameters and template
+// parameters one blank apart, member initializers on the next line.
+const Vantle::PropertySet functionScheme = withEntries(classScheme, {
+                                                                        ws(WS_BEFORE_FN_OPEN_BRACE, "\n"),
+                                                                        ws(WS_AFTER_FN_OPEN_BRACE, "\n"),
+                                                                        ws(INDENT_FN_CONTENT, "    "),
+                                                                        ws(WS_BEFORE_FN_CLOSE_BRACE, "\n"),
+                                                                        ws(WS_AFTER_FN_NAME, ""),
+                                                                        ws(WS_AFTER_FN_OPEN_PAREN, ""),
+                                                                        ws(WS_BEFORE_FN_CLOSE_PAREN, ""),
+                                                                        ws(WS_BEFORE_FN_COMMA, ""),
+                                                                        ws(WS_BETWEEN_FN_PARAMS, " "),
+                                                                        ws(WS_BEFORE_CLASS_INIT_LIST, "\n    "),
+                                                                        ws(WS_BEFORE_CLASS_INITS, " "),
+                                                                        ws(WS_BEFORE_CLASS_INITS_COMMA, ""),
+                                                                        ws(WS_BETWEEN_CLASS_INITS, " "),
+                                                                        ws(WS_AFTER_CLASS_INIT_LIST, "\n"),
+                                                                        ws(WS_BEFORE_TP_OPEN_BRACKET, " "),
+                                                                        ws(WS_AFTER_TP_OPEN_BRACKET, ""),
+                                                                        ws(WS_BEFORE_TP_COMMA, ""),
+                                                                        ws(WS_BETWEEN_TP_PARAMS, " "),
+                                                                        ws(WS_BEFORE_TP_CLOSE_BRACKET, ""),
+                                                                        ws(WS_AFTER_TP_CLOSE_BRACKET, "\n"),
+                                                                    });
+
+// Names aligned in columns of tab stops four apart, written with spaces.
+Vantle::PropertySet aligned(const std::string& key, std::initializer_list<SchemeEntry> more = {})
+{
+    return withEntries(schemeOf({flag(key, true), number(TAB_SIZE, 4), number(CONVERT_WS, 1)}), more);
+}
+
+const std::string classes = "class Base{\n"
+                            "public:\n"
+                            "  virtual ~Base();\n"
+                            "     virtual int size() const = 0;\n"
+                            "};\n"
+                            "struct Derived:public Base,private Other {\n"
+                            "// Members.\n"
+                            "int count;\n"
+                            "        char *name;\n"
+                            "protected:\n"
+                            "void touch() {};\n"
+                            "private:\n"
+                            "#ifdef DEBUG\n"
+                            "int checks;\n"
+                            "#endif\n"
+                            "    // Limits\n"
+                            "public:\n"
+                            "static const int limit = 10;\n"
+                            "} derived;\n";
+
+const std::string functions = "int add(int a,int b);\n"
+                              "static char *name(const char *text, int length);\n"
+                              "int add(int a, int b) { return a + b; }\n"
+                              "Point::Point(int x, int y) : x_(x), y_(y) { }\n"
+                              "template<class T,int N> class Array { T items[N]; };\n"
+                              "template <class T> T largest(const T &a, const T &b) { return a < b ? b : a; }\n"
+                              "template<class T> class Forward;\n"
+                              "template<class T> int count;\n"
+                              "void after() {\n"
+                              "    go();\n"
+                              "}\n";
+
+const std::string prototypes = "int add(int a, int b);\n"
+                               "static char *name(const char *text, int length);\n"
+                               "unsigned long total();\n"
+                               "const Item &first(); // note\n"
+                               "void  /* why */ odd();\n"
+                               "int add(int a, int b) { return a + b; }\n";
+
+const std::string constructors = "class Point {\n"
+                                 "    Point(int x, int y);\n"
+                                 "    int size() const;\n"
+                                 "    char *label;\n"
+                                 "    void move(int dx) { x_ += dx; }\n"
+                                 "};\n"
+                                 "Point::Point(int x, int y) : x_(x),y_(y) { }\n"
+                                 "Point::Point() : x_(0) {}\n"
+                                 "Point::Point(const Point &other) { copy(other); }\n"
+                                 "int size();\n";
+
+const std::string data = "int count;\n"
+                         "char *name;\n"
+                         "unsigned long total = 5;\n"
+                         "const char &ref = x;\n"
+                         "int values[3] = { 1, 2, 3 };\n";
+
+const std::string namespacesAndLinkage = "namespace outer {\n"
+                                         "namespace inner\n"
+                                         "{\n"
+                                         "int counter = 0;  // trailing comment\n"
+                                         "}\n"
+                                         "namespace { }\n"
+                                         "} // namespace outer\n"
+                                         "extern \"C\"\n"
+                                         "{\n"
+                                         "int open(const char *path);\n"
+                                         "}\n"
+                                         "extern \"C\" int close(int fd);\n";
+
+const std::string enumerations = "enum Colour { red = 1, green, blue = 4 };\n"
+                                 "    enum Flags\n"
+                                 "{\n"
+                                 "  first=1,\n"
+                                 "       second =2,\n"
+                                 "  third= 4 // last\n"
+                                 "};\n"
+                                 "enum Empty { };\n";
+
+// Enumeration braces on lines of their own, enumerators indented by four
+// blanks.
+const Vantle::PropertySet enumScheme = schemeOf({
+    ws(LEFT_MARGIN, ""),
+    ws(WS_BEFORE_ENUM_OPEN_BRACE, "\n"),
+    ws(WS_AFTER_ENUM_OPEN_BRACE, "\n"),
+    ws(INDENT_ENUM_CONTENT, "    "),
+    ws(WS_BEFORE_ENUM_CLOSE_BRACE, "\n"),
+});
+
+const Case cases[] = {
+    {"namespace and linkage-block braces and indentation",
+     schemeOf({ws(LEFT_MARGIN, ""), ws(WS_BEFORE_NS_OPEN_BRACE, "\n"), ws(WS_AFTER_NS_OPEN_BRACE, "\n"),
+               ws(INDENT_NS_CONTENT, "    "), ws(WS_BEFORE_NS_CLOSE_BRACE, "\n"), ws(GLOBAL_WS_BEFORE_OPEN_BRACE, " "),
+               ws(GLOBAL_WS_AFTER_OPEN_BRACE, "\n"), ws(GLOBAL_INDENT_CONTENT, "  "),
+               ws(GLOBAL_WS_BEFORE_CLOSE_BRACE, "\n")}),
+     namespacesAndLinkage,
+     "namespace outer\n"
+     "{\n"
+     "    namespace inner\n"
+     "    {\n"
+     "        int counter = 0;  // trailing comment\n"
+     "    }\n"
+     "    namespace\n"
+     "    {\n"
+     "    }\n"
+     "} // namespace outer\n"
+     "extern \"C\" {\n"
+     "  int open(const char *path);\n"
+     "}\n"
+     "extern \"C\" int close(int fd);\n"},
+    {"enumerators one per line with their initializers aligned; no empty line after a closing comment",
+     withEntries(enumScheme, {ws(WS_BEFORE_ENUM_COMMA, ""), ws(WS_BETWEEN_ENUM_ELEMENTS, "\n"),
+                              flag(ALIGN_ENUM_INITIALIZERS, true), number(TAB_SIZE, 4), number(CONVERT_WS, 1)}),
+     enumerations,
+     "enum Colour\n"
+     "{\n"
+     "    red         = 1,\n"
+     "    green,\n"
+     "    blue        = 4\n"
+     "};\n"
+     "enum Flags\n"
+     "{\n"
+     "    first       =1,\n"
+     "    second      =2,\n"
+     "    third       = 4 // last\n"
+     "};\n"
+     "enum Empty\n"
+     "{\n"
+     "};\n"},
+    {"without list keys the enumerators keep the input's lines; the first takes the content indentation",
+     enumScheme, enumerations,
+     "enum Colour\n"
+     "{\n"
+     "    red = 1, green, blue = 4\n"
+     "};\n"
+     "enum Flags\n"
+     "{\n"
+     "    first=1,\n"
+     "       second =2,\n"
+     "  third= 4 // last\n"
+     "};\n"
+     "enum Empty\n"
+     "{\n"
+     "};\n"},
+    {"enumerations on one line; a blank never starts the line after a closing comment",
+     schemeOf({ws(WS_BEFORE_ENUM_OPEN_BRACE, " "), ws(WS_AFTER_ENUM_OPEN_BRACE, " "),
+               ws(WS_BEFORE_ENUM_CLOSE_BRACE, " "), ws(WS_BEFORE_ENUM_COMMA, ""), ws(WS_BETWEEN_ENUM_ELEMENTS, " ")}),
+     enumerations,
+     "enum Colour { red = 1, green, blue = 4 };\n"
+     "    enum Flags { first=1, second =2, third= 4 // last\n"
+     "};\n"
+     "enum Empty {  };\n"},
+    {"class braces, members and access labels", withEntries(classScheme, {ws(INDENT_ACCESS_SPEC_LABEL, "  ")}),
+     classes,
+     "class Base\n"
+     "{\n"
+     "  public:\n"
+     "    virtual ~Base();\n"
+     "    virtual int size() const = 0;\n"
+     "};\n"
+     "struct Derived : public Base, private Other\n"
+     "{\n"
+     "    // Members.\n"
+     "    int count;\n"
+     "    char *name;\n"
+     "\n"
+     "  protected:\n"
+     "    void touch() {};\n"
+     "\n"
+     "  private:\n"
+     "#ifdef DEBUG\n"
+     "    int checks;\n"
+     "#endif\n"
+     "    // Limits\n"
+     "  public:\n"
+     "    static const int limit = 10;\n"
+     "} derived;\n"},
+    {"base clauses aligned under the first, braces on the head's line",
+     withEntries(classScheme, {flag(ALIGN_BASE_CLAUSES_LEFT, true), ws(WS_BEFORE_CLASS_OPEN_BRACE, " "),
+                               ws(WS_AFTER_CLASS_NAME, ""), ws(WS_BEFORE_ACCESS_SPECS, "\n")}),
+     classes,
+     "class Base {\n"
+     "public:\n"
+     "    virtual ~Base();\n"
+     "    virtual int size() const = 0;\n"
+     "};\n"
+     "struct Derived: public Base,\n"
+     "                private Other {\n"
+     "    // Members.\n"
+     "    int count;\n"
+     "    char *name;\n"
+     "protected:\n"
+     "    void touch() {};\n"
+     "private:\n"
+     "#ifdef DEBUG\n"
+     "    int checks;\n"
+     "#endif\n"
+     "    // Limits\n"
+     "public:\n"
+     "    static const int limit = 10;\n"
+     "} derived;\n"},
+    {"functions, constructors and templates; a template's column never reaches a later function", functionScheme,
+     functions,
+     "int add(int a, int b);\n"
+     "static char *name(const char *text, int length);\n"
+     "int add(int a, int b)\n"
+     "{\n"
+     "    return a + b;\n"
+     "}\n"
+     "Point::Point(int x, int y)\n"
+     "    : x_(x), y_(y)\n"
+     "{\n"
+     "}\n"
+     "template <class T, int N>\n"
+     "class Array\n"
+     "{\n"
+     "    T items[N];\n"
+     "};\n"
+     "template <class T>\n"
+     "T largest(const T &a, const T &b)\n"
+     "{\n"
+     "    return a < b ? b : a;\n"
+     "}\n"
+     "template <class T>\n"
+     "class Forward;\n"
+     "template <class T>\n"
+     "int count;\n"
+     "void after()\n"
+     "{\n"
+     "    go();\n"
+     "}\n"},
+    {"a class or function after a template head on its line is laid out from the template keyword",
+     withEntries(functionScheme, {ws(WS_AFTER_TP_CLOSE_BRACKET, " "), ws(WS_BEFORE_NS_OPEN_BRACE, "\n"),
+                                  ws(WS_AFTER_NS_OPEN_BRACE, "\n"), ws(INDENT_NS_CONTENT, "    "),
+                                  ws(WS_BEFORE_NS_CLOSE_BRACE, "\n")}),
+     "namespace n {\ntemplate <class T> class A { int x; };\ntemplate <class T> T f(T t) { return t; }\n}\n",
+     "namespace n\n"
+     "{\n"
+     "    template <class T> class A\n"
+     "    {\n"
+     "        int x;\n"
+     "    };\n"
+     "    template <class T> T f(T t)\n"
+     "    {\n"
+     "        return t;\n"
+     "    }\n"
+     "}\n"},
+    {"a member template's column is taken by its forward declaration", functionScheme,
+     "class A {\n    template<class T> class F;\n};\nvoid after() {\ngo();\n}\n",
+     "class A\n"
+     "{\n"
+     "    template <class T>\n"
+     "    class F;\n"
+     "};\n"
+     "void after()\n"
+     "{\n"
+     "    go();\n"
+     "}\n"},
+    {"template brackets never join to '>>' nor keep blanks when empty",
+     schemeOf({ws(WS_BEFORE_TP_OPEN_BRACKET, ""), ws(WS_AFTER_TP_OPEN_BRACKET, ""), ws(WS_BEFORE_TP_CLOSE_BRACKET, ""),
+               ws(WS_BEFORE_TP_COMMA, ""), ws(WS_BETWEEN_TP_PARAMS, " "), ws(WS_AFTER_TP_CLOSE_BRACKET, " ")}),
+     "template<class T, class U = A<B> > class X;\ntemplate < > class Y<int> {};\n",
+     "template<class T, class U = A<B> > class X;\ntemplate<> class Y<int> {};\n"},
+    {"template parameters aligned left", schemeOf({flag(ALIGN_TP_PARAMS_LEFT, true)}),
+     "template<class T, class U = A<B> > class X;\n", "template<class T,\n         class U = A<B> > class X;\n"},
+    {"function names aligned", aligned(ALIGN_FN_DECL_NAMES_LEFT), prototypes,
+     "int             add(int a, int b);\n"
+     "static char *   name(const char *text, int length);\n"
+     "unsigned long   total();\n"
+     "const Item &    first(); // note\n"
+     "void  /* why */ odd();\n"
+     "int add(int a, int b) { return a + b; }\n"},
+    {"'*' anchored to the name and hanging, '&' anchored",
+     aligned(ALIGN_FN_DECL_NAMES_LEFT,
+             {number(ASTERISK_ANCHOR, 1), flag(HANGING_ASTERISK, true), number(AMPERSAND_ANCHOR, 1)}),
+     prototypes,
+     "int             add(int a, int b);\n"
+     "static char    *name(const char *text, int length);\n"
+     "unsigned long   total();\n"
+     "const Item      &first(); // note\n"
+     "void  /* why */ odd();\n"
+     "int add(int a, int b) { return a + b; }\n"},
+    {"return types on a line of their own, blank before the parameters, parameters aligned",
+     schemeOf({ws(WS_AFTER_FN_DEFN_RETURN_TYPE, "\n"), ws(WS_AFTER_FN_DECL_RETURN_TYPE, " "),
+               ws(WS_AFTER_FN_NAME, " "), flag(ALIGN_FN_PARAMS_LEFT, true)}),
+     prototypes,
+     "int add (int a,\n"
+     "         int b);\n"
+     "static char *name (const char *text,\n"
+     "                   int length);\n"
+     "unsigned long total ();\n"
+     "const Item &first (); // note\n"
+     "void  /* why */ odd ();\n"
+     "int\n"
+     "add (int a,\n"
+     "     int b) { return a + b; }\n"},
+    {"class member names aligned; constructors and initializer lists",
+     withEntries(aligned(ALIGN_CLASS_MEMBER_NAMES_LEFT), {
+                                                             ws(INDENT_CLASS_CONTENT, "    "),
+                                                             ws(WS_BEFORE_CLASS_INIT_LIST, "\n    "),
+                                                             ws(WS_BEFORE_CLASS_INITS, " "),
+                                                             ws(WS_BETWEEN_CLASS_INITS, " "),
+                                                             ws(WS_BEFORE_CLASS_INITS_COMMA, ""),
+                                                             ws(WS_AFTER_CLASS_INIT_LIST, "\n"),
+                                                             ws(WS_BEFORE_FN_OPEN_BRACE, "\n"),
+                                                             ws(WS_AFTER_FN_OPEN_BRACE, "\n"),
+                                                             ws(WS_BEFORE_FN_CLOSE_BRACE, "\n"),
+                                                             ws(INDENT_FN_CONTENT, "    "),
+                                                         }),
+     constructors,
+     "class Point {\n"
+     "            Point(int x, int y);\n"
+     "    int     size() const;\n"
+     "    char *  label;\n"
+     "    void move(int dx)\n"
+     "    {\n"
+     "        x_ += dx;\n"
+     "    }\n"
+     "};\n"
+     "Point::Point(int x, int y)\n"
+     "    : x_(x), y_(y)\n"
+     "{\n"
+     "}\n"
+     "Point::Point()\n"
+     "    : x_(0)\n"
+     "{\n"
+     "}\n"
+     "Point::Point(const Point &other)\n"
+     "{\n"
+     "    copy(other);\n"
+     "}\n"
+     "int size();\n"},
+    {"without an initializer-list key the brace key stands before the ':'",
+     schemeOf({ws(WS_BEFORE_FN_OPEN_BRACE, " "), ws(WS_BEFORE_CLASS_INITS, " "), ws(WS_BETWEEN_CLASS_INITS, "\n")}),
+     constructors,
+     "class Point {\n"
+     "    Point(int x, int y);\n"
+     "    int size() const;\n"
+     "    char *label;\n"
+     "    void move(int dx) { x_ += dx; }\n"
+     "};\n"
+     "Point::Point(int x, int y) : x_(x),\n"
+     "                             y_(y) { }\n"
+     "Point::Point() : x_(0) {}\n"
+     "Point::Point(const Point &other) { copy(other); }\n"
+     "int size();\n"},
+    {"data names aligned", aligned(ALIGN_DD_NAMES_LEFT), data,
+     "int             count;\n"
+     "char *          name;\n"
+     "unsigned long   total = 5;\n"
+     "const char &    ref = x;\n"
+     "int             values[3] = { 1, 2, 3 };\n"},
+    {"data names aligned, '*' and '&' anchored, '&' hanging",
+     aligned(ALIGN_DD_NAMES_LEFT,
+             {number(ASTERISK_ANCHOR, 1), number(AMPERSAND_ANCHOR, 1), flag(HANGING_AMPERSAND, true)}),
+     data,
+     "int             count;\n"
+     "char            *name;\n"
+     "unsigned long   total = 5;\n"
+     "const char     &ref = x;\n"
+     "int             values[3] = { 1, 2, 3 };\n"},
+    {"a name past its column at a tab stop still stands apart from its type", aligned(ALIGN_DD_NAMES_LEFT),
+     "union Both { int i; float f; } both;\n", "union Both { int i; float   f; } both;\n"},
+    {"initializers aligned", aligned(ALIGN_DD_INITIALIZERS, {ws(WS_AFTER_DD_TYPE_ID, " ")}), data,
+     "int count;\n"
+     "char *name;\n"
+     "unsigned long total = 5;\n"
+     "const char &ref     = x;\n"
+     "int values[3]       = { 1, 2, 3 };\n"},
+    {"names and initializers aligned", aligned(ALIGN_DD_INITIALIZERS, {flag(ALIGN_DD_NAMES_LEFT, true)}), data,
+     "int             count;\n"
+     "char *          name;\n"
+     "unsigned long   total       = 5;\n"
+     "const char &    ref         = x;\n"
+     "int             values[3]   = { 1, 2, 3 };\n"},
+    {"blanks after the name and after the array bounds",
+     schemeOf({ws(WS_AFTER_DD_TYPE_ID, " "), ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_DD_NAME, " "),
+               ws(WS_AFTER_DD_RBRACKET, " ")}),
+     "int   count;\nunsigned long total=5;\nint values[3]= { 1, 2, 3 };\n",
+     "int count;\nunsigned long total = 5;\nint values [3] = { 1, 2, 3 };\n"},
+    {"initializer continuation lines indented from the declaration",
+     schemeOf({ws(LEFT_MARGIN, ""), ws(INDENT_FN_CONTENT, "    "), ws(INDENT_DD_CONTENT, "    ")}),
+     "void g()\n{\n        int n = f(a,\n  b);\n}\n", "void g()\n{\n    int n = f(a,\n      b);\n}\n"},
+    {"function pointers",
+     schemeOf({ws(WS_AFTER_FN_OPEN_PAREN, ""), ws(WS_BEFORE_FN_CLOSE_PAREN, ""), ws(WS_BEFORE_FN_COMMA, ""),
+               ws(WS_BETWEEN_FN_PARAMS, " ")}),
+     "int ( *handler )( int code,void *data );\ntypedef void (*Callback)(void);\nstruct S { int (*get)(int); };\n",
+     "int (*handler)(int code, void *data);\ntypedef void (*Callback)(void);\nstruct S { int (*get)(int); };\n"},
+};
+
+} // namespace
+
+TEST(CppFormatterDeclarations, WholeFilesPerScheme)
+{
+    for (const Case& c : cases)
+        EXPECT_EQ(formatted(c.input, c.scheme), c.expected) << c.name;
+}
+
+TEST(CppFormatterDeclarations, AccessLabelWhiteSpaceReplacesOnlyWhiteSpace)
+{
+    // The ';' after a member function's body stays; a comment or directive
+    // just before a label already ends its line, so no blank line follows
+    // it; a label that opens the body keeps the brace's white space.
+    EXPECT_EQ(formatted("class A\n"
+                        "{\n"
+                        "public:\n"
+                        "    void f() {};\n"
+                        "public:\n"
+                        "    int x;\n"
+                        "    // Accessors\n"
+                        "public:\n"
+                        "    int y; // why\n"
+                        "public:\n"
+                        "#if X\n"
+                        "protected:\n"
+                        "#endif\n"
+                        "private:\n"
+                        "};\n",
+                        classScheme),
+              "class A\n"
+              "{\n"
+              "public:\n"
+              "    void f() {};\n"
+              "\n"
+              "public:\n"
+              "    int x;\n"
+              "    // Accessors\n"
+              "public:\n"
+              "    int y; // why\n"
+              "public:\n"
+              "#if X\n"
+              "protected:\n"
+              "#endif\n"
+              "private:\n"
+              "};\n");
+}
