@@ -5,11 +5,11 @@
 #include "Cpp_Parser.h"
 #include "Cpp_RootNode.h"
 #include "Pellam_ITextDocStream.h"
-#include "VantleConstants.h"
-#include "VantleMessages.h"
 #include "Vantle_CppFormatter.h"
 #include "Vantle_CppLineWrapper.h"
 #include "Vantle_CppPreFormatter.h"
+#include "VantleConstants.h"
+#include "VantleMessages.h"
 
 #include <iterator>
 #include <sstream>
@@ -31,7 +31,6 @@ bool readWhole(std::istream& in, std::ostream& target)
     if (in.fail() || source == nullptr)
         return false;
     const std::string text{std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()};
-    in.setstate(std::ios::eofbit);
     target.write(text.data(), static_cast<std::streamsize>(text.size()));
     return target.good();
 }

@@ -1,21 +1,22 @@
 #include "Vantle_CppFormatter.h"
 
-#include "CppFormatterHelpers.h"
 #include "Cpp_CommentNode.h"
 #include "Cpp_ExprNode.h"
 #include "Cpp_PreprocDirectiveNode.h"
 #include "Cpp_RootNode.h"
+#include "CppFormatterHelpers.h"
+#include "EngineText.h"
 #include "IndentSettings.h"
 #include "KeepBlanks.h"
 #include "PassDefaults.h"
-#include "ProtectedRegions.h"
 #include "Pellam_WhiteSpaceMode.h"
-#include "TextPredicates.h"
+#include "ProtectedRegions.h"
 #include "ScopedKeepBlanks.h"
-#include "VantleConstants.h"
-#include "WhiteSpaceEdits.h"
+#include "TextPredicates.h"
 #include "Vantle_DataOffsetCalculator.h"
 #include "Vantle_NameOffsetCalculator.h"
+#include "VantleConstants.h"
+#include "WhiteSpaceEdits.h"
 
 #include <algorithm>
 #include <cctype>
@@ -48,29 +49,7 @@ bool readBool(const PropertySet& properties, const std::string& key)
 } // namespace
 
 CppFormatter::CppFormatter(std::istream& in, std::ostream& out, const PropertySet& scheme)
-    : properties_(scheme), input_(in, 0, 1, 1, 0), output_(out, "", false, 0, 1, 1, 0), leftMargin_(EMPTY_WS),
-      globalWsBeforeOpenBrace_(EMPTY_WS), globalWsAfterOpenBrace_(EMPTY_WS), globalIndentContent_(EMPTY_WS),
-      globalWsBeforeCloseBrace_(EMPTY_WS), wsBeforeNsOpenBrace_(EMPTY_WS), wsAfterNsOpenBrace_(EMPTY_WS),
-      indentNsContent_(EMPTY_WS), wsBeforeNsCloseBrace_(EMPTY_WS), wsAfterClassName_(EMPTY_WS),
-      wsBeforeClassOpenBrace_(EMPTY_WS), wsAfterClassOpenBrace_(EMPTY_WS), indentClassContent_(EMPTY_WS),
-      wsBeforeClassCloseBrace_(EMPTY_WS), wsBeforeBaseClauses_(EMPTY_WS), wsBeforeBaseClausesComma_(EMPTY_WS),
-      wsBetweenBaseClauses_(EMPTY_WS), wsBeforeAccessSpecs_(EMPTY_WS), indentAccessSpecLabel_(EMPTY_WS),
-      wsAfterParamTypeId_(EMPTY_WS), wsAfterDdTypeId_(EMPTY_WS), indentDdContent_(EMPTY_WS),
-      wsAfterFnDefnReturnType_(EMPTY_WS), wsAfterFnDeclReturnType_(EMPTY_WS), wsBeforeClassInitList_(EMPTY_WS),
-      wsBeforeClassInits_(EMPTY_WS), wsBeforeClassInitsComma_(EMPTY_WS), wsBetweenClassInits_(EMPTY_WS),
-      wsAfterClassInitList_(EMPTY_WS), wsAfterFnName_(EMPTY_WS), wsBeforeFnOpenBrace_(EMPTY_WS),
-      wsAfterFnOpenBrace_(EMPTY_WS), indentFnContent_(EMPTY_WS), wsBeforeFnCloseBrace_(EMPTY_WS),
-      wsAfterFnOpenParen_(EMPTY_WS), wsBeforeFnComma_(EMPTY_WS), wsBetweenFnParams_(EMPTY_WS),
-      wsBeforeFnCloseParen_(EMPTY_WS), wsAfterDdName_(EMPTY_WS), wsAfterDdRbracket_(EMPTY_WS),
-      wsBetweenExprOpOperands_(EMPTY_WS), wsAfterFnCallName_(EMPTY_WS), wsBeforeTpOpenBracket_(EMPTY_WS),
-      wsAfterTpOpenBracket_(EMPTY_WS), wsBeforeTpComma_(EMPTY_WS), wsBetweenTpParams_(EMPTY_WS),
-      wsBeforeTpCloseBracket_(EMPTY_WS), wsAfterTpCloseBracket_(EMPTY_WS), wsBeforeCsOpenBrace_(EMPTY_WS),
-      wsAfterCsKey_(EMPTY_WS), wsAfterCsOpenBrace_(EMPTY_WS), wsBetweenCs_(EMPTY_WS), wsBeforeCsCloseBrace_(EMPTY_WS),
-      indentCsContent_(EMPTY_WS), wsBetweenCsForClauses_(EMPTY_WS), wsAfterCsOpenParen_(EMPTY_WS),
-      wsBeforeCsCloseParen_(EMPTY_WS), indentCsCaseContent_(EMPTY_WS), indentCsCaseLabels_(EMPTY_WS),
-      wsAfterCsCaseLabels_(EMPTY_WS), wsBeforeEnumOpenBrace_(EMPTY_WS), wsAfterEnumOpenBrace_(EMPTY_WS),
-      wsBeforeEnumCloseBrace_(EMPTY_WS), wsBeforeEnumComma_(EMPTY_WS), wsBetweenEnumElements_(EMPTY_WS),
-      indentEnumContent_(EMPTY_WS), exprFormatter_(properties_)
+    : properties_(scheme), input_(in, 0, 1, 1, 0), output_(out, "", false, 0, 1, 1, 0), exprFormatter_(properties_)
 {
     readProperties();
 }
@@ -329,7 +308,7 @@ std::string CppFormatter::keptApart(const std::string& text, char before)
         return c != std::char_traits<char>::eof()
                && (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || static_cast<unsigned char>(c) > 0x7F);
     };
-    if (text.empty() && isWordChar(static_cast<unsigned char>(before)) && isWordChar(input_.peek()))
+    if (text.empty() && isWordChar(static_cast<unsigned char>(before)) && isWordChar(input_.rdbuf()->sgetc()))
         return " ";
     return text;
 }

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "Cpp_Emitter.h"
+#include "IndentStack.h"
 #include "Pellam_ITextDocStream.h"
 #include "Pellam_OIndentStream.h"
 #include "Vantle_CppExprFormatter.h"
 #include "Vantle_PropertySet.h"
 #include "WhiteSpaceValue.h"
-#include "EngineText.h"
-#include "IndentStack.h"
 
 #include <istream>
 #include <map>
@@ -148,6 +147,12 @@ private:
                         const WhiteSpaceValue& afterOpenBrace, const WhiteSpaceValue& beforeCloseBrace);
     void emitEmptyBody(const Cpp::InteriorNode& body, const WhiteSpaceValue& indent,
                        const WhiteSpaceValue& afterOpenBrace, const WhiteSpaceValue& beforeCloseBrace);
+    // The text between a body's last child and its closing brace with the
+    // white space before the brace replaced by whiteSpace. When the last
+    // child is a line comment or a directive, it already ends its line:
+    // the value's line breaks go, and so do blanks that would only start
+    // the brace's line.
+    static std::string closingWhiteSpace(std::string text, std::string whiteSpace, const Cpp::SyntaxNode* last);
     // ws, or a single line break when next begins with a preprocessor line
     // and ws holds none: a directive always starts a line of its own.
     static std::string lineSafe(const std::string& whiteSpace, const Cpp::SyntaxNode* next);
@@ -187,93 +192,93 @@ private:
     PropertySet properties_;
     Pellam::ITextDocStream input_;
     Pellam::OIndentStream output_;
-    WhiteSpaceValue leftMargin_;
+    WhiteSpaceValue leftMargin_ = EMPTY_WS;
     int tabSize_ = 1;
     int convertWs_ = 0;
 
     // 1 blocks
-    WhiteSpaceValue globalWsBeforeOpenBrace_;
-    WhiteSpaceValue globalWsAfterOpenBrace_;
-    WhiteSpaceValue globalIndentContent_;
-    WhiteSpaceValue globalWsBeforeCloseBrace_;
+    WhiteSpaceValue globalWsBeforeOpenBrace_ = EMPTY_WS;
+    WhiteSpaceValue globalWsAfterOpenBrace_ = EMPTY_WS;
+    WhiteSpaceValue globalIndentContent_ = EMPTY_WS;
+    WhiteSpaceValue globalWsBeforeCloseBrace_ = EMPTY_WS;
     // 2 namespaces
-    WhiteSpaceValue wsBeforeNsOpenBrace_;
-    WhiteSpaceValue wsAfterNsOpenBrace_;
-    WhiteSpaceValue indentNsContent_;
-    WhiteSpaceValue wsBeforeNsCloseBrace_;
+    WhiteSpaceValue wsBeforeNsOpenBrace_ = EMPTY_WS;
+    WhiteSpaceValue wsAfterNsOpenBrace_ = EMPTY_WS;
+    WhiteSpaceValue indentNsContent_ = EMPTY_WS;
+    WhiteSpaceValue wsBeforeNsCloseBrace_ = EMPTY_WS;
     // 3 classes
-    WhiteSpaceValue wsAfterClassName_;
-    WhiteSpaceValue wsBeforeClassOpenBrace_;
-    WhiteSpaceValue wsAfterClassOpenBrace_;
-    WhiteSpaceValue indentClassContent_;
-    WhiteSpaceValue wsBeforeClassCloseBrace_;
+    WhiteSpaceValue wsAfterClassName_ = EMPTY_WS;
+    WhiteSpaceValue wsBeforeClassOpenBrace_ = EMPTY_WS;
+    WhiteSpaceValue wsAfterClassOpenBrace_ = EMPTY_WS;
+    WhiteSpaceValue indentClassContent_ = EMPTY_WS;
+    WhiteSpaceValue wsBeforeClassCloseBrace_ = EMPTY_WS;
     // 4 base clauses
-    WhiteSpaceValue wsBeforeBaseClauses_;
-    WhiteSpaceValue wsBeforeBaseClausesComma_;
-    WhiteSpaceValue wsBetweenBaseClauses_;
+    WhiteSpaceValue wsBeforeBaseClauses_ = EMPTY_WS;
+    WhiteSpaceValue wsBeforeBaseClausesComma_ = EMPTY_WS;
+    WhiteSpaceValue wsBetweenBaseClauses_ = EMPTY_WS;
     bool alignBaseClausesLeft_ = false;
     // 5 access specifiers
-    WhiteSpaceValue wsBeforeAccessSpecs_;
-    WhiteSpaceValue indentAccessSpecLabel_;
+    WhiteSpaceValue wsBeforeAccessSpecs_ = EMPTY_WS;
+    WhiteSpaceValue indentAccessSpecLabel_ = EMPTY_WS;
     // 6 types and data
-    WhiteSpaceValue wsAfterParamTypeId_;
-    WhiteSpaceValue wsAfterDdTypeId_;
-    WhiteSpaceValue indentDdContent_;
-    WhiteSpaceValue wsAfterFnDefnReturnType_;
-    WhiteSpaceValue wsAfterFnDeclReturnType_;
+    WhiteSpaceValue wsAfterParamTypeId_ = EMPTY_WS;
+    WhiteSpaceValue wsAfterDdTypeId_ = EMPTY_WS;
+    WhiteSpaceValue indentDdContent_ = EMPTY_WS;
+    WhiteSpaceValue wsAfterFnDefnReturnType_ = EMPTY_WS;
+    WhiteSpaceValue wsAfterFnDeclReturnType_ = EMPTY_WS;
     // 7 member initializers
-    WhiteSpaceValue wsBeforeClassInitList_;
-    WhiteSpaceValue wsBeforeClassInits_;
-    WhiteSpaceValue wsBeforeClassInitsComma_;
-    WhiteSpaceValue wsBetweenClassInits_;
-    WhiteSpaceValue wsAfterClassInitList_;
+    WhiteSpaceValue wsBeforeClassInitList_ = EMPTY_WS;
+    WhiteSpaceValue wsBeforeClassInits_ = EMPTY_WS;
+    WhiteSpaceValue wsBeforeClassInitsComma_ = EMPTY_WS;
+    WhiteSpaceValue wsBetweenClassInits_ = EMPTY_WS;
+    WhiteSpaceValue wsAfterClassInitList_ = EMPTY_WS;
     // 8 functions
-    WhiteSpaceValue wsAfterFnName_;
-    WhiteSpaceValue wsBeforeFnOpenBrace_;
-    WhiteSpaceValue wsAfterFnOpenBrace_;
-    WhiteSpaceValue indentFnContent_;
-    WhiteSpaceValue wsBeforeFnCloseBrace_;
-    WhiteSpaceValue wsAfterFnOpenParen_;
-    WhiteSpaceValue wsBeforeFnComma_;
-    WhiteSpaceValue wsBetweenFnParams_;
-    WhiteSpaceValue wsBeforeFnCloseParen_;
+    WhiteSpaceValue wsAfterFnName_ = EMPTY_WS;
+    WhiteSpaceValue wsBeforeFnOpenBrace_ = EMPTY_WS;
+    WhiteSpaceValue wsAfterFnOpenBrace_ = EMPTY_WS;
+    WhiteSpaceValue indentFnContent_ = EMPTY_WS;
+    WhiteSpaceValue wsBeforeFnCloseBrace_ = EMPTY_WS;
+    WhiteSpaceValue wsAfterFnOpenParen_ = EMPTY_WS;
+    WhiteSpaceValue wsBeforeFnComma_ = EMPTY_WS;
+    WhiteSpaceValue wsBetweenFnParams_ = EMPTY_WS;
+    WhiteSpaceValue wsBeforeFnCloseParen_ = EMPTY_WS;
     bool dataDoNotFormat_ = false;
     bool fnDoNotFormat_ = false;
     // 9 data declarations and expressions
-    WhiteSpaceValue wsAfterDdName_;
-    WhiteSpaceValue wsAfterDdRbracket_;
-    WhiteSpaceValue wsBetweenExprOpOperands_;
-    WhiteSpaceValue wsAfterFnCallName_;
+    WhiteSpaceValue wsAfterDdName_ = EMPTY_WS;
+    WhiteSpaceValue wsAfterDdRbracket_ = EMPTY_WS;
+    WhiteSpaceValue wsBetweenExprOpOperands_ = EMPTY_WS;
+    WhiteSpaceValue wsAfterFnCallName_ = EMPTY_WS;
     bool alignFnCallArgsLeft_ = false;
     // 10 template parameters
-    WhiteSpaceValue wsBeforeTpOpenBracket_;
-    WhiteSpaceValue wsAfterTpOpenBracket_;
-    WhiteSpaceValue wsBeforeTpComma_;
-    WhiteSpaceValue wsBetweenTpParams_;
-    WhiteSpaceValue wsBeforeTpCloseBracket_;
-    WhiteSpaceValue wsAfterTpCloseBracket_;
+    WhiteSpaceValue wsBeforeTpOpenBracket_ = EMPTY_WS;
+    WhiteSpaceValue wsAfterTpOpenBracket_ = EMPTY_WS;
+    WhiteSpaceValue wsBeforeTpComma_ = EMPTY_WS;
+    WhiteSpaceValue wsBetweenTpParams_ = EMPTY_WS;
+    WhiteSpaceValue wsBeforeTpCloseBracket_ = EMPTY_WS;
+    WhiteSpaceValue wsAfterTpCloseBracket_ = EMPTY_WS;
     // 11 control statements
-    WhiteSpaceValue wsBeforeCsOpenBrace_;
-    WhiteSpaceValue wsAfterCsKey_;
-    WhiteSpaceValue wsAfterCsOpenBrace_;
-    WhiteSpaceValue wsBetweenCs_;
-    WhiteSpaceValue wsBeforeCsCloseBrace_;
-    WhiteSpaceValue indentCsContent_;
+    WhiteSpaceValue wsBeforeCsOpenBrace_ = EMPTY_WS;
+    WhiteSpaceValue wsAfterCsKey_ = EMPTY_WS;
+    WhiteSpaceValue wsAfterCsOpenBrace_ = EMPTY_WS;
+    WhiteSpaceValue wsBetweenCs_ = EMPTY_WS;
+    WhiteSpaceValue wsBeforeCsCloseBrace_ = EMPTY_WS;
+    WhiteSpaceValue indentCsContent_ = EMPTY_WS;
     bool alignCsForClausesLeft_ = false;
     // 12 control-statement clauses and case labels
-    WhiteSpaceValue wsBetweenCsForClauses_;
-    WhiteSpaceValue wsAfterCsOpenParen_;
-    WhiteSpaceValue wsBeforeCsCloseParen_;
-    WhiteSpaceValue indentCsCaseContent_;
-    WhiteSpaceValue indentCsCaseLabels_;
-    WhiteSpaceValue wsAfterCsCaseLabels_;
+    WhiteSpaceValue wsBetweenCsForClauses_ = EMPTY_WS;
+    WhiteSpaceValue wsAfterCsOpenParen_ = EMPTY_WS;
+    WhiteSpaceValue wsBeforeCsCloseParen_ = EMPTY_WS;
+    WhiteSpaceValue indentCsCaseContent_ = EMPTY_WS;
+    WhiteSpaceValue indentCsCaseLabels_ = EMPTY_WS;
+    WhiteSpaceValue wsAfterCsCaseLabels_ = EMPTY_WS;
     // 13 enumerations
-    WhiteSpaceValue wsBeforeEnumOpenBrace_;
-    WhiteSpaceValue wsAfterEnumOpenBrace_;
-    WhiteSpaceValue wsBeforeEnumCloseBrace_;
-    WhiteSpaceValue wsBeforeEnumComma_;
-    WhiteSpaceValue wsBetweenEnumElements_;
-    WhiteSpaceValue indentEnumContent_;
+    WhiteSpaceValue wsBeforeEnumOpenBrace_ = EMPTY_WS;
+    WhiteSpaceValue wsAfterEnumOpenBrace_ = EMPTY_WS;
+    WhiteSpaceValue wsBeforeEnumCloseBrace_ = EMPTY_WS;
+    WhiteSpaceValue wsBeforeEnumComma_ = EMPTY_WS;
+    WhiteSpaceValue wsBetweenEnumElements_ = EMPTY_WS;
+    WhiteSpaceValue indentEnumContent_ = EMPTY_WS;
 
     bool alignDdNamesLeft_ = false;
     bool alignDdInitializers_ = false;

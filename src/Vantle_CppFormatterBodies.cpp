@@ -4,9 +4,10 @@
 
 #include "Vantle_CppFormatter.h"
 
-#include "CppFormatterHelpers.h"
 #include "Cpp_InteriorNode.h"
 #include "Cpp_TemplateNode.h"
+#include "CppFormatterHelpers.h"
+#include "EngineText.h"
 #include "KeepBlanks.h"
 #include "NodePredicates.h"
 #include "ScopedIndentString.h"
@@ -60,6 +61,17 @@ bool introducesNothing(const Cpp::SyntaxNode* node)
 std::string CppFormatter::lineSafe(const std::string& whiteSpace, const Cpp::SyntaxNode* next)
 {
     return startsWithDirective(next) && !containsNewline(whiteSpace) ? std::string("\n") : whiteSpace;
+}
+
+std::string CppFormatter::closingWhiteSpace(std::string text, std::string whiteSpace, const Cpp::SyntaxNode* last)
+{
+    if (isLineCommentNode(last) || isPreprocDirective(last))
+    {
+        eraseAll(whiteSpace, '\n');
+        if (text.find_first_not_of(" \t\n\v\f\r") == std::string::npos)
+            return std::string();
+    }
+    return replaceTrailingWhiteSpace(text, whiteSpace);
 }
 
 void CppFormatter::flushPendingWhiteSpace(const Cpp::SyntaxNode& node)
@@ -188,13 +200,7 @@ void CppFormatter::emitBracedBody(const Cpp::InteriorNode& body, const WhiteSpac
     std::string text = readUpTo(body.getEnd());
     if (braced && beforeCloseBrace.isSet())
     {
-        std::string whiteSpace = beforeCloseBrace.text();
-        const Cpp::SyntaxNode* last = body.child(count - 1);
-        // A comment or directive that ends the body already ends its line.
-        if (containsNewline(whiteSpace) && (isLineCommentNode(last) || isPreprocDirective(last)))
-            eraseAll(whiteSpace, '\n');
-        replaceTrailingWhiteSpace(text, whiteSpace);
-        writeKeepingBlanks(text);
+        writeKeepingBlanks(closingWhiteSpace(text, beforeCloseBrace.text(), body.child(count - 1)));
     }
     else
     {

@@ -2,9 +2,6 @@
 
 #include "Vantle_CppFormatter.h"
 
-#include "ScopedIndent.h"
-#include "ScopedSwap.h"
-#include "CppFormatterHelpers.h"
 #include "Cpp_AccessSpecNode.h"
 #include "Cpp_BaseClauseListNode.h"
 #include "Cpp_BaseClauseNode.h"
@@ -16,9 +13,13 @@
 #include "Cpp_NamespaceDeclNode.h"
 #include "Cpp_NamespaceHeadNode.h"
 #include "Cpp_TokenKind.h"
+#include "CppFormatterHelpers.h"
+#include "EngineText.h"
 #include "IndentSettings.h"
 #include "NodePredicates.h"
+#include "ScopedIndent.h"
 #include "ScopedIndentString.h"
+#include "ScopedSwap.h"
 #include "TextPredicates.h"
 #include "WhiteSpaceEdits.h"
 

@@ -4,11 +4,12 @@
 
 #include "Vantle_CppFormatter.h"
 
-#include "CppFormatterHelpers.h"
 #include "Cpp_DataDeclNode.h"
 #include "Cpp_ExprNode.h"
 #include "Cpp_IdNode.h"
 #include "Cpp_TypeNode.h"
+#include "CppFormatterHelpers.h"
+#include "EngineText.h"
 #include "IndentSettings.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"

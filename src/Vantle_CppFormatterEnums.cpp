@@ -3,8 +3,6 @@
 
 #include "Vantle_CppFormatter.h"
 
-#include "ScopedIndent.h"
-#include "CppFormatterHelpers.h"
 #include "Cpp_AsmNode.h"
 #include "Cpp_BlockNode.h"
 #include "Cpp_EnumBodyNode.h"
@@ -19,8 +17,11 @@
 #include "Cpp_TextNode.h"
 #include "Cpp_TokenKind.h"
 #include "Cpp_TypeNode.h"
+#include "CppFormatterHelpers.h"
+#include "EngineText.h"
 #include "IndentSettings.h"
 #include "NodePredicates.h"
+#include "ScopedIndent.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "TextPredicates.h"
@@ -89,7 +90,6 @@ void CppFormatter::emitEnumerators(Cpp::EnumBodyNode& body)
     Pellam::OIndentStream list{IndentSettings(output_)};
     const std::string contentIndent = indentString(list, indentColumns_.top()) + indentEnumContent_.text();
     const std::string text = readThrough(last->getEnd());
-    const bool lastIsLineToken = isLineCommentNode(last) || isPreprocDirective(last);
     {
         ScopedKeepBlanks keep(list, false);
         ScopedIndentString indentGuard(list, contentIndent);
@@ -102,7 +102,13 @@ void CppFormatter::emitEnumerators(Cpp::EnumBodyNode& body)
         }
         else
         {
-            list << Verbatim(text);
+            // The enumerators keep the line breaks and indentation of the
+            // input; only the first, when it starts a line, takes the
+            // content indentation.
+            std::string rest = text;
+            if (list.column() == 0)
+                writeThroughFirstNonBlank(list, rest);
+            list << Verbatim(rest);
         }
         list.flush();
     }
@@ -118,17 +124,9 @@ void CppFormatter::emitEnumerators(Cpp::EnumBodyNode& body)
 
     gap = readUpTo(body.getEnd());
     if (wsBeforeEnumCloseBrace_.isSet())
-    {
-        std::string whiteSpace = wsBeforeEnumCloseBrace_.text();
-        // A comment or directive that ends the list already ends its line.
-        if (lastIsLineToken)
-            eraseAll(whiteSpace, '\n');
-        writeKeepingBlanks(replaceTrailingWhiteSpace(gap, whiteSpace));
-    }
+        writeKeepingBlanks(closingWhiteSpace(gap, wsBeforeEnumCloseBrace_.text(), last));
     else
-    {
         output_ << gap;
-    }
     copyThrough(body.getEnd());
 }
 

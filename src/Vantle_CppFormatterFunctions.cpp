@@ -4,8 +4,6 @@
 
 #include "Vantle_CppFormatter.h"
 
-#include "ScopedIndent.h"
-#include "CppFormatterHelpers.h"
 #include "Cpp_BlockNode.h"
 #include "Cpp_CtorDeclNode.h"
 #include "Cpp_FunctionDeclNode.h"
@@ -16,7 +14,10 @@
 #include "Cpp_InitializerNode.h"
 #include "Cpp_ParameterListNode.h"
 #include "Cpp_TokenKind.h"
+#include "CppFormatterHelpers.h"
+#include "EngineText.h"
 #include "IndentSettings.h"
+#include "ScopedIndent.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "TextPredicates.h"

@@ -3,13 +3,14 @@
 
 #include "Vantle_CppFormatter.h"
 
-#include "CppFormatterHelpers.h"
 #include "Cpp_InteriorNode.h"
 #include "Cpp_KeywordNode.h"
 #include "Cpp_ParameterListNode.h"
 #include "Cpp_ParameterNode.h"
 #include "Cpp_TemplateNode.h"
 #include "Cpp_TokenKind.h"
+#include "CppFormatterHelpers.h"
+#include "EngineText.h"
 #include "IndentSettings.h"
 #include "NodePredicates.h"
 #include "ScopedIndentString.h"

@@ -3,8 +3,6 @@
 
 #include "Vantle_CppFormatter.h"
 
-#include "ScopedIndent.h"
-#include "CppFormatterHelpers.h"
 #include "Cpp_BlockNode.h"
 #include "Cpp_CaseNode.h"
 #include "Cpp_CtrlStmtNode.h"
@@ -14,8 +12,11 @@
 #include "Cpp_KeywordNode.h"
 #include "Cpp_LabelNode.h"
 #include "Cpp_TokenKind.h"
+#include "CppFormatterHelpers.h"
+#include "EngineText.h"
 #include "IndentSettings.h"
 #include "NodePredicates.h"
+#include "ScopedIndent.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "TextPredicates.h"

@@ -45,6 +45,22 @@ PropertySet completed(PropertySet scheme)
     return scheme;
 }
 
+// The text as an input stream reads it: every line end a LF.
+std::string withLfLineEnds(const std::string& text)
+{
+    Pellam::ITextDocStream in(text, Pellam::keepWhiteSpace, 1, 1, 0);
+    return remainingText(in);
+}
+
+std::vector<std::size_t> lineStartsOf(const std::string& text)
+{
+    std::vector<std::size_t> starts{0};
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n')
+            starts.push_back(i + 1);
+    return starts;
+}
+
 // A protected region's node: a comment node with its region flag set.
 bool isRegion(const Cpp::SyntaxNode* node)
 {
@@ -71,7 +87,9 @@ bool standsBetweenTemplateAndDeclaration(const Cpp::SyntaxNode* node)
 
 CppLineWrapper::CppLineWrapper(const PropertySet& scheme, const std::string& text, std::ostream& out)
     : properties_(completed(scheme)),
-      input_(text, Pellam::keepWhiteSpace, 1, 1, 0),
+      source_(withLfLineEnds(text)),
+      lineStarts_(lineStartsOf(source_)),
+      input_(source_, Pellam::keepWhiteSpace, 1, 1, 0),
       output_(out, "", false, Pellam::keepWhiteSpace, 1, 1, 0),
       leftMargin_(false, ""),
       lineWrap_(false),
@@ -116,7 +134,7 @@ CppLineWrapper::CppLineWrapper(const PropertySet& scheme, const std::string& tex
     readProperties();
     if (lineWrap_ && rightMargin_ > 0)
     {
-        Pellam::ITextDocStream lines(text, Pellam::keepWhiteSpace, tabSize_, 1, 0);
+        Pellam::ITextDocStream lines(source_, Pellam::keepWhiteSpace, tabSize_, 1, 0);
         longLines_ = findLongLines(lines, rightMargin_);
     }
 }
@@ -265,6 +283,42 @@ void CppLineWrapper::writeLaidOut(const std::string& text)
     output_ << Verbatim(text);
 }
 
+void CppLineWrapper::writeUnlessLonger(const std::string& original, const std::string& rewritten,
+                                       const std::string& followedBy)
+{
+    if (longLinesMadeBy(rewritten, followedBy) > longLinesMadeBy(original, followedBy))
+        writeSource(original);
+    else
+        writeLaidOut(rewritten);
+}
+
+int CppLineWrapper::longLinesMadeBy(const std::string& text, const std::string& followedBy) const
+{
+    int count = 0;
+    int column = output_.column();
+    // Once a line is wider than the margin, nothing more of it counts.
+    const auto add = [&](char c) {
+        if (c == '\n')
+        {
+            if (column > rightMargin_)
+                ++count;
+            column = 0;
+        }
+        else if (column <= rightMargin_)
+            column += charWidth(c, column, tabSize_);
+    };
+    for (char c : text)
+        add(c);
+    for (char c : followedBy)
+        add(c);
+    const Position at = inputPosition(input_);
+    if (at.line() >= 1 && at.line() <= static_cast<int>(lineStarts_.size()) && at.column() >= 0)
+        for (std::size_t i = lineStarts_[at.line() - 1] + at.column();
+             i < source_.size() && source_[i] != '\n' && column <= rightMargin_; ++i)
+            add(source_[i]);
+    return column > rightMargin_ ? count + 1 : count;
+}
+
 int CppLineWrapper::copyThroughStartOf(const Cpp::SyntaxNode& node)
 {
     copySourceThrough(node.getStart());
@@ -348,13 +402,14 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
 
     ScopedIndentString indent(output_, indentString(output_, indentStack_.top()));
     const IndentSettings settings = snapshot();
+    const std::string original = text;
     if (!beforeComma.isSet() && !betweenElements.isSet())
     {
         const bool breakAfterCommas = commaWrapStyle_ == 2;
         text = exprFormatter_.formatList(text, Cpp::Comma, breakAfterCommas ? NO_SPACE_WS : SPACE_WS, SPACE_WS,
                                          settings);
     }
-    writeLaidOut(exprLineWrapper_.wrapList(text, settings, false));
+    writeUnlessLonger(original, exprLineWrapper_.wrapList(text, settings, false));
 }
 
 bool CppLineWrapper::takeTemplateColumn()

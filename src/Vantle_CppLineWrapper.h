@@ -12,8 +12,10 @@
 #include "WhiteSpaceValue.h"
 
 #include <ostream>
+#include <cstddef>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Cpp {
 class InteriorNode;
@@ -134,6 +136,16 @@ private:
     // Writes laid-out text (the result of a token-level pass) as it stands,
     // through the output's white-space conversion.
     void writeLaidOut(const std::string& text);
+    // Writes rewritten, the new layout of the source text original that
+    // was just read, unless it would leave more lines wider than the margin
+    // than original does; then original is written as it stood. Both are
+    // measured where the output stands, followed by followedBy and the rest
+    // of the input's current line. So no rewrite ever adds a long line.
+    void writeUnlessLonger(const std::string& original, const std::string& rewritten,
+                           const std::string& followedBy = std::string());
+    // The number of lines wider than the margin that text makes, written
+    // where the output stands and followed as writeUnlessLonger says.
+    int longLinesMadeBy(const std::string& text, const std::string& followedBy) const;
     // Copies the input through the node's start and returns the output
     // column of its first character.
     int copyThroughStartOf(const Cpp::SyntaxNode& node);
@@ -193,6 +205,11 @@ private:
     void shiftMultiLine(const Cpp::SyntaxNode& node);
 
     PropertySet properties_;
+    // The formatted text with its line ends made LF, as the input reads it,
+    // and the offsets at which its lines start: the rest of the line the
+    // input stands on is looked at without reading it.
+    std::string source_;
+    std::vector<std::size_t> lineStarts_;
     Pellam::ITextDocStream input_;
     Pellam::OIndentStream output_;
     WhiteSpaceValue leftMargin_;

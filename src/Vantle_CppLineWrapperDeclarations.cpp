@@ -179,7 +179,7 @@ void CppLineWrapper::emit(Cpp::InitializerNode& node)
         return;
     }
     const std::string text = readThrough(node.getEnd());
-    writeLaidOut(exprLineWrapper_.wrapList(text, snapshot(), false));
+    writeUnlessLonger(text, exprLineWrapper_.wrapList(text, snapshot(), false));
 }
 
 // Data declarations --------------------------------------------------------
@@ -211,22 +211,26 @@ void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int b
     copySourceUpTo(initializer.getStart());
     const std::string text = readThrough(initializer.getEnd());
     const BracedInitializer braces = findBracedInitializer(text);
-    std::size_t rest = 0;
-    if (braces.braced)
+    // Laid out on a stream of its own that continues where the output
+    // stands, so that the whole new layout can be weighed against the old.
+    Pellam::OIndentStream laidOut(snapshot());
     {
-        rest = braces.open + 1;
-        writeSource(text.substr(0, rest));
+        ScopedKeepBlanks keep(laidOut, true);
+        ScopedIndentString indent(laidOut, indentString(laidOut, base));
+        std::size_t rest = 0;
+        if (braces.braced)
+        {
+            rest = braces.open + 1;
+            laidOut << Verbatim(text.substr(0, rest));
+            ScopedIndentString content(laidOut, laidOut.indent() + indentDdContent_.text());
+            const std::string elements = text.substr(rest, braces.close - rest);
+            laidOut << Verbatim(
+                exprLineWrapper_.wrapList(elements, IndentSettings(laidOut), indentDdContent_.isSet()));
+            rest = braces.close;
+        }
+        laidOut << Verbatim(exprLineWrapper_.wrap(text.substr(rest), IndentSettings(laidOut), false));
     }
-    ScopedKeepBlanks keep(output_, true);
-    ScopedIndentString indent(output_, indentString(output_, base));
-    if (braces.braced)
-    {
-        ScopedIndentString content(output_, output_.indent() + indentDdContent_.text());
-        const std::string elements = text.substr(rest, braces.close - rest);
-        writeLaidOut(exprLineWrapper_.wrapList(elements, snapshot(), indentDdContent_.isSet()));
-        rest = braces.close;
-    }
-    writeLaidOut(exprLineWrapper_.wrap(text.substr(rest), snapshot(), false));
+    writeUnlessLonger(text, laidOut.str());
 }
 
 // Function pointers ----------------------------------------------------------

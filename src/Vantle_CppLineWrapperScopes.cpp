@@ -174,24 +174,30 @@ void CppLineWrapper::emit(Cpp::EnumBodyNode& node)
     // where the output stands.
     Pellam::OIndentStream side(snapshot());
     const std::string contentIndent = indentString(side, base) + indentEnumContent_.text();
-    std::string elements = readThrough(last->getEnd());
-    const bool endsWithLineToken = isLineCommentNode(last) || isPreprocDirective(last);
+    const std::string elements = readThrough(last->getEnd());
     {
         ScopedKeepBlanks keep(side, false);
         ScopedIndentString indent(side, contentIndent);
         const IndentSettings settings(side);
+        std::string aligned = elements;
         if (wsBeforeEnumComma_.isSet() || wsBetweenEnumElements_.isSet())
-            elements = exprFormatter_.formatAlignedList(elements, Cpp::Comma, wsBeforeEnumComma_,
-                                                        wsBetweenEnumElements_, settings);
-        side << Verbatim(exprLineWrapper_.wrapList(elements, settings, indentEnumContent_.isSet()));
+            aligned = exprFormatter_.formatAlignedList(elements, Cpp::Comma, wsBeforeEnumComma_,
+                                                       wsBetweenEnumElements_, settings);
+        side << Verbatim(exprLineWrapper_.wrapList(aligned, settings, indentEnumContent_.isSet()));
     }
-    writeLaidOut(side.str());
 
     std::string beforeBrace = readUpTo(node.getEnd());
-    if (!wsBeforeEnumCloseBrace_.isSet())
+    const bool dropBeforeBrace =
+        wsBeforeEnumCloseBrace_.isSet() && (isLineCommentNode(last) || isPreprocDirective(last));
+    if (dropBeforeBrace)
+        beforeBrace.clear();
+    else if (wsBeforeEnumCloseBrace_.isSet())
+        replaceTrailingWhiteSpace(beforeBrace, wsBeforeEnumCloseBrace_.text());
+    writeUnlessLonger(elements, side.str(), beforeBrace);
+    if (wsBeforeEnumCloseBrace_.isSet())
+        output_ << KeepBlanks(beforeBrace);
+    else
         output_ << beforeBrace;
-    else if (!endsWithLineToken)
-        output_ << KeepBlanks(replaceTrailingWhiteSpace(beforeBrace, wsBeforeEnumCloseBrace_.text()));
     copyPlainlyThrough(node.getEnd());
 }
 

@@ -154,15 +154,16 @@ void CppLineWrapper::wrapCondition(const Cpp::ExprNode& condition, int keywordKi
 
     if (keywordKind == Cpp::KwFor)
     {
+        std::string clauses = inner;
         if (wsAfterCsOpenParen_.isSet())
-            replaceLeadingWhiteSpace(inner, wsAfterCsOpenParen_.text());
+            replaceLeadingWhiteSpace(clauses, wsAfterCsOpenParen_.text());
         {
             ScopedIndentString indent(output_, indentString(output_, indentStack_.top()));
-            inner = exprLineWrapper_.wrapForClauses(inner, snapshot());
+            clauses = exprLineWrapper_.wrapForClauses(clauses, snapshot());
         }
         if (wsBeforeCsCloseParen_.isSet())
-            replaceTrailingWhiteSpace(inner, wsBeforeCsCloseParen_.text());
-        writeLaidOut(inner);
+            replaceTrailingWhiteSpace(clauses, wsBeforeCsCloseParen_.text());
+        writeUnlessLonger(inner, clauses, closing);
         // A closing parenthesis that starts a line stands under the opening
         // one.
         ScopedIndentString underOpening(output_, indentString(output_, innerColumn - 1));
@@ -171,7 +172,7 @@ void CppLineWrapper::wrapCondition(const Cpp::ExprNode& condition, int keywordKi
     }
     ScopedIndentString indent(output_, indentString(output_, indentStack_.top()));
     ScopedKeepBlanks dropBlanks(output_, false);
-    writeLaidOut(exprLineWrapper_.wrap(inner, snapshot(), false));
+    writeUnlessLonger(inner, exprLineWrapper_.wrap(inner, snapshot(), false), closing);
     output_ << closing;
 }
 
@@ -195,7 +196,7 @@ void CppLineWrapper::emitExpression(Cpp::ExprNode& node)
     // The text starts where the input stands: the white space before the
     // expression goes with it.
     const std::string text = readThrough(node.getEnd());
-    writeLaidOut(exprLineWrapper_.wrap(text, snapshot(), false));
+    writeUnlessLonger(text, exprLineWrapper_.wrap(text, snapshot(), false));
 }
 
 // Comments and directives -----------------------------------------------------

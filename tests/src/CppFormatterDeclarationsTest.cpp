@@ -1,6 +1,7 @@
-// Whole small files in and out: classes, base clauses and access labels,
-// functions and constructors, templates, data declarations with aligned
-// names and initializers, '*' and '&' anchors, function pointers.
+// Whole small files in and out: namespaces, linkage blocks, enumerations,
+// classes, base clauses and access labels, functions and constructors,
+// templates, data declarations with aligned names and initializers, '*'
+// and '&' anchors, function pointers.
 
 #include "VantleConstants.h"
 #include "support/FormatRun.h"
@@ -122,7 +123,101 @@ const std::string data = "int count;\n"
                          "const char &ref = x;\n"
                          "int values[3] = { 1, 2, 3 };\n";
 
+const std::string namespacesAndLinkage = "namespace outer {\n"
+                                         "namespace inner\n"
+                                         "{\n"
+                                         "int counter = 0;  // trailing comment\n"
+                                         "}\n"
+                                         "namespace { }\n"
+                                         "} // namespace outer\n"
+                                         "extern \"C\"\n"
+                                         "{\n"
+                                         "int open(const char *path);\n"
+                                         "}\n"
+                                         "extern \"C\" int close(int fd);\n";
+
+const std::string enumerations = "enum Colour { red = 1, green, blue = 4 };\n"
+                                 "    enum Flags\n"
+                                 "{\n"
+                                 "  first=1,\n"
+                                 "       second =2,\n"
+                                 "  third= 4 // last\n"
+                                 "};\n"
+                                 "enum Empty { };\n";
+
+// Enumeration braces on lines of their own, enumerators indented by four
+// blanks.
+const Vantle::PropertySet enumScheme = schemeOf({
+    ws(LEFT_MARGIN, ""),
+    ws(WS_BEFORE_ENUM_OPEN_BRACE, "\n"),
+    ws(WS_AFTER_ENUM_OPEN_BRACE, "\n"),
+    ws(INDENT_ENUM_CONTENT, "    "),
+    ws(WS_BEFORE_ENUM_CLOSE_BRACE, "\n"),
+});
+
 const Case cases[] = {
+    {"namespace and linkage-block braces and indentation",
+     schemeOf({ws(LEFT_MARGIN, ""), ws(WS_BEFORE_NS_OPEN_BRACE, "\n"), ws(WS_AFTER_NS_OPEN_BRACE, "\n"),
+               ws(INDENT_NS_CONTENT, "    "), ws(WS_BEFORE_NS_CLOSE_BRACE, "\n"), ws(GLOBAL_WS_BEFORE_OPEN_BRACE, " "),
+               ws(GLOBAL_WS_AFTER_OPEN_BRACE, "\n"), ws(GLOBAL_INDENT_CONTENT, "  "),
+               ws(GLOBAL_WS_BEFORE_CLOSE_BRACE, "\n")}),
+     namespacesAndLinkage,
+     "namespace outer\n"
+     "{\n"
+     "    namespace inner\n"
+     "    {\n"
+     "        int counter = 0;  // trailing comment\n"
+     "    }\n"
+     "    namespace\n"
+     "    {\n"
+     "    }\n"
+     "} // namespace outer\n"
+     "extern \"C\" {\n"
+     "  int open(const char *path);\n"
+     "}\n"
+     "extern \"C\" int close(int fd);\n"},
+    {"enumerators one per line with their initializers aligned; no empty line after a closing comment",
+     withEntries(enumScheme, {ws(WS_BEFORE_ENUM_COMMA, ""), ws(WS_BETWEEN_ENUM_ELEMENTS, "\n"),
+                              flag(ALIGN_ENUM_INITIALIZERS, true), number(TAB_SIZE, 4), number(CONVERT_WS, 1)}),
+     enumerations,
+     "enum Colour\n"
+     "{\n"
+     "    red         = 1,\n"
+     "    green,\n"
+     "    blue        = 4\n"
+     "};\n"
+     "enum Flags\n"
+     "{\n"
+     "    first       =1,\n"
+     "    second      =2,\n"
+     "    third       = 4 // last\n"
+     "};\n"
+     "enum Empty\n"
+     "{\n"
+     "};\n"},
+    {"without list keys the enumerators keep the input's lines; the first takes the content indentation",
+     enumScheme, enumerations,
+     "enum Colour\n"
+     "{\n"
+     "    red = 1, green, blue = 4\n"
+     "};\n"
+     "enum Flags\n"
+     "{\n"
+     "    first=1,\n"
+     "       second =2,\n"
+     "  third= 4 // last\n"
+     "};\n"
+     "enum Empty\n"
+     "{\n"
+     "};\n"},
+    {"enumerations on one line; a blank never starts the line after a closing comment",
+     schemeOf({ws(WS_BEFORE_ENUM_OPEN_BRACE, " "), ws(WS_AFTER_ENUM_OPEN_BRACE, " "),
+               ws(WS_BEFORE_ENUM_CLOSE_BRACE, " "), ws(WS_BEFORE_ENUM_COMMA, ""), ws(WS_BETWEEN_ENUM_ELEMENTS, " ")}),
+     enumerations,
+     "enum Colour { red = 1, green, blue = 4 };\n"
+     "    enum Flags { first=1, second =2, third= 4 // last\n"
+     "};\n"
+     "enum Empty {  };\n"},
     {"class braces, members and access labels", withEntries(classScheme, {ws(INDENT_ACCESS_SPEC_LABEL, "  ")}),
      classes,
      "class Base\n"
@@ -201,6 +296,22 @@ const Case cases[] = {
      "void after()\n"
      "{\n"
      "    go();\n"
+     "}\n"},
+    {"a class or function after a template head on its line is laid out from the template keyword",
+     withEntries(functionScheme, {ws(WS_AFTER_TP_CLOSE_BRACKET, " "), ws(WS_BEFORE_NS_OPEN_BRACE, "\n"),
+                                  ws(WS_AFTER_NS_OPEN_BRACE, "\n"), ws(INDENT_NS_CONTENT, "    "),
+                                  ws(WS_BEFORE_NS_CLOSE_BRACE, "\n")}),
+     "namespace n {\ntemplate <class T> class A { int x; };\ntemplate <class T> T f(T t) { return t; }\n}\n",
+     "namespace n\n"
+     "{\n"
+     "    template <class T> class A\n"
+     "    {\n"
+     "        int x;\n"
+     "    };\n"
+     "    template <class T> T f(T t)\n"
+     "    {\n"
+     "        return t;\n"
+     "    }\n"
      "}\n"},
     {"a member template's column is taken by its forward declaration", functionScheme,
      "class A {\n    template<class T> class F;\n};\nvoid after() {\ngo();\n}\n",

@@ -1,6 +1,7 @@
 #include "FormatEngine.h"
 
 #include "Cpp_Lexer.h"
+#include "Cpp_ParseErrorId.h"
 #include "Cpp_Parser.h"
 #include "Cpp_RootNode.h"
 #include "VantleConstants.h"
@@ -117,6 +118,26 @@ TEST(FormatEngine, ParseFailureGivesTheCountAppendedAfterExistingEntriesAndWrite
     EXPECT_EQ(result.diagnostics, all);
     // The run stops before formatting.
     EXPECT_EQ(progress.texts, (std::vector<std::string>{MSG_ANALYZING_FILE}));
+}
+
+TEST(FormatEngine, AMissingSemicolonOrBraceAloneDoesNotStopTheRun)
+{
+    const std::string input = "int f()\nint  g();\n";
+    {
+        std::istringstream source(input);
+        Cpp::Lexer lexer(source);
+        Cpp::Parser parser;
+        Cpp::RootNode root;
+        DiagnosticList diagnostics;
+        parser.parse(lexer, root, diagnostics);
+        ASSERT_EQ(diagnostics.size(), 1U);
+        ASSERT_EQ(diagnostics.front().id(), Cpp::ExpectedSemicolonOrBrace);
+    }
+    Vantle::UpdateFunctor progress;
+    const EngineRun result = run(input, schemeOf({ws(WS_AFTER_FN_DECL_RETURN_TYPE, " ")}), progress, {earlier});
+    EXPECT_EQ(result.result, 0);
+    EXPECT_EQ(result.output, "int f()\nint g();\n");
+    EXPECT_EQ(result.diagnostics, (DiagnosticList{earlier}));
 }
 
 TEST(FormatEngine, FilterDropsOnlyMissingSemicolonOrBrace)
