@@ -6,7 +6,9 @@
 #include "Cpp_RootNode.h"
 #include "Pellam_ITextDocStream.h"
 #include "Vantle_CppFormatter.h"
+#include "Vantle_CppLineWrapper.h"
 #include "Vantle_CppPreFormatter.h"
+#include "VantleConstants.h"
 #include "VantleMessages.h"
 
 #include <iterator>
@@ -91,12 +93,31 @@ int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::
             return fail(diagnostics, readFailedDiagnostic);
     }
 
-    // The line-wrapping stage belongs here: when the scheme's LINE_WRAP is
-    // true, the formatted text is parsed again into a second tree (its
-    // diagnostics, filtered, end the run as above), rewound, pre-formatted
-    // with the same pre-formatter and walked by the line wrapper, whose
-    // output then takes the place of the formatted text below.
-    const std::string text = formatted.str();
+    std::string text = formatted.str();
+    bool lineWrap = false;
+    settings.properties.getBool(LINE_WRAP, lineWrap);
+    if (lineWrap)
+    {
+        // The formatted text is parsed again into a second tree, which is
+        // pre-formatted like the first and walked by the line wrapper.
+        Cpp::RootNode wrappedRoot;
+        DiagnosticList reparsed;
+        {
+            Cpp::Lexer lexer(formatted);
+            parser.parse(lexer, wrappedRoot, reparsed);
+        }
+        if (const int count = reportParse(reparsed, diagnostics))
+            return count;
+        if (!Pellam::rewind(formatted))
+            return fail(diagnostics, rewindFailedDiagnostic);
+        wrappedRoot.accept(preFormatter);
+        std::ostringstream wrapped;
+        {
+            Vantle::CppLineWrapper wrapper(settings.properties, text, wrapped);
+            wrappedRoot.accept(wrapper);
+        }
+        text = wrapped.str();
+    }
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.flush();
     if (!out)

@@ -46,7 +46,10 @@ public:
     // Reads the whole of in, parses it, cuts the protected regions out of
     // the tree and writes the formatted text to out. Calls progress with
     // MSG_ANALYZING_FILE before parsing and MSG_FORMATTING_FILE before
-    // formatting; a false answer cancels the run.
+    // formatting; a false answer cancels the run. With the scheme's
+    // LINE_WRAP on, the formatted text is parsed again and its lines wider
+    // than RIGHT_MARGIN are rewrapped (Vantle::CppLineWrapper); when that
+    // parse fails, its diagnostics end the run as those of the first do.
     //
     // Diagnostics are appended after the entries diagnostics already holds.
     // Returns 0 when the whole formatted text was written to out; 1 when

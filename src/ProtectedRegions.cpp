@@ -5,27 +5,10 @@
 #include "Pellam_WhiteSpaceMode.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
+#include "ScopedWhiteSpaceMode.h"
 #include "VantleConstants.h"
 
 namespace {
-
-// Sets a stream's white-space mode for one scope.
-class ScopedWhiteSpaceMode
-{
-public:
-    ScopedWhiteSpaceMode(Pellam::OIndentStream& out, int mode) : out_(&out), saved_(out.mode())
-    {
-        out.setMode(mode);
-    }
-    ~ScopedWhiteSpaceMode() { out_->setMode(saved_); }
-
-    ScopedWhiteSpaceMode(const ScopedWhiteSpaceMode&) = delete;
-    ScopedWhiteSpaceMode& operator=(const ScopedWhiteSpaceMode&) = delete;
-
-private:
-    Pellam::OIndentStream* out_;
-    int saved_;
-};
 
 ProtectedRegionList buildProtectedRegions()
 {

@@ -1,0 +1,153 @@
+#include "FormatCommand.h"
+
+#include "BuiltInSchemes.h"
+#include "ConsoleText.h"
+#include "FormatEngine.h"
+#include "InputFile.h"
+#include "OutputFile.h"
+#include "ProtectedRegions.h"
+#include "SchemeUpgrade.h"
+#include "VantleUI_PropertySetStore.h"
+#include "Vantle_UpdateFunctor.h"
+
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+const std::string STANDARD_STREAM_NAME{"-"};
+constexpr int FAILURE_STATUS = 1;
+// The largest exit status a process can report whole.
+constexpr std::size_t MAX_STATUS = 255;
+
+// The status after a run that left diagnostics: their number, held at 255
+// because a status is taken modulo 256 and 256 diagnostics must not read
+// as success.
+int countStatus(std::size_t count)
+{
+    return static_cast<int>(count < MAX_STATUS ? count : MAX_STATUS);
+}
+
+const char* severityWord(int severity)
+{
+    switch (severity)
+    {
+    case 2: return "Warning: ";
+    case 3: return "Error: ";
+    default: return "Information: ";
+    }
+}
+
+std::string quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+} // namespace
+
+FormatCommand::FormatCommand(const std::string& schemeName, const std::string& inputName,
+                             const std::string& outputName)
+    : schemeName_(schemeName), inputName_(inputName), outputName_(outputName)
+{
+}
+
+int FormatCommand::run(std::istream& standardInput, std::ostream& standardOutput, std::ostream& err) const
+{
+    Vantle::PropertySet scheme;
+    if (!findScheme(scheme, err))
+        return FAILURE_STATUS;
+
+    std::string text;
+    switch (readInput(standardInput, text, err))
+    {
+    case Input::Read: break;
+    case Input::Empty: return 0;
+    case Input::Failed: return FAILURE_STATUS;
+    }
+
+    std::stringstream input(text, std::ios::in | std::ios::out);
+    std::ostringstream output;
+    DiagnosticList diagnostics;
+    const FormatSettings settings(scheme, getProtectedRegions());
+    Vantle::UpdateFunctor neverCancels;
+    if (FormatEngine().format(settings, input, output, diagnostics, neverCancels) != 0)
+    {
+        writeDiagnostics(diagnostics, err);
+        // A failed run is never reported as success, even without a
+        // diagnostic to show for it.
+        return diagnostics.empty() ? FAILURE_STATUS : countStatus(diagnostics.size());
+    }
+    if (!writeOutput(output.str(), standardOutput, err))
+        return FAILURE_STATUS;
+    return countStatus(diagnostics.size());
+}
+
+bool FormatCommand::findScheme(Vantle::PropertySet& scheme, std::ostream& err) const
+{
+    VantleUI::PropertySetStore store(prepareSchemeDirectory());
+    store.read();
+    const std::string notice = convertSchemes(store);
+    if (!notice.empty())
+        err << '\n' << consoleText(notice) << '\n';
+
+    if (store.count(schemeName_) == 0)
+    {
+        err << "Error: could not locate a formatting scheme named " << quoted(schemeName_) << '\n';
+        return false;
+    }
+    const auto found = store.find(schemeName_);
+    if (found == store.end())
+    {
+        err << "Error: could not open formatting scheme named" << quoted(schemeName_) << '\n';
+        return false;
+    }
+    scheme = found->set;
+    return true;
+}
+
+FormatCommand::Input FormatCommand::readInput(std::istream& standardInput, std::string& text,
+                                              std::ostream& err) const
+{
+    if (inputName_ == STANDARD_STREAM_NAME)
+    {
+        text.assign(std::istreambuf_iterator<char>(standardInput), std::istreambuf_iterator<char>());
+        if (!standardInput.bad())
+            return Input::Read;
+    }
+    else
+    {
+        switch (readInputFile(inputName_, text))
+        {
+        case InputFileStatus::Read: return Input::Read;
+        case InputFileStatus::Empty: return Input::Empty;
+        case InputFileStatus::Unreadable: break;
+        }
+    }
+    err << "Error: could not open " << quoted(inputName_) << " for input\n";
+    return Input::Failed;
+}
+
+bool FormatCommand::writeOutput(const std::string& text, std::ostream& standardOutput, std::ostream& err) const
+{
+    if (outputName_ == STANDARD_STREAM_NAME)
+    {
+        standardOutput.write(text.data(), static_cast<std::streamsize>(text.size()));
+        standardOutput.flush();
+        if (standardOutput.good())
+            return true;
+        err << "Error: could not write to standard output.\n";
+        return false;
+    }
+    if (writeOutputFile(outputName_, text))
+        return true;
+    err << "Error: could not open output file for writing.\n";
+    return false;
+}
+
+void FormatCommand::writeDiagnostics(const DiagnosticList& diagnostics, std::ostream& err) const
+{
+    for (const Diagnostic& diagnostic : diagnostics)
+        err << severityWord(diagnostic.severity()) << inputName_ << "(" << diagnostic.position().line() << ") : col "
+            << diagnostic.position().column() << ": " << diagnostic.text() << '\n';
+}

@@ -1,0 +1,471 @@
+// Construction, the long-line test, the copy primitives, the root, the
+// shared body and list visits and the leaves. The declaration visits are in
+// Vantle_CppLineWrapperDeclarations.cpp, the scopes in
+// Vantle_CppLineWrapperScopes.cpp, the statements, comments and directives
+// in Vantle_CppLineWrapperStatements.cpp.
+
+#include "Vantle_CppLineWrapper.h"
+
+#include "Cpp_AccessSpecNode.h"
+#include "Cpp_CaseNode.h"
+#include "Cpp_ClassDeclNode.h"
+#include "Cpp_ClassNameNode.h"
+#include "Cpp_CommentNode.h"
+#include "Cpp_DataDeclNode.h"
+#include "Cpp_EnumHeadNode.h"
+#include "Cpp_FunctionDeclNode.h"
+#include "Cpp_FunctionPtrDeclNode.h"
+#include "Cpp_IdNode.h"
+#include "Cpp_InteriorNode.h"
+#include "Cpp_KeywordNode.h"
+#include "Cpp_NamespaceHeadNode.h"
+#include "Cpp_ParameterNode.h"
+#include "Cpp_RootNode.h"
+#include "Cpp_TemplateNode.h"
+#include "Cpp_TokenKind.h"
+#include "Cpp_TypeNode.h"
+#include "EngineText.h"
+#include "NodePredicates.h"
+#include "PassDefaults.h"
+#include "Pellam_WhiteSpaceMode.h"
+#include "ProtectedRegions.h"
+#include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
+#include "ScopedWhiteSpaceMode.h"
+#include "TextPredicates.h"
+#include "VantleConstants.h"
+
+namespace Vantle {
+
+namespace {
+
+PropertySet completed(PropertySet scheme)
+{
+    fillMissingDefaults(scheme);
+    return scheme;
+}
+
+// The text as an input stream reads it: every line end a LF.
+std::string withLfLineEnds(const std::string& text)
+{
+    Pellam::ITextDocStream in(text, Pellam::keepWhiteSpace, 1, 1, 0);
+    return remainingText(in);
+}
+
+std::vector<std::size_t> lineStartsOf(const std::string& text)
+{
+    std::vector<std::size_t> starts{0};
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n')
+            starts.push_back(i + 1);
+    return starts;
+}
+
+// A protected region's node: a comment node with its region flag set.
+bool isRegion(const Cpp::SyntaxNode* node)
+{
+    const auto* comment = dynamic_cast<const Cpp::CommentNode*>(node);
+    return comment != nullptr && comment->isRegion();
+}
+
+// A node whose visit takes the column a template head left for it.
+bool takesTemplateColumn(const Cpp::SyntaxNode* node)
+{
+    return dynamic_cast<const Cpp::ClassDeclNode*>(node) != nullptr ||
+           dynamic_cast<const Cpp::FunctionDeclNode*>(node) != nullptr ||
+           dynamic_cast<const Cpp::DataDeclNode*>(node) != nullptr ||
+           dynamic_cast<const Cpp::FunctionPtrDeclNode*>(node) != nullptr;
+}
+
+// A node that may stand between a template head and its declaration.
+bool standsBetweenTemplateAndDeclaration(const Cpp::SyntaxNode* node)
+{
+    return isCommentNode(node) || isPreprocDirective(node) || dynamic_cast<const Cpp::TemplateNode*>(node) != nullptr;
+}
+
+} // namespace
+
+CppLineWrapper::CppLineWrapper(const PropertySet& scheme, const std::string& text, std::ostream& out)
+    : properties_(completed(scheme)),
+      source_(withLfLineEnds(text)),
+      lineStarts_(lineStartsOf(source_)),
+      input_(source_, Pellam::keepWhiteSpace, 1, 1, 0),
+      output_(out, "", false, Pellam::keepWhiteSpace, 1, 1, 0),
+      leftMargin_(false, ""),
+      lineWrap_(false),
+      wrapStyle_(0),
+      commaWrapStyle_(2),
+      tabSize_(1),
+      convertWs_(0),
+      globalIndentContent_(false, ""),
+      indentNsContent_(false, ""),
+      indentClassContent_(false, ""),
+      wsBeforeBaseClausesComma_(false, ""),
+      wsBetweenBaseClauses_(false, ""),
+      wsBeforeClassInitsComma_(false, ""),
+      wsBetweenClassInits_(false, ""),
+      indentFnContent_(false, ""),
+      wsAfterFnOpenParen_(false, ""),
+      wsBeforeFnComma_(false, ""),
+      wsBetweenFnParams_(false, ""),
+      wsBeforeFnCloseParen_(false, ""),
+      indentDdContent_(false, ""),
+      wsBeforeTpComma_(false, ""),
+      wsBetweenTpParams_(false, ""),
+      wsAfterCsKey_(false, ""),
+      indentCsContent_(false, ""),
+      wsAfterCsOpenParen_(false, ""),
+      wsBeforeCsCloseParen_(false, ""),
+      indentCsCaseContent_(false, ""),
+      wsAfterEnumOpenBrace_(false, ""),
+      wsBeforeEnumCloseBrace_(false, ""),
+      wsBeforeEnumComma_(false, ""),
+      wsBetweenEnumElements_(false, ""),
+      indentEnumContent_(false, ""),
+      alignBaseClausesLeft_(false),
+      alignPpdLeftMostPresent_(false),
+      alignPpdLeftMost_(false),
+      rightMargin_(0),
+      templateColumnPending_(false),
+      elseIfChain_(false),
+      exprFormatter_(properties_),
+      exprLineWrapper_(properties_)
+{
+    readProperties();
+    if (lineWrap_ && rightMargin_ > 0)
+    {
+        Pellam::ITextDocStream lines(source_, Pellam::keepWhiteSpace, tabSize_, 1, 0);
+        longLines_ = findLongLines(lines, rightMargin_);
+    }
+}
+
+CppLineWrapper::~CppLineWrapper() = default;
+
+void CppLineWrapper::readProperties()
+{
+    // The expression line wrapper reads these keys with the same defaults
+    // and corrections; both passes must agree on them.
+    rightMargin_ = exprLineWrapper_.rightMargin();
+    lineWrap_ = exprLineWrapper_.lineWrap();
+    wrapStyle_ = exprLineWrapper_.wrapStyle();
+    commaWrapStyle_ = exprLineWrapper_.commaWrapStyle();
+    properties_.getInt(TAB_SIZE, tabSize_);
+    if (tabSize_ < 1)
+        tabSize_ = 1;
+
+    // Indentations become indent strings, which must not break lines.
+    const struct
+    {
+        const std::string& key;
+        WhiteSpaceValue CppLineWrapper::*member;
+        bool indentation;
+    } whiteSpaceKeys[] = {
+        {GLOBAL_INDENT_CONTENT, &CppLineWrapper::globalIndentContent_, true},
+        {INDENT_NS_CONTENT, &CppLineWrapper::indentNsContent_, true},
+        {INDENT_CLASS_CONTENT, &CppLineWrapper::indentClassContent_, true},
+        {WS_BEFORE_BASE_CLAUSES_COMMA, &CppLineWrapper::wsBeforeBaseClausesComma_, false},
+        {WS_BETWEEN_BASE_CLAUSES, &CppLineWrapper::wsBetweenBaseClauses_, false},
+        {WS_BEFORE_CLASS_INITS_COMMA, &CppLineWrapper::wsBeforeClassInitsComma_, false},
+        {WS_BETWEEN_CLASS_INITS, &CppLineWrapper::wsBetweenClassInits_, false},
+        {INDENT_FN_CONTENT, &CppLineWrapper::indentFnContent_, true},
+        {WS_AFTER_FN_OPEN_PAREN, &CppLineWrapper::wsAfterFnOpenParen_, false},
+        {WS_BEFORE_FN_COMMA, &CppLineWrapper::wsBeforeFnComma_, false},
+        {WS_BETWEEN_FN_PARAMS, &CppLineWrapper::wsBetweenFnParams_, false},
+        {WS_BEFORE_FN_CLOSE_PAREN, &CppLineWrapper::wsBeforeFnCloseParen_, false},
+        {INDENT_DD_CONTENT, &CppLineWrapper::indentDdContent_, true},
+        {WS_BEFORE_TP_COMMA, &CppLineWrapper::wsBeforeTpComma_, false},
+        {WS_BETWEEN_TP_PARAMS, &CppLineWrapper::wsBetweenTpParams_, false},
+        {WS_AFTER_CS_KEY, &CppLineWrapper::wsAfterCsKey_, false},
+        {INDENT_CS_CONTENT, &CppLineWrapper::indentCsContent_, true},
+        {WS_AFTER_CS_OPEN_PAREN, &CppLineWrapper::wsAfterCsOpenParen_, false},
+        {WS_BEFORE_CS_CLOSE_PAREN, &CppLineWrapper::wsBeforeCsCloseParen_, false},
+        {INDENT_CS_CASE_CONTENT, &CppLineWrapper::indentCsCaseContent_, true},
+        {WS_AFTER_ENUM_OPEN_BRACE, &CppLineWrapper::wsAfterEnumOpenBrace_, false},
+        {WS_BEFORE_ENUM_CLOSE_BRACE, &CppLineWrapper::wsBeforeEnumCloseBrace_, false},
+        {WS_BEFORE_ENUM_COMMA, &CppLineWrapper::wsBeforeEnumComma_, false},
+        {WS_BETWEEN_ENUM_ELEMENTS, &CppLineWrapper::wsBetweenEnumElements_, false},
+        {INDENT_ENUM_CONTENT, &CppLineWrapper::indentEnumContent_, true},
+    };
+    for (const auto& entry : whiteSpaceKeys)
+    {
+        if (entry.indentation)
+            this->*entry.member = readIndentation(properties_, entry.key);
+        else
+            readWhiteSpace(properties_, entry.key, this->*entry.member);
+    }
+
+    properties_.getBool(ALIGN_BASE_CLAUSES_LEFT, alignBaseClausesLeft_);
+    // A list laid out one element per line is never rewrapped.
+    bool alignLeft = false;
+    if (properties_.getBool(ALIGN_FN_PARAMS_LEFT, alignLeft) && alignLeft)
+        wsBetweenFnParams_ = NEWLINE_WS;
+    alignLeft = false;
+    if (properties_.getBool(ALIGN_TP_PARAMS_LEFT, alignLeft) && alignLeft)
+        wsBetweenTpParams_ = NEWLINE_WS;
+    alignPpdLeftMostPresent_ = properties_.getBool(ALIGN_PPD_LEFT_MOST, alignPpdLeftMost_);
+    leftMargin_ = readIndentation(properties_, LEFT_MARGIN);
+    properties_.getInt(CONVERT_WS, convertWs_);
+
+    input_.setTabSize(tabSize_);
+    output_.setTabSize(tabSize_);
+    output_.setMode(soundWhiteSpaceMode(convertWs_));
+}
+
+bool CppLineWrapper::holdsLineBreak(const WhiteSpaceValue& value)
+{
+    return value.isSet() && containsNewline(value.text());
+}
+
+bool CppLineWrapper::holdsRegion(const Cpp::InteriorNode& list)
+{
+    for (const Cpp::SyntaxNode* child : list)
+        if (isRegion(child))
+            return true;
+    return false;
+}
+
+bool CppLineWrapper::isOnLongLine(const Cpp::SyntaxNode& node) const
+{
+    const int first = node.getStart().line();
+    const int last = node.getEnd().line();
+    if (first <= 0 || last <= 0 || first > last)
+        return false;
+    const auto found = longLines_.lower_bound(first);
+    return found != longLines_.end() && *found <= last;
+}
+
+// Copying and reading the input ------------------------------------------------
+
+void CppLineWrapper::writeSource(const std::string& text)
+{
+    ScopedIndentString noIndent(output_, "");
+    ScopedKeepBlanks keep(output_, true);
+    ScopedWhiteSpaceMode asWritten(output_, Pellam::keepWhiteSpace);
+    output_ << text;
+}
+
+void CppLineWrapper::copySourceThrough(const Position& p)
+{
+    writeSource(readThrough(p));
+}
+
+void CppLineWrapper::copySourceUpTo(const Position& p)
+{
+    writeSource(readUpTo(p));
+}
+
+void CppLineWrapper::copyPlainlyThrough(const Position& p)
+{
+    copyThrough(input_, output_, p);
+}
+
+void CppLineWrapper::copyPlainlyUpTo(const Position& p)
+{
+    copyUpTo(input_, output_, p);
+}
+
+std::string CppLineWrapper::readThrough(const Position& p)
+{
+    std::string text;
+    input_ >> ReadThrough(p) >> text;
+    return text;
+}
+
+std::string CppLineWrapper::readUpTo(const Position& p)
+{
+    std::string text;
+    input_ >> ReadUpTo(p) >> text;
+    return text;
+}
+
+void CppLineWrapper::writeLaidOut(const std::string& text)
+{
+    output_ << Verbatim(text);
+}
+
+void CppLineWrapper::writeUnlessLonger(const std::string& original, const std::string& rewritten,
+                                       const std::string& followedBy)
+{
+    if (longLinesMadeBy(rewritten, followedBy) > longLinesMadeBy(original, followedBy))
+        writeSource(original);
+    else
+        writeLaidOut(rewritten);
+}
+
+int CppLineWrapper::longLinesMadeBy(const std::string& text, const std::string& followedBy) const
+{
+    int count = 0;
+    int column = output_.column();
+    // Once a line is wider than the margin, nothing more of it counts.
+    const auto add = [&](char c) {
+        if (c == '\n')
+        {
+            if (column > rightMargin_)
+                ++count;
+            column = 0;
+        }
+        else if (column <= rightMargin_)
+            column += charWidth(c, column, tabSize_);
+    };
+    for (char c : text)
+        add(c);
+    for (char c : followedBy)
+        add(c);
+    const Position at = inputPosition(input_);
+    if (at.line() >= 1 && at.line() <= static_cast<int>(lineStarts_.size()) && at.column() >= 0)
+        for (std::size_t i = lineStarts_[at.line() - 1] + at.column();
+             i < source_.size() && source_[i] != '\n' && column <= rightMargin_; ++i)
+            add(source_[i]);
+    return column > rightMargin_ ? count + 1 : count;
+}
+
+int CppLineWrapper::copyThroughStartOf(const Cpp::SyntaxNode& node)
+{
+    copySourceThrough(node.getStart());
+    return lastColumn(output_.column());
+}
+
+void CppLineWrapper::copyRegion(const Cpp::SyntaxNode& region)
+{
+    copySourceUpTo(region.getStart());
+    ScopedIndentString noIndent(output_, "");
+    ScopedKeepBlanks keep(output_, true);
+    copyProtectedRegion(input_, output_, region);
+}
+
+void CppLineWrapper::copyChildren(const Cpp::InteriorNode& list)
+{
+    for (const Cpp::SyntaxNode* child : list)
+    {
+        if (isRegion(child))
+            copyRegion(*child);
+        else
+            copySourceThrough(child->getEnd());
+    }
+}
+
+// The root and the shared visits ------------------------------------------------
+
+void CppLineWrapper::emit(Cpp::RootNode& node)
+{
+    if (lineWrap_ && isOnLongLine(node))
+    {
+        ScopedKeepBlanks keep(output_, !leftMargin_.isSet());
+        emitChildren(node, leftMargin_);
+    }
+    writeSource(remainingText(input_));
+    output_.flush();
+}
+
+void CppLineWrapper::emitChildren(Cpp::InteriorNode& node, const WhiteSpaceValue& indentation)
+{
+    const bool keep = indentation.isSet() ? false : output_.keepLeadingBlanks();
+    const std::string indent =
+        indentation.isSet() ? indentString(output_, indentStack_.top()) + indentation.text() : output_.indent();
+    ScopedKeepBlanks keepScope(output_, keep);
+    ScopedIndentString indentScope(output_, indent);
+    for (Cpp::SyntaxNode* child : node)
+    {
+        // A template head's column serves only the declaration right after
+        // it; anything else that follows the head ends its use.
+        if (!standsBetweenTemplateAndDeclaration(child) && !takesTemplateColumn(child))
+            takeTemplateColumn();
+        child->accept(*this);
+    }
+    takeTemplateColumn();
+}
+
+void CppLineWrapper::emitBody(Cpp::InteriorNode& body, const WhiteSpaceValue& indentation)
+{
+    if (body.childCount() > 0)
+    {
+        if (hasBraces(body))
+            copySourceThrough(body.getStart());
+        emitChildren(body, indentation);
+    }
+    copySourceThrough(body.getEnd());
+}
+
+void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValue& beforeComma,
+                                   const WhiteSpaceValue& betweenElements)
+{
+    if (list.childCount() == 0)
+        return;
+    if (!isOnLongLine(list) || holdsLineBreak(beforeComma) || holdsLineBreak(betweenElements) || holdsRegion(list))
+    {
+        copyChildren(list);
+        return;
+    }
+    std::string text;
+    for (const Cpp::SyntaxNode* child : list)
+        text += readThrough(child->getEnd());
+
+    ScopedIndentString indent(output_, indentString(output_, indentStack_.top()));
+    const IndentSettings settings = snapshot();
+    const std::string original = text;
+    if (!beforeComma.isSet() && !betweenElements.isSet())
+    {
+        const bool breakAfterCommas = commaWrapStyle_ == 2;
+        text = exprFormatter_.formatList(text, Cpp::Comma, breakAfterCommas ? NO_SPACE_WS : SPACE_WS, SPACE_WS,
+                                         settings);
+    }
+    writeUnlessLonger(original, exprLineWrapper_.wrapList(text, settings, false));
+}
+
+bool CppLineWrapper::takeTemplateColumn()
+{
+    if (!templateColumnPending_)
+        return false;
+    templateColumnPending_ = false;
+    indentStack_.pop();
+    return true;
+}
+
+// Leaves --------------------------------------------------------------------
+
+void CppLineWrapper::emit(Cpp::EnumHeadNode& node)
+{
+    copySourceThrough(node.getEnd());
+}
+
+void CppLineWrapper::emit(Cpp::CaseNode& node)
+{
+    copySourceThrough(node.getEnd());
+}
+
+void CppLineWrapper::emit(Cpp::KeywordNode& node)
+{
+    copySourceThrough(node.getEnd());
+}
+
+void CppLineWrapper::emit(Cpp::TypeNode& node)
+{
+    copySourceThrough(node.getEnd());
+}
+
+void CppLineWrapper::emit(Cpp::ParameterNode& node)
+{
+    copySourceThrough(node.getEnd());
+}
+
+void CppLineWrapper::emit(Cpp::IdNode& node)
+{
+    copySourceThrough(node.getEnd());
+}
+
+void CppLineWrapper::emit(Cpp::NamespaceHeadNode& node)
+{
+    copySourceThrough(node.getEnd());
+}
+
+void CppLineWrapper::emit(Cpp::AccessSpecNode& node)
+{
+    copySourceThrough(node.getEnd());
+}
+
+void CppLineWrapper::emit(Cpp::ClassNameNode& node)
+{
+    copySourceThrough(node.getEnd());
+}
+
+} // namespace Vantle

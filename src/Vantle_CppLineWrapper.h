@@ -1,0 +1,263 @@
+#pragma once
+
+#include "Cpp_Emitter.h"
+#include "IndentSettings.h"
+#include "IndentStack.h"
+#include "Pellam_ITextDocStream.h"
+#include "Pellam_OIndentStream.h"
+#include "Position.h"
+#include "Vantle_CppExprFormatter.h"
+#include "Vantle_CppExprLineWrapper.h"
+#include "Vantle_PropertySet.h"
+#include "WhiteSpaceValue.h"
+
+#include <ostream>
+#include <cstddef>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Cpp {
+class InteriorNode;
+}
+
+namespace Vantle {
+
+// The last pass of a format run with LINE_WRAP on. The formatted text has
+// been parsed and pre-formatted again; the root of that tree accepts the
+// wrapper, which writes the final text.
+//
+// The wrapper changes as little as possible. A line is long when its display
+// width (TABs counted to the next multiple of TAB_SIZE) is greater than
+// RIGHT_MARGIN. A node that lies on no long line is never descended into:
+// its text is copied through exactly as it stands. The constructs that lie
+// on a long line (function heads and parameter lists, member-initialiser
+// lists, template heads, data initialisers, function-pointer declarations,
+// base clauses, enumerators, conditions, for heads, expression statements)
+// are rewrapped from their own column by the expression line wrapper; the
+// scopes around them (namespaces, classes, functions, blocks, control
+// statements) only fix the base column from which their content is measured.
+// Comments and directives inside a rewritten scope take the scope's
+// indentation, and the continuation lines of one that spans lines keep their
+// offset from its first character.
+//
+// Text copied through unchanged is written byte for byte, without the
+// output's white-space conversion: it is formatted text already, and a
+// protected region in it must come out exactly as it went in. A text without
+// a long line therefore comes out as it went in.
+//
+// Use: construct it with the scheme, the formatted text and the output
+// stream, and let the root of the tree parsed from that text accept it once.
+class CppLineWrapper : public Cpp::Emitter
+{
+public:
+    // Copies and completes the scheme, reads its properties and finds the
+    // long lines of text (none when LINE_WRAP is off or RIGHT_MARGIN is not
+    // above 0).
+    CppLineWrapper(const PropertySet& scheme, const std::string& text, std::ostream& out);
+    ~CppLineWrapper() override;
+
+    CppLineWrapper(const CppLineWrapper&) = delete;
+    CppLineWrapper& operator=(const CppLineWrapper&) = delete;
+
+    // Writes the whole wrapped text and flushes the output.
+    void emit(Cpp::RootNode& node) override;
+
+    // Declarations and functions.
+    void emit(Cpp::TemplateNode& node) override;
+    void emit(Cpp::FunctionDeclNode& node) override;
+    void emit(Cpp::CtorDeclNode& node) override;
+    void emit(Cpp::InitializerListNode& node) override;
+    void emit(Cpp::InitializerNode& node) override;
+    void emit(Cpp::DataDeclNode& node) override;
+    void emit(Cpp::FunctionPtrDeclNode& node) override;
+
+    // Classes, namespaces, enumerations and linkage blocks.
+    void emit(Cpp::NamespaceDeclNode& node) override;
+    void emit(Cpp::NamespaceBodyNode& node) override;
+    void emit(Cpp::ClassDeclNode& node) override;
+    void emit(Cpp::ClassHeadNode& node) override;
+    void emit(Cpp::ClassBodyNode& node) override;
+    void emit(Cpp::BaseClauseListNode& node) override;
+    void emit(Cpp::BaseClauseNode& node) override;
+    void emit(Cpp::EnumDeclNode& node) override;
+    void emit(Cpp::EnumBodyNode& node) override;
+    void emit(Cpp::LinkageBlockNode& node) override;
+    void emit(Cpp::LinkageBlockBodyNode& node) override;
+
+    // Statements, comments and directives.
+    void emit(Cpp::BlockNode& node) override;
+    void emit(Cpp::CtrlStmtNode& node) override;
+    void emit(Cpp::CtrlSubStmtNode& node) override;
+    void emit(Cpp::CtrlSubStmtHeadNode& node) override;
+    void emit(Cpp::ExprNode& node) override;
+    void emit(Cpp::CommentNode& node) override;
+    void emit(Cpp::PreprocDirectiveNode& node) override;
+
+    // Leaves copied through whole. AsmNode, LabelNode, TextNode and the
+    // parts of heads and lists that their owners write keep the emitter's
+    // empty operations: the next copy takes their text.
+    void emit(Cpp::EnumHeadNode& node) override;
+    void emit(Cpp::CaseNode& node) override;
+    void emit(Cpp::KeywordNode& node) override;
+    void emit(Cpp::TypeNode& node) override;
+    void emit(Cpp::ParameterNode& node) override;
+    void emit(Cpp::IdNode& node) override;
+    void emit(Cpp::NamespaceHeadNode& node) override;
+    void emit(Cpp::AccessSpecNode& node) override;
+    void emit(Cpp::ClassNameNode& node) override;
+
+private:
+    void readProperties();
+
+    // The node starts and ends on lines of the text, and a long line lies
+    // between them (both included).
+    bool isOnLongLine(const Cpp::SyntaxNode& node) const;
+    // The value is set and its text breaks the line: a list laid out with
+    // it is left as it stands.
+    static bool holdsLineBreak(const WhiteSpaceValue& value);
+    // One of the list's children is a protected region.
+    static bool holdsRegion(const Cpp::InteriorNode& list);
+
+    // Copying and reading the input --------------------------------------
+
+    // Text of the input written exactly as it stands: no indent string, no
+    // blanks dropped, no white-space conversion.
+    void writeSource(const std::string& text);
+    // Reads through (up to) p and writes what was read with writeSource.
+    void copySourceThrough(const Position& p);
+    void copySourceUpTo(const Position& p);
+    // Reads through (up to) p and writes what was read through the
+    // indenting layer, with the output's indent string and keep flag.
+    void copyPlainlyThrough(const Position& p);
+    void copyPlainlyUpTo(const Position& p);
+    std::string readThrough(const Position& p);
+    std::string readUpTo(const Position& p);
+    // Writes laid-out text (the result of a token-level pass) as it stands,
+    // through the output's white-space conversion.
+    void writeLaidOut(const std::string& text);
+    // Writes rewritten, the new layout of the source text original that
+    // was just read, unless it would leave more lines wider than the margin
+    // than original does; then original is written as it stood. Both are
+    // measured where the output stands, followed by followedBy and the rest
+    // of the input's current line. So no rewrite ever adds a long line.
+    void writeUnlessLonger(const std::string& original, const std::string& rewritten,
+                           const std::string& followedBy = std::string());
+    // The number of lines wider than the margin that text makes, written
+    // where the output stands and followed as writeUnlessLonger says.
+    int longLinesMadeBy(const std::string& text, const std::string& followedBy) const;
+    // Copies the input through the node's start and returns the output
+    // column of its first character.
+    int copyThroughStartOf(const Cpp::SyntaxNode& node);
+    // A protected region's node, copied byte for byte.
+    void copyRegion(const Cpp::SyntaxNode& region);
+    // Copies the children of list one by one as they stand.
+    void copyChildren(const Cpp::InteriorNode& list);
+    IndentSettings snapshot() const { return IndentSettings(output_); }
+
+    // Shared visits -------------------------------------------------------
+
+    // Lets every child of node accept the wrapper. With indentation set, the
+    // indent string for the duration is the one that reaches the top of the
+    // indent stack followed by indentation's text, and leading blanks are
+    // dropped; otherwise both stay as they are.
+    void emitChildren(Cpp::InteriorNode& node, const WhiteSpaceValue& indentation);
+    // A body, braced or not: its braces copied, its children emitted under
+    // indentation.
+    void emitBody(Cpp::InteriorNode& body, const WhiteSpaceValue& indentation);
+    // Rewraps a comma list that lies on a long line, from the top of the
+    // indent stack. A list whose white space already breaks lines around its
+    // commas, or that holds a protected region, is copied as it stands.
+    void wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValue& beforeComma,
+                       const WhiteSpaceValue& betweenElements);
+
+    // Template heads ------------------------------------------------------
+
+    // Takes the column a template head left on the indent stack for the
+    // declaration it introduces: returns whether there was one, and then
+    // pops it.
+    bool takeTemplateColumn();
+
+    // Declarations and functions -------------------------------------------
+
+    void emitFunction(Cpp::FunctionDeclNode& node, Cpp::InitializerListNode* initializers);
+    // Writes a function head and returns its base column.
+    int wrapFunctionHead(Cpp::FunctionHeadNode& head);
+    void wrapParameterList(Cpp::ParameterListNode& list, const WhiteSpaceValue& beforeComma,
+                           const WhiteSpaceValue& betweenElements);
+    // The initialiser text of a data declaration, from base.
+    void wrapDataInitializer(const Cpp::ExprNode& initializer, int base);
+
+    // Scopes ---------------------------------------------------------------
+
+    // A namespace, enumeration or linkage block: the base column from its
+    // head, the body accepted under it.
+    void emitScope(Cpp::SyntaxNode& node, Cpp::SyntaxNode* head, Cpp::SyntaxNode* body);
+
+    // Statements, comments and directives -----------------------------------
+
+    void emitExpression(Cpp::ExprNode& node);
+    void wrapCondition(const Cpp::ExprNode& condition, int keywordKind);
+    void emitComment(Cpp::CommentNode& node);
+    void emitDirective(Cpp::PreprocDirectiveNode& node);
+    // Copies a comment or directive plainly; the continuation lines of one
+    // that spans lines keep their offset from its first character.
+    void shiftMultiLine(const Cpp::SyntaxNode& node);
+
+    PropertySet properties_;
+    // The formatted text with its line ends made LF, as the input reads it,
+    // and the offsets at which its lines start: the rest of the line the
+    // input stands on is looked at without reading it.
+    std::string source_;
+    std::vector<std::size_t> lineStarts_;
+    Pellam::ITextDocStream input_;
+    Pellam::OIndentStream output_;
+    WhiteSpaceValue leftMargin_;
+    bool lineWrap_;
+    int wrapStyle_;
+    int commaWrapStyle_;
+    int tabSize_;
+    int convertWs_;
+
+    WhiteSpaceValue globalIndentContent_;
+    WhiteSpaceValue indentNsContent_;
+    WhiteSpaceValue indentClassContent_;
+    WhiteSpaceValue wsBeforeBaseClausesComma_;
+    WhiteSpaceValue wsBetweenBaseClauses_;
+    WhiteSpaceValue wsBeforeClassInitsComma_;
+    WhiteSpaceValue wsBetweenClassInits_;
+    WhiteSpaceValue indentFnContent_;
+    WhiteSpaceValue wsAfterFnOpenParen_;
+    WhiteSpaceValue wsBeforeFnComma_;
+    WhiteSpaceValue wsBetweenFnParams_;
+    WhiteSpaceValue wsBeforeFnCloseParen_;
+    WhiteSpaceValue indentDdContent_;
+    WhiteSpaceValue wsBeforeTpComma_;
+    WhiteSpaceValue wsBetweenTpParams_;
+    WhiteSpaceValue wsAfterCsKey_;
+    WhiteSpaceValue indentCsContent_;
+    WhiteSpaceValue wsAfterCsOpenParen_;
+    WhiteSpaceValue wsBeforeCsCloseParen_;
+    WhiteSpaceValue indentCsCaseContent_;
+    WhiteSpaceValue wsAfterEnumOpenBrace_;
+    WhiteSpaceValue wsBeforeEnumCloseBrace_;
+    WhiteSpaceValue wsBeforeEnumComma_;
+    WhiteSpaceValue wsBetweenEnumElements_;
+    WhiteSpaceValue indentEnumContent_;
+
+    bool alignBaseClausesLeft_;
+    bool alignPpdLeftMostPresent_;
+    bool alignPpdLeftMost_;
+    int rightMargin_;
+    std::set<int> longLines_;
+    // A template head has pushed its column for the declaration after it.
+    bool templateColumnPending_;
+    // Between recognising an "else" whose body is an "if" statement and the
+    // first part of that statement.
+    bool elseIfChain_;
+    IndentStack indentStack_;
+    CppExprFormatter exprFormatter_;
+    CppExprLineWrapper exprLineWrapper_;
+};
+
+} // namespace Vantle

@@ -1,0 +1,279 @@
+// The line wrapper's visits of declarations: template heads, functions and
+// constructors with their heads, parameter and member-initialiser lists,
+// data declarations with their initialisers, and function pointers.
+//
+// Each declaration on a long line fixes a base column (the column of its
+// first character, or of the template head before it) and pushes it while
+// its lists, initialisers and body are written; continuation lines and the
+// body's indentation are measured from it.
+
+#include "Vantle_CppLineWrapper.h"
+
+#include "CppFormatterHelpers.h"
+#include "Cpp_BlockNode.h"
+#include "Cpp_CtorDeclNode.h"
+#include "Cpp_DataDeclNode.h"
+#include "Cpp_ExprNode.h"
+#include "Cpp_FunctionDeclNode.h"
+#include "Cpp_FunctionHeadNode.h"
+#include "Cpp_FunctionPtrDeclNode.h"
+#include "Cpp_FunctionReturnNode.h"
+#include "Cpp_IdNode.h"
+#include "Cpp_InitializerListNode.h"
+#include "Cpp_InitializerNode.h"
+#include "Cpp_ParameterListNode.h"
+#include "Cpp_TemplateNode.h"
+#include "Cpp_TokenKind.h"
+#include "Cpp_TypeNode.h"
+#include "EngineText.h"
+#include "ScopedIndent.h"
+#include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
+#include "Vantle_TokenizedText.h"
+
+namespace Vantle {
+
+namespace {
+
+// Where a data declaration's initialiser text opens its braces: the offset
+// of the first "{" when it comes before every "(", and of the "}" that
+// closes it (the text's end when none does).
+struct BracedInitializer
+{
+    bool braced = false;
+    std::size_t open = 0;
+    std::size_t close = 0;
+};
+
+BracedInitializer findBracedInitializer(const std::string& text)
+{
+    const TokenizedText tokens(text);
+    BracedInitializer found;
+    std::size_t index = 0;
+    while (index < tokens.size() && tokens.kind(index) != Cpp::LBrace && tokens.kind(index) != Cpp::LParen)
+        ++index;
+    if (index == tokens.size() || tokens.kind(index) != Cpp::LBrace)
+        return found;
+    found.braced = true;
+    found.open = tokens.begin(index);
+    found.close = text.size();
+    int depth = 1;
+    for (++index; index < tokens.size(); ++index)
+    {
+        if (tokens.kind(index) == Cpp::LBrace)
+            ++depth;
+        else if (tokens.kind(index) == Cpp::RBrace && --depth == 0)
+        {
+            found.close = tokens.begin(index);
+            break;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// Template heads ---------------------------------------------------------
+
+void CppLineWrapper::emit(Cpp::TemplateNode& node)
+{
+    const int column = copyThroughStartOf(node);
+    // Several heads in a row ("template <> template <class T>") introduce
+    // one declaration, measured from the first of them.
+    if (!templateColumnPending_)
+    {
+        indentStack_.push(column);
+        templateColumnPending_ = true;
+    }
+    if (isOnLongLine(node))
+    {
+        if (Cpp::ParameterListNode* parameters = node.parameters())
+        {
+            copySourceThrough(parameters->getStart());
+            wrapCommaList(*parameters, wsBeforeTpComma_, wsBetweenTpParams_);
+        }
+    }
+    copySourceThrough(node.getEnd());
+}
+
+// Functions and constructors ---------------------------------------------
+
+void CppLineWrapper::emit(Cpp::FunctionDeclNode& node)
+{
+    emitFunction(node, nullptr);
+}
+
+void CppLineWrapper::emit(Cpp::CtorDeclNode& node)
+{
+    emitFunction(node, node.initializers());
+}
+
+void CppLineWrapper::emitFunction(Cpp::FunctionDeclNode& node, Cpp::InitializerListNode* initializers)
+{
+    if (!isOnLongLine(node))
+    {
+        takeTemplateColumn();
+        copySourceThrough(node.getEnd());
+        return;
+    }
+    int base = indentStack_.top();
+    if (Cpp::FunctionHeadNode* head = node.head())
+        base = wrapFunctionHead(*head);
+    else
+        takeTemplateColumn();
+    ScopedIndent scope(indentStack_, base);
+    if (initializers != nullptr)
+        initializers->accept(*this);
+    if (Cpp::BlockNode* body = node.body())
+        emitBody(*body, indentFnContent_);
+}
+
+int CppLineWrapper::wrapFunctionHead(Cpp::FunctionHeadNode& head)
+{
+    int base = indentStack_.top();
+    if (!takeTemplateColumn())
+    {
+        if (head.returnType() != nullptr)
+            base = copyThroughStartOf(*head.returnType());
+        else if (head.id() != nullptr)
+            base = copyThroughStartOf(*head.id());
+    }
+    if (head.id() != nullptr)
+        copySourceThrough(head.id()->getEnd());
+    if (Cpp::ParameterListNode* parameters = head.parameters())
+    {
+        ScopedIndent scope(indentStack_, base);
+        wrapParameterList(*parameters, wsBeforeFnComma_, wsBetweenFnParams_);
+    }
+    copySourceThrough(head.getEnd());
+    return base;
+}
+
+void CppLineWrapper::wrapParameterList(Cpp::ParameterListNode& list, const WhiteSpaceValue& beforeComma,
+                                       const WhiteSpaceValue& betweenElements)
+{
+    if (isOnLongLine(list))
+    {
+        copySourceThrough(list.getStart());
+        wrapCommaList(list, beforeComma, betweenElements);
+    }
+    copySourceThrough(list.getEnd());
+}
+
+void CppLineWrapper::emit(Cpp::InitializerListNode& node)
+{
+    if (!isOnLongLine(node))
+    {
+        copySourceThrough(node.getEnd());
+        return;
+    }
+    copySourceUpTo(node.getStart());
+    wrapCommaList(node, wsBeforeClassInitsComma_, wsBetweenClassInits_);
+}
+
+void CppLineWrapper::emit(Cpp::InitializerNode& node)
+{
+    if (!isOnLongLine(node))
+    {
+        copySourceThrough(node.getEnd());
+        return;
+    }
+    const std::string text = readThrough(node.getEnd());
+    writeUnlessLonger(text, exprLineWrapper_.wrapList(text, snapshot(), false));
+}
+
+// Data declarations --------------------------------------------------------
+
+void CppLineWrapper::emit(Cpp::DataDeclNode& node)
+{
+    takeTemplateColumn();
+    if (!isOnLongLine(node))
+    {
+        copySourceThrough(node.getEnd());
+        return;
+    }
+    int base = indentStack_.top();
+    if (node.type() != nullptr)
+        base = copyThroughStartOf(*node.type());
+    if (node.id() != nullptr)
+    {
+        copySourceThrough(node.id()->getEnd());
+        if (node.type() == nullptr)
+            base = lastColumn(output_.column());
+    }
+    if (node.expr() != nullptr)
+        wrapDataInitializer(*node.expr(), base);
+    copySourceThrough(node.getEnd());
+}
+
+void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int base)
+{
+    copySourceUpTo(initializer.getStart());
+    const std::string text = readThrough(initializer.getEnd());
+    const BracedInitializer braces = findBracedInitializer(text);
+    // Laid out on a stream of its own that continues where the output
+    // stands, so that the whole new layout can be weighed against the old.
+    Pellam::OIndentStream laidOut(snapshot());
+    {
+        ScopedKeepBlanks keep(laidOut, true);
+        ScopedIndentString indent(laidOut, indentString(laidOut, base));
+        std::size_t rest = 0;
+        if (braces.braced)
+        {
+            rest = braces.open + 1;
+            laidOut << Verbatim(text.substr(0, rest));
+            ScopedIndentString content(laidOut, laidOut.indent() + indentDdContent_.text());
+            const std::string elements = text.substr(rest, braces.close - rest);
+            laidOut << Verbatim(
+                exprLineWrapper_.wrapList(elements, IndentSettings(laidOut), indentDdContent_.isSet()));
+            rest = braces.close;
+        }
+        laidOut << Verbatim(exprLineWrapper_.wrap(text.substr(rest), IndentSettings(laidOut), false));
+    }
+    writeUnlessLonger(text, laidOut.str());
+}
+
+// Function pointers ----------------------------------------------------------
+
+void CppLineWrapper::emit(Cpp::FunctionPtrDeclNode& node)
+{
+    takeTemplateColumn();
+    if (!isOnLongLine(node))
+    {
+        copySourceThrough(node.getEnd());
+        return;
+    }
+    int base = indentStack_.top();
+    const Cpp::TypeNode* type = node.type();
+    if (const Cpp::IdNode* declarator = node.id())
+    {
+        if (type != nullptr)
+            copyPlainlyUpTo(type->getStart());
+        // The head runs from the type up to the declarator's "(".
+        std::string head = readUpTo(declarator->getStart());
+        if (type != nullptr)
+            head = exprFormatter_.formatAsType(head, snapshot(), EMPTY_WS);
+        std::string parenthesized = readThrough(declarator->getEnd());
+        respaceBracketed(parenthesized, wsAfterFnOpenParen_, wsBeforeFnCloseParen_);
+        if (type != nullptr && !head.empty())
+        {
+            base = writeThroughFirstNonBlank(output_, head);
+            output_ << head;
+        }
+        else
+        {
+            output_ << head;
+            base = writeThroughFirstNonBlank(output_, parenthesized);
+        }
+        output_ << parenthesized;
+    }
+    ScopedIndent scope(indentStack_, base);
+    if (Cpp::ParameterListNode* parameters = node.parameters())
+    {
+        output_ << readUpTo(parameters->getStart());
+        wrapParameterList(*parameters, wsBeforeFnComma_, wsBetweenFnParams_);
+    }
+    copyPlainlyThrough(node.getEnd());
+}
+
+} // namespace Vantle

@@ -1,0 +1,204 @@
+// The line wrapper's visits of the scopes that hold declarations:
+// namespaces, classes with their heads, base clauses and bodies,
+// enumerations and linkage blocks. A scope on a long line fixes its base
+// column and lets its body write the members under its content
+// indentation; the members rewrite what lies on long lines. A base-clause
+// list and an enumerator list are rewrapped here.
+
+#include "Vantle_CppLineWrapper.h"
+
+#include "Cpp_BaseClauseListNode.h"
+#include "Cpp_BaseClauseNode.h"
+#include "Cpp_ClassBodyNode.h"
+#include "Cpp_ClassDeclNode.h"
+#include "Cpp_ClassHeadNode.h"
+#include "Cpp_ClassNameNode.h"
+#include "Cpp_EnumBodyNode.h"
+#include "Cpp_EnumDeclNode.h"
+#include "Cpp_EnumHeadNode.h"
+#include "Cpp_ExprNode.h"
+#include "Cpp_LinkageBlockBodyNode.h"
+#include "Cpp_LinkageBlockNode.h"
+#include "Cpp_NamespaceBodyNode.h"
+#include "Cpp_NamespaceDeclNode.h"
+#include "Cpp_NamespaceHeadNode.h"
+#include "Cpp_TokenKind.h"
+#include "EngineText.h"
+#include "KeepBlanks.h"
+#include "NodePredicates.h"
+#include "ScopedIndent.h"
+#include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
+#include "WhiteSpaceEdits.h"
+
+namespace Vantle {
+
+// Namespaces, enumerations and linkage blocks ---------------------------------
+
+void CppLineWrapper::emitScope(Cpp::SyntaxNode& node, Cpp::SyntaxNode* head, Cpp::SyntaxNode* body)
+{
+    if (!isOnLongLine(node))
+    {
+        copySourceThrough(node.getEnd());
+        return;
+    }
+    int base = indentStack_.top();
+    if (head != nullptr)
+    {
+        base = copyThroughStartOf(*head);
+        head->accept(*this);
+    }
+    if (body != nullptr)
+    {
+        ScopedIndent scope(indentStack_, base);
+        body->accept(*this);
+    }
+}
+
+void CppLineWrapper::emit(Cpp::NamespaceDeclNode& node)
+{
+    emitScope(node, node.head(), node.body());
+}
+
+void CppLineWrapper::emit(Cpp::EnumDeclNode& node)
+{
+    emitScope(node, node.head(), node.body());
+}
+
+void CppLineWrapper::emit(Cpp::LinkageBlockNode& node)
+{
+    emitScope(node, node.expr(), node.body());
+}
+
+void CppLineWrapper::emit(Cpp::NamespaceBodyNode& node)
+{
+    if (isOnLongLine(node))
+        emitBody(node, indentNsContent_);
+    else
+        copySourceThrough(node.getEnd());
+}
+
+void CppLineWrapper::emit(Cpp::LinkageBlockBodyNode& node)
+{
+    if (isOnLongLine(node))
+        emitBody(node, globalIndentContent_);
+    else
+        copySourceThrough(node.getEnd());
+}
+
+// Classes ---------------------------------------------------------------------
+
+void CppLineWrapper::emit(Cpp::ClassDeclNode& node)
+{
+    int base = indentStack_.top();
+    const bool fromTemplate = takeTemplateColumn();
+    if (!isOnLongLine(node))
+    {
+        copySourceThrough(node.getEnd());
+        return;
+    }
+    if (Cpp::ClassHeadNode* head = node.head())
+    {
+        if (!fromTemplate)
+            base = copyThroughStartOf(*head);
+        head->accept(*this);
+    }
+    if (Cpp::ClassBodyNode* body = node.body())
+    {
+        ScopedIndent scope(indentStack_, base);
+        body->accept(*this);
+    }
+}
+
+void CppLineWrapper::emit(Cpp::ClassHeadNode& node)
+{
+    if (!isOnLongLine(node))
+    {
+        copySourceThrough(node.getEnd());
+        return;
+    }
+    if (Cpp::ClassNameNode* name = node.name())
+        name->accept(*this);
+    if (Cpp::BaseClauseListNode* bases = node.baseClauses())
+        bases->accept(*this);
+}
+
+void CppLineWrapper::emit(Cpp::BaseClauseListNode& node)
+{
+    if (!isOnLongLine(node))
+    {
+        copySourceThrough(node.getEnd());
+        return;
+    }
+    // While the head is written the top of the indent stack is still the
+    // enclosing scope's base column: continuation lines start from there.
+    copySourceUpTo(node.getStart());
+    wrapCommaList(node, wsBeforeBaseClausesComma_, alignBaseClausesLeft_ ? NEWLINE_WS : wsBetweenBaseClauses_);
+}
+
+void CppLineWrapper::emit(Cpp::BaseClauseNode& node)
+{
+    copyPlainlyThrough(node.getEnd());
+}
+
+void CppLineWrapper::emit(Cpp::ClassBodyNode& node)
+{
+    if (isOnLongLine(node))
+        emitBody(node, indentClassContent_);
+    else
+        copySourceThrough(node.getEnd());
+}
+
+// Enumerations ----------------------------------------------------------------
+
+void CppLineWrapper::emit(Cpp::EnumBodyNode& node)
+{
+    if (node.childCount() == 0 || !isOnLongLine(node) || holdsLineBreak(wsBeforeEnumComma_) ||
+        holdsLineBreak(wsBetweenEnumElements_) || wrapStyle_ == 0 || holdsRegion(node))
+    {
+        copySourceThrough(node.getEnd());
+        return;
+    }
+    copySourceThrough(node.getStart());
+    const int base = indentStack_.top();
+    const Cpp::SyntaxNode* first = node.child(0);
+    const Cpp::SyntaxNode* last = node.child(node.childCount() - 1);
+
+    std::string afterBrace = readUpTo(first->getStart());
+    if (wsAfterEnumOpenBrace_.isSet() && !isPreprocDirective(first))
+        output_ << KeepBlanks(replaceLeadingWhiteSpace(afterBrace, wsAfterEnumOpenBrace_.text()));
+    else
+        output_ << afterBrace;
+
+    // The enumerators are laid out on a stream of their own that continues
+    // where the output stands.
+    Pellam::OIndentStream side(snapshot());
+    const std::string contentIndent = indentString(side, base) + indentEnumContent_.text();
+    const std::string elements = readThrough(last->getEnd());
+    {
+        ScopedKeepBlanks keep(side, false);
+        ScopedIndentString indent(side, contentIndent);
+        const IndentSettings settings(side);
+        std::string aligned = elements;
+        if (wsBeforeEnumComma_.isSet() || wsBetweenEnumElements_.isSet())
+            aligned = exprFormatter_.formatAlignedList(elements, Cpp::Comma, wsBeforeEnumComma_,
+                                                       wsBetweenEnumElements_, settings);
+        side << Verbatim(exprLineWrapper_.wrapList(aligned, settings, indentEnumContent_.isSet()));
+    }
+
+    std::string beforeBrace = readUpTo(node.getEnd());
+    const bool dropBeforeBrace =
+        wsBeforeEnumCloseBrace_.isSet() && (isLineCommentNode(last) || isPreprocDirective(last));
+    if (dropBeforeBrace)
+        beforeBrace.clear();
+    else if (wsBeforeEnumCloseBrace_.isSet())
+        replaceTrailingWhiteSpace(beforeBrace, wsBeforeEnumCloseBrace_.text());
+    writeUnlessLonger(elements, side.str(), beforeBrace);
+    if (wsBeforeEnumCloseBrace_.isSet())
+        output_ << KeepBlanks(beforeBrace);
+    else
+        output_ << beforeBrace;
+    copyPlainlyThrough(node.getEnd());
+}
+
+} // namespace Vantle

@@ -1,0 +1,272 @@
+// The line wrapper's visits of what stands inside bodies: block statements,
+// control statements with their conditions and for heads, expression
+// statements, comments and preprocessor directives.
+
+#include "Vantle_CppLineWrapper.h"
+
+#include "CppFormatterHelpers.h"
+#include "Cpp_BlockNode.h"
+#include "Cpp_CommentNode.h"
+#include "Cpp_CtrlStmtNode.h"
+#include "Cpp_CtrlSubStmtHeadNode.h"
+#include "Cpp_CtrlSubStmtNode.h"
+#include "Cpp_ExprNode.h"
+#include "Cpp_KeywordNode.h"
+#include "Cpp_PreprocDirectiveNode.h"
+#include "Cpp_TokenKind.h"
+#include "EngineText.h"
+#include "KeepBlanks.h"
+#include "ScopedIndent.h"
+#include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
+#include "WhiteSpaceEdits.h"
+
+#include <cctype>
+
+namespace Vantle {
+
+namespace {
+
+int keywordKind(const Cpp::CtrlSubStmtNode& part)
+{
+    const Cpp::CtrlSubStmtHeadNode* head = part.head();
+    if (head == nullptr || head->keyword() == nullptr)
+        return Cpp::EndOfInput;
+    return head->keyword()->kind();
+}
+
+// An "else" whose body is nothing but an "if" statement: the "else if" of
+// a chain.
+bool isElseIf(const Cpp::CtrlSubStmtNode& part)
+{
+    const Cpp::BlockNode* body = part.body();
+    if (keywordKind(part) != Cpp::KwElse || body == nullptr || body->childCount() != 1)
+        return false;
+    const auto* statement = dynamic_cast<const Cpp::CtrlStmtNode*>(body->child(0));
+    if (statement == nullptr || statement->childCount() == 0)
+        return false;
+    const auto* first = dynamic_cast<const Cpp::CtrlSubStmtNode*>(statement->child(0));
+    return first != nullptr && first->getStart() == body->getStart() && keywordKind(*first) == Cpp::KwIf;
+}
+
+} // namespace
+
+// Block statements --------------------------------------------------------------
+
+void CppLineWrapper::emit(Cpp::BlockNode& node)
+{
+    if (!isOnLongLine(node))
+    {
+        copySourceThrough(node.getEnd());
+        return;
+    }
+    // The block's statements are indented from the current indentation.
+    ScopedIndent scope(indentStack_, columnAfter(output_.indent(), 0, tabSize_));
+    emitBody(node, globalIndentContent_);
+}
+
+// Control statements ----------------------------------------------------------
+
+void CppLineWrapper::emit(Cpp::CtrlStmtNode& node)
+{
+    // The inner "if" of an "else if" continues the outer statement: it keeps
+    // the outer base column.
+    const bool continuesChain = elseIfChain_;
+    if (!isOnLongLine(node) || node.childCount() == 0)
+    {
+        elseIfChain_ = false;
+        copySourceThrough(node.getEnd());
+        return;
+    }
+    int base = indentStack_.top();
+    if (continuesChain)
+        copySourceUpTo(node.getStart());
+    else
+        base = copyThroughStartOf(node);
+    ScopedIndent scope(indentStack_, base);
+    for (Cpp::SyntaxNode* child : node)
+        child->accept(*this);
+}
+
+void CppLineWrapper::emit(Cpp::CtrlSubStmtNode& node)
+{
+    // The first part of the inner "if" of an "else if" ends the chain's
+    // special case, whether it is rewritten or not.
+    const bool chainWasOpen = elseIfChain_;
+    elseIfChain_ = false;
+    if (!isOnLongLine(node))
+    {
+        copySourceThrough(node.getEnd());
+        return;
+    }
+    const bool elseIf = !chainWasOpen && isElseIf(node);
+    if (Cpp::CtrlSubStmtHeadNode* head = node.head())
+        head->accept(*this);
+    Cpp::BlockNode* body = node.body();
+    if (body == nullptr)
+        return;
+    if (elseIf)
+    {
+        // The inner statement stands on the "else" line and is measured
+        // from the outer statement's column.
+        elseIfChain_ = true;
+        emitBody(*body, WhiteSpaceValue(!output_.indent().empty() || !output_.keepLeadingBlanks(), ""));
+        elseIfChain_ = false;
+    }
+    else
+        emitBody(*body, keywordKind(node) == Cpp::KwSwitch ? indentCsCaseContent_ : indentCsContent_);
+}
+
+void CppLineWrapper::emit(Cpp::CtrlSubStmtHeadNode& node)
+{
+    if (!isOnLongLine(node))
+    {
+        copySourceThrough(node.getEnd());
+        return;
+    }
+    int kind = Cpp::EndOfInput;
+    if (Cpp::KeywordNode* keyword = node.keyword())
+    {
+        kind = keyword->kind();
+        keyword->accept(*this);
+    }
+    if (const Cpp::ExprNode* condition = node.expr())
+        wrapCondition(*condition, kind);
+    copySourceThrough(node.getEnd());
+}
+
+void CppLineWrapper::wrapCondition(const Cpp::ExprNode& condition, int keywordKind)
+{
+    ScopedIndentString noIndent(output_, "");
+    ScopedKeepBlanks keep(output_, true);
+    if (wsAfterCsKey_.isSet())
+    {
+        std::string afterKeyword = readUpTo(condition.getStart());
+        output_ << KeepBlanks(replaceSurroundingWhiteSpace(afterKeyword, "", wsAfterCsKey_.text()));
+    }
+    copyPlainlyUpTo(condition.getStart());
+    std::string inner = readThrough(condition.getEnd());
+    std::string opening;
+    std::string closing;
+    splitParenthesized(inner, opening, closing);
+    output_ << opening;
+    const int innerColumn = output_.column();
+
+    if (keywordKind == Cpp::KwFor)
+    {
+        std::string clauses = inner;
+        if (wsAfterCsOpenParen_.isSet())
+            replaceLeadingWhiteSpace(clauses, wsAfterCsOpenParen_.text());
+        {
+            ScopedIndentString indent(output_, indentString(output_, indentStack_.top()));
+            clauses = exprLineWrapper_.wrapForClauses(clauses, snapshot());
+        }
+        if (wsBeforeCsCloseParen_.isSet())
+            replaceTrailingWhiteSpace(clauses, wsBeforeCsCloseParen_.text());
+        writeUnlessLonger(inner, clauses, closing);
+        // A closing parenthesis that starts a line stands under the opening
+        // one.
+        ScopedIndentString underOpening(output_, indentString(output_, innerColumn - 1));
+        output_ << closing;
+        return;
+    }
+    ScopedIndentString indent(output_, indentString(output_, indentStack_.top()));
+    ScopedKeepBlanks dropBlanks(output_, false);
+    writeUnlessLonger(inner, exprLineWrapper_.wrap(inner, snapshot(), false), closing);
+    output_ << closing;
+}
+
+// Expressions -----------------------------------------------------------------
+
+void CppLineWrapper::emit(Cpp::ExprNode& node)
+{
+    emitExpression(node);
+}
+
+void CppLineWrapper::emitExpression(Cpp::ExprNode& node)
+{
+    // An expression on short lines is formatted already, and laid out
+    // again it could lose the indentation the formatter gave it (that of a
+    // case label's statements, for one): it stays as it stands.
+    if (!isOnLongLine(node))
+    {
+        copySourceThrough(node.getEnd());
+        return;
+    }
+    // The text starts where the input stands: the white space before the
+    // expression goes with it.
+    const std::string text = readThrough(node.getEnd());
+    writeUnlessLonger(text, exprLineWrapper_.wrap(text, snapshot(), false));
+}
+
+// Comments and directives -----------------------------------------------------
+
+void CppLineWrapper::emit(Cpp::CommentNode& node)
+{
+    emitComment(node);
+}
+
+void CppLineWrapper::emitComment(Cpp::CommentNode& node)
+{
+    if (node.isRegion())
+        copyRegion(node);
+    else if (node.isLineComment())
+        copyPlainlyThrough(node.getEnd());
+    else
+        shiftMultiLine(node);
+}
+
+void CppLineWrapper::emit(Cpp::PreprocDirectiveNode& node)
+{
+    emitDirective(node);
+}
+
+void CppLineWrapper::emitDirective(Cpp::PreprocDirectiveNode& node)
+{
+    if (alignPpdLeftMost_)
+    {
+        ScopedIndentString indent(output_, leftMargin_.isSet() ? leftMargin_.text() : output_.indent());
+        shiftMultiLine(node);
+    }
+    else if (alignPpdLeftMostPresent_)
+        shiftMultiLine(node);
+    else
+        copySourceThrough(node.getEnd());
+}
+
+void CppLineWrapper::shiftMultiLine(const Cpp::SyntaxNode& node)
+{
+    const Position start = node.getStart();
+    const Position end = node.getEnd();
+    if (end.line() <= start.line())
+    {
+        copyPlainlyThrough(end);
+        return;
+    }
+    copyPlainlyThrough(start);
+    const int firstColumn = lastColumn(output_.column());
+    copyPlainlyThrough(Position(start.line() + 1, 0));
+
+    ScopedKeepBlanks keep(output_, true);
+    ScopedIndentString indent(output_, indentString(output_, firstColumn));
+    for (int line = start.line() + 1; line <= end.line(); ++line)
+    {
+        const Position lineEnd = Position(line + 1, 0) < end ? Position(line + 1, 0) : end;
+        const std::string text = readThrough(lineEnd);
+        if (text.empty())
+            break;
+        // The blanks that lay left of the node's first character give way to
+        // the white space that reaches its new column; the line break stays.
+        std::size_t stripped = 0;
+        int column = 1;
+        while (stripped < text.size() && column < start.column() && text[stripped] != '\n' &&
+               std::isspace(static_cast<unsigned char>(text[stripped])))
+        {
+            column += text[stripped] == '\t' ? tabSize_ - column % tabSize_ : 1;
+            ++stripped;
+        }
+        output_ << text.substr(stripped);
+    }
+}
+
+} // namespace Vantle
