@@ -391,8 +391,13 @@ void Parser::readFunctionHeadEnd(Trn::TokenBuffer& tokens, DeclarationScan& scan
         }
         else if (kind == Directive)
         {
+            // An "#if 0" region is consumed whole; its opening line alone
+            // would open a region in the list that never closes, so it
+            // leaves the list.
             tokens.unget();
-            delete parseDirective(tokens);
+            std::unique_ptr<PreprocDirectiveNode> line(parseDirective(tokens));
+            if (!line || line->text().empty())
+                scan.list.pop_back();
         }
         else if (isCommentKind(kind))
         {
