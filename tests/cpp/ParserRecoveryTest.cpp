@@ -325,6 +325,7 @@ Function 1:1-1:20
     Id "f" 1:14-1:14
     Params 1:15-1:16
     pure: Expr "= 0" 1:18-1:20
+Directive "" 2:1-4:0
 Data 4:1-4:6
   Type "int" 4:1-4:3
   Id "y" 4:5-4:5
