@@ -361,6 +361,19 @@ TEST(CppLineWrapper, Scopes)
          "    }\n"
          "  void   other( );\n"
          "}\n"},
+        {"a linkage block's declarations take GLOBAL_INDENT_CONTENT",
+         wrapScheme(40, {ws(GLOBAL_INDENT_CONTENT, "    ")}),
+         "extern \"C\"\n"
+         "{\n"
+         "// opening\n"
+         "    int open(const char *path, int flags, int mode);\n"
+         "}\n",
+         "extern \"C\"\n"
+         "{\n"
+         "    // opening\n"
+         "    int open(const char *path,\n"
+         "             int flags, int mode);\n"
+         "}\n"},
         {"an empty class body stays as it is",
          wrapScheme(40),
          "class AnEmptyClassWithAVeryLongName : public Base {};\n",
