@@ -396,6 +396,32 @@ TEST(CppLineWrapper, Enumerations)
          "    enum Colour { red, green, blue,\n"
          "      cyan, magenta, yellow };\n"
          "}\n"},
+        {"enumerators on lines of their own keep their place",
+         wrapScheme(40),
+         "namespace n\n"
+         "{\n"
+         "    enum Colour\n"
+         "    {\n"
+         "        red, green, blue, cyan, magenta, yellow\n"
+         "    };\n"
+         "}\n",
+         "namespace n\n"
+         "{\n"
+         "    enum Colour\n"
+         "    {\n"
+         "        red, green, blue, cyan, magenta,\n"
+         "        yellow\n"
+         "    };\n"
+         "}\n"},
+        {"WS_AFTER_ENUM_OPEN_BRACE opens the first line of enumerators",
+         wrapScheme(40, {ws(WS_AFTER_ENUM_OPEN_BRACE, "\n"), ws(INDENT_ENUM_CONTENT, "  ")}),
+         longEnum,
+         "namespace n\n"
+         "{\n"
+         "    enum Colour {\n"
+         "      red, green, blue, cyan, magenta,\n"
+         "      yellow };\n"
+         "}\n"},
         {"with WRAP_STYLE 0 enumerators stay as they are", wrapScheme(40, {number(WRAP_STYLE, 0)}), longEnum,
          longEnum},
         {"enumerators one per line stay as they are", wrapScheme(40, {ws(WS_BETWEEN_ENUM_ELEMENTS, "\n")}),
