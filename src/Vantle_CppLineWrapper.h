@@ -39,7 +39,9 @@ namespace Vantle {
 // statements) only fix the base column from which their content is measured.
 // Comments and directives inside a rewritten scope take the scope's
 // indentation, and the continuation lines of one that spans lines keep their
-// offset from its first character.
+// offset from its first character. A new layout that would leave more lines
+// wider than the margin than the text it replaces is not used: that text
+// stays as it stands, so the pass never adds a long line of its own.
 //
 // Text copied through unchanged is written byte for byte, without the
 // output's white-space conversion: it is formatted text already, and a
@@ -151,8 +153,6 @@ private:
     int copyThroughStartOf(const Cpp::SyntaxNode& node);
     // A protected region's node, copied byte for byte.
     void copyRegion(const Cpp::SyntaxNode& region);
-    // Copies the children of list one by one as they stand.
-    void copyChildren(const Cpp::InteriorNode& list);
     IndentSettings snapshot() const { return IndentSettings(output_); }
 
     // Shared visits -------------------------------------------------------
