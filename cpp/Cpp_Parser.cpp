@@ -239,6 +239,12 @@ Trn::Token Parser::addEofAtLastToken(Trn::TokenBuffer& tokens)
     tokens.unget();
     const Trn::Token last = tokens.get();
     addError(UnexpectedEof, positionOf(last));
+    // Stepped back from the end of a used-up token list, the buffer would
+    // hand out the list's last token again, and a routine that re-reads it
+    // (an "#if 0" line that opens a region) would never end: read on to the
+    // end again. Over a lexer the buffer already stands at the end token.
+    if (!isEndKind(tokens.peek(1).kind()) && tokens.peek(2).kind() == EndOfInput)
+        tokens.get();
     return last;
 }
 

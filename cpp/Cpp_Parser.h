@@ -236,7 +236,8 @@ private:
     void report(const Diagnostic& diagnostic);
     // "Unexpected EOF found." at the last real token before an end token
     // that has just been read: two steps back, one read. Leaves the buffer in
-    // front of the end token. Returns the token it read.
+    // front of the end token (at the end of a used-up token list). Returns
+    // the token it read.
     Trn::Token addEofAtLastToken(Trn::TokenBuffer& tokens);
     // Where a diagnostic about token stands: its start, or for the "no
     // token" of a used-up list the start of the input's last real token.

@@ -20,6 +20,26 @@
 
 namespace Cpp {
 
+namespace {
+
+// After a function's parameter list, what makes the head go on:
+// constructor initializers, a second parameter list (a function pointer),
+// qualifiers and an exception specification.
+bool continuesFunctionHead(int kind)
+{
+    return kind == Colon || kind == LParen || kind == KwConst || kind == KwVolatile || kind == KwThrow;
+}
+
+// What may end a function head: the end, ';', a body, a further declarator,
+// an access label, and "= 0".
+bool endsFunctionHead(int kind)
+{
+    return isEndKind(kind) || kind == Semicolon || kind == LBrace || kind == Comma || kind == Assign
+        || isAccessKeyword(kind);
+}
+
+} // namespace
+
 struct Parser::DeclarationScan
 {
     enum Kind
@@ -298,6 +318,12 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
 {
     for (;;)
     {
+        // Comments and preprocessor lines are stepped over only when the head
+        // goes on after them; otherwise they stay for the caller, which keeps
+        // them in the tree (the ClassWizard markers after a macro call such
+        // as BEGIN_MESSAGE_MAP(...) at the top level).
+        if (!continuesFunctionHead(peekPastTrivia(tokens).kind()))
+            return true;
         skipTrivia(tokens);
         const Trn::Token token = tokens.get();
         switch (token.kind())
@@ -389,10 +415,25 @@ void Parser::readFunctionHeadEnd(Trn::TokenBuffer& tokens, DeclarationScan& scan
                 return;
             }
         }
+        else if (isTriviaKind(kind) && !endsFunctionHead(peekPastTrivia(tokens).kind()))
+        {
+            // The head ends at a token that cannot end it (a macro call
+            // without ';' before the next declaration): the comments and
+            // preprocessor lines in front of that token stay for the caller.
+            scan.list.pop_back();
+            tokens.unget();
+            addError(ExpectedSemicolonOrBrace, peekPastTrivia(tokens).start());
+            return;
+        }
         else if (kind == Directive)
         {
+            // An "#if 0" region is consumed whole; its opening line alone
+            // would open a region in the list that never closes, so it
+            // leaves the list.
             tokens.unget();
-            delete parseDirective(tokens);
+            std::unique_ptr<PreprocDirectiveNode> line(parseDirective(tokens));
+            if (!line || line->text().empty())
+                scan.list.pop_back();
         }
         else if (isCommentKind(kind))
         {

@@ -56,11 +56,14 @@ FunctionDeclNode* Parser::parseFunctionDecl(Trn::TokenBuffer& decl, Trn::TokenBu
         initializers.reset(parseCtorInitializerList(decl));
     }
     // The body is read even when the head failed, so that the stream goes
-    // on after it.
+    // on after it. Comments in front of anything else than a body stay for
+    // the caller.
     std::unique_ptr<BlockNode> body;
-    skipTrivia(tokens);
-    if (tokens.peek(1).kind() == LBrace)
+    if (peekPastTrivia(tokens).kind() == LBrace)
+    {
+        skipTrivia(tokens);
         body.reset(parseBlock(tokens));
+    }
     if (!head)
         return nullptr;
     if (initializers)

@@ -206,7 +206,8 @@ Function 1:38-1:80
 
 // After the parameter list only qualifiers, an exception specification,
 // initializers, "= 0" or a terminator may follow; anything else ends the head
-// with the diagnostic the format entry drops (id 2).
+// with the diagnostic the format entry drops (id 2), and the comments in front
+// of it stay in the tree (the ClassWizard markers of a message map).
 TEST(ParserDispatcher, FunctionHeadEnds)
 {
     TreeDump::expectParses({
@@ -244,6 +245,45 @@ Data 1:20-1:21
 0@1:18 Expected '= 0' to indicate a pure virtual function. Got: = 
 7@1:18 The statement cannot be parsed.
 )~"},
+        {"BEGIN_MESSAGE_MAP(C, B)\n    //{{AFX_MSG_MAP(C)\n    ON_WM_SIZE()\n    //}}AFX_MSG_MAP\nEND_MESSAGE_MAP()\n",
+         R"~(
+Function 1:1-1:23
+  FunctionHead 1:1-1:23
+    Id "BEGIN_MESSAGE_MAP" 1:1-1:17
+    Params 1:18-1:23
+      Param "C" 1:19-1:19
+      Param "B" 1:22-1:22
+Comment "//{{AFX_MSG_MAP(C)\n" 2:5-3:0
+Function 3:5-3:16
+  FunctionHead 3:5-3:16
+    Id "ON_WM_SIZE" 3:5-3:14
+    Params 3:15-3:16
+Comment "//}}AFX_MSG_MAP\n" 4:5-5:0
+Function 5:1-5:17
+  FunctionHead 5:1-5:17
+    Id "END_MESSAGE_MAP" 5:1-5:15
+    Params 5:16-5:17
+)~",
+         R"~(
+2@3:5 Unexpected token. Was expecting to find ";" or "{".
+2@5:1 Unexpected token. Was expecting to find ";" or "{".
+)~"},
+        {"int f() // note\n{ }\nint g() /* a */ const;",
+         R"~(
+Function 1:1-2:3
+  FunctionHead 1:1-1:7
+    Return "int" 1:1-1:3
+    Id "f" 1:5-1:5
+    Params 1:6-1:7
+  Block 2:1-2:3
+Function 3:1-3:22
+  FunctionHead 3:1-3:22
+    Return "int" 3:1-3:3
+    Id "g" 3:5-3:5
+    Params 3:6-3:7
+    Text "const" 3:17-3:21
+)~",
+         ""},
     });
 }
 

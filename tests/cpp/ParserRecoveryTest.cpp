@@ -317,6 +317,22 @@ Data 1:21-1:26
   Id "z" 1:25-1:25
 )~",
          ""},
+        {"virtual void f() = 0\n#if 0\n#endif\nint y;",
+         R"~(
+Function 1:1-1:20
+  FunctionHead 1:1-1:20
+    Return "virtual void" 1:1-1:12
+    Id "f" 1:14-1:14
+    Params 1:15-1:16
+    pure: Expr "= 0" 1:18-1:20
+Directive "" 2:1-4:0
+Data 4:1-4:6
+  Type "int" 4:1-4:3
+  Id "y" 4:5-4:5
+)~",
+         R"~(
+2@4:1 Unexpected token. Was expecting to find ";" or "{".
+)~"},
     });
 }
 
