@@ -3,11 +3,14 @@
 #include "support/SchemeFragment.h"
 
 #include "EngineText.h"
+#include "FormatEngine.h"
 #include "Pellam_ITextDocStream.h"
 #include "VantleConstants.h"
+#include "VantleMessages.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -320,6 +323,11 @@ TEST(LineWrapEndToEnd, NoTestFileGainsALongLine)
         sources.push_back(construct.source);
     for (const SampleSource& sample : sampleSources())
         sources.push_back(sample.text);
+    std::ifstream sampleFile(QF_DATA_DIR "/samples/parser_sample.cpp", std::ios::binary);
+    std::ostringstream sampleText;
+    sampleText << sampleFile.rdbuf();
+    ASSERT_FALSE(sampleText.str().empty());
+    sources.push_back(sampleText.str());
     // Some layouts the wrapper cannot improve: lines that stay too long
     // wherever they are broken.
     sources.push_back("class Container : public FirstBaseClass, protected SecondBaseClass\n"
@@ -342,7 +350,7 @@ TEST(LineWrapEndToEnd, NoTestFileGainsALongLine)
         {number(WRAP_STYLE, 0)},
         {number(WRAP_STYLE, 2), number(LIST_WRAP_STRATEGY, 2)},
         {number(LIST_WRAP_STRATEGY, 0), number(COMMA_WRAP_STYLE, 1)},
-        {number(CONVERT_WS, 2), flag(ALIGN_PPD_LEFT_MOST, true)},
+        {number(CONVERT_WS, 1), flag(ALIGN_PPD_LEFT_MOST, true)},
     };
     for (const std::string& source : sources)
         for (int margin : margins)
@@ -361,4 +369,29 @@ TEST(LineWrapEndToEnd, NoTestFileGainsALongLine)
                 EXPECT_LE(longLineCount(after, margin), longLineCount(before, margin))
                     << "at " << margin << ":\n" << before << "became:\n" << after;
             }
+}
+
+TEST(LineWrapEndToEnd, TheWrappingStageAsksNoMoreProgressAndWritesOnlyTheWrappedText)
+{
+    class Recording : public Vantle::UpdateFunctor
+    {
+    public:
+        bool operator()(const std::string& format) override
+        {
+            texts.push_back(format);
+            return true;
+        }
+        std::vector<std::string> texts;
+    };
+    const Construct& construct = constructs().front();
+    std::istringstream in(construct.source);
+    std::ostringstream out("unchanged: ", std::ios::ate);
+    DiagnosticList diagnostics;
+    Recording progress;
+    const int result = FormatEngine().format(FormatSettings(wrapScheme(construct.margin), getProtectedRegions()), in,
+                                             out, diagnostics, progress);
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(diagnostics.empty());
+    EXPECT_EQ(progress.texts, (std::vector<std::string>{MSG_ANALYZING_FILE, MSG_FORMATTING_FILE}));
+    EXPECT_EQ(out.str(), "unchanged: " + construct.expected);
 }
