@@ -370,7 +370,10 @@ void CppExprFormatter::defaultRule(ExprFormatWalk& walk)
         return;
     }
     const bool nextIsOperator = isBinaryOperator(next.kind());
-    if (!nextIsOperator && !(isBinaryOperator(kind) && kind != Cpp::Greater))
+    // A ">" or ">>" that closes a template argument list is no operator.
+    const bool isOperator =
+        isBinaryOperator(kind) && kind != Cpp::Greater && !walk.tokens().closesTemplateList(walk.index());
+    if (!nextIsOperator && !isOperator)
     {
         if (walk.hasNext())
             walk.copyUpTo(next);
@@ -536,7 +539,16 @@ void CppExprFormatter::castRule(ExprFormatWalk& walk)
     walk.advance();
     if (!walk.hasNext() || walk.current().kind() != Cpp::Less)
         return;
+    const int closer = walk.tokens().templateCloserOf(walk.index());
     bool closed;
+    if (closer >= 0 && walk.tokens().at(closer).kind() == Cpp::ShiftRight)
+    {
+        // "static_cast<A<B>>": a type that ends in ">>" stays as it stands.
+        walk.advanceUntilNextIs(closer);
+        walk.copyThrough(walk.next());
+        closed = true;
+    }
+    else
     {
         // The type argument is laid out as a declaration type without a
         // name after it.
@@ -581,6 +593,14 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
     }
     walk.advanceUntilNextIs(closer);
     const Trn::Token& close = walk.next();
+    if (close.kind() == Cpp::ShiftRight)
+    {
+        // "A<B<C>>": the ">>" closes this list and one inside it. Neither
+        // can be laid out without splitting the ">>", so both stay as they
+        // stand.
+        walk.copyThrough(close);
+        return;
+    }
     if (closer == openIndex + 1)
     {
         // An empty list: "f< >" becomes "f<>".

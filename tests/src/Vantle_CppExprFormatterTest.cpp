@@ -165,9 +165,43 @@ TEST(CppExprFormatter, SpacesTemplateArgumentListsAndTellsThemFromLessThan)
                                  {"i<n;++i", "i < n;++i"},
                                  {"a < b < c", "a < b < c"},
                                  {"<", "<"},
-                                 // ">>" closes no list and is never split.
+                                 // ">>" after one list is a shift, and never split.
                                  {"a<b>>c", "a < b >> c"},
-                                 {"x<y>>2>", "x<y >> 2>"},
+                                 {"x<y>>2>", "x < y >> 2 >"},
+                                 // A ">>" that closes two lists leaves both as they stand.
+                                 {"vector<vector< int>> v", "vector<vector< int>> v"},
+                                 {"A<B<C>>< y+1", "A<B<C>> < y + 1"},
+                                 {"static_cast<A<B>>(x)", "static_cast<A<B>> (x)"},
+                             });
+}
+
+TEST(CppExprFormatter, TakesNoComparisonForATemplateArgumentList)
+{
+    // What lies between "<" and ">" could be no template argument list, or
+    // the "<" follows what names no template: both compare.
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_TP_OPEN_BRACKET, ""),
+                                         ws(WS_BEFORE_TP_CLOSE_BRACKET, ""), ws(WS_BETWEEN_TP_PARAMS, " ")}));
+    expectFormats(formatter, {
+                                 {"return v < lo ? lo : (v > hi ? hi : v);",
+                                  "return v < lo ? lo : (v > hi ? hi : v);"},
+                                 {"a<b&&c>d", "a < b && c > d"},
+                                 {"a<b||c>d", "a < b || c > d"},
+                                 {"i<n; j>k", "i < n; j > k"},
+                                 {"a<b{c>d}", "a < b{c > d}"},
+                                 {"a<b=c>d", "a < b = c > d"},
+                                 {"a<b+=c>d", "a < b += c > d"},
+                                 {"a<(b>c)", "a < (b > c)"},
+                                 {"(a<b)>c", "(a < b) > c"},
+                                 {"f(a<b)>c", "f(a < b) > c"},
+                                 {"f()<a>b", "f() < a > b"},
+                                 {"x[1]<a>b", "x[1] < a > b"},
+                                 // Template argument lists go on working.
+                                 {"a<b> < y+1", "a<b> < y + 1"},
+                                 {"map< int,vector<int> >", "map<int, vector<int> >"},
+                                 {"static_cast<T*>(x)", "static_cast<T*> (x)"},
+                                 {"foo< sizeof(int) >", "foo<sizeof(int)>"},
+                                 {"f<a,(b>c)>(x)", "f<a, (b > c)>(x)"},
+                                 {"f<T&&>(x)", "f<T &&>(x)"},
                              });
 }
 
