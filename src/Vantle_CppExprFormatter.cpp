@@ -416,10 +416,17 @@ CppExprFormatter::Group CppExprFormatter::castGroup() const
             wsBeforeFnCallComma_, wsBetweenFnCallArgs_};
 }
 
-std::string CppExprFormatter::formatGroupInside(const std::string& text, const IndentSettings& like,
-                                                const Group& group)
+std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Group& group)
 {
-    std::string inside = format(text, like);
+    // The current token is the last one inside the group. Parentheses whose
+    // inside ends in "*" or "&" hold a type, as in the cast "(char*)p" or
+    // "sizeof(Doc*)": no expression ends so. Its marks are placed by the
+    // anchor keys like those of any type, and no name follows them.
+    const bool holdsPointerType =
+        group.openKind == Cpp::LParen && isPointerOrReference(walk.lastCodeToken().kind());
+    const IndentSettings like = walk.like();
+    const std::string text = walk.readThrough(walk.current());
+    std::string inside = holdsPointerType ? formatAsType(text, like, EMPTY_WS) : format(text, like);
     if (group.listBefore || group.listBetween)
         inside = formatAlignedList(inside, Cpp::Comma, group.listBefore, group.listBetween, like);
     return inside;
@@ -439,7 +446,7 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
         if (closer < 0)
             return false;
         walk.advanceUntilNextIs(closer);
-        const std::string inside = formatGroupInside(walk.readThrough(walk.current()), walk.like(), group);
+        const std::string inside = formatGroupInside(walk, group);
         out << Verbatim(inside);
         walk.copyUpTo(walk.next());
         return true;
@@ -478,7 +485,7 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
         return false;
     }
     walk.advanceUntilNextIs(closer);
-    std::string inside = formatGroupInside(walk.readThrough(walk.current()), walk.like(), group);
+    std::string inside = formatGroupInside(walk, group);
     if (group.beforeClose)
         trimTrailingWhiteSpace(inside);
     out << Verbatim(inside);

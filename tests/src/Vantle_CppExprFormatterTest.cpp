@@ -141,7 +141,9 @@ TEST(CppExprFormatter, SpacesCasts)
     expectFormats(formatter, {
                                  {"(int)x", "(int) x"},
                                  {"(int)3.5", "(int) 3.5"},
-                                 {"(char*)*p", "(char *) *p"},
+                                 // The type of a cast keeps its marks: no anchor moves them.
+                                 {"(char*)*p", "(char*) *p"},
+                                 {"(char *)p", "(char *) p"},
                                  {"(a)+b", "(a) + b"},
                                  {"static_cast< int >(x)", "static_cast<int> (x)"},
                                  {"reinterpret_cast< char * >( p )", "reinterpret_cast<char *> ( p )"},
@@ -149,6 +151,25 @@ TEST(CppExprFormatter, SpacesCasts)
                                  {"static_cast", "static_cast"},
                                  {"dynamic_cast<B*", "dynamic_cast<B*"},
                              });
+
+    // A C-style cast's type, like a new-style cast's, has its marks placed
+    // by the anchor keys; the blank after ")" is the operand spacing.
+    CppExprFormatter bound(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), number(ASTERISK_ANCHOR, 0),
+                                     number(AMPERSAND_ANCHOR, 0), ws(WS_BETWEEN_ASTERISK_ANCHOR, ""),
+                                     ws(WS_BETWEEN_AMPERSAND_ANCHOR, "")}));
+    expectFormats(bound, {
+                             {"(Doc*)m_p", "(Doc*) m_p"},
+                             {"(Doc *)m_p", "(Doc*) m_p"},
+                             {"x=(const char * *)p+1", "x = (const char**) p + 1"},
+                             {"(T &)r", "(T&) r"},
+                             {"sizeof(Doc *)", "sizeof(Doc*)"},
+                             {"static_cast<Doc *>(m_p)", "static_cast<Doc*> (m_p)"},
+                             // An expression in parentheses stays one.
+                             {"(a*b)*c", "(a * b) * c"},
+                             {"f(a&b)", "f(a & b)"},
+                         });
+    CppExprFormatter toName(schemeOf({number(ASTERISK_ANCHOR, 1)}));
+    expectFormats(toName, {{"(Doc *)m_p", "(Doc *)m_p"}, {"(Doc*)m_p", "(Doc*)m_p"}});
 }
 
 TEST(CppExprFormatter, SpacesTemplateArgumentListsAndTellsThemFromLessThan)
