@@ -390,6 +390,13 @@ void CppExprFormatter::defaultRule(ExprFormatWalk& walk)
     {
         beforeOperatorRule(walk, current, next);
         walk.advance();
+        // "t = { }" after a name is a brace initializer as much as "= { }"
+        // at the start of the text.
+        if (walk.current().kind() == Cpp::Assign && walk.next().kind() == Cpp::LBrace)
+        {
+            braceInitializerRule(walk);
+            return;
+        }
     }
     if (walk.hasNext())
         afterOperatorRule(walk, walk.current(), walk.next());

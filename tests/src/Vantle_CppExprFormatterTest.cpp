@@ -234,6 +234,9 @@ TEST(CppExprFormatter, SpacesBraceInitializers)
                                  {"= { 1,2 }", "= { 1, 2 }"},
                                  {"={1,2}", "= { 1, 2 }"},
                                  {"= { }", "= {}"},
+                                 // After a name, as in a second declarator.
+                                 {"t = { }", "t = {}"},
+                                 {"a = {1,2}, b={ }", "a = { 1, 2 }, b= {}"},
                                  {"= {1, {2,3}}", "= { 1, {2,3} }"},
                                  {"= {1, 2", "= {1, 2"},
                                  {"= 5", "= 5"},
