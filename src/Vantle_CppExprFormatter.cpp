@@ -313,12 +313,17 @@ void CppExprFormatter::afterOperatorRule(ExprFormatWalk& walk, const Trn::Token&
         return;
     }
     // The operator without the white space around it: the rule spaces both
-    // of its sides.
+    // of its sides. White space before it is still unwritten where it starts
+    // the text; its line breaks stay, since what the caller wrote before the
+    // text may be a "//" comment or a directive that must end its line.
     const std::string read = walk.readThrough(op);
     std::string code = read;
     trimLeft(code);
+    const std::string lead = read.substr(0, read.size() - code.size());
     Pellam::OIndentStream& out = walk.out();
-    if (code.size() != read.size())
+    if (containsNewline(lead))
+        out << lead.substr(0, lead.rfind('\n') + 1);
+    else if (!lead.empty())
         out << separatingWhiteSpace(walk.tokenBefore(walk.index()), "", op);
     out << code;
     if (right.kind() == Cpp::EndOfInput)

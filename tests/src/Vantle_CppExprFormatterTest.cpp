@@ -312,6 +312,22 @@ TEST(CppExprFormatter, CarriesCommentsAndPreprocessorLinesThrough)
     EXPECT_TRUE(sameTokens(text, result));
 }
 
+TEST(CppExprFormatter, KeepsTheLineBreaksBeforeAnOperatorThatStartsTheText)
+{
+    // What the caller wrote before the text may be a "//" comment or a
+    // directive: a line break at the start of the text must stay, whatever
+    // token follows it. The blanks of the new line give way to the indent.
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}));
+    for (const std::string op : {"=", "<", "==", "&&", "<<", "?", ":", "%", "+", "*", ",", "-"})
+    {
+        const std::string text = "\n   " + op + "  b";
+        const std::string result = formatter.format(text, at(0, "  "));
+        EXPECT_EQ(result.substr(0, 3 + op.size()), "\n  " + op) << "text: \"" << text << '"';
+        EXPECT_TRUE(sameTokens(text, result));
+    }
+    expectFormats(formatter, {{"\n\n= 5", "\n\n= 5"}, {"  = 5", "= 5"}, {"<a", "< a"}});
+}
+
 TEST(CppExprFormatter, JoinsAdjacentStringLiteralsForTheLineWrapper)
 {
     CppExprFormatter wrapping(schemeOf({flag(LINE_WRAP, true)}));
