@@ -109,6 +109,16 @@ TEST(CppExprFormatterBase, FormatAlignedListPutsEveryElementUnderTheFirst)
         {"a, #if X\n b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a,\n#if X\nb"},
         {"a,12ab", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(0), "a,12ab"},
         {"", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(0), ""},
+        // An element after a "//" comment still starts under the first.
+        {"a, // c\nb", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(4, "  "), "a, // c\n    b"},
+        // The text was laid out where the list starts: a continuation line
+        // deeper than the indent lines up with its element (here the
+        // arguments of a call inside it) and moves with it; one at the
+        // indent stays there.
+        {"a, g(x,\n       y)", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(2, "  "), "a,\n  g(x,\n    y)"},
+        {"g(x,\n    y), a", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(2, "  "), "g(x,\n    y),\n  a"},
+        {"a, b +\n  c", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(2, "  "), "a,\n  b +\n  c"},
+        {"a, b /* x\n         y */", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(2, "  "), "a,\n  b /* x\n      y */"},
     };
     for (const ListCase& c : cases)
     {

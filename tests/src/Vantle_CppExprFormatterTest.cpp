@@ -10,6 +10,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using Vantle::CppExprFormatter;
@@ -128,6 +129,23 @@ TEST(CppExprFormatter, AlignsCallArgumentsUnderTheFirst)
     const std::string result = formatter.format(text, at(4, "    "));
     EXPECT_EQ(result, "x = foo(alpha,\n            beta,\n            gamma(1))");
     EXPECT_TRUE(sameTokens(text, result));
+
+    // Nested calls: the inner arguments stand under their own first one,
+    // also where the outer call moves the inner one, or a comment ends a
+    // line among them.
+    const std::vector<std::pair<std::string, std::string>> nested = {
+        {"printf(\"%d\", max(a, b))", "printf(\"%d\",\n           max(a,\n               b))"},
+        {"foo(alpha, bar(beta, gamma(1, 2)), delta)",
+         "foo(alpha,\n        bar(beta,\n            gamma(1,\n                  2)),\n        delta)"},
+        {"outer(inner(a, // note\n b), c)", "outer(inner(a, // note\n                b),\n          c)"},
+    };
+    for (const auto& [in, expected] : nested)
+    {
+        const std::string laidOut = formatter.format(in, at(4, "    "));
+        EXPECT_EQ(laidOut, expected);
+        EXPECT_TRUE(sameTokens(in, laidOut));
+        EXPECT_EQ(formatter.format(laidOut, at(4, "    ")), laidOut);
+    }
 
     // A scheme that spaces the arguments itself wins.
     CppExprFormatter spaced(schemeOf({flag(ALIGN_FN_CALL_ARGS_LEFT, true), ws(WS_BETWEEN_FN_CALL_ARGS, " ")}));
