@@ -41,6 +41,14 @@ int columnAfter(const std::string& text, int startColumn, int tabSize)
     return clampToInt(column);
 }
 
+int columnAfterLines(const std::string& text, int startColumn, int tabSize)
+{
+    const std::size_t lineEnd = text.rfind('\n');
+    if (lineEnd == std::string::npos)
+        return columnAfter(text, startColumn, tabSize);
+    return columnAfter(text.substr(lineEnd + 1), 0, tabSize);
+}
+
 int columnBefore(const std::string& text, int endColumn, int tabSize)
 {
     int column = endColumn;

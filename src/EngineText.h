@@ -39,6 +39,10 @@ int charWidth(char c, int column, int tabSize);
 // start the result is the text's length.
 int columnAfter(const std::string& text, int startColumn, int tabSize);
 
+// The same for a text that may hold line ends: from startColumn on its first
+// line, from 0 after each line end.
+int columnAfterLines(const std::string& text, int startColumn, int tabSize);
+
 // The column at which text would start to end at endColumn: walks text
 // backwards from endColumn, taking each character's width at the running
 // column, while the running column is above 0. Never below 0; 0 when

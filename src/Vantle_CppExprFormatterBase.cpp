@@ -260,6 +260,9 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
     // What the separator's line holds of before ahead of the separator: the
     // part after its last line break.
     const std::string beforeTail = beforeHasNewline ? before.text().substr(before.text().rfind('\n') + 1) : "";
+    // The column in the text as given, which was laid out where out starts.
+    int textColumn = like.column();
+    ElementShift element;
     bool first = true;
     ListWalk walk(text);
     while (walk.nextSeparatorCandidate())
@@ -270,22 +273,25 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
         // The element before the separator, and the white space after it.
         const Position gapStart = inputPosition(in);
         std::string gap = readUpTo(in, separator);
+        const int gapColumn = textColumn;
+        textColumn = columnAfterLines(gap, textColumn, out.tabSize());
         const bool beforeReplaces = before && endsWithWhiteSpaceAfter(gap, gapStart, walk.previous().end());
         if (beforeReplaces)
             trimTrailingWhiteSpace(gap);
+        const int elementColumn = writePiece(gap, gapColumn, &element, out);
         if (first)
         {
             // The first element fixes the column of all. A list that starts
             // with its separator keeps the column of the indent.
-            if (!isWhiteSpaceOnly(gap))
-                alignColumn = writeThroughFirstNonBlank(out, gap);
+            if (elementColumn >= 0)
+                alignColumn = elementColumn;
             first = false;
         }
-        out << gap;
 
         const Trn::Token next = walk.next();
         const Position separatorStart = inputPosition(in);
         std::string separatorText = next.kind() == Cpp::EndOfInput ? remainingText(in) : readUpTo(in, next);
+        textColumn = columnAfterLines(separatorText, textColumn, out.tabSize());
         const bool afterReplaces =
             next.kind() == Cpp::Directive || endsWithWhiteSpaceAfter(separatorText, separatorStart, separator.end());
         if (after && next.kind() != Cpp::LineComment && afterReplaces)
@@ -305,9 +311,18 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
         ScopedIndentString indent(out, breaks ? indentString(out, column) : out.indent());
         ScopedKeepBlanks keep(out, breaks || out.keepLeadingBlanks());
         out << beforeText << separatorText;
+        // The next element starts with this token, unless a "//" comment or
+        // a directive comes first: it then starts on a later line.
+        element = ElementShift{false, 0, breaks ? alignColumn : -1};
+        if (next.kind() != Cpp::LineComment && next.kind() != Cpp::Directive && next.kind() != Cpp::EndOfInput)
+        {
+            const int landing = out.column() > 0 ? out.column() : columnAfter(out.indent(), 0, out.tabSize());
+            element = ElementShift{true, landing - textColumn, -1};
+        }
         copyToken(next, in, out);
+        textColumn = columnAfterLines(next.text(), textColumn, out.tabSize());
     }
-    copyRest(in, out);
+    writePiece(remainingText(in), textColumn, &element, out);
     return out.str();
 }
 
@@ -374,20 +389,28 @@ void CppExprFormatterBase::copyToken(const Trn::Token& token, Pellam::ITextDocSt
 
 void CppExprFormatterBase::copyRest(Pellam::ITextDocStream& in, Pellam::OIndentStream& out) const
 {
-    const std::string rest = remainingText(in);
-    Pellam::ITextDocStream restIn(rest, 0, 1, 1, 0);
-    StringTokenCursor cursor(rest);
+    writePiece(remainingText(in), 0, nullptr, out);
+}
+
+int CppExprFormatterBase::writePiece(const std::string& text, int textColumn, ElementShift* element,
+                                     Pellam::OIndentStream& out) const
+{
+    Pellam::ITextDocStream in(text, 0, 1, 1, 0);
+    ListElementWriter writer(out, textColumn, element);
+    StringTokenCursor cursor(text);
     do
     {
         cursor.advance();
         const Trn::Token token = cursor.current();
         if (token.kind() == Cpp::Directive)
         {
-            copyUpTo(restIn, out, token.start());
-            copyDirective(token.start(), token.end(), restIn, out);
+            writer.write(readUpTo(in, token));
+            copyDirective(token.start(), token.end(), in, out);
+            writer.pass(token.text());
         }
     } while (cursor);
-    out << remainingText(restIn);
+    writer.write(remainingText(in));
+    return writer.firstColumn();
 }
 
 } // namespace Vantle

@@ -5,6 +5,7 @@
 #include "Pellam_OIndentStream.h"
 #include "Position.h"
 #include "Trn_Token.h"
+#include "Vantle_ListElementWriter.h"
 #include "Vantle_PropertySet.h"
 #include "WhiteSpaceValue.h"
 
@@ -51,8 +52,11 @@ public:
     // element starts in the column of the first one, so a line break in
     // before or after puts each element on a line of its own under the
     // first. A comment after a separator keeps its place, a preprocessor
-    // line after one always starts a line. Used with "," for the elements of
-    // lists.
+    // line after one always starts a line, and a preprocessor line anywhere
+    // keeps its own placement. The text is taken as laid out at `like`: an
+    // element's continuation lines that line up with its own lines (the
+    // arguments of a call inside it) move with it. Used with "," for the
+    // elements of lists.
     virtual std::string formatAlignedList(const std::string& text, int separatorKind, const WhiteSpaceValue& before,
                                           const WhiteSpaceValue& after, const IndentSettings& like) const;
 
@@ -90,6 +94,15 @@ private:
     void copyToken(const Trn::Token& token, Pellam::ITextDocStream& in, Pellam::OIndentStream& out) const;
     // Writes what in still holds, its preprocessor lines by copyDirective.
     void copyRest(Pellam::ITextDocStream& in, Pellam::OIndentStream& out) const;
+
+    // Writes a piece of the text of an aligned list (the rest of an element
+    // and the white space after it, see ListElementWriter), its preprocessor
+    // lines placed by copyDirective wherever they stand. textColumn is the
+    // column at which the piece stood in the text; element, when there is
+    // one, is where its element stands. Returns the output column of the
+    // first character that is neither white space nor part of a directive;
+    // -1 when there is none.
+    int writePiece(const std::string& text, int textColumn, ElementShift* element, Pellam::OIndentStream& out) const;
 
     PropertySet properties_;
     WhiteSpaceValue leftMargin_;

@@ -12,8 +12,9 @@ namespace Vantle {
 // Walks the tokens keeping count of parentheses, braces, brackets and
 // template angle brackets, and returns the first token at nesting depth 0
 // that the subclass accepts. A cast keyword opens an angle bracket at its
-// "<"; a "<" after an identifier opens one when the template look-ahead
-// finds its closer (TokenizedText::opensTemplateList); a ">" or ">>" inside
+// "<"; a "<" after an identifier opens one when it opens a template
+// argument list (TokenizedText::opensTemplateList, the decision the
+// expression formatter makes too); a ">" or ">>" inside
 // angle brackets closes them and is no candidate. Counters are never
 // clamped: after a ")" without its "(" nothing later is at depth 0.
 class TopLevelWrapToken : public FirstWrapToken

@@ -28,7 +28,8 @@ struct OIndentStreamBase
 // The stream through which the formatter writes its output: every line gets
 // the current indent string in front of it (see OIndentBuf), white space is
 // converted by the mode (0 unchanged, 1 TABs to spaces, 2 runs of spaces to
-// TABs, never inside quoted literals), every line end is an LF, and the
+// TABs, only between tokens: never inside quoted literals, comments or
+// preprocessor lines), every line end is an LF, and the
 // stream knows the line and column at which the next character will stand.
 // Characters and strings written with the ordinary stream operators all
 // follow these rules.

@@ -6,11 +6,13 @@
 namespace Pellam {
 
 // How an output stream converts white space (the scheme's CONVERT_WS value).
+// Only white space between tokens is converted: inside quoted literals,
+// comments and preprocessor lines it is part of the token's text.
 enum WhiteSpaceMode
 {
     keepWhiteSpace = 0, // written as it comes
-    tabsToSpaces = 1,   // TABs outside quoted literals become spaces
-    spacesToTabs = 2    // runs of spaces reaching a tab stop become TABs
+    tabsToSpaces = 1,   // TABs between tokens become spaces
+    spacesToTabs = 2    // runs of spaces between tokens reaching a tab stop become TABs
 };
 
 // Raised where a stream is given a white-space mode it does not know, so that

@@ -54,6 +54,10 @@ TEST(ColumnArithmetic, ColumnAfterAndBefore)
     // A tab size below 1 counts as 1: the start column still counts.
     EXPECT_EQ(columnAfter("abc", 7, 0), 10);
     EXPECT_EQ(columnAfter("a\tb", 0, -4), 3);
+    // Over lines: the last line counts from column 0.
+    EXPECT_EQ(columnAfterLines("ab", 6, 4), 8);
+    EXPECT_EQ(columnAfterLines("abc\n\tx", 6, 4), 5);
+    EXPECT_EQ(columnAfterLines("x\n", 6, 4), 0);
 
     EXPECT_EQ(columnBefore("abc", 10, 4), 7);
     EXPECT_EQ(columnBefore("abcdef", 3, 4), 0); // never below 0

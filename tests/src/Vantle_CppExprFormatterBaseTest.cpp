@@ -109,12 +109,51 @@ TEST(CppExprFormatterBase, FormatAlignedListPutsEveryElementUnderTheFirst)
         {"a, #if X\n b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a,\n#if X\nb"},
         {"a,12ab", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(0), "a,12ab"},
         {"", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(0), ""},
+        // An element after a "//" comment still starts under the first.
+        {"a, // c\nb", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(4, "  "), "a, // c\n    b"},
+        // The text was laid out where the list starts: a continuation line
+        // deeper than the indent lines up with its element (here the
+        // arguments of a call inside it) and moves with it; one at the
+        // indent stays there.
+        {"a, g(x,\n       y)", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(2, "  "), "a,\n  g(x,\n    y)"},
+        {"g(x,\n    y), a", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(2, "  "), "g(x,\n    y),\n  a"},
+        {"a, b +\n  c", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(2, "  "), "a,\n  b +\n  c"},
+        {"a, b /* x\n         y */", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(2, "  "), "a,\n  b /* x\n      y */"},
     };
     for (const ListCase& c : cases)
     {
         const std::string result = formatter.formatAlignedList(c.text, c.separator, c.before, c.after, c.like);
         EXPECT_EQ(result, c.expected) << c;
         EXPECT_TRUE(sameTokens(c.text, result));
+    }
+}
+
+TEST(CppExprFormatterBase, FormatAlignedListLeavesAPreprocessorLineItsOwnPlace)
+{
+    // Enumerators one per line under a four-blank indent: a directive inside
+    // an element's text (after a "//" comment, or before the first element)
+    // is placed by copyDirective, never at the list's column.
+    const std::string text = "#ifdef W\nA, // a\n#if X\n  B, // b\n#endif\nC";
+    struct DirectiveCase
+    {
+        Vantle::PropertySet scheme;
+        std::string expected;
+    };
+    const std::vector<DirectiveCase> cases = {
+        // As the input has it.
+        {schemeOf({}), "#ifdef W\n    A, // a\n#if X\n    B, // b\n#endif\n    C"},
+        {schemeOf({flag(ALIGN_PPD_LEFT_MOST, true), ws(LEFT_MARGIN, " ")}),
+         " #ifdef W\n    A, // a\n #if X\n    B, // b\n #endif\n    C"},
+        // At the stream's indent.
+        {schemeOf({flag(ALIGN_PPD_LEFT_MOST, false)}),
+         "    #ifdef W\n    A, // a\n    #if X\n    B, // b\n    #endif\n    C"},
+    };
+    for (const DirectiveCase& c : cases)
+    {
+        const CppExprFormatterBase formatter(c.scheme);
+        const std::string result = formatter.formatAlignedList(text, Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(0, "    "));
+        EXPECT_EQ(result, c.expected);
+        EXPECT_TRUE(sameTokens(text, result));
     }
 }
 
