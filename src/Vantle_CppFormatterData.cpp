@@ -107,9 +107,12 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned)
     if (laidOut)
     {
         copyUpTo(type->getStart());
-        const std::string read = readUpTo(target);
+        // Without a name (an unnamed bit-field "DWORD : 3;") the white
+        // space after the type is the one before the width's ':', which
+        // the initializer step places: the type is read through its end.
+        const std::string read = id != nullptr ? readUpTo(target) : readThrough(type->getEnd());
         text = formatAsType(read, wsAfterDdTypeId_);
-        if (!endsWithAsterisk(read) && !endsWithAmpersand(read) && wsAfterDdTypeId_.isSet())
+        if (id != nullptr && !endsWithAsterisk(read) && !endsWithAmpersand(read) && wsAfterDdTypeId_.isSet())
         {
             std::string whiteSpace = wsAfterDdTypeId_.text();
             // Aligned initializers need the declaration on one line.
