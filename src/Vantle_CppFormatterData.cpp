@@ -192,6 +192,9 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
         indentGuard = std::make_unique<ScopedIndentString>(output_, indentString(output_, column));
     }
 
+    // The initializer is an expression, not a declaration type: a '*' or
+    // '&' in it is an operator ("= &x", "= a * b"), never a declarator
+    // mark for the anchors to place.
     std::string result;
     if (startsWithParen(text))
     {
@@ -199,12 +202,12 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
         // the layout and taken off again.
         const IndentSettings call(output_.indent(), output_.keepLeadingBlanks(), output_.mode(), output_.tabSize(),
                                   output_.line(), std::max(output_.column() - 1, 0));
-        result = exprFormatter_.formatAsType("f" + text, call, wsAfterDdTypeId_);
+        result = exprFormatter_.format("f" + text, call);
         result.erase(0, 1);
     }
     else
     {
-        result = formatAsType(text, wsAfterDdTypeId_);
+        result = format(text);
     }
     if (alignDdInitializers_)
         result.erase(0, std::find_if_not(result.begin(), result.end(), isBlank) - result.begin());

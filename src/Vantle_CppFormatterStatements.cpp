@@ -217,7 +217,7 @@ void CppFormatter::emitForClauses(std::string& text, int afterOpen)
     std::string clauses = exprFormatter_.formatAsType(text, fromLineStart, EMPTY_WS);
     // The clauses are split at the semicolons of the head itself, never at
     // one inside a nested pair of brackets.
-    const std::vector<std::string::size_type> semicolons = semicolonsAtDepthZero(clauses);
+    const std::vector<std::string::size_type> semicolons = tokensAtDepthZero(clauses, Cpp::Semicolon);
     const bool clausesSpaced = alignCsForClausesLeft_ || wsBetweenCsForClauses_.isSet();
     if (!clausesSpaced || semicolons.size() < 2)
     {

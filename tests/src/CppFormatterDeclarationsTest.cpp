@@ -61,6 +61,17 @@ const Vantle::PropertySet functionScheme = withEntries(classScheme, {
                                                                         ws(WS_AFTER_TP_CLOSE_BRACKET, "\n"),
                                                                     });
 
+// '*' and '&' bound to the type with nothing between them and the type
+// ("char* p"), one blank around binary operators.
+const Vantle::PropertySet anchoredToType = schemeOf({
+    number(ASTERISK_ANCHOR, 0),
+    number(AMPERSAND_ANCHOR, 0),
+    ws(WS_BETWEEN_ASTERISK_ANCHOR, ""),
+    ws(WS_BETWEEN_AMPERSAND_ANCHOR, ""),
+    ws(WS_AFTER_DD_TYPE_ID, " "),
+    ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "),
+});
+
 // Names aligned in columns of tab stops four apart, written with spaces.
 Vantle::PropertySet aligned(const std::string& key, std::initializer_list<SchemeEntry> more = {})
 {
@@ -453,6 +464,9 @@ const Case cases[] = {
      withEntries(classScheme, {ws(WS_AFTER_DD_TYPE_ID, " "), ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}),
      "struct L\n{\n    int a;\n    DWORD   : 3;\n  unsigned   : 4;\n};\n",
      "struct L\n{\n    int a;\n    DWORD : 3;\n    unsigned : 4;\n};\n"},
+    {"an initializer is an expression: its '*' and '&' are operators, not declarator marks", anchoredToType,
+     "int *p = &x;\nint y = *p * 2;\nint h = a & b;\nvoid f() { Foo z(a * b, &c); }\n",
+     "int* p = &x;\nint y = *p * 2;\nint h = a & b;\nvoid f() { Foo z(a * b, &c); }\n"},
     {"function pointers",
      schemeOf({ws(WS_AFTER_FN_OPEN_PAREN, ""), ws(WS_BEFORE_FN_CLOSE_PAREN, ""), ws(WS_BEFORE_FN_COMMA, ""),
                ws(WS_BETWEEN_FN_PARAMS, " ")}),
