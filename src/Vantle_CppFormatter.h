@@ -175,6 +175,11 @@ private:
 
     // Data declarations (Vantle_CppFormatterData.cpp).
     std::string respaceDeclaratorSuffix(const std::string& text);
+    // The declarators of a data declaration from its name on. The first is
+    // laid out as a declaration type; a further one after a ',' ("int *p,
+    // *q;") has no type before its marks, so the text from the first ','
+    // on is laid out as an expression, which keeps each mark with its name.
+    std::string layOutDeclarators(const std::string& text);
     bool dataNamesAligned() const;
     int emitAlignedDataType(Cpp::DataDeclNode& node);
     int emitDataType(Cpp::DataDeclNode& node, bool namesAligned);

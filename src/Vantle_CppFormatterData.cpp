@@ -7,18 +7,22 @@
 #include "Cpp_DataDeclNode.h"
 #include "Cpp_ExprNode.h"
 #include "Cpp_IdNode.h"
+#include "Cpp_TokenKind.h"
 #include "Cpp_TypeNode.h"
 #include "CppFormatterHelpers.h"
 #include "EngineText.h"
 #include "IndentSettings.h"
+#include "Pellam_OIndentStream.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "TextPredicates.h"
+#include "Verbatim.h"
 #include "WhiteSpaceEdits.h"
 
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <vector>
 
 namespace Vantle {
 
@@ -54,7 +58,21 @@ void CppFormatter::emit(Cpp::DataDeclNode& node)
         emitDataInitializer(node, namesAligned, column);
 
     // Whatever is left: the name when it was not written yet, and the ';'.
-    writeVerbatim(formatAsType(readThrough(node.getEnd()), wsAfterDdTypeId_));
+    writeVerbatim(layOutDeclarators(readThrough(node.getEnd())));
+}
+
+std::string CppFormatter::layOutDeclarators(const std::string& text)
+{
+    const std::vector<std::string::size_type> commas = tokensAtDepthZero(text, Cpp::Comma);
+    if (commas.empty())
+        return formatAsType(text, wsAfterDdTypeId_);
+    // Laid out piece by piece on a scratch stream that stands where the
+    // output does, so that each piece knows its column.
+    Pellam::OIndentStream pieces{IndentSettings(output_)};
+    pieces << Verbatim(formatAsType(text.substr(0, commas.front()), wsAfterDdTypeId_));
+    pieces << Verbatim(exprFormatter_.format(text.substr(commas.front()), IndentSettings(pieces)));
+    pieces.flush();
+    return pieces.str();
 }
 
 // The type of a declaration whose name goes to the aligned name column.
@@ -160,7 +178,7 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
     {
         std::string text = readUpTo(expr->getStart());
         trimTrailingWhiteSpace(text);
-        output_ << formatAsType(text, wsAfterDdTypeId_);
+        output_ << layOutDeclarators(text);
         writePadding(initializerPadding(node, namesAligned));
     }
     else
@@ -176,7 +194,7 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
             trimTrailingWhiteSpace(text);
             text += wsBetweenExprOpOperands_.text();
         }
-        output_ << respaceDeclaratorSuffix(formatAsType(text, wsAfterDdTypeId_));
+        output_ << respaceDeclaratorSuffix(layOutDeclarators(text));
     }
 
     std::string text = readThrough(expr->getEnd());

@@ -467,6 +467,8 @@ const Case cases[] = {
     {"an initializer is an expression: its '*' and '&' are operators, not declarator marks", anchoredToType,
      "int *p = &x;\nint y = *p * 2;\nint h = a & b;\nvoid f() { Foo z(a * b, &c); }\n",
      "int* p = &x;\nint y = *p * 2;\nint h = a & b;\nvoid f() { Foo z(a * b, &c); }\n"},
+    {"a further declarator keeps its mark with its name", anchoredToType,
+     "int *p, *q;\nint a, *b = 0;\nchar *s[3], **t;\n", "int* p, *q;\nint a, *b = 0;\nchar* s[3], **t;\n"},
     {"function pointers",
      schemeOf({ws(WS_AFTER_FN_OPEN_PAREN, ""), ws(WS_BEFORE_FN_CLOSE_PAREN, ""), ws(WS_BEFORE_FN_COMMA, ""),
                ws(WS_BETWEEN_FN_PARAMS, " ")}),
