@@ -8,6 +8,7 @@
 #include "Vantle_PropertySet.h"
 #include "WhiteSpaceValue.h"
 
+#include <functional>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -158,7 +159,14 @@ private:
     static std::string lineSafe(const std::string& whiteSpace, const Cpp::SyntaxNode* next);
 
     // Statements (Vantle_CppFormatterStatements.cpp).
-    void emitParenthesized(std::string& text, const WhiteSpaceValue* typeWhiteSpace);
+    void emitParenthesized(std::string& text, const std::function<std::string(const std::string&)>& layOut);
+    // The text between the parentheses of a for, laid out as it stands at
+    // like. Its first clause may declare ("const char* p = s"): up to its
+    // first '=' (or the ':' of a range-based for) it is laid out as a
+    // declaration type, with the data declarations' white space between
+    // type and name; the initializer, the condition and the increment are
+    // expressions, whose '*' and '&' are operators.
+    std::string layOutForHead(const std::string& text, const IndentSettings& like);
     void emitForClauses(std::string& text, int afterOpen);
 
     // Lists and templates (Vantle_CppFormatterLists.cpp).

@@ -91,6 +91,21 @@ const std::string forStatements = "void f()\n"
                                   "    for (auto x : xs) use(x);\n"
                                   "}\n";
 
+// '*' bound to the type ("char* p") in a for head, with a condition and an
+// increment that multiply.
+const std::string pointerLoops = "void f()\n"
+                                 "{\n"
+                                 "    for (const char *p = s; *p; ++p) g(p);\n"
+                                 "    for (int i = a * b; i < n * m; i = c * d) g(i);\n"
+                                 "}\n";
+const std::string pointerLoopsOut = "void f()\n"
+                                    "{\n"
+                                    "    for (const char* p = s; *p; ++p)\n"
+                                    "        g(p);\n"
+                                    "    for (int i = a * b; i < n * m; i = c * d)\n"
+                                    "        g(i);\n"
+                                    "}\n";
+
 const Case cases[] = {
     {"braces on the head's line, else and catch joined, else if on the else line", statementScheme({}), chains,
      "void run(int n)\n"
@@ -208,6 +223,14 @@ const Case cases[] = {
      "    for (auto x : xs)\n"
      "        use(x);\n"
      "}\n"},
+    {"a for head declares with the type-to-name blank; its expressions keep their operators' blanks",
+     statementScheme({number(ASTERISK_ANCHOR, 0), ws(WS_BETWEEN_ASTERISK_ANCHOR, ""), ws(WS_AFTER_DD_TYPE_ID, " "),
+                      ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}),
+     pointerLoops, pointerLoopsOut},
+    {"the same with the clauses one blank apart",
+     statementScheme({number(ASTERISK_ANCHOR, 0), ws(WS_BETWEEN_ASTERISK_ANCHOR, ""), ws(WS_AFTER_DD_TYPE_ID, " "),
+                      ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_BETWEEN_CS_FOR_CLAUSES, " ")}),
+     pointerLoops, pointerLoopsOut},
     {"for clauses aligned under the first", statementScheme({flag(ALIGN_CS_FOR_CLAUSES_LEFT, true)}), forStatements,
      "void f()\n"
      "{\n"
