@@ -174,8 +174,11 @@ void CppFormatter::emit(Cpp::FunctionPtrDeclNode& node)
         if (type != nullptr)
             copyUpTo(type->getStart());
         std::string typeText = readUpTo(id->getStart());
+        // The declarator "(*f)" stands where a data declaration's name
+        // does: a '*' or '&' that the anchors bind to the type is followed
+        // by the same white space as there ("char* (*f)", never "char*(*f)").
         if (type != nullptr)
-            typeText = formatAsType(typeText, EMPTY_WS);
+            typeText = formatAsType(typeText, wsAfterDdTypeId_);
         std::string idText = readThrough(id->getEnd());
         respaceBracketed(idText, wsAfterFnOpenParen_, wsBeforeFnCloseParen_);
         if (type != nullptr && !typeText.empty())
