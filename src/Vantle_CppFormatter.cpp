@@ -366,6 +366,11 @@ int CppFormatter::indentWidth()
     return columnAfter(output_.indent(), 0, tabSize_);
 }
 
+bool CppFormatter::marksBindToName(const std::string& text) const
+{
+    return (endsWithAsterisk(text) && asteriskAnchor_ == 1) || (endsWithAmpersand(text) && ampersandAnchor_ == 1);
+}
+
 bool CppFormatter::splitAnchoredMarks(std::string& text, std::string& tail) const
 {
     tail.clear();

@@ -201,6 +201,8 @@ private:
     // Splits the trailing '*' or '&' run of a type text off into tail when
     // its anchor puts it before the name; tells whether it then hangs.
     bool splitAnchoredMarks(std::string& text, std::string& tail) const;
+    // The text ends with a '*' or '&' that its anchor binds to the name.
+    bool marksBindToName(const std::string& text) const;
 
     PropertySet properties_;
     Pellam::ITextDocStream input_;

@@ -85,7 +85,10 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
         }
         else
         {
-            if (returnType != nullptr && wsAfterFnDefnReturnType_.isSet())
+            // A '*' or '&' that its anchor binds to the name ends the laid-out
+            // text, which already holds the type-to-name white space before
+            // it: the key's white space would come between mark and name.
+            if (returnType != nullptr && wsAfterFnDefnReturnType_.isSet() && !(laidOut && marksBindToName(text)))
                 replaceTrailingWhiteSpace(text, wsAfterFnDefnReturnType_.text());
             if (returnType != nullptr)
                 column = writeHeadText(text, writeFirstChar, laidOut, column);

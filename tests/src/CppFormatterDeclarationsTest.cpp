@@ -72,6 +72,16 @@ const Vantle::PropertySet anchoredToType = schemeOf({
     ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "),
 });
 
+// '*' and '&' bound to the name ("char *p").
+const Vantle::PropertySet anchoredToName = schemeOf({
+    number(ASTERISK_ANCHOR, 1),
+    number(AMPERSAND_ANCHOR, 1),
+    ws(WS_BETWEEN_ASTERISK_ANCHOR, ""),
+    ws(WS_BETWEEN_AMPERSAND_ANCHOR, ""),
+    ws(WS_AFTER_FN_DECL_RETURN_TYPE, " "),
+    ws(WS_AFTER_FN_DEFN_RETURN_TYPE, " "),
+});
+
 // Names aligned in columns of tab stops four apart, written with spaces.
 Vantle::PropertySet aligned(const std::string& key, std::initializer_list<SchemeEntry> more = {})
 {
@@ -472,6 +482,12 @@ const Case cases[] = {
     {"a function pointer's declarator never touches a '*' bound to the type", anchoredToType,
      "char *(*f)(int);\ntypedef const char* (*G)(int);\nint(*h)(int);\n",
      "char* (*f)(int);\ntypedef const char* (*G)(int);\nint(*h)(int);\n"},
+    {"a function's '*' or '&' bound to the name stays with it in definitions as in declarations", anchoredToName,
+     "Value* find(int k);\nValue* find(int k) { }\nValue&  get() { }\n",
+     "Value *find(int k);\nValue *find(int k) { }\nValue &get() { }\n"},
+    {"a return type on a line of its own takes the marks along",
+     withEntries(anchoredToName, {ws(WS_AFTER_FN_DEFN_RETURN_TYPE, "\n")}), "Value* find(int k) { }\n",
+     "Value*\nfind(int k) { }\n"},
     {"function pointers",
      schemeOf({ws(WS_AFTER_FN_OPEN_PAREN, ""), ws(WS_BEFORE_FN_CLOSE_PAREN, ""), ws(WS_BEFORE_FN_COMMA, ""),
                ws(WS_BETWEEN_FN_PARAMS, " ")}),
