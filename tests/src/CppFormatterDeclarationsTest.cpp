@@ -488,6 +488,18 @@ const Case cases[] = {
     {"a return type on a line of its own takes the marks along",
      withEntries(anchoredToName, {ws(WS_AFTER_FN_DEFN_RETURN_TYPE, "\n")}), "Value* find(int k) { }\n",
      "Value*\nfind(int k) { }\n"},
+    {"an element after a // comment in a list kept on one line stands under the first element", functionScheme,
+     "C::C(int s) : a(s),   // note\nc(0), d(1) { }\nclass K {\n    void f(int a, // first\nint b);\n};\n",
+     "C::C(int s)\n"
+     "    : a(s),   // note\n"
+     "      c(0), d(1)\n"
+     "{\n"
+     "}\n"
+     "class K\n"
+     "{\n"
+     "    void f(int a, // first\n"
+     "           int b);\n"
+     "};\n"},
     {"function pointers",
      schemeOf({ws(WS_AFTER_FN_OPEN_PAREN, ""), ws(WS_BEFORE_FN_CLOSE_PAREN, ""), ws(WS_BEFORE_FN_COMMA, ""),
                ws(WS_BETWEEN_FN_PARAMS, " ")}),
