@@ -294,7 +294,9 @@ void CppFormatter::emitForClauses(std::string& text, int afterOpen)
 
     writeVerbatim(clause1);
     std::string clause2 = clauses.substr(first + 1, last - first);
-    output_ << replaceSurroundingWhiteSpace(clause2, between, "");
+    // An empty condition takes no white space before its ';': "for (;;)".
+    const bool emptyCondition = isBlank(clause2.substr(0, clause2.size() - 1));
+    output_ << replaceSurroundingWhiteSpace(clause2, emptyCondition ? std::string() : between, "");
     std::string clause3 = format(clauses.substr(last + 1));
     output_ << replaceSurroundingWhiteSpace(clause3, between, beforeCloseText);
 }

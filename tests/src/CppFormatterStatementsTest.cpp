@@ -231,6 +231,9 @@ const Case cases[] = {
      statementScheme({number(ASTERISK_ANCHOR, 0), ws(WS_BETWEEN_ASTERISK_ANCHOR, ""), ws(WS_AFTER_DD_TYPE_ID, " "),
                       ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_BETWEEN_CS_FOR_CLAUSES, " ")}),
      pointerLoops, pointerLoopsOut},
+    {"an empty condition takes no blank", statementScheme({ws(WS_BETWEEN_CS_FOR_CLAUSES, " ")}),
+     "void f()\n{\n    for ( ; ; ) a();\n    for (;;++i) a();\n    for (;i < n;) a();\n}\n",
+     "void f()\n{\n    for (;;)\n        a();\n    for (;; ++i)\n        a();\n    for (; i < n;)\n        a();\n}\n"},
     {"for clauses aligned under the first", statementScheme({flag(ALIGN_CS_FOR_CLAUSES_LEFT, true)}), forStatements,
      "void f()\n"
      "{\n"
