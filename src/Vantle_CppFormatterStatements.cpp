@@ -58,6 +58,11 @@ bool isCommentOrDirective(const Cpp::SyntaxNode* node)
     return isCommentNode(node) || isPreprocDirective(node);
 }
 
+bool isBlockNode(const Cpp::SyntaxNode* node)
+{
+    return dynamic_cast<const Cpp::BlockNode*>(node) != nullptr;
+}
+
 bool isBlank(const std::string& text)
 {
     return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
@@ -82,9 +87,14 @@ void CppFormatter::emit(Cpp::BlockNode& node)
     if (globalWsBeforeOpenBrace_.isSet())
     {
         std::string whiteSpace = globalWsBeforeOpenBrace_.text();
-        if (!whiteSpace.empty() && whiteSpace.front() == '\n' && output_.column() == 0)
+        const bool lineStart = output_.column() == 0;
+        if (!whiteSpace.empty() && whiteSpace.front() == '\n' && lineStart)
             whiteSpace.erase(0, 1);
         std::string gap = readUpTo(node.getStart());
+        // Blanks without a line break, written at a line start, would only
+        // push the brace right of its indentation.
+        if (lineStart && isBlank(gap) && !containsNewline(whiteSpace))
+            whiteSpace.clear();
         replaceTrailingWhiteSpace(gap, whiteSpace);
         writeKeepingBlanks(gap);
     }
@@ -314,7 +324,9 @@ void CppFormatter::emit(Cpp::CaseNode& node)
                                                          : output_.indent());
         copyThrough(node.getEnd());
     }
-    if (wsAfterCsCaseLabels_.isSet())
+    // A block after the label places its brace by its own value.
+    const bool blockPlacesBrace = globalWsBeforeOpenBrace_.isSet() && isBlockNode(nextChild_);
+    if (wsAfterCsCaseLabels_.isSet() && !blockPlacesBrace)
         writeKeepingBlanks(lineSafe(wsAfterCsCaseLabels_.text(), nextChild_));
 }
 

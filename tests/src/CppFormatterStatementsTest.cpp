@@ -264,6 +264,26 @@ const Case cases[] = {
      "    {\n"
      "    }\n"
      "}\n"},
+    {"a block's brace on the line of a case label, not after its white space; no blank before a brace that starts "
+     "a line",
+     statementScheme({ws(GLOBAL_WS_BEFORE_OPEN_BRACE, " "), ws(GLOBAL_WS_AFTER_OPEN_BRACE, "\n"),
+                      ws(GLOBAL_INDENT_CONTENT, "    "), ws(GLOBAL_WS_BEFORE_CLOSE_BRACE, "\n"),
+                      ws(INDENT_CS_CASE_LABELS, ""), ws(INDENT_CS_CASE_CONTENT, "    "),
+                      ws(WS_AFTER_CS_CASE_LABELS, "\n")}),
+     "void f(int n)\n{\n{ c(); }\nswitch (n) {\ncase 1:\n{ a(); }\ncase 2: b();\n}\n}\n",
+     "void f(int n)\n"
+     "{\n"
+     "    {\n"
+     "        c();\n"
+     "    }\n"
+     "    switch (n) {\n"
+     "    case 1: {\n"
+     "            a();\n"
+     "        }\n"
+     "    case 2:\n"
+     "        b();\n"
+     "    }\n"
+     "}\n"},
     {"asm statements: one-line forms copied, the braced form's lines indented like a block; a label",
      statementScheme({ws(GLOBAL_INDENT_CONTENT, "    ")}),
      "void f()\n{\n    __asm mov eax, 1\n    __asm {\n        mov eax, 2\n   push eax\n    }\nretry:\n    g();\n}\n",
