@@ -140,6 +140,15 @@ private:
     // joined to it, whatever the column arithmetic gives.
     void writeNameColumn(const OffsetMap& offsets, const Cpp::SyntaxNode& node, const std::string& tail, bool hangs);
     int indentWidth();
+    // Records that a label ends on the current output line: the first
+    // construct that starts on that line (a member after "public:", a
+    // statement after "case 1:") is laid out from the indentation of the
+    // line, where it would stand on a line of its own, not from its own
+    // column in the middle of the line.
+    void markLabelLine();
+    // The column a construct whose first character was just written at
+    // column lays itself out from.
+    int startColumn(int column);
 
     // White-space machinery (Vantle_CppFormatterBodies.cpp).
     void flushPendingWhiteSpace(const Cpp::SyntaxNode& node);
@@ -319,6 +328,9 @@ private:
     // line tokens on lines of their own.
     const Cpp::SyntaxNode* previousChild_ = nullptr;
     const Cpp::SyntaxNode* nextChild_ = nullptr;
+    // The output line a label ended and the indentation of that line.
+    int labelLine_ = 0;
+    int labelLineColumn_ = 0;
     bool inputComplete_ = true;
     // The last character the emits took from the input; a line end before
     // anything was read.

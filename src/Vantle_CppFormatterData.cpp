@@ -102,7 +102,7 @@ int CppFormatter::emitAlignedDataType(Cpp::DataDeclNode& node)
     {
         ScopedKeepBlanks keep(output_, true);
         ScopedIndentString noIndent(output_, "");
-        column = writeThroughFirstNonBlank(output_, text);
+        column = startColumn(writeThroughFirstNonBlank(output_, text));
     }
     output_ << text;
     if (aligned)
@@ -151,11 +151,11 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned)
         {
             ScopedKeepBlanks keep(output_, true);
             ScopedIndentString noIndent(output_, "");
-            column = writeThroughFirstNonBlank(output_, text);
+            column = startColumn(writeThroughFirstNonBlank(output_, text));
         }
         else
         {
-            column = writeThroughFirstNonBlank(output_, text);
+            column = startColumn(writeThroughFirstNonBlank(output_, text));
         }
         if (node.expr() != nullptr && namesAligned)
             trimTrailingWhiteSpace(text);

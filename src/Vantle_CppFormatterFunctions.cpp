@@ -98,7 +98,7 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
 
         copyThrough(id->getStart());
         if (returnType == nullptr && !templateColumn)
-            column = lastColumn(output_.column());
+            column = startColumn(lastColumn(output_.column()));
         copyThrough(id->getEnd());
     }
 
@@ -133,11 +133,11 @@ int CppFormatter::writeHeadText(std::string& text, bool writeFirstChar, bool lai
         {
             ScopedKeepBlanks keep(output_, true);
             ScopedIndentString noIndent(output_, "");
-            column = writeThroughFirstNonBlank(output_, text);
+            column = startColumn(writeThroughFirstNonBlank(output_, text));
         }
         else
         {
-            column = writeThroughFirstNonBlank(output_, text);
+            column = startColumn(writeThroughFirstNonBlank(output_, text));
         }
     }
     output_ << text;

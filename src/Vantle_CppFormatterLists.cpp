@@ -161,7 +161,7 @@ void CppFormatter::emit(Cpp::TemplateNode& node)
     // second head before that declaration keeps the first one's column.
     if (!templateIndentPushed_)
     {
-        indentColumns_.push(lastColumn(output_.column()));
+        indentColumns_.push(startColumn(lastColumn(output_.column())));
         templateIndentPushed_ = true;
     }
     if (const Cpp::ParameterListNode* parameters = node.parameters())

@@ -78,6 +78,7 @@ void CppFormatter::emit(Cpp::KeywordNode& node)
 void CppFormatter::emit(Cpp::LabelNode& node)
 {
     copyThrough(node.getEnd());
+    markLabelLine();
 }
 
 void CppFormatter::emit(Cpp::BlockNode& node)
@@ -119,7 +120,7 @@ void CppFormatter::emit(Cpp::CtrlStmtNode& node)
     else
     {
         copyThrough(node.getStart());
-        column = lastColumn(output_.column());
+        column = startColumn(lastColumn(output_.column()));
     }
     ScopedIndent statementColumn(indentColumns_, column);
 
@@ -324,6 +325,7 @@ void CppFormatter::emit(Cpp::CaseNode& node)
                                                          : output_.indent());
         copyThrough(node.getEnd());
     }
+    markLabelLine();
     // A block after the label places its brace by its own value.
     const bool blockPlacesBrace = globalWsBeforeOpenBrace_.isSet() && isBlockNode(nextChild_);
     if (wsAfterCsCaseLabels_.isSet() && !blockPlacesBrace)

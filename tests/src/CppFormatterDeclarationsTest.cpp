@@ -500,6 +500,9 @@ const Case cases[] = {
      "    void f(int a, // first\n"
      "           int b);\n"
      "};\n"},
+    {"a member on its label's line is laid out from the members' indentation", functionScheme,
+     "class A\n{\npublic:int f()\n{\nreturn 1;\n}\n};\n",
+     "class A\n{\npublic:int f()\n    {\n        return 1;\n    }\n};\n"},
     {"function pointers",
      schemeOf({ws(WS_AFTER_FN_OPEN_PAREN, ""), ws(WS_BEFORE_FN_CLOSE_PAREN, ""), ws(WS_BEFORE_FN_COMMA, ""),
                ws(WS_BETWEEN_FN_PARAMS, " ")}),

@@ -211,6 +211,21 @@ const Case cases[] = {
      "    default: other();\n"
      "    }\n"
      "}\n"},
+    {"a statement on its label's line is laid out from the statements' indentation",
+     statementScheme({ws(WS_BEFORE_CS_OPEN_BRACE, "\n"), ws(INDENT_CS_CASE_LABELS, ""),
+                      ws(INDENT_CS_CASE_CONTENT, "    "), ws(WS_AFTER_CS_CASE_LABELS, " ")}),
+     "void run(int n) {\nswitch (n) {\ncase 1: if (n) { a(); }\nbreak;\n}\n}\n",
+     "void run(int n)\n"
+     "{\n"
+     "    switch (n)\n"
+     "    {\n"
+     "    case 1: if (n)\n"
+     "        {\n"
+     "            a();\n"
+     "        }\n"
+     "        break;\n"
+     "    }\n"
+     "}\n"},
     {"for clauses one blank apart; semicolons inside literals split nothing",
      statementScheme({ws(WS_BETWEEN_CS_FOR_CLAUSES, " ")}), forStatements,
      "void f()\n"
