@@ -282,28 +282,22 @@ void CppFormatter::emitForClauses(std::string& text, int afterOpen)
     const std::string afterOpenText = wsAfterCsOpenParen_.isSet() ? wsAfterCsOpenParen_.text() : std::string();
     const std::string beforeCloseText = wsBeforeCsCloseParen_.isSet() ? wsBeforeCsCloseParen_.text() : std::string();
 
-    ScopedIndentString statementIndent(output_, indentString(output_, indentColumns_.top()));
-    std::string clause1 = layOutForHead(clauses.substr(0, first + 1), IndentSettings(output_));
+    std::string clause1 = clauses.substr(0, first + 1);
     replaceSurroundingWhiteSpace(clause1, afterOpenText, "");
-
-    std::string continuation;
+    // The continuation lines of every clause stand at one column, with
+    // their own leading blanks dropped: under the first clause's first
+    // character when the clauses are aligned, else right after the '('.
+    int continuationColumn = afterOpen;
     if (alignCsForClausesLeft_)
     {
-        int firstColumn = 0;
-        {
-            ScopedIndentString noIndent(output_, "");
-            ScopedKeepBlanks keep(output_, true);
-            firstColumn = writeThroughFirstNonBlank(output_, clause1);
-        }
-        continuation = indentString(output_, firstColumn);
+        const std::string leading = clause1.substr(0, clause1.find_first_not_of(" \t\n\v\f\r"));
+        if (!containsNewline(leading))
+            continuationColumn = columnAfter(leading, output_.column(), tabSize_);
     }
-    else
-    {
-        continuation = indentString(output_, afterOpen);
-    }
-    ScopedIndentString continuationIndent(output_, continuation);
+    ScopedIndentString continuationIndent(output_, indentString(output_, continuationColumn));
+    ScopedKeepBlanks dropBlanks(output_, false);
 
-    writeVerbatim(clause1);
+    writeVerbatim(layOutForHead(clause1, IndentSettings(output_)));
     std::string clause2 = clauses.substr(first + 1, last - first);
     // An empty condition takes no white space before its ';': "for (;;)".
     const bool emptyCondition = isBlank(clause2.substr(0, clause2.size() - 1));

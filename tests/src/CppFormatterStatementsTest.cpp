@@ -249,6 +249,11 @@ const Case cases[] = {
     {"an empty condition takes no blank", statementScheme({ws(WS_BETWEEN_CS_FOR_CLAUSES, " ")}),
      "void f()\n{\n    for ( ; ; ) a();\n    for (;;++i) a();\n    for (;i < n;) a();\n}\n",
      "void f()\n{\n    for (;;)\n        a();\n    for (;; ++i)\n        a();\n    for (; i < n;)\n        a();\n}\n"},
+    {"continuation lines of the clauses stand after the '(' and stay there when formatted again",
+     statementScheme({ws(WS_BETWEEN_CS_FOR_CLAUSES, " ")}),
+     "void f()\n{\n    for (x = 0; a; z++,\n        w++) g();\n    for (x = 0,\n       y = 1; a; z++) g();\n}\n",
+     "void f()\n{\n    for (x = 0; a; z++,\n         w++)\n        g();\n    for (x = 0,\n         y = 1; a; z++)\n"
+     "        g();\n}\n"},
     {"for clauses aligned under the first", statementScheme({flag(ALIGN_CS_FOR_CLAUSES_LEFT, true)}), forStatements,
      "void f()\n"
      "{\n"
@@ -319,5 +324,9 @@ const Case cases[] = {
 TEST(CppFormatterStatements, WholeFilesPerScheme)
 {
     for (const Case& c : cases)
+    {
         EXPECT_EQ(formatted(c.input, c.scheme), c.expected) << c.name;
+        // What the scheme laid out, it leaves as it is.
+        EXPECT_EQ(formatted(c.expected, c.scheme), c.expected) << c.name;
+    }
 }
