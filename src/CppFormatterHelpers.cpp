@@ -4,10 +4,12 @@
 #include "Cpp_ClassDeclNode.h"
 #include "Cpp_InteriorNode.h"
 #include "Cpp_TokenKind.h"
+#include "EngineText.h"
 #include "NodePredicates.h"
 #include "StringTokenCursor.h"
 #include "WhiteSpaceValue.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -139,4 +141,67 @@ std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, i
         }
     } while (cursor);
     return found;
+}
+
+int columnOfFirstChar(const std::string& text, int startColumn, int tabSize)
+{
+    const std::string::size_type first = text.find_first_not_of(" \t\n\v\f\r");
+    if (first == std::string::npos)
+        return -1;
+    const std::string::size_type lineEnd = text.rfind('\n', first);
+    if (lineEnd != std::string::npos)
+        return columnAfter(text.substr(lineEnd + 1, first - lineEnd - 1), 0, tabSize);
+    return startColumn < 0 ? -1 : columnAfter(text.substr(0, first), startColumn, tabSize);
+}
+
+std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSize)
+{
+    if (columns <= 0)
+        return text;
+    // The lines (from 1) that begin with a token of their own.
+    std::vector<bool> shifted(1, false);
+    for (char c : text)
+        if (c == '\n')
+            shifted.push_back(false);
+    shifted.push_back(false);
+    int previousEndLine = 0;
+    StringTokenCursor cursor(text);
+    do
+    {
+        cursor.advance();
+        const Trn::Token token = cursor.current();
+        if (token.kind() == Cpp::EndOfInput)
+            continue;
+        const int line = token.start().line();
+        if (line > previousEndLine && line >= 2 && line < static_cast<int>(shifted.size()))
+            shifted[line] = true;
+        // A token that takes in its line end (a // comment) ends on the
+        // line before the one its end position names.
+        previousEndLine = token.end().column() == 0 ? token.end().line() - 1 : token.end().line();
+    } while (cursor);
+
+    std::string result;
+    result.reserve(text.size());
+    int line = 1;
+    std::string::size_type i = 0;
+    while (i < text.size())
+    {
+        const std::string::size_type lineEnd = text.find('\n', i);
+        const std::string::size_type next = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
+        if (shifted[line])
+        {
+            const std::string::size_type content = text.find_first_not_of(" \t", i);
+            const std::string::size_type leadEnd = std::min(content, next);
+            const int width = columnAfter(text.substr(i, leadEnd - i), 0, tabSize);
+            result.append(static_cast<std::string::size_type>(std::max(width - columns, 0)), ' ');
+            result.append(text, leadEnd, next - leadEnd);
+        }
+        else
+        {
+            result.append(text, i, next - i);
+        }
+        i = next;
+        ++line;
+    }
+    return result;
 }

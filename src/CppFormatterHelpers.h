@@ -50,3 +50,14 @@ bool startsWithDirective(const Cpp::SyntaxNode* node);
 // outside every pair of parentheses, brackets and braces; a character in a
 // literal or a comment is no token of its own and is never counted.
 std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, int kind);
+
+// The display column of the first character of text that is not white
+// space, text starting at startColumn (-1: not known); -1 when not known or
+// when text is all white space. TABs count to the next multiple of tabSize.
+int columnOfFirstChar(const std::string& text, int startColumn, int tabSize);
+
+// text with columns display columns of leading white space taken off each
+// of its later lines that begins with a token (a line less indented loses
+// all of it); a line that continues a comment or a literal over a line end
+// is left alone. TABs count to the next multiple of tabSize.
+std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSize);

@@ -113,6 +113,12 @@ private:
 
     // Small shared steps of the emits. The reads remember the last
     // character they took from the input.
+    // Takes note of text read from the input: its last character and the
+    // column the input then stands at.
+    void noteRead(const std::string& text);
+    // The input was read through a comment, directive or region by another
+    // pass's helper; a line comment takes in its line end.
+    void noteCopiedThrough(bool lineEnded);
     std::string readUpTo(const Position& position);
     std::string readThrough(const Position& position);
     void copyUpTo(const Position& position);
@@ -198,9 +204,11 @@ private:
     // on is laid out as an expression, which keeps each mark with its name.
     std::string layOutDeclarators(const std::string& text);
     bool dataNamesAligned() const;
-    int emitAlignedDataType(Cpp::DataDeclNode& node);
-    int emitDataType(Cpp::DataDeclNode& node, bool namesAligned);
-    void emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligned, int column);
+    // Both return the declaration's column in the output and give its
+    // display column in the input in inputColumn (-1 when not known).
+    int emitAlignedDataType(Cpp::DataDeclNode& node, int& inputColumn);
+    int emitDataType(Cpp::DataDeclNode& node, bool namesAligned, int& inputColumn);
+    void emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligned, int column, int inputColumn);
     int initializerPadding(Cpp::DataDeclNode& node, bool namesAligned);
 
     // Enumerations (Vantle_CppFormatterEnums.cpp).
@@ -335,6 +343,10 @@ private:
     // The last character the emits took from the input; a line end before
     // anything was read.
     char lastInputChar_ = '\n';
+    // The display column at which the input stands, TABs counted to tab
+    // stops; -1 when not known (after a text copied by another pass's
+    // helper, until the next line end).
+    int inputColumn_ = 0;
     CppExprFormatter exprFormatter_;
 };
 

@@ -49,13 +49,14 @@ void CppFormatter::emit(Cpp::DataDeclNode& node)
 
     const bool namesAligned = dataNamesAligned();
     int column = 0;
+    int inputColumn = -1;
     if (node.id() != nullptr && !afterClassBodyDecl_ && namesAligned)
-        column = emitAlignedDataType(node);
+        column = emitAlignedDataType(node, inputColumn);
     else if (node.id() != nullptr || node.expr() != nullptr)
-        column = emitDataType(node, namesAligned);
+        column = emitDataType(node, namesAligned, inputColumn);
 
     if (node.expr() != nullptr)
-        emitDataInitializer(node, namesAligned, column);
+        emitDataInitializer(node, namesAligned, column, inputColumn);
 
     // Whatever is left: the name when it was not written yet, and the ';'.
     writeVerbatim(layOutDeclarators(readThrough(node.getEnd())));
@@ -77,12 +78,13 @@ std::string CppFormatter::layOutDeclarators(const std::string& text)
 
 // The type of a declaration whose name goes to the aligned name column.
 // Returns the declaration's column.
-int CppFormatter::emitAlignedDataType(Cpp::DataDeclNode& node)
+int CppFormatter::emitAlignedDataType(Cpp::DataDeclNode& node, int& inputColumn)
 {
     std::string text;
     if (const Cpp::TypeNode* type = node.type())
     {
         copyUpTo(type->getStart());
+        inputColumn = inputColumn_;
         text = readUpTo(node.id()->getStart());
     }
     // A type holding a comment or a directive keeps its lines and is not
@@ -114,7 +116,7 @@ int CppFormatter::emitAlignedDataType(Cpp::DataDeclNode& node)
 
 // The type of a declaration whose name is not aligned (or that has no
 // name). Returns the declaration's column, 0 when nothing was written.
-int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned)
+int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned, int& inputColumn)
 {
     const Cpp::IdNode* id = node.id();
     const Position target = id != nullptr ? id->getStart() : node.expr()->getStart();
@@ -125,6 +127,7 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned)
     if (laidOut)
     {
         copyUpTo(type->getStart());
+        inputColumn = inputColumn_;
         // Without a name (an unnamed bit-field "DWORD : 3;") the white
         // space after the type is the one before the width's ':', which
         // the initializer step places: the type is read through its end.
@@ -141,7 +144,9 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned)
     }
     else
     {
+        const int before = inputColumn_;
         text = readUpTo(target);
+        inputColumn = columnOfFirstChar(text, before, tabSize_);
     }
 
     int column = 0;
@@ -168,7 +173,7 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned)
     return column;
 }
 
-void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligned, int column)
+void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligned, int column, int inputColumn)
 {
     const Cpp::ExprNode* expr = node.expr();
     afterClassBodyDecl_ = false;
@@ -201,13 +206,16 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
     trimLeadingWhiteSpace(text);
 
     // Continuation lines of the initializer are indented from the
-    // declaration's own column.
+    // declaration's own column. They keep their indentation relative to
+    // the declaration as the input has it, so that they move with it and
+    // stay in place when formatted again.
     std::unique_ptr<ScopedKeepBlanks> keep;
     std::unique_ptr<ScopedIndentString> indentGuard;
     if (!dataDoNotFormat_ && indentDdContent_.isSet())
     {
         keep = std::make_unique<ScopedKeepBlanks>(output_, true);
         indentGuard = std::make_unique<ScopedIndentString>(output_, indentString(output_, column));
+        text = shiftLaterLinesLeft(text, inputColumn, tabSize_);
     }
 
     // The initializer is an expression, not a declaration type: a '*' or

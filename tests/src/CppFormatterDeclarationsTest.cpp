@@ -467,9 +467,11 @@ const Case cases[] = {
                ws(WS_AFTER_DD_RBRACKET, " ")}),
      "int   count;\nunsigned long total=5;\nint values[3]= { 1, 2, 3 };\n",
      "int count;\nunsigned long total = 5;\nint values [3] = { 1, 2, 3 };\n"},
-    {"initializer continuation lines indented from the declaration",
-     schemeOf({ws(LEFT_MARGIN, ""), ws(INDENT_FN_CONTENT, "    "), ws(INDENT_DD_CONTENT, "    ")}),
-     "void g()\n{\n        int n = f(a,\n  b);\n}\n", "void g()\n{\n    int n = f(a,\n      b);\n}\n"},
+    {"initializer continuation lines move with the declaration, keeping their indentation relative to it",
+     schemeOf({ws(LEFT_MARGIN, ""), ws(INDENT_FN_CONTENT, "    "), ws(INDENT_DD_CONTENT, "    "), number(TAB_SIZE, 4),
+               number(CONVERT_WS, 1)}),
+     "void g()\n{\n        int n = f(a,\n                  b);\n\tint m = f(a, // c\n\t\t\t  b);\n}\n",
+     "void g()\n{\n    int n = f(a,\n              b);\n    int m = f(a, // c\n              b);\n}\n"},
     {"an unnamed bit-field of a named type is a member, its width one operator blank after the type",
      withEntries(classScheme, {ws(WS_AFTER_DD_TYPE_ID, " "), ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}),
      "struct L\n{\n    int a;\n    DWORD   : 3;\n  unsigned   : 4;\n};\n",
@@ -519,7 +521,11 @@ const Case cases[] = {
 TEST(CppFormatterDeclarations, WholeFilesPerScheme)
 {
     for (const Case& c : cases)
+    {
         EXPECT_EQ(formatted(c.input, c.scheme), c.expected) << c.name;
+        // What the scheme laid out, it leaves as it is.
+        EXPECT_EQ(formatted(c.expected, c.scheme), c.expected) << c.name;
+    }
 }
 
 TEST(CppFormatterDeclarations, AccessLabelWhiteSpaceReplacesOnlyWhiteSpace)

@@ -172,3 +172,24 @@ TEST(FormatterHelpers, TokensAtDepthZero)
     EXPECT_EQ(tokensAtDepthZero("p, f(a, b), q[1, 2], *r", Cpp::Comma), (Offsets{1, 10, 19}));
     EXPECT_EQ(tokensAtDepthZero("a == b += c = d", Cpp::Assign), (Offsets{12}));
 }
+
+TEST(FormatterHelpers, ColumnOfFirstChar)
+{
+    EXPECT_EQ(columnOfFirstChar("  x", 3, 4), 5);
+    EXPECT_EQ(columnOfFirstChar("  \n\t x", -1, 4), 5);
+    EXPECT_EQ(columnOfFirstChar("  x", -1, 4), -1);
+    EXPECT_EQ(columnOfFirstChar(" \n ", 0, 4), -1);
+}
+
+TEST(FormatterHelpers, ShiftLaterLinesLeft)
+{
+    EXPECT_EQ(shiftLaterLinesLeft("f(a,\n      b)", 4, 4), "f(a,\n  b)");
+    EXPECT_EQ(shiftLaterLinesLeft("f(a,\n\t\tb)", 4, 4), "f(a,\n    b)");
+    // A line less indented than the shift loses all of its indentation.
+    EXPECT_EQ(shiftLaterLinesLeft("a\n  b\n\n", 4, 4), "a\nb\n\n");
+    // Lines inside a comment or a continued literal stay as they are.
+    EXPECT_EQ(shiftLaterLinesLeft("a /* x\n      y */\n      z", 4, 4), "a /* x\n      y */\n  z");
+    EXPECT_EQ(shiftLaterLinesLeft("\"ab\\\n      cd\"\n    e // c\n    f", 2, 4),
+              "\"ab\\\n      cd\"\n  e // c\n  f");
+    EXPECT_EQ(shiftLaterLinesLeft("a\n  b", 0, 4), "a\n  b");
+}
