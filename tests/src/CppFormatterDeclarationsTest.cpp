@@ -197,6 +197,11 @@ const Case cases[] = {
      "  int open(const char *path);\n"
      "}\n"
      "extern \"C\" int close(int fd);\n"},
+    {"a namespace alias is a member of its namespace",
+     schemeOf({ws(LEFT_MARGIN, ""), ws(WS_BEFORE_NS_OPEN_BRACE, "\n"), ws(WS_AFTER_NS_OPEN_BRACE, "\n"),
+               ws(INDENT_NS_CONTENT, "    "), ws(WS_BEFORE_NS_CLOSE_BRACE, "\n")}),
+     "namespace a {\nnamespace fs = std::filesystem;\nnamespace {\nnamespace b = c;\n}\n}\n",
+     "namespace a\n{\n    namespace fs = std::filesystem;\n    namespace\n    {\n        namespace b = c;\n    }\n}\n"},
     {"enumerators one per line with their initializers aligned; no empty line after a closing comment",
      withEntries(enumScheme, {ws(WS_BEFORE_ENUM_COMMA, ""), ws(WS_BETWEEN_ENUM_ELEMENTS, "\n"),
                               flag(ALIGN_ENUM_INITIALIZERS, true), number(TAB_SIZE, 4), number(CONVERT_WS, 1)}),
