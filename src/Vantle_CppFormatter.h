@@ -165,10 +165,14 @@ private:
                        const WhiteSpaceValue& afterOpenBrace, const WhiteSpaceValue& beforeCloseBrace);
     // The text between a body's last child and its closing brace with the
     // white space before the brace replaced by whiteSpace. When the last
-    // child is a line comment or a directive, it already ends its line:
-    // the value's line breaks go, and so do blanks that would only start
-    // the brace's line.
-    static std::string closingWhiteSpace(std::string text, std::string whiteSpace, const Cpp::SyntaxNode* last);
+    // child is a line comment or a directive and nothing but white space
+    // follows it, it already ends its line: the brace starts the next one.
+    static std::string closingWhiteSpace(std::string text, const std::string& whiteSpace,
+                                         const Cpp::SyntaxNode* last);
+    // Writes the text before a body's closing brace: what it holds besides
+    // white space under the body's indentation, the white space after that
+    // with blanks kept or plain.
+    void writeBeforeClosingBrace(std::string text, const WhiteSpaceValue& indent, bool keepBlanks);
     // ws, or a single line break when next begins with a preprocessor line
     // and ws holds none: a directive always starts a line of its own.
     static std::string lineSafe(const std::string& whiteSpace, const Cpp::SyntaxNode* next);

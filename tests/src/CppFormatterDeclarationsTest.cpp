@@ -269,6 +269,10 @@ const Case cases[] = {
      "  public:\n"
      "    static const int limit = 10;\n"
      "} derived;\n"},
+    {"a using-declaration, which makes no node, is laid out among the members", classScheme,
+     "class K : public B {\npublic:\nusing B::f;\n};\nclass L {\n   using B::f; };\nclass M {\nint x; // c\nusing B::g;\n};\n",
+     "class K : public B\n{\npublic:\n    using B::f;\n};\nclass L\n{\n    using B::f;\n};\nclass M\n{\n    int x; // c\n"
+     "    using B::g;\n};\n"},
     {"base clauses aligned under the first, braces on the head's line",
      withEntries(classScheme, {flag(ALIGN_BASE_CLAUSES_LEFT, true), ws(WS_BEFORE_CLASS_OPEN_BRACE, " "),
                                ws(WS_AFTER_CLASS_NAME, ""), ws(WS_BEFORE_ACCESS_SPECS, "\n")}),
