@@ -201,7 +201,9 @@ private:
     int writeHeadText(std::string& text, bool writeFirstChar, bool laidOut, int column);
 
     // Data declarations (Vantle_CppFormatterData.cpp).
-    std::string respaceDeclaratorSuffix(const std::string& text);
+    // spaceEnd: WS_AFTER_DD_NAME goes at the end of a text without '['
+    // (before an initializer whose white space no call key places).
+    std::string respaceDeclaratorSuffix(const std::string& text, bool spaceEnd);
     // The declarators of a data declaration from its name on. The first is
     // laid out as a declaration type; a further one after a ',' ("int *p,
     // *q;") has no type before its marks, so the text from the first ','

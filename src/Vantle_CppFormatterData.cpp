@@ -189,17 +189,22 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
     else
     {
         std::string text = readUpTo(expr->getStart());
-        if (parenthesized)
+        // The name and the '(' of a constructor-style initializer are
+        // spaced as a call's name and '(' when a call key says how.
+        const bool spacedAsCall = parenthesized && (wsAfterFnCallName_.isSet() || alignFnCallArgsLeft_);
+        if (spacedAsCall)
         {
-            if (wsAfterFnCallName_.isSet() || alignFnCallArgsLeft_)
-                trimTrailingWhiteSpace(text);
+            trimTrailingWhiteSpace(text);
         }
-        else if (wsBetweenExprOpOperands_.isSet())
+        else if (!parenthesized && wsBetweenExprOpOperands_.isSet())
         {
             trimTrailingWhiteSpace(text);
             text += wsBetweenExprOpOperands_.text();
         }
-        output_ << respaceDeclaratorSuffix(layOutDeclarators(text));
+        std::string laidOut = respaceDeclaratorSuffix(layOutDeclarators(text), !spacedAsCall);
+        if (spacedAsCall && wsAfterFnCallName_.isSet())
+            replaceTrailingWhiteSpace(laidOut, wsAfterFnCallName_.text());
+        output_ << laidOut;
     }
 
     std::string text = readThrough(expr->getEnd());
@@ -268,7 +273,7 @@ int CppFormatter::initializerPadding(Cpp::DataDeclNode& node, bool namesAligned)
     return roundUp(offset + column, tabSize_) - column;
 }
 
-std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text)
+std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text, bool spaceEnd)
 {
     std::string result = text;
     if (dataNamesAligned())
@@ -283,7 +288,7 @@ std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text)
                 --start;
             result.replace(start, bracket - start, wsAfterDdName_.text());
         }
-        else
+        else if (spaceEnd)
         {
             trimTrailingWhiteSpace(result);
             result += wsAfterDdName_.text();
