@@ -101,7 +101,7 @@ bool startsWithDirective(const Cpp::SyntaxNode* node)
     return startsWithDirective(interior->child(0));
 }
 
-std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, int kind)
+std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, int kind, bool anglesNest)
 {
     // Token positions are lines and columns; the offsets of the line starts
     // turn them back into offsets of the text.
@@ -112,6 +112,7 @@ std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, i
 
     std::vector<std::string::size_type> found;
     int depth = 0;
+    int angles = 0;
     StringTokenCursor cursor(text);
     do
     {
@@ -120,7 +121,7 @@ std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, i
         if (token.kind() == kind)
         {
             const int line = token.start().line();
-            if (depth == 0 && line >= 1 && line <= static_cast<int>(lineStarts.size()) && token.start().column() >= 1)
+            if (depth == 0 && angles == 0 && line >= 1 && line <= static_cast<int>(lineStarts.size()) && token.start().column() >= 1)
                 found.push_back(lineStarts[line - 1] + token.start().column() - 1);
             continue;
         }
@@ -135,6 +136,15 @@ std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, i
         case Cpp::RBracket:
         case Cpp::RBrace:
             --depth;
+            break;
+        case Cpp::Less:
+            angles += anglesNest && depth == 0 ? 1 : 0;
+            break;
+        case Cpp::Greater:
+            angles = depth == 0 ? std::max(angles - 1, 0) : angles;
+            break;
+        case Cpp::ShiftRight:
+            angles = depth == 0 ? std::max(angles - 2, 0) : angles;
             break;
         default:
             break;

@@ -47,9 +47,11 @@ void respaceBracketed(std::string& text, const WhiteSpaceValue& afterOpen, const
 bool startsWithDirective(const Cpp::SyntaxNode* node);
 
 // The offsets in text of the tokens of that kind (a ';', a ',', an '=')
-// outside every pair of parentheses, brackets and braces; a character in a
-// literal or a comment is no token of its own and is never counted.
-std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, int kind);
+// outside every pair of parentheses, brackets and braces, and when
+// anglesNest also outside template angle brackets (as in a declaration's
+// names: "Table<int, int> a, b"); a character in a literal or a comment is
+// no token of its own and is never counted.
+std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, int kind, bool anglesNest = false);
 
 // The display column of the first character of text that is not white
 // space, text starting at startColumn (-1: not known); -1 when not known or

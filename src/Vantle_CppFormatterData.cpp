@@ -64,7 +64,7 @@ void CppFormatter::emit(Cpp::DataDeclNode& node)
 
 std::string CppFormatter::layOutDeclarators(const std::string& text)
 {
-    const std::vector<std::string::size_type> commas = tokensAtDepthZero(text, Cpp::Comma);
+    const std::vector<std::string::size_type> commas = tokensAtDepthZero(text, Cpp::Comma, true);
     if (commas.empty())
         return formatAsType(text, wsAfterDdTypeId_);
     // Laid out piece by piece on a scratch stream that stands where the

@@ -171,6 +171,9 @@ TEST(FormatterHelpers, TokensAtDepthZero)
     // Other kinds alike; "==" and "+=" are tokens of their own.
     EXPECT_EQ(tokensAtDepthZero("p, f(a, b), q[1, 2], *r", Cpp::Comma), (Offsets{1, 10, 19}));
     EXPECT_EQ(tokensAtDepthZero("a == b += c = d", Cpp::Assign), (Offsets{12}));
+    // In a declaration's names template arguments nest too.
+    EXPECT_EQ(tokensAtDepthZero("T<int, A<B, C>> p, q", Cpp::Comma, true), (Offsets{17}));
+    EXPECT_EQ(tokensAtDepthZero("T<int, int> p", Cpp::Comma), (Offsets{5}));
 }
 
 TEST(FormatterHelpers, ColumnOfFirstChar)
