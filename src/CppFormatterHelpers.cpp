@@ -56,6 +56,12 @@ void splitTrailingDeclaratorMarks(const std::string& text, std::string& head, st
     tail = text.substr(start);
 }
 
+void trimTrailingBlanks(std::string& text)
+{
+    const std::string::size_type end = text.find_last_not_of(" \t\v\f\r");
+    text.erase(end == std::string::npos ? 0 : end + 1);
+}
+
 bool startsWithParen(const std::string& text)
 {
     for (char c : text)

@@ -29,6 +29,10 @@ void splitParenthesized(std::string& text, std::string& head, std::string& tail)
 // or blank too, head is empty and tail the whole text.
 void splitTrailingDeclaratorMarks(const std::string& text, std::string& head, std::string& tail);
 
+// Removes the blanks at the end of text, never a line end: white space
+// that padding takes the place of.
+void trimTrailingBlanks(std::string& text);
+
 // The first character that is not white space is '('.
 bool startsWithParen(const std::string& text);
 

@@ -87,6 +87,14 @@ int CppFormatter::emitAlignedDataType(Cpp::DataDeclNode& node, int& inputColumn)
         inputColumn = inputColumn_;
         text = readUpTo(node.id()->getStart());
     }
+    else
+    {
+        // Without a type ("} Priority;" after an enumeration's brace) the
+        // padding takes the place of the blanks before the name.
+        std::string gap = readUpTo(node.id()->getStart());
+        trimTrailingBlanks(gap);
+        output_ << gap;
+    }
     // A type holding a comment or a directive keeps its lines and is not
     // aligned.
     const bool aligned = !containsCommentOrDirective(text);
@@ -145,9 +153,14 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned, int& 
     else
     {
         const int before = inputColumn_;
-        text = readUpTo(target);
+        // As above, an unnamed bit-field's type is read through its end.
+        text = id != nullptr || type == nullptr ? readUpTo(target) : readThrough(type->getEnd());
         inputColumn = columnOfFirstChar(text, before, tabSize_);
     }
+    // A declaration without a type before its padding: the padding takes
+    // the place of the blanks before its name or expression.
+    if (type == nullptr && node.expr() != nullptr && namesAligned)
+        trimTrailingBlanks(text);
 
     int column = 0;
     if (!text.empty())

@@ -457,6 +457,12 @@ const Case cases[] = {
      "unsigned long   total = 5;\n"
      "const char     &ref = x;\n"
      "int             values[3] = { 1, 2, 3 };\n"},
+    {"a name without a type after a closing brace is padded from the brace, in place of its blanks",
+     aligned(ALIGN_DD_NAMES_LEFT), "typedef enum { Low, High }   Priority;\nunsigned long total;\n",
+     "typedef enum { Low, High }  Priority;\nunsigned long   total;\n"},
+    {"an unnamed bit-field's width keeps one operator blank when the type is kept as it stands",
+     schemeOf({flag(DATA_DO_NOT_FORMAT, true), ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}),
+     "struct F { unsigned int   : 2; };\n", "struct F { unsigned int : 2; };\n"},
     {"a name past its column at a tab stop still stands apart from its type", aligned(ALIGN_DD_NAMES_LEFT),
      "union Both { int i; float f; } both;\n", "union Both { int i; float   f; } both;\n"},
     {"initializers aligned", aligned(ALIGN_DD_INITIALIZERS, {ws(WS_AFTER_DD_TYPE_ID, " ")}), data,
