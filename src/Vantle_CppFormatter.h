@@ -173,6 +173,8 @@ private:
     // white space under the body's indentation, the white space after that
     // with blanks kept or plain.
     void writeBeforeClosingBrace(std::string text, const WhiteSpaceValue& indent, bool keepBlanks);
+    // next is a comment that starts on the line where the label ends.
+    static bool commentsLabel(const Cpp::SyntaxNode& label, const Cpp::SyntaxNode* next);
     // ws, or a single line break when next begins with a preprocessor line
     // and ws holds none: a directive always starts a line of its own.
     static std::string lineSafe(const std::string& whiteSpace, const Cpp::SyntaxNode* next);

@@ -63,6 +63,11 @@ bool introducesNothing(const Cpp::SyntaxNode* node)
 
 } // namespace
 
+bool CppFormatter::commentsLabel(const Cpp::SyntaxNode& label, const Cpp::SyntaxNode* next)
+{
+    return isCommentNode(next) && next->getStart().line() == label.getEnd().line();
+}
+
 std::string CppFormatter::lineSafe(const std::string& whiteSpace, const Cpp::SyntaxNode* next)
 {
     return startsWithDirective(next) && !containsNewline(whiteSpace) ? std::string("\n") : whiteSpace;
@@ -144,7 +149,7 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
             takeTemplateColumn(column);
         }
 
-        if (isCaseNode(child) && wsAfterCsCaseLabels_.isSet() && next != nullptr)
+        if (isCaseNode(child) && wsAfterCsCaseLabels_.isSet() && next != nullptr && !commentsLabel(*child, next))
         {
             // The label's emit wrote the configured white space; the white
             // space the input holds after the label goes.

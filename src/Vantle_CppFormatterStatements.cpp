@@ -320,9 +320,10 @@ void CppFormatter::emit(Cpp::CaseNode& node)
         copyThrough(node.getEnd());
     }
     markLabelLine();
-    // A block after the label places its brace by its own value.
+    // A block after the label places its brace by its own value; a
+    // comment on the label's line stays there.
     const bool blockPlacesBrace = globalWsBeforeOpenBrace_.isSet() && isBlockNode(nextChild_);
-    if (wsAfterCsCaseLabels_.isSet() && !blockPlacesBrace)
+    if (wsAfterCsCaseLabels_.isSet() && !blockPlacesBrace && !commentsLabel(node, nextChild_))
         writeKeepingBlanks(lineSafe(wsAfterCsCaseLabels_.text(), nextChild_));
 }
 

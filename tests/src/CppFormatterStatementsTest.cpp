@@ -195,6 +195,11 @@ const Case cases[] = {
      "        other();\n"
      "    }\n"
      "}\n"},
+    {"a comment on a case label's line stays there",
+     statementScheme({ws(INDENT_CS_CASE_LABELS, ""), ws(INDENT_CS_CASE_CONTENT, "    "),
+                      ws(WS_AFTER_CS_CASE_LABELS, "\n")}),
+     "void run(int n) {\nswitch (n) {\ncase 1: // one\n one();\ncase 2: /* two */ two();\n}\n}\n",
+     "void run(int n)\n{\n    switch (n) {\n    case 1: // one\n        one();\n    case 2: /* two */ two();\n    }\n}\n"},
     {"a statement joins its case label; a directive after a label keeps a line of its own",
      statementScheme({ws(INDENT_CS_CASE_LABELS, ""), ws(INDENT_CS_CASE_CONTENT, "    "),
                       ws(WS_AFTER_CS_CASE_LABELS, " ")}),
