@@ -56,6 +56,14 @@ void splitTrailingDeclaratorMarks(const std::string& text, std::string& head, st
     tail = text.substr(start);
 }
 
+bool isBlankText(const std::string& text)
+{
+    for (char c : text)
+        if (!isBlank(c))
+            return false;
+    return true;
+}
+
 void trimTrailingBlanks(std::string& text)
 {
     const std::string::size_type end = text.find_last_not_of(" \t\v\f\r");

@@ -44,11 +44,6 @@ private:
     const Cpp::SyntaxNode* savedNext_;
 };
 
-bool isBlankText(const std::string& text)
-{
-    return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
-}
-
 bool isTemplateNode(const Cpp::SyntaxNode* node)
 {
     return dynamic_cast<const Cpp::TemplateNode*>(node) != nullptr;

@@ -27,18 +27,6 @@
 
 namespace Vantle {
 
-namespace {
-
-bool isBlankText(const std::string& text)
-{
-    for (char c : text)
-        if (!std::isspace(static_cast<unsigned char>(c)))
-            return false;
-    return true;
-}
-
-} // namespace
-
 void CppFormatter::emit(Cpp::NamespaceDeclNode& node)
 {
     flushPendingWhiteSpace(node);

@@ -15,8 +15,8 @@
 #include "CppFormatterHelpers.h"
 #include "EngineText.h"
 #include "IndentSettings.h"
-#include "Pellam_OIndentStream.h"
 #include "NodePredicates.h"
+#include "Pellam_OIndentStream.h"
 #include "ScopedIndent.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
@@ -63,11 +63,6 @@ bool isBlockNode(const Cpp::SyntaxNode* node)
     return dynamic_cast<const Cpp::BlockNode*>(node) != nullptr;
 }
 
-bool isBlank(const std::string& text)
-{
-    return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
-}
-
 } // namespace
 
 void CppFormatter::emit(Cpp::KeywordNode& node)
@@ -94,7 +89,7 @@ void CppFormatter::emit(Cpp::BlockNode& node)
         std::string gap = readUpTo(node.getStart());
         // Blanks without a line break, written at a line start, would only
         // push the brace right of its indentation.
-        if (lineStart && isBlank(gap) && !containsNewline(whiteSpace))
+        if (lineStart && isBlankText(gap) && !containsNewline(whiteSpace))
             whiteSpace.clear();
         replaceTrailingWhiteSpace(gap, whiteSpace);
         writeKeepingBlanks(gap);
@@ -250,7 +245,7 @@ std::string CppFormatter::layOutForHead(const std::string& text, const IndentSet
 
     std::string declaration = exprFormatter_.formatAsType(text.substr(0, nameEnd), like, wsAfterDdTypeId_);
     // The '=' or ':' after the name is spaced as an operator.
-    if (nameEnd < clauseEnd && wsBetweenExprOpOperands_.isSet() && !isBlank(declaration))
+    if (nameEnd < clauseEnd && wsBetweenExprOpOperands_.isSet() && !isBlankText(declaration))
         replaceTrailingWhiteSpace(declaration, wsBetweenExprOpOperands_.text());
     // Laid out piece by piece on a scratch stream that stands where the
     // text will, so that each piece knows its column.
@@ -300,7 +295,7 @@ void CppFormatter::emitForClauses(std::string& text, int afterOpen)
     writeVerbatim(layOutForHead(clause1, IndentSettings(output_)));
     std::string clause2 = clauses.substr(first + 1, last - first);
     // An empty condition takes no white space before its ';': "for (;;)".
-    const bool emptyCondition = isBlank(clause2.substr(0, clause2.size() - 1));
+    const bool emptyCondition = isBlankText(clause2.substr(0, clause2.size() - 1));
     output_ << replaceSurroundingWhiteSpace(clause2, emptyCondition ? std::string() : between, "");
     std::string clause3 = format(clauses.substr(last + 1));
     output_ << replaceSurroundingWhiteSpace(clause3, between, beforeCloseText);
