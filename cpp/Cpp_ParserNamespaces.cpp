@@ -112,13 +112,13 @@ NamespaceBodyNode* Parser::parseNamespaceBody(Trn::TokenBuffer& tokens)
             break;
         case KwNamespace:
             collectTrivia(tokens, *body);
-            if (isNamespaceAlias(tokens, 1))
-                skipThrough(tokens, Semicolon); // an alias makes no node
+            tokens.unget(token);
+            // An alias definition is a member statement of its own, so that
+            // it is laid out with the other members.
+            if (isNamespaceAlias(tokens, 2))
+                body->add(parseExprStatement(tokens));
             else
-            {
-                tokens.unget(token);
                 body->add(parseNamespaceDecl(tokens));
-            }
             break;
         case KwExtern:
             tokens.unget();

@@ -4,10 +4,12 @@
 #include "Cpp_ClassDeclNode.h"
 #include "Cpp_InteriorNode.h"
 #include "Cpp_TokenKind.h"
+#include "EngineText.h"
 #include "NodePredicates.h"
 #include "StringTokenCursor.h"
 #include "WhiteSpaceValue.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -52,6 +54,20 @@ void splitTrailingDeclaratorMarks(const std::string& text, std::string& head, st
         start = 0;
     head = text.substr(0, start);
     tail = text.substr(start);
+}
+
+bool isBlankText(const std::string& text)
+{
+    for (char c : text)
+        if (!isBlank(c))
+            return false;
+    return true;
+}
+
+void trimTrailingBlanks(std::string& text)
+{
+    const std::string::size_type end = text.find_last_not_of(" \t\v\f\r");
+    text.erase(end == std::string::npos ? 0 : end + 1);
 }
 
 bool startsWithParen(const std::string& text)
@@ -99,7 +115,7 @@ bool startsWithDirective(const Cpp::SyntaxNode* node)
     return startsWithDirective(interior->child(0));
 }
 
-std::vector<std::string::size_type> semicolonsAtDepthZero(const std::string& text)
+std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, int kind, bool anglesNest)
 {
     // Token positions are lines and columns; the offsets of the line starts
     // turn them back into offsets of the text.
@@ -110,11 +126,19 @@ std::vector<std::string::size_type> semicolonsAtDepthZero(const std::string& tex
 
     std::vector<std::string::size_type> found;
     int depth = 0;
+    int angles = 0;
     StringTokenCursor cursor(text);
     do
     {
         cursor.advance();
         const Trn::Token token = cursor.current();
+        if (token.kind() == kind)
+        {
+            const int line = token.start().line();
+            if (depth == 0 && angles == 0 && line >= 1 && line <= static_cast<int>(lineStarts.size()) && token.start().column() >= 1)
+                found.push_back(lineStarts[line - 1] + token.start().column() - 1);
+            continue;
+        }
         switch (token.kind())
         {
         case Cpp::LParen:
@@ -127,16 +151,81 @@ std::vector<std::string::size_type> semicolonsAtDepthZero(const std::string& tex
         case Cpp::RBrace:
             --depth;
             break;
-        case Cpp::Semicolon:
-        {
-            const int line = token.start().line();
-            if (depth == 0 && line >= 1 && line <= static_cast<int>(lineStarts.size()) && token.start().column() >= 1)
-                found.push_back(lineStarts[line - 1] + token.start().column() - 1);
+        case Cpp::Less:
+            angles += anglesNest && depth == 0 ? 1 : 0;
             break;
-        }
+        case Cpp::Greater:
+            angles = depth == 0 ? std::max(angles - 1, 0) : angles;
+            break;
+        case Cpp::ShiftRight:
+            angles = depth == 0 ? std::max(angles - 2, 0) : angles;
+            break;
         default:
             break;
         }
     } while (cursor);
     return found;
+}
+
+int columnOfFirstChar(const std::string& text, int startColumn, int tabSize)
+{
+    const std::string::size_type first = text.find_first_not_of(" \t\n\v\f\r");
+    if (first == std::string::npos)
+        return -1;
+    const std::string::size_type lineEnd = text.rfind('\n', first);
+    if (lineEnd != std::string::npos)
+        return columnAfter(text.substr(lineEnd + 1, first - lineEnd - 1), 0, tabSize);
+    return startColumn < 0 ? -1 : columnAfter(text.substr(0, first), startColumn, tabSize);
+}
+
+std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSize)
+{
+    if (columns <= 0)
+        return text;
+    // The lines (from 1) that begin with a token of their own.
+    std::vector<bool> shifted(1, false);
+    for (char c : text)
+        if (c == '\n')
+            shifted.push_back(false);
+    shifted.push_back(false);
+    int previousEndLine = 0;
+    StringTokenCursor cursor(text);
+    do
+    {
+        cursor.advance();
+        const Trn::Token token = cursor.current();
+        if (token.kind() == Cpp::EndOfInput)
+            continue;
+        const int line = token.start().line();
+        if (line > previousEndLine && line >= 2 && line < static_cast<int>(shifted.size()))
+            shifted[line] = true;
+        // A token that takes in its line end (a // comment) ends on the
+        // line before the one its end position names.
+        previousEndLine = token.end().column() == 0 ? token.end().line() - 1 : token.end().line();
+    } while (cursor);
+
+    std::string result;
+    result.reserve(text.size());
+    int line = 1;
+    std::string::size_type i = 0;
+    while (i < text.size())
+    {
+        const std::string::size_type lineEnd = text.find('\n', i);
+        const std::string::size_type next = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
+        if (shifted[line])
+        {
+            const std::string::size_type content = text.find_first_not_of(" \t", i);
+            const std::string::size_type leadEnd = std::min(content, next);
+            const int width = columnAfter(text.substr(i, leadEnd - i), 0, tabSize);
+            result.append(static_cast<std::string::size_type>(std::max(width - columns, 0)), ' ');
+            result.append(text, leadEnd, next - leadEnd);
+        }
+        else
+        {
+            result.append(text, i, next - i);
+        }
+        i = next;
+        ++line;
+    }
+    return result;
 }

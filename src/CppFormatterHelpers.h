@@ -29,6 +29,13 @@ void splitParenthesized(std::string& text, std::string& head, std::string& tail)
 // or blank too, head is empty and tail the whole text.
 void splitTrailingDeclaratorMarks(const std::string& text, std::string& head, std::string& tail);
 
+// text holds nothing but white space (or nothing at all).
+bool isBlankText(const std::string& text);
+
+// Removes the blanks at the end of text, never a line end: white space
+// that padding takes the place of.
+void trimTrailingBlanks(std::string& text);
+
 // The first character that is not white space is '('.
 bool startsWithParen(const std::string& text);
 
@@ -46,7 +53,20 @@ void respaceBracketed(std::string& text, const WhiteSpaceValue& afterOpen, const
 // first must start a line.
 bool startsWithDirective(const Cpp::SyntaxNode* node);
 
-// The offsets in text of the ';' tokens outside every pair of parentheses,
-// brackets and braces; a ';' in a literal or a comment is no token of its
-// own and is never counted.
-std::vector<std::string::size_type> semicolonsAtDepthZero(const std::string& text);
+// The offsets in text of the tokens of that kind (a ';', a ',', an '=')
+// outside every pair of parentheses, brackets and braces, and when
+// anglesNest also outside template angle brackets (as in a declaration's
+// names: "Table<int, int> a, b"); a character in a literal or a comment is
+// no token of its own and is never counted.
+std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, int kind, bool anglesNest = false);
+
+// The display column of the first character of text that is not white
+// space, text starting at startColumn (-1: not known); -1 when not known or
+// when text is all white space. TABs count to the next multiple of tabSize.
+int columnOfFirstChar(const std::string& text, int startColumn, int tabSize);
+
+// text with columns display columns of leading white space taken off each
+// of its later lines that begins with a token (a line less indented loses
+// all of it); a line that continues a comment or a literal over a line end
+// is left alone. TABs count to the next multiple of tabSize.
+std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSize);

@@ -226,15 +226,14 @@ void CppFormatter::emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& i
 {
     std::string text;
     in >> ReadThrough(node.getEnd()) >> text;
-    if (!text.empty())
-        lastInputChar_ = text.back();
+    noteRead(text);
     out << Verbatim(exprFormatter_.format(text, IndentSettings(out)));
 }
 
 void CppFormatter::emitComment(Cpp::CommentNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out)
 {
     // A comment ends with a line end or with "*/".
-    lastInputChar_ = '\n';
+    noteCopiedThrough(node.isLineComment());
     if (node.isLineComment())
     {
         ::copyThrough(in, out, node.getEnd());
@@ -254,16 +253,33 @@ void CppFormatter::emitComment(Cpp::CommentNode& node, Pellam::ITextDocStream& i
 void CppFormatter::emitDirective(Cpp::PreprocDirectiveNode& node, Pellam::ITextDocStream& in,
                                  Pellam::OIndentStream& out)
 {
-    lastInputChar_ = '\n';
+    noteCopiedThrough(false);
     exprFormatter_.copyDirective(node.getStart(), node.getEnd(), in, out);
+}
+
+void CppFormatter::noteRead(const std::string& text)
+{
+    if (text.empty())
+        return;
+    lastInputChar_ = text.back();
+    const std::string::size_type lineEnd = text.rfind('\n');
+    if (lineEnd != std::string::npos)
+        inputColumn_ = columnAfter(text.substr(lineEnd + 1), 0, tabSize_);
+    else if (inputColumn_ >= 0)
+        inputColumn_ = columnAfter(text, inputColumn_, tabSize_);
+}
+
+void CppFormatter::noteCopiedThrough(bool lineEnded)
+{
+    lastInputChar_ = '\n';
+    inputColumn_ = lineEnded ? 0 : -1;
 }
 
 std::string CppFormatter::readUpTo(const Position& position)
 {
     std::string text;
     input_ >> ReadUpTo(position) >> text;
-    if (!text.empty())
-        lastInputChar_ = text.back();
+    noteRead(text);
     return text;
 }
 
@@ -271,8 +287,7 @@ std::string CppFormatter::readThrough(const Position& position)
 {
     std::string text;
     input_ >> ReadThrough(position) >> text;
-    if (!text.empty())
-        lastInputChar_ = text.back();
+    noteRead(text);
     return text;
 }
 
@@ -364,6 +379,25 @@ void CppFormatter::writeNameColumn(const OffsetMap& offsets, const Cpp::SyntaxNo
 int CppFormatter::indentWidth()
 {
     return columnAfter(output_.indent(), 0, tabSize_);
+}
+
+void CppFormatter::markLabelLine()
+{
+    labelLine_ = output_.line();
+    labelLineColumn_ = indentWidth();
+}
+
+int CppFormatter::startColumn(int column)
+{
+    if (output_.line() != labelLine_)
+        return column;
+    labelLine_ = 0;
+    return labelLineColumn_;
+}
+
+bool CppFormatter::marksBindToName(const std::string& text) const
+{
+    return (endsWithAsterisk(text) && asteriskAnchor_ == 1) || (endsWithAmpersand(text) && ampersandAnchor_ == 1);
 }
 
 bool CppFormatter::splitAnchoredMarks(std::string& text, std::string& tail) const

@@ -8,6 +8,7 @@
 #include "Vantle_PropertySet.h"
 #include "WhiteSpaceValue.h"
 
+#include <functional>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -112,6 +113,12 @@ private:
 
     // Small shared steps of the emits. The reads remember the last
     // character they took from the input.
+    // Takes note of text read from the input: its last character and the
+    // column the input then stands at.
+    void noteRead(const std::string& text);
+    // The input was read through a comment, directive or region by another
+    // pass's helper; a line comment takes in its line end.
+    void noteCopiedThrough(bool lineEnded);
     std::string readUpTo(const Position& position);
     std::string readThrough(const Position& position);
     void copyUpTo(const Position& position);
@@ -139,6 +146,15 @@ private:
     // joined to it, whatever the column arithmetic gives.
     void writeNameColumn(const OffsetMap& offsets, const Cpp::SyntaxNode& node, const std::string& tail, bool hangs);
     int indentWidth();
+    // Records that a label ends on the current output line: the first
+    // construct that starts on that line (a member after "public:", a
+    // statement after "case 1:") is laid out from the indentation of the
+    // line, where it would stand on a line of its own, not from its own
+    // column in the middle of the line.
+    void markLabelLine();
+    // The column a construct whose first character was just written at
+    // column lays itself out from.
+    int startColumn(int column);
 
     // White-space machinery (Vantle_CppFormatterBodies.cpp).
     void flushPendingWhiteSpace(const Cpp::SyntaxNode& node);
@@ -149,16 +165,29 @@ private:
                        const WhiteSpaceValue& afterOpenBrace, const WhiteSpaceValue& beforeCloseBrace);
     // The text between a body's last child and its closing brace with the
     // white space before the brace replaced by whiteSpace. When the last
-    // child is a line comment or a directive, it already ends its line:
-    // the value's line breaks go, and so do blanks that would only start
-    // the brace's line.
-    static std::string closingWhiteSpace(std::string text, std::string whiteSpace, const Cpp::SyntaxNode* last);
+    // child is a line comment or a directive and nothing but white space
+    // follows it, it already ends its line: the brace starts the next one.
+    static std::string closingWhiteSpace(std::string text, const std::string& whiteSpace,
+                                         const Cpp::SyntaxNode* last);
+    // Writes the text before a body's closing brace: what it holds besides
+    // white space under the body's indentation, the white space after that
+    // with blanks kept or plain.
+    void writeBeforeClosingBrace(std::string text, const WhiteSpaceValue& indent, bool keepBlanks);
+    // next is a comment that starts on the line where the label ends.
+    static bool commentsLabel(const Cpp::SyntaxNode& label, const Cpp::SyntaxNode* next);
     // ws, or a single line break when next begins with a preprocessor line
     // and ws holds none: a directive always starts a line of its own.
     static std::string lineSafe(const std::string& whiteSpace, const Cpp::SyntaxNode* next);
 
     // Statements (Vantle_CppFormatterStatements.cpp).
-    void emitParenthesized(std::string& text, const WhiteSpaceValue* typeWhiteSpace);
+    void emitParenthesized(std::string& text, const std::function<std::string(const std::string&)>& layOut);
+    // The text between the parentheses of a for, laid out as it stands at
+    // like. Its first clause may declare ("const char* p = s"): up to its
+    // first '=' (or the ':' of a range-based for) it is laid out as a
+    // declaration type, with the data declarations' white space between
+    // type and name; the initializer, the condition and the increment are
+    // expressions, whose '*' and '&' are operators.
+    std::string layOutForHead(const std::string& text, const IndentSettings& like);
     void emitForClauses(std::string& text, int afterOpen);
 
     // Lists and templates (Vantle_CppFormatterLists.cpp).
@@ -174,11 +203,20 @@ private:
     int writeHeadText(std::string& text, bool writeFirstChar, bool laidOut, int column);
 
     // Data declarations (Vantle_CppFormatterData.cpp).
-    std::string respaceDeclaratorSuffix(const std::string& text);
+    // spaceEnd: WS_AFTER_DD_NAME goes at the end of a text without '['
+    // (before an initializer whose white space no call key places).
+    std::string respaceDeclaratorSuffix(const std::string& text, bool spaceEnd);
+    // The declarators of a data declaration from its name on. The first is
+    // laid out as a declaration type; a further one after a ',' ("int *p,
+    // *q;") has no type before its marks, so the text from the first ','
+    // on is laid out as an expression, which keeps each mark with its name.
+    std::string layOutDeclarators(const std::string& text);
     bool dataNamesAligned() const;
-    int emitAlignedDataType(Cpp::DataDeclNode& node);
-    int emitDataType(Cpp::DataDeclNode& node, bool namesAligned);
-    void emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligned, int column);
+    // Both return the declaration's column in the output and give its
+    // display column in the input in inputColumn (-1 when not known).
+    int emitAlignedDataType(Cpp::DataDeclNode& node, int& inputColumn);
+    int emitDataType(Cpp::DataDeclNode& node, bool namesAligned, int& inputColumn);
+    void emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligned, int column, int inputColumn);
     int initializerPadding(Cpp::DataDeclNode& node, bool namesAligned);
 
     // Enumerations (Vantle_CppFormatterEnums.cpp).
@@ -188,6 +226,8 @@ private:
     // Splits the trailing '*' or '&' run of a type text off into tail when
     // its anchor puts it before the name; tells whether it then hangs.
     bool splitAnchoredMarks(std::string& text, std::string& tail) const;
+    // The text ends with a '*' or '&' that its anchor binds to the name.
+    bool marksBindToName(const std::string& text) const;
 
     PropertySet properties_;
     Pellam::ITextDocStream input_;
@@ -304,10 +344,17 @@ private:
     // line tokens on lines of their own.
     const Cpp::SyntaxNode* previousChild_ = nullptr;
     const Cpp::SyntaxNode* nextChild_ = nullptr;
+    // The output line a label ended and the indentation of that line.
+    int labelLine_ = 0;
+    int labelLineColumn_ = 0;
     bool inputComplete_ = true;
     // The last character the emits took from the input; a line end before
     // anything was read.
     char lastInputChar_ = '\n';
+    // The display column at which the input stands, TABs counted to tab
+    // stops; -1 when not known (after a text copied by another pass's
+    // helper, until the next line end).
+    int inputColumn_ = 0;
     CppExprFormatter exprFormatter_;
 };
 

@@ -58,20 +58,41 @@ bool introducesNothing(const Cpp::SyntaxNode* node)
 
 } // namespace
 
+bool CppFormatter::commentsLabel(const Cpp::SyntaxNode& label, const Cpp::SyntaxNode* next)
+{
+    return isCommentNode(next) && next->getStart().line() == label.getEnd().line();
+}
+
 std::string CppFormatter::lineSafe(const std::string& whiteSpace, const Cpp::SyntaxNode* next)
 {
     return startsWithDirective(next) && !containsNewline(whiteSpace) ? std::string("\n") : whiteSpace;
 }
 
-std::string CppFormatter::closingWhiteSpace(std::string text, std::string whiteSpace, const Cpp::SyntaxNode* last)
+std::string CppFormatter::closingWhiteSpace(std::string text, const std::string& whiteSpace,
+                                            const Cpp::SyntaxNode* last)
 {
-    if (isLineCommentNode(last) || isPreprocDirective(last))
-    {
-        eraseAll(whiteSpace, '\n');
-        if (text.find_first_not_of(" \t\n\v\f\r") == std::string::npos)
-            return std::string();
-    }
+    if ((isLineCommentNode(last) || isPreprocDirective(last)) && isBlankText(text))
+        return std::string();
     return replaceTrailingWhiteSpace(text, whiteSpace);
+}
+
+void CppFormatter::writeBeforeClosingBrace(std::string text, const WhiteSpaceValue& indent, bool keepBlanks)
+{
+    // Text that belongs to no node, such as a using-declaration (the parser
+    // keeps none), stands among the members: its lines take the body's
+    // indentation. The white space after it leads to the brace.
+    const std::string::size_type contentEnd = text.find_last_not_of(" \t\n\v\f\r");
+    if (contentEnd != std::string::npos)
+    {
+        ScopedKeepBlanks keep(output_, indent.isSet() ? false : output_.keepLeadingBlanks());
+        ScopedIndentString indentGuard(output_, bodyIndent(indent));
+        output_ << text.substr(0, contentEnd + 1);
+        text.erase(0, contentEnd + 1);
+    }
+    if (keepBlanks)
+        writeKeepingBlanks(text);
+    else
+        output_ << text;
 }
 
 void CppFormatter::flushPendingWhiteSpace(const Cpp::SyntaxNode& node)
@@ -123,7 +144,7 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
             takeTemplateColumn(column);
         }
 
-        if (isCaseNode(child) && wsAfterCsCaseLabels_.isSet() && next != nullptr)
+        if (isCaseNode(child) && wsAfterCsCaseLabels_.isSet() && next != nullptr && !commentsLabel(*child, next))
         {
             // The label's emit wrote the configured white space; the white
             // space the input holds after the label goes.
@@ -197,15 +218,11 @@ void CppFormatter::emitBracedBody(const Cpp::InteriorNode& body, const WhiteSpac
 
     emitSequence(body, indent);
 
-    std::string text = readUpTo(body.getEnd());
+    const std::string text = readUpTo(body.getEnd());
     if (braced && beforeCloseBrace.isSet())
-    {
-        writeKeepingBlanks(closingWhiteSpace(text, beforeCloseBrace.text(), body.child(count - 1)));
-    }
+        writeBeforeClosingBrace(closingWhiteSpace(text, beforeCloseBrace.text(), body.child(count - 1)), indent, true);
     else
-    {
-        output_ << text;
-    }
+        writeBeforeClosingBrace(text, indent, false);
     copyThrough(body.getEnd());
 }
 
@@ -214,6 +231,17 @@ void CppFormatter::emitEmptyBody(const Cpp::InteriorNode& body, const WhiteSpace
 {
     copyThrough(body.getStart());
     std::string text = readUpTo(body.getEnd());
+    if (!isBlankText(text))
+    {
+        // Braces around text that belongs to no node: laid out as a body.
+        if (afterOpenBrace.isSet())
+            replaceLeadingWhiteSpace(text, afterOpenBrace.text());
+        if (beforeCloseBrace.isSet())
+            replaceTrailingWhiteSpace(text, beforeCloseBrace.text());
+        writeBeforeClosingBrace(text, indent, beforeCloseBrace.isSet());
+        copyThrough(body.getEnd());
+        return;
+    }
     const auto writeInside = [&] {
         ScopedKeepBlanks keep(output_, indent.isSet() ? false : output_.keepLeadingBlanks());
         ScopedIndentString indentGuard(output_, bodyIndent(indent));

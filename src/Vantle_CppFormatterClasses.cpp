@@ -27,18 +27,6 @@
 
 namespace Vantle {
 
-namespace {
-
-bool isBlankText(const std::string& text)
-{
-    for (char c : text)
-        if (!std::isspace(static_cast<unsigned char>(c)))
-            return false;
-    return true;
-}
-
-} // namespace
-
 void CppFormatter::emit(Cpp::NamespaceDeclNode& node)
 {
     flushPendingWhiteSpace(node);
@@ -51,7 +39,7 @@ void CppFormatter::emit(Cpp::NamespaceDeclNode& node)
         return;
     }
     copyThrough(head->getStart());
-    ScopedIndent column(indentColumns_, lastColumn(output_.column()));
+    ScopedIndent column(indentColumns_, startColumn(lastColumn(output_.column())));
     head->accept(*this);
     if (body != nullptr)
     {
@@ -82,7 +70,7 @@ void CppFormatter::emit(Cpp::ClassDeclNode& node)
         if (!templateColumn)
         {
             copyThrough(head->getStart());
-            column = lastColumn(output_.column());
+            column = startColumn(lastColumn(output_.column()));
         }
         head->accept(*this);
         if (body != nullptr)
@@ -164,8 +152,12 @@ void CppFormatter::emit(Cpp::AccessSpecNode& node)
     }
 
     const std::string label = readThrough(node.getEnd());
-    ScopedIndentString labelIndent(output_, indentString(output_, indentColumns_.top()) + indentAccessSpecLabel_.text());
-    output_ << label;
+    {
+        ScopedIndentString labelIndent(output_,
+                                       indentString(output_, indentColumns_.top()) + indentAccessSpecLabel_.text());
+        output_ << label;
+    }
+    markLabelLine();
 }
 
 } // namespace Vantle

@@ -7,18 +7,22 @@
 #include "Cpp_DataDeclNode.h"
 #include "Cpp_ExprNode.h"
 #include "Cpp_IdNode.h"
+#include "Cpp_TokenKind.h"
 #include "Cpp_TypeNode.h"
 #include "CppFormatterHelpers.h"
 #include "EngineText.h"
 #include "IndentSettings.h"
+#include "Pellam_OIndentStream.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "TextPredicates.h"
+#include "Verbatim.h"
 #include "WhiteSpaceEdits.h"
 
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <vector>
 
 namespace Vantle {
 
@@ -45,27 +49,51 @@ void CppFormatter::emit(Cpp::DataDeclNode& node)
 
     const bool namesAligned = dataNamesAligned();
     int column = 0;
+    int inputColumn = -1;
     if (node.id() != nullptr && !afterClassBodyDecl_ && namesAligned)
-        column = emitAlignedDataType(node);
+        column = emitAlignedDataType(node, inputColumn);
     else if (node.id() != nullptr || node.expr() != nullptr)
-        column = emitDataType(node, namesAligned);
+        column = emitDataType(node, namesAligned, inputColumn);
 
     if (node.expr() != nullptr)
-        emitDataInitializer(node, namesAligned, column);
+        emitDataInitializer(node, namesAligned, column, inputColumn);
 
     // Whatever is left: the name when it was not written yet, and the ';'.
-    writeVerbatim(formatAsType(readThrough(node.getEnd()), wsAfterDdTypeId_));
+    writeVerbatim(layOutDeclarators(readThrough(node.getEnd())));
+}
+
+std::string CppFormatter::layOutDeclarators(const std::string& text)
+{
+    const std::vector<std::string::size_type> commas = tokensAtDepthZero(text, Cpp::Comma, true);
+    if (commas.empty())
+        return formatAsType(text, wsAfterDdTypeId_);
+    // Laid out piece by piece on a scratch stream that stands where the
+    // output does, so that each piece knows its column.
+    Pellam::OIndentStream pieces{IndentSettings(output_)};
+    pieces << Verbatim(formatAsType(text.substr(0, commas.front()), wsAfterDdTypeId_));
+    pieces << Verbatim(exprFormatter_.format(text.substr(commas.front()), IndentSettings(pieces)));
+    pieces.flush();
+    return pieces.str();
 }
 
 // The type of a declaration whose name goes to the aligned name column.
 // Returns the declaration's column.
-int CppFormatter::emitAlignedDataType(Cpp::DataDeclNode& node)
+int CppFormatter::emitAlignedDataType(Cpp::DataDeclNode& node, int& inputColumn)
 {
     std::string text;
     if (const Cpp::TypeNode* type = node.type())
     {
         copyUpTo(type->getStart());
+        inputColumn = inputColumn_;
         text = readUpTo(node.id()->getStart());
+    }
+    else
+    {
+        // Without a type ("} Priority;" after an enumeration's brace) the
+        // padding takes the place of the blanks before the name.
+        std::string gap = readUpTo(node.id()->getStart());
+        trimTrailingBlanks(gap);
+        output_ << gap;
     }
     // A type holding a comment or a directive keeps its lines and is not
     // aligned.
@@ -84,7 +112,7 @@ int CppFormatter::emitAlignedDataType(Cpp::DataDeclNode& node)
     {
         ScopedKeepBlanks keep(output_, true);
         ScopedIndentString noIndent(output_, "");
-        column = writeThroughFirstNonBlank(output_, text);
+        column = startColumn(writeThroughFirstNonBlank(output_, text));
     }
     output_ << text;
     if (aligned)
@@ -96,7 +124,7 @@ int CppFormatter::emitAlignedDataType(Cpp::DataDeclNode& node)
 
 // The type of a declaration whose name is not aligned (or that has no
 // name). Returns the declaration's column, 0 when nothing was written.
-int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned)
+int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned, int& inputColumn)
 {
     const Cpp::IdNode* id = node.id();
     const Position target = id != nullptr ? id->getStart() : node.expr()->getStart();
@@ -107,9 +135,13 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned)
     if (laidOut)
     {
         copyUpTo(type->getStart());
-        const std::string read = readUpTo(target);
+        inputColumn = inputColumn_;
+        // Without a name (an unnamed bit-field "DWORD : 3;") the white
+        // space after the type is the one before the width's ':', which
+        // the initializer step places: the type is read through its end.
+        const std::string read = id != nullptr ? readUpTo(target) : readThrough(type->getEnd());
         text = formatAsType(read, wsAfterDdTypeId_);
-        if (!endsWithAsterisk(read) && !endsWithAmpersand(read) && wsAfterDdTypeId_.isSet())
+        if (id != nullptr && !endsWithAsterisk(read) && !endsWithAmpersand(read) && wsAfterDdTypeId_.isSet())
         {
             std::string whiteSpace = wsAfterDdTypeId_.text();
             // Aligned initializers need the declaration on one line.
@@ -120,8 +152,15 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned)
     }
     else
     {
-        text = readUpTo(target);
+        const int before = inputColumn_;
+        // As above, an unnamed bit-field's type is read through its end.
+        text = id != nullptr || type == nullptr ? readUpTo(target) : readThrough(type->getEnd());
+        inputColumn = columnOfFirstChar(text, before, tabSize_);
     }
+    // A declaration without a type before its padding: the padding takes
+    // the place of the blanks before its name or expression.
+    if (type == nullptr && node.expr() != nullptr && namesAligned)
+        trimTrailingBlanks(text);
 
     int column = 0;
     if (!text.empty())
@@ -130,11 +169,11 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned)
         {
             ScopedKeepBlanks keep(output_, true);
             ScopedIndentString noIndent(output_, "");
-            column = writeThroughFirstNonBlank(output_, text);
+            column = startColumn(writeThroughFirstNonBlank(output_, text));
         }
         else
         {
-            column = writeThroughFirstNonBlank(output_, text);
+            column = startColumn(writeThroughFirstNonBlank(output_, text));
         }
         if (node.expr() != nullptr && namesAligned)
             trimTrailingWhiteSpace(text);
@@ -147,7 +186,7 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned)
     return column;
 }
 
-void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligned, int column)
+void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligned, int column, int inputColumn)
 {
     const Cpp::ExprNode* expr = node.expr();
     afterClassBodyDecl_ = false;
@@ -157,38 +196,49 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
     {
         std::string text = readUpTo(expr->getStart());
         trimTrailingWhiteSpace(text);
-        output_ << formatAsType(text, wsAfterDdTypeId_);
+        output_ << layOutDeclarators(text);
         writePadding(initializerPadding(node, namesAligned));
     }
     else
     {
         std::string text = readUpTo(expr->getStart());
-        if (parenthesized)
+        // The name and the '(' of a constructor-style initializer are
+        // spaced as a call's name and '(' when a call key says how.
+        const bool spacedAsCall = parenthesized && (wsAfterFnCallName_.isSet() || alignFnCallArgsLeft_);
+        if (spacedAsCall)
         {
-            if (wsAfterFnCallName_.isSet() || alignFnCallArgsLeft_)
-                trimTrailingWhiteSpace(text);
+            trimTrailingWhiteSpace(text);
         }
-        else if (wsBetweenExprOpOperands_.isSet())
+        else if (!parenthesized && wsBetweenExprOpOperands_.isSet())
         {
             trimTrailingWhiteSpace(text);
             text += wsBetweenExprOpOperands_.text();
         }
-        output_ << respaceDeclaratorSuffix(formatAsType(text, wsAfterDdTypeId_));
+        std::string laidOut = respaceDeclaratorSuffix(layOutDeclarators(text), !spacedAsCall);
+        if (spacedAsCall && wsAfterFnCallName_.isSet())
+            replaceTrailingWhiteSpace(laidOut, wsAfterFnCallName_.text());
+        output_ << laidOut;
     }
 
     std::string text = readThrough(expr->getEnd());
     trimLeadingWhiteSpace(text);
 
     // Continuation lines of the initializer are indented from the
-    // declaration's own column.
+    // declaration's own column. They keep their indentation relative to
+    // the declaration as the input has it, so that they move with it and
+    // stay in place when formatted again.
     std::unique_ptr<ScopedKeepBlanks> keep;
     std::unique_ptr<ScopedIndentString> indentGuard;
     if (!dataDoNotFormat_ && indentDdContent_.isSet())
     {
         keep = std::make_unique<ScopedKeepBlanks>(output_, true);
         indentGuard = std::make_unique<ScopedIndentString>(output_, indentString(output_, column));
+        text = shiftLaterLinesLeft(text, inputColumn, tabSize_);
     }
 
+    // The initializer is an expression, not a declaration type: a '*' or
+    // '&' in it is an operator ("= &x", "= a * b"), never a declarator
+    // mark for the anchors to place.
     std::string result;
     if (startsWithParen(text))
     {
@@ -196,12 +246,12 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
         // the layout and taken off again.
         const IndentSettings call(output_.indent(), output_.keepLeadingBlanks(), output_.mode(), output_.tabSize(),
                                   output_.line(), std::max(output_.column() - 1, 0));
-        result = exprFormatter_.formatAsType("f" + text, call, wsAfterDdTypeId_);
+        result = exprFormatter_.format("f" + text, call);
         result.erase(0, 1);
     }
     else
     {
-        result = formatAsType(text, wsAfterDdTypeId_);
+        result = format(text);
     }
     if (alignDdInitializers_)
         result.erase(0, std::find_if_not(result.begin(), result.end(), isBlank) - result.begin());
@@ -236,7 +286,7 @@ int CppFormatter::initializerPadding(Cpp::DataDeclNode& node, bool namesAligned)
     return roundUp(offset + column, tabSize_) - column;
 }
 
-std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text)
+std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text, bool spaceEnd)
 {
     std::string result = text;
     if (dataNamesAligned())
@@ -251,7 +301,7 @@ std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text)
                 --start;
             result.replace(start, bracket - start, wsAfterDdName_.text());
         }
-        else
+        else if (spaceEnd)
         {
             trimTrailingWhiteSpace(result);
             result += wsAfterDdName_.text();

@@ -8,12 +8,36 @@
 #include <algorithm>
 #include <cctype>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace {
 
 bool isLineTokenKind(int kind)
 {
     return kind == Cpp::LineComment || kind == Cpp::Directive;
+}
+
+// A literal that its line end breaks runs to that line end like a line
+// token: what is joined onto its line becomes part of it. The lexer hands it
+// on as a bad token when nothing but white space follows it in the text.
+bool endsItsLine(int kind)
+{
+    return isLineTokenKind(kind) || kind == Cpp::BadToken;
+}
+
+// The kinds and texts of the tokens of text, in order.
+std::vector<std::pair<int, std::string>> tokensOf(const std::string& text)
+{
+    std::vector<std::pair<int, std::string>> tokens;
+    StringTokenCursor cursor(text);
+    do
+    {
+        cursor.advance();
+        if (cursor.current().kind() != Cpp::EndOfInput)
+            tokens.emplace_back(cursor.current().kind(), cursor.current().text());
+    } while (cursor);
+    return tokens;
 }
 
 bool isWhiteSpace(char c)
@@ -113,7 +137,7 @@ bool endsWithLineToken(const std::string& text)
     while (cursor.advance())
     {
     }
-    return isLineTokenKind(cursor.current().kind());
+    return endsItsLine(cursor.current().kind());
 }
 
 std::string& replaceLeadingWhiteSpace(std::string& text, const std::string& ws)
@@ -208,5 +232,9 @@ void replaceCharUnlessLineToken(std::string& text, char from, char to)
 {
     if (containsCommentOrDirective(text))
         return;
-    std::replace(text.begin(), text.end(), from, to);
+    std::string replaced = text;
+    std::replace(replaced.begin(), replaced.end(), from, to);
+    // A literal that a line end breaks would take in the joined line.
+    if (tokensOf(replaced) == tokensOf(text))
+        text = replaced;
 }

@@ -15,7 +15,9 @@
 bool startsWithLineToken(const std::string& text);
 
 // The last token of text is a line token, blanks after it allowed; false for
-// a text without tokens.
+// a text without tokens. A string or character literal that its line end
+// breaks counts as one: it runs to its line end, and a line joined onto it
+// would become part of it.
 bool endsWithLineToken(const std::string& text);
 
 // The white space at the start of text becomes ws. A text that starts with a
@@ -52,4 +54,6 @@ std::string& trimWhiteSpace(std::string& text);
 // text into blanks when it is joined onto one line. A text that holds a
 // comment or a preprocessor line anywhere is left alone: a line token cannot
 // be joined with what follows it, and a comment's own text never changes.
+// So is a text whose tokens the replacement would change (a literal that a
+// line end breaks would take in the joined line).
 void replaceCharUnlessLineToken(std::string& text, char from, char to);

@@ -7,8 +7,9 @@
 namespace {
 
 // A namespace's head is its name; its body holds declarations, nested
-// namespaces, templates and comments in order. Aliases and using-declarations
-// leave no node.
+// namespaces, templates and comments in order. An alias definition in a body
+// is a statement of its own; at the top level, and using-declarations
+// anywhere, leave no node.
 TEST(ParserNamespaces, HeadsAndBodies)
 {
     TreeDump::expectParses({
@@ -96,6 +97,7 @@ Namespace 1:1-2:1
 Namespace 1:1-1:42
   NamespaceHead "N" 1:1-1:11
   NamespaceBody 1:13-1:42
+    Expr "namespace fs = std;" 1:15-1:33
     Data 1:35-1:40
       Type "int" 1:35-1:37
       Id "y" 1:39-1:39

@@ -1,7 +1,8 @@
 // The built-in schemes shipped in data/schemes: each is a current scheme
 // that sets every key the formatting passes read, and formats the sample
-// sources of data/samples keeping every token, into text that it leaves
-// unchanged when formatting it again.
+// sources of data/samples, as they stand and stripped of their layout,
+// keeping every token, into text that it leaves unchanged when formatting it
+// again.
 
 #include "AppSettings.h"
 #include "FileSystem.h"
@@ -84,6 +85,26 @@ std::vector<Sample> samples()
     return result;
 }
 
+// The text with the white space at the start of every line removed and every
+// other run of blanks and TABs made one blank: the layout of the input is
+// gone, so the schemes lay out every line themselves.
+std::string mangled(const std::string& text)
+{
+    std::string result;
+    bool lineStart = true;
+    bool inBlanks = false;
+    for (char c : text)
+    {
+        const bool blank = c == ' ' || c == '\t';
+        if (blank && (lineStart || inBlanks))
+            continue;
+        inBlanks = blank;
+        lineStart = c == '\n';
+        result += blank ? ' ' : c;
+    }
+    return result;
+}
+
 } // namespace
 
 TEST(ShippedSchemes, AtLeastDefaultAndTwoMore)
@@ -133,6 +154,20 @@ TEST(ShippedSchemes, FormatTheSamplesKeepingEveryTokenAndAgainWithoutChange)
             // formatted fails the test when the run fails or a token is
             // lost, changed or moved.
             const std::string once = formatted(sample.text, scheme);
+            EXPECT_EQ(formatted(once, scheme), once);
+        }
+    }
+}
+
+TEST(ShippedSchemes, FormatTheSamplesStrippedOfTheirLayoutAndAgainWithoutChange)
+{
+    for (const std::string& file : schemeFiles())
+    {
+        const Vantle::PropertySet scheme = readScheme(file);
+        for (const Sample& sample : samples())
+        {
+            SCOPED_TRACE(file + " on " + sample.name + " without its layout");
+            const std::string once = formatted(mangled(sample.text), scheme);
             EXPECT_EQ(formatted(once, scheme), once);
         }
     }

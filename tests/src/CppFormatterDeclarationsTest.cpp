@@ -61,6 +61,27 @@ const Vantle::PropertySet functionScheme = withEntries(classScheme, {
                                                                         ws(WS_AFTER_TP_CLOSE_BRACKET, "\n"),
                                                                     });
 
+// '*' and '&' bound to the type with nothing between them and the type
+// ("char* p"), one blank around binary operators.
+const Vantle::PropertySet anchoredToType = schemeOf({
+    number(ASTERISK_ANCHOR, 0),
+    number(AMPERSAND_ANCHOR, 0),
+    ws(WS_BETWEEN_ASTERISK_ANCHOR, ""),
+    ws(WS_BETWEEN_AMPERSAND_ANCHOR, ""),
+    ws(WS_AFTER_DD_TYPE_ID, " "),
+    ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "),
+});
+
+// '*' and '&' bound to the name ("char *p").
+const Vantle::PropertySet anchoredToName = schemeOf({
+    number(ASTERISK_ANCHOR, 1),
+    number(AMPERSAND_ANCHOR, 1),
+    ws(WS_BETWEEN_ASTERISK_ANCHOR, ""),
+    ws(WS_BETWEEN_AMPERSAND_ANCHOR, ""),
+    ws(WS_AFTER_FN_DECL_RETURN_TYPE, " "),
+    ws(WS_AFTER_FN_DEFN_RETURN_TYPE, " "),
+});
+
 // Names aligned in columns of tab stops four apart, written with spaces.
 Vantle::PropertySet aligned(const std::string& key, std::initializer_list<SchemeEntry> more = {})
 {
@@ -176,6 +197,11 @@ const Case cases[] = {
      "  int open(const char *path);\n"
      "}\n"
      "extern \"C\" int close(int fd);\n"},
+    {"a namespace alias is a member of its namespace",
+     schemeOf({ws(LEFT_MARGIN, ""), ws(WS_BEFORE_NS_OPEN_BRACE, "\n"), ws(WS_AFTER_NS_OPEN_BRACE, "\n"),
+               ws(INDENT_NS_CONTENT, "    "), ws(WS_BEFORE_NS_CLOSE_BRACE, "\n")}),
+     "namespace a {\nnamespace fs = std::filesystem;\nnamespace {\nnamespace b = c;\n}\n}\n",
+     "namespace a\n{\n    namespace fs = std::filesystem;\n    namespace\n    {\n        namespace b = c;\n    }\n}\n"},
     {"enumerators one per line with their initializers aligned; no empty line after a closing comment",
      withEntries(enumScheme, {ws(WS_BEFORE_ENUM_COMMA, ""), ws(WS_BETWEEN_ENUM_ELEMENTS, "\n"),
                               flag(ALIGN_ENUM_INITIALIZERS, true), number(TAB_SIZE, 4), number(CONVERT_WS, 1)}),
@@ -243,6 +269,10 @@ const Case cases[] = {
      "  public:\n"
      "    static const int limit = 10;\n"
      "} derived;\n"},
+    {"a using-declaration, which makes no node, is laid out among the members", classScheme,
+     "class K : public B {\npublic:\nusing B::f;\n};\nclass L {\n   using B::f; };\nclass M {\nint x; // c\nusing B::g;\n};\n",
+     "class K : public B\n{\npublic:\n    using B::f;\n};\nclass L\n{\n    using B::f;\n};\nclass M\n{\n    int x; // c\n"
+     "    using B::g;\n};\n"},
     {"base clauses aligned under the first, braces on the head's line",
      withEntries(classScheme, {flag(ALIGN_BASE_CLAUSES_LEFT, true), ws(WS_BEFORE_CLASS_OPEN_BRACE, " "),
                                ws(WS_AFTER_CLASS_NAME, ""), ws(WS_BEFORE_ACCESS_SPECS, "\n")}),
@@ -427,6 +457,12 @@ const Case cases[] = {
      "unsigned long   total = 5;\n"
      "const char     &ref = x;\n"
      "int             values[3] = { 1, 2, 3 };\n"},
+    {"a name without a type after a closing brace is padded from the brace, in place of its blanks",
+     aligned(ALIGN_DD_NAMES_LEFT), "typedef enum { Low, High }   Priority;\nunsigned long total;\n",
+     "typedef enum { Low, High }  Priority;\nunsigned long   total;\n"},
+    {"an unnamed bit-field's width keeps one operator blank when the type is kept as it stands",
+     schemeOf({flag(DATA_DO_NOT_FORMAT, true), ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}),
+     "struct F { unsigned int   : 2; };\n", "struct F { unsigned int : 2; };\n"},
     {"a name past its column at a tab stop still stands apart from its type", aligned(ALIGN_DD_NAMES_LEFT),
      "union Both { int i; float f; } both;\n", "union Both { int i; float   f; } both;\n"},
     {"initializers aligned", aligned(ALIGN_DD_INITIALIZERS, {ws(WS_AFTER_DD_TYPE_ID, " ")}), data,
@@ -446,9 +482,53 @@ const Case cases[] = {
                ws(WS_AFTER_DD_RBRACKET, " ")}),
      "int   count;\nunsigned long total=5;\nint values[3]= { 1, 2, 3 };\n",
      "int count;\nunsigned long total = 5;\nint values [3] = { 1, 2, 3 };\n"},
-    {"initializer continuation lines indented from the declaration",
-     schemeOf({ws(LEFT_MARGIN, ""), ws(INDENT_FN_CONTENT, "    "), ws(INDENT_DD_CONTENT, "    ")}),
-     "void g()\n{\n        int n = f(a,\n  b);\n}\n", "void g()\n{\n    int n = f(a,\n      b);\n}\n"},
+    {"a constructor-style initializer's '(' is spaced as a call's, not by the blank after data names",
+     schemeOf({ws(WS_AFTER_DD_TYPE_ID, " "), ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_DD_NAME, " "),
+               ws(WS_AFTER_FN_CALL_NAME, "")}),
+     "void f() { Point p (1, 2); int b=2; }\n", "void f() { Point p(1, 2); int b = 2; }\n"},
+    {"initializer continuation lines move with the declaration, keeping their indentation relative to it",
+     schemeOf({ws(LEFT_MARGIN, ""), ws(INDENT_FN_CONTENT, "    "), ws(INDENT_DD_CONTENT, "    "), number(TAB_SIZE, 4),
+               number(CONVERT_WS, 1)}),
+     "void g()\n{\n        int n = f(a,\n                  b);\n\tint m = f(a, // c\n\t\t\t  b);\n}\n",
+     "void g()\n{\n    int n = f(a,\n              b);\n    int m = f(a, // c\n              b);\n}\n"},
+    {"an unnamed bit-field of a named type is a member, its width one operator blank after the type",
+     withEntries(classScheme, {ws(WS_AFTER_DD_TYPE_ID, " "), ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}),
+     "struct L\n{\n    int a;\n    DWORD   : 3;\n  unsigned   : 4;\n};\n",
+     "struct L\n{\n    int a;\n    DWORD : 3;\n    unsigned : 4;\n};\n"},
+    {"an initializer is an expression: its '*' and '&' are operators, not declarator marks", anchoredToType,
+     "int *p = &x;\nint y = *p * 2;\nint h = a & b;\nvoid f() { Foo z(a * b, &c); }\n",
+     "int* p = &x;\nint y = *p * 2;\nint h = a & b;\nvoid f() { Foo z(a * b, &c); }\n"},
+    {"a further declarator keeps its mark with its name; a template's arguments are no declarators", anchoredToType,
+     "int *p, *q;\nint a, *b = 0;\nchar *s[3], **t;\nclass Table<int, int>;\n",
+     "int* p, *q;\nint a, *b = 0;\nchar* s[3], **t;\nclass Table<int, int>;\n"},
+    {"a function pointer's declarator never touches a '*' bound to the type", anchoredToType,
+     "char *(*f)(int);\ntypedef const char* (*G)(int);\nint(*h)(int);\n",
+     "char* (*f)(int);\ntypedef const char* (*G)(int);\nint(*h)(int);\n"},
+    {"a function's '*' or '&' bound to the name stays with it in definitions as in declarations", anchoredToName,
+     "Value* find(int k);\nValue* find(int k) { }\nValue&  get() { }\n",
+     "Value *find(int k);\nValue *find(int k) { }\nValue &get() { }\n"},
+    {"a return type on a line of its own takes the marks along",
+     withEntries(anchoredToName, {ws(WS_AFTER_FN_DEFN_RETURN_TYPE, "\n")}), "Value* find(int k) { }\n",
+     "Value*\nfind(int k) { }\n"},
+    {"an element after a // comment in a list kept on one line stands under the first element", functionScheme,
+     "C::C(int s) : a(s),   // note\nc(0), d(1) { }\nclass K {\n    void f(int a, // first\nint b);\n};\n",
+     "C::C(int s)\n"
+     "    : a(s),   // note\n"
+     "      c(0), d(1)\n"
+     "{\n"
+     "}\n"
+     "class K\n"
+     "{\n"
+     "    void f(int a, // first\n"
+     "           int b);\n"
+     "};\n"},
+    {"a member on its label's line is laid out from the members' indentation", functionScheme,
+     "class A\n{\npublic:int f()\n{\nreturn 1;\n}\n};\n",
+     "class A\n{\npublic:int f()\n    {\n        return 1;\n    }\n};\n"},
+    {"a line is never joined onto a string literal that the line end breaks",
+     withEntries(classScheme, {ws(WS_BEFORE_CLASS_OPEN_BRACE, " "), flag(ALIGN_CLASS_MEMBER_NAMES_LEFT, true),
+                               number(TAB_SIZE, 4), number(CONVERT_WS, 1)}),
+     "class C : public \"B\n{\n    int \"x\n    a;\n};\n", "class C : public \"B\n{\n    int \"x\n        a;\n};\n"},
     {"function pointers",
      schemeOf({ws(WS_AFTER_FN_OPEN_PAREN, ""), ws(WS_BEFORE_FN_CLOSE_PAREN, ""), ws(WS_BEFORE_FN_COMMA, ""),
                ws(WS_BETWEEN_FN_PARAMS, " ")}),
@@ -461,7 +541,11 @@ const Case cases[] = {
 TEST(CppFormatterDeclarations, WholeFilesPerScheme)
 {
     for (const Case& c : cases)
+    {
         EXPECT_EQ(formatted(c.input, c.scheme), c.expected) << c.name;
+        // What the scheme laid out, it leaves as it is.
+        EXPECT_EQ(formatted(c.expected, c.scheme), c.expected) << c.name;
+    }
 }
 
 TEST(CppFormatterDeclarations, AccessLabelWhiteSpaceReplacesOnlyWhiteSpace)

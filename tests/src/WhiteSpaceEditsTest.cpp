@@ -47,6 +47,10 @@ TEST(LineTokens, StartAndEnd)
     EXPECT_TRUE(endsWithLineToken("x\n#include <a>"));
     EXPECT_FALSE(endsWithLineToken("// c\n x"));
     EXPECT_FALSE(endsWithLineToken("// c\n /* d */"));
+    // A literal broken by its line end runs to it like a line token.
+    EXPECT_TRUE(endsWithLineToken("x \"b\n  "));
+    EXPECT_TRUE(endsWithLineToken("x 'b\n"));
+    EXPECT_FALSE(endsWithLineToken("x \"b\"\n"));
     for (const std::string blank : {"", "   ", " \n\t "})
     {
         EXPECT_FALSE(startsWithLineToken(blank));
@@ -118,9 +122,9 @@ TEST(WhiteSpaceEdits, ReplaceCharJoinsOnlyPlainText)
         EXPECT_EQ(edited(text, [](std::string& t) { replaceCharUnlessLineToken(t, '\n', ' '); }), text) << text;
 }
 
-// Whatever white space an edit is given, a "//" comment or a directive in the
-// text still ends its line: the text written after the edited one stays a
-// token of its own on a later line.
+// Whatever white space an edit is given, a "//" comment, a directive or a
+// literal broken by its line end in the text still ends its line: the text
+// written after the edited one stays a token of its own on a later line.
 TEST(WhiteSpaceEdits, NeverJoinTextOntoALineToken)
 {
     const std::vector<std::string> texts = {
@@ -128,6 +132,8 @@ TEST(WhiteSpaceEdits, NeverJoinTextOntoALineToken)
         "  #if A\n ", "a\n#endif\n  ", "// a\n// b\n  ",   "#define L \\\n 1\n", "/* b */ // c\n",
         "// c\n  x ", "  x // c\n  ",  "#pragma once\n\t", "// c\n#define Y\n",
         "x // c  \n", "// \n  ",  "#define X 1 \t\n ",
+        // String literals that their line ends break.
+        " \"B\n  ",   "a \"b\n c\n",
     };
     const std::vector<std::string> spaces = {"", " ", "\t", "\n", "  \n  "};
     const std::vector<std::pair<std::string, std::function<void(std::string&, const std::string&)>>> edits = {
