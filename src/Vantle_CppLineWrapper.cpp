@@ -91,43 +91,6 @@ CppLineWrapper::CppLineWrapper(const PropertySet& scheme, const std::string& tex
       lineStarts_(lineStartsOf(source_)),
       input_(source_, Pellam::keepWhiteSpace, 1, 1, 0),
       output_(out, "", false, Pellam::keepWhiteSpace, 1, 1, 0),
-      leftMargin_(false, ""),
-      lineWrap_(false),
-      wrapStyle_(0),
-      commaWrapStyle_(2),
-      tabSize_(1),
-      convertWs_(0),
-      globalIndentContent_(false, ""),
-      indentNsContent_(false, ""),
-      indentClassContent_(false, ""),
-      wsBeforeBaseClausesComma_(false, ""),
-      wsBetweenBaseClauses_(false, ""),
-      wsBeforeClassInitsComma_(false, ""),
-      wsBetweenClassInits_(false, ""),
-      indentFnContent_(false, ""),
-      wsAfterFnOpenParen_(false, ""),
-      wsBeforeFnComma_(false, ""),
-      wsBetweenFnParams_(false, ""),
-      wsBeforeFnCloseParen_(false, ""),
-      indentDdContent_(false, ""),
-      wsBeforeTpComma_(false, ""),
-      wsBetweenTpParams_(false, ""),
-      wsAfterCsKey_(false, ""),
-      indentCsContent_(false, ""),
-      wsAfterCsOpenParen_(false, ""),
-      wsBeforeCsCloseParen_(false, ""),
-      indentCsCaseContent_(false, ""),
-      wsAfterEnumOpenBrace_(false, ""),
-      wsBeforeEnumCloseBrace_(false, ""),
-      wsBeforeEnumComma_(false, ""),
-      wsBetweenEnumElements_(false, ""),
-      indentEnumContent_(false, ""),
-      alignBaseClausesLeft_(false),
-      alignPpdLeftMostPresent_(false),
-      alignPpdLeftMost_(false),
-      rightMargin_(0),
-      templateColumnPending_(false),
-      elseIfChain_(false),
       exprFormatter_(properties_),
       exprLineWrapper_(properties_)
 {
@@ -333,17 +296,6 @@ void CppLineWrapper::copyRegion(const Cpp::SyntaxNode& region)
     copyProtectedRegion(input_, output_, region);
 }
 
-void CppLineWrapper::copyChildren(const Cpp::InteriorNode& list)
-{
-    for (const Cpp::SyntaxNode* child : list)
-    {
-        if (isRegion(child))
-            copyRegion(*child);
-        else
-            copySourceThrough(child->getEnd());
-    }
-}
-
 // The root and the shared visits ------------------------------------------------
 
 void CppLineWrapper::emit(Cpp::RootNode& node)
@@ -393,20 +345,24 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
         return;
     if (!isOnLongLine(list) || holdsLineBreak(beforeComma) || holdsLineBreak(betweenElements) || holdsRegion(list))
     {
-        copyChildren(list);
+        copySourceThrough(list.child(list.childCount() - 1)->getEnd());
         return;
     }
-    std::string text;
+    // Everything from where the input stands through the last element:
+    // separators, white space and comments included.
+    std::string original;
     for (const Cpp::SyntaxNode* child : list)
-        text += readThrough(child->getEnd());
+        original += readThrough(child->getEnd());
 
     ScopedIndentString indent(output_, indentString(output_, indentStack_.top()));
     const IndentSettings settings = snapshot();
-    const std::string original = text;
+    std::string text = original;
+    // Without white space of the scheme's own the separators are made even
+    // first, so that a break after a comma leaves no blank before it.
     if (!beforeComma.isSet() && !betweenElements.isSet())
     {
         const bool breakAfterCommas = commaWrapStyle_ == 2;
-        text = exprFormatter_.formatList(text, Cpp::Comma, breakAfterCommas ? NO_SPACE_WS : SPACE_WS, SPACE_WS,
+        text = exprFormatter_.formatList(original, Cpp::Comma, breakAfterCommas ? NO_SPACE_WS : SPACE_WS, SPACE_WS,
                                          settings);
     }
     writeUnlessLonger(original, exprLineWrapper_.wrapList(text, settings, false));

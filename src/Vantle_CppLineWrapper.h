@@ -39,7 +39,9 @@ namespace Vantle {
 // statements) only fix the base column from which their content is measured.
 // Comments and directives inside a rewritten scope take the scope's
 // indentation, and the continuation lines of one that spans lines keep their
-// offset from its first character.
+// offset from its first character. A new layout that would leave more lines
+// wider than the margin than the text it replaces is not used: that text
+// stays as it stands, so the pass never adds a long line of its own.
 //
 // Text copied through unchanged is written byte for byte, without the
 // output's white-space conversion: it is formatted text already, and a
@@ -151,8 +153,6 @@ private:
     int copyThroughStartOf(const Cpp::SyntaxNode& node);
     // A protected region's node, copied byte for byte.
     void copyRegion(const Cpp::SyntaxNode& region);
-    // Copies the children of list one by one as they stand.
-    void copyChildren(const Cpp::InteriorNode& list);
     IndentSettings snapshot() const { return IndentSettings(output_); }
 
     // Shared visits -------------------------------------------------------
@@ -212,49 +212,49 @@ private:
     std::vector<std::size_t> lineStarts_;
     Pellam::ITextDocStream input_;
     Pellam::OIndentStream output_;
-    WhiteSpaceValue leftMargin_;
-    bool lineWrap_;
-    int wrapStyle_;
-    int commaWrapStyle_;
-    int tabSize_;
-    int convertWs_;
+    WhiteSpaceValue leftMargin_{false, ""};
+    bool lineWrap_ = false;
+    int wrapStyle_ = 0;
+    int commaWrapStyle_ = 2;
+    int tabSize_ = 1;
+    int convertWs_ = 0;
 
-    WhiteSpaceValue globalIndentContent_;
-    WhiteSpaceValue indentNsContent_;
-    WhiteSpaceValue indentClassContent_;
-    WhiteSpaceValue wsBeforeBaseClausesComma_;
-    WhiteSpaceValue wsBetweenBaseClauses_;
-    WhiteSpaceValue wsBeforeClassInitsComma_;
-    WhiteSpaceValue wsBetweenClassInits_;
-    WhiteSpaceValue indentFnContent_;
-    WhiteSpaceValue wsAfterFnOpenParen_;
-    WhiteSpaceValue wsBeforeFnComma_;
-    WhiteSpaceValue wsBetweenFnParams_;
-    WhiteSpaceValue wsBeforeFnCloseParen_;
-    WhiteSpaceValue indentDdContent_;
-    WhiteSpaceValue wsBeforeTpComma_;
-    WhiteSpaceValue wsBetweenTpParams_;
-    WhiteSpaceValue wsAfterCsKey_;
-    WhiteSpaceValue indentCsContent_;
-    WhiteSpaceValue wsAfterCsOpenParen_;
-    WhiteSpaceValue wsBeforeCsCloseParen_;
-    WhiteSpaceValue indentCsCaseContent_;
-    WhiteSpaceValue wsAfterEnumOpenBrace_;
-    WhiteSpaceValue wsBeforeEnumCloseBrace_;
-    WhiteSpaceValue wsBeforeEnumComma_;
-    WhiteSpaceValue wsBetweenEnumElements_;
-    WhiteSpaceValue indentEnumContent_;
+    WhiteSpaceValue globalIndentContent_{false, ""};
+    WhiteSpaceValue indentNsContent_{false, ""};
+    WhiteSpaceValue indentClassContent_{false, ""};
+    WhiteSpaceValue wsBeforeBaseClausesComma_{false, ""};
+    WhiteSpaceValue wsBetweenBaseClauses_{false, ""};
+    WhiteSpaceValue wsBeforeClassInitsComma_{false, ""};
+    WhiteSpaceValue wsBetweenClassInits_{false, ""};
+    WhiteSpaceValue indentFnContent_{false, ""};
+    WhiteSpaceValue wsAfterFnOpenParen_{false, ""};
+    WhiteSpaceValue wsBeforeFnComma_{false, ""};
+    WhiteSpaceValue wsBetweenFnParams_{false, ""};
+    WhiteSpaceValue wsBeforeFnCloseParen_{false, ""};
+    WhiteSpaceValue indentDdContent_{false, ""};
+    WhiteSpaceValue wsBeforeTpComma_{false, ""};
+    WhiteSpaceValue wsBetweenTpParams_{false, ""};
+    WhiteSpaceValue wsAfterCsKey_{false, ""};
+    WhiteSpaceValue indentCsContent_{false, ""};
+    WhiteSpaceValue wsAfterCsOpenParen_{false, ""};
+    WhiteSpaceValue wsBeforeCsCloseParen_{false, ""};
+    WhiteSpaceValue indentCsCaseContent_{false, ""};
+    WhiteSpaceValue wsAfterEnumOpenBrace_{false, ""};
+    WhiteSpaceValue wsBeforeEnumCloseBrace_{false, ""};
+    WhiteSpaceValue wsBeforeEnumComma_{false, ""};
+    WhiteSpaceValue wsBetweenEnumElements_{false, ""};
+    WhiteSpaceValue indentEnumContent_{false, ""};
 
-    bool alignBaseClausesLeft_;
-    bool alignPpdLeftMostPresent_;
-    bool alignPpdLeftMost_;
-    int rightMargin_;
+    bool alignBaseClausesLeft_ = false;
+    bool alignPpdLeftMostPresent_ = false;
+    bool alignPpdLeftMost_ = false;
+    int rightMargin_ = 0;
     std::set<int> longLines_;
     // A template head has pushed its column for the declaration after it.
-    bool templateColumnPending_;
+    bool templateColumnPending_ = false;
     // Between recognising an "else" whose body is an "if" statement and the
     // first part of that statement.
-    bool elseIfChain_;
+    bool elseIfChain_ = false;
     IndentStack indentStack_;
     CppExprFormatter exprFormatter_;
     CppExprLineWrapper exprLineWrapper_;

@@ -186,6 +186,8 @@ void CppLineWrapper::emit(Cpp::InitializerNode& node)
 
 void CppLineWrapper::emit(Cpp::DataDeclNode& node)
 {
+    // After a template head (a static member of a class template) the
+    // declaration measures itself from its type; the head's column goes.
     takeTemplateColumn();
     if (!isOnLongLine(node))
     {
@@ -237,6 +239,7 @@ void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int b
 
 void CppLineWrapper::emit(Cpp::FunctionPtrDeclNode& node)
 {
+    // As for data declarations: a template head's column goes.
     takeTemplateColumn();
     if (!isOnLongLine(node))
     {

@@ -164,16 +164,23 @@ void CppLineWrapper::emit(Cpp::EnumBodyNode& node)
     const Cpp::SyntaxNode* first = node.child(0);
     const Cpp::SyntaxNode* last = node.child(node.childCount() - 1);
 
+    // The enumerators are laid out apart and written as they come back,
+    // past the output's indenting layer: when they start a line, their
+    // indentation is written here.
+    const std::string contentIndent = indentString(output_, base) + indentEnumContent_.text();
     std::string afterBrace = readUpTo(first->getStart());
     if (wsAfterEnumOpenBrace_.isSet() && !isPreprocDirective(first))
+    {
         output_ << KeepBlanks(replaceLeadingWhiteSpace(afterBrace, wsAfterEnumOpenBrace_.text()));
+        if (output_.column() == 0)
+            writeLaidOut(contentIndent);
+    }
     else
-        output_ << afterBrace;
+        writeSource(afterBrace);
 
     // The enumerators are laid out on a stream of their own that continues
     // where the output stands.
     Pellam::OIndentStream side(snapshot());
-    const std::string contentIndent = indentString(side, base) + indentEnumContent_.text();
     const std::string elements = readThrough(last->getEnd());
     {
         ScopedKeepBlanks keep(side, false);

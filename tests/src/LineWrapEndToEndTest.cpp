@@ -3,8 +3,10 @@
 #include "support/SchemeFragment.h"
 
 #include "EngineText.h"
+#include "FormatEngine.h"
 #include "Pellam_ITextDocStream.h"
 #include "VantleConstants.h"
+#include "VantleMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -361,4 +363,29 @@ TEST(LineWrapEndToEnd, NoTestFileGainsALongLine)
                 EXPECT_LE(longLineCount(after, margin), longLineCount(before, margin))
                     << "at " << margin << ":\n" << before << "became:\n" << after;
             }
+}
+
+TEST(LineWrapEndToEnd, TheWrappingStageAsksNoMoreProgressAndWritesOnlyTheWrappedText)
+{
+    class Recording : public Vantle::UpdateFunctor
+    {
+    public:
+        bool operator()(const std::string& format) override
+        {
+            texts.push_back(format);
+            return true;
+        }
+        std::vector<std::string> texts;
+    };
+    const Construct& construct = constructs().front();
+    std::istringstream in(construct.source);
+    std::ostringstream out("unchanged: ", std::ios::ate);
+    DiagnosticList diagnostics;
+    Recording progress;
+    const int result = FormatEngine().format(FormatSettings(wrapScheme(construct.margin), getProtectedRegions()), in,
+                                             out, diagnostics, progress);
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(diagnostics.empty());
+    EXPECT_EQ(progress.texts, (std::vector<std::string>{MSG_ANALYZING_FILE, MSG_FORMATTING_FILE}));
+    EXPECT_EQ(out.str(), "unchanged: " + construct.expected);
 }

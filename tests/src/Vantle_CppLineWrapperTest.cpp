@@ -361,6 +361,19 @@ TEST(CppLineWrapper, Scopes)
          "    }\n"
          "  void   other( );\n"
          "}\n"},
+        {"a linkage block's declarations take GLOBAL_INDENT_CONTENT",
+         wrapScheme(40, {ws(GLOBAL_INDENT_CONTENT, "    ")}),
+         "extern \"C\"\n"
+         "{\n"
+         "// opening\n"
+         "    int open(const char *path, int flags, int mode);\n"
+         "}\n",
+         "extern \"C\"\n"
+         "{\n"
+         "    // opening\n"
+         "    int open(const char *path,\n"
+         "             int flags, int mode);\n"
+         "}\n"},
         {"an empty class body stays as it is",
          wrapScheme(40),
          "class AnEmptyClassWithAVeryLongName : public Base {};\n",
@@ -382,6 +395,32 @@ TEST(CppLineWrapper, Enumerations)
          "{\n"
          "    enum Colour { red, green, blue,\n"
          "      cyan, magenta, yellow };\n"
+         "}\n"},
+        {"enumerators on lines of their own keep their place",
+         wrapScheme(40),
+         "namespace n\n"
+         "{\n"
+         "    enum Colour\n"
+         "    {\n"
+         "        red, green, blue, cyan, magenta, yellow\n"
+         "    };\n"
+         "}\n",
+         "namespace n\n"
+         "{\n"
+         "    enum Colour\n"
+         "    {\n"
+         "        red, green, blue, cyan, magenta,\n"
+         "        yellow\n"
+         "    };\n"
+         "}\n"},
+        {"WS_AFTER_ENUM_OPEN_BRACE opens the first line of enumerators",
+         wrapScheme(40, {ws(WS_AFTER_ENUM_OPEN_BRACE, "\n"), ws(INDENT_ENUM_CONTENT, "  ")}),
+         longEnum,
+         "namespace n\n"
+         "{\n"
+         "    enum Colour {\n"
+         "      red, green, blue, cyan, magenta,\n"
+         "      yellow };\n"
          "}\n"},
         {"with WRAP_STYLE 0 enumerators stay as they are", wrapScheme(40, {number(WRAP_STYLE, 0)}), longEnum,
          longEnum},
