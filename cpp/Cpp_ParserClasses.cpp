@@ -29,6 +29,28 @@ int classKeyOf(int kind)
     return kind == KwStruct ? 1 : kind == KwUnion ? 2 : 0;
 }
 
+// The n-th token ahead that is neither a comment nor a preprocessor line.
+Trn::Token peekCode(Trn::TokenBuffer& tokens, int n)
+{
+    for (int place = 1;; ++place)
+    {
+        const Trn::Token token = tokens.peek(place);
+        if (isEndKind(token.kind()) || (!isTriviaKind(token.kind()) && --n == 0))
+            return token;
+    }
+}
+
+// Called just after an identifier that a ':' follows. "DWORD : 3;" is an
+// unnamed bit-field of a named type, not the label "DWORD :": a width (a
+// number or a name) and the end of the member (';' or the ',' of a further
+// bit-field) follow the ':'. A label is followed by a member declaration.
+bool continuesAsBitField(Trn::TokenBuffer& tokens)
+{
+    const int width = peekCode(tokens, 2).kind();
+    const int after = peekCode(tokens, 3).kind();
+    return (width == Number || width == Identifier) && (after == Semicolon || after == Comma);
+}
+
 } // namespace
 
 ClassDeclNode* Parser::parseClassDecl(Trn::TokenBuffer& decl)
@@ -283,7 +305,8 @@ bool Parser::parseClassMember(Trn::TokenBuffer& decl, ClassBodyNode& body)
         addText("Namespace declaration illegal inside class declaration.", token.start());
         return true;
     }
-    const bool label = isAccessKeyword(kind) || (kind == Identifier && peekPastTrivia(decl).kind() == Colon);
+    const bool label = isAccessKeyword(kind)
+                       || (kind == Identifier && peekPastTrivia(decl).kind() == Colon && !continuesAsBitField(decl));
     decl.unget();
     if (label)
         body.add(parseAccessSpec(decl));

@@ -99,7 +99,7 @@ bool startsWithDirective(const Cpp::SyntaxNode* node)
     return startsWithDirective(interior->child(0));
 }
 
-std::vector<std::string::size_type> semicolonsAtDepthZero(const std::string& text)
+std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, int kind)
 {
     // Token positions are lines and columns; the offsets of the line starts
     // turn them back into offsets of the text.
@@ -115,6 +115,13 @@ std::vector<std::string::size_type> semicolonsAtDepthZero(const std::string& tex
     {
         cursor.advance();
         const Trn::Token token = cursor.current();
+        if (token.kind() == kind)
+        {
+            const int line = token.start().line();
+            if (depth == 0 && line >= 1 && line <= static_cast<int>(lineStarts.size()) && token.start().column() >= 1)
+                found.push_back(lineStarts[line - 1] + token.start().column() - 1);
+            continue;
+        }
         switch (token.kind())
         {
         case Cpp::LParen:
@@ -127,13 +134,6 @@ std::vector<std::string::size_type> semicolonsAtDepthZero(const std::string& tex
         case Cpp::RBrace:
             --depth;
             break;
-        case Cpp::Semicolon:
-        {
-            const int line = token.start().line();
-            if (depth == 0 && line >= 1 && line <= static_cast<int>(lineStarts.size()) && token.start().column() >= 1)
-                found.push_back(lineStarts[line - 1] + token.start().column() - 1);
-            break;
-        }
         default:
             break;
         }

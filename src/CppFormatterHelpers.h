@@ -46,7 +46,7 @@ void respaceBracketed(std::string& text, const WhiteSpaceValue& afterOpen, const
 // first must start a line.
 bool startsWithDirective(const Cpp::SyntaxNode* node);
 
-// The offsets in text of the ';' tokens outside every pair of parentheses,
-// brackets and braces; a ';' in a literal or a comment is no token of its
-// own and is never counted.
-std::vector<std::string::size_type> semicolonsAtDepthZero(const std::string& text);
+// The offsets in text of the tokens of that kind (a ';', a ',', an '=')
+// outside every pair of parentheses, brackets and braces; a character in a
+// literal or a comment is no token of its own and is never counted.
+std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, int kind);

@@ -366,6 +366,25 @@ int CppFormatter::indentWidth()
     return columnAfter(output_.indent(), 0, tabSize_);
 }
 
+void CppFormatter::markLabelLine()
+{
+    labelLine_ = output_.line();
+    labelLineColumn_ = indentWidth();
+}
+
+int CppFormatter::startColumn(int column)
+{
+    if (output_.line() != labelLine_)
+        return column;
+    labelLine_ = 0;
+    return labelLineColumn_;
+}
+
+bool CppFormatter::marksBindToName(const std::string& text) const
+{
+    return (endsWithAsterisk(text) && asteriskAnchor_ == 1) || (endsWithAmpersand(text) && ampersandAnchor_ == 1);
+}
+
 bool CppFormatter::splitAnchoredMarks(std::string& text, std::string& tail) const
 {
     tail.clear();

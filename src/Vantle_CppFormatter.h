@@ -8,6 +8,7 @@
 #include "Vantle_PropertySet.h"
 #include "WhiteSpaceValue.h"
 
+#include <functional>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -139,6 +140,15 @@ private:
     // joined to it, whatever the column arithmetic gives.
     void writeNameColumn(const OffsetMap& offsets, const Cpp::SyntaxNode& node, const std::string& tail, bool hangs);
     int indentWidth();
+    // Records that a label ends on the current output line: the first
+    // construct that starts on that line (a member after "public:", a
+    // statement after "case 1:") is laid out from the indentation of the
+    // line, where it would stand on a line of its own, not from its own
+    // column in the middle of the line.
+    void markLabelLine();
+    // The column a construct whose first character was just written at
+    // column lays itself out from.
+    int startColumn(int column);
 
     // White-space machinery (Vantle_CppFormatterBodies.cpp).
     void flushPendingWhiteSpace(const Cpp::SyntaxNode& node);
@@ -158,7 +168,14 @@ private:
     static std::string lineSafe(const std::string& whiteSpace, const Cpp::SyntaxNode* next);
 
     // Statements (Vantle_CppFormatterStatements.cpp).
-    void emitParenthesized(std::string& text, const WhiteSpaceValue* typeWhiteSpace);
+    void emitParenthesized(std::string& text, const std::function<std::string(const std::string&)>& layOut);
+    // The text between the parentheses of a for, laid out as it stands at
+    // like. Its first clause may declare ("const char* p = s"): up to its
+    // first '=' (or the ':' of a range-based for) it is laid out as a
+    // declaration type, with the data declarations' white space between
+    // type and name; the initializer, the condition and the increment are
+    // expressions, whose '*' and '&' are operators.
+    std::string layOutForHead(const std::string& text, const IndentSettings& like);
     void emitForClauses(std::string& text, int afterOpen);
 
     // Lists and templates (Vantle_CppFormatterLists.cpp).
@@ -175,6 +192,11 @@ private:
 
     // Data declarations (Vantle_CppFormatterData.cpp).
     std::string respaceDeclaratorSuffix(const std::string& text);
+    // The declarators of a data declaration from its name on. The first is
+    // laid out as a declaration type; a further one after a ',' ("int *p,
+    // *q;") has no type before its marks, so the text from the first ','
+    // on is laid out as an expression, which keeps each mark with its name.
+    std::string layOutDeclarators(const std::string& text);
     bool dataNamesAligned() const;
     int emitAlignedDataType(Cpp::DataDeclNode& node);
     int emitDataType(Cpp::DataDeclNode& node, bool namesAligned);
@@ -188,6 +210,8 @@ private:
     // Splits the trailing '*' or '&' run of a type text off into tail when
     // its anchor puts it before the name; tells whether it then hangs.
     bool splitAnchoredMarks(std::string& text, std::string& tail) const;
+    // The text ends with a '*' or '&' that its anchor binds to the name.
+    bool marksBindToName(const std::string& text) const;
 
     PropertySet properties_;
     Pellam::ITextDocStream input_;
@@ -304,6 +328,9 @@ private:
     // line tokens on lines of their own.
     const Cpp::SyntaxNode* previousChild_ = nullptr;
     const Cpp::SyntaxNode* nextChild_ = nullptr;
+    // The output line a label ended and the indentation of that line.
+    int labelLine_ = 0;
+    int labelLineColumn_ = 0;
     bool inputComplete_ = true;
     // The last character the emits took from the input; a line end before
     // anything was read.

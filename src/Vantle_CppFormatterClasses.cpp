@@ -51,7 +51,7 @@ void CppFormatter::emit(Cpp::NamespaceDeclNode& node)
         return;
     }
     copyThrough(head->getStart());
-    ScopedIndent column(indentColumns_, lastColumn(output_.column()));
+    ScopedIndent column(indentColumns_, startColumn(lastColumn(output_.column())));
     head->accept(*this);
     if (body != nullptr)
     {
@@ -82,7 +82,7 @@ void CppFormatter::emit(Cpp::ClassDeclNode& node)
         if (!templateColumn)
         {
             copyThrough(head->getStart());
-            column = lastColumn(output_.column());
+            column = startColumn(lastColumn(output_.column()));
         }
         head->accept(*this);
         if (body != nullptr)
@@ -164,8 +164,12 @@ void CppFormatter::emit(Cpp::AccessSpecNode& node)
     }
 
     const std::string label = readThrough(node.getEnd());
-    ScopedIndentString labelIndent(output_, indentString(output_, indentColumns_.top()) + indentAccessSpecLabel_.text());
-    output_ << label;
+    {
+        ScopedIndentString labelIndent(output_,
+                                       indentString(output_, indentColumns_.top()) + indentAccessSpecLabel_.text());
+        output_ << label;
+    }
+    markLabelLine();
 }
 
 } // namespace Vantle

@@ -7,18 +7,22 @@
 #include "Cpp_DataDeclNode.h"
 #include "Cpp_ExprNode.h"
 #include "Cpp_IdNode.h"
+#include "Cpp_TokenKind.h"
 #include "Cpp_TypeNode.h"
 #include "CppFormatterHelpers.h"
 #include "EngineText.h"
 #include "IndentSettings.h"
+#include "Pellam_OIndentStream.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "TextPredicates.h"
+#include "Verbatim.h"
 #include "WhiteSpaceEdits.h"
 
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <vector>
 
 namespace Vantle {
 
@@ -54,7 +58,21 @@ void CppFormatter::emit(Cpp::DataDeclNode& node)
         emitDataInitializer(node, namesAligned, column);
 
     // Whatever is left: the name when it was not written yet, and the ';'.
-    writeVerbatim(formatAsType(readThrough(node.getEnd()), wsAfterDdTypeId_));
+    writeVerbatim(layOutDeclarators(readThrough(node.getEnd())));
+}
+
+std::string CppFormatter::layOutDeclarators(const std::string& text)
+{
+    const std::vector<std::string::size_type> commas = tokensAtDepthZero(text, Cpp::Comma);
+    if (commas.empty())
+        return formatAsType(text, wsAfterDdTypeId_);
+    // Laid out piece by piece on a scratch stream that stands where the
+    // output does, so that each piece knows its column.
+    Pellam::OIndentStream pieces{IndentSettings(output_)};
+    pieces << Verbatim(formatAsType(text.substr(0, commas.front()), wsAfterDdTypeId_));
+    pieces << Verbatim(exprFormatter_.format(text.substr(commas.front()), IndentSettings(pieces)));
+    pieces.flush();
+    return pieces.str();
 }
 
 // The type of a declaration whose name goes to the aligned name column.
@@ -84,7 +102,7 @@ int CppFormatter::emitAlignedDataType(Cpp::DataDeclNode& node)
     {
         ScopedKeepBlanks keep(output_, true);
         ScopedIndentString noIndent(output_, "");
-        column = writeThroughFirstNonBlank(output_, text);
+        column = startColumn(writeThroughFirstNonBlank(output_, text));
     }
     output_ << text;
     if (aligned)
@@ -107,9 +125,12 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned)
     if (laidOut)
     {
         copyUpTo(type->getStart());
-        const std::string read = readUpTo(target);
+        // Without a name (an unnamed bit-field "DWORD : 3;") the white
+        // space after the type is the one before the width's ':', which
+        // the initializer step places: the type is read through its end.
+        const std::string read = id != nullptr ? readUpTo(target) : readThrough(type->getEnd());
         text = formatAsType(read, wsAfterDdTypeId_);
-        if (!endsWithAsterisk(read) && !endsWithAmpersand(read) && wsAfterDdTypeId_.isSet())
+        if (id != nullptr && !endsWithAsterisk(read) && !endsWithAmpersand(read) && wsAfterDdTypeId_.isSet())
         {
             std::string whiteSpace = wsAfterDdTypeId_.text();
             // Aligned initializers need the declaration on one line.
@@ -130,11 +151,11 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned)
         {
             ScopedKeepBlanks keep(output_, true);
             ScopedIndentString noIndent(output_, "");
-            column = writeThroughFirstNonBlank(output_, text);
+            column = startColumn(writeThroughFirstNonBlank(output_, text));
         }
         else
         {
-            column = writeThroughFirstNonBlank(output_, text);
+            column = startColumn(writeThroughFirstNonBlank(output_, text));
         }
         if (node.expr() != nullptr && namesAligned)
             trimTrailingWhiteSpace(text);
@@ -157,7 +178,7 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
     {
         std::string text = readUpTo(expr->getStart());
         trimTrailingWhiteSpace(text);
-        output_ << formatAsType(text, wsAfterDdTypeId_);
+        output_ << layOutDeclarators(text);
         writePadding(initializerPadding(node, namesAligned));
     }
     else
@@ -173,7 +194,7 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
             trimTrailingWhiteSpace(text);
             text += wsBetweenExprOpOperands_.text();
         }
-        output_ << respaceDeclaratorSuffix(formatAsType(text, wsAfterDdTypeId_));
+        output_ << respaceDeclaratorSuffix(layOutDeclarators(text));
     }
 
     std::string text = readThrough(expr->getEnd());
@@ -189,6 +210,9 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
         indentGuard = std::make_unique<ScopedIndentString>(output_, indentString(output_, column));
     }
 
+    // The initializer is an expression, not a declaration type: a '*' or
+    // '&' in it is an operator ("= &x", "= a * b"), never a declarator
+    // mark for the anchors to place.
     std::string result;
     if (startsWithParen(text))
     {
@@ -196,12 +220,12 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
         // the layout and taken off again.
         const IndentSettings call(output_.indent(), output_.keepLeadingBlanks(), output_.mode(), output_.tabSize(),
                                   output_.line(), std::max(output_.column() - 1, 0));
-        result = exprFormatter_.formatAsType("f" + text, call, wsAfterDdTypeId_);
+        result = exprFormatter_.format("f" + text, call);
         result.erase(0, 1);
     }
     else
     {
-        result = formatAsType(text, wsAfterDdTypeId_);
+        result = format(text);
     }
     if (alignDdInitializers_)
         result.erase(0, std::find_if_not(result.begin(), result.end(), isBlank) - result.begin());

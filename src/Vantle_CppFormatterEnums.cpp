@@ -48,7 +48,7 @@ void CppFormatter::emit(Cpp::EnumDeclNode& node)
     if (head != nullptr)
     {
         copyThrough(head->getStart());
-        column = lastColumn(output_.column());
+        column = startColumn(lastColumn(output_.column()));
         head->accept(*this);
         if (body != nullptr)
             push(wsBeforeEnumOpenBrace_);
@@ -147,7 +147,7 @@ void CppFormatter::emit(Cpp::LinkageBlockNode& node)
     if (Cpp::ExprNode* expr = node.expr())
     {
         copyThrough(expr->getStart());
-        column = lastColumn(output_.column());
+        column = startColumn(lastColumn(output_.column()));
         expr->accept(*this);
         // The one-declaration form has no brace to place white space before.
         if (body != nullptr && hasBraces(*body))
@@ -174,19 +174,22 @@ void CppFormatter::emit(Cpp::FunctionPtrDeclNode& node)
         if (type != nullptr)
             copyUpTo(type->getStart());
         std::string typeText = readUpTo(id->getStart());
+        // The declarator "(*f)" stands where a data declaration's name
+        // does: a '*' or '&' that the anchors bind to the type is followed
+        // by the same white space as there ("char* (*f)", never "char*(*f)").
         if (type != nullptr)
-            typeText = formatAsType(typeText, EMPTY_WS);
+            typeText = formatAsType(typeText, wsAfterDdTypeId_);
         std::string idText = readThrough(id->getEnd());
         respaceBracketed(idText, wsAfterFnOpenParen_, wsBeforeFnCloseParen_);
         if (type != nullptr && !typeText.empty())
         {
-            column = writeThroughFirstNonBlank(output_, typeText);
+            column = startColumn(writeThroughFirstNonBlank(output_, typeText));
             output_ << typeText;
         }
         else
         {
             output_ << typeText;
-            column = writeThroughFirstNonBlank(output_, idText);
+            column = startColumn(writeThroughFirstNonBlank(output_, idText));
         }
         output_ << idText;
     }
@@ -218,7 +221,7 @@ void CppFormatter::emit(Cpp::AsmNode& node)
     if (text != nullptr)
     {
         copyThrough(text->getStart());
-        column = lastColumn(output_.column());
+        column = startColumn(lastColumn(output_.column()));
         text->accept(*this);
     }
     ScopedIndent asmColumn(indentColumns_, column);

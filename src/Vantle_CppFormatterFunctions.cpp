@@ -85,7 +85,10 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
         }
         else
         {
-            if (returnType != nullptr && wsAfterFnDefnReturnType_.isSet())
+            // A '*' or '&' that its anchor binds to the name ends the laid-out
+            // text, which already holds the type-to-name white space before
+            // it: the key's white space would come between mark and name.
+            if (returnType != nullptr && wsAfterFnDefnReturnType_.isSet() && !(laidOut && marksBindToName(text)))
                 replaceTrailingWhiteSpace(text, wsAfterFnDefnReturnType_.text());
             if (returnType != nullptr)
                 column = writeHeadText(text, writeFirstChar, laidOut, column);
@@ -95,7 +98,7 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
 
         copyThrough(id->getStart());
         if (returnType == nullptr && !templateColumn)
-            column = lastColumn(output_.column());
+            column = startColumn(lastColumn(output_.column()));
         copyThrough(id->getEnd());
     }
 
@@ -130,11 +133,11 @@ int CppFormatter::writeHeadText(std::string& text, bool writeFirstChar, bool lai
         {
             ScopedKeepBlanks keep(output_, true);
             ScopedIndentString noIndent(output_, "");
-            column = writeThroughFirstNonBlank(output_, text);
+            column = startColumn(writeThroughFirstNonBlank(output_, text));
         }
         else
         {
-            column = writeThroughFirstNonBlank(output_, text);
+            column = startColumn(writeThroughFirstNonBlank(output_, text));
         }
     }
     output_ << text;

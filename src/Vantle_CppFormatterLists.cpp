@@ -49,19 +49,33 @@ void CppFormatter::emitList(const Cpp::InteriorNode& list, const WhiteSpaceValue
 
     std::unique_ptr<ScopedKeepBlanks> keep;
     std::unique_ptr<ScopedIndentString> indentGuard;
-    if (breakBefore || breakAfter)
-    {
-        // Continuation lines start under the first element.
-        copyThrough(list.child(0)->getStart());
-        const int alignColumn = lastColumn(output_.column());
+    // Continuation lines start under the first element.
+    int alignColumn = 0;
+    const auto alignContinuationLines = [&] {
         keep = std::make_unique<ScopedKeepBlanks>(output_, false);
         indentGuard = std::make_unique<ScopedIndentString>(output_, indentString(output_, alignColumn));
+    };
+    if (breakBefore || breakAfter)
+    {
+        copyThrough(list.child(0)->getStart());
+        alignColumn = lastColumn(output_.column());
+        alignContinuationLines();
     }
     else if (indent.isSet())
     {
         keep = std::make_unique<ScopedKeepBlanks>(output_, false);
         indentGuard = std::make_unique<ScopedIndentString>(output_, indent.text());
     }
+    else
+    {
+        // Where the first element's first character will stand: a line
+        // start takes the indent string first.
+        alignColumn = output_.column() > 0 ? output_.column() : indentWidth();
+    }
+    // A list kept on one line by its white-space values still breaks after
+    // a // comment or around a directive between two elements; the element
+    // after the break stands under the first one.
+    const bool alignsBrokenLines = !keep && (beforeComma.isSet() || between.isSet());
 
     for (int i = 0; i < count; ++i)
     {
@@ -85,6 +99,8 @@ void CppFormatter::emitList(const Cpp::InteriorNode& list, const WhiteSpaceValue
             // A directive must start a line.
             after = &NEWLINE_WS;
         }
+        if (alignsBrokenLines && !keep && (containsNewline(separator) || isPreprocDirective(next)))
+            alignContinuationLines();
         writeVerbatim(exprFormatter_.formatAlignedList(separator, Cpp::Comma, beforeComma, *after,
                                                        IndentSettings(output_)));
     }
@@ -145,7 +161,7 @@ void CppFormatter::emit(Cpp::TemplateNode& node)
     // second head before that declaration keeps the first one's column.
     if (!templateIndentPushed_)
     {
-        indentColumns_.push(lastColumn(output_.column()));
+        indentColumns_.push(startColumn(lastColumn(output_.column())));
         templateIndentPushed_ = true;
     }
     if (const Cpp::ParameterListNode* parameters = node.parameters())

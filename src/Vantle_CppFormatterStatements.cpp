@@ -15,12 +15,19 @@
 #include "CppFormatterHelpers.h"
 #include "EngineText.h"
 #include "IndentSettings.h"
+#include "Pellam_OIndentStream.h"
 #include "NodePredicates.h"
 #include "ScopedIndent.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "TextPredicates.h"
+#include "Verbatim.h"
 #include "WhiteSpaceEdits.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace Vantle {
 
@@ -51,6 +58,16 @@ bool isCommentOrDirective(const Cpp::SyntaxNode* node)
     return isCommentNode(node) || isPreprocDirective(node);
 }
 
+bool isBlockNode(const Cpp::SyntaxNode* node)
+{
+    return dynamic_cast<const Cpp::BlockNode*>(node) != nullptr;
+}
+
+bool isBlank(const std::string& text)
+{
+    return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
+}
+
 } // namespace
 
 void CppFormatter::emit(Cpp::KeywordNode& node)
@@ -61,6 +78,7 @@ void CppFormatter::emit(Cpp::KeywordNode& node)
 void CppFormatter::emit(Cpp::LabelNode& node)
 {
     copyThrough(node.getEnd());
+    markLabelLine();
 }
 
 void CppFormatter::emit(Cpp::BlockNode& node)
@@ -70,9 +88,14 @@ void CppFormatter::emit(Cpp::BlockNode& node)
     if (globalWsBeforeOpenBrace_.isSet())
     {
         std::string whiteSpace = globalWsBeforeOpenBrace_.text();
-        if (!whiteSpace.empty() && whiteSpace.front() == '\n' && output_.column() == 0)
+        const bool lineStart = output_.column() == 0;
+        if (!whiteSpace.empty() && whiteSpace.front() == '\n' && lineStart)
             whiteSpace.erase(0, 1);
         std::string gap = readUpTo(node.getStart());
+        // Blanks without a line break, written at a line start, would only
+        // push the brace right of its indentation.
+        if (lineStart && isBlank(gap) && !containsNewline(whiteSpace))
+            whiteSpace.clear();
         replaceTrailingWhiteSpace(gap, whiteSpace);
         writeKeepingBlanks(gap);
     }
@@ -97,7 +120,7 @@ void CppFormatter::emit(Cpp::CtrlStmtNode& node)
     else
     {
         copyThrough(node.getStart());
-        column = lastColumn(output_.column());
+        column = startColumn(lastColumn(output_.column()));
     }
     ScopedIndent statementColumn(indentColumns_, column);
 
@@ -183,8 +206,10 @@ void CppFormatter::emit(Cpp::CtrlSubStmtHeadNode& node)
     const int kind = node.keyword() != nullptr ? node.keyword()->kind() : Cpp::EndOfInput;
     if (kind == Cpp::KwFor)
         emitForClauses(text, afterOpen);
+    else if (kind == Cpp::KwCatch)
+        emitParenthesized(text, [this](const std::string& inside) { return formatAsType(inside, wsAfterParamTypeId_); });
     else
-        emitParenthesized(text, kind == Cpp::KwCatch ? &wsAfterParamTypeId_ : nullptr);
+        emitParenthesized(text, [this](const std::string& inside) { return format(inside); });
 
     // A closing parenthesis put on a line of its own stands under the
     // opening one.
@@ -194,9 +219,8 @@ void CppFormatter::emit(Cpp::CtrlSubStmtHeadNode& node)
 
 // The text between the parentheses of a head, laid out with the
 // parenthesis white space (continuation lines then line up after the
-// opening parenthesis) and formatted as an expression, or as a type with
-// typeWhiteSpace between type and name when that is given.
-void CppFormatter::emitParenthesized(std::string& text, const WhiteSpaceValue* typeWhiteSpace)
+// opening parenthesis) and then by layOut, as it stands at the output.
+void CppFormatter::emitParenthesized(std::string& text, const std::function<std::string(const std::string&)>& layOut)
 {
     const int afterOpen = output_.column();
     const bool spaced = wsAfterCsOpenParen_.isSet() || wsBeforeCsCloseParen_.isSet();
@@ -208,20 +232,47 @@ void CppFormatter::emitParenthesized(std::string& text, const WhiteSpaceValue* t
         replaceLeadingWhiteSpace(text, wsAfterCsOpenParen_.text());
     else if (wsBeforeCsCloseParen_.isSet())
         replaceTrailingWhiteSpace(text, wsBeforeCsCloseParen_.text());
-    writeVerbatim(typeWhiteSpace != nullptr ? formatAsType(text, *typeWhiteSpace) : format(text));
+    writeVerbatim(layOut(text));
+}
+
+std::string CppFormatter::layOutForHead(const std::string& text, const IndentSettings& like)
+{
+    const std::vector<std::string::size_type> semicolons = tokensAtDepthZero(text, Cpp::Semicolon);
+    const std::string::size_type clauseEnd = semicolons.empty() ? text.size() : semicolons.front();
+    const std::string firstClause = text.substr(0, clauseEnd);
+    std::string::size_type nameEnd = clauseEnd;
+    for (const int kind : {Cpp::Assign, Cpp::Colon})
+    {
+        const std::vector<std::string::size_type> found = tokensAtDepthZero(firstClause, kind);
+        if (!found.empty())
+            nameEnd = std::min(nameEnd, found.front());
+    }
+
+    std::string declaration = exprFormatter_.formatAsType(text.substr(0, nameEnd), like, wsAfterDdTypeId_);
+    // The '=' or ':' after the name is spaced as an operator.
+    if (nameEnd < clauseEnd && wsBetweenExprOpOperands_.isSet() && !isBlank(declaration))
+        replaceTrailingWhiteSpace(declaration, wsBetweenExprOpOperands_.text());
+    // Laid out piece by piece on a scratch stream that stands where the
+    // text will, so that each piece knows its column.
+    Pellam::OIndentStream pieces{like};
+    pieces << Verbatim(declaration);
+    pieces << Verbatim(exprFormatter_.format(text.substr(nameEnd), IndentSettings(pieces)));
+    pieces.flush();
+    return pieces.str();
 }
 
 void CppFormatter::emitForClauses(std::string& text, int afterOpen)
 {
     const IndentSettings fromLineStart("", true, output_.mode(), tabSize_, 1, 0);
-    std::string clauses = exprFormatter_.formatAsType(text, fromLineStart, EMPTY_WS);
+    std::string clauses = layOutForHead(text, fromLineStart);
     // The clauses are split at the semicolons of the head itself, never at
     // one inside a nested pair of brackets.
-    const std::vector<std::string::size_type> semicolons = semicolonsAtDepthZero(clauses);
+    const std::vector<std::string::size_type> semicolons = tokensAtDepthZero(clauses, Cpp::Semicolon);
     const bool clausesSpaced = alignCsForClausesLeft_ || wsBetweenCsForClauses_.isSet();
     if (!clausesSpaced || semicolons.size() < 2)
     {
-        emitParenthesized(clauses, &EMPTY_WS);
+        emitParenthesized(clauses,
+                          [this](const std::string& inside) { return layOutForHead(inside, IndentSettings(output_)); });
         return;
     }
 
@@ -232,7 +283,7 @@ void CppFormatter::emitForClauses(std::string& text, int afterOpen)
     const std::string beforeCloseText = wsBeforeCsCloseParen_.isSet() ? wsBeforeCsCloseParen_.text() : std::string();
 
     ScopedIndentString statementIndent(output_, indentString(output_, indentColumns_.top()));
-    std::string clause1 = formatAsType(clauses.substr(0, first + 1), EMPTY_WS);
+    std::string clause1 = layOutForHead(clauses.substr(0, first + 1), IndentSettings(output_));
     replaceSurroundingWhiteSpace(clause1, afterOpenText, "");
 
     std::string continuation;
@@ -252,10 +303,12 @@ void CppFormatter::emitForClauses(std::string& text, int afterOpen)
     }
     ScopedIndentString continuationIndent(output_, continuation);
 
-    writeVerbatim(formatAsType(clause1, EMPTY_WS));
+    writeVerbatim(clause1);
     std::string clause2 = clauses.substr(first + 1, last - first);
-    output_ << replaceSurroundingWhiteSpace(clause2, between, "");
-    std::string clause3 = formatAsType(clauses.substr(last + 1), EMPTY_WS);
+    // An empty condition takes no white space before its ';': "for (;;)".
+    const bool emptyCondition = isBlank(clause2.substr(0, clause2.size() - 1));
+    output_ << replaceSurroundingWhiteSpace(clause2, emptyCondition ? std::string() : between, "");
+    std::string clause3 = format(clauses.substr(last + 1));
     output_ << replaceSurroundingWhiteSpace(clause3, between, beforeCloseText);
 }
 
@@ -272,7 +325,10 @@ void CppFormatter::emit(Cpp::CaseNode& node)
                                                          : output_.indent());
         copyThrough(node.getEnd());
     }
-    if (wsAfterCsCaseLabels_.isSet())
+    markLabelLine();
+    // A block after the label places its brace by its own value.
+    const bool blockPlacesBrace = globalWsBeforeOpenBrace_.isSet() && isBlockNode(nextChild_);
+    if (wsAfterCsCaseLabels_.isSet() && !blockPlacesBrace)
         writeKeepingBlanks(lineSafe(wsAfterCsCaseLabels_.text(), nextChild_));
 }
 

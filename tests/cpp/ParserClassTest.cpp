@@ -140,6 +140,22 @@ Class 1:1-1:26
          R"~(
 0@1:18 Expected ':' Found: Foo
 )~"},
+        // A name, ':' and a width ended by ';' or ',' is an unnamed
+        // bit-field of a named type, not a label.
+        {"struct S { DWORD : 8; T : /* w */ N, b : 2; };",
+         R"~(
+Class 1:1-1:46
+  ClassHead 1:1-1:8
+    ClassName key=1 "struct S" 1:1-1:8
+  ClassBody 1:10-1:45
+    Data 1:12-1:21
+      Type "DWORD" 1:12-1:16
+      Expr ": 8" 1:18-1:21
+    Data 1:23-1:43
+      Type "T" 1:23-1:23
+      Expr ": N , b : 2" 1:25-1:43
+)~",
+         ""},
     });
 }
 

@@ -280,8 +280,7 @@ Class 1:1-1:30
     });
 }
 
-// An unnamed bit-field of a named type, on the routine itself (a class body
-// takes "T :" for a label before it gets there).
+// An unnamed bit-field of a named type, on the routine itself.
 TEST(ParserDataDecls, UnnamedBitFieldOfANamedType)
 {
     LexedTokens head("T : 3;");

@@ -61,6 +61,27 @@ const Vantle::PropertySet functionScheme = withEntries(classScheme, {
                                                                         ws(WS_AFTER_TP_CLOSE_BRACKET, "\n"),
                                                                     });
 
+// '*' and '&' bound to the type with nothing between them and the type
+// ("char* p"), one blank around binary operators.
+const Vantle::PropertySet anchoredToType = schemeOf({
+    number(ASTERISK_ANCHOR, 0),
+    number(AMPERSAND_ANCHOR, 0),
+    ws(WS_BETWEEN_ASTERISK_ANCHOR, ""),
+    ws(WS_BETWEEN_AMPERSAND_ANCHOR, ""),
+    ws(WS_AFTER_DD_TYPE_ID, " "),
+    ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "),
+});
+
+// '*' and '&' bound to the name ("char *p").
+const Vantle::PropertySet anchoredToName = schemeOf({
+    number(ASTERISK_ANCHOR, 1),
+    number(AMPERSAND_ANCHOR, 1),
+    ws(WS_BETWEEN_ASTERISK_ANCHOR, ""),
+    ws(WS_BETWEEN_AMPERSAND_ANCHOR, ""),
+    ws(WS_AFTER_FN_DECL_RETURN_TYPE, " "),
+    ws(WS_AFTER_FN_DEFN_RETURN_TYPE, " "),
+});
+
 // Names aligned in columns of tab stops four apart, written with spaces.
 Vantle::PropertySet aligned(const std::string& key, std::initializer_list<SchemeEntry> more = {})
 {
@@ -449,6 +470,39 @@ const Case cases[] = {
     {"initializer continuation lines indented from the declaration",
      schemeOf({ws(LEFT_MARGIN, ""), ws(INDENT_FN_CONTENT, "    "), ws(INDENT_DD_CONTENT, "    ")}),
      "void g()\n{\n        int n = f(a,\n  b);\n}\n", "void g()\n{\n    int n = f(a,\n      b);\n}\n"},
+    {"an unnamed bit-field of a named type is a member, its width one operator blank after the type",
+     withEntries(classScheme, {ws(WS_AFTER_DD_TYPE_ID, " "), ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}),
+     "struct L\n{\n    int a;\n    DWORD   : 3;\n  unsigned   : 4;\n};\n",
+     "struct L\n{\n    int a;\n    DWORD : 3;\n    unsigned : 4;\n};\n"},
+    {"an initializer is an expression: its '*' and '&' are operators, not declarator marks", anchoredToType,
+     "int *p = &x;\nint y = *p * 2;\nint h = a & b;\nvoid f() { Foo z(a * b, &c); }\n",
+     "int* p = &x;\nint y = *p * 2;\nint h = a & b;\nvoid f() { Foo z(a * b, &c); }\n"},
+    {"a further declarator keeps its mark with its name", anchoredToType,
+     "int *p, *q;\nint a, *b = 0;\nchar *s[3], **t;\n", "int* p, *q;\nint a, *b = 0;\nchar* s[3], **t;\n"},
+    {"a function pointer's declarator never touches a '*' bound to the type", anchoredToType,
+     "char *(*f)(int);\ntypedef const char* (*G)(int);\nint(*h)(int);\n",
+     "char* (*f)(int);\ntypedef const char* (*G)(int);\nint(*h)(int);\n"},
+    {"a function's '*' or '&' bound to the name stays with it in definitions as in declarations", anchoredToName,
+     "Value* find(int k);\nValue* find(int k) { }\nValue&  get() { }\n",
+     "Value *find(int k);\nValue *find(int k) { }\nValue &get() { }\n"},
+    {"a return type on a line of its own takes the marks along",
+     withEntries(anchoredToName, {ws(WS_AFTER_FN_DEFN_RETURN_TYPE, "\n")}), "Value* find(int k) { }\n",
+     "Value*\nfind(int k) { }\n"},
+    {"an element after a // comment in a list kept on one line stands under the first element", functionScheme,
+     "C::C(int s) : a(s),   // note\nc(0), d(1) { }\nclass K {\n    void f(int a, // first\nint b);\n};\n",
+     "C::C(int s)\n"
+     "    : a(s),   // note\n"
+     "      c(0), d(1)\n"
+     "{\n"
+     "}\n"
+     "class K\n"
+     "{\n"
+     "    void f(int a, // first\n"
+     "           int b);\n"
+     "};\n"},
+    {"a member on its label's line is laid out from the members' indentation", functionScheme,
+     "class A\n{\npublic:int f()\n{\nreturn 1;\n}\n};\n",
+     "class A\n{\npublic:int f()\n    {\n        return 1;\n    }\n};\n"},
     {"function pointers",
      schemeOf({ws(WS_AFTER_FN_OPEN_PAREN, ""), ws(WS_BEFORE_FN_CLOSE_PAREN, ""), ws(WS_BEFORE_FN_COMMA, ""),
                ws(WS_BETWEEN_FN_PARAMS, " ")}),

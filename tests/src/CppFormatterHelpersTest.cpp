@@ -6,6 +6,7 @@
 #include "Cpp_ClassHeadNode.h"
 #include "Cpp_ExprNode.h"
 #include "Cpp_PreprocDirectiveNode.h"
+#include "Cpp_TokenKind.h"
 #include "WhiteSpaceValue.h"
 
 #include <gtest/gtest.h>
@@ -153,17 +154,21 @@ TEST(FormatterHelpers, StartsWithDirective)
     EXPECT_FALSE(startsWithDirective(&statement));
 }
 
-TEST(FormatterHelpers, SemicolonsAtDepthZeroAreTokens)
+TEST(FormatterHelpers, TokensAtDepthZero)
 {
     using Offsets = std::vector<std::string::size_type>;
-    EXPECT_EQ(semicolonsAtDepthZero("int i = 0; i < n; ++i"), (Offsets{9, 16}));
-    EXPECT_EQ(semicolonsAtDepthZero(";;"), (Offsets{0, 1}));
+    const auto semicolonsAt = [](const std::string& text) { return tokensAtDepthZero(text, Cpp::Semicolon); };
+    EXPECT_EQ(semicolonsAt("int i = 0; i < n; ++i"), (Offsets{9, 16}));
+    EXPECT_EQ(semicolonsAt(";;"), (Offsets{0, 1}));
     // Semicolons in literals, comments and nested brackets are not clause
     // ends.
-    EXPECT_EQ(semicolonsAtDepthZero("p = \";\"; *p != ';'; /* ; */ ++p"), (Offsets{7, 18}));
-    EXPECT_EQ(semicolonsAtDepthZero("a = f([]{ x; y; }); b;\n // ;\n c"), (Offsets{18, 21}));
+    EXPECT_EQ(semicolonsAt("p = \";\"; *p != ';'; /* ; */ ++p"), (Offsets{7, 18}));
+    EXPECT_EQ(semicolonsAt("a = f([]{ x; y; }); b;\n // ;\n c"), (Offsets{18, 21}));
     // Offsets count across lines.
-    EXPECT_EQ(semicolonsAtDepthZero("a;\n\tb;\nc"), (Offsets{1, 5}));
-    EXPECT_TRUE(semicolonsAtDepthZero("auto x : xs").empty());
-    EXPECT_TRUE(semicolonsAtDepthZero("").empty());
+    EXPECT_EQ(semicolonsAt("a;\n\tb;\nc"), (Offsets{1, 5}));
+    EXPECT_TRUE(semicolonsAt("auto x : xs").empty());
+    EXPECT_TRUE(semicolonsAt("").empty());
+    // Other kinds alike; "==" and "+=" are tokens of their own.
+    EXPECT_EQ(tokensAtDepthZero("p, f(a, b), q[1, 2], *r", Cpp::Comma), (Offsets{1, 10, 19}));
+    EXPECT_EQ(tokensAtDepthZero("a == b += c = d", Cpp::Assign), (Offsets{12}));
 }

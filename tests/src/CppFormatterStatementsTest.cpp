@@ -91,6 +91,21 @@ const std::string forStatements = "void f()\n"
                                   "    for (auto x : xs) use(x);\n"
                                   "}\n";
 
+// '*' bound to the type ("char* p") in a for head, with a condition and an
+// increment that multiply.
+const std::string pointerLoops = "void f()\n"
+                                 "{\n"
+                                 "    for (const char *p = s; *p; ++p) g(p);\n"
+                                 "    for (int i = a * b; i < n * m; i = c * d) g(i);\n"
+                                 "}\n";
+const std::string pointerLoopsOut = "void f()\n"
+                                    "{\n"
+                                    "    for (const char* p = s; *p; ++p)\n"
+                                    "        g(p);\n"
+                                    "    for (int i = a * b; i < n * m; i = c * d)\n"
+                                    "        g(i);\n"
+                                    "}\n";
+
 const Case cases[] = {
     {"braces on the head's line, else and catch joined, else if on the else line", statementScheme({}), chains,
      "void run(int n)\n"
@@ -196,6 +211,21 @@ const Case cases[] = {
      "    default: other();\n"
      "    }\n"
      "}\n"},
+    {"a statement on its label's line is laid out from the statements' indentation",
+     statementScheme({ws(WS_BEFORE_CS_OPEN_BRACE, "\n"), ws(INDENT_CS_CASE_LABELS, ""),
+                      ws(INDENT_CS_CASE_CONTENT, "    "), ws(WS_AFTER_CS_CASE_LABELS, " ")}),
+     "void run(int n) {\nswitch (n) {\ncase 1: if (n) { a(); }\nbreak;\n}\n}\n",
+     "void run(int n)\n"
+     "{\n"
+     "    switch (n)\n"
+     "    {\n"
+     "    case 1: if (n)\n"
+     "        {\n"
+     "            a();\n"
+     "        }\n"
+     "        break;\n"
+     "    }\n"
+     "}\n"},
     {"for clauses one blank apart; semicolons inside literals split nothing",
      statementScheme({ws(WS_BETWEEN_CS_FOR_CLAUSES, " ")}), forStatements,
      "void f()\n"
@@ -208,6 +238,17 @@ const Case cases[] = {
      "    for (auto x : xs)\n"
      "        use(x);\n"
      "}\n"},
+    {"a for head declares with the type-to-name blank; its expressions keep their operators' blanks",
+     statementScheme({number(ASTERISK_ANCHOR, 0), ws(WS_BETWEEN_ASTERISK_ANCHOR, ""), ws(WS_AFTER_DD_TYPE_ID, " "),
+                      ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}),
+     pointerLoops, pointerLoopsOut},
+    {"the same with the clauses one blank apart",
+     statementScheme({number(ASTERISK_ANCHOR, 0), ws(WS_BETWEEN_ASTERISK_ANCHOR, ""), ws(WS_AFTER_DD_TYPE_ID, " "),
+                      ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_BETWEEN_CS_FOR_CLAUSES, " ")}),
+     pointerLoops, pointerLoopsOut},
+    {"an empty condition takes no blank", statementScheme({ws(WS_BETWEEN_CS_FOR_CLAUSES, " ")}),
+     "void f()\n{\n    for ( ; ; ) a();\n    for (;;++i) a();\n    for (;i < n;) a();\n}\n",
+     "void f()\n{\n    for (;;)\n        a();\n    for (;; ++i)\n        a();\n    for (; i < n;)\n        a();\n}\n"},
     {"for clauses aligned under the first", statementScheme({flag(ALIGN_CS_FOR_CLAUSES_LEFT, true)}), forStatements,
      "void f()\n"
      "{\n"
@@ -236,6 +277,26 @@ const Case cases[] = {
      "      }\n"
      "    }\n"
      "    {\n"
+     "    }\n"
+     "}\n"},
+    {"a block's brace on the line of a case label, not after its white space; no blank before a brace that starts "
+     "a line",
+     statementScheme({ws(GLOBAL_WS_BEFORE_OPEN_BRACE, " "), ws(GLOBAL_WS_AFTER_OPEN_BRACE, "\n"),
+                      ws(GLOBAL_INDENT_CONTENT, "    "), ws(GLOBAL_WS_BEFORE_CLOSE_BRACE, "\n"),
+                      ws(INDENT_CS_CASE_LABELS, ""), ws(INDENT_CS_CASE_CONTENT, "    "),
+                      ws(WS_AFTER_CS_CASE_LABELS, "\n")}),
+     "void f(int n)\n{\n{ c(); }\nswitch (n) {\ncase 1:\n{ a(); }\ncase 2: b();\n}\n}\n",
+     "void f(int n)\n"
+     "{\n"
+     "    {\n"
+     "        c();\n"
+     "    }\n"
+     "    switch (n) {\n"
+     "    case 1: {\n"
+     "            a();\n"
+     "        }\n"
+     "    case 2:\n"
+     "        b();\n"
      "    }\n"
      "}\n"},
     {"asm statements: one-line forms copied, the braced form's lines indented like a block; a label",
