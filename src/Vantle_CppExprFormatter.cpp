@@ -313,12 +313,17 @@ void CppExprFormatter::afterOperatorRule(ExprFormatWalk& walk, const Trn::Token&
         return;
     }
     // The operator without the white space around it: the rule spaces both
-    // of its sides.
+    // of its sides. White space before it is still unwritten where it starts
+    // the text; its line breaks stay, since what the caller wrote before the
+    // text may be a "//" comment or a directive that must end its line.
     const std::string read = walk.readThrough(op);
     std::string code = read;
     trimLeft(code);
+    const std::string lead = read.substr(0, read.size() - code.size());
     Pellam::OIndentStream& out = walk.out();
-    if (code.size() != read.size())
+    if (containsNewline(lead))
+        out << lead.substr(0, lead.rfind('\n') + 1);
+    else if (!lead.empty())
         out << separatingWhiteSpace(walk.tokenBefore(walk.index()), "", op);
     out << code;
     if (right.kind() == Cpp::EndOfInput)
@@ -370,7 +375,10 @@ void CppExprFormatter::defaultRule(ExprFormatWalk& walk)
         return;
     }
     const bool nextIsOperator = isBinaryOperator(next.kind());
-    if (!nextIsOperator && !(isBinaryOperator(kind) && kind != Cpp::Greater))
+    // A ">" or ">>" that closes a template argument list is no operator.
+    const bool isOperator =
+        isBinaryOperator(kind) && kind != Cpp::Greater && !walk.tokens().closesTemplateList(walk.index());
+    if (!nextIsOperator && !isOperator)
     {
         if (walk.hasNext())
             walk.copyUpTo(next);
@@ -387,6 +395,13 @@ void CppExprFormatter::defaultRule(ExprFormatWalk& walk)
     {
         beforeOperatorRule(walk, current, next);
         walk.advance();
+        // "t = { }" after a name is a brace initializer as much as "= { }"
+        // at the start of the text.
+        if (walk.current().kind() == Cpp::Assign && walk.next().kind() == Cpp::LBrace)
+        {
+            braceInitializerRule(walk);
+            return;
+        }
     }
     if (walk.hasNext())
         afterOperatorRule(walk, walk.current(), walk.next());
@@ -413,10 +428,17 @@ CppExprFormatter::Group CppExprFormatter::castGroup() const
             wsBeforeFnCallComma_, wsBetweenFnCallArgs_};
 }
 
-std::string CppExprFormatter::formatGroupInside(const std::string& text, const IndentSettings& like,
-                                                const Group& group)
+std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Group& group)
 {
-    std::string inside = format(text, like);
+    // The current token is the last one inside the group. Parentheses whose
+    // inside ends in "*" or "&" hold a type, as in the cast "(char*)p" or
+    // "sizeof(Doc*)": no expression ends so. Its marks are placed by the
+    // anchor keys like those of any type, and no name follows them.
+    const bool holdsPointerType =
+        group.openKind == Cpp::LParen && isPointerOrReference(walk.lastCodeToken().kind());
+    const IndentSettings like = walk.like();
+    const std::string text = walk.readThrough(walk.current());
+    std::string inside = holdsPointerType ? formatAsType(text, like, EMPTY_WS) : format(text, like);
     if (group.listBefore || group.listBetween)
         inside = formatAlignedList(inside, Cpp::Comma, group.listBefore, group.listBetween, like);
     return inside;
@@ -436,7 +458,7 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
         if (closer < 0)
             return false;
         walk.advanceUntilNextIs(closer);
-        const std::string inside = formatGroupInside(walk.readThrough(walk.current()), walk.like(), group);
+        const std::string inside = formatGroupInside(walk, group);
         out << Verbatim(inside);
         walk.copyUpTo(walk.next());
         return true;
@@ -475,7 +497,7 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
         return false;
     }
     walk.advanceUntilNextIs(closer);
-    std::string inside = formatGroupInside(walk.readThrough(walk.current()), walk.like(), group);
+    std::string inside = formatGroupInside(walk, group);
     if (group.beforeClose)
         trimTrailingWhiteSpace(inside);
     out << Verbatim(inside);
@@ -536,7 +558,16 @@ void CppExprFormatter::castRule(ExprFormatWalk& walk)
     walk.advance();
     if (!walk.hasNext() || walk.current().kind() != Cpp::Less)
         return;
+    const int closer = walk.tokens().templateCloserOf(walk.index());
     bool closed;
+    if (closer >= 0 && walk.tokens().at(closer).kind() == Cpp::ShiftRight)
+    {
+        // "static_cast<A<B>>": a type that ends in ">>" stays as it stands.
+        walk.advanceUntilNextIs(closer);
+        walk.copyThrough(walk.next());
+        closed = true;
+    }
+    else
     {
         // The type argument is laid out as a declaration type without a
         // name after it.
@@ -581,6 +612,14 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
     }
     walk.advanceUntilNextIs(closer);
     const Trn::Token& close = walk.next();
+    if (close.kind() == Cpp::ShiftRight)
+    {
+        // "A<B<C>>": the ">>" closes this list and one inside it. Neither
+        // can be laid out without splitting the ">>", so both stay as they
+        // stand.
+        walk.copyThrough(close);
+        return;
+    }
     if (closer == openIndex + 1)
     {
         // An empty list: "f< >" becomes "f<>".

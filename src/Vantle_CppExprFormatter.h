@@ -83,7 +83,9 @@ private:
     // True when the group was closed: its closing bracket is then the
     // look-ahead, left to the caller.
     bool bracketRule(ExprFormatWalk& walk, const Group& group);
-    std::string formatGroupInside(const std::string& text, const IndentSettings& like, const Group& group);
+    // Reads the inside of the group through the current token, its last one,
+    // and lays it out.
+    std::string formatGroupInside(ExprFormatWalk& walk, const Group& group);
     void afterParenthesisRule(ExprFormatWalk& walk);
     void callRule(ExprFormatWalk& walk);
     void castRule(ExprFormatWalk& walk);

@@ -273,15 +273,15 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
         const bool beforeReplaces = before && endsWithWhiteSpaceAfter(gap, gapStart, walk.previous().end());
         if (beforeReplaces)
             trimTrailingWhiteSpace(gap);
+        const int elementColumn = writePiece(gap, out);
         if (first)
         {
             // The first element fixes the column of all. A list that starts
             // with its separator keeps the column of the indent.
-            if (!isWhiteSpaceOnly(gap))
-                alignColumn = writeThroughFirstNonBlank(out, gap);
+            if (elementColumn >= 0)
+                alignColumn = elementColumn;
             first = false;
         }
-        out << gap;
 
         const Trn::Token next = walk.next();
         const Position separatorStart = inputPosition(in);
@@ -374,20 +374,36 @@ void CppExprFormatterBase::copyToken(const Trn::Token& token, Pellam::ITextDocSt
 
 void CppExprFormatterBase::copyRest(Pellam::ITextDocStream& in, Pellam::OIndentStream& out) const
 {
-    const std::string rest = remainingText(in);
-    Pellam::ITextDocStream restIn(rest, 0, 1, 1, 0);
-    StringTokenCursor cursor(rest);
+    writePiece(remainingText(in), out);
+}
+
+int CppExprFormatterBase::writePiece(const std::string& text, Pellam::OIndentStream& out) const
+{
+    Pellam::ITextDocStream in(text, 0, 1, 1, 0);
+    StringTokenCursor cursor(text);
+    int firstColumn = -1;
     do
     {
         cursor.advance();
         const Trn::Token token = cursor.current();
         if (token.kind() == Cpp::Directive)
         {
-            copyUpTo(restIn, out, token.start());
-            copyDirective(token.start(), token.end(), restIn, out);
+            copyUpTo(in, out, token.start());
+            copyDirective(token.start(), token.end(), in, out);
+        }
+        else if (token.kind() != Cpp::EndOfInput && firstColumn < 0)
+        {
+            // What stands before the token may hold characters the lexer
+            // drops; the first of them, or else the token's first
+            // character, is the first character written.
+            std::string head;
+            in >> ReadThrough(token.start()) >> head;
+            firstColumn = writeThroughFirstNonBlank(out, head);
+            out << head;
         }
     } while (cursor);
-    out << remainingText(restIn);
+    out << remainingText(in);
+    return firstColumn;
 }
 
 } // namespace Vantle

@@ -90,6 +90,11 @@ private:
     void copyToken(const Trn::Token& token, Pellam::ITextDocStream& in, Pellam::OIndentStream& out) const;
     // Writes what in still holds, its preprocessor lines by copyDirective.
     void copyRest(Pellam::ITextDocStream& in, Pellam::OIndentStream& out) const;
+    // Writes a piece of list text as it stands, its preprocessor lines by
+    // copyDirective: a directive keeps its own placement wherever it stands
+    // in a list. Returns the output column of the first character that is
+    // neither white space nor part of a directive; -1 when there is none.
+    int writePiece(const std::string& text, Pellam::OIndentStream& out) const;
 
     PropertySet properties_;
     WhiteSpaceValue leftMargin_;

@@ -2,12 +2,13 @@
 
 #include "Cpp_TokenKind.h"
 #include "StringTokenCursor.h"
+#include "Vantle_TemplateArgumentLists.h"
 
 namespace Vantle {
 
 namespace {
 
-// The closing kind of an opening bracket, or EndOfInput for any other kind.
+// The closing kind of "(", "[" or "{", or EndOfInput for any other kind.
 int closingKind(int kind)
 {
     switch (kind)
@@ -15,7 +16,6 @@ int closingKind(int kind)
     case Cpp::LParen: return Cpp::RParen;
     case Cpp::LBracket: return Cpp::RBracket;
     case Cpp::LBrace: return Cpp::RBrace;
-    case Cpp::Less: return Cpp::Greater;
     default: return Cpp::EndOfInput;
     }
 }
@@ -43,12 +43,22 @@ const Trn::Token& ExprTokenList::at(int index) const
 
 int ExprTokenList::closerOf(int index) const
 {
-    return index >= 0 && index < size() ? closers_[index] : -1;
+    if (index < 0 || index >= size())
+        return -1;
+    if (tokens_[index].kind() != Cpp::Less)
+        return closers_[index];
+    const int closer = templateClosers_[index];
+    return closer >= 0 && tokens_[closer].kind() == Cpp::Greater ? closer : -1;
 }
 
 int ExprTokenList::templateCloserOf(int index) const
 {
-    return index >= 0 && index + 1 < size() && tokens_[index].kind() == Cpp::Less ? templateClosers_[index + 1] : -1;
+    return index >= 0 && index < size() ? templateClosers_[index] : -1;
+}
+
+bool ExprTokenList::closesTemplateList(int index) const
+{
+    return index >= 0 && index < size() && closesTemplate_[index];
 }
 
 void ExprTokenList::findClosers()
@@ -56,14 +66,13 @@ void ExprTokenList::findClosers()
     // One stack of open brackets per pair, so that each pair is matched as
     // if the others were not there.
     closers_.assign(tokens_.size(), -1);
-    std::vector<int> open[4];
+    std::vector<int> open[3];
     auto stackOf = [&open](int openKind) -> std::vector<int>& {
         switch (openKind)
         {
         case Cpp::LParen: return open[0];
         case Cpp::LBracket: return open[1];
-        case Cpp::LBrace: return open[2];
-        default: return open[3];
+        default: return open[2];
         }
     };
     for (int i = 0; i < size(); ++i)
@@ -74,7 +83,7 @@ void ExprTokenList::findClosers()
             stackOf(kind).push_back(i);
             continue;
         }
-        for (int openKind : {Cpp::LParen, Cpp::LBracket, Cpp::LBrace, Cpp::Less})
+        for (int openKind : {Cpp::LParen, Cpp::LBracket, Cpp::LBrace})
         {
             std::vector<int>& stack = stackOf(openKind);
             if (kind == closingKind(openKind) && !stack.empty())
@@ -88,33 +97,18 @@ void ExprTokenList::findClosers()
 
 void ExprTokenList::findTemplateClosers()
 {
-    // A template list walk from a "<" looks at the tokens after it one by
-    // one, stepping over the token after "&&" or "||", and ends at the ">"
-    // that brings its depth from 1 to 0. The walks from different "<" that
-    // reach the same token go on alike from there, so for every token k the
-    // ">" at which a walk looking at k first comes one level below where it
-    // stood before k is found from the tokens after k, last to first:
-    // templateClosers_[k] is that ">", or -1 when the text ends first.
+    std::vector<int> kinds;
+    kinds.reserve(tokens_.size());
+    for (const Trn::Token& token : tokens_)
+        kinds.push_back(token.kind());
+    const TemplateArgumentLists lists(kinds);
     templateClosers_.assign(tokens_.size(), -1);
-    auto following = [this](int k) {
-        const int kind = tokens_[k].kind();
-        return k + (kind == Cpp::AndAnd || kind == Cpp::OrOr ? 2 : 1);
-    };
-    auto closerFrom = [this](int k) { return k < size() ? templateClosers_[k] : -1; };
-    for (int k = size() - 1; k >= 0; --k)
+    closesTemplate_.assign(tokens_.size(), false);
+    for (int i = 0; i < size(); ++i)
     {
-        switch (tokens_[k].kind())
-        {
-        case Cpp::Greater: templateClosers_[k] = k; break;
-        case Cpp::Less:
-        {
-            // First the ">" that closes this "<", then the one below.
-            const int inner = closerFrom(following(k));
-            templateClosers_[k] = inner < 0 ? -1 : closerFrom(following(inner));
-            break;
-        }
-        default: templateClosers_[k] = closerFrom(following(k)); break;
-        }
+        templateClosers_[i] = lists.closerOf(static_cast<std::size_t>(i));
+        if (templateClosers_[i] >= 0)
+            closesTemplate_[templateClosers_[i]] = true;
     }
 }
 

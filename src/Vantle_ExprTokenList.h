@@ -23,16 +23,21 @@ public:
     const Trn::Token& at(int index) const;
     const Trn::Token& end() const { return end_; }
 
-    // For a "(", "[", "{" or "<" at index: the index of the bracket that
-    // closes it, counting only brackets of its own pair; -1 when the text
-    // ends first or the token is no such bracket.
+    // For a "(", "[" or "{" at index: the index of the bracket that closes
+    // it, counting only brackets of its own pair; for a "<", the index of the
+    // ">" that closes the template argument list it opens. -1 when the text
+    // ends first, the token is no such bracket, the "<" compares, or its list
+    // ends at a ">>".
     int closerOf(int index) const;
 
-    // For a "<" at index that may open a template argument list: the index of
-    // the ">" that closes it, -1 when none does. Inside the list "<" and ">"
-    // nest; ">>" and the comparisons close nothing; the token after "&&" or
-    // "||" is not looked at.
+    // For a "<" at index: the index of the ">" or ">>" that closes the
+    // template argument list it opens; -1 when it compares. The decision is
+    // the one the expression line wrapper makes (TemplateArgumentLists).
     int templateCloserOf(int index) const;
+
+    // The token at index is a ">" or ">>" that closes a template argument
+    // list.
+    bool closesTemplateList(int index) const;
 
 private:
     void findClosers();
@@ -42,6 +47,7 @@ private:
     Trn::Token end_;
     std::vector<int> closers_;
     std::vector<int> templateClosers_;
+    std::vector<bool> closesTemplate_;
 };
 
 } // namespace Vantle

@@ -2,6 +2,7 @@
 
 #include "Cpp_TokenKind.h"
 #include "StringTokenCursor.h"
+#include "Vantle_TemplateArgumentLists.h"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ TokenizedText::TokenizedText(const std::string& text) : text_(text)
 {
     findLineStarts();
     lexTokens();
-    matchAngleBrackets();
+    findTemplateLists();
 }
 
 void TokenizedText::findLineStarts()
@@ -40,52 +41,16 @@ void TokenizedText::lexTokens()
     }
 }
 
-void TokenizedText::matchAngleBrackets()
+void TokenizedText::findTemplateLists()
 {
-    // One pass with a stack of open "<" in place of a scan after each of
-    // them: the scan from a "<" ends at the closer that a stack matches
-    // to it, and it was stopped exactly when a ";", "&&" or "||" came
-    // between the two.
-    struct Open
-    {
-        std::size_t index;
-        std::size_t stoppersBefore;
-    };
+    std::vector<int> kinds;
+    kinds.reserve(tokens_.size());
+    for (const Span& span : tokens_)
+        kinds.push_back(span.token.kind());
+    const TemplateArgumentLists lists(kinds);
     opensTemplate_.assign(tokens_.size(), false);
-    std::vector<Open> open;
-    std::size_t stoppers = 0;
-    const auto close = [&](bool reachesZero) {
-        if (open.empty())
-            return;
-        opensTemplate_[open.back().index] = reachesZero && open.back().stoppersBefore == stoppers;
-        open.pop_back();
-    };
-    // The text's last token is never looked at.
-    for (std::size_t i = 0; i + 1 < tokens_.size(); ++i)
-    {
-        switch (kind(i))
-        {
-        case Cpp::Less:
-            open.push_back(Open{i, stoppers});
-            break;
-        case Cpp::Greater:
-            close(true);
-            break;
-        case Cpp::ShiftRight:
-            // Seen from the innermost "<" the depth drops from 1 to -1: not
-            // a list of its own; the one around it closes here.
-            close(false);
-            close(true);
-            break;
-        case Cpp::Semicolon:
-        case Cpp::AndAnd:
-        case Cpp::OrOr:
-            ++stoppers;
-            break;
-        default:
-            break;
-        }
-    }
+    for (std::size_t i = 0; i < tokens_.size(); ++i)
+        opensTemplate_[i] = lists.closerOf(i) >= 0;
 }
 
 std::size_t TokenizedText::firstTokenAt(std::size_t offset) const

@@ -17,9 +17,8 @@ namespace Vantle {
 // Offsets are exact for any line ends (LF, CR LF, CR): they are derived from
 // the token positions the same way the input streams count lines.
 //
-// It also answers, for every "<", whether the template look-ahead of the
-// wrap-point finders takes it to open a template argument list (see
-// opensTemplateList).
+// It also answers, for every "<", whether it opens a template argument list
+// (see opensTemplateList).
 class TokenizedText
 {
 public:
@@ -54,12 +53,10 @@ public:
     Position positionAt(std::size_t offset) const;
     std::size_t lineStartOf(std::size_t offset) const;
 
-    // For a "<" token: whether the tokens after it close it as a template
-    // argument list. Counting from depth 1, each "<" adds 1, each ">"
-    // subtracts 1 and each ">>" subtracts 2 (two lists closing at once);
-    // parentheses are not counted. The answer is yes when the depth becomes
-    // exactly 0 before any ";", "&&" or "||" and before the text's last
-    // token, which the finders never look at. Any other token gives false.
+    // For a "<" token: whether it opens a template argument list, closed by
+    // a ">" or by a ">>" that closes the list around it too. The decision is
+    // the one the expression formatter makes (TemplateArgumentLists). Any
+    // other token gives false.
     bool opensTemplateList(std::size_t index) const;
 
 private:
@@ -72,7 +69,7 @@ private:
 
     void findLineStarts();
     void lexTokens();
-    void matchAngleBrackets();
+    void findTemplateLists();
 
     std::string text_;
     std::vector<std::size_t> lineStarts_; // offset of the first character of each line

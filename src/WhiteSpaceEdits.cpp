@@ -60,6 +60,25 @@ void trimAfterLastLineEnd(std::string& text)
     text.erase(std::max(trailingStart(text), lineEnd + 1));
 }
 
+// text ends with a line token and ws holds a line break: ws replaces the
+// white space after the token from its first line break on, the token's own
+// line end standing for that line break. The white space inside the token,
+// such as the blanks at the end of a comment, stays, and so do the blanks of
+// ws before its line break go: on the token's line they would change it.
+void replaceAfterLineToken(std::string& text, const std::string& ws)
+{
+    const std::size_t wsLineEnd = ws.find('\n');
+    const std::size_t tokenLineEnd = text.find('\n', trailingStart(text));
+    if (tokenLineEnd == std::string::npos)
+    {
+        // The token runs to the end of the text: it needs the line break.
+        text += ws.substr(wsLineEnd);
+        return;
+    }
+    text.erase(tokenLineEnd + 1);
+    text += ws.substr(wsLineEnd + 1);
+}
+
 Trn::Token firstToken(const std::string& text)
 {
     std::istringstream source(text);
@@ -116,13 +135,19 @@ std::string& replaceLeadingWhiteSpace(std::string& text, const std::string& ws)
 
 std::string& replaceTrailingWhiteSpace(std::string& text, const std::string& ws)
 {
-    if (endsWithLineToken(text) && !containsNewline(ws))
+    if (!endsWithLineToken(text))
+    {
+        trimAllTrailing(text);
+        text += ws;
+    }
+    else if (containsNewline(ws))
+    {
+        replaceAfterLineToken(text, ws);
+    }
+    else
     {
         trimAfterLastLineEnd(text);
-        return text;
     }
-    trimAllTrailing(text);
-    text += ws;
     return text;
 }
 
@@ -130,11 +155,20 @@ std::string& replaceSurroundingWhiteSpace(std::string& text, const std::string& 
 {
     const bool endsWithLine = endsWithLineToken(text);
     replaceLeadingWhiteSpace(text, before);
-    if (endsWithLine && !containsNewline(after))
-        trimAfterLastLineEnd(text);
-    else
+    if (!endsWithLine)
+    {
         trimAllTrailing(text);
-    text += after;
+        text += after;
+    }
+    else if (containsNewline(after))
+    {
+        replaceAfterLineToken(text, after);
+    }
+    else
+    {
+        trimAfterLastLineEnd(text);
+        text += after;
+    }
     return text;
 }
 

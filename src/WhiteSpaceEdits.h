@@ -27,13 +27,17 @@ std::string& replaceLeadingWhiteSpace(std::string& text, const std::string& ws);
 // The white space at the end of text becomes ws. A text that ends with a line
 // token only loses the blanks after its last line end, and gains nothing,
 // when ws holds no line break (the line token ends the line already; blanks
-// would land at the start of the next one).
+// would land at the start of the next one). When ws holds one, the token's
+// own line end stands for ws's first line break, and what follows that goes
+// after it; ws's blanks before its line break are dropped. The white space
+// inside the token never changes: a comment's text stays as it is.
 std::string& replaceTrailingWhiteSpace(std::string& text, const std::string& ws);
 
 // Both ends at once: the start as replaceLeadingWhiteSpace(text, before);
 // at the end, when text ends with a line token and after holds no line
-// break, only the blanks after the last line end go; otherwise all trailing
-// white space. Then after is appended, also after a line token.
+// break, only the blanks after the last line end go, and after is appended;
+// when after holds one, as replaceTrailingWhiteSpace(text, after); otherwise
+// all trailing white space goes and after is appended.
 std::string& replaceSurroundingWhiteSpace(std::string& text, const std::string& before, const std::string& after);
 
 // Removal without replacement. After a leading line token only the white

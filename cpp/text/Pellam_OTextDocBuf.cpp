@@ -15,8 +15,7 @@ bool isEof(std::streambuf::int_type c)
 
 OTextDocBuf::OTextDocBuf(std::streambuf* target, int mode, int tabSize, int firstLine, int firstColumn, int lineEndMode)
     : lineBuf_(target, lineEndMode), mode_(checkedWhiteSpaceMode(mode)), tabSize_(checkedTabSize(tabSize)),
-      line_(firstLine < 1 ? 1 : firstLine), column_(firstColumn < 0 ? 0 : firstColumn), previous_(traits_type::eof()),
-      quote_(traits_type::eof()), escaped_(false), pendingSpaces_(0)
+      line_(firstLine < 1 ? 1 : firstLine), column_(firstColumn < 0 ? 0 : firstColumn), pendingSpaces_(0)
 {
 }
 
@@ -71,7 +70,7 @@ OTextDocBuf::int_type OTextDocBuf::write(int_type c)
     if (isEof(c))
         return traits_type::not_eof(c);
     const char ch = traits_type::to_char_type(c);
-    trackQuote(ch);
+    tokenSpan_.follow(ch);
     switch (mode_)
     {
     case tabsToSpaces: return writeTabsToSpaces(ch);
@@ -82,7 +81,7 @@ OTextDocBuf::int_type OTextDocBuf::write(int_type c)
 
 OTextDocBuf::int_type OTextDocBuf::writeTabsToSpaces(char c)
 {
-    if (c != '\t' || !isEof(quote_))
+    if (c != '\t' || tokenSpan_.insideToken())
         return writeCounted(c);
     for (int spaces = tabSize_ - column_ % tabSize_; spaces > 0; --spaces)
         if (isEof(writeCounted(' ')))
@@ -96,7 +95,7 @@ OTextDocBuf::int_type OTextDocBuf::writeTabsToSpaces(char c)
 // it is written as spaces.
 OTextDocBuf::int_type OTextDocBuf::writeSpacesToTabs(char c)
 {
-    if (c != ' ' || !isEof(quote_))
+    if (c != ' ' || tokenSpan_.insideToken())
     {
         if (!writeHeldSpaces())
             return traits_type::eof();
@@ -137,27 +136,6 @@ bool OTextDocBuf::writeHeldSpaces()
         }
     }
     return true;
-}
-
-// A literal ends at its own unescaped quote or at a line end that no
-// backslash continues; a quote after a backslash never opens one.
-void OTextDocBuf::trackQuote(char c)
-{
-    const int ch = traits_type::to_int_type(c);
-    if (insideLiteral())
-    {
-        if (escaped_)
-            escaped_ = false;
-        else if (c == '\\')
-            escaped_ = true;
-        else if (ch == quote_ || c == '\n')
-            quote_ = traits_type::eof();
-    }
-    else if ((c == '\'' || c == '"') && previous_ != traits_type::to_int_type('\\'))
-    {
-        quote_ = ch;
-    }
-    previous_ = ch;
 }
 
 void OTextDocBuf::advance(char c)

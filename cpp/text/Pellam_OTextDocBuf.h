@@ -1,16 +1,22 @@
 #pragma once
 
 #include "Pellam_LineBuf.h"
+#include "Pellam_TokenSpanTracker.h"
 
 #include <streambuf>
 
 namespace Pellam {
 
 // An output buffer that writes text to a target buffer through a LineBuf,
-// converts white space by its mode (see WhiteSpaceMode) outside quoted
-// literals, and knows the line and column at which the next character will
-// stand, a TAB counting to the next tab stop. Tab stops lie at the multiples
-// of the tab size, counted from column 0 of each line.
+// converts white space by its mode (see WhiteSpaceMode) between tokens only,
+// and knows the line and column at which the next character will stand, a
+// TAB counting to the next tab stop. Tab stops lie at the multiples of the
+// tab size, counted from column 0 of each line.
+//
+// White space inside a token is part of its text and never converted: inside
+// quoted literals, comments and preprocessor lines (see TokenSpanTracker).
+// The leading white space of a block comment's continuation lines is layout
+// and converted like any other.
 //
 // It has no put area: a single character comes through overflow and a
 // string through xsputn, and both go down to the target without any further
@@ -54,7 +60,7 @@ protected:
 
     // Whether the next character continues a quoted literal, for instance on
     // the line after a backslash-newline inside a string.
-    bool insideLiteral() const { return quote_ != traits_type::eof(); }
+    bool insideLiteral() const { return tokenSpan_.insideLiteral(); }
 
 private:
     int_type writeTabsToSpaces(char c);
@@ -64,9 +70,6 @@ private:
     // Writes the held spaces as spaces; false when one was refused, which is
     // then dropped (the others stay held).
     bool writeHeldSpaces();
-    // Follows quoted literals, in which white space is never converted and
-    // a continued line is never indented.
-    void trackQuote(char c);
     void advance(char c);
     bool atTabStop() const { return column_ % tabSize_ == 0; }
 
@@ -75,9 +78,9 @@ private:
     int tabSize_;
     int line_;
     int column_;
-    int previous_;      // the last character given to trackQuote, or end-of-file
-    int quote_;         // the quote of the literal being written, or end-of-file
-    bool escaped_;      // inside a literal: the last character was an escaping backslash
+    // Where the text written stands: in a token, whose white space is never
+    // converted, or between tokens. A continued literal is never indented.
+    TokenSpanTracker tokenSpan_;
     int pendingSpaces_; // mode 2: spaces accepted and counted but not yet written
 };
 

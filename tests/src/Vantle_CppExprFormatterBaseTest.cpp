@@ -118,6 +118,35 @@ TEST(CppExprFormatterBase, FormatAlignedListPutsEveryElementUnderTheFirst)
     }
 }
 
+TEST(CppExprFormatterBase, FormatAlignedListLeavesAPreprocessorLineItsOwnPlace)
+{
+    // Enumerators one per line under a four-blank indent: a directive inside
+    // an element's text (after a "//" comment, or before the first element)
+    // is placed by copyDirective, never at the list's column.
+    const std::string text = "#ifdef W\nA, // a\n#if X\n  B, // b\n#endif\nC";
+    struct DirectiveCase
+    {
+        Vantle::PropertySet scheme;
+        std::string expected;
+    };
+    const std::vector<DirectiveCase> cases = {
+        // As the input has it.
+        {schemeOf({}), "#ifdef W\n    A, // a\n#if X\n    B, // b\n#endif\n    C"},
+        {schemeOf({flag(ALIGN_PPD_LEFT_MOST, true), ws(LEFT_MARGIN, " ")}),
+         " #ifdef W\n    A, // a\n #if X\n    B, // b\n #endif\n    C"},
+        // At the stream's indent.
+        {schemeOf({flag(ALIGN_PPD_LEFT_MOST, false)}),
+         "    #ifdef W\n    A, // a\n    #if X\n    B, // b\n    #endif\n    C"},
+    };
+    for (const DirectiveCase& c : cases)
+    {
+        const CppExprFormatterBase formatter(c.scheme);
+        const std::string result = formatter.formatAlignedList(text, Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(0, "    "));
+        EXPECT_EQ(result, c.expected);
+        EXPECT_TRUE(sameTokens(text, result));
+    }
+}
+
 namespace {
 
 // copyText of the first token of text (which starts at the text's start

@@ -141,7 +141,9 @@ TEST(CppExprFormatter, SpacesCasts)
     expectFormats(formatter, {
                                  {"(int)x", "(int) x"},
                                  {"(int)3.5", "(int) 3.5"},
-                                 {"(char*)*p", "(char *) *p"},
+                                 // The type of a cast keeps its marks: no anchor moves them.
+                                 {"(char*)*p", "(char*) *p"},
+                                 {"(char *)p", "(char *) p"},
                                  {"(a)+b", "(a) + b"},
                                  {"static_cast< int >(x)", "static_cast<int> (x)"},
                                  {"reinterpret_cast< char * >( p )", "reinterpret_cast<char *> ( p )"},
@@ -149,6 +151,25 @@ TEST(CppExprFormatter, SpacesCasts)
                                  {"static_cast", "static_cast"},
                                  {"dynamic_cast<B*", "dynamic_cast<B*"},
                              });
+
+    // A C-style cast's type, like a new-style cast's, has its marks placed
+    // by the anchor keys; the blank after ")" is the operand spacing.
+    CppExprFormatter bound(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), number(ASTERISK_ANCHOR, 0),
+                                     number(AMPERSAND_ANCHOR, 0), ws(WS_BETWEEN_ASTERISK_ANCHOR, ""),
+                                     ws(WS_BETWEEN_AMPERSAND_ANCHOR, "")}));
+    expectFormats(bound, {
+                             {"(Doc*)m_p", "(Doc*) m_p"},
+                             {"(Doc *)m_p", "(Doc*) m_p"},
+                             {"x=(const char * *)p+1", "x = (const char**) p + 1"},
+                             {"(T &)r", "(T&) r"},
+                             {"sizeof(Doc *)", "sizeof(Doc*)"},
+                             {"static_cast<Doc *>(m_p)", "static_cast<Doc*> (m_p)"},
+                             // An expression in parentheses stays one.
+                             {"(a*b)*c", "(a * b) * c"},
+                             {"f(a&b)", "f(a & b)"},
+                         });
+    CppExprFormatter toName(schemeOf({number(ASTERISK_ANCHOR, 1)}));
+    expectFormats(toName, {{"(Doc *)m_p", "(Doc *)m_p"}, {"(Doc*)m_p", "(Doc*)m_p"}});
 }
 
 TEST(CppExprFormatter, SpacesTemplateArgumentListsAndTellsThemFromLessThan)
@@ -165,9 +186,43 @@ TEST(CppExprFormatter, SpacesTemplateArgumentListsAndTellsThemFromLessThan)
                                  {"i<n;++i", "i < n;++i"},
                                  {"a < b < c", "a < b < c"},
                                  {"<", "<"},
-                                 // ">>" closes no list and is never split.
+                                 // ">>" after one list is a shift, and never split.
                                  {"a<b>>c", "a < b >> c"},
-                                 {"x<y>>2>", "x<y >> 2>"},
+                                 {"x<y>>2>", "x < y >> 2 >"},
+                                 // A ">>" that closes two lists leaves both as they stand.
+                                 {"vector<vector< int>> v", "vector<vector< int>> v"},
+                                 {"A<B<C>>< y+1", "A<B<C>> < y + 1"},
+                                 {"static_cast<A<B>>(x)", "static_cast<A<B>> (x)"},
+                             });
+}
+
+TEST(CppExprFormatter, TakesNoComparisonForATemplateArgumentList)
+{
+    // What lies between "<" and ">" could be no template argument list, or
+    // the "<" follows what names no template: both compare.
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_TP_OPEN_BRACKET, ""),
+                                         ws(WS_BEFORE_TP_CLOSE_BRACKET, ""), ws(WS_BETWEEN_TP_PARAMS, " ")}));
+    expectFormats(formatter, {
+                                 {"return v < lo ? lo : (v > hi ? hi : v);",
+                                  "return v < lo ? lo : (v > hi ? hi : v);"},
+                                 {"a<b&&c>d", "a < b && c > d"},
+                                 {"a<b||c>d", "a < b || c > d"},
+                                 {"i<n; j>k", "i < n; j > k"},
+                                 {"a<b{c>d}", "a < b{c > d}"},
+                                 {"a<b=c>d", "a < b = c > d"},
+                                 {"a<b+=c>d", "a < b += c > d"},
+                                 {"a<(b>c)", "a < (b > c)"},
+                                 {"(a<b)>c", "(a < b) > c"},
+                                 {"f(a<b)>c", "f(a < b) > c"},
+                                 {"f()<a>b", "f() < a > b"},
+                                 {"x[1]<a>b", "x[1] < a > b"},
+                                 // Template argument lists go on working.
+                                 {"a<b> < y+1", "a<b> < y + 1"},
+                                 {"map< int,vector<int> >", "map<int, vector<int> >"},
+                                 {"static_cast<T*>(x)", "static_cast<T*> (x)"},
+                                 {"foo< sizeof(int) >", "foo<sizeof(int)>"},
+                                 {"f<a,(b>c)>(x)", "f<a, (b > c)>(x)"},
+                                 {"f<T&&>(x)", "f<T &&>(x)"},
                              });
 }
 
@@ -179,6 +234,9 @@ TEST(CppExprFormatter, SpacesBraceInitializers)
                                  {"= { 1,2 }", "= { 1, 2 }"},
                                  {"={1,2}", "= { 1, 2 }"},
                                  {"= { }", "= {}"},
+                                 // After a name, as in a second declarator.
+                                 {"t = { }", "t = {}"},
+                                 {"a = {1,2}, b={ }", "a = { 1, 2 }, b= {}"},
                                  {"= {1, {2,3}}", "= { 1, {2,3} }"},
                                  {"= {1, 2", "= {1, 2"},
                                  {"= 5", "= 5"},
@@ -252,6 +310,22 @@ TEST(CppExprFormatter, CarriesCommentsAndPreprocessorLinesThrough)
     result = leftMost.format(text, at(6, "  "));
     EXPECT_EQ(result, "= {1,\n #ifdef X\n  2,\n #endif\n  3}");
     EXPECT_TRUE(sameTokens(text, result));
+}
+
+TEST(CppExprFormatter, KeepsTheLineBreaksBeforeAnOperatorThatStartsTheText)
+{
+    // What the caller wrote before the text may be a "//" comment or a
+    // directive: a line break at the start of the text must stay, whatever
+    // token follows it. The blanks of the new line give way to the indent.
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}));
+    for (const std::string op : {"=", "<", "==", "&&", "<<", "?", ":", "%", "+", "*", ",", "-"})
+    {
+        const std::string text = "\n   " + op + "  b";
+        const std::string result = formatter.format(text, at(0, "  "));
+        EXPECT_EQ(result.substr(0, 3 + op.size()), "\n  " + op) << "text: \"" << text << '"';
+        EXPECT_TRUE(sameTokens(text, result));
+    }
+    expectFormats(formatter, {{"\n\n= 5", "\n\n= 5"}, {"  = 5", "= 5"}, {"<a", "< a"}});
 }
 
 TEST(CppExprFormatter, JoinsAdjacentStringLiteralsForTheLineWrapper)

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -124,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         FinderCase{Finder::Binary, "a ? b : c", "a @? b : c"}, FinderCase{Finder::Binary, "a <= b", "a @<= b"},
         FinderCase{Finder::Binary, "a >= b", "a @>= b"}, FinderCase{Finder::Binary, "a != b % c", "a @!= b % c"},
         // "<" and ">" are comparisons unless they bracket template arguments.
-        FinderCase{Finder::Binary, "a < b", "a @< b"}, FinderCase{Finder::Binary, "a < b >", "a @< b >"},
+        FinderCase{Finder::Binary, "a < b", "a @< b"}, FinderCase{Finder::Binary, "a < b >", "a < b >"},
+        FinderCase{Finder::Binary, "a < b ? c : d > e", "a @< b ? c : d > e"},
         FinderCase{Finder::Binary, "vector<int> x | y", "vector<int> x @| y"},
         FinderCase{Finder::Binary, "3 < a", "3 @< a"},
         FinderCase{Finder::Binary, "static_cast<int>(x) > y", "static_cast<int>(x) @> y"},
@@ -214,12 +216,39 @@ TEST(TokenizedText, MatchesTemplateListsInOnePass)
     // Indices: a0 <1 b2 <3 c4 >>5 d6 ,7 e8 <9 f10 ;11 g12 >13 h14
     const TokenizedText text("a < b < c >> d, e < f; g > h");
     EXPECT_TRUE(text.opensTemplateList(1));
-    EXPECT_FALSE(text.opensTemplateList(3)); // ">>" overshoots it
+    EXPECT_TRUE(text.opensTemplateList(3)); // ">>" closes both
     EXPECT_FALSE(text.opensTemplateList(9)); // stopped by ";"
     EXPECT_FALSE(text.opensTemplateList(0)); // not a "<"
-    // A closer that is the last token is not counted.
-    EXPECT_FALSE(TokenizedText("a < b >").opensTemplateList(1));
-    EXPECT_TRUE(TokenizedText("a < b > c").opensTemplateList(1));
+    EXPECT_TRUE(TokenizedText("a < b >").opensTemplateList(1));
+
+    // Each text's first "<" opens a list exactly when expected.
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"pair<int, vector<int> > p", true},
+        {"foo<sizeof(int)>", true},
+        {"f<a, (b > c)>(x)", true},
+        {"f<T&&>(x)", true},
+        {"template <class T = int> x", true},
+        {"x < y >> 2", false}, // a ">>" after one list is a shift
+        {"v < lo ? lo : (v > hi ? hi : v)", false},
+        {"a < b && c > d", false},
+        {"a < b || c > d", false},
+        {"a < b = c > d", false},
+        {"a < b += c > d", false},
+        {"a < (b > c)", false},
+        {"(a < b) > c", false},
+        {"a < b { c > d", false},
+        {"f() < a > b", false},
+        {"3 < a > b", false},
+        {"operator<(a) > b", false},
+    };
+    for (const auto& c : cases)
+    {
+        const TokenizedText tokens(c.first);
+        std::size_t less = 0;
+        while (less < tokens.size() && tokens.kind(less) != Cpp::Less)
+            ++less;
+        EXPECT_EQ(c.second, tokens.opensTemplateList(less)) << c.first;
+    }
 }
 
 } // namespace

@@ -17,7 +17,8 @@ std::string edited(std::string text, const std::function<void(std::string&)>& ed
     return text;
 }
 
-// The tokens of text as (kind, text without trailing white space) pairs.
+// The tokens of text as (kind, text without its final line end) pairs: the
+// blanks at the end of a comment or a directive are its own and count.
 std::vector<std::pair<int, std::string>> tokens(const std::string& text)
 {
     std::vector<std::pair<int, std::string>> result;
@@ -26,7 +27,8 @@ std::vector<std::pair<int, std::string>> tokens(const std::string& text)
     {
         cursor.advance();
         std::string token = cursor.current().text();
-        token.erase(token.find_last_not_of(" \t\n") + 1);
+        if (!token.empty() && token.back() == '\n')
+            token.pop_back();
         if (cursor.current().kind() != Cpp::EndOfInput)
             result.emplace_back(cursor.current().kind(), token);
     } while (cursor);
@@ -73,6 +75,15 @@ TEST(WhiteSpaceEdits, ReplaceTrailing)
     EXPECT_EQ(edited(" \n  ", [](std::string& t) { replaceTrailingWhiteSpace(t, " "); }), " ");
     EXPECT_EQ(edited("a \n ", [](std::string& t) { replaceTrailingWhiteSpace(t, ""); }), "a");
     EXPECT_EQ(edited("#define X", [](std::string& t) { replaceTrailingWhiteSpace(t, " "); }), "#define X");
+    // A line break in ws: the token's own line end stands for ws's first
+    // one; the blanks at the end of a comment or a directive stay, and ws's
+    // blanks before its line break would join the token's line, so they go.
+    EXPECT_EQ(edited("x // \n", [](std::string& t) { replaceTrailingWhiteSpace(t, "\n"); }), "x // \n");
+    EXPECT_EQ(edited("x // c \t\n  \n ", [](std::string& t) { replaceTrailingWhiteSpace(t, " \n\n\t"); }),
+              "x // c \t\n\n\t");
+    EXPECT_EQ(edited("#define X 1  \n", [](std::string& t) { replaceTrailingWhiteSpace(t, "\n  "); }),
+              "#define X 1  \n  ");
+    EXPECT_EQ(edited("x // c  ", [](std::string& t) { replaceTrailingWhiteSpace(t, " \n"); }), "x // c  \n");
 }
 
 TEST(WhiteSpaceEdits, ReplaceSurrounding)
@@ -80,6 +91,7 @@ TEST(WhiteSpaceEdits, ReplaceSurrounding)
     EXPECT_EQ(edited("  a  ", [](std::string& t) { replaceSurroundingWhiteSpace(t, "[", "]"); }), "[a]");
     EXPECT_EQ(edited(" // c\n  ", [](std::string& t) { replaceSurroundingWhiteSpace(t, "", " "); }), " // c\n ");
     EXPECT_EQ(edited(" // c\n  ", [](std::string& t) { replaceSurroundingWhiteSpace(t, "", "\n"); }), " // c\n");
+    EXPECT_EQ(edited(" a // \n", [](std::string& t) { replaceSurroundingWhiteSpace(t, "", " \n "); }), "a // \n ");
     EXPECT_EQ(edited("\n\n", [](std::string& t) { replaceSurroundingWhiteSpace(t, " ", " "); }), " ");
 }
 
@@ -115,6 +127,7 @@ TEST(WhiteSpaceEdits, NeverJoinTextOntoALineToken)
         "// c\n",     "  // c\n   ",   "\n  // c\n\n ",    "x // c\n",          "#define X\n",
         "  #if A\n ", "a\n#endif\n  ", "// a\n// b\n  ",   "#define L \\\n 1\n", "/* b */ // c\n",
         "// c\n  x ", "  x // c\n  ",  "#pragma once\n\t", "// c\n#define Y\n",
+        "x // c  \n", "// \n  ",  "#define X 1 \t\n ",
     };
     const std::vector<std::string> spaces = {"", " ", "\t", "\n", "  \n  "};
     const std::vector<std::pair<std::string, std::function<void(std::string&, const std::string&)>>> edits = {

@@ -81,6 +81,44 @@ TEST(OTextDocBuf, ConvertsWhiteSpaceByModeWithTabSizeFour)
     }
 }
 
+TEST(OTextDocBuf, LeavesTheWhiteSpaceInsideCommentsAndPreprocessorLinesAlone)
+{
+    // Only white space between tokens is converted; a comment's or a
+    // directive's text never changes. The leading white space of a block
+    // comment's continuation lines is layout and converted.
+    const struct
+    {
+        int mode;
+        std::string input;
+        std::string expected;
+    } cases[] = {
+        {Pellam::tabsToSpaces, "x\t// a\tb\n\ty", "x   // a\tb\n    y"},
+        {Pellam::spacesToTabs, "// a    b\n    y", "// a    b\n\ty"},
+        {Pellam::spacesToTabs, "/* a    b */    x", "/* a    b */\tx"},
+        {Pellam::spacesToTabs, "/* a\n        b    c */", "/* a\n\t\tb    c */"},
+        {Pellam::tabsToSpaces, "/* a\n\tb\tc */\tx", "/* a\n    b\tc */    x"},
+        // An apostrophe in a comment opens no literal.
+        {Pellam::spacesToTabs, "/* it's */      x", "/* it's */  \tx"},
+        // "*/" then "/" is a division, "//" in a literal no comment.
+        {Pellam::spacesToTabs, "/* a *//    b", "/* a *//\tb"},
+        {Pellam::spacesToTabs, "\"//\"    x", "\"//\"\tx"},
+        // A preprocessor line: from a "#" that starts its line to a line end
+        // that no backslash continues.
+        {Pellam::spacesToTabs, "#define X    1\n    y", "#define X    1\n\ty"},
+        {Pellam::tabsToSpaces, "\t#if\tA\n", "    #if\tA\n"},
+        {Pellam::spacesToTabs, "#define X \\\n        1    \n    y", "#define X \\\n        1    \n\ty"},
+        {Pellam::spacesToTabs, "#define A /* c */    1\n    x", "#define A /* c */    1\n\tx"},
+        {Pellam::spacesToTabs, "#define S \"/*\"    1\n    x", "#define S \"/*\"    1\n\tx"},
+        // A comment ends the preprocessor line as the lexer ends it.
+        {Pellam::spacesToTabs, "#define A /* c\n        d */    x", "#define A /* c\n\t\td */\tx"},
+        {Pellam::spacesToTabs, "#define A 1 // c \\\n    x", "#define A 1 // c \\\n\tx"},
+        // A "#" after other text starts nothing.
+        {Pellam::spacesToTabs, "x #       y", "x # \t  y"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(writeThrough(c.input, c.mode).text, c.expected) << "mode " << c.mode << ": " << c.input;
+}
+
 TEST(OTextDocBuf, TabSizeOneConvertsEveryBlank)
 {
     EXPECT_EQ(writeThrough("a b  c", Pellam::spacesToTabs, 1).text, "a\tb\t\tc");
