@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -322,6 +323,11 @@ TEST(LineWrapEndToEnd, NoTestFileGainsALongLine)
         sources.push_back(construct.source);
     for (const SampleSource& sample : sampleSources())
         sources.push_back(sample.text);
+    std::ifstream sampleFile(QF_DATA_DIR "/samples/parser_sample.cpp", std::ios::binary);
+    std::ostringstream sampleText;
+    sampleText << sampleFile.rdbuf();
+    ASSERT_FALSE(sampleText.str().empty());
+    sources.push_back(sampleText.str());
     // Some layouts the wrapper cannot improve: lines that stay too long
     // wherever they are broken.
     sources.push_back("class Container : public FirstBaseClass, protected SecondBaseClass\n"
@@ -344,7 +350,7 @@ TEST(LineWrapEndToEnd, NoTestFileGainsALongLine)
         {number(WRAP_STYLE, 0)},
         {number(WRAP_STYLE, 2), number(LIST_WRAP_STRATEGY, 2)},
         {number(LIST_WRAP_STRATEGY, 0), number(COMMA_WRAP_STYLE, 1)},
-        {number(CONVERT_WS, 2), flag(ALIGN_PPD_LEFT_MOST, true)},
+        {number(CONVERT_WS, 1), flag(ALIGN_PPD_LEFT_MOST, true)},
     };
     for (const std::string& source : sources)
         for (int margin : margins)
