@@ -37,11 +37,8 @@ public:
 
     Token(const Token&) = default;
     Token(Token&&) noexcept = default;
-    Token& operator=(Token other) noexcept
-    {
-        swap(other);
-        return *this;
-    }
+    Token& operator=(const Token&) = default;
+    Token& operator=(Token&&) noexcept = default;
     void swap(Token& other) noexcept;
 
     int kind() const { return kind_; }
