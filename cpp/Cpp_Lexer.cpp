@@ -177,11 +177,11 @@ bool opensCharLiteral(std::string_view text)
 
 } // namespace
 
-Lexer::Lexer(std::istream& source)
-    : Trn::Lexer(source),
-      input_(source, 0, 1, 1, 0),
-      source_(input_.rdbuf()),
-      pushedBack_(emptySlot())
+Lexer::Lexer(std::istream& source) : Lexer(source.rdbuf())
+{
+}
+
+Lexer::Lexer(std::streambuf* source) : input_(source, 0, 1, 1, 0), source_(&input_), pushedBack_(emptySlot())
 {
     fillKeywordTable();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Cpp_TokenKind.h"
-#include "Pellam_ITextDocStream.h"
+#include "Pellam_ITextDocBuf.h"
 #include "Position.h"
 #include "Trn_Lexer.h"
 #include "Trn_Token.h"
@@ -52,6 +52,9 @@ class Lexer : public Trn::Lexer
 {
 public:
     explicit Lexer(std::istream& source);
+    // Reads source directly (not owned); for lexers over short texts, which
+    // need no stream object of their own.
+    explicit Lexer(std::streambuf* source);
     ~Lexer() override;
 
     Trn::Token nextToken() override;
@@ -102,8 +105,11 @@ private:
 
     static Trn::Token emptySlot();
 
-    Pellam::ITextDocStream input_;
-    std::streambuf* source_; // input_'s buffer, read directly (no sentry per character)
+    // The line-end normalising, position-keeping buffer over the source,
+    // read directly (no stream object, no sentry per character): a lexer is
+    // made for every short text the passes re-read, so it stays light.
+    Pellam::ITextDocBuf input_;
+    std::streambuf* source_; // &input_
     Trn::Token pushedBack_;  // a token scanned ahead; kind EndOfInput when none
     bool atEnd_ = false;     // a read has met the end of the input
     // A string literal broken by its line end, waiting to surface if nothing

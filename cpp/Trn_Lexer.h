@@ -15,6 +15,7 @@ class Lexer
 public:
     // The source belongs to the concrete lexer; the base keeps nothing of it.
     explicit Lexer(std::istream&) {}
+    Lexer() = default;
     virtual ~Lexer() = default;
 
     Lexer(const Lexer&) = delete;

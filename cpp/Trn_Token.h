@@ -36,17 +36,15 @@ public:
           const std::string& value);
 
     Token(const Token&) = default;
-    Token& operator=(Token other) noexcept
-    {
-        swap(other);
-        return *this;
-    }
+    Token(Token&&) noexcept = default;
+    Token& operator=(const Token&) = default;
+    Token& operator=(Token&&) noexcept = default;
     void swap(Token& other) noexcept;
 
     int kind() const { return kind_; }
     Position start() const { return start_; }
     Position end() const { return end_; }
-    std::string text() const { return text_; }
+    const std::string& text() const { return text_; }
     int valueType() const { return valueType_; }
 
     // Each stores the value when the token holds one of that type and throws

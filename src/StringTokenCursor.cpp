@@ -1,8 +1,10 @@
 #include "StringTokenCursor.h"
 
+#include <utility>
+
 StringTokenCursor::StringTokenCursor(const std::string& text)
     : current_(Cpp::EndOfInput, Position(), Position()), next_(Cpp::BadToken, Position(), Position()),
-      source_(text), lexer_(source_)
+      text_(text), source_(text_), lexer_(&source_)
 {
 }
 
@@ -15,7 +17,7 @@ StringTokenCursor& StringTokenCursor::advance()
     }
     else if (!atEnd())
     {
-        current_ = next_;
+        current_ = std::move(next_);
         next_ = lexer_.nextToken();
     }
     return *this;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Cpp_Lexer.h"
+#include "Pellam_StringViewBuf.h"
 #include "Trn_Token.h"
 
-#include <sstream>
 #include <string>
 
 // Walks the tokens of a short piece of source text (an expression, the text
@@ -36,13 +36,14 @@ public:
     bool atEnd() const;
     explicit operator bool() const { return !atEnd(); }
 
-    Trn::Token current() const { return current_; }
-    Trn::Token next() const { return next_; }
+    const Trn::Token& current() const { return current_; }
+    const Trn::Token& next() const { return next_; }
 
 private:
     Trn::Token current_;
     Trn::Token next_;
-    std::istringstream source_;
+    const std::string text_;       // a copy: the caller's text may be a temporary
+    Pellam::StringViewBuf source_; // over text_
     Cpp::Lexer lexer_;
 };
 

@@ -15,7 +15,6 @@
 #include "Cpp_LinkageBlockNode.h"
 #include "Cpp_NamespaceBodyNode.h"
 #include "Cpp_NamespaceDeclNode.h"
-#include "Cpp_NodeRangeRemover.h"
 #include "Cpp_RootNode.h"
 #include "Cpp_TemplateNode.h"
 
@@ -49,7 +48,6 @@ CppPreFormatter::~CppPreFormatter() = default;
 
 void CppPreFormatter::emit(Cpp::RootNode& node)
 {
-    root_ = &node;
     regionStart_ = nullptr;
     expectedEnd_.clear();
     shortenedList_ = nullptr;
@@ -63,6 +61,7 @@ void CppPreFormatter::visitChildren(Cpp::InteriorNode& list)
     while (index < list.childCount())
     {
         shortenedList_ = nullptr;
+        visiting_ = Place{&list, index};
         list.child(index)->accept(*this);
         if (shortenedList_ == &list)
         {
@@ -93,6 +92,7 @@ void CppPreFormatter::emit(Cpp::CommentNode& node)
             {
                 expectedEnd_ = region.second;
                 regionStart_ = &node;
+                regionStartPlace_ = visiting_;
                 return;
             }
         }
@@ -106,19 +106,24 @@ void CppPreFormatter::emit(Cpp::CommentNode& node)
 void CppPreFormatter::closeRegion(Cpp::CommentNode& closing)
 {
     expectedEnd_.clear();
-    // The opening comment is deleted by the removal: take its start first,
-    // and change the closing comment only once the removal has happened.
-    const Position regionStartPosition = regionStart_->getStart();
-    Cpp::NodeRangeRemover remover(regionStart_, &closing);
-    root_->accept(remover);
+    const Place open = regionStartPlace_;
+    const Place close = visiting_;
+    Cpp::CommentNode* const opening = regionStart_;
     regionStart_ = nullptr;
-    if (!remover.removed())
+    // The walk found both comments as children of the lists it goes
+    // through, so where they stand is known: the removal touches that one
+    // list and never searches the tree, which keeps the pass linear however
+    // many regions a file holds. Comments in different lists change nothing.
+    if (open.list != close.list || close.index <= open.index || open.list->child(open.index) != opening
+        || close.list->child(close.index) != &closing)
         return;
+    const Position regionStartPosition = opening->getStart();
+    open.list->removeChildren(open.index, close.index);
     closing.setStart(regionStartPosition);
     closing.setText(std::string());
     closing.setRegion(true);
-    shortenedList_ = remover.parent();
-    resumeIndex_ = remover.resumeIndex();
+    shortenedList_ = open.list;
+    resumeIndex_ = open.index + 1;
 }
 
 void CppPreFormatter::emit(Cpp::NamespaceBodyNode& node)

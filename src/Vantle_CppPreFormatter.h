@@ -20,11 +20,13 @@ namespace Vantle {
 // significant) and closes at the next comment whose trimmed body equals that
 // pair's end marker. Regions do not nest: while one is open, every other
 // comment is ignored. When a region closes, the nodes from the opening
-// comment up to the closing comment are deleted (by Cpp::NodeRangeRemover)
-// and the closing comment becomes the region node: its start moves to the
-// opening comment's start, its text becomes empty and its region flag is
-// set. A region whose two comments are not in the same child list, and a
-// region never closed, change nothing.
+// comment up to the closing comment are deleted from their child list (the
+// walk knows where both comments stand, so no search of the tree is needed
+// and the pass stays linear in the size of the tree) and the closing
+// comment becomes the region node: its start moves to the opening comment's
+// start, its text becomes empty and its region flag is set. A region whose
+// two comments are not in the same child list, and a region never closed,
+// change nothing.
 //
 // Comments are looked for only where a comment can stand between members or
 // statements: the child lists of the root, namespace, class, enum and
@@ -74,10 +76,18 @@ private:
     void visit(Cpp::SyntaxNode* node);
     void closeRegion(Cpp::CommentNode& closing);
 
+    // Where a child stands: its list and its index there.
+    struct Place
+    {
+        Cpp::InteriorNode* list = nullptr;
+        int index = -1;
+    };
+
     ProtectedRegionList regions_;
     Cpp::CommentNode* regionStart_ = nullptr; // the comment that opened the open region; not owned
+    Place regionStartPlace_;                  // where regionStart_ stands
     std::string expectedEnd_;                 // the end marker awaited; empty while no region is open
-    Cpp::RootNode* root_ = nullptr;           // the tree being walked; not owned
+    Place visiting_;                          // the child that the walk visits now
     // The child list the last removal shortened and the index at which a
     // walk over it resumes; null when the last visit removed nothing.
     Cpp::InteriorNode* shortenedList_ = nullptr;

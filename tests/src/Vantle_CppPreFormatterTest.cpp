@@ -453,3 +453,29 @@ TEST(CppPreFormatterOnParsedTrees, TwoRegionsInOneBlock)
     EXPECT_EQ(body.child(2)->getStart(), Position(6, 3));
     EXPECT_EQ(body.child(2)->getEnd(), Position(6, 43));
 }
+
+// Many regions in one file, at file level and in function bodies between
+// them: each closes in its own list, and the nodes between regions stay.
+// (Closing a region removes from the list where both comments stand, with
+// no search of the tree, so thousands of regions cost no more than their
+// nodes.)
+TEST(CppPreFormatterOnParsedTrees, ThousandsOfRegionsEachInItsOwnList)
+{
+    const int count = 2000;
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "// QF-FORMAT-OFF\nint   a;\n// QF-FORMAT-ON\n"
+                "void f() {\n  /* QF-FORMAT-OFF */ x ; /* QF-FORMAT-ON */\n  y;\n}\n";
+    ParsedSource parsed(text);
+    ASSERT_TRUE(parsed.diagnostics.empty());
+    preFormat(parsed.root);
+    ASSERT_EQ(parsed.root.childCount(), 2 * count);
+    for (int i = 0; i < count; ++i)
+    {
+        auto* region = dynamic_cast<CommentNode*>(parsed.root.child(2 * i));
+        ASSERT_TRUE(region && region->isRegion()) << i;
+        EXPECT_EQ(region->getStart(), Position(7 * i + 1, 1));
+        InteriorNode& body = functionBodyOf(parsed.root.child(2 * i + 1));
+        EXPECT_EQ(children(body), (Strings{"<region>", "?"})) << i;
+    }
+}

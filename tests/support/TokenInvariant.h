@@ -9,7 +9,10 @@
 // tokens changes. A comment or a preprocessor line that spans lines may have
 // the leading white space of its continuation lines laid out anew (a pass
 // re-bases them on the column where the first line now starts), so those
-// tokens are compared with the white space after each line end removed.
+// tokens are compared with the white space after each line end removed. The
+// output's white-space conversion (CONVERT_WS) may turn tabs in comments and
+// preprocessor lines into blanks or blanks into tabs: a run of blanks that
+// holds a tab on either side matches any run of blanks.
 //
 //     EXPECT_TRUE(sameTokens(input, output));
 
@@ -24,6 +27,7 @@ struct LexedToken
 // removed.
 std::vector<LexedToken> lexedTokens(const std::string& text);
 
-// Success when both texts lex to the same kinds and texts; otherwise a
-// failure naming the first token that differs.
+// Success when both texts lex to the same kinds and texts (comments and
+// directives up to tab conversion); otherwise a failure naming the first
+// token that differs.
 ::testing::AssertionResult sameTokens(const std::string& input, const std::string& output);

@@ -1,0 +1,227 @@
+// The invariants of the whole engine over the sample corpus (data/samples),
+// for every built-in scheme with line wrapping on and off: the output keeps
+// every token in order, a "//" comment or a preprocessor line still ends
+// its line, every protected region comes out byte for byte, and formatting
+// the output again changes nothing.
+
+#include "Cpp_Lexer.h"
+#include "Cpp_TokenKind.h"
+#include "FileSystem.h"
+#include "ProtectedRegions.h"
+#include "VantleConstants.h"
+#include "Vantle_PropertySet.h"
+#include "support/FormatRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+const std::string SCHEME_FOLDER = std::string(QF_DATA_DIR) + "/schemes";
+const std::string SAMPLE_FOLDER = std::string(QF_DATA_DIR) + "/samples";
+
+struct CorpusFile
+{
+    std::string name;
+    std::string text;
+};
+
+const std::vector<CorpusFile>& corpus()
+{
+    static const std::vector<CorpusFile> files = [] {
+        std::vector<CorpusFile> result;
+        for (const std::string& name : listFiles(SAMPLE_FOLDER, ".cpp"))
+        {
+            std::string text;
+            EXPECT_TRUE(readWholeFile(SAMPLE_FOLDER + "/" + name, text)) << name;
+            result.push_back({name, text});
+        }
+        return result;
+    }();
+    return files;
+}
+
+Vantle::PropertySet builtInScheme(const std::string& name, bool lineWrap)
+{
+    std::ifstream in(SCHEME_FOLDER + "/" + name + ".qfs", std::ios::binary);
+    Vantle::PropertySet scheme;
+    scheme.read(in);
+    EXPECT_FALSE(in.fail()) << name;
+    return withEntries(scheme, {flag(LINE_WRAP, lineWrap)});
+}
+
+// The text as the engine reads it: CR LF and lone CR become LF.
+std::string withLineFeeds(const std::string& text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (std::string::size_type i = 0; i < text.size(); ++i)
+    {
+        if (text[i] != '\r')
+            result += text[i];
+        else if (i + 1 >= text.size() || text[i + 1] != '\n')
+            result += '\n';
+    }
+    return result;
+}
+
+struct TokenAt
+{
+    Trn::Token token;
+    std::string::size_type offset; // of its first character in the text
+};
+
+// Every token of text (whose line ends are LF) with its byte offset.
+std::vector<TokenAt> tokensWithOffsets(const std::string& text)
+{
+    std::vector<std::string::size_type> lineStarts{0};
+    for (std::string::size_type i = 0; i < text.size(); ++i)
+        if (text[i] == '\n')
+            lineStarts.push_back(i + 1);
+    std::istringstream source(text);
+    Cpp::Lexer lexer(source);
+    std::vector<TokenAt> tokens;
+    for (std::size_t i = 0; i <= text.size(); ++i)
+    {
+        const Trn::Token token = lexer.nextToken();
+        if (token.kind() == Cpp::EndOfInput)
+            break;
+        tokens.push_back({token, lineStarts[token.start().line() - 1] + token.start().column() - 1});
+    }
+    return tokens;
+}
+
+// A comment's text without its delimiters and the white space at either
+// end, as the pre-formatter compares it with the region markers.
+std::string commentBody(const std::string& comment)
+{
+    std::string body = comment.substr(2);
+    if (comment.compare(0, 2, "/*") == 0 && body.size() >= 2)
+        body.resize(body.size() - 2);
+    const std::string::size_type first = body.find_first_not_of(" \t\n\v\f\r");
+    if (first == std::string::npos)
+        return std::string();
+    return body.substr(first, body.find_last_not_of(" \t\n\v\f\r") - first + 1);
+}
+
+// The protected regions of text (LF line ends), in order: each from the
+// first character of a comment whose body is a begin marker through the
+// last character of the next comment whose body is that pair's end marker.
+std::vector<std::string> protectedRegionTexts(const std::string& text)
+{
+    const ProtectedRegionList markers = getProtectedRegions();
+    std::vector<std::string> regions;
+    std::string awaitedEnd;
+    std::string::size_type regionStart = 0;
+    for (const TokenAt& at : tokensWithOffsets(text))
+    {
+        if (!Cpp::isCommentKind(at.token.kind()))
+            continue;
+        const std::string body = commentBody(at.token.text());
+        if (awaitedEnd.empty())
+        {
+            for (const ProtectedRegion& marker : markers)
+            {
+                if (body == marker.first)
+                {
+                    awaitedEnd = marker.second;
+                    regionStart = at.offset;
+                    break;
+                }
+            }
+        }
+        else if (body == awaitedEnd)
+        {
+            awaitedEnd.clear();
+            regions.push_back(text.substr(regionStart, at.offset + at.token.text().size() - regionStart));
+        }
+    }
+    return regions;
+}
+
+// Each region of the input stands in the output, in the same order.
+::testing::AssertionResult keepsProtectedRegions(const std::string& input, const std::string& output)
+{
+    std::string::size_type from = 0;
+    for (const std::string& region : protectedRegionTexts(withLineFeeds(input)))
+    {
+        const std::string::size_type found = output.find(region, from);
+        if (found == std::string::npos)
+            return ::testing::AssertionFailure() << "a protected region is not in the output unchanged:\n" << region;
+        from = found + region.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A "//" comment ends its line (its text holds the line end, unless it
+// ends the text), and so does a preprocessor line, but for a comment that
+// stands behind it on the same line.
+::testing::AssertionResult commentsAndDirectivesEndTheirLines(const std::string& text)
+{
+    const std::vector<TokenAt> tokens = tokensWithOffsets(text);
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+    {
+        const Trn::Token& token = tokens[i].token;
+        const bool lineEnding = token.kind() == Cpp::LineComment || token.kind() == Cpp::Directive;
+        if (!lineEnding || token.text().back() == '\n' || tokens[i].offset + token.text().size() == text.size())
+            continue;
+        const bool commentFollowsDirective = token.kind() == Cpp::Directive && i + 1 < tokens.size()
+                                             && Cpp::isCommentKind(tokens[i + 1].token.kind())
+                                             && tokens[i + 1].token.start().line() == token.end().line();
+        if (!commentFollowsDirective)
+            return ::testing::AssertionFailure() << "\"" << token.text() << "\" does not end its line (line "
+                                                 << token.start().line() << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class CorpusInvariant : public ::testing::TestWithParam<std::tuple<const char*, bool>>
+{
+};
+
+TEST_P(CorpusInvariant, KeepsTokensLineEndsAndRegionsAndFormatsItsOutputUnchanged)
+{
+    const Vantle::PropertySet scheme = builtInScheme(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    ASSERT_GE(corpus().size(), 10u);
+    for (const CorpusFile& file : corpus())
+    {
+        SCOPED_TRACE(file.name);
+        // formatted fails the test when the run fails or a token is lost,
+        // changed or moved, or a directive no longer starts its line.
+        const std::string once = formatted(file.text, scheme);
+        EXPECT_TRUE(commentsAndDirectivesEndTheirLines(once));
+        EXPECT_TRUE(keepsProtectedRegions(file.text, once));
+        EXPECT_EQ(formatted(once, scheme), once);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltInSchemes, CorpusInvariant,
+                         ::testing::Combine(::testing::Values("Default", "Stroustrup", "Attached"),
+                                            ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<CorpusInvariant::ParamType>& info) {
+                             return std::string(std::get<0>(info.param))
+                                    + (std::get<1>(info.param) ? "Wrapped" : "Unwrapped");
+                         });
+
+// The region finder of these tests finds what the pre-formatter protects,
+// so that a region dropped from the corpus check cannot pass unnoticed.
+TEST(CorpusInvariant, EveryCorpusRegionIsFoundAndTheCorpusHasSome)
+{
+    std::size_t regions = 0;
+    for (const CorpusFile& file : corpus())
+        regions += protectedRegionTexts(withLineFeeds(file.text)).size();
+    EXPECT_GE(regions, 8u);
+
+    const std::string text = "int a;\n// QF-FORMAT-OFF\nint   b;\n/* QF-FORMAT-ON */\n//{{AFX_DATA(CFoo)\nint c;\n";
+    const std::vector<std::string> found = protectedRegionTexts(text);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0], "// QF-FORMAT-OFF\nint   b;\n/* QF-FORMAT-ON */");
+}
+
+} // namespace
