@@ -33,6 +33,22 @@ bool isLineCommentNode(const Cpp::SyntaxNode* node)
     return comment && comment->isLineComment();
 }
 
+bool endsWithLineTokenNode(const Cpp::SyntaxNode* node)
+{
+    // Each step goes one level down the tree, so the walk ends.
+    while (node != nullptr)
+    {
+        if (isLineCommentNode(node) || isPreprocDirective(node))
+            return true;
+        const auto* interior = dynamic_cast<const Cpp::InteriorNode*>(node);
+        const Cpp::SyntaxNode* last = interior ? interior->child(interior->childCount() - 1) : nullptr;
+        if (last == nullptr || last->getEnd() != node->getEnd())
+            return false;
+        node = last;
+    }
+    return false;
+}
+
 bool hasBraces(const Cpp::InteriorNode& node)
 {
     if (node.childCount() == 0)

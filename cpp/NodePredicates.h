@@ -20,6 +20,11 @@ bool isPreprocDirective(const Cpp::SyntaxNode* node);
 // region (a comment node with its region flag set), any other node and null.
 bool isLineCommentNode(const Cpp::SyntaxNode* node);
 
+// The node's text ends with a "//" comment or a preprocessor line, whose
+// token holds its own line end: the node is one, or its last child is one
+// (at any depth) and the node ends where that child ends. False for null.
+bool endsWithLineTokenNode(const Cpp::SyntaxNode* node);
+
 // Whether a block-like node carries its own opening delimiter. A node
 // without children has one when its start and end differ; a node with
 // children when it starts elsewhere than its first child (a block without

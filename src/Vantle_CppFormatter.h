@@ -165,7 +165,7 @@ private:
                        const WhiteSpaceValue& afterOpenBrace, const WhiteSpaceValue& beforeCloseBrace);
     // The text between a body's last child and its closing brace with the
     // white space before the brace replaced by whiteSpace. When the last
-    // child is a line comment or a directive and nothing but white space
+    // child ends with a line comment or a directive and nothing but white space
     // follows it, it already ends its line: the brace starts the next one.
     static std::string closingWhiteSpace(std::string text, const std::string& whiteSpace,
                                          const Cpp::SyntaxNode* last);

@@ -71,7 +71,10 @@ std::string CppFormatter::lineSafe(const std::string& whiteSpace, const Cpp::Syn
 std::string CppFormatter::closingWhiteSpace(std::string text, const std::string& whiteSpace,
                                             const Cpp::SyntaxNode* last)
 {
-    if ((isLineCommentNode(last) || isPreprocDirective(last)) && isBlankText(text))
+    // A last child that ends with a "//" comment or a preprocessor line,
+    // such as a control statement with a comment after its last statement,
+    // has already ended its line.
+    if (endsWithLineTokenNode(last) && isBlankText(text))
         return std::string();
     return replaceTrailingWhiteSpace(text, whiteSpace);
 }

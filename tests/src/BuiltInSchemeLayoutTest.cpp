@@ -1,0 +1,68 @@
+// Small sources laid out by the built-in schemes of data/schemes exactly as
+// their users see them: each case names a scheme, an input and the whole
+// expected output.
+
+#include "Vantle_PropertySet.h"
+#include "support/FormatRun.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <ostream>
+#include <string>
+
+namespace {
+
+Vantle::PropertySet builtInScheme(const std::string& name)
+{
+    std::ifstream in(std::string(QF_DATA_DIR) + "/schemes/" + name + ".qfs", std::ios::binary);
+    Vantle::PropertySet scheme;
+    scheme.read(in);
+    EXPECT_FALSE(in.fail()) << name;
+    return scheme;
+}
+
+struct Case
+{
+    const char* name;
+    const char* scheme;
+    std::string input;
+    std::string expected;
+};
+
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class BuiltInSchemeLayout : public ::testing::TestWithParam<Case>
+{
+};
+
+TEST_P(BuiltInSchemeLayout, FormatsAsTheSchemeSays)
+{
+    const Case& c = GetParam();
+    const Vantle::PropertySet scheme = builtInScheme(c.scheme);
+    const std::string once = formatted(c.input, scheme);
+    EXPECT_EQ(once, c.expected);
+    EXPECT_EQ(formatted(once, scheme), once);
+}
+
+const Case cases[] = {
+    // A control statement whose last line ends with a "//" comment: the
+    // comment already ends that line, so the closing brace follows on the
+    // next line with no empty line before it.
+    {"CommentBeforeCloseBraceDefault", "Default",
+     "void f()\n{\n    while (a) { if (b) c(); else d();   // step\n}\n}\n",
+     "void f()\n{\n    while (a)\n    {\n        if (b)\n            c();\n        else\n            d();   // step\n"
+     "    }\n}\n"},
+    {"CommentBeforeCloseBraceAttached", "Attached",
+     "void f() {\n    while (a) { if (b) c(); else d();   // step\n}\n}\n",
+     "void f() {\n    while (a) {\n        if (b)\n            c();\n        else\n            d();   // step\n"
+     "    }\n}\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BuiltInSchemeLayout, ::testing::ValuesIn(cases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+} // namespace
