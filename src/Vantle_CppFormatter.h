@@ -344,6 +344,9 @@ private:
     // line tokens on lines of their own.
     const Cpp::SyntaxNode* previousChild_ = nullptr;
     const Cpp::SyntaxNode* nextChild_ = nullptr;
+    // The previous child is a comment that stands behind the child before
+    // it on that child's line.
+    bool previousChildTrails_ = false;
     // The output line a label ended and the indentation of that line.
     int labelLine_ = 0;
     int labelLineColumn_ = 0;

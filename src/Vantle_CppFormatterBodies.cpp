@@ -19,19 +19,21 @@ namespace Vantle {
 
 namespace {
 
-// Gives the formatter's sibling pointers back their values when a nested
+// Gives the formatter's neighbour members back their values when a nested
 // sequence walk ends.
 class SavedNeighbours
 {
 public:
-    SavedNeighbours(const Cpp::SyntaxNode*& previous, const Cpp::SyntaxNode*& next)
-        : previous_(previous), next_(next), savedPrevious_(previous), savedNext_(next)
+    SavedNeighbours(const Cpp::SyntaxNode*& previous, const Cpp::SyntaxNode*& next, bool& previousTrails)
+        : previous_(previous), next_(next), previousTrails_(previousTrails), savedPrevious_(previous),
+          savedNext_(next), savedPreviousTrails_(previousTrails)
     {
     }
     ~SavedNeighbours()
     {
         previous_ = savedPrevious_;
         next_ = savedNext_;
+        previousTrails_ = savedPreviousTrails_;
     }
 
     SavedNeighbours(const SavedNeighbours&) = delete;
@@ -40,8 +42,10 @@ public:
 private:
     const Cpp::SyntaxNode*& previous_;
     const Cpp::SyntaxNode*& next_;
+    bool& previousTrails_;
     const Cpp::SyntaxNode* savedPrevious_;
     const Cpp::SyntaxNode* savedNext_;
+    bool savedPreviousTrails_;
 };
 
 bool isTemplateNode(const Cpp::SyntaxNode* node)
@@ -114,7 +118,7 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
 {
     ScopedKeepBlanks keep(output_, indent.isSet() ? false : output_.keepLeadingBlanks());
     ScopedIndentString indentGuard(output_, bodyIndent(indent));
-    SavedNeighbours neighbours(previousChild_, nextChild_);
+    SavedNeighbours neighbours(previousChild_, nextChild_, previousChildTrails_);
     const bool templatePendingBefore = templateIndentPushed_;
 
     const int count = node.childCount();
@@ -124,6 +128,10 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
         const Cpp::SyntaxNode* next = node.child(i + 1);
         previousChild_ = i > 0 ? node.child(i - 1) : nullptr;
         nextChild_ = next;
+        // A child that ends with a line token ends its line itself (its end
+        // may count as the start of the next line): nothing trails it.
+        previousChildTrails_ = i > 1 && isCommentNode(previousChild_) && !endsWithLineTokenNode(node.child(i - 2))
+                               && node.child(i - 2)->getEnd().line() == previousChild_->getStart().line();
 
         // The flag holds exactly while the child that follows a class
         // declaration ending with its body is emitted, and only when that

@@ -138,11 +138,16 @@ void CppFormatter::emit(Cpp::AccessSpecNode& node)
     if (wsBeforeAccessSpecs_.isSet() && previousChild_ != nullptr)
     {
         std::string whiteSpace = wsBeforeAccessSpecs_.text();
-        // A comment or directive already ended the line: no blank line is
-        // added after it.
-        const bool lineEnded = endsWithLineToken(text)
-            || (isBlankText(text) && (isLineCommentNode(previousChild_) || isPreprocDirective(previousChild_)));
-        if (lineEnded)
+        // A comment or directive already ended the line. One on a line of
+        // its own belongs with the label: no empty line comes between them.
+        // One behind a member ends that member's line, whose line end then
+        // stands for the first line break of the value, so that the label
+        // gets the same empty lines as after any other member.
+        const bool lineEnded = endsWithLineToken(text) || (isBlankText(text) && endsWithLineTokenNode(previousChild_));
+        const std::string::size_type firstLineBreak = whiteSpace.find('\n');
+        if (lineEnded && previousChildTrails_ && firstLineBreak != std::string::npos)
+            whiteSpace.erase(firstLineBreak, 1);
+        else if (lineEnded)
             eraseAll(whiteSpace, '\n');
         writeKeepingBlanks(keptApart(replaceTrailingWhiteSpace(text, whiteSpace), before));
     }

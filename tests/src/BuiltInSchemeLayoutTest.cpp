@@ -60,6 +60,16 @@ const Case cases[] = {
      "void f() {\n    while (a) { if (b) c(); else d();   // step\n}\n}\n",
      "void f() {\n    while (a) {\n        if (b)\n            c();\n        else\n            d();   // step\n"
      "    }\n}\n"},
+    // The schemes put one empty line before an access label, also when the
+    // member above it ends with a "//" comment; a comment or preprocessor
+    // line on a line of its own stays directly above the label.
+    {"AccessLabelAfterCommentDefault", "Default",
+     "class A\n{\npublic:\n    int a; // note\nprotected:\n    int b;\n#ifdef X\n    int c;\n#endif\nprivate:\n    int d;\n};\n",
+     "class A\n{\npublic:\n    int a; // note\n\nprotected:\n    int b;\n#ifdef X\n    int c;\n#endif\nprivate:\n"
+     "    int d;\n};\n"},
+    {"AccessLabelAfterCommentStroustrup", "Stroustrup",
+     "class A {\npublic:\n    int a; // a\n    int b; // b\n    // the rest\nprotected:\n    int c;\n};\n",
+     "class A {\npublic:\n    int a; // a\n    int b; // b\n    // the rest\nprotected:\n    int c;\n};\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BuiltInSchemeLayout, ::testing::ValuesIn(cases),

@@ -551,8 +551,10 @@ TEST(CppFormatterDeclarations, WholeFilesPerScheme)
 TEST(CppFormatterDeclarations, AccessLabelWhiteSpaceReplacesOnlyWhiteSpace)
 {
     // The ';' after a member function's body stays; a comment or directive
-    // just before a label already ends its line, so no blank line follows
-    // it; a label that opens the body keeps the brace's white space.
+    // on a line of its own just before a label already ends its line, so no
+    // blank line follows it, while a comment behind a member ends the
+    // member's line, which gets its blank line as any other; a label that
+    // opens the body keeps the brace's white space.
     EXPECT_EQ(formatted("class A\n"
                         "{\n"
                         "public:\n"
@@ -579,6 +581,7 @@ TEST(CppFormatterDeclarations, AccessLabelWhiteSpaceReplacesOnlyWhiteSpace)
               "    // Accessors\n"
               "public:\n"
               "    int y; // why\n"
+              "\n"
               "public:\n"
               "#if X\n"
               "protected:\n"
