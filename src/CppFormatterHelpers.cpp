@@ -7,6 +7,7 @@
 #include "EngineText.h"
 #include "NodePredicates.h"
 #include "StringTokenCursor.h"
+#include "Vantle_TokenizedText.h"
 #include "WhiteSpaceValue.h"
 
 #include <algorithm>
@@ -228,4 +229,31 @@ std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSiz
         ++line;
     }
     return result;
+}
+
+std::string withSpacedParameterName(const std::string& parameter, const std::string& whiteSpace)
+{
+    const Vantle::TokenizedText tokens(parameter);
+    std::size_t name = Vantle::TokenizedText::npos;
+    int depth = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+    {
+        const int kind = tokens.kind(i);
+        if (depth == 0 && (kind == Cpp::Assign || kind == Cpp::LBracket))
+            break;
+        if (kind == Cpp::LParen || kind == Cpp::LBracket || kind == Cpp::LBrace)
+            ++depth;
+        else if ((kind == Cpp::RParen || kind == Cpp::RBracket || kind == Cpp::RBrace) && depth > 0)
+            --depth;
+        else if (depth == 0 && kind == Cpp::Identifier)
+            name = i;
+    }
+    if (name == Vantle::TokenizedText::npos || name == 0)
+        return parameter;
+    const int typeEnd = tokens.kind(name - 1);
+    if (typeEnd != Cpp::Identifier && !Cpp::isKeywordKind(typeEnd) && typeEnd != Cpp::Greater
+        && typeEnd != Cpp::ShiftRight)
+        return parameter;
+    // Between two tokens stands white space only: comments are tokens.
+    return parameter.substr(0, tokens.end(name - 1)) + whiteSpace + parameter.substr(tokens.begin(name));
 }

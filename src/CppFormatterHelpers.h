@@ -70,3 +70,11 @@ int columnOfFirstChar(const std::string& text, int startColumn, int tabSize);
 // all of it); a line that continues a comment or a literal over a line end
 // is left alone. TABs count to the next multiple of tabSize.
 std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSize);
+
+// A parameter's text with whiteSpace in place of the white space between its
+// type and its declared name (the last identifier outside brackets, before a
+// default argument or an array bound) when the type ends with a word or a
+// template's '>'. A parameter without a name, one whose name follows a '*'
+// or '&' (the declarator marks have their own rule) and one with a comment
+// there stay as they are.
+std::string withSpacedParameterName(const std::string& parameter, const std::string& whiteSpace);

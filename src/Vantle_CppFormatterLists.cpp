@@ -143,6 +143,10 @@ void CppFormatter::emitParameterList(const Cpp::ParameterListNode& list, const W
 void CppFormatter::emit(Cpp::ParameterNode& node)
 {
     std::string text = formatAsType(readThrough(node.getEnd()), wsAfterParamTypeId_);
+    // The type layout places the value after declarator marks only; it
+    // stands between a plain type and the name as well.
+    if (wsAfterParamTypeId_.isSet())
+        text = withSpacedParameterName(text, wsAfterParamTypeId_.text());
     // An unnamed pointer or reference gets no blank before the ',' or ')'.
     if (endsWithAsterisk(text) || endsWithAmpersand(text))
         trimTrailingWhiteSpace(text);

@@ -70,6 +70,14 @@ const Case cases[] = {
     {"AccessLabelAfterCommentStroustrup", "Stroustrup",
      "class A {\npublic:\n    int a; // a\n    int b; // b\n    // the rest\nprotected:\n    int c;\n};\n",
      "class A {\npublic:\n    int a; // a\n    int b; // b\n    // the rest\nprotected:\n    int c;\n};\n"},
+    // One blank between every parameter's type and its name, whatever the
+    // input held; a default argument, an array bound or an unnamed
+    // parameter changes nothing of that.
+    {"ParameterTypeAndNameDefault", "Default",
+     "void f(int   length, unsigned long\tn, std::vector<int>    v, char *  p, const std::string&   s);\n"
+     "template <typename   T, int   N> void g(T   t = T(), int   a [3], Point);\n",
+     "void f(int length, unsigned long n, std::vector<int> v, char* p, const std::string& s);\n"
+     "template <typename T, int N>\nvoid g(T t = T(), int a [3], Point);\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BuiltInSchemeLayout, ::testing::ValuesIn(cases),
