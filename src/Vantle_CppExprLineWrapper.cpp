@@ -62,8 +62,7 @@ CppExprLineWrapper::~CppExprLineWrapper() = default;
 
 bool CppExprLineWrapper::exceedsMargin(const std::string& text, const IndentSettings& settings) const
 {
-    Pellam::ITextDocStream in(text, Pellam::keepWhiteSpace, settings.tabSize(), settings.line(), settings.column());
-    return !findLongLines(in, rightMargin_).empty();
+    return hasLongLine(text, settings.column(), settings.tabSize(), rightMargin_);
 }
 
 bool CppExprLineWrapper::exceedsMarginIndented(const std::string& text, const IndentSettings& settings) const

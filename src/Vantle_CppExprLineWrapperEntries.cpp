@@ -325,6 +325,10 @@ std::string CppExprLineWrapper::layOut(const std::string& text, const IndentSett
 
 std::string CppExprLineWrapper::alignStringLiterals(const std::string& text, const IndentSettings& settings) const
 {
+    // Every string literal holds a '"': without one there is nothing to
+    // stack, and the text need not be lexed.
+    if (text.find('"') == std::string::npos)
+        return text;
     const TokenizedText tokens(text);
     const auto adjacentLiterals = [&tokens](std::size_t i) {
         return i + 1 < tokens.size() && tokens.kind(i) == Cpp::StringLiteral
@@ -376,6 +380,9 @@ std::string CppExprLineWrapper::alignStringLiterals(const std::string& text, con
 
 std::string CppExprLineWrapper::placeDirectives(const std::string& text, const IndentSettings& settings)
 {
+    // Every preprocessor line starts with '#'.
+    if (text.find('#') == std::string::npos)
+        return text;
     const TokenizedText tokens(text);
     Pellam::OIndentStream out(settings);
     ForwardCopier copier(text, out);
