@@ -243,10 +243,11 @@ std::string remainingText(Pellam::ITextDocStream& in)
     std::string text;
     if (!in.good())
         return text;
-    // Read in growing blocks: the stream buffer hands over a block at a
-    // time, where a read per character costs a call each.
+    // Read in blocks that double, starting small since most rests are
+    // short: the stream buffer hands over a block at a time, where a read
+    // per character costs a call each.
     std::streambuf* buffer = in.rdbuf();
-    std::size_t block = 4096;
+    std::size_t block = 64;
     for (;;)
     {
         const std::size_t held = text.size();
