@@ -48,14 +48,15 @@ int maxDepth(const std::string& text, int openKind, int closeKind, bool skipBrac
     return deepest;
 }
 
+// Without the opening character there is no pair, and no need to lex.
 int maxParenDepth(const std::string& text)
 {
-    return maxDepth(text, Cpp::LParen, Cpp::RParen, true);
+    return text.find('(') == std::string::npos ? 0 : maxDepth(text, Cpp::LParen, Cpp::RParen, true);
 }
 
 int maxBraceDepth(const std::string& text)
 {
-    return maxDepth(text, Cpp::LBrace, Cpp::RBrace, false);
+    return text.find('{') == std::string::npos ? 0 : maxDepth(text, Cpp::LBrace, Cpp::RBrace, false);
 }
 
 // Writes a text into an output stream piece by piece, copying exactly what
