@@ -30,7 +30,7 @@ BracketPairIterator& BracketPairIterator::operator++()
     before_ = endToken();
     while (cursor_.advance())
     {
-        const Trn::Token token = cursor_.current();
+        const Trn::Token& token = cursor_.current();
         const int kind = token.kind();
         if (kind == openKind_ && ++depth_ == nth_)
         {

@@ -124,7 +124,7 @@ public:
 
     const Trn::Token& current() const { return current_; }
     const Trn::Token& previous() const { return previous_; }
-    Trn::Token next() const { return cursor_.next(); }
+    const Trn::Token& next() const { return cursor_.next(); }
 
 private:
     StringTokenCursor cursor_;
@@ -208,7 +208,7 @@ std::string CppExprFormatterBase::formatList(const std::string& text, int separa
         copyThrough(in, out, separator.end());
         if (!after)
             continue;
-        const Trn::Token next = walk.next();
+        const Trn::Token& next = walk.next();
         switch (next.kind())
         {
         case Cpp::LineComment:
@@ -289,7 +289,7 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
             first = false;
         }
 
-        const Trn::Token next = walk.next();
+        const Trn::Token& next = walk.next();
         const Position separatorStart = inputPosition(in);
         std::string separatorText = next.kind() == Cpp::EndOfInput ? remainingText(in) : readUpTo(in, next);
         textColumn = columnAfterLines(separatorText, textColumn, out.tabSize());
