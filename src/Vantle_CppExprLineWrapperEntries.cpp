@@ -221,7 +221,7 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const std::string& text, co
     const TokenizedText tokens(text);
     Pellam::OIndentStream out(settings);
     ForwardCopier copier(text, out);
-    for (ParenPairIterator pair(text, level); ++pair;)
+    for (ParenPairIterator pair(tokens, level); ++pair;)
     {
         const Trn::Token close = pair.close();
         if (close.kind() == Cpp::EndOfInput)
@@ -263,7 +263,7 @@ std::string CppExprLineWrapper::wrapBracePairs(const std::string& text, const In
     const TokenizedText tokens(text);
     Pellam::OIndentStream out(settings);
     ForwardCopier copier(text, out);
-    for (BracketPairIterator pair(text, Cpp::LBrace, Cpp::RBrace, level); ++pair;)
+    for (BracketPairIterator pair(tokens, Cpp::LBrace, Cpp::RBrace, level); ++pair;)
     {
         const Trn::Token close = pair.close();
         if (close.kind() == Cpp::EndOfInput)

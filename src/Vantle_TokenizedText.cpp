@@ -8,7 +8,7 @@
 
 namespace Vantle {
 
-TokenizedText::TokenizedText(const std::string& text) : text_(text)
+TokenizedText::TokenizedText(const std::string& text) : text_(text), end_(Cpp::EndOfInput, Position(), Position())
 {
     findLineStarts();
     lexTokens();
@@ -29,7 +29,7 @@ void TokenizedText::findLineStarts()
 
 void TokenizedText::lexTokens()
 {
-    lexWhole(text_, [this](Trn::Token&& token) {
+    end_ = lexWhole(text_, [this](Trn::Token&& token) {
         const std::size_t begin = offsetOfStart(token.start());
         const std::size_t end = offsetOfEnd(token.end());
         tokens_.push_back(Span{std::move(token), begin, end});
