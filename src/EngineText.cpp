@@ -252,9 +252,9 @@ std::string remainingText(Pellam::ITextDocStream& in)
     {
         const std::size_t held = text.size();
         text.resize(held + block);
-        const std::size_t got = static_cast<std::size_t>(buffer->sgetn(&text[held], static_cast<std::streamsize>(block)));
-        text.resize(held + got);
-        if (got < block)
+        const std::streamsize got = buffer->sgetn(&text[held], static_cast<std::streamsize>(block));
+        text.resize(held + static_cast<std::size_t>(got));
+        if (static_cast<std::size_t>(got) < block)
             break;
         block = text.size();
     }

@@ -55,7 +55,9 @@ std::string CppExprLineWrapper::wrapExpression(const std::string& text, const In
         fitting = fitsWithTail(result);
     };
     const auto split = [&](FirstWrapToken& finder, bool after) {
-        apply([&] { return splitsAtWrapTokens() ? splitAtWrapToken(tokensOfResult(), settings, finder, after) : result; });
+        apply([&] {
+            return splitsAtWrapTokens() ? splitAtWrapToken(tokensOfResult(), settings, finder, after) : result;
+        });
     };
     const bool afterOperators = exprWrapStyle_ == 2;
     FindFirstElem commas(commaKinds());
