@@ -1,8 +1,10 @@
 #pragma once
 
-#include "StringTokenCursor.h"
 #include "Trn_Token.h"
+#include "Vantle_TokenizedText.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 // Walks the matched bracket pairs of one nesting level of a text: with nth 1
@@ -25,6 +27,9 @@ class BracketPairIterator
 public:
     // An nth below 1 counts as 1.
     BracketPairIterator(const std::string& text, int openKind, int closeKind, int nth);
+    // The same over a text lexed already, which must outlive the iterator:
+    // the caller that cuts the text by the pairs' offsets lexes it once.
+    BracketPairIterator(const Vantle::TokenizedText& tokens, int openKind, int closeKind, int nth);
 
     BracketPairIterator(const BracketPairIterator&) = delete;
     BracketPairIterator& operator=(const BracketPairIterator&) = delete;
@@ -44,21 +49,37 @@ protected:
     // constructor passes the end-of-input kind, which no walked token has.
     BracketPairIterator(const std::string& text, int openKind, int closeKind, int nth, int passOverOpen,
                         int passOverClose);
+    BracketPairIterator(const Vantle::TokenizedText& tokens, int openKind, int closeKind, int nth, int passOverOpen,
+                        int passOverClose);
 
     // The token just before the opening token of the pair held (the end
     // token when the pair opens the text).
     Trn::Token before() const { return before_; }
 
 private:
+    // Moves to the next token, as a token cursor does: true while a token
+    // follows the new current one, so the last token is never current in
+    // a walk; at the last token nothing moves.
+    bool advance();
+    // With an opening bracket current: moves until the token after the
+    // current one is the bracket that closes it, or the last token is
+    // current.
+    void skipBalanced(int openKind, int closeKind);
+    // The token at index; the end token after the last one.
+    const Trn::Token& tokenAt(std::size_t index) const;
+
     int openKind_;
     int closeKind_;
     int passOverOpen_;
     int passOverClose_;
-    StringTokenCursor cursor_;
+    std::optional<Vantle::TokenizedText> ownTokens_; // when built over a string
+    const Vantle::TokenizedText& tokens_;
+    // The index of the current token; npos before the first advance.
+    std::size_t current_ = Vantle::TokenizedText::npos;
     Trn::Token open_;
     Trn::Token close_;
     Trn::Token before_;
     int nth_;
-    // Pairs of openKind that are open where the cursor stands.
+    // Pairs of openKind that are open at the current token.
     int depth_ = 0;
 };

@@ -132,7 +132,7 @@ std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, i
     do
     {
         cursor.advance();
-        const Trn::Token token = cursor.current();
+        const Trn::Token& token = cursor.current();
         if (token.kind() == kind)
         {
             const int line = token.start().line();
@@ -194,7 +194,7 @@ std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSiz
     do
     {
         cursor.advance();
-        const Trn::Token token = cursor.current();
+        const Trn::Token& token = cursor.current();
         if (token.kind() == Cpp::EndOfInput)
             continue;
         const int line = token.start().line();

@@ -243,41 +243,87 @@ std::string remainingText(Pellam::ITextDocStream& in)
     std::string text;
     if (!in.good())
         return text;
+    // Read in blocks that double, starting small since most rests are
+    // short: the stream buffer hands over a block at a time, where a read
+    // per character costs a call each.
     std::streambuf* buffer = in.rdbuf();
-    for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc())
-        text += static_cast<char>(c);
+    std::size_t block = 64;
+    for (;;)
+    {
+        const std::size_t held = text.size();
+        text.resize(held + block);
+        const std::streamsize got = buffer->sgetn(&text[held], static_cast<std::streamsize>(block));
+        text.resize(held + static_cast<std::size_t>(got));
+        if (static_cast<std::size_t>(got) < block)
+            break;
+        block = text.size();
+    }
     in.setstate(std::ios_base::eofbit);
     return text;
 }
 
-std::set<int> findLongLines(Pellam::ITextDocStream& in, int rightMargin)
+namespace {
+
+// Calls onLongLine(line) for each line of text (from 1) whose end column is
+// greater than rightMargin, until it returns false. A last line without line
+// end counts only when it holds a character.
+template <class OnLongLine>
+void scanLongLines(const std::string& text, int firstColumn, int tabSize, int rightMargin, OnLongLine onLongLine)
 {
-    std::set<int> lines;
-    if (!in.good())
-        return lines;
-    const int tab = in.tabSize();
-    std::streambuf* buffer = in.rdbuf();
+    const int tab = checkedTabSize(tabSize);
     int line = 1;
-    int column = in.column();
+    int column = std::max(firstColumn, 0);
     bool lineHasText = false;
-    for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc())
+    for (std::size_t i = 0; i < text.size(); ++i)
     {
-        if (c == '\n')
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue; // CR LF is one line end
+        if (c == '\n' || c == '\r')
         {
-            if (column > rightMargin)
-                lines.insert(line);
+            if (column > rightMargin && !onLongLine(line))
+                return;
             ++line;
             column = 0;
             lineHasText = false;
             continue;
         }
-        column = clampToInt(static_cast<long long>(column) + charWidth(static_cast<char>(c), column, tab));
+        column = clampToInt(static_cast<long long>(column) + charWidth(c, column, tab));
         lineHasText = true;
     }
     if (lineHasText && column > rightMargin)
+        onLongLine(line);
+}
+
+} // namespace
+
+std::set<int> findLongLines(Pellam::ITextDocStream& in, int rightMargin)
+{
+    if (!in.good())
+        return std::set<int>();
+    const int column = in.column();
+    const int tab = in.tabSize();
+    return findLongLines(remainingText(in), column, tab, rightMargin);
+}
+
+std::set<int> findLongLines(const std::string& text, int firstColumn, int tabSize, int rightMargin)
+{
+    std::set<int> lines;
+    scanLongLines(text, firstColumn, tabSize, rightMargin, [&lines](int line) {
         lines.insert(line);
-    in.setstate(std::ios_base::eofbit);
+        return true;
+    });
     return lines;
+}
+
+bool hasLongLine(const std::string& text, int firstColumn, int tabSize, int rightMargin)
+{
+    bool found = false;
+    scanLongLines(text, firstColumn, tabSize, rightMargin, [&found](int) {
+        found = true;
+        return false;
+    });
+    return found;
 }
 
 // Writing ------------------------------------------------------------------

@@ -130,6 +130,15 @@ std::string remainingText(Pellam::ITextDocStream& in);
 // TABs by in's tab size. A last line without line end counts.
 std::set<int> findLongLines(Pellam::ITextDocStream& in, int rightMargin);
 
+// The same for a text in memory, its line ends LF, CR LF or CR as the input
+// stream reads them: the first line measured from firstColumn (0 when
+// negative), the others from 0, TABs by tabSize.
+std::set<int> findLongLines(const std::string& text, int firstColumn, int tabSize, int rightMargin);
+
+// Whether findLongLines(text, firstColumn, tabSize, rightMargin) would find
+// any line; stops at the first.
+bool hasLongLine(const std::string& text, int firstColumn, int tabSize, int rightMargin);
+
 // Writing ------------------------------------------------------------------
 
 // Writes the leading white-space characters of text and then its first

@@ -7,6 +7,11 @@ ParenPairIterator::ParenPairIterator(const std::string& text, int nth)
 {
 }
 
+ParenPairIterator::ParenPairIterator(const Vantle::TokenizedText& tokens, int nth)
+    : BracketPairIterator(tokens, Cpp::LParen, Cpp::RParen, nth, Cpp::LBracket, Cpp::RBracket)
+{
+}
+
 ParenPairIterator& ParenPairIterator::operator++()
 {
     BracketPairIterator::operator++();

@@ -14,6 +14,8 @@ class ParenPairIterator : public BracketPairIterator
 public:
     // An nth below 1 counts as 1.
     ParenPairIterator(const std::string& text, int nth);
+    // Over a text lexed already, which must outlive the iterator.
+    ParenPairIterator(const Vantle::TokenizedText& tokens, int nth);
 
     ParenPairIterator& operator++();
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Cpp_Lexer.h"
+#include "Cpp_TokenKind.h"
 #include "Pellam_StringViewBuf.h"
 #include "Trn_Token.h"
 
 #include <string>
+#include <utility>
 
 // Walks the tokens of a short piece of source text (an expression, the text
 // between two nodes, a comment) with one token of look-ahead. The text is
@@ -52,3 +54,19 @@ private:
 // of openKind and closeKind, and returns true; or returns false when the
 // text ends first.
 bool skipBalanced(StringTokenCursor& cursor, int openKind, int closeKind);
+
+// Lexes the whole of text at once: hands each token to take, moved, in order,
+// and returns the end-of-input token after the last one. For the passes that
+// keep every token of a text; a cursor would copy the text and each token.
+template <class Take> Trn::Token lexWhole(const std::string& text, Take take)
+{
+    Pellam::StringViewBuf source(text);
+    Cpp::Lexer lexer(&source);
+    for (;;)
+    {
+        Trn::Token token = lexer.nextToken();
+        if (token.kind() == Cpp::EndOfInput)
+            return token;
+        take(std::move(token));
+    }
+}

@@ -34,6 +34,16 @@ bool endsWithChar(const std::string& text, char declarator)
 
 } // namespace
 
+bool mayHoldCommentOrDirective(const std::string& text)
+{
+    return text.find_first_of("/#") != std::string::npos;
+}
+
+bool mayHoldLineEndingToken(const std::string& text)
+{
+    return text.find_first_of("/#\"'") != std::string::npos;
+}
+
 bool containsNewline(const std::string& text)
 {
     return text.find('\n') != std::string::npos;
@@ -41,12 +51,13 @@ bool containsNewline(const std::string& text)
 
 bool containsLineComment(const std::string& text)
 {
-    return anyToken(text, [](int kind) { return kind == Cpp::LineComment; });
+    return mayHoldCommentOrDirective(text) && anyToken(text, [](int kind) { return kind == Cpp::LineComment; });
 }
 
 bool containsCommentOrDirective(const std::string& text)
 {
-    return anyToken(text, [](int kind) { return Cpp::isCommentKind(kind) || kind == Cpp::Directive; });
+    return mayHoldCommentOrDirective(text)
+           && anyToken(text, [](int kind) { return Cpp::isCommentKind(kind) || kind == Cpp::Directive; });
 }
 
 bool endsWithAsterisk(const std::string& text)

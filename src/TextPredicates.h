@@ -5,6 +5,14 @@
 // Questions the passes ask about pieces of source text. The token tests lex
 // the text with Cpp::Lexer, so a "//" inside a string literal is no comment.
 
+// Cheap necessary conditions for the token tests, which let a caller skip
+// lexing: every comment starts with '/', every preprocessor line with '#',
+// and a bad token (a character literal or a string broken by its line end)
+// starts with a quote. A text without those characters holds no such token.
+bool mayHoldCommentOrDirective(const std::string& text);
+// The same for a comment, a preprocessor line or a bad token.
+bool mayHoldLineEndingToken(const std::string& text);
+
 // The text holds a line feed.
 bool containsNewline(const std::string& text);
 

@@ -1,12 +1,11 @@
 #include "TokenSeparation.h"
 
-#include "Cpp_Lexer.h"
 #include "Cpp_TokenKind.h"
 #include "StringEdits.h"
+#include "StringTokenCursor.h"
 
 #include <cctype>
 #include <cstring>
-#include <sstream>
 
 namespace {
 
@@ -32,13 +31,14 @@ bool mayJoin(unsigned char c)
 // Lexes the two texts written together and compares with the two tokens.
 bool lexesAsTwo(const Trn::Token& left, const Trn::Token& right)
 {
-    std::istringstream source(left.text() + right.text());
-    Cpp::Lexer lexer(source);
-    const Trn::Token first = lexer.nextToken();
-    const Trn::Token second = lexer.nextToken();
-    const Trn::Token third = lexer.nextToken();
-    return first.kind() == left.kind() && first.text() == left.text() && second.kind() == right.kind()
-           && second.text() == right.text() && third.kind() == Cpp::EndOfInput;
+    StringTokenCursor cursor(left.text() + right.text());
+    cursor.advance();
+    const Trn::Token& first = cursor.current();
+    if (first.kind() != left.kind() || first.text() != left.text() || cursor.atEnd())
+        return false;
+    cursor.advance();
+    const Trn::Token& second = cursor.current();
+    return second.kind() == right.kind() && second.text() == right.text() && cursor.atEnd();
 }
 
 } // namespace

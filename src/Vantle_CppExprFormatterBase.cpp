@@ -14,6 +14,7 @@
 #include "WhiteSpaceEdits.h"
 
 #include <set>
+#include <utility>
 
 namespace Vantle {
 
@@ -108,7 +109,7 @@ public:
     {
         while (cursor_)
         {
-            previous_ = current_;
+            previous_ = std::move(current_);
             cursor_.advance();
             current_ = cursor_.current();
             if (current_.kind() == Cpp::EndOfInput)
@@ -123,7 +124,7 @@ public:
 
     const Trn::Token& current() const { return current_; }
     const Trn::Token& previous() const { return previous_; }
-    Trn::Token next() const { return cursor_.next(); }
+    const Trn::Token& next() const { return cursor_.next(); }
 
 private:
     StringTokenCursor cursor_;
@@ -207,7 +208,7 @@ std::string CppExprFormatterBase::formatList(const std::string& text, int separa
         copyThrough(in, out, separator.end());
         if (!after)
             continue;
-        const Trn::Token next = walk.next();
+        const Trn::Token& next = walk.next();
         switch (next.kind())
         {
         case Cpp::LineComment:
@@ -288,7 +289,7 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
             first = false;
         }
 
-        const Trn::Token next = walk.next();
+        const Trn::Token& next = walk.next();
         const Position separatorStart = inputPosition(in);
         std::string separatorText = next.kind() == Cpp::EndOfInput ? remainingText(in) : readUpTo(in, next);
         textColumn = columnAfterLines(separatorText, textColumn, out.tabSize());
@@ -395,13 +396,20 @@ void CppExprFormatterBase::copyRest(Pellam::ITextDocStream& in, Pellam::OIndentS
 int CppExprFormatterBase::writePiece(const std::string& text, int textColumn, ElementShift* element,
                                      Pellam::OIndentStream& out) const
 {
-    Pellam::ITextDocStream in(text, 0, 1, 1, 0);
     ListElementWriter writer(out, textColumn, element);
+    // Without a '#' the text holds no preprocessor line, and without a CR
+    // the input stream would hand it on unchanged: it is written whole.
+    if (text.find_first_of("#\r") == std::string::npos)
+    {
+        writer.write(text);
+        return writer.firstColumn();
+    }
+    Pellam::ITextDocStream in(text, 0, 1, 1, 0);
     StringTokenCursor cursor(text);
     do
     {
         cursor.advance();
-        const Trn::Token token = cursor.current();
+        const Trn::Token& token = cursor.current();
         if (token.kind() == Cpp::Directive)
         {
             writer.write(readUpTo(in, token));

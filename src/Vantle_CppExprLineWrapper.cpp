@@ -62,12 +62,19 @@ CppExprLineWrapper::~CppExprLineWrapper() = default;
 
 bool CppExprLineWrapper::exceedsMargin(const std::string& text, const IndentSettings& settings) const
 {
-    Pellam::ITextDocStream in(text, Pellam::keepWhiteSpace, settings.tabSize(), settings.line(), settings.column());
-    return !findLongLines(in, rightMargin_).empty();
+    return hasLongLine(text, settings.column(), settings.tabSize(), rightMargin_);
 }
 
 bool CppExprLineWrapper::exceedsMarginIndented(const std::string& text, const IndentSettings& settings) const
 {
+    // Written verbatim (no indent, blanks kept), a text comes out of the
+    // stream as it stands unless the stream turns TABs into spaces or spaces
+    // into TABs: such a text is measured without the copy.
+    const bool comesOutUnchanged =
+        settings.mode() == Pellam::keepWhiteSpace
+        || (settings.mode() == Pellam::tabsToSpaces && text.find('\t') == std::string::npos);
+    if (comesOutUnchanged)
+        return exceedsMargin(text, settings);
     Pellam::OIndentStream out(settings);
     out << Verbatim(text);
     return exceedsMargin(out.str(), settings);

@@ -98,6 +98,10 @@ public:
     // Unchanged with LINE_WRAP off or a margin below 1.
     std::string splitAtWrapToken(const std::string& text, const IndentSettings& settings, FirstWrapToken& finder,
                                  bool after);
+    // The same for a text lexed already, whatever LINE_WRAP and the margin.
+    std::string splitAtWrapToken(const TokenizedText& text, const IndentSettings& settings, FirstWrapToken& finder,
+                                 bool after);
+    bool splitsAtWrapTokens() const { return lineWrap_ && rightMargin_ >= 1; }
 
     // fillLines at top-level commas when the text does not fit.
     std::string fitElements(const std::string& text, const IndentSettings& settings);
@@ -112,6 +116,8 @@ public:
     // or after (2) the operators where a segment does not fit on its line;
     // unchanged with style 0.
     std::string wrapShiftOperators(const std::string& text, const IndentSettings& settings);
+    std::string wrapShiftOperators(const TokenizedText& text, const IndentSettings& settings);
+    bool wrapsShiftChains() const { return shiftWrapStyle_ == 1 || shiftWrapStyle_ == 2; }
 
     // Pieces and continuation lines ----------------------------------------
 

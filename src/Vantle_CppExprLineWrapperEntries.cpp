@@ -48,14 +48,15 @@ int maxDepth(const std::string& text, int openKind, int closeKind, bool skipBrac
     return deepest;
 }
 
+// Without the opening character there is no pair, and no need to lex.
 int maxParenDepth(const std::string& text)
 {
-    return maxDepth(text, Cpp::LParen, Cpp::RParen, true);
+    return text.find('(') == std::string::npos ? 0 : maxDepth(text, Cpp::LParen, Cpp::RParen, true);
 }
 
 int maxBraceDepth(const std::string& text)
 {
-    return maxDepth(text, Cpp::LBrace, Cpp::RBrace, false);
+    return text.find('{') == std::string::npos ? 0 : maxDepth(text, Cpp::LBrace, Cpp::RBrace, false);
 }
 
 // Writes a text into an output stream piece by piece, copying exactly what
@@ -220,7 +221,7 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const std::string& text, co
     const TokenizedText tokens(text);
     Pellam::OIndentStream out(settings);
     ForwardCopier copier(text, out);
-    for (ParenPairIterator pair(text, level); ++pair;)
+    for (ParenPairIterator pair(tokens, level); ++pair;)
     {
         const Trn::Token close = pair.close();
         if (close.kind() == Cpp::EndOfInput)
@@ -262,7 +263,7 @@ std::string CppExprLineWrapper::wrapBracePairs(const std::string& text, const In
     const TokenizedText tokens(text);
     Pellam::OIndentStream out(settings);
     ForwardCopier copier(text, out);
-    for (BracketPairIterator pair(text, Cpp::LBrace, Cpp::RBrace, level); ++pair;)
+    for (BracketPairIterator pair(tokens, Cpp::LBrace, Cpp::RBrace, level); ++pair;)
     {
         const Trn::Token close = pair.close();
         if (close.kind() == Cpp::EndOfInput)
@@ -325,6 +326,10 @@ std::string CppExprLineWrapper::layOut(const std::string& text, const IndentSett
 
 std::string CppExprLineWrapper::alignStringLiterals(const std::string& text, const IndentSettings& settings) const
 {
+    // Every string literal holds a '"': without one there is nothing to
+    // stack, and the text need not be lexed.
+    if (text.find('"') == std::string::npos)
+        return text;
     const TokenizedText tokens(text);
     const auto adjacentLiterals = [&tokens](std::size_t i) {
         return i + 1 < tokens.size() && tokens.kind(i) == Cpp::StringLiteral
@@ -376,6 +381,9 @@ std::string CppExprLineWrapper::alignStringLiterals(const std::string& text, con
 
 std::string CppExprLineWrapper::placeDirectives(const std::string& text, const IndentSettings& settings)
 {
+    // Every preprocessor line starts with '#'.
+    if (text.find('#') == std::string::npos)
+        return text;
     const TokenizedText tokens(text);
     Pellam::OIndentStream out(settings);
     ForwardCopier copier(text, out);

@@ -15,6 +15,9 @@
 #include "Vantle_TokenizedText.h"
 #include "Vantle_WrapPointFinders.h"
 
+#include <optional>
+#include <utility>
+
 namespace Vantle {
 
 std::string CppExprLineWrapper::wrapExpression(const std::string& text, const IndentSettings& settings)
@@ -30,41 +33,59 @@ std::string CppExprLineWrapper::wrapExpression(const std::string& text, const In
     const auto fitsWithTail = [&](const std::string& wrapped) { return fits(wrapped + tail, settings); };
     if (fitsWithTail(text))
         return text;
+    // Each strategy runs on what the ones before it left, until the text
+    // fits. Most leave it as it was: it is lexed and measured again only
+    // after one changed it.
+    std::string result = text;
+    std::optional<TokenizedText> tokens; // of result, once lexed
+    const auto tokensOfResult = [&]() -> const TokenizedText& {
+        if (!tokens)
+            tokens.emplace(result);
+        return *tokens;
+    };
+    bool fitting = false;
+    const auto apply = [&](const auto& strategy) {
+        if (fitting)
+            return;
+        std::string wrapped = strategy();
+        if (wrapped == result)
+            return;
+        result = std::move(wrapped);
+        tokens.reset();
+        fitting = fitsWithTail(result);
+    };
+    const auto split = [&](FirstWrapToken& finder, bool after) {
+        apply([&] {
+            return splitsAtWrapTokens() ? splitAtWrapToken(tokensOfResult(), settings, finder, after) : result;
+        });
+    };
     const bool afterOperators = exprWrapStyle_ == 2;
     FindFirstElem commas(commaKinds());
-    std::string result = splitAtWrapToken(text, settings, commas, commaWrapStyle_ == 2);
-    if (!fitsWithTail(result))
-        result = wrapShiftOperators(result, settings);
-    if (!fitsWithTail(result))
-    {
-        FindFirstElem logical(logicalKinds());
-        result = splitAtWrapToken(result, settings, logical, afterOperators);
-    }
-    if (!fitsWithTail(result))
-    {
-        FindFirstBinaryOp binary;
-        result = splitAtWrapToken(result, settings, binary, afterOperators);
-    }
-    if (!fitsWithTail(result))
-    {
-        FindFirstCast casts;
-        result = splitAtWrapToken(result, settings, casts, true);
-    }
-    if (!fitsWithTail(result))
-    {
-        FindFirstOldCast oldCasts;
-        result = splitAtWrapToken(result, settings, oldCasts, true);
-    }
+    split(commas, commaWrapStyle_ == 2);
+    apply([&] { return wrapsShiftChains() ? wrapShiftOperators(tokensOfResult(), settings) : result; });
+    FindFirstElem logical(logicalKinds());
+    split(logical, afterOperators);
+    FindFirstBinaryOp binary;
+    split(binary, afterOperators);
+    FindFirstCast casts;
+    split(casts, true);
+    FindFirstOldCast oldCasts;
+    split(oldCasts, true);
     return result;
 }
 
 std::string CppExprLineWrapper::splitAtWrapToken(const std::string& text, const IndentSettings& settings,
                                                  FirstWrapToken& finder, bool after)
 {
-    if (!lineWrap_ || rightMargin_ < 1)
+    if (!splitsAtWrapTokens())
         return text;
-    const TokenizedText tokens(text);
-    return after ? splitAfterWrapTokens(tokens, settings, finder) : splitBeforeWrapTokens(tokens, settings, finder);
+    return splitAtWrapToken(TokenizedText(text), settings, finder, after);
+}
+
+std::string CppExprLineWrapper::splitAtWrapToken(const TokenizedText& text, const IndentSettings& settings,
+                                                 FirstWrapToken& finder, bool after)
+{
+    return after ? splitAfterWrapTokens(text, settings, finder) : splitBeforeWrapTokens(text, settings, finder);
 }
 
 std::string CppExprLineWrapper::splitAfterWrapTokens(const TokenizedText& text, const IndentSettings& settings,
@@ -217,9 +238,15 @@ std::string CppExprLineWrapper::fillBeforeWrapTokens(const TokenizedText& text, 
 
 std::string CppExprLineWrapper::wrapShiftOperators(const std::string& text, const IndentSettings& settings)
 {
-    if (shiftWrapStyle_ != 1 && shiftWrapStyle_ != 2)
+    if (!wrapsShiftChains())
         return text;
-    const TokenizedText tokens(text);
+    return wrapShiftOperators(TokenizedText(text), settings);
+}
+
+std::string CppExprLineWrapper::wrapShiftOperators(const TokenizedText& tokens, const IndentSettings& settings)
+{
+    if (!wrapsShiftChains())
+        return tokens.text();
     FindFirstElem shifts(shiftKinds());
     Pellam::OIndentStream out(settings);
     IndentStack stack;

@@ -96,10 +96,7 @@ CppLineWrapper::CppLineWrapper(const PropertySet& scheme, const std::string& tex
 {
     readProperties();
     if (lineWrap_ && rightMargin_ > 0)
-    {
-        Pellam::ITextDocStream lines(source_, Pellam::keepWhiteSpace, tabSize_, 1, 0);
-        longLines_ = findLongLines(lines, rightMargin_);
-    }
+        longLines_ = findLongLines(source_, 0, tabSize_, rightMargin_);
 }
 
 CppLineWrapper::~CppLineWrapper() = default;

@@ -24,14 +24,7 @@ int closingKind(int kind)
 
 ExprTokenList::ExprTokenList(const std::string& text) : end_(Cpp::EndOfInput, Position(), Position())
 {
-    StringTokenCursor cursor(text);
-    do
-    {
-        cursor.advance();
-        if (cursor.current().kind() != Cpp::EndOfInput)
-            tokens_.push_back(cursor.current());
-    } while (cursor);
-    end_ = tokens_.empty() ? cursor.current() : cursor.next();
+    end_ = lexWhole(text, [this](Trn::Token&& token) { tokens_.push_back(std::move(token)); });
     findClosers();
     findTemplateClosers();
 }

@@ -3,7 +3,6 @@
 #include "Trn_Token.h"
 
 #include <string>
-#include <deque>
 #include <vector>
 
 namespace Vantle {
@@ -43,7 +42,7 @@ private:
     void findClosers();
     void findTemplateClosers();
 
-    std::deque<Trn::Token> tokens_;
+    std::vector<Trn::Token> tokens_;
     Trn::Token end_;
     std::vector<int> closers_;
     std::vector<int> templateClosers_;

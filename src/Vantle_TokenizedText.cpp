@@ -8,7 +8,7 @@
 
 namespace Vantle {
 
-TokenizedText::TokenizedText(const std::string& text) : text_(text)
+TokenizedText::TokenizedText(const std::string& text) : text_(text), end_(Cpp::EndOfInput, Position(), Position())
 {
     findLineStarts();
     lexTokens();
@@ -29,16 +29,11 @@ void TokenizedText::findLineStarts()
 
 void TokenizedText::lexTokens()
 {
-    StringTokenCursor cursor(text_);
-    cursor.advance();
-    while (cursor.current().kind() != Cpp::EndOfInput)
-    {
-        const Trn::Token token = cursor.current();
-        tokens_.push_back(Span{token, offsetOfStart(token.start()), offsetOfEnd(token.end())});
-        if (!cursor)
-            break; // that was the last token
-        cursor.advance();
-    }
+    end_ = lexWhole(text_, [this](Trn::Token&& token) {
+        const std::size_t begin = offsetOfStart(token.start());
+        const std::size_t end = offsetOfEnd(token.end());
+        tokens_.push_back(Span{std::move(token), begin, end});
+    });
 }
 
 void TokenizedText::findTemplateLists()

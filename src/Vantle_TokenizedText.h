@@ -31,6 +31,8 @@ public:
     // The number of tokens; the end-of-input token is not counted.
     std::size_t size() const { return tokens_.size(); }
     const Trn::Token& token(std::size_t index) const { return tokens_[index].token; }
+    // The end-of-input token after the last token.
+    const Trn::Token& endToken() const { return end_; }
     int kind(std::size_t index) const { return tokens_[index].token.kind(); }
     // Offset of the token's first character, and just past its last one.
     std::size_t begin(std::size_t index) const { return tokens_[index].begin; }
@@ -74,6 +76,7 @@ private:
     std::string text_;
     std::vector<std::size_t> lineStarts_; // offset of the first character of each line
     std::vector<Span> tokens_;
+    Trn::Token end_;
     std::vector<bool> opensTemplate_; // per token
 };
 

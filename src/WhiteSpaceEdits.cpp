@@ -1,13 +1,11 @@
 #include "WhiteSpaceEdits.h"
 
-#include "Cpp_Lexer.h"
 #include "Cpp_TokenKind.h"
 #include "StringTokenCursor.h"
 #include "TextPredicates.h"
 
 #include <algorithm>
 #include <cctype>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -103,11 +101,15 @@ void replaceAfterLineToken(std::string& text, const std::string& ws)
     text += ws.substr(wsLineEnd + 1);
 }
 
-Trn::Token firstToken(const std::string& text)
+// The first token of text when it is a "//" comment or a preprocessor line;
+// an end-of-input token otherwise. Only a text that may hold one is lexed.
+Trn::Token leadingLineToken(const std::string& text)
 {
-    std::istringstream source(text);
-    Cpp::Lexer lexer(source);
-    return lexer.nextToken();
+    if (!mayHoldCommentOrDirective(text))
+        return Trn::Token(Cpp::EndOfInput, Position(), Position());
+    StringTokenCursor cursor(text);
+    cursor.advance();
+    return cursor.current();
 }
 
 // The index of the line end that closes the line token text starts with
@@ -128,11 +130,13 @@ std::size_t leadingLineTokenEnd(const std::string& text, const std::string& toke
 
 bool startsWithLineToken(const std::string& text)
 {
-    return isLineTokenKind(firstToken(text).kind());
+    return isLineTokenKind(leadingLineToken(text).kind());
 }
 
 bool endsWithLineToken(const std::string& text)
 {
+    if (!mayHoldLineEndingToken(text))
+        return false;
     StringTokenCursor cursor(text);
     while (cursor.advance())
     {
@@ -142,7 +146,7 @@ bool endsWithLineToken(const std::string& text)
 
 std::string& replaceLeadingWhiteSpace(std::string& text, const std::string& ws)
 {
-    const Trn::Token first = firstToken(text);
+    const Trn::Token first = leadingLineToken(text);
     if (!isLineTokenKind(first.kind()))
     {
         trimAllLeading(text);
@@ -198,7 +202,7 @@ std::string& replaceSurroundingWhiteSpace(std::string& text, const std::string& 
 
 std::string& trimLeadingWhiteSpace(std::string& text)
 {
-    const Trn::Token first = firstToken(text);
+    const Trn::Token first = leadingLineToken(text);
     if (!isLineTokenKind(first.kind()))
     {
         trimAllLeading(text);

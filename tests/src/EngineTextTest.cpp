@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <set>
 #include <string>
 
 using Pellam::ITextDocStream;
@@ -316,6 +317,51 @@ TEST(FindLongLines, CountsFromWhereTheStreamStands)
     in >> ReadThrough(Position(2, 2)) >> skipped; // stands at column 2 of "123456"
     // Line 1 is the rest "3456" measured from column 2; line 2 is "1234567".
     EXPECT_EQ(findLongLines(in, 6), (std::set<int>{2}));
+}
+
+TEST(FindLongLines, TextInMemoryAgreesWithTheStream)
+{
+    struct Case
+    {
+        std::string text;
+        int firstColumn;
+        int tabSize;
+        int rightMargin;
+    };
+    const Case cases[] = {
+        {"12345678901\nabc\n", 0, 4, 10},
+        {"short\r\n12345678901\r\nabc", 0, 4, 10}, // CR LF is one line end
+        {"12345678901\rab\r12345678901", 0, 4, 10},  // so is a lone CR
+        {"a\tb\nabc", 0, 8, 8},
+        {"abc\n\t\tx", 3, 4, 8},
+        {"1234\nabc", 7, 4, 10},
+        {"1234", -3, 4, 3}, // a negative first column counts as 0
+        {"\n\n", 20, 4, 10}, // the first line is long from its column alone
+        {"", 20, 4, 10},
+        {"ab\tc", 0, 0, 3}, // a tab size below 1 counts as 1
+    };
+    for (const Case& c : cases)
+    {
+        ITextDocStream in(c.text, 0, c.tabSize, 1, c.firstColumn);
+        const std::set<int> expected = findLongLines(in, c.rightMargin);
+        EXPECT_EQ(findLongLines(c.text, c.firstColumn, c.tabSize, c.rightMargin), expected) << c.text;
+        EXPECT_EQ(hasLongLine(c.text, c.firstColumn, c.tabSize, c.rightMargin), !expected.empty()) << c.text;
+    }
+}
+
+TEST(RemainingText, ReadsARestOfManyBlocksWithLfLineEnds)
+{
+    std::string text;
+    std::string expected;
+    for (int i = 0; i < 500; ++i)
+    {
+        text += "line " + std::to_string(i) + "\r\n";
+        expected += "line " + std::to_string(i) + "\n";
+    }
+    Input input(text);
+    EXPECT_EQ(remainingText(input.in), expected);
+    EXPECT_TRUE(input.in.eof());
+    EXPECT_EQ(inputPosition(input.in), Position(501, 0));
 }
 
 // Writing ------------------------------------------------------------------
