@@ -34,6 +34,15 @@ public:
     // virtual overflow. Returns end-of-file when the target refused it.
     int_type put(int_type c);
 
+    // In-place reading, for an owner whose own get area lies over this
+    // buffer's characters (ITextDocBuf): the read position and the end of
+    // the characters read in. The owner moves the read position here before
+    // it asks this buffer to refill or to put back, so that both work from
+    // the same place.
+    char* readPosition() const { return gptr(); }
+    char* readEnd() const { return egptr(); }
+    void setReadPosition(char* position) { setg(eback(), position, egptr()); }
+
 protected:
     int_type overflow(int_type c) override;
     int_type pbackfail(int_type c) override;
