@@ -56,6 +56,8 @@ private:
     // Refills the read area, keeping the last characters read in front of
     // it; returns the number of characters now available, or -1 at the end.
     std::streamsize fillBuffer();
+    // The size the read area needs for the next refill.
+    std::streamsize wantedReadSize() const;
 
     // Turns the line ends of the count characters at text into LFs, in place;
     // returns the new count. A CR at the very end of the chunk looks at the
@@ -65,8 +67,15 @@ private:
     std::streambuf* other_;
     int lineEndMode_;
     // The putback and read areas, allocated by the first read: a LineBuf
-    // that only writes (most of them) never needs it.
+    // that only writes (most of them) never needs it. The read area holds
+    // readCapacity_ characters: a source that tells how much it has left
+    // (a string) gets a read area just larger than that, so the many
+    // streams over short texts do not each allocate a full one.
     std::unique_ptr<char[]> buffer_;
+    std::streamsize readCapacity_ = 0;
+    // Whether the last refill filled the whole read area: the source may
+    // have more than it said, and the next refill takes a full one.
+    bool filledWhole_ = false;
 };
 
 } // namespace Pellam
