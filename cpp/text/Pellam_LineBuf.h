@@ -33,6 +33,12 @@ public:
     // character by character call it directly rather than through the
     // virtual overflow. Returns end-of-file when the target refused it.
     int_type put(int_type c);
+    // Writes count characters that hold no LF, so need no conversion, in one
+    // piece; returns how many the target accepted.
+    std::streamsize putRun(const char* text, std::streamsize count)
+    {
+        return other_ ? other_->sputn(text, count) : 0;
+    }
 
     // In-place reading, for an owner whose own get area lies over this
     // buffer's characters (ITextDocBuf): the read position and the end of

@@ -35,6 +35,12 @@ void TokenSpanTracker::follow(char c)
     previous_ = c;
 }
 
+void TokenSpanTracker::follow(const char* text, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        follow(text[i]);
+}
+
 bool TokenSpanTracker::insideToken() const
 {
     if (inDirective_)
