@@ -1,5 +1,7 @@
 #include "Trn_TokenBuffer.h"
 
+#include <utility>
+
 namespace Trn {
 
 namespace {
@@ -12,26 +14,29 @@ TokenBuffer::TokenBuffer(Lexer* lexer) : lexer_(lexer) {}
 
 TokenBuffer::TokenBuffer(const std::deque<Token>& sequence) : lexer_(nullptr), tokens_(sequence) {}
 
-Token TokenBuffer::noToken()
+TokenBuffer::TokenBuffer(std::deque<Token>&& sequence) : lexer_(nullptr), tokens_(std::move(sequence)) {}
+
+const Token& TokenBuffer::noToken()
 {
-    return Token(EndKind, Position(), Position());
+    static const Token none(EndKind, Position(), Position());
+    return none;
 }
 
-Token TokenBuffer::get()
+const Token& TokenBuffer::get()
 {
     if (!ensureCurrent())
         return noToken();
     return tokens_[index_++];
 }
 
-Token TokenBuffer::current()
+const Token& TokenBuffer::current()
 {
     if (!ensureCurrent())
         return noToken();
     return tokens_[index_];
 }
 
-Token TokenBuffer::peek(int n)
+const Token& TokenBuffer::peek(int n)
 {
     // Exhausted means "past the end": every place ahead is past it too. The
     // check comes first so that the marker value never takes part in the
@@ -88,7 +93,7 @@ void TokenBuffer::refill()
     // than seven places): keep the two tokens read last, refill the rest.
     const std::size_t size = tokens_.size();
     for (std::size_t i = 0; i < KeptBehind; ++i)
-        tokens_[i] = tokens_[size - KeptBehind + i];
+        tokens_[i] = std::move(tokens_[size - KeptBehind + i]);
     for (std::size_t i = KeptBehind; i < size; ++i)
         tokens_[i] = lexer_->nextToken();
     index_ = static_cast<std::uint32_t>(KeptBehind);
