@@ -325,6 +325,13 @@ Trn::Token Lexer::nextToken()
     return *endToken_;
 }
 
+void Lexer::startText(char first)
+{
+    // clear and push_back stay inline, where assign(1, c) is a library call.
+    text_.clear();
+    text_.push_back(first);
+}
+
 void Lexer::appendRunOf(const char* chars, std::string& text)
 {
     while (isOneOf(peekChar(), chars))
@@ -335,7 +342,7 @@ bool Lexer::scanComment(Trn::Token& out)
 {
     const Position start = position();
     const char marker = takePeeked();
-    text_.assign(1, '/');
+    startText('/');
     text_ += marker;
     if (marker == '/')
     {
@@ -465,7 +472,7 @@ bool Lexer::scanIdentifier(char first, Trn::Token& out)
 bool Lexer::scanNumber(char first, Trn::Token& out)
 {
     const Position start = position();
-    text_.assign(1, first);
+    startText(first);
     bool hex = false;
     if (first == '0' && (peekedIs(peekChar(), 'x') || peekedIs(peekChar(), 'X')))
     {
@@ -524,7 +531,7 @@ bool Lexer::scanNumber(char first, Trn::Token& out)
 bool Lexer::scanOperator(char first, Trn::Token& out)
 {
     const Position start = position();
-    text_.assign(1, first);
+    startText(first);
     // Takes the next character into the text when it is one of chars;
     // returns it, or '\0' when it is none of them.
     auto take = [this](const char* chars) {
@@ -623,7 +630,7 @@ bool Lexer::scanLiteral(char quote, Trn::Token& out)
 bool Lexer::scanString(Trn::Token& out)
 {
     const Position start = position();
-    text_.assign(1, '"');
+    startText('"');
     bool escaped = false;
     // The last character of the current line that is not white space: a
     // backslash there carries the literal over the line end.
@@ -671,7 +678,7 @@ bool Lexer::scanString(Trn::Token& out)
 bool Lexer::scanCharLiteral(Trn::Token& out)
 {
     const Position start = position();
-    text_.assign(1, '\'');
+    startText('\'');
     bool escaped = false;
     bool brokenByLineEnd = false;
     char c;
@@ -705,7 +712,7 @@ bool Lexer::scanDirective(Trn::Token& out)
 {
     const Position start = position();
     Position end = start;
-    text_.assign(1, '#');
+    startText('#');
     // The last character of the current line that is not white space: a
     // backslash there continues the directive on the next line.
     char lastNonBlank = '\0';

@@ -91,6 +91,8 @@ private:
     // appending it to text.
     void readLineCommentRest(std::string& text);
     void readBlockCommentRest(std::string& text);
+    // Makes first the whole scratch text.
+    void startText(char first);
     // Appends every following character that is one of chars.
     void appendRunOf(const char* chars, std::string& text);
 
