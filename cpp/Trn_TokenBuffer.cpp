@@ -1,5 +1,6 @@
 #include "Trn_TokenBuffer.h"
 
+#include <iterator>
 #include <utility>
 
 namespace Trn {
@@ -12,9 +13,17 @@ const int EndKind = -1;
 
 TokenBuffer::TokenBuffer(Lexer* lexer) : lexer_(lexer) {}
 
-TokenBuffer::TokenBuffer(const std::deque<Token>& sequence) : lexer_(nullptr), tokens_(sequence) {}
+TokenBuffer::TokenBuffer(const std::deque<Token>& sequence)
+    : lexer_(nullptr), tokens_(sequence.begin(), sequence.end())
+{
+}
 
-TokenBuffer::TokenBuffer(std::deque<Token>&& sequence) : lexer_(nullptr), tokens_(std::move(sequence)) {}
+TokenBuffer::TokenBuffer(std::deque<Token>&& sequence)
+    : lexer_(nullptr), tokens_(std::make_move_iterator(sequence.begin()), std::make_move_iterator(sequence.end()))
+{
+    // The moved-from tokens go now rather than with the caller's list.
+    std::deque<Token>().swap(sequence);
+}
 
 const Token& TokenBuffer::noToken()
 {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 namespace Trn {
 
@@ -71,7 +72,9 @@ private:
 
     Lexer* lexer_;
     std::uint32_t index_ = 0;
-    std::deque<Token> tokens_;
+    // A vector, not a deque: indexing is what the parser does most, and a
+    // deque's costs several times as much.
+    std::vector<Token> tokens_;
 };
 
 } // namespace Trn
