@@ -7,10 +7,12 @@
 #     QF_BENCH_MB megabytes, 4 by default),
 # with each built-in scheme, line wrapping on (as shipped) and off (a copy
 # of the scheme with LINE_WRAP 0), and prints a table: megabytes per second
-# (input bytes over wall-clock time, the best of QF_BENCH_REPEAT runs) and
-# peak resident memory (/usr/bin/time -v). Then it formats 1x, 2x and 4x
-# the large file with the Default scheme to show how the cost grows with the
-# size of the input.
+# (input bytes over wall-clock time, each run timed with a nanosecond clock,
+# the best of QF_BENCH_REPEAT runs) and peak resident memory
+# (/usr/bin/time -v). Then it formats 1x, 2x and 4x the large file with the
+# Default scheme to show how the cost grows with the size of the input:
+# seconds per MB, and with --callgrind instructions per MB, which stay level
+# when the cost grows linearly.
 #
 #   bench/run.sh                 the table and the growth check
 #   bench/run.sh --callgrind     also count instructions with callgrind for
@@ -59,21 +61,23 @@ cat "$work/large2.cpp" "$work/large2.cpp" >"$work/large4.cpp"
 
 # run SCHEME FILE...: formats each file once; prints the summed wall-clock
 # seconds and the largest peak resident set in KB. Fails on a failed run.
+# Each run is timed with a nanosecond clock: a sample file takes a few
+# milliseconds, below the 10 ms resolution of /usr/bin/time's wall clock,
+# which is kept only for the peak memory.
 run() {
     local scheme=$1
     shift
-    local seconds=0 peak=0 file line elapsed rss
+    local seconds=0 peak=0 file started finished rss
     for file in "$@"; do
+        started=$(date +%s.%N)
         /usr/bin/time -v -o "$work/time" "$cmd" -s "$scheme" "$file" "$work/out.cpp" 2>"$work/err" || {
             echo "QuillfairCmd -s $scheme $file failed:" >&2
             cat "$work/err" "$work/time" >&2
             exit 1
         }
-        elapsed=$(sed -n 's/.*Elapsed (wall clock) time.*: //p' "$work/time")
+        finished=$(date +%s.%N)
         rss=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time")
-        # m:ss.ss or h:mm:ss
-        seconds=$(awk -v s="$seconds" -v e="$elapsed" 'BEGIN {
-            n = split(e, p, ":"); t = 0; for (i = 1; i <= n; ++i) t = t * 60 + p[i]; printf "%.4f", s + t }')
+        seconds=$(awk -v s="$seconds" -v a="$started" -v b="$finished" 'BEGIN { printf "%.6f", s + (b - a) }')
         [ "$rss" -gt "$peak" ] && peak=$rss
     done
     echo "$seconds $peak"
@@ -112,19 +116,20 @@ for scheme in "${builtins[@]}"; do
 done
 
 echo
-echo "Growth with input size (Default, wrapping on):"
-printf '| %-5s | %12s | %9s | %12s | %14s |\n' size bytes seconds "s per MB" "instructions"
-printf '|%s|%s|%s|%s|%s|\n' ------- -------------- ----------- -------------- ----------------
+echo "Growth with input size (Default, wrapping on; instructions with --callgrind):"
+printf '| %-5s | %12s | %9s | %9s | %14s | %14s |\n' size bytes seconds "s per MB" instructions "instr. per MB"
+printf '|%s|%s|%s|%s|%s|%s|\n' ------- -------------- ----------- ----------- ---------------- ----------------
 for factor in 1 2 4; do
     file=$work/large$factor.cpp
     bytes=$(wc -c <"$file")
     read -r seconds _ < <(best Default "$file")
-    instructions=-
+    instructions=- per_mb=-
     if $callgrind; then
         valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$cmd" -s Default "$file" \
             "$work/out.cpp" 2>"$work/callgrind.err"
         instructions=$(sed -n 's/.*Collected : //p' "$work/callgrind.err")
+        per_mb=$(awk -v i="$instructions" -v b="$bytes" 'BEGIN { printf "%.0f", i / (b / 1048576) }')
     fi
-    printf '| %-5s | %12s | %9s | %12s | %14s |\n' "${factor}x" "$bytes" "$seconds" \
-        "$(awk -v b="$bytes" -v s="$seconds" 'BEGIN { printf "%.3f", s / (b / 1048576) }')" "$instructions"
+    printf '| %-5s | %12s | %9.3f | %9s | %14s | %14s |\n' "${factor}x" "$bytes" "$seconds" \
+        "$(awk -v b="$bytes" -v s="$seconds" 'BEGIN { printf "%.3f", s / (b / 1048576) }')" "$instructions" "$per_mb"
 done

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace Cpp {
 
@@ -162,6 +163,45 @@ bool mayBeKeyword(std::string_view text)
         && text[0] <= 'z';
 }
 
+// The keywords by length and first letter: a name is compared with the few
+// keywords (three at most) that share both.
+class KeywordIndex
+{
+public:
+    KeywordIndex()
+    {
+        for (const KeywordEntry& entry : keywordEntries)
+            buckets_[std::strlen(entry.text)][entry.text[0] - 'a'].push_back(&entry);
+    }
+
+    int find(std::string_view text) const
+    {
+        if (!mayBeKeyword(text))
+            return Identifier;
+        for (const KeywordEntry* entry : buckets_[text.size()][text[0] - 'a'])
+            if (std::memcmp(entry->text, text.data(), text.size()) == 0)
+                return entry->kind;
+        return Identifier;
+    }
+
+private:
+    std::vector<const KeywordEntry*> buckets_[longestKeyword + 1]['z' - 'a' + 1];
+};
+
+// Made on first use, so that a lexer made while other files' statics are
+// set up finds it filled.
+const KeywordIndex& keywordIndex()
+{
+    static const KeywordIndex index;
+    return index;
+}
+
+// The last pieces of a qualified name that split it ("A::operator").
+bool isOperatorName(std::string_view piece)
+{
+    return piece == "new" || piece == "delete" || piece == "operator";
+}
+
 // Whether a quote in a preprocessor line, read after text, opens a character
 // literal. After a name character it is an apostrophe in prose ("#error
 // don't") or a digit separator (1'000), except after the prefixes of
@@ -183,41 +223,13 @@ Lexer::Lexer(std::istream& source) : Lexer(source.rdbuf())
 
 Lexer::Lexer(std::streambuf* source) : input_(source, 0, 1, 1, 0), source_(&input_), pushedBack_(emptySlot())
 {
-    fillKeywordTable();
 }
 
 Lexer::~Lexer() = default;
 
-Lexer::KeywordTable& Lexer::keywordTable()
-{
-    static KeywordTable table;
-    return table;
-}
-
-Lexer::OperatorNameSet& Lexer::operatorNames()
-{
-    static OperatorNameSet names;
-    return names;
-}
-
-void Lexer::fillKeywordTable()
-{
-    KeywordTable& table = keywordTable();
-    if (table.empty())
-        for (const KeywordEntry& entry : keywordEntries)
-            table.emplace(entry.text, entry.kind);
-    OperatorNameSet& names = operatorNames();
-    if (names.empty())
-        names.insert({"new", "delete", "operator"});
-}
-
 int Lexer::keywordKind(std::string_view text)
 {
-    if (!mayBeKeyword(text))
-        return Identifier;
-    const KeywordTable& table = keywordTable();
-    const auto found = table.find(text);
-    return found == table.end() ? Identifier : found->second;
+    return keywordIndex().find(text);
 }
 
 Trn::Token Lexer::emptySlot()
@@ -313,6 +325,13 @@ Trn::Token Lexer::nextToken()
     return *endToken_;
 }
 
+void Lexer::startText(char first)
+{
+    // clear and push_back stay inline, where assign(1, c) is a library call.
+    text_.clear();
+    text_.push_back(first);
+}
+
 void Lexer::appendRunOf(const char* chars, std::string& text)
 {
     while (isOneOf(peekChar(), chars))
@@ -323,7 +342,7 @@ bool Lexer::scanComment(Trn::Token& out)
 {
     const Position start = position();
     const char marker = takePeeked();
-    text_.assign(1, '/');
+    startText('/');
     text_ += marker;
     if (marker == '/')
     {
@@ -429,7 +448,7 @@ bool Lexer::scanIdentifier(char first, Trn::Token& out)
     if (lastColons != std::string::npos)
     {
         const std::string_view lastPiece(text_.data() + lastColons + 2, text_.size() - lastColons - 2);
-        if (operatorNames().count(lastPiece) != 0)
+        if (isOperatorName(lastPiece))
         {
             // "A::operator" becomes the identifier "A" and the keyword token
             // "::operator". With nothing before the "::" only the keyword
@@ -453,7 +472,7 @@ bool Lexer::scanIdentifier(char first, Trn::Token& out)
 bool Lexer::scanNumber(char first, Trn::Token& out)
 {
     const Position start = position();
-    text_.assign(1, first);
+    startText(first);
     bool hex = false;
     if (first == '0' && (peekedIs(peekChar(), 'x') || peekedIs(peekChar(), 'X')))
     {
@@ -512,7 +531,7 @@ bool Lexer::scanNumber(char first, Trn::Token& out)
 bool Lexer::scanOperator(char first, Trn::Token& out)
 {
     const Position start = position();
-    text_.assign(1, first);
+    startText(first);
     // Takes the next character into the text when it is one of chars;
     // returns it, or '\0' when it is none of them.
     auto take = [this](const char* chars) {
@@ -611,7 +630,7 @@ bool Lexer::scanLiteral(char quote, Trn::Token& out)
 bool Lexer::scanString(Trn::Token& out)
 {
     const Position start = position();
-    text_.assign(1, '"');
+    startText('"');
     bool escaped = false;
     // The last character of the current line that is not white space: a
     // backslash there carries the literal over the line end.
@@ -659,7 +678,7 @@ bool Lexer::scanString(Trn::Token& out)
 bool Lexer::scanCharLiteral(Trn::Token& out)
 {
     const Position start = position();
-    text_.assign(1, '\'');
+    startText('\'');
     bool escaped = false;
     bool brokenByLineEnd = false;
     char c;
@@ -693,7 +712,7 @@ bool Lexer::scanDirective(Trn::Token& out)
 {
     const Position start = position();
     Position end = start;
-    text_.assign(1, '#');
+    startText('#');
     // The last character of the current line that is not white space: a
     // backslash there continues the directive on the next line.
     char lastNonBlank = '\0';

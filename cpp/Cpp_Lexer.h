@@ -6,12 +6,9 @@
 #include "Trn_Lexer.h"
 #include "Trn_Token.h"
 
-#include <functional>
 #include <istream>
-#include <map>
 #include <optional>
 #include <ostream>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -64,12 +61,6 @@ public:
     void print(std::ostream& out) override;
 
 private:
-    using KeywordTable = std::map<std::string, int, std::less<>>;
-    using OperatorNameSet = std::set<std::string, std::less<>>;
-
-    static KeywordTable& keywordTable();
-    static OperatorNameSet& operatorNames();
-    static void fillKeywordTable();
     // The keyword kind of text, or Identifier when it is no keyword.
     static int keywordKind(std::string_view text);
 
@@ -100,6 +91,8 @@ private:
     // appending it to text.
     void readLineCommentRest(std::string& text);
     void readBlockCommentRest(std::string& text);
+    // Makes first the whole scratch text.
+    void startText(char first);
     // Appends every following character that is one of chars.
     void appendRunOf(const char* chars, std::string& text);
 

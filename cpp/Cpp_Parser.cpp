@@ -19,6 +19,7 @@
 #include "Trn_TokenBuffer.h"
 
 #include <sstream>
+#include <utility>
 
 namespace Cpp {
 
@@ -117,7 +118,7 @@ void Parser::parseTopLevel(Trn::TokenBuffer& tokens, RootNode& root)
             std::deque<Trn::Token> statement;
             if (collectThrough(tokens, statement, Semicolon))
             {
-                Trn::TokenBuffer buffer(statement);
+                Trn::TokenBuffer buffer(std::move(statement));
                 root.add(parseExprStatement(buffer));
             }
         }

@@ -17,6 +17,7 @@
 #include "Trn_TokenBuffer.h"
 
 #include <memory>
+#include <utility>
 
 namespace Cpp {
 
@@ -83,7 +84,7 @@ DeclNode* Parser::parseDeclaration(Trn::TokenBuffer& tokens, bool& endsWithBrace
     {
     case DeclarationScan::Function: {
         readFunctionHeadEnd(tokens, scan);
-        Trn::TokenBuffer decl(scan.list);
+        Trn::TokenBuffer decl(std::move(scan.list));
         FunctionDeclNode* node = parseFunctionDecl(decl, tokens);
         if (scan.commaEnded)
             tokens.get(); // the ','; the next call starts at the next declarator
@@ -115,10 +116,10 @@ DeclNode* Parser::parseDeclaration(Trn::TokenBuffer& tokens, bool& endsWithBrace
             else if (token.kind() == RBrace && --depth == 0)
                 break;
         }
-        Trn::TokenBuffer decl(scan.list);
-        // The buffer holds its own copy; a nested definition collects its
-        // tokens again, so the list goes before the body is parsed.
-        std::deque<Trn::Token>().swap(scan.list);
+        // The buffer takes the list over: a nested definition collects its
+        // tokens again, so no copy of them stays behind while the body is
+        // parsed.
+        Trn::TokenBuffer decl(std::move(scan.list));
         endsWithBrace = true;
         if (scan.kind == DeclarationScan::ClassDefinition)
             return parseClassDecl(decl);
@@ -143,12 +144,12 @@ DeclNode* Parser::parseDeclaration(Trn::TokenBuffer& tokens, bool& endsWithBrace
                 break;
             }
         }
-        Trn::TokenBuffer decl(scan.list);
+        Trn::TokenBuffer decl(std::move(scan.list));
         return parseFunctionPtrDecl(decl);
     }
 
     collectStatementHead(tokens, scan.list);
-    Trn::TokenBuffer decl(scan.list);
+    Trn::TokenBuffer decl(std::move(scan.list));
     return parseDataDecl(decl, tokens, inClassBody);
 }
 

@@ -21,6 +21,7 @@
 #include "Trn_TokenBuffer.h"
 
 #include <memory>
+#include <utility>
 
 namespace Cpp {
 
@@ -256,7 +257,7 @@ void Parser::addDataDecl(Trn::TokenBuffer& tokens, BlockNode& block)
 {
     std::deque<Trn::Token> head;
     collectStatementHead(tokens, head);
-    Trn::TokenBuffer decl(head);
+    Trn::TokenBuffer decl(std::move(head));
     block.add(parseDataDecl(decl, tokens, false));
 }
 
@@ -281,7 +282,7 @@ void Parser::addDataDeclOrExpression(Trn::TokenBuffer& tokens, BlockNode& block)
         head.pop_back();
         tokens.unget();
     }
-    Trn::TokenBuffer statement(head);
+    Trn::TokenBuffer statement(std::move(head));
     block.add(parseExprStatement(statement));
 }
 

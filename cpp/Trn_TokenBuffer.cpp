@@ -1,5 +1,8 @@
 #include "Trn_TokenBuffer.h"
 
+#include <iterator>
+#include <utility>
+
 namespace Trn {
 
 namespace {
@@ -10,28 +13,39 @@ const int EndKind = -1;
 
 TokenBuffer::TokenBuffer(Lexer* lexer) : lexer_(lexer) {}
 
-TokenBuffer::TokenBuffer(const std::deque<Token>& sequence) : lexer_(nullptr), tokens_(sequence) {}
-
-Token TokenBuffer::noToken()
+TokenBuffer::TokenBuffer(const std::deque<Token>& sequence)
+    : lexer_(nullptr), tokens_(sequence.begin(), sequence.end())
 {
-    return Token(EndKind, Position(), Position());
 }
 
-Token TokenBuffer::get()
+TokenBuffer::TokenBuffer(std::deque<Token>&& sequence)
+    : lexer_(nullptr), tokens_(std::make_move_iterator(sequence.begin()), std::make_move_iterator(sequence.end()))
+{
+    // The moved-from tokens go now rather than with the caller's list.
+    std::deque<Token>().swap(sequence);
+}
+
+const Token& TokenBuffer::noToken()
+{
+    static const Token none(EndKind, Position(), Position());
+    return none;
+}
+
+const Token& TokenBuffer::get()
 {
     if (!ensureCurrent())
         return noToken();
     return tokens_[index_++];
 }
 
-Token TokenBuffer::current()
+const Token& TokenBuffer::current()
 {
     if (!ensureCurrent())
         return noToken();
     return tokens_[index_];
 }
 
-Token TokenBuffer::peek(int n)
+const Token& TokenBuffer::peek(int n)
 {
     // Exhausted means "past the end": every place ahead is past it too. The
     // check comes first so that the marker value never takes part in the
@@ -88,7 +102,7 @@ void TokenBuffer::refill()
     // than seven places): keep the two tokens read last, refill the rest.
     const std::size_t size = tokens_.size();
     for (std::size_t i = 0; i < KeptBehind; ++i)
-        tokens_[i] = tokens_[size - KeptBehind + i];
+        tokens_[i] = std::move(tokens_[size - KeptBehind + i]);
     for (std::size_t i = KeptBehind; i < size; ++i)
         tokens_[i] = lexer_->nextToken();
     index_ = static_cast<std::uint32_t>(KeptBehind);

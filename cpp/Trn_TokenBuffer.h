@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 namespace Trn {
 
@@ -25,18 +26,25 @@ public:
     // owned and must outlive the buffer.
     explicit TokenBuffer(Lexer* lexer);
     explicit TokenBuffer(const std::deque<Token>& sequence);
+    // Takes the tokens over: the parser hands on the lists it collected.
+    explicit TokenBuffer(std::deque<Token>&& sequence);
+
+    // The tokens are returned by reference, so that looking at a kind or a
+    // position copies no text. A reference stays valid until the next call
+    // of get, current, peek or unget on this buffer (refilling the window
+    // reuses its places): copy the token to keep it longer.
 
     // The token at the read position; the read position advances.
-    Token get();
+    const Token& get();
     // The token at the read position; nothing advances.
-    Token current();
+    const Token& current();
     // The n-th token ahead (1 is what get returns next; n below 1 counts as
     // 1). Consumes nothing: later gets return exactly what they would have.
     // Tokens drawn from the lexer for a peek stay in the window. Past the
     // lexer's first end-of-input token the window stops growing and the peek
     // returns that token (the lexer returns the same end token on every
     // later call); past a fixed sequence's end it returns the "no token".
-    Token peek(int n);
+    const Token& peek(int n);
     // One place back. From the exhausted state of a fixed sequence, back to
     // its last token. At the first place of the window nothing happens.
     void unget();
@@ -52,7 +60,7 @@ private:
     // so that the parser can still step back over the last two reads.
     static constexpr std::size_t KeptBehind = 2;
 
-    static Token noToken();
+    static const Token& noToken();
 
     // Makes the read position point at a token, refilling the window when it
     // is empty or used up. False when a fixed sequence is exhausted.
@@ -64,7 +72,9 @@ private:
 
     Lexer* lexer_;
     std::uint32_t index_ = 0;
-    std::deque<Token> tokens_;
+    // A vector, not a deque: indexing is what the parser does most, and a
+    // deque's costs several times as much.
+    std::vector<Token> tokens_;
 };
 
 } // namespace Trn

@@ -2,15 +2,16 @@
 
 #include "Pellam_WhiteSpaceMode.h"
 
+#include <cstring>
+
 namespace Pellam {
 
 ITextDocBuf::ITextDocBuf(std::streambuf* source, int mode, int tabSize, int firstLine, int firstColumn)
     : lineBuf_(source, LineBuf::lfLineEnds), tabSize_(checkedTabSize(tabSize)),
       firstLine_(firstLine < 1 ? 1 : firstLine), firstColumn_(firstColumn < 0 ? 0 : firstColumn), line_(firstLine_),
-      column_(firstColumn_)
+      startColumn_(firstColumn_)
 {
     checkedWhiteSpaceMode(mode);
-    columnHistory_.fill(-1);
 }
 
 void ITextDocBuf::setTabSize(int tabSize)
@@ -18,70 +19,89 @@ void ITextDocBuf::setTabSize(int tabSize)
     tabSize_ = checkedTabSize(tabSize);
 }
 
+void ITextDocBuf::startGetArea(char* at, int column)
+{
+    char* const end = lineBuf_.readEnd();
+    char* const lineEnd = at < end ? static_cast<char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at))) : nullptr;
+    startColumn_ = column;
+    setg(at, at, lineEnd ? lineEnd : end);
+}
+
 ITextDocBuf::int_type ITextDocBuf::underflow()
 {
-    return lineBuf_.sgetc();
+    if (gptr() == lineBuf_.readEnd())
+    {
+        // Everything read in has been read: the LineBuf refills from the
+        // read position, keeping the characters before it for putback.
+        const int at = column();
+        lineBuf_.setReadPosition(gptr());
+        lineBuf_.sgetc();
+        startGetArea(lineBuf_.readPosition(), at);
+    }
+    if (gptr() == lineBuf_.readEnd())
+        return traits_type::eof();
+    // A character of the get area, or the line end that closes it.
+    return traits_type::to_int_type(*gptr());
 }
 
 ITextDocBuf::int_type ITextDocBuf::uflow()
 {
-    const int_type c = lineBuf_.sbumpc();
-    if (!traits_type::eq_int_type(c, traits_type::eof()))
-        advance(traits_type::to_char_type(c));
+    const int_type c = underflow();
+    if (traits_type::eq_int_type(c, traits_type::eof()))
+        return c;
+    if (gptr() < egptr())
+    {
+        gbump(1);
+        return c;
+    }
+    // The line end after the get area: the next line starts behind it.
+    rememberLineEnd(column());
+    ++line_;
+    startGetArea(gptr() + 1, 0);
     return c;
 }
 
 ITextDocBuf::int_type ITextDocBuf::pbackfail(int_type c)
 {
-    if (line_ == firstLine_ && column_ == firstColumn_)
+    if (line_ == firstLine_ && column() == firstColumn_)
         return traits_type::eof();
-    if (column_ == 0 && columnHistory_[newest_] < 0)
+    // Column 0 lies just after a line end: putting back goes to the end of
+    // the previous line, whose length must still be known.
+    const bool lineEnd = column() == 0;
+    if (lineEnd && lineEndCount_ == 0)
         return traits_type::eof();
+    lineBuf_.setReadPosition(gptr());
     const int_type result = traits_type::eq_int_type(c, traits_type::eof())
                                 ? lineBuf_.sungetc()
                                 : lineBuf_.sputbackc(traits_type::to_char_type(c));
-    if (!traits_type::eq_int_type(result, traits_type::eof()))
-        retreat();
+    if (traits_type::eq_int_type(result, traits_type::eof()))
+        return result;
+    int at = column() - 1;
+    if (lineEnd)
+    {
+        --line_;
+        at = forgetLineEnd();
+    }
+    // The character put back may differ from the one read there (it may
+    // even be a line end now), so the get area starts afresh at it.
+    startGetArea(lineBuf_.readPosition(), at);
     return result;
 }
 
-std::streamsize ITextDocBuf::xsgetn(char* text, std::streamsize count)
+void ITextDocBuf::rememberLineEnd(int column)
 {
-    const std::streamsize got = lineBuf_.sgetn(text, count);
-    for (std::streamsize i = 0; i < got; ++i)
-        advance(text[i]);
-    return got;
+    newestLineEnd_ = (newestLineEnd_ + 1) % rememberedLineEnds;
+    lineEndColumns_[newestLineEnd_] = column;
+    if (lineEndCount_ < rememberedLineEnds)
+        ++lineEndCount_;
 }
 
-void ITextDocBuf::advance(char c)
+int ITextDocBuf::forgetLineEnd()
 {
-    newest_ = (newest_ + 1) % historySize;
-    columnHistory_[newest_] = column_;
-    if (c == '\n')
-    {
-        ++line_;
-        column_ = 0;
-    }
-    else
-    {
-        ++column_;
-    }
-}
-
-void ITextDocBuf::retreat()
-{
-    if (column_ == 0)
-    {
-        --line_;
-        column_ = columnHistory_[newest_];
-    }
-    else
-    {
-        --column_;
-    }
-    // The slot of the entry just used becomes the oldest, and is unknown.
-    columnHistory_[newest_] = -1;
-    newest_ = (newest_ + historySize - 1) % historySize;
+    const int column = lineEndColumns_[newestLineEnd_];
+    newestLineEnd_ = (newestLineEnd_ + rememberedLineEnds - 1) % rememberedLineEnds;
+    --lineEndCount_;
+    return column;
 }
 
 } // namespace Pellam

@@ -11,10 +11,15 @@ namespace Pellam {
 // end is an LF) and knows the line and column of the next character to be
 // read. The column counts characters, a TAB as one like any other.
 //
-// It has no get area of its own: every read, peek and putback of the stream
-// above comes through underflow, uflow, pbackfail or xsgetn, so the position
-// is exact whichever stream operation is used. Each of them goes to the
-// LineBuf without a further virtual call except when it refills.
+// Its get area lies over the LineBuf's own characters, so reads, peeks and
+// putbacks within a line cost no virtual call. The get area never holds a
+// line end: it runs from where the position was last set up to the next
+// line end (or the end of the characters read in). Inside it the line stays
+// the same and the column is the column at its start plus the offset from
+// there, so the position is exact whichever stream operation moves the read
+// pointer. Reading a line end, refilling, and putting back past the start of
+// the get area come through uflow, underflow and pbackfail, which set the
+// position and start the next get area.
 class ITextDocBuf : public std::streambuf
 {
 public:
@@ -29,7 +34,7 @@ public:
     // The position of the next character to be read, which is also the
     // position just after the last character read.
     int line() const { return line_; }
-    int column() const { return column_; }
+    int column() const { return startColumn_ + static_cast<int>(gptr() - eback()); }
 
     // The tab width recorded for the users of the stream (the engine's
     // tab-aware column arithmetic); a value below 1 is stored as 1.
@@ -40,30 +45,37 @@ protected:
     int_type underflow() override;
     int_type uflow() override;
     // Puts back one character; end-of-file for c means the character just
-    // read. Fails at the start of the text, and when the character to put
-    // back is a line end whose line's length is no longer remembered
-    // (more than putbackSize() putbacks in a row), so that the position
-    // stays exact.
+    // read. Fails at the start of the text, where the LineBuf keeps no more
+    // characters (putbackSize() of them across a refill), and when the
+    // character to put back is a line end but the lengths of the last
+    // putbackSize() lines read have all been used up by earlier putbacks of
+    // line ends, so that the position stays exact.
     int_type pbackfail(int_type c) override;
-    std::streamsize xsgetn(char* text, std::streamsize count) override;
 
 private:
-    static constexpr int historySize = LineBuf::putbackSize();
+    static constexpr int rememberedLineEnds = LineBuf::putbackSize();
 
-    void advance(char c);
-    void retreat();
+    // Makes the get area the characters from at up to the next line end or
+    // the end of the characters read in; column is the column at at.
+    void startGetArea(char* at, int column);
+
+    void rememberLineEnd(int column);
+    int forgetLineEnd();
 
     LineBuf lineBuf_;
     int tabSize_;
     int firstLine_;
     int firstColumn_;
     int line_;
-    int column_;
-    // The columns before each of the most recent reads, as a ring whose
-    // newest entry is at newest_; -1 where nothing is known. Putting back a
-    // line end takes the column at which the previous line ended from here.
-    std::array<int, historySize> columnHistory_;
-    int newest_ = 0;
+    // The column at eback().
+    int startColumn_;
+    // The columns at which the most recently read lines ended, as a ring
+    // whose newest entry is at newestLineEnd_, holding lineEndCount_ of
+    // them. Putting back a line end takes the column at which the previous
+    // line ended from here.
+    std::array<int, rememberedLineEnds> lineEndColumns_{};
+    int newestLineEnd_ = 0;
+    int lineEndCount_ = 0;
 };
 
 } // namespace Pellam

@@ -30,7 +30,9 @@ struct ITextDocStreamBase
 // 0-based index plus one as column.
 //
 // Up to LineBuf::putbackSize() characters can be put back (unget, putback)
-// with the position restored exactly, across line ends and buffer refills.
+// with the position restored exactly, across line ends and buffer refills;
+// within what is read in, more can be, as long as the lengths of the lines
+// whose ends are put back are still remembered.
 // A tab size below 1 is taken as 1, a first line below 1 as 1, a negative
 // first column as 0; an unknown mode throws InvalidWhiteSpaceMode.
 class ITextDocStream : private ITextDocStreamBase, public std::istream

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace Pellam {
 
@@ -43,18 +44,39 @@ LineBuf::int_type LineBuf::underflow()
     return traits_type::to_int_type(*gptr());
 }
 
+std::streamsize LineBuf::wantedReadSize() const
+{
+    if (buffer_)
+        return filledWhole_ ? readSize : readCapacity_;
+    // in_avail is -1 when the source knows it has nothing more, 0 when it
+    // cannot tell. One character more than it has lets the first refill
+    // show that it got everything.
+    const std::streamsize available = other_ ? other_->in_avail() : -1;
+    if (available == 0 || available >= readSize)
+        return readSize;
+    return available < 0 ? 1 : available + 1;
+}
+
 std::streamsize LineBuf::fillBuffer()
 {
-    if (!buffer_)
+    const std::ptrdiff_t kept = buffer_ ? std::min<std::ptrdiff_t>(putbackSize(), gptr() - eback()) : 0;
+    const std::streamsize wanted = wantedReadSize();
+    if (!buffer_ || readCapacity_ < wanted)
     {
-        buffer_.reset(new char[putbackSize() + readSize]);
-        setg(buffer_.get() + putbackSize(), buffer_.get() + putbackSize(), buffer_.get() + putbackSize());
+        std::unique_ptr<char[]> larger(new char[static_cast<std::size_t>(putbackSize() + wanted)]);
+        if (kept > 0)
+            std::memcpy(larger.get() + putbackSize() - kept, gptr() - kept, static_cast<std::size_t>(kept));
+        buffer_ = std::move(larger);
+        readCapacity_ = wanted;
+    }
+    else
+    {
+        std::memmove(buffer_.get() + putbackSize() - kept, gptr() - kept, static_cast<std::size_t>(kept));
     }
     char* readArea = buffer_.get() + putbackSize();
-    const std::ptrdiff_t kept = std::min<std::ptrdiff_t>(putbackSize(), gptr() - eback());
-    std::memmove(readArea - kept, gptr() - kept, static_cast<std::size_t>(kept));
 
-    std::streamsize count = other_ ? other_->sgetn(readArea, readSize) : 0;
+    std::streamsize count = other_ ? other_->sgetn(readArea, readCapacity_) : 0;
+    filledWhole_ = count == readCapacity_;
     count = normaliseLineEnds(readArea, count);
     setg(readArea - kept, readArea, readArea + count);
     return count > 0 ? count : -1;

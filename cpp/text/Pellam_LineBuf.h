@@ -33,6 +33,21 @@ public:
     // character by character call it directly rather than through the
     // virtual overflow. Returns end-of-file when the target refused it.
     int_type put(int_type c);
+    // Writes count characters that hold no LF, so need no conversion, in one
+    // piece; returns how many the target accepted.
+    std::streamsize putRun(const char* text, std::streamsize count)
+    {
+        return other_ ? other_->sputn(text, count) : 0;
+    }
+
+    // In-place reading, for an owner whose own get area lies over this
+    // buffer's characters (ITextDocBuf): the read position and the end of
+    // the characters read in. The owner moves the read position here before
+    // it asks this buffer to refill or to put back, so that both work from
+    // the same place.
+    char* readPosition() const { return gptr(); }
+    char* readEnd() const { return egptr(); }
+    void setReadPosition(char* position) { setg(eback(), position, egptr()); }
 
 protected:
     int_type overflow(int_type c) override;
@@ -47,6 +62,8 @@ private:
     // Refills the read area, keeping the last characters read in front of
     // it; returns the number of characters now available, or -1 at the end.
     std::streamsize fillBuffer();
+    // The size the read area needs for the next refill.
+    std::streamsize wantedReadSize() const;
 
     // Turns the line ends of the count characters at text into LFs, in place;
     // returns the new count. A CR at the very end of the chunk looks at the
@@ -56,8 +73,15 @@ private:
     std::streambuf* other_;
     int lineEndMode_;
     // The putback and read areas, allocated by the first read: a LineBuf
-    // that only writes (most of them) never needs it.
+    // that only writes (most of them) never needs it. The read area holds
+    // readCapacity_ characters: a source that tells how much it has left
+    // (a string) gets a read area just larger than that, so the many
+    // streams over short texts do not each allocate a full one.
     std::unique_ptr<char[]> buffer_;
+    std::streamsize readCapacity_ = 0;
+    // Whether the last refill filled the whole read area: the source may
+    // have more than it said, and the next refill takes a full one.
+    bool filledWhole_ = false;
 };
 
 } // namespace Pellam

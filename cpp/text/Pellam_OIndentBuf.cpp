@@ -1,5 +1,7 @@
 #include "Pellam_OIndentBuf.h"
 
+#include <cstring>
+
 namespace Pellam {
 
 namespace {
@@ -27,10 +29,28 @@ OIndentBuf::int_type OIndentBuf::overflow(int_type c)
 
 std::streamsize OIndentBuf::xsputn(const char* text, std::streamsize count)
 {
-    for (std::streamsize i = 0; i < count; ++i)
-        if (traits_type::eq_int_type(writeIndented(traits_type::to_int_type(text[i])), traits_type::eof()))
-            return i;
-    return count;
+    std::streamsize done = 0;
+    while (done < count)
+    {
+        if (column() == 0)
+        {
+            // At the start of a line: the indent and the dropped blanks are
+            // decided character by character.
+            if (traits_type::eq_int_type(writeIndented(traits_type::to_int_type(text[done])), traits_type::eof()))
+                return done;
+            ++done;
+            continue;
+        }
+        // Past the start of a line nothing is indented or dropped, so the
+        // rest of the line, through its line end, goes down in one piece.
+        const void* lineEnd = std::memchr(text + done, '\n', static_cast<std::size_t>(count - done));
+        const std::streamsize run = lineEnd ? static_cast<const char*>(lineEnd) - (text + done) + 1 : count - done;
+        const std::streamsize written = OTextDocBuf::xsputn(text + done, run);
+        done += written;
+        if (written < run)
+            return done;
+    }
+    return done;
 }
 
 OIndentBuf::int_type OIndentBuf::writeIndented(int_type c)

@@ -52,10 +52,40 @@ OTextDocBuf::int_type OTextDocBuf::overflow(int_type c)
 
 std::streamsize OTextDocBuf::xsputn(const char* text, std::streamsize count)
 {
-    for (std::streamsize i = 0; i < count; ++i)
-        if (isEof(write(traits_type::to_int_type(text[i]))))
-            return i;
-    return count;
+    std::streamsize done = 0;
+    while (done < count)
+    {
+        std::streamsize run = 0;
+        while (done + run < count && isPlain(text[done + run]))
+            ++run;
+        if (run == 0)
+        {
+            if (isEof(write(traits_type::to_int_type(text[done]))))
+                return done;
+            ++done;
+            continue;
+        }
+        const std::streamsize written = writePlainRun(text + done, run);
+        done += written;
+        if (written < run)
+            return done;
+    }
+    return done;
+}
+
+std::streamsize OTextDocBuf::writePlainRun(const char* text, std::streamsize count)
+{
+    // As write would: the tracker takes every character written and the
+    // first one refused; held spaces go out before anything else.
+    if (pendingSpaces_ > 0 && !writeHeldSpaces())
+    {
+        tokenSpan_.follow(text[0]);
+        return 0;
+    }
+    const std::streamsize written = lineBuf_.putRun(text, count);
+    tokenSpan_.follow(text, static_cast<std::size_t>(written < count ? written + 1 : count));
+    column_ += static_cast<int>(written);
+    return written;
 }
 
 int OTextDocBuf::sync()

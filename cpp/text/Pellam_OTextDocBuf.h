@@ -2,6 +2,7 @@
 
 #include "Pellam_LineBuf.h"
 #include "Pellam_TokenSpanTracker.h"
+#include "Pellam_WhiteSpaceMode.h"
 
 #include <streambuf>
 
@@ -20,7 +21,9 @@ namespace Pellam {
 //
 // It has no put area: a single character comes through overflow and a
 // string through xsputn, and both go down to the target without any further
-// virtual call.
+// virtual call. xsputn hands the runs of characters that need no conversion
+// (all but LF, TAB and, when runs of spaces become TABs, the space) to the
+// target in one piece.
 class OTextDocBuf : public std::streambuf
 {
 public:
@@ -63,6 +66,10 @@ protected:
     bool insideLiteral() const { return tokenSpan_.insideLiteral(); }
 
 private:
+    // Whether c is written as it is and counts one column in every place.
+    bool isPlain(char c) const { return c != '\n' && c != '\t' && (c != ' ' || mode_ != spacesToTabs); }
+    // Writes count plain characters; returns how many the target accepted.
+    std::streamsize writePlainRun(const char* text, std::streamsize count);
     int_type writeTabsToSpaces(char c);
     int_type writeSpacesToTabs(char c);
     // Writes c unchanged and counts it when the target accepted it.

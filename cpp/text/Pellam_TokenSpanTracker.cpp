@@ -9,6 +9,13 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
 }
 
+// The characters that can change what the code after them is: "/" (a
+// comment), the quotes (a literal), "#" (a preprocessor line), a line end.
+bool opensOrEndsSomething(char c)
+{
+    return c == '/' || c == '"' || c == '\'' || c == '#' || c == '\n';
+}
+
 } // namespace
 
 void TokenSpanTracker::follow(char c)
@@ -33,6 +40,35 @@ void TokenSpanTracker::follow(char c)
         lastNonBlank_ = c;
     }
     previous_ = c;
+}
+
+void TokenSpanTracker::follow(const char* text, std::size_t count)
+{
+    std::size_t i = 0;
+    while (i < count)
+    {
+        std::size_t end = i;
+        if (context_ == Context::Code && !slashInCode_)
+            while (end < count && !opensOrEndsSomething(text[end]))
+                ++end;
+        if (end == i)
+        {
+            follow(text[i++]);
+            continue;
+        }
+        // In code, after anything but a "/", a run of characters that open
+        // no comment, literal or preprocessor line and end no line changes
+        // only what the last characters taken were.
+        previous_ = text[end - 1];
+        for (std::size_t last = end; last > i; --last)
+            if (!isBlank(text[last - 1]))
+            {
+                lineHasText_ = true;
+                lastNonBlank_ = text[last - 1];
+                break;
+            }
+        i = end;
+    }
 }
 
 bool TokenSpanTracker::insideToken() const

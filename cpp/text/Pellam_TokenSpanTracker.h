@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace Pellam {
 
 // Follows C++ text as it is written, one character at a time, and tells
@@ -27,6 +29,8 @@ class TokenSpanTracker
 public:
     // Takes the next character written.
     void follow(char c);
+    // Takes the next count characters written.
+    void follow(const char* text, std::size_t count);
 
     // The next character continues a quoted literal.
     bool insideLiteral() const { return context_ == Context::Literal; }

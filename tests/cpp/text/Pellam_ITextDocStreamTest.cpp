@@ -215,6 +215,37 @@ TEST(ITextDocStream, PuttingBackAnotherCharacterMakesItTheNextOne)
     EXPECT_EQ(in.get(), 'b');
 }
 
+// Putting back a line end over another character makes it one: reading it
+// again starts a new line, also in the middle of a line.
+TEST(ITextDocStream, PuttingBackALineEndMakesTheNextReadStartALine)
+{
+    ITextDocStream in(std::string("abc"), 0, 1, 1, 0);
+    in.ignore(2);
+    in.putback('\n');
+    EXPECT_EQ(positionOf(in), LineColumn(1, 1));
+    EXPECT_EQ(in.get(), '\n');
+    EXPECT_EQ(positionOf(in), LineColumn(2, 0));
+    EXPECT_EQ(in.get(), 'c');
+    EXPECT_EQ(positionOf(in), LineColumn(2, 1));
+}
+
+// The length of a line read is remembered however many characters of the
+// next line were read and put back: the line end can still be put back with
+// its exact position.
+TEST(ITextDocStream, ALineEndCanBePutBackAfterALongLineWasPutBack)
+{
+    ITextDocStream in(std::string("ab\ncdefgh"), 0, 1, 1, 0);
+    char part[8];
+    ASSERT_TRUE(in.read(part, 8)); // not to the end, which would refill
+    for (int back = 0; back < 5; ++back) // "gfedc"
+        ASSERT_TRUE(in.unget());
+    EXPECT_EQ(positionOf(in), LineColumn(2, 0));
+    ASSERT_TRUE(in.unget());
+    EXPECT_EQ(positionOf(in), LineColumn(1, 2));
+    EXPECT_EQ(readAll(in), "\ncdefgh");
+    EXPECT_EQ(positionOf(in), LineColumn(2, 6));
+}
+
 TEST(ITextDocStream, BulkReadsTrackThePosition)
 {
     ITextDocStream in(std::string("ab\ncdef\ng"), 0, 1, 1, 0);

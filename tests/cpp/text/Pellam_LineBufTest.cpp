@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <utility>
 
 using Pellam::LineBuf;
 using TextStreamTest::drain;
@@ -30,6 +32,30 @@ std::string writeThrough(const std::string& text, int lineEndMode)
 }
 
 const std::string filler(refillSize - 1, 'x');
+
+// A source that hands out its text a few characters at a time, so that
+// in_avail tells far less than there is, as a pipe does.
+class TricklingBuf : public std::streambuf
+{
+public:
+    explicit TricklingBuf(std::string text) : text_(std::move(text)) {}
+
+protected:
+    int_type underflow() override
+    {
+        if (next_ >= text_.size())
+            return traits_type::eof();
+        const std::size_t count = std::min<std::size_t>(3, text_.size() - next_);
+        char* at = &text_[next_];
+        setg(at, at, at + count);
+        next_ += count;
+        return traits_type::to_int_type(*at);
+    }
+
+private:
+    std::string text_;
+    std::size_t next_ = 0;
+};
 
 } // namespace
 
@@ -76,6 +102,38 @@ TEST(LineBuf, OneRefillReadsAFullReadArea)
     std::string all(refillSize, '\0');
     EXPECT_EQ(buf.sgetn(&all[0], refillSize), refillSize);
     EXPECT_EQ(buf.sgetc(), std::char_traits<char>::eof());
+}
+
+// The read area is sized by what the source says it has; a source that has
+// more than it says is still read whole, with putback across every refill.
+TEST(LineBuf, ASourceWithMoreThanItTellsIsReadWhole)
+{
+    std::string text;
+    for (int i = 0; text.size() < 3 * refillSize; ++i)
+        text += "line " + std::to_string(i) + "\r\n";
+    std::string expected = text;
+    for (std::size_t at = expected.find('\r'); at != std::string::npos; at = expected.find('\r', at))
+        expected.erase(at, 1);
+
+    TricklingBuf source(text);
+    ASSERT_EQ(source.in_avail(), 0);
+    source.sgetc();
+    ASSERT_EQ(source.in_avail(), 3);
+    LineBuf buf(&source, LineBuf::lfLineEnds);
+    std::string read;
+    for (auto c = buf.sbumpc(); c != std::char_traits<char>::eof(); c = buf.sbumpc())
+    {
+        read += std::char_traits<char>::to_char_type(c);
+        if (read.size() % 1000 == 0)
+        {
+            // Four back and forth again, wherever the refills fell.
+            for (int back = 0; back < 4; ++back)
+                ASSERT_NE(buf.sungetc(), std::char_traits<char>::eof()) << read.size();
+            for (int again = 0; again < 4; ++again)
+                buf.sbumpc();
+        }
+    }
+    EXPECT_EQ(read, expected);
 }
 
 TEST(LineBuf, EmptyOrMissingSourceReadsEndOfFile)

@@ -219,3 +219,25 @@ TEST(OIndentStream, StringContinuedOverALineIsWrittenAsItStands)
             << "mode " << mode;
     }
 }
+
+// Strings go down in runs of characters; the result, the position and the
+// white-space conversion must be those of writing one character at a time,
+// inside and outside literals, comments and preprocessor lines.
+TEST(OIndentStream, WritingInOnePieceEqualsWritingCharacterByCharacter)
+{
+    const std::string text = "int a;  \tint b = 1;\n  x = \"a  \\\n    b\";  // c  \td\n"
+                             "#define M(x)   \\\n    x  +\t1\n/* one\n    two  three */  y;\n\t\tz  ;    \n";
+    for (int mode : {Pellam::keepWhiteSpace, Pellam::tabsToSpaces, Pellam::spacesToTabs})
+        for (bool keep : {false, true})
+        {
+            SCOPED_TRACE("mode " + std::to_string(mode) + (keep ? ", keeping blanks" : ""));
+            OIndentStream whole(layout("\t ", keep, mode, 4));
+            whole << text;
+            OIndentStream single(layout("\t ", keep, mode, 4));
+            for (char c : text)
+                single.put(c); // one overflow per character
+            EXPECT_EQ(whole.str(), single.str());
+            EXPECT_EQ(whole.line(), single.line());
+            EXPECT_EQ(whole.column(), single.column());
+        }
+}
