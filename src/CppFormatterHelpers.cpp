@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace {
 
@@ -114,6 +115,46 @@ bool startsWithDirective(const Cpp::SyntaxNode* node)
     if (interior == nullptr || interior->childCount() == 0 || hasBraces(*interior))
         return false;
     return startsWithDirective(interior->child(0));
+}
+
+int openArgumentColumn(const std::string& text, int startColumn, int tabSize)
+{
+    std::vector<std::string::size_type> lineStarts{0};
+    for (std::string::size_type i = 0; i < text.size(); ++i)
+        if (text[i] == '\n')
+            lineStarts.push_back(i + 1);
+    // The display column at which the character that ends at position
+    // stands.
+    const auto columnOf = [&](const Position& position) {
+        const int line = position.line();
+        if (line < 1 || line > static_cast<int>(lineStarts.size()) || position.column() < 1)
+            return -1;
+        const std::string::size_type start = lineStarts[line - 1];
+        const std::string head = text.substr(start, static_cast<std::string::size_type>(position.column() - 1));
+        return columnAfter(head, line == 1 ? startColumn : 0, tabSize);
+    };
+
+    // Each open '(' with the token after it (the end token when none).
+    std::vector<std::pair<Trn::Token, Trn::Token>> open;
+    StringTokenCursor cursor(text);
+    do
+    {
+        cursor.advance();
+        const Trn::Token& token = cursor.current();
+        if (token.kind() == Cpp::LParen)
+            open.emplace_back(token, cursor.next());
+        else if (token.kind() == Cpp::RParen && !open.empty())
+            open.pop_back();
+    } while (cursor);
+    if (open.empty())
+        return -1;
+    const Trn::Token& paren = open.back().first;
+    const Trn::Token& after = open.back().second;
+    if (after.kind() != Cpp::EndOfInput && !Cpp::isCommentKind(after.kind()) && after.kind() != Cpp::Directive
+        && after.start().line() == paren.start().line())
+        return columnOf(after.start());
+    const int parenColumn = columnOf(paren.start());
+    return parenColumn < 0 ? -1 : parenColumn + 1;
 }
 
 std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, int kind, bool anglesNest)

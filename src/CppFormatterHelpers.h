@@ -65,6 +65,14 @@ std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, i
 // when text is all white space. TABs count to the next multiple of tabSize.
 int columnOfFirstChar(const std::string& text, int startColumn, int tabSize);
 
+// For a statement's text that stops inside parentheses, as a call does
+// whose arguments a preprocessor line cuts short: the display column of the
+// first token after the innermost '(' still open at its end, or the column
+// just after that '(' when no token follows it on its line; -1 when every
+// '(' is closed. text starts at startColumn; TABs count to the next
+// multiple of tabSize.
+int openArgumentColumn(const std::string& text, int startColumn, int tabSize);
+
 // text with columns display columns of leading white space taken off each
 // of its later lines that begins with a token (a line less indented loses
 // all of it); a line that continues a comment or a literal over a line end

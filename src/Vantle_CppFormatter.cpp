@@ -8,6 +8,7 @@
 #include "EngineText.h"
 #include "IndentSettings.h"
 #include "KeepBlanks.h"
+#include "NodePredicates.h"
 #include "PassDefaults.h"
 #include "Pellam_WhiteSpaceMode.h"
 #include "ProtectedRegions.h"
@@ -227,7 +228,12 @@ void CppFormatter::emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& i
     std::string text;
     in >> ReadThrough(node.getEnd()) >> text;
     noteRead(text);
-    out << Verbatim(exprFormatter_.format(text, IndentSettings(out)));
+    const int column = out.column();
+    const std::string formatted = exprFormatter_.format(text, IndentSettings(out));
+    out << Verbatim(formatted);
+    // The parser ends a statement before a preprocessor line, also inside a
+    // call's parentheses; the rest of the call then follows the line.
+    openArgumentColumn_ = isPreprocDirective(nextChild_) ? openArgumentColumn(formatted, column, tabSize_) : -1;
 }
 
 void CppFormatter::emitComment(Cpp::CommentNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out)

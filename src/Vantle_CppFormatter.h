@@ -354,6 +354,10 @@ private:
     // The last character the emits took from the input; a line end before
     // anything was read.
     char lastInputChar_ = '\n';
+    // Set by the emit of an expression statement that a preprocessor line
+    // follows: where its arguments go on when it stops inside a call's
+    // parentheses (see openArgumentColumn); -1 otherwise.
+    int openArgumentColumn_ = -1;
     // The display column at which the input stands, TABs counted to tab
     // stops; -1 when not known (after a text copied by another pass's
     // helper, until the next line end).

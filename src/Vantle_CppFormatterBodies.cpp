@@ -15,6 +15,8 @@
 #include "TextPredicates.h"
 #include "WhiteSpaceEdits.h"
 
+#include <memory>
+
 namespace Vantle {
 
 namespace {
@@ -121,11 +123,28 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
     SavedNeighbours neighbours(previousChild_, nextChild_, previousChildTrails_);
     const bool templatePendingBefore = templateIndentPushed_;
 
+    // A statement that a preprocessor line cuts short inside a call's
+    // parentheses goes on after the line: the statements the parser made of
+    // the rest of the call stand under its first argument, through the one
+    // that ends with the ';'.
+    int continuationColumn = -1;
     const int count = node.childCount();
     for (int i = 0; i < count; ++i)
     {
         Cpp::SyntaxNode* child = node.child(i);
         const Cpp::SyntaxNode* next = node.child(i + 1);
+        const bool continues = continuationColumn >= 0 && (isExprNode(child) || isDataDeclNode(child));
+        if (!continues && !isPreprocDirective(child) && !isCommentNode(child))
+            continuationColumn = -1;
+        std::unique_ptr<ScopedKeepBlanks> continuationKeep;
+        std::unique_ptr<ScopedIndentString> continuationIndent;
+        if (continues)
+        {
+            continuationKeep = std::make_unique<ScopedKeepBlanks>(output_, false);
+            continuationIndent =
+                std::make_unique<ScopedIndentString>(output_, indentString(output_, continuationColumn));
+        }
+        openArgumentColumn_ = -1;
         previousChild_ = i > 0 ? node.child(i - 1) : nullptr;
         nextChild_ = next;
         // A child that ends with a line token ends its line itself (its end
@@ -146,6 +165,12 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
             afterClassBodyDecl_ = false;
             child->accept(*this);
         }
+        continuationIndent.reset();
+        continuationKeep.reset();
+        if (continues && lastInputChar_ == ';')
+            continuationColumn = -1;
+        else if (!continues && isExprNode(child))
+            continuationColumn = openArgumentColumn_;
 
         // A template head's column belongs to the one declaration it
         // introduces, whatever its kind; it never reaches a later one.
