@@ -117,7 +117,7 @@ bool startsWithDirective(const Cpp::SyntaxNode* node)
     return startsWithDirective(interior->child(0));
 }
 
-int openArgumentColumn(const std::string& text, int startColumn, int tabSize)
+std::vector<int> openArgumentColumns(const std::string& text, int startColumn, int tabSize)
 {
     std::vector<std::string::size_type> lineStarts{0};
     for (std::string::size_type i = 0; i < text.size(); ++i)
@@ -128,7 +128,7 @@ int openArgumentColumn(const std::string& text, int startColumn, int tabSize)
     const auto columnOf = [&](const Position& position) {
         const int line = position.line();
         if (line < 1 || line > static_cast<int>(lineStarts.size()) || position.column() < 1)
-            return -1;
+            return 0;
         const std::string::size_type start = lineStarts[line - 1];
         const std::string head = text.substr(start, static_cast<std::string::size_type>(position.column() - 1));
         return columnAfter(head, line == 1 ? startColumn : 0, tabSize);
@@ -146,15 +146,33 @@ int openArgumentColumn(const std::string& text, int startColumn, int tabSize)
         else if (token.kind() == Cpp::RParen && !open.empty())
             open.pop_back();
     } while (cursor);
-    if (open.empty())
-        return -1;
-    const Trn::Token& paren = open.back().first;
-    const Trn::Token& after = open.back().second;
-    if (after.kind() != Cpp::EndOfInput && !Cpp::isCommentKind(after.kind()) && after.kind() != Cpp::Directive
-        && after.start().line() == paren.start().line())
-        return columnOf(after.start());
-    const int parenColumn = columnOf(paren.start());
-    return parenColumn < 0 ? -1 : parenColumn + 1;
+
+    std::vector<int> columns;
+    for (const auto& [paren, after] : open)
+    {
+        const bool argumentFollows = after.kind() != Cpp::EndOfInput && !Cpp::isCommentKind(after.kind())
+                                     && after.kind() != Cpp::Directive && after.start().line() == paren.start().line();
+        columns.push_back(argumentFollows ? columnOf(after.start()) : columnOf(paren.start()) + 1);
+    }
+    return columns;
+}
+
+ParenBalance parenBalance(const std::string& text)
+{
+    ParenBalance balance;
+    StringTokenCursor cursor(text);
+    do
+    {
+        cursor.advance();
+        const int kind = cursor.current().kind();
+        if (kind == Cpp::LParen)
+            ++balance.leftOpen;
+        else if (kind == Cpp::RParen && balance.leftOpen > 0)
+            --balance.leftOpen;
+        else if (kind == Cpp::RParen)
+            ++balance.closedBefore;
+    } while (cursor);
+    return balance;
 }
 
 std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, int kind, bool anglesNest)

@@ -233,7 +233,10 @@ void CppFormatter::emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& i
     out << Verbatim(formatted);
     // The parser ends a statement before a preprocessor line, also inside a
     // call's parentheses; the rest of the call then follows the line.
-    openArgumentColumn_ = isPreprocDirective(nextChild_) ? openArgumentColumn(formatted, column, tabSize_) : -1;
+    if (isPreprocDirective(nextChild_))
+        openArgumentColumns_ = openArgumentColumns(formatted, column, tabSize_);
+    else
+        openArgumentColumns_.clear();
 }
 
 void CppFormatter::emitComment(Cpp::CommentNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out)
@@ -267,6 +270,8 @@ void CppFormatter::noteRead(const std::string& text)
 {
     if (text.empty())
         return;
+    if (readCapture_ != nullptr)
+        readCapture_->append(text);
     lastInputChar_ = text.back();
     const std::string::size_type lineEnd = text.rfind('\n');
     if (lineEnd != std::string::npos)
