@@ -4,6 +4,7 @@
 #include "Cpp_CommentNode.h"
 #include "Cpp_CtrlSubStmtNode.h"
 #include "Cpp_DataDeclNode.h"
+#include "Cpp_ExprNode.h"
 #include "Cpp_InteriorNode.h"
 #include "Cpp_PreprocDirectiveNode.h"
 
@@ -20,6 +21,11 @@ bool isCaseNode(const Cpp::SyntaxNode* node)
 bool isDataDeclNode(const Cpp::SyntaxNode* node)
 {
     return dynamic_cast<const Cpp::DataDeclNode*>(node) != nullptr;
+}
+
+bool isExprNode(const Cpp::SyntaxNode* node)
+{
+    return dynamic_cast<const Cpp::ExprNode*>(node) != nullptr;
 }
 
 bool isPreprocDirective(const Cpp::SyntaxNode* node)

@@ -14,6 +14,7 @@ class SyntaxNode;
 bool isCommentNode(const Cpp::SyntaxNode* node);
 bool isCaseNode(const Cpp::SyntaxNode* node);
 bool isDataDeclNode(const Cpp::SyntaxNode* node);
+bool isExprNode(const Cpp::SyntaxNode* node);
 bool isPreprocDirective(const Cpp::SyntaxNode* node);
 
 // A comment node written with "//"; false for a block comment, a protected

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace {
 
@@ -114,6 +115,64 @@ bool startsWithDirective(const Cpp::SyntaxNode* node)
     if (interior == nullptr || interior->childCount() == 0 || hasBraces(*interior))
         return false;
     return startsWithDirective(interior->child(0));
+}
+
+std::vector<int> openArgumentColumns(const std::string& text, int startColumn, int tabSize)
+{
+    std::vector<std::string::size_type> lineStarts{0};
+    for (std::string::size_type i = 0; i < text.size(); ++i)
+        if (text[i] == '\n')
+            lineStarts.push_back(i + 1);
+    // The display column at which the character that ends at position
+    // stands.
+    const auto columnOf = [&](const Position& position) {
+        const int line = position.line();
+        if (line < 1 || line > static_cast<int>(lineStarts.size()) || position.column() < 1)
+            return 0;
+        const std::string::size_type start = lineStarts[line - 1];
+        const std::string head = text.substr(start, static_cast<std::string::size_type>(position.column() - 1));
+        return columnAfter(head, line == 1 ? startColumn : 0, tabSize);
+    };
+
+    // Each open '(' with the token after it (the end token when none).
+    std::vector<std::pair<Trn::Token, Trn::Token>> open;
+    StringTokenCursor cursor(text);
+    do
+    {
+        cursor.advance();
+        const Trn::Token& token = cursor.current();
+        if (token.kind() == Cpp::LParen)
+            open.emplace_back(token, cursor.next());
+        else if (token.kind() == Cpp::RParen && !open.empty())
+            open.pop_back();
+    } while (cursor);
+
+    std::vector<int> columns;
+    for (const auto& [paren, after] : open)
+    {
+        const bool argumentFollows = after.kind() != Cpp::EndOfInput && !Cpp::isCommentKind(after.kind())
+                                     && after.kind() != Cpp::Directive && after.start().line() == paren.start().line();
+        columns.push_back(argumentFollows ? columnOf(after.start()) : columnOf(paren.start()) + 1);
+    }
+    return columns;
+}
+
+ParenBalance parenBalance(const std::string& text)
+{
+    ParenBalance balance;
+    StringTokenCursor cursor(text);
+    do
+    {
+        cursor.advance();
+        const int kind = cursor.current().kind();
+        if (kind == Cpp::LParen)
+            ++balance.leftOpen;
+        else if (kind == Cpp::RParen && balance.leftOpen > 0)
+            --balance.leftOpen;
+        else if (kind == Cpp::RParen)
+            ++balance.closedBefore;
+    } while (cursor);
+    return balance;
 }
 
 std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, int kind, bool anglesNest)

@@ -65,6 +65,24 @@ std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, i
 // when text is all white space. TABs count to the next multiple of tabSize.
 int columnOfFirstChar(const std::string& text, int startColumn, int tabSize);
 
+// For a statement's text that stops inside parentheses, as a call does
+// whose arguments a preprocessor line cuts short: for each '(' still open at
+// its end, outermost first, the display column of the first token after it,
+// or the column just after it when no token follows it on its line; empty
+// when every '(' is closed. text starts at startColumn; TABs count to the
+// next multiple of tabSize.
+std::vector<int> openArgumentColumns(const std::string& text, int startColumn, int tabSize);
+
+// The parentheses of a piece of code that goes on from an earlier one: how
+// many of its ')' close a '(' of the earlier piece, and how many of its own
+// '(' stay open at its end. Those in comments and literals do not count.
+struct ParenBalance
+{
+    int closedBefore = 0;
+    int leftOpen = 0;
+};
+ParenBalance parenBalance(const std::string& text);
+
 // text with columns display columns of leading white space taken off each
 // of its later lines that begins with a token (a line less indented loses
 // all of it); a line that continues a comment or a literal over a line end

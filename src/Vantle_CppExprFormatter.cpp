@@ -260,18 +260,24 @@ void CppExprFormatter::passCommentsAndDirectives(ExprFormatWalk& walk)
 void CppExprFormatter::directiveRule(ExprFormatWalk& walk, const Trn::Token& directive)
 {
     Pellam::OIndentStream& out = walk.out();
+    // The walk lags behind its tokens: the text before the directive goes
+    // out at the place out gives it, not at the directive's.
+    const std::string lineHead = copyUpToDirectiveLine(directive.start(), walk.in(), out);
     if (alignPpdLeftMost())
     {
         ScopedIndentString indent(out, leftMargin() ? leftMargin().text() : out.indent());
         ScopedKeepBlanks keep(out, false);
+        out << lineHead;
         copyText(directive.start(), directive.end(), walk.in(), out);
     }
     else if (alignPpdLeftMostPresent())
     {
+        out << lineHead;
         copyText(directive.start(), directive.end(), walk.in(), out);
     }
     else
     {
+        out << Verbatim(lineHead);
         copyThroughVerbatim(walk.in(), out, directive.end());
     }
 }

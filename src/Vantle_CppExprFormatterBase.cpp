@@ -313,12 +313,13 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
         ScopedKeepBlanks keep(out, breaks || out.keepLeadingBlanks());
         out << beforeText << separatorText;
         // The next element starts with this token, unless a "//" comment or
-        // a directive comes first: it then starts on a later line.
-        element = ElementShift{false, 0, breaks ? alignColumn : -1};
+        // a directive comes first: it then starts on a later line, under the
+        // first element, also in a list that the scheme keeps on one line.
+        element = ElementShift{false, 0, alignColumn};
         if (next.kind() != Cpp::LineComment && next.kind() != Cpp::Directive && next.kind() != Cpp::EndOfInput)
         {
             const int landing = out.column() > 0 ? out.column() : columnAfter(out.indent(), 0, out.tabSize());
-            element = ElementShift{true, landing - textColumn, -1};
+            element = ElementShift{true, landing - textColumn, landing};
         }
         copyToken(next, in, out);
         textColumn = columnAfterLines(next.text(), textColumn, out.tabSize());
@@ -356,22 +357,40 @@ void CppExprFormatterBase::copyText(const Position& start, const Position& end, 
     }
 }
 
+std::string CppExprFormatterBase::copyUpToDirectiveLine(const Position& start, Pellam::ITextDocStream& in,
+                                                        Pellam::OIndentStream& out) const
+{
+    std::string ahead;
+    in >> ReadUpTo(start) >> ahead;
+    if (in.fail())
+        return std::string();
+    std::size_t lineHead = ahead.size();
+    while (lineHead > 0 && isBlank(ahead[lineHead - 1]))
+        --lineHead;
+    out << ahead.substr(0, lineHead);
+    return ahead.substr(lineHead);
+}
+
 void CppExprFormatterBase::copyDirective(const Position& start, const Position& end, Pellam::ITextDocStream& in,
                                          Pellam::OIndentStream& out) const
 {
+    const std::string lineHead = copyUpToDirectiveLine(start, in, out);
     if (alignPpdLeftMost_)
     {
         ScopedIndentString indent(out, leftMargin_ ? leftMargin_.text() : out.indent());
+        out << lineHead;
         copyText(start, end, in, out);
     }
     else if (alignPpdLeftMostPresent_)
     {
+        out << lineHead;
         copyText(start, end, in, out);
     }
     else
     {
         ScopedIndentString indent(out, "");
         ScopedKeepBlanks keep(out, true);
+        out << lineHead;
         copyThrough(in, out, end);
     }
 }
@@ -406,6 +425,7 @@ int CppExprFormatterBase::writePiece(const std::string& text, int textColumn, El
     }
     Pellam::ITextDocStream in(text, 0, 1, 1, 0);
     StringTokenCursor cursor(text);
+    int codeColumn = -1;
     do
     {
         cursor.advance();
@@ -414,11 +434,20 @@ int CppExprFormatterBase::writePiece(const std::string& text, int textColumn, El
         {
             writer.write(readUpTo(in, token));
             copyDirective(token.start(), token.end(), in, out);
-            writer.pass(token.text());
+            writer.passDirective(token.text());
+        }
+        else if (codeColumn < 0 && token.kind() != Cpp::EndOfInput && !Cpp::isCommentKind(token.kind()))
+        {
+            // The column of an element is that of its code: a comment before
+            // it, such as one after an opening brace, does not count.
+            std::string head;
+            in >> ReadThrough(token.start()) >> head;
+            writer.write(head);
+            codeColumn = lastColumn(out.column());
         }
     } while (cursor);
     writer.write(remainingText(in));
-    return writer.firstColumn();
+    return codeColumn;
 }
 
 } // namespace Vantle

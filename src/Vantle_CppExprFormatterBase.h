@@ -83,6 +83,17 @@ public:
                                Pellam::OIndentStream& out) const;
 
 protected:
+    // Before a preprocessor line is placed: writes what in still holds ahead
+    // of the line at start (the end of the text before it, which a walk that
+    // lags behind its tokens has not copied yet) with out's own indent and
+    // keep-leading-blanks flag, and returns the blanks that start the
+    // directive's own line, which belong to its placement. Only the
+    // directive's line takes the directive's indent: the text before it
+    // keeps the place the caller's stream gives it. Writes nothing and
+    // returns "" when in does not reach start.
+    std::string copyUpToDirectiveLine(const Position& start, Pellam::ITextDocStream& in,
+                                      Pellam::OIndentStream& out) const;
+
     const PropertySet& properties() const { return properties_; }
     const WhiteSpaceValue& leftMargin() const { return leftMargin_; }
     bool alignPpdLeftMostPresent() const { return alignPpdLeftMostPresent_; }
@@ -100,8 +111,8 @@ private:
     // lines placed by copyDirective wherever they stand. textColumn is the
     // column at which the piece stood in the text; element, when there is
     // one, is where its element stands. Returns the output column of the
-    // first character that is neither white space nor part of a directive;
-    // -1 when there is none.
+    // first token that is neither a comment nor a directive; -1 when there
+    // is none.
     int writePiece(const std::string& text, int textColumn, ElementShift* element, Pellam::OIndentStream& out) const;
 
     PropertySet properties_;

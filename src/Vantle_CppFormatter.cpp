@@ -8,6 +8,7 @@
 #include "EngineText.h"
 #include "IndentSettings.h"
 #include "KeepBlanks.h"
+#include "NodePredicates.h"
 #include "PassDefaults.h"
 #include "Pellam_WhiteSpaceMode.h"
 #include "ProtectedRegions.h"
@@ -227,7 +228,15 @@ void CppFormatter::emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& i
     std::string text;
     in >> ReadThrough(node.getEnd()) >> text;
     noteRead(text);
-    out << Verbatim(exprFormatter_.format(text, IndentSettings(out)));
+    const int column = out.column();
+    const std::string formatted = exprFormatter_.format(text, IndentSettings(out));
+    out << Verbatim(formatted);
+    // The parser ends a statement before a preprocessor line, also inside a
+    // call's parentheses; the rest of the call then follows the line.
+    if (isPreprocDirective(nextChild_))
+        openArgumentColumns_ = openArgumentColumns(formatted, column, tabSize_);
+    else
+        openArgumentColumns_.clear();
 }
 
 void CppFormatter::emitComment(Cpp::CommentNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out)
@@ -261,6 +270,8 @@ void CppFormatter::noteRead(const std::string& text)
 {
     if (text.empty())
         return;
+    if (readCapture_ != nullptr)
+        readCapture_->append(text);
     lastInputChar_ = text.back();
     const std::string::size_type lineEnd = text.rfind('\n');
     if (lineEnd != std::string::npos)

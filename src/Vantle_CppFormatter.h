@@ -14,6 +14,7 @@
 #include <ostream>
 #include <stack>
 #include <string>
+#include <vector>
 
 class Position;
 
@@ -354,6 +355,12 @@ private:
     // The last character the emits took from the input; a line end before
     // anything was read.
     char lastInputChar_ = '\n';
+    // Set by the emit of an expression statement that a preprocessor line
+    // follows: where its arguments go on when it stops inside a call's
+    // parentheses (see openArgumentColumns).
+    std::vector<int> openArgumentColumns_;
+    // While set, the reads append what they take here.
+    std::string* readCapture_ = nullptr;
     // The display column at which the input stands, TABs counted to tab
     // stops; -1 when not known (after a text copied by another pass's
     // helper, until the next line end).

@@ -15,6 +15,11 @@
 #include "TextPredicates.h"
 #include "WhiteSpaceEdits.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace Vantle {
 
 namespace {
@@ -121,11 +126,32 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
     SavedNeighbours neighbours(previousChild_, nextChild_, previousChildTrails_);
     const bool templatePendingBefore = templateIndentPushed_;
 
+    // A statement that a preprocessor line cuts short inside a call's
+    // parentheses goes on after the line: the statements the parser made of
+    // the rest of the call stand under the first argument of the innermost
+    // call still open, through the one that ends with the ';'. These are
+    // the argument columns of the open calls, outermost first.
+    std::vector<int> continuationColumns;
     const int count = node.childCount();
     for (int i = 0; i < count; ++i)
     {
         Cpp::SyntaxNode* child = node.child(i);
         const Cpp::SyntaxNode* next = node.child(i + 1);
+        const bool continues = !continuationColumns.empty() && (isExprNode(child) || isDataDeclNode(child));
+        if (!continues && !isPreprocDirective(child) && !isCommentNode(child))
+            continuationColumns.clear();
+        std::unique_ptr<ScopedKeepBlanks> continuationKeep;
+        std::unique_ptr<ScopedIndentString> continuationIndent;
+        std::string* const outerCapture = readCapture_;
+        std::string continuationText;
+        if (continues)
+        {
+            continuationKeep = std::make_unique<ScopedKeepBlanks>(output_, false);
+            continuationIndent =
+                std::make_unique<ScopedIndentString>(output_, indentString(output_, continuationColumns.back()));
+            readCapture_ = &continuationText;
+        }
+        openArgumentColumns_.clear();
         previousChild_ = i > 0 ? node.child(i - 1) : nullptr;
         nextChild_ = next;
         // A child that ends with a line token ends its line itself (its end
@@ -145,6 +171,25 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
         {
             afterClassBodyDecl_ = false;
             child->accept(*this);
+        }
+        continuationIndent.reset();
+        continuationKeep.reset();
+        readCapture_ = outerCapture;
+        if (continues)
+        {
+            // The calls the piece closes end; one it opens goes on in the
+            // column of the call around it.
+            const ParenBalance balance = parenBalance(continuationText);
+            const std::size_t closed = std::min<std::size_t>(balance.closedBefore, continuationColumns.size());
+            continuationColumns.resize(continuationColumns.size() - closed);
+            if (lastInputChar_ == ';' || continuationColumns.empty())
+                continuationColumns.clear();
+            else
+                continuationColumns.insert(continuationColumns.end(), balance.leftOpen, continuationColumns.back());
+        }
+        else if (isExprNode(child))
+        {
+            continuationColumns = openArgumentColumns_;
         }
 
         // A template head's column belongs to the one declaration it

@@ -114,7 +114,7 @@ int CppFormatter::emitAlignedDataType(Cpp::DataDeclNode& node, int& inputColumn)
         ScopedIndentString noIndent(output_, "");
         column = startColumn(writeThroughFirstNonBlank(output_, text));
     }
-    output_ << text;
+    writeVerbatim(text);
     if (aligned)
         writeNameColumn(dataNameOffsets_, node, tail, hangs);
     else
@@ -177,7 +177,12 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned, int& 
         }
         if (node.expr() != nullptr && namesAligned)
             trimTrailingWhiteSpace(text);
-        output_ << text;
+        // A laid-out type already stands as it must at this place, its
+        // continuation lines and preprocessor lines included.
+        if (laidOut)
+            writeVerbatim(text);
+        else
+            output_ << text;
     }
     // A declaration without a name, or one after a class's closing brace,
     // still puts its expression at the name column.

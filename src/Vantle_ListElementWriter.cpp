@@ -41,6 +41,12 @@ void ListElementWriter::write(const std::string& text)
     }
 }
 
+void ListElementWriter::passDirective(const std::string& text)
+{
+    pass(text);
+    afterDirective_ = true;
+}
+
 void ListElementWriter::pass(const std::string& text)
 {
     textColumn_ = columnAfterLines(text, textColumn_, out_.tabSize());
@@ -54,7 +60,15 @@ bool ListElementWriter::atLineStart() const
 void ListElementWriter::writeLineHead(const std::string& blanks, char first)
 {
     const int width = columnAfter(blanks, 0, out_.tabSize());
-    if (element_ != nullptr && atLineStart() && element_->known && width > indentWidth_)
+    const bool continuesAfterDirective = afterDirective_;
+    afterDirective_ = false;
+    if (element_ != nullptr && atLineStart() && element_->known && width <= indentWidth_ && continuesAfterDirective
+        && element_->startColumn >= 0)
+    {
+        // The element goes on after a preprocessor line: in its own column.
+        out_ << Verbatim(indentString(out_, element_->startColumn));
+    }
+    else if (element_ != nullptr && atLineStart() && element_->known && width > indentWidth_)
     {
         // A continuation line that lines up with something on the element's
         // lines moves with the element.
@@ -76,7 +90,7 @@ void ListElementWriter::writeLineHead(const std::string& blanks, char first)
     if (firstColumn_ < 0)
         firstColumn_ = lastColumn(out_.column());
     if (element_ != nullptr && !element_->known)
-        *element_ = ElementShift{true, lastColumn(out_.column()) - textColumn_, -1};
+        *element_ = ElementShift{true, lastColumn(out_.column()) - textColumn_, lastColumn(out_.column())};
     pass(std::string(1, first));
 }
 

@@ -8,10 +8,10 @@ namespace Vantle {
 
 // Where an element of an aligned list stands against the place that the text
 // handed to the list formatter gave it: unknown until its first character is
-// written, then the columns by which the list moved it. An element that
-// starts a line of its own after a "//" comment or a directive starts at
-// startColumn, unless that is -1 (the first element, which places the
-// others, or a list that breaks no lines).
+// written, then the columns by which the list moved it and the output column
+// of its first character (startColumn). An element that starts a line of its
+// own after a "//" comment or a directive starts at startColumn while it is
+// unknown, unless that is -1 (the first element, which places the others).
 struct ElementShift
 {
     bool known = false;
@@ -27,7 +27,10 @@ struct ElementShift
 // with something on the element's own lines (the arguments of a call inside
 // it, a block comment's text), so it moves by as many columns as the list
 // moved the element. A line at the indent or less, and every line when there
-// is no element, is indented by the stream.
+// is no element, is indented by the stream. A line that follows a
+// preprocessor line inside the element (the element's text in another
+// branch of a conditional) continues the element: at the indent or less, it
+// starts in the element's own column.
 class ListElementWriter
 {
 public:
@@ -38,12 +41,8 @@ public:
 
     // Writes text that holds no preprocessor line.
     void write(const std::string& text);
-    // Follows text that went out by other means (a preprocessor line).
-    void pass(const std::string& text);
-
-    // The output column of the first character written other than white
-    // space; -1 when there was none.
-    int firstColumn() const { return firstColumn_; }
+    // Follows a preprocessor line that went out by other means.
+    void passDirective(const std::string& text);
 
 private:
     // The text written next starts a line of the text and of the output.
@@ -52,12 +51,15 @@ private:
     // that takes their place, then that character.
     void writeLineHead(const std::string& blanks, char first);
     void writePlain(const std::string& text);
+    // Follows text that went out.
+    void pass(const std::string& text);
 
     Pellam::OIndentStream& out_;
     int textColumn_;
     ElementShift* element_;
     int indentWidth_;
-    int firstColumn_ = -1;
+    int firstColumn_ = -1; // the output column of the first character other than white space
+    bool afterDirective_ = false; // the last line written was a preprocessor line
 };
 
 } // namespace Vantle

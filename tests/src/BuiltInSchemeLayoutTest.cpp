@@ -2,6 +2,7 @@
 // their users see them: each case names a scheme, an input and the whole
 // expected output.
 
+#include "VantleConstants.h"
 #include "Vantle_PropertySet.h"
 #include "support/FormatRun.h"
 
@@ -84,7 +85,7 @@ const Case cases[] = {
      "class C\n{\n    void m()\n    {\n        x = 1\n#if A\n            + 2\n#endif\n            ;}\n};\n"
      "void f() { g(a,\n#ifdef B\n    b\n#endif\n);}\n",
      "class C\n{\n    void m()\n    {\n        x = 1\n#if A\n        + 2\n#endif\n        ;\n    }\n};\n"
-     "void f()\n{\n    g(a,\n#ifdef B\n    b\n#endif\n    );\n}\n"},
+     "void f()\n{\n    g(a,\n#ifdef B\n      b\n#endif\n      );\n}\n"},
     {"DirectiveInLastStatementAttached", "Attached",
      "void f()\n{\n    if (a) {\n        x = 1\n#if A\n            + 2\n#endif\n            ;}\n}\n",
      "void f() {\n    if (a) {\n        x = 1\n#if A\n        + 2\n#endif\n        ;\n    }\n}\n"},
@@ -92,5 +93,61 @@ const Case cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BuiltInSchemeLayout, ::testing::ValuesIn(cases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// Preprocessor lines inside an expression, a list or a condition: every
+// built-in scheme, with line wrapping on and off, keeps each directive at
+// the start of its line, and the code after it stands where the list and
+// continuation rules put it (call arguments under the first argument, the
+// elements of a brace initializer at the initializer's content indent),
+// never at column 0. The statements are the body of "void f()", whose brace
+// each scheme places its own way.
+struct DirectiveCase
+{
+    const char* name;
+    std::string body;
+    std::string expected;
+};
+
+const DirectiveCase directiveCases[] = {
+    {"call arguments under the first one",
+     "    g(a,\n#ifdef B\n      b\n#else\n      c\n#endif\n      );\n",
+     "    g(a,\n#ifdef B\n      b\n#else\n      c\n#endif\n      );\n"},
+    {"misplaced arguments and an indented directive",
+     "    g(a,\n#ifdef B\nb\n    #else\nc\n#endif\n    );\n",
+     "    g(a,\n#ifdef B\n      b\n#else\n      c\n#endif\n      );\n"},
+    {"an #if, #elif, #else chain among the arguments of an initializer",
+     "    int v = g(a,\n#if X\n 1\n#elif Y\n 2\n#else\n 3\n#endif\n );\n",
+     "    int v = g(a,\n#if X\n              1\n#elif Y\n              2\n#else\n              3\n#endif\n    );\n"},
+    {"a call inside a call closed in a conditional part",
+     "    outer(inner(p,\n#if X\n q),\n#endif\n r);\n",
+     "    outer(inner(p,\n#if X\n                q),\n#endif\n          r);\n"},
+    {"a conditional argument before the last one",
+     "    k(x, y,\n#if X\n z\n#elif Y\n w\n#endif\n , q);\n    done();\n",
+     "    k(x, y,\n#if X\n      z\n#elif Y\n      w\n#endif\n      , q);\n    done();\n"},
+    {"brace initializer elements",
+     "    int t[] = { 1,\n#if X\n 2,\n#endif\n 3 };\n",
+     "    int t [] = { 1,\n#if X\n        2,\n#endif\n        3 };\n"},
+    {"a condition", "    if (a\n#if X\n || b\n#endif\n) g();\n",
+     "    if (a\n#if X\n        || b\n#endif\n       )\n        g();\n"},
+};
+
+TEST(BuiltInSchemeLayout, CodeAfterADirectiveInsideAnExpressionKeepsItsPlace)
+{
+    for (const char* name : {"Default", "Stroustrup", "Attached"})
+    {
+        const std::string head = std::string(name) == "Attached" ? "void f() {\n" : "void f()\n{\n";
+        for (bool lineWrap : {true, false})
+        {
+            const Vantle::PropertySet scheme = withEntries(builtInScheme(name), {flag(LINE_WRAP, lineWrap)});
+            for (const DirectiveCase& c : directiveCases)
+            {
+                SCOPED_TRACE(std::string(name) + (lineWrap ? ", wrapping: " : ", no wrapping: ") + c.name);
+                const std::string once = formatted("void f()\n{\n" + c.body + "}\n", scheme);
+                EXPECT_EQ(once, head + c.expected + "}\n");
+                EXPECT_EQ(formatted(once, scheme), once);
+            }
+        }
+    }
+}
 
 } // namespace

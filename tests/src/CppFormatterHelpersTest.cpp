@@ -184,6 +184,26 @@ TEST(FormatterHelpers, ColumnOfFirstChar)
     EXPECT_EQ(columnOfFirstChar(" \n ", 0, 4), -1);
 }
 
+TEST(FormatterHelpers, OpenArgumentColumnsAndParenBalance)
+{
+    // From column 4: the first argument of each call still open, outermost
+    // first; a '(' that ends its line gives the column after it. Brackets
+    // in literals and comments do not count; a TAB reaches its tab stop.
+    EXPECT_EQ(openArgumentColumns("g(a,", 4, 4), (std::vector<int>{6}));
+    EXPECT_EQ(openArgumentColumns("outer(inner(p,", 4, 4), (std::vector<int>{10, 16}));
+    EXPECT_EQ(openArgumentColumns("x = f(a) + g(\n      b, \"(\" /* ( */", 0, 4), (std::vector<int>{13}));
+    EXPECT_EQ(openArgumentColumns("\tg(a,", 0, 4), (std::vector<int>{6}));
+    EXPECT_TRUE(openArgumentColumns("g(a, b);", 4, 4).empty());
+    EXPECT_TRUE(openArgumentColumns("x = y +", 4, 4).empty());
+
+    const ParenBalance closing = parenBalance("q), h(r, \")\" // )\n");
+    EXPECT_EQ(closing.closedBefore, 1);
+    EXPECT_EQ(closing.leftOpen, 1);
+    const ParenBalance none = parenBalance("");
+    EXPECT_EQ(none.closedBefore, 0);
+    EXPECT_EQ(none.leftOpen, 0);
+}
+
 TEST(FormatterHelpers, ShiftLaterLinesLeft)
 {
     EXPECT_EQ(shiftLaterLinesLeft("f(a,\n      b)", 4, 4), "f(a,\n  b)");

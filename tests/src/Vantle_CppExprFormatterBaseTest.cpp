@@ -119,6 +119,16 @@ TEST(CppExprFormatterBase, FormatAlignedListPutsEveryElementUnderTheFirst)
         {"g(x,\n    y), a", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(2, "  "), "g(x,\n    y),\n  a"},
         {"a, b +\n  c", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(2, "  "), "a,\n  b +\n  c"},
         {"a, b /* x\n         y */", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(2, "  "), "a,\n  b /* x\n      y */"},
+        // A list kept on one line: an element that a "//" comment or a
+        // directive puts on a new line stands under the first element, and
+        // so does its text in each branch of a conditional.
+        {"a, // c\nb", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(4, "  "), "a, // c\n    b"},
+        {"a, #if X\n b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(4, "  "), "a,\n#if X\n    b"},
+        {"a,\n#if X\n  b\n#else\n  c\n#endif\n", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(4, "  "),
+         "a,\n#if X\n    b\n#else\n    c\n#endif\n"},
+        // The first element's column is that of its code, not of a comment
+        // before it.
+        {"/* c */ a, b", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(4, "  "), "/* c */ a,\n            b"},
     };
     for (const ListCase& c : cases)
     {

@@ -328,6 +328,29 @@ TEST(CppExprFormatter, CarriesCommentsAndPreprocessorLinesThrough)
     result = leftMost.format(text, at(6, "  "));
     EXPECT_EQ(result, "= {1,\n #ifdef X\n  2,\n #endif\n  3}");
     EXPECT_TRUE(sameTokens(text, result));
+
+    // Only the directive's own line takes its place: the code before and
+    // after it keeps the stream's indent, in every placement of the key,
+    // and call arguments after it stand under the first one.
+    CppExprFormatter atColumnZero(schemeOf({flag(ALIGN_PPD_LEFT_MOST, true), ws(LEFT_MARGIN, ""),
+                                            ws(WS_BETWEEN_FN_CALL_ARGS, " "), ws(WS_BEFORE_FN_CALL_COMMA, "")}));
+    CppExprFormatter atIndent(schemeOf({flag(ALIGN_PPD_LEFT_MOST, false)}));
+    const std::vector<std::pair<CppExprFormatter*, FormatCase>> placed = {
+        {&atColumnZero, {"a +\n      b\n#if X\n      + c\n#endif\n", "a +\n    b\n#if X\n    + c\n#endif\n"}},
+        {&atColumnZero, {"x,\n#if X\n      y\n#endif\n", "x,\n#if X\n    y\n#endif\n"}},
+        {&atColumnZero,
+         {"g(a,\n#ifdef B\nb\n#else\nc\n#endif\n)", "g(a,\n#ifdef B\n      b\n#else\n      c\n#endif\n    )"}},
+        {&atColumnZero, {"g(a, // x\nb)", "g(a, // x\n      b)"}},
+        {&atIndent, {"x,\n#if X\n      y\n#endif\n", "x,\n    #if X\n    y\n    #endif\n"}},
+        {&formatter, {"x,\n#if X\n      y\n#endif\n", "x,\n#if X\n    y\n#endif\n"}},
+    };
+    for (const auto& [laidOutBy, c] : placed)
+    {
+        result = laidOutBy->format(c.text, at(4, "    "));
+        EXPECT_EQ(result, c.expected) << "text: \"" << c.text << '"';
+        EXPECT_TRUE(sameTokens(c.text, result));
+        EXPECT_EQ(laidOutBy->format(result, at(4, "    ")), result);
+    }
 }
 
 TEST(CppExprFormatter, KeepsTheLineBreaksBeforeAnOperatorThatStartsTheText)
