@@ -14,11 +14,25 @@
 #include "WhiteSpaceEdits.h"
 
 #include <set>
+#include <string_view>
 #include <utility>
 
 namespace Vantle {
 
 namespace {
+
+// The first character of text other than white space starts a name or an
+// operator: never a literal, a number or a character the lexer drops, which
+// could put the first token's start elsewhere.
+bool startsWithNameOrOperator(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\n\v\f\r");
+    if (first == std::string::npos)
+        return true;
+    const unsigned char c = static_cast<unsigned char>(text[first]);
+    return c == '_' || c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
+        || std::string_view("(){}[];,<>=+-*&!~?:%^|").find(static_cast<char>(c)) != std::string_view::npos;
+}
 
 const std::set<int>& binaryOperatorKinds()
 {
@@ -417,8 +431,10 @@ int CppExprFormatterBase::writePiece(const std::string& text, int textColumn, El
 {
     ListElementWriter writer(out, textColumn, element);
     // Without a '#' the text holds no preprocessor line, and without a CR
-    // the input stream would hand it on unchanged: it is written whole.
-    if (text.find_first_of("#\r") == std::string::npos)
+    // the input stream would hand it on unchanged: it is written whole. With
+    // no '/' either it holds no comment, so where it starts with a name or
+    // an operator its first character other than white space starts its code.
+    if (text.find_first_of("#\r/") == std::string::npos && startsWithNameOrOperator(text))
     {
         writer.write(text);
         return writer.firstColumn();

@@ -43,6 +43,9 @@ public:
     void write(const std::string& text);
     // Follows a preprocessor line that went out by other means.
     void passDirective(const std::string& text);
+    // The output column of the first character other than white space
+    // written so far, or -1.
+    int firstColumn() const { return firstColumn_; }
 
 private:
     // The text written next starts a line of the text and of the output.
