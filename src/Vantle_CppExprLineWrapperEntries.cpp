@@ -59,6 +59,12 @@ int maxBraceDepth(const std::string& text)
     return text.find('{') == std::string::npos ? 0 : maxDepth(text, Cpp::LBrace, Cpp::RBrace, false);
 }
 
+// Each nesting level wrap descends into is a pass over the whole text, so
+// the levels it visits bound its cost per character. Brackets nest deeper
+// only in generated or hostile text; pairs below this level are left as they
+// stand.
+constexpr int maxWrapLevels = 64;
+
 // Writes a text into an output stream piece by piece, copying exactly what
 // lies between the places where something else is written. It only moves
 // forward: a copy up to a place it has passed copies nothing.
@@ -197,13 +203,13 @@ std::string CppExprLineWrapper::wrapAfterPrefixes(const std::string& text, const
     result = wrapExpression(result, settings);
     if (!fits(result, settings))
     {
-        const int levels = maxBraceDepth(result);
+        const int levels = std::min(maxBraceDepth(result), maxWrapLevels);
         for (int level = 1; level <= levels && !fits(result, settings); ++level)
             result = wrapBracePairs(result, settings, level);
     }
     if (!fits(result, settings))
     {
-        const int levels = maxParenDepth(result);
+        const int levels = std::min(maxParenDepth(result), maxWrapLevels);
         for (int level = 1; level <= levels && !fits(result, settings); ++level)
         {
             if (level + 1 <= levels)
