@@ -205,9 +205,9 @@ private:
     // Wraps the contents of the parenthesis pairs of one nesting level (of
     // the calls only, or of all), the arguments of a call from the column of
     // its name; and the contents of the brace pairs of one level.
-    std::string wrapParenthesisPairs(const std::string& text, const IndentSettings& settings, int level,
+    std::string wrapParenthesisPairs(const TokenizedText& tokens, const IndentSettings& settings, int level,
                                      bool callsOnly, PairTail tail);
-    std::string wrapBracePairs(const std::string& text, const IndentSettings& settings, int level);
+    std::string wrapBracePairs(const TokenizedText& tokens, const IndentSettings& settings, int level);
     // wrap after its "return" and left-hand side: the outermost calls, the
     // cascade, then braces and parentheses level by level while too long.
     std::string wrapAfterPrefixes(const std::string& text, const IndentSettings& settings);
