@@ -98,25 +98,28 @@ int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::
     settings.properties.getBool(LINE_WRAP, lineWrap);
     if (lineWrap)
     {
-        // The formatted text is parsed again into a second tree, which is
-        // pre-formatted like the first and walked by the line wrapper.
-        Cpp::RootNode wrappedRoot;
-        DiagnosticList reparsed;
-        {
-            Cpp::Lexer lexer(formatted);
-            parser.parse(lexer, wrappedRoot, reparsed);
-        }
-        if (const int count = reportParse(reparsed, diagnostics))
-            return count;
-        if (!Pellam::rewind(formatted))
-            return fail(diagnostics, rewindFailedDiagnostic);
-        wrappedRoot.accept(preFormatter);
         std::ostringstream wrapped;
+        Vantle::CppLineWrapper wrapper(settings.properties, text, wrapped);
+        // A text without a long line comes out of the wrapper as it went
+        // in: it is written as it stands, and the second parse is spared.
+        if (wrapper.changesText())
         {
-            Vantle::CppLineWrapper wrapper(settings.properties, text, wrapped);
+            // The formatted text is parsed again into a second tree, which
+            // is pre-formatted like the first and walked by the line wrapper.
+            Cpp::RootNode wrappedRoot;
+            DiagnosticList reparsed;
+            {
+                Cpp::Lexer lexer(formatted);
+                parser.parse(lexer, wrappedRoot, reparsed);
+            }
+            if (const int count = reportParse(reparsed, diagnostics))
+                return count;
+            if (!Pellam::rewind(formatted))
+                return fail(diagnostics, rewindFailedDiagnostic);
+            wrappedRoot.accept(preFormatter);
             wrappedRoot.accept(wrapper);
+            text = wrapped.str();
         }
-        text = wrapped.str();
     }
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.flush();

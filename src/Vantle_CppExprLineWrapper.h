@@ -57,7 +57,8 @@ public:
     // a left-hand side up to the first top-level assignment on the first
     // line, wraps the arguments of outermost calls from the column of the
     // called name, runs the strategy cascade (wrapExpression), then descends
-    // into braces and parentheses level by level while the text is too long.
+    // into braces and parentheses level by level while the text is too long,
+    // 64 levels at most: pairs nested deeper are left as they stand.
     // Adjacent string literals are stacked and preprocessor lines put on
     // lines of their own. With LINE_WRAP off only the preprocessor lines
     // are placed. noWrapIndent leaves WRAP_INDENT out of wrap-style-2
@@ -205,9 +206,9 @@ private:
     // Wraps the contents of the parenthesis pairs of one nesting level (of
     // the calls only, or of all), the arguments of a call from the column of
     // its name; and the contents of the brace pairs of one level.
-    std::string wrapParenthesisPairs(const std::string& text, const IndentSettings& settings, int level,
+    std::string wrapParenthesisPairs(const TokenizedText& tokens, const IndentSettings& settings, int level,
                                      bool callsOnly, PairTail tail);
-    std::string wrapBracePairs(const std::string& text, const IndentSettings& settings, int level);
+    std::string wrapBracePairs(const TokenizedText& tokens, const IndentSettings& settings, int level);
     // wrap after its "return" and left-hand side: the outermost calls, the
     // cascade, then braces and parentheses level by level while too long.
     std::string wrapAfterPrefixes(const std::string& text, const IndentSettings& settings);

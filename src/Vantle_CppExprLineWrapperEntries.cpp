@@ -21,6 +21,8 @@
 #include "Vantle_WrapPointFinders.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace Vantle {
 
@@ -58,6 +60,12 @@ int maxBraceDepth(const std::string& text)
 {
     return text.find('{') == std::string::npos ? 0 : maxDepth(text, Cpp::LBrace, Cpp::RBrace, false);
 }
+
+// Each nesting level wrap descends into is a pass over the whole text, so
+// the levels it visits bound its cost per character. Brackets nest deeper
+// only in generated or hostile text; pairs below this level are left as they
+// stand.
+constexpr int maxWrapLevels = 64;
 
 // Writes a text into an output stream piece by piece, copying exactly what
 // lies between the places where something else is written. It only moves
@@ -190,35 +198,50 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
 std::string CppExprLineWrapper::wrapAfterPrefixes(const std::string& text, const IndentSettings& settings)
 {
     std::string result = text;
+    // The passes over the pairs of one level work on result lexed. Most
+    // passes over the deeper levels change nothing: result is lexed again
+    // only after one changed it.
+    std::optional<TokenizedText> tokens;
+    const auto lexed = [&]() -> const TokenizedText& {
+        if (!tokens)
+            tokens.emplace(result);
+        return *tokens;
+    };
+    const auto take = [&](std::string wrapped) {
+        if (wrapped == result)
+            return;
+        result = std::move(wrapped);
+        tokens.reset();
+    };
     // The arguments of the outermost calls are wrapped from the column of
     // the called name before anything else breaks the text.
     if (maxParenDepth(result) >= 1)
-        result = wrapParenthesisPairs(result, settings, 1, true, PairTail::closers);
-    result = wrapExpression(result, settings);
+        take(wrapParenthesisPairs(lexed(), settings, 1, true, PairTail::closers));
+    take(wrapExpression(result, settings));
     if (!fits(result, settings))
     {
-        const int levels = maxBraceDepth(result);
+        const int levels = std::min(maxBraceDepth(result), maxWrapLevels);
         for (int level = 1; level <= levels && !fits(result, settings); ++level)
-            result = wrapBracePairs(result, settings, level);
+            take(wrapBracePairs(lexed(), settings, level));
     }
     if (!fits(result, settings))
     {
-        const int levels = maxParenDepth(result);
+        const int levels = std::min(maxParenDepth(result), maxWrapLevels);
         for (int level = 1; level <= levels && !fits(result, settings); ++level)
         {
             if (level + 1 <= levels)
-                result = wrapParenthesisPairs(result, settings, level + 1, true, PairTail::restOfLine);
+                take(wrapParenthesisPairs(lexed(), settings, level + 1, true, PairTail::restOfLine));
             if (!fits(result, settings))
-                result = wrapParenthesisPairs(result, settings, level, false, PairTail::restOfLine);
+                take(wrapParenthesisPairs(lexed(), settings, level, false, PairTail::restOfLine));
         }
     }
     return layOut(result, settings);
 }
 
-std::string CppExprLineWrapper::wrapParenthesisPairs(const std::string& text, const IndentSettings& settings,
+std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens, const IndentSettings& settings,
                                                      int level, bool callsOnly, PairTail tail)
 {
-    const TokenizedText tokens(text);
+    const std::string& text = tokens.text();
     Pellam::OIndentStream out(settings);
     ForwardCopier copier(text, out);
     for (ParenPairIterator pair(tokens, level); ++pair;)
@@ -258,9 +281,9 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const std::string& text, co
     return out.str();
 }
 
-std::string CppExprLineWrapper::wrapBracePairs(const std::string& text, const IndentSettings& settings, int level)
+std::string CppExprLineWrapper::wrapBracePairs(const TokenizedText& tokens, const IndentSettings& settings, int level)
 {
-    const TokenizedText tokens(text);
+    const std::string& text = tokens.text();
     Pellam::OIndentStream out(settings);
     ForwardCopier copier(text, out);
     for (BracketPairIterator pair(tokens, Cpp::LBrace, Cpp::RBrace, level); ++pair;)

@@ -94,6 +94,7 @@ CppLineWrapper::CppLineWrapper(const PropertySet& scheme, const std::string& tex
       exprFormatter_(properties_),
       exprLineWrapper_(properties_)
 {
+    lineEndsChanged_ = source_ != text;
     readProperties();
     if (lineWrap_ && rightMargin_ > 0)
         longLines_ = findLongLines(source_, 0, tabSize_, rightMargin_);

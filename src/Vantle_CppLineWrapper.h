@@ -62,6 +62,12 @@ public:
     CppLineWrapper(const CppLineWrapper&) = delete;
     CppLineWrapper& operator=(const CppLineWrapper&) = delete;
 
+    // Whether the walk would write anything but the text it was given: true
+    // when the text has a long line or a line end other than LF. When false,
+    // the caller may write the text as it stands and need not parse it for
+    // the walk.
+    bool changesText() const { return !longLines_.empty() || lineEndsChanged_; }
+
     // Writes the whole wrapped text and flushes the output.
     void emit(Cpp::RootNode& node) override;
 
@@ -250,6 +256,8 @@ private:
     bool alignPpdLeftMost_ = false;
     int rightMargin_ = 0;
     std::set<int> longLines_;
+    // source_ differs from the text given: it had a CR.
+    bool lineEndsChanged_ = false;
     // A template head has pushed its column for the declaration after it.
     bool templateColumnPending_ = false;
     // Between recognising an "else" whose body is an "if" statement and the

@@ -395,3 +395,33 @@ TEST(LineWrapEndToEnd, TheWrappingStageAsksNoMoreProgressAndWritesOnlyTheWrapped
     EXPECT_EQ(progress.texts, (std::vector<std::string>{MSG_ANALYZING_FILE, MSG_FORMATTING_FILE}));
     EXPECT_EQ(out.str(), "unchanged: " + construct.expected);
 }
+
+// Calls nested hundreds deep on one line, and brace initialisers nested as
+// deep: the wrapper descends a bounded number of levels and leaves the pairs
+// below them as they stand. Every token is kept, and formatting the output
+// again changes nothing.
+TEST(LineWrapEndToEnd, DeepNestingOnOneLineKeepsItsTokensAndFormatsTheSameTwice)
+{
+    const int depth = 300;
+    std::string calls;
+    std::string braces;
+    for (int i = 0; i < depth; ++i)
+    {
+        calls += "f(a, ";
+        braces += "{1, ";
+    }
+    calls += "b" + std::string(depth, ')');
+    braces += "2" + std::string(depth, '}');
+    const std::string source = "void g()\n"
+                               "{\n"
+                               "    x = " + calls + ";\n"
+                               "}\n"
+                               "int table[] = " + braces + ";\n";
+    for (int wrapStyle = 0; wrapStyle <= 2; ++wrapStyle)
+    {
+        const Vantle::PropertySet scheme = withEntries(wrapScheme(60), {number(WRAP_STYLE, wrapStyle)});
+        // formatted checks that the tokens come out in their order.
+        const std::string once = formatted(source, scheme);
+        EXPECT_EQ(formatted(once, scheme), once) << "wrap style " << wrapStyle;
+    }
+}

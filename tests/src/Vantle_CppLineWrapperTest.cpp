@@ -97,6 +97,34 @@ TEST(CppLineWrapper, TextWithoutLongLinesComesOutByteForByte)
         EXPECT_EQ(wrapped(run.second, run.first), run.second);
 }
 
+// The format entry writes a text the wrapper would not change without
+// parsing it again; a long line or a line end other than LF means a change.
+TEST(CppLineWrapper, ChangesTextOnlyWithALongLineOrALineEndOtherThanLf)
+{
+    const std::string longLine = "int total = alpha + beta + gamma + delta + epsilon + zeta;\n";
+    const struct
+    {
+        Vantle::PropertySet scheme;
+        std::string text;
+        bool changes;
+    } cases[] = {
+        {wrapScheme(80), longLine, false},
+        {wrapScheme(40), longLine, true},
+        {wrapScheme(40, {flag(LINE_WRAP, false)}), longLine, false},
+        {wrapScheme(0), longLine, false},
+        {wrapScheme(80), "int a;\r\nint b;\r\n", true},
+        {wrapScheme(80), "int a;\rint b;\r", true},
+        {wrapScheme(80), "", false},
+    };
+    for (const auto& c : cases)
+    {
+        std::ostringstream out;
+        const Vantle::CppLineWrapper wrapper(c.scheme, c.text, out);
+        EXPECT_EQ(wrapper.changesText(), c.changes) << c.text;
+        EXPECT_TRUE(out.str().empty());
+    }
+}
+
 TEST(CppLineWrapper, ALineIsLongOnlyBeyondTheMarginWithTabsToTheNextStop)
 {
     const std::string spaces = "void f()\n{\n    call(alpha, beta, gamma);\n}\n"; // 29 columns
