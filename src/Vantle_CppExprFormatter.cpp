@@ -2,6 +2,7 @@
 
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
+#include "NestingLimit.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "ScopedSwap.h"
@@ -20,11 +21,6 @@
 namespace Vantle {
 
 namespace {
-
-// Groups nest this deep only in generated or hostile text; the inside of a
-// deeper one is copied as it stands, so that the recursion stays far from
-// the end of the stack.
-constexpr int maxNesting = 64;
 
 WhiteSpaceValue readWhiteSpaceKey(const PropertySet& properties, const std::string& key)
 {
@@ -143,7 +139,7 @@ CppExprFormatter::~CppExprFormatter() = default;
 
 std::string CppExprFormatter::format(const std::string& text, const IndentSettings& like)
 {
-    if (nesting_ >= maxNesting)
+    if (nesting_ >= maxLaidOutNesting)
         return text;
     NestingLevel level(nesting_);
     ExprFormatWalk walk(text, like);

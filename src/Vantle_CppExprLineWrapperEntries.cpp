@@ -8,6 +8,7 @@
 #include "BracketPairIterator.h"
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
+#include "NestingLimit.h"
 #include "ParenPairIterator.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
@@ -60,12 +61,6 @@ int maxBraceDepth(const std::string& text)
 {
     return text.find('{') == std::string::npos ? 0 : maxDepth(text, Cpp::LBrace, Cpp::RBrace, false);
 }
-
-// Each nesting level wrap descends into is a pass over the whole text, so
-// the levels it visits bound its cost per character. Brackets nest deeper
-// only in generated or hostile text; pairs below this level are left as they
-// stand.
-constexpr int maxWrapLevels = 64;
 
 // Writes a text into an output stream piece by piece, copying exactly what
 // lies between the places where something else is written. It only moves
@@ -220,13 +215,13 @@ std::string CppExprLineWrapper::wrapAfterPrefixes(const std::string& text, const
     take(wrapExpression(result, settings));
     if (!fits(result, settings))
     {
-        const int levels = std::min(maxBraceDepth(result), maxWrapLevels);
+        const int levels = std::min(maxBraceDepth(result), maxLaidOutNesting);
         for (int level = 1; level <= levels && !fits(result, settings); ++level)
             take(wrapBracePairs(lexed(), settings, level));
     }
     if (!fits(result, settings))
     {
-        const int levels = std::min(maxParenDepth(result), maxWrapLevels);
+        const int levels = std::min(maxParenDepth(result), maxLaidOutNesting);
         for (int level = 1; level <= levels && !fits(result, settings); ++level)
         {
             if (level + 1 <= levels)
