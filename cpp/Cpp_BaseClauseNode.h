@@ -23,6 +23,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::BaseClause; }
 
     int access() const { return access_; }
     bool isVirtual() const { return isVirtual_; }

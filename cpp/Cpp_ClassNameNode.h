@@ -19,6 +19,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::ClassName; }
 
     int key() const { return key_; }
     std::string name() const { return name_; }

@@ -18,6 +18,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::Parameter; }
 
     std::string text() const { return text_; }
 
