@@ -27,7 +27,7 @@ public:
 
     int access() const { return access_; }
     bool isVirtual() const { return isVirtual_; }
-    std::string name() const { return name_; }
+    const std::string& name() const { return name_; }
     void setName(const std::string& name) { name_ = name; }
 
 private:

@@ -20,7 +20,7 @@ public:
     SyntaxNode* clone() const override;
     NodeKind nodeKind() const override { return NodeKind::NamespaceHead; }
 
-    std::string text() const { return text_; }
+    const std::string& text() const { return text_; }
 
 private:
     std::string text_;

@@ -22,7 +22,7 @@ public:
     SyntaxNode* clone() const override;
     NodeKind nodeKind() const override { return NodeKind::Text; }
 
-    std::string text() const { return text_; }
+    const std::string& text() const { return text_; }
     void setText(const std::string& text) { text_ = text; }
 
 private:

@@ -22,7 +22,7 @@ public:
     NodeKind nodeKind() const override { return NodeKind::Type; }
 
     virtual void setText(const std::string& text) { text_ = text; }
-    virtual std::string getText() const { return text_; }
+    virtual const std::string& getText() const { return text_; }
 
 private:
     std::string text_;
