@@ -18,6 +18,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::AccessSpec; }
 
     int access() const { return access_; }
 

@@ -17,6 +17,7 @@ public:
     }
 
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::ArgList; }
 
     using InteriorNode::add;
     void add(ArgNode* child);

@@ -20,8 +20,9 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::Arg; }
 
-    std::string text() const { return text_; }
+    const std::string& text() const { return text_; }
 
 private:
     std::string text_;

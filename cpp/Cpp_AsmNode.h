@@ -25,6 +25,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::Asm; }
 
     // The assembler keyword.
     TextNode* text() const { return text_.get(); }

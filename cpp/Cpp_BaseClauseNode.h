@@ -23,10 +23,11 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::BaseClause; }
 
     int access() const { return access_; }
     bool isVirtual() const { return isVirtual_; }
-    std::string name() const { return name_; }
+    const std::string& name() const { return name_; }
     void setName(const std::string& name) { name_ = name; }
 
 private:

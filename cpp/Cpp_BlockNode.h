@@ -27,6 +27,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::Block; }
 
     using InteriorNode::add;
     void add(DeclNode* child);

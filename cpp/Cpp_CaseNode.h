@@ -24,6 +24,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::Case; }
 
     // Case or default.
     KeywordNode* keyword() const { return keyword_.get(); }

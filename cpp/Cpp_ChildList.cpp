@@ -53,21 +53,43 @@ SyntaxNode* ChildList::at(int index) const
     return nodes_[static_cast<std::size_t>(index)];
 }
 
+bool ChildList::contains(const SyntaxNode* node) const
+{
+    if (nodes_.size() <= scannedSize)
+        return std::find(nodes_.begin(), nodes_.end(), node) != nodes_.end();
+    return members_.count(node) != 0;
+}
+
 void ChildList::append(SyntaxNode* node)
 {
     if (!node)
         return;
-    if (members_.count(node) != 0)
+    if (contains(node))
         throw Trn::AlreadyExistsException();
     std::unique_ptr<SyntaxNode> owned(node);
-    members_.insert(node);
+    // The set holds every node exactly while the list is longer than
+    // scannedSize; the list that outgrows the scan now fills it at once.
+    const bool setStarts = nodes_.size() == scannedSize;
+    if (setStarts)
+    {
+        std::unordered_set<const SyntaxNode*> all(nodes_.begin(), nodes_.end());
+        all.insert(node);
+        members_.swap(all);
+    }
+    else if (nodes_.size() > scannedSize)
+    {
+        members_.insert(node);
+    }
     try
     {
         nodes_.push_back(node);
     }
     catch (...)
     {
-        members_.erase(node);
+        if (setStarts)
+            members_.clear();
+        else
+            members_.erase(node);
         throw;
     }
     owned.release();
@@ -85,6 +107,8 @@ int ChildList::remove(int first, int last)
         delete *it;
     }
     nodes_.erase(begin, end);
+    if (nodes_.size() <= scannedSize)
+        members_.clear();
     return first;
 }
 

@@ -48,9 +48,16 @@ public:
     int remove(int first, int last);
 
 private:
+    // Up to this many children a duplicate is found by a scan of the list,
+    // which costs less than keeping a set; a longer list keeps the set.
+    static constexpr std::size_t scannedSize = 16;
+
+    bool contains(const SyntaxNode* node) const;
+
     std::vector<SyntaxNode*> nodes_;
-    // The same nodes as a set, so that refusing a duplicate costs no scan of
-    // the list and building a long list stays linear.
+    // The same nodes as a set once the list has grown past scannedSize, so
+    // that refusing a duplicate costs no scan of a long list and building it
+    // stays linear. Empty while the list is short.
     std::unordered_set<const SyntaxNode*> members_;
 };
 

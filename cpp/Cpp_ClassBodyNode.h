@@ -20,6 +20,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::ClassBody; }
 
     using InteriorNode::add;
     void add(AccessSpecNode* child);

@@ -23,6 +23,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::ClassHead; }
 
     ClassNameNode* name() const { return name_.get(); }
     // Null without a base clause.

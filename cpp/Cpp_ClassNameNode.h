@@ -19,9 +19,10 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::ClassName; }
 
     int key() const { return key_; }
-    std::string name() const { return name_; }
+    const std::string& name() const { return name_; }
     void setName(const std::string& name) { name_ = name; }
 
 private:

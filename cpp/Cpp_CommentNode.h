@@ -17,6 +17,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::Comment; }
 
     void setRegion(bool region) { region_ = region; }
     bool isRegion() const { return region_; }

@@ -22,6 +22,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::CtorDecl; }
 
     InitializerListNode* initializers() const { return initializers_.get(); }
     // Deletes the list it replaces, unless it is handed the same node.

@@ -16,6 +16,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::CtrlStmt; }
 
     using InteriorNode::add;
     void add(CtrlSubStmtNode* child);

@@ -25,6 +25,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::CtrlSubStmtHead; }
 
     // If, else, for, do, while, switch, try or catch.
     KeywordNode* keyword() const { return keyword_.get(); }

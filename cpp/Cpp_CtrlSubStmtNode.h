@@ -24,6 +24,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::CtrlSubStmt; }
 
     CtrlSubStmtHeadNode* head() const { return head_.get(); }
     BlockNode* body() const { return body_.get(); }

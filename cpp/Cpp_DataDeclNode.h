@@ -27,6 +27,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::DataDecl; }
 
     TypeNode* type() const { return type_.get(); }
     IdNode* id() const { return id_.get(); }

@@ -17,6 +17,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::EnumBody; }
 
     using InteriorNode::add;
     void add(ExprNode* child);

@@ -23,6 +23,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::EnumDecl; }
 
     EnumHeadNode* head() const { return head_.get(); }
     // Null without body.

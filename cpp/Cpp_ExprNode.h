@@ -22,9 +22,10 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::Expr; }
 
     virtual void setText(const std::string& text) { text_ = text; }
-    virtual std::string getText() const { return text_; }
+    virtual const std::string& getText() const { return text_; }
 
 private:
     std::string text_;

@@ -24,6 +24,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::FunctionDecl; }
 
     // Exchanges heads and bodies with other; nothing is deleted.
     virtual void swap(FunctionDeclNode& other);

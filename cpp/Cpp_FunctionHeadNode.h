@@ -27,6 +27,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::FunctionHead; }
 
     // Null when the head has none, as for constructors.
     FunctionReturnNode* returnType() const { return returnType_.get(); }

@@ -13,6 +13,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::Id; }
 };
 
 } // namespace Cpp

@@ -14,6 +14,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::InitializerList; }
 
     using InteriorNode::add;
     void add(InitializerNode* child);

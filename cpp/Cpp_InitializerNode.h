@@ -24,6 +24,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::Initializer; }
 
     IdNode* id() const { return id_.get(); }
     ArgListNode* args() const { return args_.get(); }

@@ -23,6 +23,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::Label; }
 
     // The label name.
     IdNode* id() const { return id_.get(); }

@@ -465,7 +465,7 @@ bool Lexer::scanIdentifier(char first, Trn::Token& out)
             return true;
         }
     }
-    out = Trn::Token(Identifier, start, end, text_, text_);
+    out = Trn::Token::withTextValue(Identifier, start, end, text_);
     return true;
 }
 

@@ -20,6 +20,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::LinkageBlockBody; }
 
     using InteriorNode::add;
     void add(DeclNode* child);

@@ -23,6 +23,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::LinkageBlock; }
 
     // The linkage specification, e.g. extern "C".
     ExprNode* expr() const { return expr_.get(); }

@@ -23,6 +23,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::NamespaceDecl; }
 
     NamespaceHeadNode* head() const { return head_.get(); }
     NamespaceBodyNode* body() const { return body_.get(); }

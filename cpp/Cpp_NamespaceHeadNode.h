@@ -18,8 +18,9 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::NamespaceHead; }
 
-    std::string text() const { return text_; }
+    const std::string& text() const { return text_; }
 
 private:
     std::string text_;

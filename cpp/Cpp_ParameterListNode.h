@@ -19,6 +19,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::ParameterList; }
 
     using InteriorNode::add;
     void add(ParameterNode* child);

@@ -15,6 +15,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::PreprocDirective; }
 };
 
 } // namespace Cpp

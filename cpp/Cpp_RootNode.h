@@ -21,6 +21,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::Root; }
 
     using InteriorNode::add;
     void add(NamespaceDeclNode* child);

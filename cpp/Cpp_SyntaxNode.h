@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cpp_NodeKind.h"
 #include "Trn_SyntaxNode.h"
 
 namespace Cpp {
@@ -15,6 +16,9 @@ public:
 
     // A deep copy of this node and its whole subtree, owned by the caller.
     virtual SyntaxNode* clone() const = 0;
+
+    // The concrete class of this node, fixed per class.
+    virtual NodeKind nodeKind() const = 0;
 
 protected:
     SyntaxNode() = default;

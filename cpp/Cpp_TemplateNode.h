@@ -24,6 +24,7 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::Template; }
 
     // The template keyword.
     KeywordNode* keyword() const { return keyword_.get(); }

@@ -20,8 +20,9 @@ public:
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
+    NodeKind nodeKind() const override { return NodeKind::Text; }
 
-    std::string text() const { return text_; }
+    const std::string& text() const { return text_; }
     void setText(const std::string& text) { text_ = text; }
 
 private:

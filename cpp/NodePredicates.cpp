@@ -8,19 +8,28 @@
 #include "Cpp_InteriorNode.h"
 #include "Cpp_PreprocDirectiveNode.h"
 
+namespace {
+
+bool hasKind(const Cpp::SyntaxNode* node, Cpp::NodeKind kind)
+{
+    return node != nullptr && node->nodeKind() == kind;
+}
+
+} // namespace
+
 bool isCommentNode(const Cpp::SyntaxNode* node)
 {
-    return dynamic_cast<const Cpp::CommentNode*>(node) != nullptr;
+    return hasKind(node, Cpp::NodeKind::Comment);
 }
 
 bool isCaseNode(const Cpp::SyntaxNode* node)
 {
-    return dynamic_cast<const Cpp::CaseNode*>(node) != nullptr;
+    return hasKind(node, Cpp::NodeKind::Case);
 }
 
 bool isDataDeclNode(const Cpp::SyntaxNode* node)
 {
-    return dynamic_cast<const Cpp::DataDeclNode*>(node) != nullptr;
+    return hasKind(node, Cpp::NodeKind::DataDecl);
 }
 
 bool isExprNode(const Cpp::SyntaxNode* node)
@@ -30,13 +39,35 @@ bool isExprNode(const Cpp::SyntaxNode* node)
 
 bool isPreprocDirective(const Cpp::SyntaxNode* node)
 {
-    return dynamic_cast<const Cpp::PreprocDirectiveNode*>(node) != nullptr;
+    return hasKind(node, Cpp::NodeKind::PreprocDirective);
+}
+
+bool isInteriorNode(const Cpp::SyntaxNode* node)
+{
+    if (node == nullptr)
+        return false;
+    switch (node->nodeKind())
+    {
+    case Cpp::NodeKind::ArgList:
+    case Cpp::NodeKind::BaseClauseList:
+    case Cpp::NodeKind::Block:
+    case Cpp::NodeKind::ClassBody:
+    case Cpp::NodeKind::CtrlStmt:
+    case Cpp::NodeKind::EnumBody:
+    case Cpp::NodeKind::InitializerList:
+    case Cpp::NodeKind::LinkageBlockBody:
+    case Cpp::NodeKind::NamespaceBody:
+    case Cpp::NodeKind::ParameterList:
+    case Cpp::NodeKind::Root:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool isLineCommentNode(const Cpp::SyntaxNode* node)
 {
-    const auto* comment = dynamic_cast<const Cpp::CommentNode*>(node);
-    return comment && comment->isLineComment();
+    return isCommentNode(node) && static_cast<const Cpp::CommentNode*>(node)->isLineComment();
 }
 
 bool endsWithLineTokenNode(const Cpp::SyntaxNode* node)
@@ -46,7 +77,7 @@ bool endsWithLineTokenNode(const Cpp::SyntaxNode* node)
     {
         if (isLineCommentNode(node) || isPreprocDirective(node))
             return true;
-        const auto* interior = dynamic_cast<const Cpp::InteriorNode*>(node);
+        const auto* interior = isInteriorNode(node) ? static_cast<const Cpp::InteriorNode*>(node) : nullptr;
         const Cpp::SyntaxNode* last = interior ? interior->child(interior->childCount() - 1) : nullptr;
         if (last == nullptr || last->getEnd() != node->getEnd())
             return false;

@@ -10,12 +10,14 @@ class SyntaxNode;
 }
 
 // Dynamic type tests: true when the node is of the class named or derived
-// from it; false for any other node and for null.
+// from it; false for any other node and for null. They read the node's kind
+// (SyntaxNode::nodeKind), so each costs one virtual call.
 bool isCommentNode(const Cpp::SyntaxNode* node);
 bool isCaseNode(const Cpp::SyntaxNode* node);
 bool isDataDeclNode(const Cpp::SyntaxNode* node);
 bool isExprNode(const Cpp::SyntaxNode* node);
 bool isPreprocDirective(const Cpp::SyntaxNode* node);
+bool isInteriorNode(const Cpp::SyntaxNode* node);
 
 // A comment node written with "//"; false for a block comment, a protected
 // region (a comment node with its region flag set), any other node and null.

@@ -6,16 +6,6 @@
 
 namespace Trn {
 
-Token::Token(int kind, const Position& start, const Position& end)
-    : kind_(kind), start_(start), end_(end)
-{
-}
-
-Token::Token(int kind, const Position& start, const Position& end, const std::string& text)
-    : kind_(kind), start_(start), end_(end), text_(text)
-{
-}
-
 Token::Token(int kind, const Position& start, const Position& end, const std::string& text, char value)
     : kind_(kind), start_(start), end_(end), text_(text), valueType_(Char), number_(value)
 {
@@ -37,6 +27,14 @@ Token::Token(int kind, const Position& start, const Position& end, const std::st
 {
 }
 
+Token Token::withTextValue(int kind, const Position& start, const Position& end, const std::string& text)
+{
+    Token token(kind, start, end, text);
+    token.valueType_ = String;
+    token.valueIsText_ = true;
+    return token;
+}
+
 void Token::swap(Token& other) noexcept
 {
     std::swap(kind_, other.kind_);
@@ -46,6 +44,7 @@ void Token::swap(Token& other) noexcept
     std::swap(valueType_, other.valueType_);
     std::swap(number_, other.number_);
     string_.swap(other.string_);
+    std::swap(valueIsText_, other.valueIsText_);
 }
 
 void Token::requireType(ValueType type) const
@@ -99,7 +98,7 @@ void Token::value(unsigned long& out) const
 void Token::value(std::string& out) const
 {
     requireType(String);
-    out = string_;
+    out = stringValue();
 }
 
 bool Token::operator==(const Token& other) const
@@ -114,7 +113,7 @@ bool Token::operator==(const Token& other) const
     case Long:
         return number_ == other.number_;
     case String:
-        return string_ == other.string_;
+        return stringValue() == other.stringValue();
     default:
         return true;
     }

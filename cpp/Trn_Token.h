@@ -8,7 +8,8 @@ namespace Trn {
 
 // One lexical token: kind, start and end, source text and an optional typed
 // value. The value is held in ordinary members (a number and a string) so a
-// token copies, compares and swaps as a plain value.
+// token copies, compares and swaps as a plain value. A token whose string
+// value is its own text (a name) keeps the text once.
 class Token
 {
 public:
@@ -27,13 +28,18 @@ public:
         String = 9
     };
 
-    Token(int kind, const Position& start, const Position& end);
-    Token(int kind, const Position& start, const Position& end, const std::string& text);
+    Token(int kind, const Position& start, const Position& end) : kind_(kind), start_(start), end_(end) {}
+    Token(int kind, const Position& start, const Position& end, const std::string& text)
+        : kind_(kind), start_(start), end_(end), text_(text)
+    {
+    }
     Token(int kind, const Position& start, const Position& end, const std::string& text, char value);
     Token(int kind, const Position& start, const Position& end, const std::string& text, int value);
     Token(int kind, const Position& start, const Position& end, const std::string& text, long value);
     Token(int kind, const Position& start, const Position& end, const std::string& text,
           const std::string& value);
+    // A token whose String value equals its text, stored once.
+    static Token withTextValue(int kind, const Position& start, const Position& end, const std::string& text);
 
     Token(const Token&) = default;
     Token(Token&&) noexcept = default;
@@ -63,6 +69,7 @@ public:
 
 private:
     void requireType(ValueType type) const;
+    const std::string& stringValue() const { return valueIsText_ ? text_ : string_; }
 
     int kind_;
     Position start_;
@@ -71,6 +78,8 @@ private:
     int valueType_ = None;
     long number_ = 0;
     std::string string_;
+    // The String value is text_; string_ stays empty.
+    bool valueIsText_ = false;
 };
 
 } // namespace Trn

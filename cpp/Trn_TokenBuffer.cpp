@@ -93,6 +93,7 @@ void TokenBuffer::refill()
     }
     if (tokens_.empty())
     {
+        tokens_.reserve(WindowSize);
         for (std::size_t i = 0; i < WindowSize; ++i)
             tokens_.push_back(lexer_->nextToken());
         index_ = 0;

@@ -14,6 +14,16 @@ ITextDocBuf::ITextDocBuf(std::streambuf* source, int mode, int tabSize, int firs
     checkedWhiteSpaceMode(mode);
 }
 
+ITextDocBuf::ITextDocBuf(std::string& text, int mode, int tabSize, int firstLine, int firstColumn)
+    : lineBuf_(&text[0], &text[0] + text.size()), tabSize_(checkedTabSize(tabSize)),
+      firstLine_(firstLine < 1 ? 1 : firstLine), firstColumn_(firstColumn < 0 ? 0 : firstColumn), line_(firstLine_),
+      startColumn_(firstColumn_)
+{
+    checkedWhiteSpaceMode(mode);
+    // The characters are all there already: the first get area lies over them.
+    startGetArea(lineBuf_.readPosition(), firstColumn_);
+}
+
 void ITextDocBuf::setTabSize(int tabSize)
 {
     tabSize_ = checkedTabSize(tabSize);

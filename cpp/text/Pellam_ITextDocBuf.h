@@ -4,6 +4,7 @@
 
 #include <array>
 #include <streambuf>
+#include <string>
 
 namespace Pellam {
 
@@ -27,6 +28,10 @@ public:
     // becomes 1, a negative first column 0. The mode is checked (an unknown
     // one throws InvalidWhiteSpaceMode) but reading does not depend on it.
     ITextDocBuf(std::streambuf* source, int mode, int tabSize, int firstLine, int firstColumn);
+    // Reads text in place (see LineBuf): the owner lets this buffer change
+    // its characters and keeps it alive and its size unchanged while it is
+    // read.
+    ITextDocBuf(std::string& text, int mode, int tabSize, int firstLine, int firstColumn);
 
     ITextDocBuf(const ITextDocBuf&) = delete;
     ITextDocBuf& operator=(const ITextDocBuf&) = delete;

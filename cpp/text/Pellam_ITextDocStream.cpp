@@ -7,8 +7,8 @@ ITextDocStreamBase::ITextDocStreamBase(std::streambuf* source, int mode, int tab
 {
 }
 
-ITextDocStreamBase::ITextDocStreamBase(const std::string& text, int mode, int tabSize, int firstLine, int firstColumn)
-    : textBuf(text, std::ios_base::in), docBuf(&textBuf, mode, tabSize, firstLine, firstColumn)
+ITextDocStreamBase::ITextDocStreamBase(const std::string& source, int mode, int tabSize, int firstLine, int firstColumn)
+    : text(source), docBuf(text, mode, tabSize, firstLine, firstColumn)
 {
 }
 

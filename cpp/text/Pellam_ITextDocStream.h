@@ -9,15 +9,15 @@
 namespace Pellam {
 
 // The buffers of an ITextDocStream, in a base class of their own so that they
-// exist before the std::istream part is built: a string buffer that holds the
-// text when the stream is built over a string, and the position-tracking
-// buffer that the stream reads from.
+// exist before the std::istream part is built: the copy of the text when the
+// stream is built over a string, and the position-tracking buffer that the
+// stream reads from (over that copy, in place, when there is one).
 struct ITextDocStreamBase
 {
     ITextDocStreamBase(std::streambuf* source, int mode, int tabSize, int firstLine, int firstColumn);
     ITextDocStreamBase(const std::string& text, int mode, int tabSize, int firstLine, int firstColumn);
 
-    std::stringbuf textBuf;
+    std::string text;
     ITextDocBuf docBuf;
 };
 

@@ -10,6 +10,11 @@ LineBuf::LineBuf(std::streambuf* other, int lineEndMode) : other_(other), lineEn
 {
 }
 
+LineBuf::LineBuf(char* begin, char* end) : other_(nullptr), lineEndMode_(lfLineEnds), whole_(true)
+{
+    setg(begin, begin, begin + normaliseLineEnds(begin, end - begin));
+}
+
 LineBuf::int_type LineBuf::put(int_type c)
 {
     if (traits_type::eq_int_type(c, traits_type::eof()))
@@ -39,14 +44,14 @@ LineBuf::int_type LineBuf::pbackfail(int_type c)
 
 LineBuf::int_type LineBuf::underflow()
 {
-    if (gptr() == egptr() && fillBuffer() < 0)
+    if (gptr() == egptr() && (whole_ || fillBuffer() < 0))
         return traits_type::eof();
     return traits_type::to_int_type(*gptr());
 }
 
 std::streamsize LineBuf::wantedReadSize() const
 {
-    if (buffer_)
+    if (area_)
         return filledWhole_ ? readSize : readCapacity_;
     // in_avail is -1 when the source knows it has nothing more, 0 when it
     // cannot tell. One character more than it has lets the first refill
@@ -59,21 +64,28 @@ std::streamsize LineBuf::wantedReadSize() const
 
 std::streamsize LineBuf::fillBuffer()
 {
-    const std::ptrdiff_t kept = buffer_ ? std::min<std::ptrdiff_t>(putbackSize(), gptr() - eback()) : 0;
+    const std::ptrdiff_t kept = area_ ? std::min<std::ptrdiff_t>(putbackSize(), gptr() - eback()) : 0;
     const std::streamsize wanted = wantedReadSize();
-    if (!buffer_ || readCapacity_ < wanted)
+    if (!area_ && putbackSize() + wanted <= inlineSize)
+    {
+        // Nothing read yet, so nothing is kept.
+        area_ = inline_;
+        readCapacity_ = wanted;
+    }
+    else if (!area_ || readCapacity_ < wanted)
     {
         std::unique_ptr<char[]> larger(new char[static_cast<std::size_t>(putbackSize() + wanted)]);
         if (kept > 0)
             std::memcpy(larger.get() + putbackSize() - kept, gptr() - kept, static_cast<std::size_t>(kept));
         buffer_ = std::move(larger);
+        area_ = buffer_.get();
         readCapacity_ = wanted;
     }
     else
     {
-        std::memmove(buffer_.get() + putbackSize() - kept, gptr() - kept, static_cast<std::size_t>(kept));
+        std::memmove(area_ + putbackSize() - kept, gptr() - kept, static_cast<std::size_t>(kept));
     }
-    char* readArea = buffer_.get() + putbackSize();
+    char* readArea = area_ + putbackSize();
 
     std::streamsize count = other_ ? other_->sgetn(readArea, readCapacity_) : 0;
     filledWhole_ = count == readCapacity_;
@@ -100,7 +112,7 @@ std::streamsize LineBuf::normaliseLineEnds(char* text, std::streamsize count)
                 if (*in == '\n')
                     ++in;
             }
-            else if (traits_type::eq_int_type(other_->sgetc(), traits_type::to_int_type('\n')))
+            else if (other_ && traits_type::eq_int_type(other_->sgetc(), traits_type::to_int_type('\n')))
             {
                 other_->sbumpc();
             }

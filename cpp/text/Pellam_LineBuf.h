@@ -11,7 +11,8 @@ namespace Pellam {
 // reading or for writing, never both.
 //
 // Reading is done in chunks; the last putbackSize() characters read before a
-// refill stay available for putback after it.
+// refill stay available for putback after it. A LineBuf can also read a
+// text in memory whole, in place, with no buffer of its own.
 class LineBuf : public std::streambuf
 {
 public:
@@ -25,6 +26,11 @@ public:
 
     // other is not owned; a null buffer reads as empty and refuses writes.
     LineBuf(std::streambuf* other, int lineEndMode);
+    // Reads the characters from begin up to end and nothing else. They are
+    // not copied: their line ends are normalised where they stand, so the
+    // owner lets this buffer change them and keeps them alive and in place
+    // while it is read. Writes are refused.
+    LineBuf(char* begin, char* end);
 
     LineBuf(const LineBuf&) = delete;
     LineBuf& operator=(const LineBuf&) = delete;
@@ -58,6 +64,9 @@ private:
     static constexpr int keptForPutback = 4;
     // The size of the read area that follows the putback area.
     static constexpr int readSize = 16384 - keptForPutback;
+    // The size of the area inside the LineBuf itself that a first refill
+    // of a short source uses, putback area included.
+    static constexpr int inlineSize = 256;
 
     // Refills the read area, keeping the last characters read in front of
     // it; returns the number of characters now available, or -1 at the end.
@@ -72,12 +81,19 @@ private:
 
     std::streambuf* other_;
     int lineEndMode_;
-    // The putback and read areas, allocated by the first read: a LineBuf
-    // that only writes (most of them) never needs it. The read area holds
-    // readCapacity_ characters: a source that tells how much it has left
-    // (a string) gets a read area just larger than that, so the many
-    // streams over short texts do not each allocate a full one.
+    // Whether the characters were given whole (the in-place constructor):
+    // there is nothing to refill from.
+    bool whole_ = false;
+    // The putback and read areas, set up by the first read: a LineBuf that
+    // only writes (most of them) never needs them. They lie in inline_
+    // when a source that tells how much it has left (a string) has few
+    // characters, so the many lexers over short texts allocate nothing;
+    // otherwise in buffer_. The read area holds readCapacity_ characters:
+    // just more than a source that tells its size has, so streams over
+    // texts of middling length do not each allocate a full one.
+    char* area_ = nullptr;
     std::unique_ptr<char[]> buffer_;
+    char inline_[inlineSize];
     std::streamsize readCapacity_ = 0;
     // Whether the last refill filled the whole read area: the source may
     // have more than it said, and the next refill takes a full one.

@@ -354,6 +354,36 @@ TEST(ChildList, IndexAccessAndRemovalKeepOrder)
     EXPECT_EQ(root.childCount(), 3);
 }
 
+// Short and long lists find duplicates in different ways: a list refuses
+// its own nodes while it grows long, after it shrinks and grows again, and
+// once copied.
+TEST(ChildList, LongListsStillRefuseTheirOwnNodes)
+{
+    RootNode root;
+    std::vector<ExprNode*> added;
+    for (int i = 0; i < 40; ++i)
+    {
+        added.push_back(expr("x" + std::to_string(i)));
+        root.add(added.back());
+        for (SyntaxNode* node : {added.front(), added[added.size() / 2], added.back()})
+            EXPECT_THROW(root.addChild(node), Trn::AlreadyExistsException);
+    }
+    EXPECT_EQ(root.childCount(), 40);
+
+    EXPECT_EQ(root.removeChildren(5, 38), 5);
+    EXPECT_EQ(texts(root), (std::vector<std::string>{"x0", "x1", "x2", "x3", "x4", "x38", "x39"}));
+    for (int i = 0; i < 30; ++i)
+        root.add(expr("y" + std::to_string(i)));
+    EXPECT_THROW(root.addChild(root.child(0)), Trn::AlreadyExistsException);
+    EXPECT_THROW(root.addChild(root.child(6)), Trn::AlreadyExistsException);
+    EXPECT_THROW(root.addChild(root.child(36)), Trn::AlreadyExistsException);
+
+    RootNode copy(root);
+    EXPECT_EQ(copy.childCount(), 37);
+    EXPECT_THROW(copy.addChild(copy.child(20)), Trn::AlreadyExistsException);
+    EXPECT_EQ(copy.childCount(), 37);
+}
+
 TEST(Copying, CloneOutlivesAndIsIndependentOfItsOriginal)
 {
     auto original = std::make_unique<RootNode>();

@@ -45,6 +45,28 @@ TEST(Token, StringValueIsOwnedByEachCopy)
     EXPECT_EQ(assigned.text(), "abc");
 }
 
+// A token made with its text as value answers exactly as one given the same
+// string twice, also after a swap and when compared with either form.
+TEST(Token, TextValueActsAsAStringValue)
+{
+    const Position s(1, 1), e(1, 3);
+    Trn::Token named = Trn::Token::withTextValue(119, s, e, "abc");
+    const Trn::Token given(119, s, e, "abc", std::string("abc"));
+    EXPECT_EQ(named.valueType(), Trn::Token::String);
+    EXPECT_EQ(named, given);
+    EXPECT_NE(named, Trn::Token(119, s, e, "abc", std::string("abd")));
+    EXPECT_NE(named, Trn::Token(119, s, e, "abc"));
+
+    Trn::Token other(119, s, e, "xy", std::string("z"));
+    named.swap(other);
+    std::string value;
+    named.value(value);
+    EXPECT_EQ(value, "z");
+    other.value(value);
+    EXPECT_EQ(value, "abc");
+    EXPECT_EQ(other, given);
+}
+
 TEST(Token, ValueOfTheWrongTypeThrows)
 {
     const Trn::Token plain(6, Position(1, 1), Position(1, 1), ";");

@@ -22,6 +22,13 @@ std::string readThrough(const std::string& input)
     return drain(buf);
 }
 
+// Reads a copy of input through a LineBuf that reads it whole, in place.
+std::string readInPlace(std::string input)
+{
+    LineBuf buf(&input[0], &input[0] + input.size());
+    return drain(buf);
+}
+
 std::string writeThrough(const std::string& text, int lineEndMode)
 {
     std::stringbuf target;
@@ -85,7 +92,10 @@ TEST(LineBuf, EveryLineEndReadsAsOneLineFeed)
         {filler + "x\r\nb", filler + "x\nb"}, // CR first in the second refill
     };
     for (const auto& c : cases)
+    {
         EXPECT_EQ(readThrough(c.input), c.expected) << "input size " << c.input.size();
+        EXPECT_EQ(readInPlace(c.input), c.expected) << "in place, input size " << c.input.size();
+    }
 }
 
 TEST(LineBuf, MixedLineEndsReadAsTheSameText)
@@ -161,6 +171,24 @@ TEST(LineBuf, PutbackGivesTheSameOrTheNewCharacter)
     EXPECT_EQ(buf.sputbackc('b'), 'b');
     EXPECT_EQ(buf.sputbackc('z'), 'z');
     EXPECT_EQ(buf.sputbackc('y'), std::char_traits<char>::eof()); // before the start
+}
+
+// A text read in place can be put back to its first character, and no
+// further; it refuses writes.
+TEST(LineBuf, TextReadInPlacePutsBackToItsStart)
+{
+    std::string text = "a\r\nbc";
+    LineBuf buf(&text[0], &text[0] + text.size());
+    EXPECT_EQ(buf.sungetc(), std::char_traits<char>::eof());
+    EXPECT_EQ(buf.sbumpc(), 'a');
+    EXPECT_EQ(buf.sbumpc(), '\n');
+    EXPECT_EQ(buf.sputbackc('z'), 'z');
+    EXPECT_EQ(buf.sungetc(), 'a');
+    EXPECT_EQ(buf.sungetc(), std::char_traits<char>::eof());
+    EXPECT_EQ(drain(buf), "azbc");
+    EXPECT_EQ(buf.sgetc(), std::char_traits<char>::eof());
+    EXPECT_EQ(buf.sungetc(), 'c');
+    EXPECT_EQ(buf.sputc('x'), std::char_traits<char>::eof());
 }
 
 TEST(LineBuf, FourCharactersSurviveARefillForPutback)
