@@ -3,6 +3,7 @@
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
 #include "NestingLimit.h"
+#include "Pellam_WhiteSpaceMode.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "ScopedSwap.h"
@@ -102,6 +103,56 @@ private:
     int* level_;
 };
 
+bool isAsciiLetter(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isAsciiDigit(unsigned char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A name or keyword without "::": the lexer makes one token of it.
+bool isPlainWord(const std::string& text)
+{
+    if (text.empty() || !(isAsciiLetter(text[0]) || text[0] == '_'))
+        return false;
+    return std::all_of(text.begin(), text.end(),
+                       [](unsigned char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_'; });
+}
+
+bool isCastKeyword(const std::string& word)
+{
+    return word == "static_cast" || word == "dynamic_cast" || word == "const_cast" || word == "reinterpret_cast";
+}
+
+bool isDigitRun(const std::string& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return isAsciiDigit(c); });
+}
+
+// Many texts the formatter is given are empty or a single token: a name, a
+// keyword, a number, a closing parenthesis. For those the walk would write
+// the text back as it stands, so the streams and the token list it builds
+// are spared. A single token of the kinds below is written whole by the
+// default rule; past the start of a line the output stream neither indents
+// it nor converts anything in it (it holds no blank, TAB or line end). The
+// casts have a rule of their own and are left to the walk.
+bool comesOutAsItStands(const std::string& text, const IndentSettings& like)
+{
+    // The walk's output stream refuses an unknown mode even for an empty
+    // text; so does this shortcut.
+    Pellam::checkedWhiteSpaceMode(like.mode());
+    if (text.empty())
+        return true;
+    if (like.column() <= 0)
+        return false;
+    if (text == ")" || isDigitRun(text))
+        return true;
+    return isPlainWord(text) && !isCastKeyword(text);
+}
+
 } // namespace
 
 CppExprFormatter::CppExprFormatter(const PropertySet& scheme)
@@ -139,7 +190,7 @@ CppExprFormatter::~CppExprFormatter() = default;
 
 std::string CppExprFormatter::format(const std::string& text, const IndentSettings& like)
 {
-    if (nesting_ >= maxLaidOutNesting)
+    if (nesting_ >= maxLaidOutNesting || comesOutAsItStands(text, like))
         return text;
     NestingLevel level(nesting_);
     ExprFormatWalk walk(text, like);

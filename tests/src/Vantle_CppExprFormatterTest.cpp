@@ -1,5 +1,6 @@
 #include "Cpp_TokenKind.h"
 #include "IndentSettings.h"
+#include "Pellam_WhiteSpaceMode.h"
 #include "Vantle_CppExprFormatter.h"
 #include "VantleConstants.h"
 #include "WhiteSpaceValue.h"
@@ -412,6 +413,30 @@ TEST(CppExprFormatter, AlignsTheAssignmentsOfEnumerators)
     }
     // With TABs allowed the padding reaches the column with TABs.
     EXPECT_EQ(formatter.alignAssignments("A = 1,\nLONGER = 2,", at(0)), "A\t\t= 1,\nLONGER\t= 2,");
+}
+
+TEST(CppExprFormatter, WritesNothingOrALoneWordAsItStands)
+{
+    // Empty texts and texts of one name, keyword, number or ")" are common;
+    // past the start of a line they come back unchanged under every mode and
+    // in a type, at a line start they take the indent like any text.
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_EXPR_OPEN_PAREN, " ")}));
+    for (const std::string text : {"", "i", "_m2", "int", "throw", "return", "operator", "0", "1234", ")"})
+    {
+        for (int mode : {0, 1, 2})
+        {
+            const IndentSettings pastStart("\t", false, mode, 4, 3, 7);
+            EXPECT_EQ(formatter.format(text, pastStart), text) << text << " mode " << mode;
+            EXPECT_EQ(formatter.formatAsType(text, pastStart, SPACE_WS), text) << text << " mode " << mode;
+        }
+        EXPECT_EQ(formatter.format(text, at(0, "  ")), text.empty() ? "" : "  " + text) << text;
+    }
+    // Texts that only look like one word go through the rules.
+    EXPECT_EQ(formatter.format("a+b", at(7)), "a + b");
+    EXPECT_EQ(formatter.format("(", at(7)), "( ");
+    // An unknown white-space mode is refused whatever the text.
+    for (const std::string text : {"", "x"})
+        EXPECT_THROW(formatter.format(text, IndentSettings("", false, 7, 4, 1, 3)), Pellam::InvalidWhiteSpaceMode);
 }
 
 TEST(CppExprFormatter, StaysSoundOnDeepAndUnbalancedText)
