@@ -4,6 +4,8 @@
 #include "StringTokenCursor.h"
 #include "Vantle_TemplateArgumentLists.h"
 
+#include <algorithm>
+
 namespace Vantle {
 
 namespace {
@@ -20,10 +22,21 @@ int closingKind(int kind)
     }
 }
 
+// Room for the tokens of a short text, guessed as one for every two
+// characters, so that most lists take one allocation instead of growing
+// several times. Long texts grow from the cap as usual, so no text reserves
+// far more than it uses.
+std::size_t expectedTokenCount(const std::string& text)
+{
+    constexpr std::size_t cap = 32;
+    return std::min(text.size() / 2 + 1, cap);
+}
+
 } // namespace
 
 ExprTokenList::ExprTokenList(const std::string& text) : end_(Cpp::EndOfInput, Position(), Position())
 {
+    tokens_.reserve(expectedTokenCount(text));
     end_ = lexWhole(text, [this](Trn::Token&& token) { tokens_.push_back(std::move(token)); });
     findClosers();
     findTemplateClosers();
