@@ -103,13 +103,16 @@ void ExprTokenList::findClosers()
 
 void ExprTokenList::findTemplateClosers()
 {
+    templateClosers_.assign(tokens_.size(), -1);
+    closesTemplate_.assign(tokens_.size(), false);
+    // Only a "<" opens a template argument list; most texts hold none.
+    if (std::none_of(tokens_.begin(), tokens_.end(), [](const Trn::Token& token) { return token.kind() == Cpp::Less; }))
+        return;
     std::vector<int> kinds;
     kinds.reserve(tokens_.size());
     for (const Trn::Token& token : tokens_)
         kinds.push_back(token.kind());
     const TemplateArgumentLists lists(kinds);
-    templateClosers_.assign(tokens_.size(), -1);
-    closesTemplate_.assign(tokens_.size(), false);
     for (int i = 0; i < size(); ++i)
     {
         templateClosers_[i] = lists.closerOf(static_cast<std::size_t>(i));
