@@ -435,8 +435,8 @@ TEST(CppExprFormatter, WritesNothingOrPlainWordsAsTheyStand)
             EXPECT_EQ(formatter.format(text, pastStart), text) << text << " mode " << mode;
             EXPECT_EQ(formatter.formatAsType(text, pastStart, SPACE_WS), text) << text << " mode " << mode;
         }
-        EXPECT_EQ(formatter.format(text, at(0, "  ")), text.empty() ? "" : "  " + text.substr(text.find_first_not_of(' ')))
-            << text;
+        const std::string atLineStart = text.empty() ? "" : "  " + text.substr(text.find_first_not_of(' '));
+        EXPECT_EQ(formatter.format(text, at(0, "  ")), atLineStart) << text;
     }
     // Texts that only look like plain words go through the rules.
     EXPECT_EQ(formatter.format("a+b", at(7)), "a + b");
