@@ -146,6 +146,44 @@ Position inputPosition(const Pellam::ITextDocStream& in)
     return Position(in.line(), in.column());
 }
 
+namespace {
+
+// How many of the characters the stream holds ready can be taken at once
+// without passing p. The ready characters all lie on the current line (the
+// stream's buffer never holds a line end among them) and each moves the
+// column by one, so on an earlier line all of them stay before p, on p's own
+// line as many as the columns still missing.
+std::streamsize runBefore(const Pellam::ITextDocStream& in, std::streambuf& buffer, const Position& p)
+{
+    const std::streamsize ready = buffer.in_avail();
+    if (ready <= 0 || in.line() < p.line())
+        return std::max<std::streamsize>(ready, 0);
+    return std::min<std::streamsize>(ready, p.column() - in.column());
+}
+
+// Takes count ready characters from buffer, appending them to text unless it
+// is null. Most runs are the few blanks between two tokens, which are cheaper
+// to take one by one than to copy as a block.
+void takeRun(std::streambuf& buffer, std::streamsize count, std::string* text)
+{
+    constexpr std::streamsize blockCopyFrom = 32;
+    if (text && count >= blockCopyFrom)
+    {
+        const std::size_t start = text->size();
+        text->resize(start + static_cast<std::size_t>(count));
+        buffer.sgetn(&(*text)[start], count);
+        return;
+    }
+    for (std::streamsize i = 0; i < count; ++i)
+    {
+        const int c = buffer.sbumpc();
+        if (text)
+            text->push_back(static_cast<char>(c));
+    }
+}
+
+} // namespace
+
 long takeBefore(Pellam::ITextDocStream& in, const Position& p, std::string* text)
 {
     long taken = 0;
@@ -157,6 +195,14 @@ long takeBefore(Pellam::ITextDocStream& in, const Position& p, std::string* text
             in.setstate(std::ios_base::failbit);
             break;
         }
+        const std::streamsize run = runBefore(in, *buffer, p);
+        if (run > 0)
+        {
+            takeRun(*buffer, run, text);
+            taken += static_cast<long>(run);
+            continue;
+        }
+        // A line end, or the first character after the ready ones run out.
         const int c = buffer->sbumpc();
         if (c == std::char_traits<char>::eof())
         {

@@ -3,6 +3,7 @@
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
 #include "NestingLimit.h"
+#include "Pellam_WhiteSpaceMode.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "ScopedSwap.h"
@@ -16,6 +17,7 @@
 #include "WhiteSpaceEdits.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace Vantle {
@@ -102,6 +104,83 @@ private:
     int* level_;
 };
 
+bool isAsciiLetter(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isAsciiDigit(unsigned char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A name or keyword without "::": the lexer makes one token of it.
+bool isPlainWord(std::string_view text)
+{
+    if (text.empty() || !(isAsciiLetter(text[0]) || text[0] == '_'))
+        return false;
+    return std::all_of(text.begin(), text.end(),
+                       [](unsigned char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_'; });
+}
+
+bool isCastKeyword(std::string_view word)
+{
+    return word == "static_cast" || word == "dynamic_cast" || word == "const_cast" || word == "reinterpret_cast";
+}
+
+// One or more plain words, none of them a cast, with blanks between and
+// around them.
+bool isBlankSeparatedWords(const std::string& text)
+{
+    bool anyWord = false;
+    std::size_t at = 0;
+    while (at < text.size())
+    {
+        if (text[at] == ' ')
+        {
+            ++at;
+            continue;
+        }
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string_view word(text.data() + at, end - at);
+        if (!isPlainWord(word) || isCastKeyword(word))
+            return false;
+        anyWord = true;
+        at = end;
+    }
+    return anyWord;
+}
+
+bool isDigitRun(const std::string& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return isAsciiDigit(c); });
+}
+
+// Many texts the formatter is given are empty, a lone number or ")", or
+// names and keywords with blanks between them ("int", "unsigned char ",
+// "class T"). The walk writes those back as they stand past the start of a
+// line, so the streams and the token list it builds are spared. Every token
+// of such a text is written by the default rule, which copies the input up
+// to the next token unchanged: no rule spaces two words (the casts, which
+// have a rule of their own, are left to the walk). Past the start of a line
+// the output stream neither indents the text nor drops its blanks; it holds
+// no TAB or line end, and its blanks stay blanks unless the stream turns
+// runs of spaces into TABs.
+bool comesOutAsItStands(const std::string& text, const IndentSettings& like)
+{
+    // The walk's output stream refuses an unknown mode even for an empty
+    // text; so does this shortcut.
+    const int mode = Pellam::checkedWhiteSpaceMode(like.mode());
+    if (text.empty())
+        return true;
+    if (like.column() <= 0)
+        return false;
+    if (text == ")" || isDigitRun(text))
+        return true;
+    const bool hasBlank = text.find(' ') != std::string::npos;
+    return (!hasBlank || mode != Pellam::spacesToTabs) && isBlankSeparatedWords(text);
+}
+
 } // namespace
 
 CppExprFormatter::CppExprFormatter(const PropertySet& scheme)
@@ -139,7 +218,7 @@ CppExprFormatter::~CppExprFormatter() = default;
 
 std::string CppExprFormatter::format(const std::string& text, const IndentSettings& like)
 {
-    if (nesting_ >= maxLaidOutNesting)
+    if (nesting_ >= maxLaidOutNesting || comesOutAsItStands(text, like))
         return text;
     NestingLevel level(nesting_);
     ExprFormatWalk walk(text, like);

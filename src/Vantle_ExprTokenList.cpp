@@ -4,6 +4,8 @@
 #include "StringTokenCursor.h"
 #include "Vantle_TemplateArgumentLists.h"
 
+#include <algorithm>
+
 namespace Vantle {
 
 namespace {
@@ -20,10 +22,21 @@ int closingKind(int kind)
     }
 }
 
+// Room for the tokens of a short text, guessed as one for every two
+// characters, so that most lists take one allocation instead of growing
+// several times. Long texts grow from the cap as usual, so no text reserves
+// far more than it uses.
+std::size_t expectedTokenCount(const std::string& text)
+{
+    constexpr std::size_t cap = 32;
+    return std::min(text.size() / 2 + 1, cap);
+}
+
 } // namespace
 
 ExprTokenList::ExprTokenList(const std::string& text) : end_(Cpp::EndOfInput, Position(), Position())
 {
+    tokens_.reserve(expectedTokenCount(text));
     end_ = lexWhole(text, [this](Trn::Token&& token) { tokens_.push_back(std::move(token)); });
     findClosers();
     findTemplateClosers();
@@ -90,13 +103,16 @@ void ExprTokenList::findClosers()
 
 void ExprTokenList::findTemplateClosers()
 {
+    templateClosers_.assign(tokens_.size(), -1);
+    closesTemplate_.assign(tokens_.size(), false);
+    // Only a "<" opens a template argument list; most texts hold none.
+    if (std::none_of(tokens_.begin(), tokens_.end(), [](const Trn::Token& token) { return token.kind() == Cpp::Less; }))
+        return;
     std::vector<int> kinds;
     kinds.reserve(tokens_.size());
     for (const Trn::Token& token : tokens_)
         kinds.push_back(token.kind());
     const TemplateArgumentLists lists(kinds);
-    templateClosers_.assign(tokens_.size(), -1);
-    closesTemplate_.assign(tokens_.size(), false);
     for (int i = 0; i < size(); ++i)
     {
         templateClosers_[i] = lists.closerOf(static_cast<std::size_t>(i));

@@ -1,5 +1,6 @@
 #include "Cpp_TokenKind.h"
 #include "IndentSettings.h"
+#include "Pellam_WhiteSpaceMode.h"
 #include "Vantle_CppExprFormatter.h"
 #include "VantleConstants.h"
 #include "WhiteSpaceValue.h"
@@ -412,6 +413,39 @@ TEST(CppExprFormatter, AlignsTheAssignmentsOfEnumerators)
     }
     // With TABs allowed the padding reaches the column with TABs.
     EXPECT_EQ(formatter.alignAssignments("A = 1,\nLONGER = 2,", at(0)), "A\t\t= 1,\nLONGER\t= 2,");
+}
+
+TEST(CppExprFormatter, WritesNothingOrPlainWordsAsTheyStand)
+{
+    // Empty texts, a lone number or ")", and names and keywords with blanks
+    // between them are common; past the start of a line they come back
+    // unchanged (blanks too, unless the stream turns spaces into TABs) and
+    // in a type, at a line start they take the indent like any text.
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_EXPR_OPEN_PAREN, " "),
+                                         number(ASTERISK_ANCHOR, 0), ws(WS_BETWEEN_ASTERISK_ANCHOR, " ")}));
+    for (const std::string text : {"", "i", "_m2", "int", "throw", "return", "operator", "0", "1234", ")", "int ",
+                                   "unsigned  char", " class T", "throw x", "const double   ", "sizeof n"})
+    {
+        const bool hasBlank = text.find(' ') != std::string::npos;
+        for (int mode : {0, 1, 2})
+        {
+            if (hasBlank && mode == 2)
+                continue;
+            const IndentSettings pastStart("\t", false, mode, 4, 3, 7);
+            EXPECT_EQ(formatter.format(text, pastStart), text) << text << " mode " << mode;
+            EXPECT_EQ(formatter.formatAsType(text, pastStart, SPACE_WS), text) << text << " mode " << mode;
+        }
+        const std::string atLineStart = text.empty() ? "" : "  " + text.substr(text.find_first_not_of(' '));
+        EXPECT_EQ(formatter.format(text, at(0, "  ")), atLineStart) << text;
+    }
+    // Texts that only look like plain words go through the rules.
+    EXPECT_EQ(formatter.format("a+b", at(7)), "a + b");
+    EXPECT_EQ(formatter.formatAsType("char *p", at(7), SPACE_WS), "char * p");
+    EXPECT_EQ(formatter.format("static_cast", at(7)), "static_cast");
+    EXPECT_EQ(formatter.format("a\tb", IndentSettings("", false, 1, 4, 1, 7)), "a    b");
+    // An unknown white-space mode is refused whatever the text.
+    for (const std::string text : {"", "x", "int i"})
+        EXPECT_THROW(formatter.format(text, IndentSettings("", false, 7, 4, 1, 3)), Pellam::InvalidWhiteSpaceMode);
 }
 
 TEST(CppExprFormatter, StaysSoundOnDeepAndUnbalancedText)
