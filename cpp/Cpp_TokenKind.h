@@ -145,4 +145,34 @@ inline bool isCommentKind(int kind)
     return kind == LineComment || kind == BlockComment;
 }
 
+// Comments and preprocessor lines sit between operands and operators
+// without being either.
+inline bool isCommentOrDirectiveKind(int kind)
+{
+    return isCommentKind(kind) || kind == Directive;
+}
+
+// A token of this kind ends an operand, so that a "+", "-", "*", "&" or "~"
+// after it is an infix operator.
+inline bool endsOperand(int kind)
+{
+    switch (kind)
+    {
+    case Identifier:
+    case BadToken:
+    case CharLiteral:
+    case Number:
+    case StringLiteral:
+    case RParen:
+    case RBracket:
+    case RBrace:
+    case PlusPlus:
+    case MinusMinus:
+    case KwThis:
+    case KwTrue:
+    case KwFalse: return true;
+    default: return false;
+    }
+}
+
 } // namespace Cpp

@@ -52,33 +52,6 @@ bool isLiteral(int kind)
     return kind >= Cpp::CharLiteral && kind <= Cpp::StringLiteral;
 }
 
-bool isCommentOrDirective(int kind)
-{
-    return Cpp::isCommentKind(kind) || kind == Cpp::Directive;
-}
-
-// Tokens after which a "+", "-", "*", "&" or "~" is an infix operator.
-bool endsOperand(int kind)
-{
-    switch (kind)
-    {
-    case Cpp::Identifier:
-    case Cpp::BadToken:
-    case Cpp::CharLiteral:
-    case Cpp::Number:
-    case Cpp::StringLiteral:
-    case Cpp::RParen:
-    case Cpp::RBracket:
-    case Cpp::RBrace:
-    case Cpp::PlusPlus:
-    case Cpp::MinusMinus:
-    case Cpp::KwThis:
-    case Cpp::KwTrue:
-    case Cpp::KwFalse: return true;
-    default: return false;
-    }
-}
-
 bool mayBePrefixOperator(int kind)
 {
     return kind == Cpp::Plus || kind == Cpp::Minus || kind == Cpp::Star || kind == Cpp::Amp || kind == Cpp::Tilde;
@@ -321,7 +294,7 @@ void CppExprFormatter::plainCopy(ExprFormatWalk& walk)
 
 void CppExprFormatter::passCommentsAndDirectives(ExprFormatWalk& walk)
 {
-    while (isCommentOrDirective(walk.next().kind()))
+    while (Cpp::isCommentOrDirectiveKind(walk.next().kind()))
     {
         const Trn::Token& token = walk.next();
         if (token.kind() == Cpp::Directive)
@@ -409,7 +382,7 @@ void CppExprFormatter::afterOperatorRule(ExprFormatWalk& walk, const Trn::Token&
     out << code;
     if (right.kind() == Cpp::EndOfInput)
         out << wsBetweenExprOpOperands_.text();
-    else if (isCommentOrDirective(right.kind()))
+    else if (Cpp::isCommentOrDirectiveKind(right.kind()))
         walk.copyUpTo(right); // the comment keeps its own gap, so a second run adds nothing
     else
         walk.replaceGap(right, separatingWhiteSpace(op, wsBetweenExprOpOperands_.text(), right));
@@ -427,7 +400,7 @@ bool CppExprFormatter::nextIsPrefixOperator(const ExprFormatWalk& walk) const
     const int next = walk.next().kind();
     if (!mayBePrefixOperator(next) || (typeContext_ && isPointerOrReference(next)))
         return false;
-    return !endsOperand(walk.lastCodeToken().kind());
+    return !Cpp::endsOperand(walk.lastCodeToken().kind());
 }
 
 void CppExprFormatter::defaultRule(ExprFormatWalk& walk)

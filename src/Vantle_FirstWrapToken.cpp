@@ -18,7 +18,7 @@ std::size_t FirstWrapToken::findFrom(const TokenizedText& text, std::size_t from
     int previousKind = -1;
     for (std::size_t i = from; i > 0; --i)
     {
-        if (!isCommentOrDirectiveKind(text.kind(i - 1)))
+        if (!Cpp::isCommentOrDirectiveKind(text.kind(i - 1)))
         {
             previousKind = text.kind(i - 1);
             break;
@@ -27,16 +27,11 @@ std::size_t FirstWrapToken::findFrom(const TokenizedText& text, std::size_t from
     return walk(text, from, previousKind);
 }
 
-bool isCommentOrDirectiveKind(int kind)
-{
-    return Cpp::isCommentKind(kind) || kind == Cpp::Directive;
-}
-
 int nextSignificantKind(const TokenizedText& text, std::size_t index)
 {
     for (std::size_t i = index + 1; i < text.size(); ++i)
     {
-        if (!isCommentOrDirectiveKind(text.kind(i)))
+        if (!Cpp::isCommentOrDirectiveKind(text.kind(i)))
             return text.kind(i);
     }
     return Cpp::EndOfInput;

@@ -57,10 +57,6 @@ protected:
     int lastKind = -1;
 };
 
-// Whether a token of this kind is a comment or a preprocessor line: tokens
-// that sit between the operands and operators without being either.
-bool isCommentOrDirectiveKind(int kind);
-
 // The kind of the first token after index that is no comment or
 // preprocessor line, or -1 when there is none.
 int nextSignificantKind(const TokenizedText& text, std::size_t index);

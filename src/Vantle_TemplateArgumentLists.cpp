@@ -6,11 +6,6 @@ namespace Vantle {
 
 namespace {
 
-bool isCommentOrDirective(int kind)
-{
-    return Cpp::isCommentKind(kind) || kind == Cpp::Directive;
-}
-
 // Tokens after which a "<" compares (or, after operator, is the name of the
 // operator itself): they end an operand, and nothing that ends an operand
 // names a template.
@@ -44,7 +39,7 @@ bool isCompoundAssignment(int kind)
 int nextCodeKind(const std::vector<int>& kinds, std::size_t index)
 {
     for (std::size_t i = index + 1; i < kinds.size(); ++i)
-        if (!isCommentOrDirective(kinds[i]))
+        if (!Cpp::isCommentOrDirectiveKind(kinds[i]))
             return kinds[i];
     return Cpp::EndOfInput;
 }
@@ -110,7 +105,7 @@ TemplateArgumentLists::TemplateArgumentLists(const std::vector<int>& kinds) : cl
     for (std::size_t i = 0; i < kinds.size(); ++i)
     {
         const int kind = kinds[i];
-        if (isCommentOrDirective(kind))
+        if (Cpp::isCommentOrDirectiveKind(kind))
             continue;
         switch (kind)
         {

@@ -22,32 +22,6 @@ std::size_t afterNextLess(const TokenizedText& text, std::size_t index)
     return index + 1 < text.size() ? index + 1 : text.size();
 }
 
-// Whether a token of this kind ends an operand, so that a "+" or "-" after
-// it is a binary operator.
-bool endsOperand(int kind)
-{
-    switch (kind)
-    {
-    case Cpp::Identifier:
-    case Cpp::BadToken:
-    case Cpp::CharLiteral:
-    case Cpp::Number:
-    case 4: // reserved literal kind
-    case Cpp::StringLiteral:
-    case Cpp::RParen:
-    case Cpp::RBracket:
-    case Cpp::RBrace:
-    case Cpp::PlusPlus:
-    case Cpp::MinusMinus:
-    case Cpp::KwThis:
-    case Cpp::KwTrue:
-    case Cpp::KwFalse:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 std::size_t TopLevelWrapToken::walk(const TokenizedText& text, std::size_t from, int previousKind)
@@ -62,7 +36,7 @@ std::size_t TopLevelWrapToken::walk(const TokenizedText& text, std::size_t from,
     while (i + 1 < text.size())
     {
         const int kind = text.kind(i);
-        if (isCommentOrDirectiveKind(kind))
+        if (Cpp::isCommentOrDirectiveKind(kind))
         {
             ++i;
             continue;
@@ -152,7 +126,7 @@ bool FindFirstBinaryOp::accepts(int current, int previous, int) const
 {
     if (binaryWrapKinds().count(current) != 0)
         return true;
-    return signKinds().count(current) != 0 && endsOperand(previous);
+    return signKinds().count(current) != 0 && Cpp::endsOperand(previous);
 }
 
 std::size_t FindFirstCast::walk(const TokenizedText& text, std::size_t from, int)
@@ -207,7 +181,7 @@ std::size_t FindFirstOldCast::walk(const TokenizedText& text, std::size_t from, 
     for (std::size_t i = from; i + 1 < text.size(); ++i)
     {
         const int kind = text.kind(i);
-        if (isCommentOrDirectiveKind(kind))
+        if (Cpp::isCommentOrDirectiveKind(kind))
             continue;
         if (kind == Cpp::LParen)
         {
