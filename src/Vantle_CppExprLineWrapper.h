@@ -130,6 +130,9 @@ public:
     // line ends at the base column instead of starting there.
     void writeContinuation(Pellam::OIndentStream& out, const std::string& text, IndentStack& stack,
                            bool startAtColumn) const;
+    // Writes the text before the first wrap point; with wrap style 1 its
+    // first character's column becomes the base of the continuation lines.
+    void writeFirstPiece(Pellam::OIndentStream& out, TextPiece& first, IndentStack& stack) const;
 
     // The text before, and the text through, the first wrap token of the
     // finder; the whole text when there is none.

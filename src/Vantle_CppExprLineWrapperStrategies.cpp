@@ -88,6 +88,13 @@ std::string CppExprLineWrapper::splitAtWrapToken(const TokenizedText& text, cons
     return after ? splitAfterWrapTokens(text, settings, finder) : splitBeforeWrapTokens(text, settings, finder);
 }
 
+void CppExprLineWrapper::writeFirstPiece(Pellam::OIndentStream& out, TextPiece& first, IndentStack& stack) const
+{
+    if (wrapStyle_ == 1 && first.tokenCount() > 0)
+        stack.push(writeFirstChar(out, first));
+    writeVerbatim(out, first);
+}
+
 std::string CppExprLineWrapper::splitAfterWrapTokens(const TokenizedText& text, const IndentSettings& settings,
                                                      FirstWrapToken& finder)
 {
@@ -108,9 +115,7 @@ std::string CppExprLineWrapper::splitAfterWrapTokens(const TokenizedText& text, 
         }
         else if (first)
         {
-            if (wrapStyle_ == 1 && piece.tokenCount() > 0)
-                stack.push(writeFirstChar(out, piece));
-            writeVerbatim(out, piece);
+            writeFirstPiece(out, piece, stack);
             first = false;
         }
         else
@@ -132,9 +137,7 @@ std::string CppExprLineWrapper::splitBeforeWrapTokens(const TokenizedText& text,
     TextPieceReader reader(text);
     TextPiece first = reader.before(finder);
     std::string trail = first.splitTrailingBlanks();
-    if (wrapStyle_ == 1 && first.tokenCount() > 0)
-        stack.push(writeFirstChar(out, first));
-    writeVerbatim(out, first);
+    writeFirstPiece(out, first, stack);
     while (!reader.atEnd())
     {
         // The wrap token the reader stands at, and its operand up to the
@@ -182,9 +185,7 @@ std::string CppExprLineWrapper::fillAfterWrapTokens(const TokenizedText& text, c
     stack.push(indentWidth(settings));
     TextPieceReader reader(text);
     TextPiece first = reader.through(finder);
-    if (wrapStyle_ == 1 && first.tokenCount() > 0)
-        stack.push(writeFirstChar(out, first));
-    writeVerbatim(out, first);
+    writeFirstPiece(out, first, stack);
     std::string noTrail; // breaking after the wrap tokens holds no blanks back
     while (!reader.atEnd())
     {
@@ -211,9 +212,7 @@ std::string CppExprLineWrapper::fillBeforeWrapTokens(const TokenizedText& text, 
     TextPieceReader reader(text);
     TextPiece first = reader.before(finder);
     std::string trail = first.splitTrailingBlanks();
-    if (wrapStyle_ == 1 && first.tokenCount() > 0)
-        stack.push(writeFirstChar(out, first));
-    writeVerbatim(out, first);
+    writeFirstPiece(out, first, stack);
     while (!reader.atEnd())
     {
         TextPiece piece = reader.throughNextToken();
