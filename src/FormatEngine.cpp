@@ -41,14 +41,29 @@ int fail(DiagnosticList& diagnostics, const Diagnostic& reason)
     return 1;
 }
 
-// Moves the diagnostics of a failed parse to the caller's list and returns
-// their number; 0 when the parse succeeded.
-int reportParse(DiagnosticList& parsed, DiagnosticList& diagnostics)
+// Parses text into root. After a failed parse, moves its diagnostics to the
+// caller's list and returns their number; after a successful one, rewinds
+// text for the pass that copies from it, marks the protected regions in the
+// tree and returns 0. Nonzero means the run stops.
+int parseForPass(Cpp::Parser& parser, std::iostream& text, Cpp::RootNode& root,
+                 Vantle::CppPreFormatter& preFormatter, DiagnosticList& diagnostics)
 {
+    DiagnosticList parsed;
+    {
+        Cpp::Lexer lexer(text);
+        parser.parse(lexer, root, parsed);
+    }
     filterDiagnostics(parsed);
-    const int count = static_cast<int>(parsed.size());
-    diagnostics.splice(diagnostics.end(), parsed);
-    return count;
+    if (!parsed.empty())
+    {
+        const int count = static_cast<int>(parsed.size());
+        diagnostics.splice(diagnostics.end(), parsed);
+        return count;
+    }
+    if (!Pellam::rewind(text))
+        return fail(diagnostics, rewindFailedDiagnostic);
+    root.accept(preFormatter);
+    return 0;
 }
 
 } // namespace
@@ -70,19 +85,10 @@ int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::
 
     Cpp::Parser parser;
     Cpp::RootNode root;
-    DiagnosticList parsed;
     if (!progress(MSG_ANALYZING_FILE))
         return fail(diagnostics, cancelledDiagnostic);
-    {
-        Cpp::Lexer lexer(source);
-        parser.parse(lexer, root, parsed);
-    }
-    if (const int count = reportParse(parsed, diagnostics))
-        return count;
-
-    if (!Pellam::rewind(source))
-        return fail(diagnostics, rewindFailedDiagnostic);
-    root.accept(preFormatter);
+    if (const int status = parseForPass(parser, source, root, preFormatter, diagnostics))
+        return status;
 
     if (!progress(MSG_FORMATTING_FILE))
         return fail(diagnostics, cancelledDiagnostic);
@@ -107,16 +113,8 @@ int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::
             // The formatted text is parsed again into a second tree, which
             // is pre-formatted like the first and walked by the line wrapper.
             Cpp::RootNode wrappedRoot;
-            DiagnosticList reparsed;
-            {
-                Cpp::Lexer lexer(formatted);
-                parser.parse(lexer, wrappedRoot, reparsed);
-            }
-            if (const int count = reportParse(reparsed, diagnostics))
-                return count;
-            if (!Pellam::rewind(formatted))
-                return fail(diagnostics, rewindFailedDiagnostic);
-            wrappedRoot.accept(preFormatter);
+            if (const int status = parseForPass(parser, formatted, wrappedRoot, preFormatter, diagnostics))
+                return status;
             wrappedRoot.accept(wrapper);
             text = wrapped.str();
         }
