@@ -2,11 +2,15 @@
 
 #include "BuiltInSchemes.h"
 #include "ConsoleText.h"
+#include "FileSystem.h"
 #include "FormatEngine.h"
 #include "InputFile.h"
 #include "OutputFile.h"
 #include "ProtectedRegions.h"
 #include "SchemeUpgrade.h"
+#include "StringUtil.h"
+#include "TextFileForm.h"
+#include "UnsoundWhiteSpace.h"
 #include "VantleUI_PropertySetStore.h"
 #include "Vantle_UpdateFunctor.h"
 
@@ -44,6 +48,21 @@ std::string quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
+// A scheme value as a scheme file shows it (TAB as \t, LF as \n, ...), with
+// any other control byte as \x and two hex digits, so that a warning
+// about it stays one readable line.
+std::string printableValue(std::string value)
+{
+    escape(value);
+    std::string printable;
+    for (const char c : value)
+    {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        printable += byte < 0x20 || byte == 0x7F ? formatString("\\x%02X", byte) : std::string(1, c);
+    }
+    return printable;
+}
+
 } // namespace
 
 FormatCommand::FormatCommand(const std::string& schemeName, const std::string& inputName,
@@ -57,6 +76,7 @@ int FormatCommand::run(std::istream& standardInput, std::ostream& standardOutput
     Vantle::PropertySet scheme;
     if (!findScheme(scheme, err))
         return FAILURE_STATUS;
+    warnOfUnsoundWhiteSpace(scheme, err);
 
     std::string text;
     switch (readInput(standardInput, text, err))
@@ -65,6 +85,13 @@ int FormatCommand::run(std::istream& standardInput, std::ostream& standardOutput
     case Input::Empty: return 0;
     case Input::Failed: return FAILURE_STATUS;
     }
+    if (Pellam::isBinaryText(text))
+    {
+        err << "Error: " << quoted(inputName_) << " is not a text file\n";
+        return FAILURE_STATUS;
+    }
+    // The engine writes LF; the output gets the line ends of the input back.
+    const Pellam::LineEnd lineEnd = Pellam::dominantLineEnd(text);
 
     std::stringstream input(text, std::ios::in | std::ios::out);
     std::ostringstream output;
@@ -78,14 +105,23 @@ int FormatCommand::run(std::istream& standardInput, std::ostream& standardOutput
         // diagnostic to show for it.
         return diagnostics.empty() ? FAILURE_STATUS : countStatus(diagnostics.size());
     }
-    if (!writeOutput(output.str(), standardOutput, err))
+    if (!writeOutput(Pellam::withLineEnd(output.str(), lineEnd), standardOutput, err))
         return FAILURE_STATUS;
     return countStatus(diagnostics.size());
 }
 
 bool FormatCommand::findScheme(Vantle::PropertySet& scheme, std::ostream& err) const
 {
-    VantleUI::PropertySetStore store(prepareSchemeDirectory());
+    const std::string folder = prepareSchemeDirectory();
+    // A folder that cannot be listed would read as one without schemes and
+    // hide the real cause behind an unknown scheme name.
+    const std::string folderProblem = folderUnreadableReason(folder);
+    if (!folderProblem.empty())
+    {
+        err << "Error: could not open the scheme folder " << quoted(folder) << ": " << folderProblem << '\n';
+        return false;
+    }
+    VantleUI::PropertySetStore store(folder);
     store.read();
     const std::string notice = convertSchemes(store);
     if (!notice.empty())
@@ -104,6 +140,13 @@ bool FormatCommand::findScheme(Vantle::PropertySet& scheme, std::ostream& err) c
     }
     scheme = found->set;
     return true;
+}
+
+void FormatCommand::warnOfUnsoundWhiteSpace(const Vantle::PropertySet& scheme, std::ostream& err) const
+{
+    for (const UnsoundWhiteSpace& unsound : findUnsoundWhiteSpace(scheme))
+        err << "Warning: scheme " << quoted(schemeName_) << ": " << unsound.key << " holds "
+            << quoted(printableValue(unsound.value)) << ", which is not white space; the key is ignored\n";
 }
 
 FormatCommand::Input FormatCommand::readInput(std::istream& standardInput, std::string& text,

@@ -41,6 +41,7 @@ bool writeOutputFile(const std::string& path, const std::string& text)
         if (!isFileWritable(path))
             return false;
         options.mode = status.mode;
+        options.owner = FileOwner{status.user, status.group};
     }
     return writeFileAtomically(finalTarget(path), text, options);
 }

@@ -7,8 +7,9 @@
 // file the input came from:
 // - a new or existing regular file is replaced through a temporary file
 //   in its folder renamed over it; an existing file keeps its permission
-//   bits, and a symbolic link stays a link to the file it names, which is
-//   the one replaced;
+//   bits, and its owner and group where the process may give files away
+//   (as root may); a symbolic link stays a link to the file it names,
+//   which is the one replaced;
 // - an existing file without the owner's write bit, or one the user may
 //   not write, is left alone and counts as a failure;
 // - anything else that exists and is no regular file (a device such as

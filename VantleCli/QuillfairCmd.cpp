@@ -5,9 +5,10 @@
 //
 // "-" as infile reads standard input, "-" as outfile writes standard output.
 // The exit status is the program's result for build scripts: 0 after
-// success, 1 for an unknown scheme, a file that cannot be read or written or
-// a caught failure, the number of diagnostics after source that does not
-// parse, 2 for a wrong command line.
+// success, 1 for a scheme folder that cannot be read, an unknown scheme,
+// input that is not text, a file that cannot be read or written or a caught
+// failure, the number of diagnostics after source that does not parse, 2
+// for a wrong command line.
 
 #include "AppSettings.h"
 #include "CmdArgStr.h"

@@ -1,12 +1,16 @@
 #include "FileSystem.h"
 
+#include "TerminationCleanup.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 std::string folderOf(const std::string& path)
@@ -60,6 +64,14 @@ int createTemporaryFile(const std::string& folder, std::string& name)
 
 bool applyOptions(int fd, const AtomicWriteOptions& options)
 {
+    // The owner first: giving a file away clears its set-id bits, which
+    // the mode then puts back. Only a process that may give files away
+    // can keep the owner; for any other the file is its own, as a new
+    // file would be.
+    if (options.owner &&
+        fchown(fd, static_cast<uid_t>(options.owner->user), static_cast<gid_t>(options.owner->group)) != 0 &&
+        errno != EPERM)
+        return false;
     if (options.mode && fchmod(fd, static_cast<mode_t>(*options.mode)) != 0)
         return false;
     if (options.modified)
@@ -87,6 +99,8 @@ FileStatus fileStatus(const std::string& path)
     result.directory = S_ISDIR(status.st_mode);
     result.readOnly = (status.st_mode & S_IWUSR) == 0;
     result.mode = status.st_mode & 07777;
+    result.user = status.st_uid;
+    result.group = status.st_gid;
     result.modified = status.st_mtim;
     return result;
 }
@@ -123,6 +137,15 @@ std::vector<std::string> listFiles(const std::string& folder, const std::string&
     return names;
 }
 
+std::string folderUnreadableReason(const std::string& folder)
+{
+    DIR* listing = opendir(folder.c_str());
+    if (!listing)
+        return std::generic_category().message(errno);
+    closedir(listing);
+    return std::string();
+}
+
 bool readWholeFile(const std::string& path, std::string& content)
 {
     content.clear();
@@ -151,13 +174,21 @@ bool readWholeFile(const std::string& path, std::string& content)
 bool writeFileAtomically(const std::string& path, const std::string& content, const AtomicWriteOptions& options)
 {
     std::string temporary;
-    const int fd = createTemporaryFile(folderOf(path), temporary);
-    if (fd < 0)
-        return false;
+    int fd = -1;
+    {
+        const TerminationSignalsHeld held;
+        fd = createTemporaryFile(folderOf(path), temporary);
+        if (fd < 0)
+            return false;
+        watchTemporaryFile(temporary);
+    }
     const bool written = writeAll(fd, content) && applyOptions(fd, options) && fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
-    if (written && closed && std::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    std::remove(temporary.c_str());
-    return false;
+
+    const TerminationSignalsHeld held;
+    const bool renamed = written && closed && std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!renamed)
+        std::remove(temporary.c_str());
+    unwatchTemporaryFile();
+    return renamed;
 }

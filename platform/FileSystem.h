@@ -26,6 +26,9 @@ struct FileStatus
     bool readOnly = false;
     // The permission bits (including set-id and sticky bits).
     unsigned mode = 0;
+    // The owning user and group.
+    unsigned user = 0;
+    unsigned group = 0;
     timespec modified{};
 };
 
@@ -43,8 +46,19 @@ bool isLater(const timespec& a, const timespec& b);
 // file system delivers. Empty when the folder cannot be listed.
 std::vector<std::string> listFiles(const std::string& folder, const std::string& suffix);
 
+// Why the folder cannot be listed, in the system's words ("Not a
+// directory", "Permission denied", ...); "" when it can.
+std::string folderUnreadableReason(const std::string& folder);
+
 // The whole contents of the file; false when it cannot be opened or read.
 bool readWholeFile(const std::string& path, std::string& content);
+
+// The owner of a file: user and group ids.
+struct FileOwner
+{
+    unsigned user = 0;
+    unsigned group = 0;
+};
 
 struct AtomicWriteOptions
 {
@@ -53,11 +67,16 @@ struct AtomicWriteOptions
     std::optional<unsigned> mode;
     // The new file's modification time; without it, the time of writing.
     std::optional<timespec> modified;
+    // The new file's owner, where the process may give files away (as root
+    // may); without it, or where it may not, the process's own user.
+    std::optional<FileOwner> owner;
 };
 
 // Replaces the file with content so that readers only ever see the old or
 // the new file whole: the text goes into a new temporary file in the same
 // folder, which is flushed to disk and renamed over path. On failure the
-// temporary file is removed, path is left as it was, and false comes back.
+// temporary file is removed, path is left as it was, and false comes back;
+// so it is when SIGINT, SIGTERM or SIGHUP ends the program meanwhile
+// (TerminationCleanup.h).
 bool writeFileAtomically(const std::string& path, const std::string& content,
                          const AtomicWriteOptions& options = AtomicWriteOptions());

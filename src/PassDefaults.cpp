@@ -1,5 +1,6 @@
 #include "PassDefaults.h"
 
+#include "UnsoundWhiteSpace.h"
 #include "VantleConstants.h"
 #include "Vantle_PropertySet.h"
 
@@ -30,6 +31,12 @@ bool isEmptyString(const Vantle::PropertySet& properties, const std::string& key
 
 void fillMissingDefaults(Vantle::PropertySet& properties)
 {
+    // A white-space value with anything but white space in it would be
+    // written into the code: the key counts as absent, for the defaults
+    // below as for the pass.
+    for (const UnsoundWhiteSpace& unsound : findUnsoundWhiteSpace(properties))
+        properties.erase(unsound.key);
+
     setIntUnlessPresent(properties, ASTERISK_ANCHOR, -1);
     setIntUnlessPresent(properties, AMPERSAND_ANCHOR, -1);
     setIntUnlessPresent(properties, TAB_SIZE, 1);

@@ -148,8 +148,8 @@ void CppFormatter::readProperties()
 
     fillMissingDefaults(properties_);
 
-    // Column arithmetic divides by the tab size, so a size below 1 counts
-    // as 1, as the streams take it.
+    // Held to the range the streams take, so that all column arithmetic
+    // agrees.
     properties_.getInt(TAB_SIZE, tabSize_);
     tabSize_ = Pellam::checkedTabSize(tabSize_);
 

@@ -111,8 +111,7 @@ void CppLineWrapper::readProperties()
     wrapStyle_ = exprLineWrapper_.wrapStyle();
     commaWrapStyle_ = exprLineWrapper_.commaWrapStyle();
     properties_.getInt(TAB_SIZE, tabSize_);
-    if (tabSize_ < 1)
-        tabSize_ = 1;
+    tabSize_ = Pellam::checkedTabSize(tabSize_);
 
     // Indentations become indent strings, which must not break lines.
     const struct

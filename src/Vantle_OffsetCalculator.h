@@ -58,7 +58,7 @@ public:
     void emit(Cpp::TemplateNode& node) override;
 
 protected:
-    // Reads TAB_SIZE (1 when absent; a value below 1 is taken as 1).
+    // Reads TAB_SIZE (1 when absent; held to 1..1000 by checkedTabSize).
     explicit OffsetCalculator(const PropertySet& scheme);
 
     // Ends the open group: gives its declarations their offsets and empties

@@ -36,11 +36,19 @@ inline int checkedWhiteSpaceMode(int mode)
     return mode;
 }
 
-// Tab stops need a positive distance (column arithmetic divides by it), so a
-// tab size below 1 is taken as 1.
+// The tab sizes the streams and passes work with. Tab stops need a positive
+// distance (column arithmetic divides by it); and a huge one would make a
+// single TAB a run of millions of blanks when tabs are converted, so that
+// one line of the output alone could take gigabytes.
+constexpr int minTabSize = 1;
+constexpr int maxTabSize = 1000;
+
+// The tab size held to minTabSize..maxTabSize. Every reader of a scheme's
+// TAB_SIZE and every stream takes its tab size through here, so that all
+// of them agree on the columns.
 inline int checkedTabSize(int tabSize)
 {
-    return tabSize < 1 ? 1 : tabSize;
+    return tabSize < minTabSize ? minTabSize : tabSize > maxTabSize ? maxTabSize : tabSize;
 }
 
 } // namespace Pellam

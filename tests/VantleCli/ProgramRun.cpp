@@ -1,12 +1,11 @@
 #include "ProgramRun.h"
 
-#include "support/SettingsSandbox.h"
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -73,20 +72,17 @@ private:
 
 } // namespace
 
-ProgramResult runProgram(const ProgramRun& run)
+StartedProgram::StartedProgram(const ProgramRun& run)
 {
     // The streams go through files: a child that writes much while its
     // input is still being fed cannot block on a full pipe.
-    TemporaryFolder streams;
-    const std::string inPath = streams.path() + "/in";
-    const std::string outPath = streams.path() + "/out";
-    const std::string errPath = streams.path() + "/err";
+    const std::string inPath = streams_.path() + "/in";
     std::ofstream(inPath, std::ios::binary) << run.input;
 
     FileActions actions;
     actions.open(0, inPath, O_RDONLY);
-    actions.open(1, outPath, O_WRONLY | O_CREAT | O_TRUNC);
-    actions.open(2, errPath, O_WRONLY | O_CREAT | O_TRUNC);
+    actions.open(1, streams_.path() + "/out", O_WRONLY | O_CREAT | O_TRUNC);
+    actions.open(2, streams_.path() + "/err", O_WRONLY | O_CREAT | O_TRUNC);
 
     std::vector<std::string> arguments{run.program};
     arguments.insert(arguments.end(), run.arguments.begin(), run.arguments.end());
@@ -100,15 +96,45 @@ ProgramResult runProgram(const ProgramRun& run)
     const int spawned = posix_spawn(&child, run.program.c_str(), actions.get(), nullptr, argv.data(), envp.data());
     if (spawned != 0)
         throw std::runtime_error("cannot start " + run.program + ": " + std::strerror(spawned));
+    pid_ = child;
+}
 
-    int waitStatus = 0;
-    while (waitpid(child, &waitStatus, 0) < 0)
-        if (errno != EINTR)
-            throw std::runtime_error("cannot wait for " + run.program);
+StartedProgram::~StartedProgram()
+{
+    if (pid_ > 0 && !ended_)
+    {
+        kill(pid_, SIGKILL);
+        int ignored = 0;
+        waitpid(pid_, &ignored, 0);
+    }
+}
+
+bool StartedProgram::hasEnded()
+{
+    if (!ended_ && waitpid(pid_, &waitStatus_, WNOHANG) == pid_)
+        ended_ = true;
+    return ended_;
+}
+
+ProgramResult StartedProgram::wait()
+{
+    while (!ended_)
+    {
+        if (waitpid(pid_, &waitStatus_, 0) == pid_)
+            ended_ = true;
+        else if (errno != EINTR)
+            throw std::runtime_error("cannot wait for the program");
+    }
 
     ProgramResult result;
-    result.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
-    result.out = contentsOf(outPath);
-    result.err = contentsOf(errPath);
+    result.status = WIFEXITED(waitStatus_) ? WEXITSTATUS(waitStatus_) : -1;
+    result.signal = WIFSIGNALED(waitStatus_) ? WTERMSIG(waitStatus_) : 0;
+    result.out = contentsOf(streams_.path() + "/out");
+    result.err = contentsOf(streams_.path() + "/err");
     return result;
+}
+
+ProgramResult runProgram(const ProgramRun& run)
+{
+    return StartedProgram(run).wait();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/SettingsSandbox.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@
 struct ProgramResult
 {
     int status = -1; // the exit status; -1 when the process did not exit normally
+    int signal = 0;  // the signal that ended the process; 0 when it exited
     std::string out;
     std::string err;
 };
@@ -28,5 +31,32 @@ struct ProgramRun
     std::string directory;
 };
 
-// Throws std::runtime_error when the program cannot be started.
+// A program started and not waited for yet, so that a test can act on it
+// while it runs (send it a signal, say). Destroyed before wait, it kills
+// the program and waits for it.
+class StartedProgram
+{
+public:
+    // Throws std::runtime_error when the program cannot be started.
+    explicit StartedProgram(const ProgramRun& run);
+    ~StartedProgram();
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+
+    int pid() const { return pid_; }
+    // Whether the program has ended already; does not wait.
+    bool hasEnded();
+    // Waits for the program to end and collects what it wrote.
+    ProgramResult wait();
+
+private:
+    // The child's standard streams, as files.
+    TemporaryFolder streams_;
+    int pid_ = -1;
+    bool ended_ = false;
+    int waitStatus_ = 0;
+};
+
+// Starts the program and waits for it. Throws std::runtime_error when the
+// program cannot be started.
 ProgramResult runProgram(const ProgramRun& run);

@@ -8,15 +8,21 @@
 #include "ProtectedRegions.h"
 #include "StringUtil.h"
 #include "VantleMessages.h"
+#include "VantleConstants.h"
 #include "Vantle_PropertySet.h"
 #include "support/SchemeFiles.h"
 #include "support/SettingsSandbox.h"
+#include "support/TokenInvariant.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -52,6 +58,12 @@ protected:
     ProgramResult run(const std::vector<std::string>& arguments, const std::string& input = "",
                       const std::map<std::string, std::optional<std::string>>& more = {})
     {
+        return runProgram(programRun(arguments, input, more));
+    }
+
+    ProgramRun programRun(const std::vector<std::string>& arguments, const std::string& input = "",
+                          const std::map<std::string, std::optional<std::string>>& more = {})
+    {
         ProgramRun program;
         program.program = PROGRAM;
         program.arguments = arguments;
@@ -64,7 +76,7 @@ protected:
                                {"PROMPT_USER", std::nullopt}};
         for (const auto& [name, value] : more)
             program.environment[name] = value;
-        return runProgram(program);
+        return program;
     }
 
     void writeWorkFile(const std::string& name, const std::string& text, unsigned mode = 0644)
@@ -311,4 +323,190 @@ TEST_F(QuillfairCmd, UsageOnRequestAndAfterAWrongCommandLine)
                          "Usage: QuillfairCmd -s schemename infile outfile\n");
     EXPECT_EQ(run({"-x"}, "", {{"USAGE_LEVEL", ""}}).err,
               "QuillfairCmd: unknown option \"-x\".\nQuillfairCmd: -s schemename required.\n");
+}
+
+namespace {
+
+// The text with every LF written as CR LF.
+std::string crLf(const std::string& text)
+{
+    std::string result;
+    for (const char c : text)
+        result += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return result;
+}
+
+} // namespace
+
+TEST_F(QuillfairCmd, TheOutputKeepsTheLineEndOfMostInputLines)
+{
+    const struct
+    {
+        const char* what;
+        std::string input;
+        std::string expected;
+    } cases[] = {
+        {"LF", MESSY_SOURCE, DEFAULT_LAYOUT},
+        {"CR LF", crLf(MESSY_SOURCE), crLf(DEFAULT_LAYOUT)},
+        {"mostly CR LF", "void f()\r\n{\r\nif(a)\nb();\r\n}\r\n", crLf(DEFAULT_LAYOUT)},
+        {"mostly LF", "void f()\r\n{\nif(a)\nb();\r\n}\n", DEFAULT_LAYOUT},
+    };
+    for (const auto& c : cases)
+    {
+        writeWorkFile("in.cpp", c.input);
+        const ProgramResult toFile = run({"-s", "Default", "in.cpp", "out.cpp"});
+        EXPECT_EQ(toFile.status, 0) << c.what;
+        EXPECT_EQ(fileText(workFile("out.cpp")), c.expected) << c.what;
+
+        const ProgramResult filter = run({"-s", "Default", "-", "-"}, c.input);
+        EXPECT_EQ(filter.status, 0) << c.what;
+        EXPECT_EQ(filter.out, c.expected) << c.what;
+    }
+}
+
+TEST_F(QuillfairCmd, ALastLineWithoutALineEndGetsNoneAdded)
+{
+    const std::string input = "int a;\r\nint b;";
+    for (const std::string scheme : {"Default", "Stroustrup", "Attached"})
+        EXPECT_EQ(run({"-s", scheme, "-", "-"}, input).out, input) << scheme;
+}
+
+TEST_F(QuillfairCmd, InputThatIsNotTextIsRefusedAndNothingIsWritten)
+{
+    const std::string utf16 = std::string("\xFF\xFE", 2) + std::string("i\0n\0t\0 \0a\0;\0\n\0", 14);
+    const std::string withNul = std::string("int a;\n\0int b;\n", 15);
+    for (const std::string& bytes : {utf16, withNul})
+    {
+        writeWorkFile("in.cpp", bytes);
+        writeWorkFile("kept.cpp", "old\n");
+        const ProgramResult toNewFile = run({"-s", "Default", "in.cpp", "out.cpp"});
+        EXPECT_EQ(toNewFile.status, 1);
+        EXPECT_EQ(toNewFile.err, "Error: \"in.cpp\" is not a text file\n");
+        EXPECT_EQ(run({"-s", "Default", "in.cpp", "kept.cpp"}).status, 1);
+        EXPECT_EQ(run({"-s", "Default", "in.cpp", "in.cpp"}).status, 1);
+        EXPECT_EQ(fileText(workFile("in.cpp")), bytes);
+        EXPECT_EQ(fileText(workFile("kept.cpp")), "old\n");
+        EXPECT_EQ(folderContents(work()), (std::vector<std::string>{"in.cpp", "kept.cpp"}));
+
+        const ProgramResult filter = run({"-s", "Default", "-", "-"}, bytes);
+        EXPECT_EQ(filter.status, 1);
+        EXPECT_EQ(filter.out, "");
+        EXPECT_EQ(filter.err, "Error: \"-\" is not a text file\n");
+    }
+}
+
+TEST_F(QuillfairCmd, HostileSchemeValuesNeitherChangeTokensNorExhaustTheRun)
+{
+    const std::string sample = "namespace n{\nclass A:public B{\npublic:\n\tint f(int x,int y){if(x){return y;}"
+                               "else{return x+y*2;}}\n};\n}\n"
+                               "int g(int a,int b,int c){return h(a,b,c)+h(c,b,a)+h(a,a,a)+h(b,b,b)+h(c,c,c);}\n"
+                               "\tint\tt[2]={1,\t2};\n";
+    const Vantle::PropertySet base = readSchemeFile(SHIPPED_SCHEMES + "/Default.qfs");
+    const auto warning = [](const std::string& key, const std::string& shown) {
+        return "Warning: scheme \"Hostile\": " + key + " holds \"" + shown +
+               "\", which is not white space; the key is ignored\n";
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void(Vantle::PropertySet&)> change;
+        std::string warnings;
+    } cases[] = {
+        {"letters between a function's name and its parameters",
+         [](Vantle::PropertySet& s) { s.setString(WS_AFTER_FN_NAME, " x "); }, warning(WS_AFTER_FN_NAME, " x ")},
+        {"a statement as indentation, a comment opener between operands",
+         [](Vantle::PropertySet& s) {
+             s.setString(INDENT_FN_CONTENT, "\t;int y;");
+             s.setString(WS_BETWEEN_EXPR_OP_OPERANDS, "/*");
+         },
+         warning(INDENT_FN_CONTENT, "\\t;int y;") + warning(WS_BETWEEN_EXPR_OP_OPERANDS, "/*")},
+        {"a control byte", [](Vantle::PropertySet& s) { s.setString(LEFT_MARGIN, std::string(1, '\x01')); },
+         warning(LEFT_MARGIN, "\\x01")},
+        {"tab size 0", [](Vantle::PropertySet& s) { s.setInt(TAB_SIZE, 0); }, ""},
+        {"tab size -5", [](Vantle::PropertySet& s) { s.setInt(TAB_SIZE, -5); }, ""},
+        {"the largest tab size, converting tabs",
+         [](Vantle::PropertySet& s) {
+             s.setInt(TAB_SIZE, 2147483647);
+             s.setInt(CONVERT_WS, 1);
+         },
+         ""},
+        {"the largest tab size, converting to tabs",
+         [](Vantle::PropertySet& s) {
+             s.setInt(TAB_SIZE, 2147483647);
+             s.setInt(CONVERT_WS, 2);
+         },
+         ""},
+        {"right margin 0", [](Vantle::PropertySet& s) { s.setInt(RIGHT_MARGIN, 0); }, ""},
+        {"right margin 1", [](Vantle::PropertySet& s) { s.setInt(RIGHT_MARGIN, 1); }, ""},
+        {"right margin 10", [](Vantle::PropertySet& s) { s.setInt(RIGHT_MARGIN, 10); }, ""},
+    };
+    for (const auto& c : cases)
+    {
+        Vantle::PropertySet hostile = base;
+        hostile.setName("Hostile");
+        c.change(hostile);
+        addSchemeFile("Hostile.qfs", schemeText(hostile), 0644);
+        const ProgramResult result = run({"-s", "Hostile", "-", "-"}, sample);
+        EXPECT_EQ(result.status, 0) << c.what;
+        EXPECT_EQ(result.err, c.warnings) << c.what;
+        EXPECT_TRUE(sameTokens(sample, result.out)) << c.what;
+    }
+}
+
+TEST_F(QuillfairCmd, ASchemeFolderThatCannotBeReadIsNamedWithTheReason)
+{
+    writeWorkFile("in.cpp", MESSY_SOURCE);
+    // A plain file where the default scheme folder's parent should be.
+    writeWorkFile("plain", "");
+    const ProgramResult underAFile =
+        run({"-s", "Default", "in.cpp", "out.cpp"}, "", {{"XDG_DATA_HOME", workFile("plain")}});
+    EXPECT_EQ(underAFile.status, 1);
+    EXPECT_EQ(underAFile.err,
+              "Error: could not open the scheme folder \"" + workFile("plain") + "/quillfair/schemes/\": Not a directory\n");
+    EXPECT_FALSE(std::filesystem::exists(workFile("out.cpp")));
+
+    // The folder named in the settings is a plain file.
+    {
+        ScopedEnvironmentVariable config("XDG_CONFIG_HOME", configHome());
+        ASSERT_EQ(openAppRegistryKey().setString(REGISTRY_PROPERTY_SET_STORE, workFile("plain")),
+                  RegistryStatus::Success);
+    }
+    const ProgramResult named = run({"-s", "Default", "in.cpp", "out.cpp"});
+    EXPECT_EQ(named.status, 1);
+    EXPECT_EQ(named.err, "Error: could not open the scheme folder \"" + workFile("plain") + "\": Not a directory\n");
+    EXPECT_FALSE(std::filesystem::exists(workFile("out.cpp")));
+}
+
+TEST_F(QuillfairCmd, ATerminatingSignalEndsTheRunAsItWouldAnyProgram)
+{
+    // The run waits for input from a FIFO that the test holds open and
+    // never writes: it is signalled while it reads.
+    const std::string fifo = workFile("input.fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    StartedProgram program(programRun({"-s", "Default", "input.fifo", "out.cpp"}));
+    // A writer that does not wait can open the FIFO once the program has
+    // opened it for reading.
+    int writer = -1;
+    while ((writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK)) < 0 && errno == ENXIO && !program.hasEnded())
+        usleep(1000);
+    ASSERT_GE(writer, 0) << "the program did not read its input";
+    kill(program.pid(), SIGTERM);
+    const ProgramResult result = program.wait();
+    close(writer);
+    EXPECT_EQ(result.signal, SIGTERM);
+    EXPECT_EQ(folderContents(work()), std::vector<std::string>{"input.fifo"});
+}
+
+TEST_F(QuillfairCmd, AFileFormattedInPlaceKeepsItsOwnerAndGroup)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    writeWorkFile("owned.cpp", MESSY_SOURCE);
+    ASSERT_EQ(chown(workFile("owned.cpp").c_str(), 4321, 8765), 0);
+    EXPECT_EQ(run({"-s", "Default", "owned.cpp", "owned.cpp"}).status, 0);
+    EXPECT_EQ(fileText(workFile("owned.cpp")), DEFAULT_LAYOUT);
+    struct stat status;
+    ASSERT_EQ(stat(workFile("owned.cpp").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 4321u);
+    EXPECT_EQ(status.st_gid, 8765u);
 }

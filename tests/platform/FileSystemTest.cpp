@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using Files = std::vector<std::string>;
@@ -71,4 +72,39 @@ TEST(FileSystem, AtomicWriteReplacesTheFileWhole)
     EXPECT_TRUE(readWholeFile(path, content));
     EXPECT_EQ(content.size(), 11u);
     EXPECT_FALSE(readWholeFile(folder.path() + "/missing", content));
+}
+
+TEST(FileSystem, AReplacedFileCanKeepItsOwner)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    TemporaryFolder folder;
+    const std::string path = folder.path() + "/owned.cpp";
+    writeTextFile(path, "old");
+    ASSERT_EQ(chown(path.c_str(), 4321, 8765), 0);
+    chmod(path.c_str(), 02755); // the set-group-id bit survives the owner change
+    const FileStatus before = fileStatus(path);
+    EXPECT_EQ(before.user, 4321u);
+    EXPECT_EQ(before.group, 8765u);
+
+    AtomicWriteOptions options;
+    options.mode = before.mode;
+    options.owner = FileOwner{before.user, before.group};
+    EXPECT_TRUE(writeFileAtomically(path, "new", options));
+    const FileStatus after = fileStatus(path);
+    EXPECT_EQ(fileText(path), "new");
+    EXPECT_EQ(after.user, 4321u);
+    EXPECT_EQ(after.group, 8765u);
+    EXPECT_EQ(after.mode, 02755u);
+}
+
+TEST(FileSystem, TellsWhyAFolderCannotBeListed)
+{
+    TemporaryFolder folder;
+    const std::string file = folder.path() + "/file";
+    writeTextFile(file, "");
+    EXPECT_EQ(folderUnreadableReason(folder.path()), "");
+    EXPECT_EQ(folderUnreadableReason(file), "Not a directory");
+    EXPECT_EQ(folderUnreadableReason(file + "/below"), "Not a directory");
+    EXPECT_EQ(folderUnreadableReason(folder.path() + "/missing"), "No such file or directory");
 }

@@ -264,6 +264,22 @@ TEST(CppFormatter, TabSizeAndConversion)
               "void f()\n{\n    if (a)\n    {\n        x = 1;\n    }\n}\n");
 }
 
+TEST(CppFormatter, ATabSizeAbove1000CountsAs1000InEveryPass)
+{
+    // A TAB converted to blanks and a line to wrap: the formatter, the
+    // streams and the line wrapper all measure with the same tab size.
+    const std::string input = "void f()\n{\n\tx = call(first, second, third);\n}\n";
+    const auto scheme = [](int tabSize) {
+        return schemeOf({ws(INDENT_FN_CONTENT, "\t"), number(TAB_SIZE, tabSize), number(CONVERT_WS, 1),
+                         flag(LINE_WRAP, true), number(RIGHT_MARGIN, 1020)});
+    };
+    const std::string at1000 = formatted(input, scheme(1000));
+    EXPECT_EQ(at1000.find('\t'), std::string::npos);
+    EXPECT_NE(at1000, formatted(input, scheme(999)));
+    for (const int tabSize : {1001, 2147483647})
+        EXPECT_EQ(formatted(input, scheme(tabSize)), at1000) << tabSize;
+}
+
 TEST(CppFormatter, ProtectedRegionInsideABodyPassesByteForByte)
 {
     const std::string region = "// QF-FORMAT-OFF\n"

@@ -86,6 +86,11 @@ TEST(ITextDocStream, OutOfRangeArgumentsAreRaised)
     EXPECT_EQ(in.tabSize(), 1);
     in.setTabSize(4);
     EXPECT_EQ(in.tabSize(), 4);
+    // A huge tab size would turn one TAB into millions of blanks.
+    in.setTabSize(1001);
+    EXPECT_EQ(in.tabSize(), 1000);
+    in.setTabSize(2147483647);
+    EXPECT_EQ(in.tabSize(), 1000);
 }
 
 TEST(ITextDocStream, UnknownModeIsRefusedAtConstruction)

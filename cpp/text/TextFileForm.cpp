@@ -1,0 +1,56 @@
+#include "TextFileForm.h"
+
+#include <algorithm>
+
+namespace Pellam {
+
+LineEnd dominantLineEnd(const std::string& text)
+{
+    std::size_t lf = 0;
+    std::size_t crLf = 0;
+    std::size_t cr = 0;
+    for (std::string::size_type i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == '\n')
+            ++lf;
+        else if (text[i] == '\r')
+        {
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+            {
+                ++crLf;
+                ++i;
+            }
+            else
+                ++cr;
+        }
+    }
+    if (lf >= crLf && lf >= cr)
+        return LineEnd::lf;
+    return crLf >= cr ? LineEnd::crLf : LineEnd::cr;
+}
+
+std::string withLineEnd(const std::string& text, LineEnd lineEnd)
+{
+    if (lineEnd == LineEnd::lf)
+        return text;
+    std::string result;
+    const std::size_t lineCount = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    result.reserve(text.size() + (lineEnd == LineEnd::crLf ? lineCount : 0));
+    for (const char c : text)
+    {
+        if (c != '\n')
+            result += c;
+        else if (lineEnd == LineEnd::crLf)
+            result += "\r\n";
+        else
+            result += '\r';
+    }
+    return result;
+}
+
+bool isBinaryText(const std::string& bytes)
+{
+    return bytes.find('\0') != std::string::npos;
+}
+
+} // namespace Pellam
