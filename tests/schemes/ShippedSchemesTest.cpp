@@ -11,6 +11,7 @@
 #include "VantleConstants.h"
 #include "Vantle_PropertySet.h"
 #include "support/FormatRun.h"
+#include "support/SampleCorpus.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +25,6 @@
 namespace {
 
 const std::string SCHEME_FOLDER = std::string(QF_DATA_DIR) + "/schemes";
-const std::string SAMPLE_FOLDER = std::string(QF_DATA_DIR) + "/samples";
-
-std::string fileContents(const std::string& path)
-{
-    std::string text;
-    EXPECT_TRUE(readWholeFile(path, text)) << path;
-    return text;
-}
 
 Vantle::PropertySet readScheme(const std::string& fileName)
 {
@@ -71,20 +64,6 @@ std::vector<std::pair<std::string, char>> expectedKeys()
     return keys;
 }
 
-struct Sample
-{
-    std::string name;
-    std::string text;
-};
-
-std::vector<Sample> samples()
-{
-    std::vector<Sample> result;
-    for (const std::string& name : listFiles(SAMPLE_FOLDER, ".cpp"))
-        result.push_back({name, fileContents(SAMPLE_FOLDER + "/" + name)});
-    return result;
-}
-
 // The text with the white space at the start of every line removed and every
 // other run of blanks and TABs made one blank: the layout of the input is
 // gone, so the schemes lay out every line themselves.
@@ -112,7 +91,7 @@ TEST(ShippedSchemes, AtLeastDefaultAndTwoMore)
     const std::vector<std::string> files = schemeFiles();
     EXPECT_GE(files.size(), 3u);
     EXPECT_NE(std::find(files.begin(), files.end(), "Default.qfs"), files.end());
-    EXPECT_GE(samples().size(), 2u);
+    EXPECT_GE(sampleCorpus().size(), 2u);
 }
 
 TEST(ShippedSchemes, EachIsCurrentNamedAfterItsFileAndSetsEveryKeyOnce)
@@ -148,7 +127,7 @@ TEST(ShippedSchemes, FormatTheSamplesKeepingEveryTokenAndAgainWithoutChange)
     for (const std::string& file : schemeFiles())
     {
         const Vantle::PropertySet scheme = readScheme(file);
-        for (const Sample& sample : samples())
+        for (const CorpusFile& sample : sampleCorpus())
         {
             SCOPED_TRACE(file + " on " + sample.name);
             // formatted fails the test when the run fails or a token is
@@ -164,7 +143,7 @@ TEST(ShippedSchemes, FormatTheSamplesStrippedOfTheirLayoutAndAgainWithoutChange)
     for (const std::string& file : schemeFiles())
     {
         const Vantle::PropertySet scheme = readScheme(file);
-        for (const Sample& sample : samples())
+        for (const CorpusFile& sample : sampleCorpus())
         {
             SCOPED_TRACE(file + " on " + sample.name + " without its layout");
             const std::string once = formatted(mangled(sample.text), scheme);

@@ -6,55 +6,20 @@
 
 #include "Cpp_Lexer.h"
 #include "Cpp_TokenKind.h"
-#include "FileSystem.h"
 #include "ProtectedRegions.h"
-#include "VantleConstants.h"
 #include "Vantle_PropertySet.h"
 #include "support/FormatRun.h"
+#include "support/SampleCorpus.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 namespace {
-
-const std::string SCHEME_FOLDER = std::string(QF_DATA_DIR) + "/schemes";
-const std::string SAMPLE_FOLDER = std::string(QF_DATA_DIR) + "/samples";
-
-struct CorpusFile
-{
-    std::string name;
-    std::string text;
-};
-
-const std::vector<CorpusFile>& corpus()
-{
-    static const std::vector<CorpusFile> files = [] {
-        std::vector<CorpusFile> result;
-        for (const std::string& name : listFiles(SAMPLE_FOLDER, ".cpp"))
-        {
-            std::string text;
-            EXPECT_TRUE(readWholeFile(SAMPLE_FOLDER + "/" + name, text)) << name;
-            result.push_back({name, text});
-        }
-        return result;
-    }();
-    return files;
-}
-
-Vantle::PropertySet builtInScheme(const std::string& name, bool lineWrap)
-{
-    std::ifstream in(SCHEME_FOLDER + "/" + name + ".qfs", std::ios::binary);
-    Vantle::PropertySet scheme;
-    scheme.read(in);
-    EXPECT_FALSE(in.fail()) << name;
-    return withEntries(scheme, {flag(LINE_WRAP, lineWrap)});
-}
 
 // The text as the engine reads it: CR LF and lone CR become LF.
 std::string withLineFeeds(const std::string& text)
@@ -181,15 +146,15 @@ std::vector<std::string> protectedRegionTexts(const std::string& text)
     return ::testing::AssertionSuccess();
 }
 
-class CorpusInvariant : public ::testing::TestWithParam<std::tuple<const char*, bool>>
+class CorpusInvariant : public ::testing::TestWithParam<std::tuple<std::string, bool>>
 {
 };
 
 TEST_P(CorpusInvariant, KeepsTokensLineEndsAndRegionsAndFormatsItsOutputUnchanged)
 {
     const Vantle::PropertySet scheme = builtInScheme(std::get<0>(GetParam()), std::get<1>(GetParam()));
-    ASSERT_GE(corpus().size(), 10u);
-    for (const CorpusFile& file : corpus())
+    ASSERT_GE(sampleCorpus().size(), 10u);
+    for (const CorpusFile& file : sampleCorpus())
     {
         SCOPED_TRACE(file.name);
         // formatted fails the test when the run fails or a token is lost,
@@ -202,10 +167,10 @@ TEST_P(CorpusInvariant, KeepsTokensLineEndsAndRegionsAndFormatsItsOutputUnchange
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltInSchemes, CorpusInvariant,
-                         ::testing::Combine(::testing::Values("Default", "Stroustrup", "Attached"),
+                         ::testing::Combine(::testing::ValuesIn(builtInSchemeNames()),
                                             ::testing::Bool()),
                          [](const ::testing::TestParamInfo<CorpusInvariant::ParamType>& info) {
-                             return std::string(std::get<0>(info.param))
+                             return std::get<0>(info.param)
                                     + (std::get<1>(info.param) ? "Wrapped" : "Unwrapped");
                          });
 
@@ -214,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(BuiltInSchemes, CorpusInvariant,
 TEST(CorpusInvariant, EveryCorpusRegionIsFoundAndTheCorpusHasSome)
 {
     std::size_t regions = 0;
-    for (const CorpusFile& file : corpus())
+    for (const CorpusFile& file : sampleCorpus())
         regions += protectedRegionTexts(withLineFeeds(file.text)).size();
     EXPECT_GE(regions, 8u);
 
