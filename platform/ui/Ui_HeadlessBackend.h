@@ -111,9 +111,16 @@ private:
             folderChooser,
             modal,
         };
+        Answer(Kind kind, const std::string& text, int templateId = 0)
+            : kind(kind), text(text), templateId(templateId)
+        {
+        }
+
         Kind kind;
-        // The message text, or the dialog's caption.
+        // The message text, or the dialog's caption and template id.
         std::string text;
+        int templateId;
+        // The message box's answer.
         int value = 0;
         std::vector<std::string> paths;
         std::optional<std::string> folder;
@@ -124,7 +131,9 @@ private:
     // naming what was asked.
     std::optional<Answer> takeAnswer(Answer::Kind kind, const std::string& asked, int templateId = 0);
     void fail(const std::string& failure) const;
-    HeadlessWindowPeer& usableControl(Window& window, int id) const;
+    // The window's peer when the control can be used; else null after a
+    // failure naming the control.
+    HeadlessWindowPeer* usableControl(Window& window, int id) const;
     static std::string describe(const Answer& answer);
 
     FailureHandler onFailure;

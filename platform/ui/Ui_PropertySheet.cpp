@@ -59,14 +59,6 @@ bool PropertySheet::Create(Window* parent)
     return SetActivePage(start);
 }
 
-void PropertySheet::DestroyWindow()
-{
-    // The pages' windows are children of the sheet's.
-    for (PropertyPage* page : pages)
-        page->DestroyWindow();
-    Window::DestroyWindow();
-}
-
 bool PropertySheet::SetActivePage(int index)
 {
     if (index < 0 || index >= GetPageCount())

@@ -29,7 +29,6 @@ public:
     // constructor's parent), with a tab per page, and activates the page
     // chosen at construction. False when the window could not be made.
     bool Create(Window* parent = nullptr);
-    void DestroyWindow() override;
 
     // Leaves the active page (its OnKillActive; false when it refuses, and
     // the page stays active), makes the new page's window at its first

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Ui
 {
@@ -32,8 +33,9 @@ public:
 
     // Whether the native window exists.
     bool IsWindow() const { return peer_ != nullptr; }
-    // Destroys the native window (the object stays).
-    virtual void DestroyWindow();
+    // Destroys the native window and those of its child windows (the
+    // objects stay).
+    void DestroyWindow();
     Window* GetParent() const { return parent; }
 
     std::string GetWindowText() const;
@@ -87,7 +89,8 @@ protected:
     // A notification without handler; the base does nothing.
     virtual void OnUnhandledNotification(int controlId, Notification notification);
 
-    // The parent of a window made later than the object (Create).
+    // The parent of a window made later than the object (Create), set
+    // before its native window is made.
     void setParentWindow(Window* window) { parent = window; }
     // The parent's native window, null for none.
     WindowPeer* parentPeer() const { return parent != nullptr ? parent->peer() : nullptr; }
@@ -97,6 +100,10 @@ protected:
 private:
     Window* parent;
     std::unique_ptr<WindowPeer> peer_;
+    // The windows made with this one as parent whose native windows exist:
+    // destroying this window destroys theirs first.
+    std::vector<Window*> children;
+    bool listedWithParent = false;
     int exchangeDepth = 0;
     std::map<std::pair<int, Notification>, std::function<void()>> handlers;
     std::map<int, std::function<void(CommandUI&)>> updateHandlers;
