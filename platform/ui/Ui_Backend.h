@@ -61,6 +61,13 @@ public:
     // The chosen folder; nothing when cancelled.
     virtual std::optional<std::string> chooseFolder(const FolderChooser& chooser) = 0;
 
+    // A What's-This popup showing text at a screen point; false when it
+    // cannot be shown.
+    virtual bool showHelpPopup(const std::string& text, const Point& at) = 0;
+    // Opens a help page (an HTML file) in the desktop's browser; false when
+    // no browser opened it.
+    virtual bool openHelpPage(const std::string& path) = 0;
+
     // Dispatches every event that is waiting, then returns.
     virtual void pumpMessages() = 0;
 };

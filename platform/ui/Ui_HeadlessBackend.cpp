@@ -226,6 +226,20 @@ std::optional<std::string> HeadlessBackend::chooseFolder(const FolderChooser& ch
     return answer->folder;
 }
 
+bool HeadlessBackend::showHelpPopup(const std::string& text, const Point& at)
+{
+    help.push_back(ShownHelp{true, text, at});
+    return true;
+}
+
+bool HeadlessBackend::openHelpPage(const std::string& path)
+{
+    if (!browserAvailable)
+        return false;
+    help.push_back(ShownHelp{false, path, Point{}});
+    return true;
+}
+
 void HeadlessBackend::pumpMessages()
 {
     // Nothing waits: a test's actions run at once.

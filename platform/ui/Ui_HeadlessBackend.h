@@ -62,6 +62,18 @@ public:
     };
     const std::vector<ShownMessage>& shownMessages() const { return shown; }
 
+    // The help shown so far, in order: popups with their text and point,
+    // pages with their path.
+    struct ShownHelp
+    {
+        bool popup;
+        std::string text;
+        Point at;
+    };
+    const std::vector<ShownHelp>& shownHelp() const { return help; }
+    // Whether a browser opens help pages (it does until told otherwise).
+    void setBrowserAvailable(bool available) { browserAvailable = available; }
+
     // What the user does. Acting on a control that is missing, disabled or
     // hidden is a failure.
     // Focuses the edit, sets its text and notifies editChange.
@@ -99,6 +111,8 @@ public:
                    MessageIcon icon) override;
     std::vector<std::string> chooseFiles(const FileChooser& chooser) override;
     std::optional<std::string> chooseFolder(const FolderChooser& chooser) override;
+    bool showHelpPopup(const std::string& text, const Point& at) override;
+    bool openHelpPage(const std::string& path) override;
     void pumpMessages() override;
 
 private:
@@ -139,6 +153,8 @@ private:
     FailureHandler onFailure;
     std::deque<Answer> script;
     std::vector<ShownMessage> shown;
+    std::vector<ShownHelp> help;
+    bool browserAvailable = true;
     // The result given to endModal, per running modal dialog.
     std::vector<std::pair<Window*, std::optional<int>>> modalStack;
 };

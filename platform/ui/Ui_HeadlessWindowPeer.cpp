@@ -105,7 +105,10 @@ Rect HeadlessWindowPeer::screenToClient(const Rect& screen) const
 
 void HeadlessWindowPeer::moveWindow(const Rect& placement)
 {
+    const Rect before = placement_;
     placement_ = placement;
+    if (placement.Width() != before.Width() || placement.Height() != before.Height())
+        owner_.dispatchSize(placement.Width(), placement.Height());
 }
 
 void HeadlessWindowPeer::showWindow(bool show)

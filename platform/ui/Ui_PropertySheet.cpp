@@ -125,6 +125,11 @@ void PropertySheet::MoveTabControl(const Rect& placement)
     sheetPeer()->moveTabControl(placement);
 }
 
+bool PropertySheet::OnHelpInfo(const HelpInfo& info)
+{
+    return GetParent() != nullptr && GetParent()->dispatchHelp(info);
+}
+
 SheetPeer* PropertySheet::sheetPeer() const
 {
     return dynamic_cast<SheetPeer*>(&nativeWindow());

@@ -52,6 +52,10 @@ public:
 
     SheetPeer* sheetPeer() const;
 
+    // The sheet has no help of its own: a request for it (its tabs) goes to
+    // its parent.
+    bool OnHelpInfo(const HelpInfo& info) override;
+
 private:
     friend class PropertyPage;
     void removePage(PropertyPage* page);

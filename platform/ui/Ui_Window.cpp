@@ -158,6 +158,26 @@ void Window::OnUnhandledNotification(int, Notification)
 {
 }
 
+void Window::OnSize(int, int)
+{
+}
+
+void Window::dispatchSize(int width, int height)
+{
+    OnSize(width, height);
+}
+
+std::vector<int> Window::controlIds() const
+{
+    return nativeWindow().controlIds();
+}
+
+Control Window::CreateControl(const ControlTemplate& control, const Rect& placement)
+{
+    nativeWindow().addControl(control, placement);
+    return GetDlgItem(control.id);
+}
+
 void Window::attachPeer(std::unique_ptr<WindowPeer> peer)
 {
     peer_ = std::move(peer);

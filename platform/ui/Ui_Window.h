@@ -53,6 +53,11 @@ public:
     void CenterWindow();
 
     Control GetDlgItem(int id) const { return Control(*this, id); }
+    // The ids of the window's controls in z-order (which is the tab order).
+    std::vector<int> controlIds() const;
+    // Adds a control to the window after its template's (a progress bar
+    // over a status bar pane, say), placed in client pixels.
+    Control CreateControl(const ControlTemplate& control, const Rect& placement);
 
     // Loads the controls from the members (false) or saves and validates
     // them into the members (true). False when a validation failed: the
@@ -71,6 +76,8 @@ public:
     // (OnUnhandledNotification); nothing while the window exchanges data.
     void dispatchNotification(int controlId, Notification notification);
     bool dispatchHelp(const HelpInfo& info);
+    // The client area changed size.
+    void dispatchSize(int width, int height);
     // Runs the update handler of ui's id; false when there is none.
     bool updateCommandUI(CommandUI& ui) const;
 
@@ -88,6 +95,8 @@ protected:
 
     // A notification without handler; the base does nothing.
     virtual void OnUnhandledNotification(int controlId, Notification notification);
+    // The client area's new size; the base does nothing.
+    virtual void OnSize(int width, int height);
 
     // The parent of a window made later than the object (Create), set
     // before its native window is made.

@@ -16,6 +16,8 @@ public:
         onCommand(777, [this] { ++commands; });
     }
 
+    void OnSize(int width, int height) override { sizes.push_back(std::to_string(width) + "x" + std::to_string(height)); }
+
     bool OnHelpInfo(const Ui::HelpInfo& info) override
     {
         requests.push_back(info);
@@ -23,6 +25,7 @@ public:
     }
 
     std::vector<Ui::HelpInfo> requests;
+    std::vector<std::string> sizes;
     int commands = 0;
 };
 
@@ -93,6 +96,14 @@ TEST_F(DialogTest, AHelpRequestCarriesTheControlsHelpIdAndRectangle)
     EXPECT_EQ(order.requests[1].helpId, 0u);
 }
 
+TEST_F(DialogTest, ResizingTheWindowTellsItsNewSize)
+{
+    const Ui::Rect placed = order.GetWindowRect();
+    order.MoveWindow(Ui::rectOf(placed.left + 5, placed.top, placed.Width(), placed.Height()));
+    order.MoveWindow(Ui::rectOf(placed.left, placed.top, 400, 300));
+    EXPECT_EQ(order.sizes, std::vector<std::string>{"400x300"});
+}
+
 TEST_F(DialogTest, AMenuCommandReachesItsHandler)
 {
     ui.command(order, 777);
@@ -143,9 +154,8 @@ TEST_F(DialogTest, FindStringExactSearchesAfterTheStartAndRoundWithoutRegardToCa
 
 TEST_F(DialogTest, AProgressBarStepPastTheTopWrapsToTheBottom)
 {
-    Ui::ControlTemplate bar{357, Ui::ControlKind::progressBar, "", 0, 0, {}};
-    order.peer()->addControl(bar, Ui::rectOf(10, 150, 200, 12));
-    Ui::Control progress = order.GetDlgItem(357);
+    Ui::Control progress =
+        order.CreateControl({357, Ui::ControlKind::progressBar, "", 0, 0, {}}, Ui::rectOf(10, 150, 200, 12));
     progress.SetRange(0, 5);
     progress.SetStep(1);
     std::vector<int> positions;

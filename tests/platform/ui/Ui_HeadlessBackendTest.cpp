@@ -2,6 +2,7 @@
 #include "OrderDialog.h"
 
 #include "Ui_Dialog.h"
+#include "Ui_HelpDisplay.h"
 #include "Ui_Ids.h"
 #include "Ui_Prompter.h"
 
@@ -103,6 +104,20 @@ TEST_F(HeadlessBackendTest, ActingOnADisabledOrMissingControlFails)
     ui.click(order, 999);
     EXPECT_EQ(order.GetDlgItem(giftCheck).GetCheck(), 0);
     EXPECT_THAT(takeFailures(), ElementsAre(HasSubstr("control 102 is disabled"), HasSubstr("control 999 does not exist")));
+}
+
+TEST_F(HeadlessBackendTest, HelpShownIsRecordedAndAMissingBrowserReported)
+{
+    EXPECT_TRUE(Ui::HelpDisplay::showPopup("Counts the widgets.", Ui::Point{40, 50}));
+    EXPECT_TRUE(Ui::HelpDisplay::openPage("/help/widgets.htm"));
+    ui.setBrowserAvailable(false);
+    EXPECT_FALSE(Ui::HelpDisplay::openPage("/help/gadgets.htm"));
+    ASSERT_EQ(ui.shownHelp().size(), 2u);
+    EXPECT_TRUE(ui.shownHelp()[0].popup);
+    EXPECT_EQ(ui.shownHelp()[0].text, "Counts the widgets.");
+    EXPECT_EQ(ui.shownHelp()[0].at.y, 50);
+    EXPECT_FALSE(ui.shownHelp()[1].popup);
+    EXPECT_EQ(ui.shownHelp()[1].text, "/help/widgets.htm");
 }
 
 } // namespace

@@ -15,7 +15,22 @@ namespace
 constexpr int frameId = 30;
 constexpr int amountEdit = 40;
 
-// A dialog with a frame that marks the place of its sheet.
+// A dialog with a frame that marks the place of its sheet, answering help
+// requests.
+class Host : public Ui::Dialog
+{
+public:
+    using Dialog::Dialog;
+
+    bool OnHelpInfo(const Ui::HelpInfo& info) override
+    {
+        helpFor.push_back(info.controlId);
+        return true;
+    }
+
+    std::vector<int> helpFor;
+};
+
 Ui::DialogTemplate hostTemplate()
 {
     Ui::DialogTemplate host;
@@ -81,7 +96,7 @@ protected:
     }
 
     std::vector<std::string> log;
-    Ui::Dialog host{hostTemplate()};
+    Host host{hostTemplate()};
     Ui::PropertySheet sheet{"Options", nullptr};
     CountingPage first{601, "First", log};
     CountingPage second{602, "Second", log};
@@ -138,6 +153,14 @@ TEST_F(PropertySheetTest, APageDestroyedBeforeItsSheetLeavesIt)
     EXPECT_EQ(sheet.GetPageCount(), 2);
     EXPECT_EQ(sheet.GetActivePage(), nullptr);
     EXPECT_TRUE(ui.clickTab(sheet, 1));
+}
+
+TEST_F(PropertySheetTest, AHelpRequestOfTheSheetGoesToItsParent)
+{
+    Ui::HelpInfo request;
+    request.controlId = 12;
+    EXPECT_TRUE(sheet.dispatchHelp(request));
+    EXPECT_EQ(host.helpFor, std::vector<int>{12});
 }
 
 TEST_F(PropertySheetTest, DestroyingTheHostDestroysTheSheetAndItsPages)
