@@ -32,7 +32,8 @@ enum class WindowRole
 // backend at start (setBackend); the dialogs never know which. A backend
 // makes the windows, runs modal loops, asks the user, and reports what the
 // user does to the owning Window (Window::dispatchNotification,
-// Window::dispatchHelp, PropertySheet::SetActivePage).
+// Window::dispatchHelp, Window::dispatchSize, PropertySheet::SetActivePage)
+// and runs runIdleUpdates when its event queue runs dry.
 class QF_UI_API Backend
 {
 public:

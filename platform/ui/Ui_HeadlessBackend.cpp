@@ -269,7 +269,7 @@ void HeadlessBackend::type(Window& window, int id, const std::string& text)
     if (peer == nullptr)
         return;
     const ControlTemplate& info = *peer->findControl(id);
-    if (info.kind != ControlKind::edit || peer->findControl(id)->has(readOnly))
+    if (info.kind != ControlKind::edit || peer->isReadOnly(id))
     {
         fail("control " + std::to_string(id) + " takes no typing");
         return;

@@ -72,6 +72,11 @@ int HeadlessWindowPeer::tabStops(int id) const
     return control(id).tabStops;
 }
 
+bool HeadlessWindowPeer::isReadOnly(int id) const
+{
+    return control(id).readOnly;
+}
+
 std::string HeadlessWindowPeer::caption() const
 {
     return caption_;

@@ -24,6 +24,7 @@ public:
 
     Window& owner() const { return owner_; }
     int tabStops(int id) const;
+    bool isReadOnly(int id) const;
 
     std::string caption() const override;
     void setCaption(const std::string& text) override;

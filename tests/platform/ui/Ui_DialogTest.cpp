@@ -72,6 +72,25 @@ TEST_F(DialogTest, OkStaysOpenWhileTheSaveFails)
     EXPECT_EQ(modal.quantity, 3);
 }
 
+// A dialog that gives up while it opens.
+class RefusingOrder : public OrderDialog
+{
+public:
+    bool OnInitDialog() override
+    {
+        OrderDialog::OnInitDialog();
+        EndDialog(Ui::IDCANCEL);
+        return true;
+    }
+};
+
+TEST_F(DialogTest, EndDialogWhileOpeningEndsTheModalRunBeforeItStarts)
+{
+    RefusingOrder refusing;
+    EXPECT_EQ(refusing.DoModal(), Ui::IDCANCEL);
+    EXPECT_FALSE(refusing.IsWindow());
+}
+
 TEST_F(DialogTest, EndDialogHidesAModelessDialog)
 {
     order.EndDialog(Ui::IDOK);
