@@ -10,6 +10,8 @@
 #include "Ui_PropertySheet.h"
 #include "Ui_RadioGroup.h"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace Ui
@@ -274,8 +276,13 @@ void HeadlessBackend::type(Window& window, int id, const std::string& text)
         fail("control " + std::to_string(id) + " takes no typing");
         return;
     }
+    std::string typed = text;
+    if (info.has(digitsOnly))
+        typed.erase(std::remove_if(typed.begin(), typed.end(),
+                                   [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); }),
+                    typed.end());
     peer->setFocus(id);
-    peer->setText(id, text);
+    peer->setText(id, typed);
 }
 
 void HeadlessBackend::click(Window& window, int id)

@@ -76,7 +76,9 @@ public:
 
     // What the user does. Acting on a control that is missing, disabled or
     // hidden is a failure.
-    // Focuses the edit, sets its text and notifies editChange.
+    // Focuses the edit, sets its text and notifies editChange. A
+    // digits-only edit takes only the digits, as the native one refuses
+    // other keys.
     void type(Window& window, int id, const std::string& text);
     // A check box toggles, a radio button becomes the checked one of its
     // group; then the window gets the click.

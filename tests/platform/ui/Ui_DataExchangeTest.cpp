@@ -153,9 +153,10 @@ TEST_F(DataExchangeTest, LoadingNotifiesNoHandlerButTheUserDoes)
     order.UpdateData(false);
     EXPECT_EQ(order.quantityChanges, 0);
 
-    ui.type(order, quantityEdit, "9");
+    ui.type(order, quantityEdit, "9 boxes");
     ui.select(order, colourList, "Blue");
     EXPECT_EQ(order.quantityChanges, 1);
+    EXPECT_EQ(order.GetDlgItem(quantityEdit).GetWindowText(), "9");
     EXPECT_EQ(order.colourChanges, 1);
     // Code that sets an edit's text outside an exchange notifies, as the
     // native edit does.

@@ -130,7 +130,7 @@ TEST_F(PropertySheetTest, EveryActivationButTheFirstReloadsThePage)
 
 TEST_F(PropertySheetTest, APageWhoseSaveFailsCannotBeLeft)
 {
-    ui.type(first, amountEdit, "many");
+    ui.type(first, amountEdit, "");
     ui.answerMessageBox("Please enter an integer.", Ui::IDOK);
 
     EXPECT_FALSE(ui.clickTab(sheet, 1));
