@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace Ui
+{
+
+// A font by face name and size in points; the backend finds the nearest
+// font it has.
+struct Font
+{
+    std::string face;
+    int points = 0;
+
+    bool operator==(const Font& other) const { return face == other.face && points == other.points; }
+};
+
+// The desktop's default GUI font: every dialog template uses it and its
+// dialog units come from it.
+inline Font defaultDialogFont()
+{
+    return Font{"MS Sans Serif", 8};
+}
+
+} // namespace Ui

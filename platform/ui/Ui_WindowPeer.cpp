@@ -1,0 +1,8 @@
+#include "Ui_WindowPeer.h"
+
+namespace Ui
+{
+
+WindowPeer::~WindowPeer() = default;
+
+} // namespace Ui
