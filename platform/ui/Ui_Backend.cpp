@@ -14,6 +14,20 @@ Backend* selectedBackend = nullptr;
 
 Backend::~Backend() = default;
 
+bool Backend::launchBrowser(const std::string&)
+{
+    return false;
+}
+
+bool Backend::hasHelpPopups() const
+{
+    return false;
+}
+
+void Backend::showHelpPopup(const std::string&, const Point&)
+{
+}
+
 void setBackend(Backend* backend)
 {
     selectedBackend = backend;

@@ -63,6 +63,16 @@ public:
 
     // Dispatches every event that is waiting, then returns.
     virtual void pumpMessages() = 0;
+
+    // Help, standing in for the platform's help viewer and What's-This
+    // popup. Opens the local file (a help page) with the desktop's browser;
+    // false when no browser could be started. The base has no browser.
+    virtual bool launchBrowser(const std::string& path);
+    // Whether What's-This popups can be shown; the base has none.
+    virtual bool hasHelpPopups() const;
+    // Shows text in a What's-This popup at the screen point; only called
+    // when hasHelpPopups says so.
+    virtual void showHelpPopup(const std::string& text, const Point& at);
 };
 
 // Selects the backend for the rest of the run (null: none). The backend is
