@@ -4,6 +4,7 @@
 #include "HelpFolder.h"
 #include "StringUtil.h"
 #include "Ui_Backend.h"
+#include "Ui_HelpDisplay.h"
 #include "Ui_Prompter.h"
 #include "VantleMessages.h"
 
@@ -84,5 +85,5 @@ void ContextHelpPopup::show(std::uint32_t id, const std::string& helpFile, int x
     std::optional<std::string> text;
     if (id != 0)
         text = lookUp(table, id);
-    Ui::backend().showHelpPopup(text ? *text : MSG_NO_HELP_AVAILABLE, Ui::Point{x, y});
+    Ui::HelpDisplay::showPopup(text ? *text : MSG_NO_HELP_AVAILABLE, Ui::Point{x, y});
 }

@@ -3,7 +3,7 @@
 #include "FileSystem.h"
 #include "HelpFolder.h"
 #include "StringUtil.h"
-#include "Ui_Backend.h"
+#include "Ui_HelpDisplay.h"
 #include "Ui_Prompter.h"
 #include "VantleMessages.h"
 
@@ -28,6 +28,6 @@ std::string helpTopicPage(const std::string& helpPath)
 void showHelpTopic(const std::string& helpPath)
 {
     const std::string page = helpTopicPage(helpPath);
-    if (!fileStatus(page).regularFile || !Ui::backend().launchBrowser(page))
+    if (!fileStatus(page).regularFile || !Ui::HelpDisplay::openPage(page))
         Ui::Prompter::messageBox(formatString(MSG_HELP_NOT_SHOWN.c_str(), page.c_str()));
 }

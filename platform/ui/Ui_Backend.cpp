@@ -14,18 +14,9 @@ Backend* selectedBackend = nullptr;
 
 Backend::~Backend() = default;
 
-bool Backend::launchBrowser(const std::string&)
-{
-    return false;
-}
-
 bool Backend::hasHelpPopups() const
 {
-    return false;
-}
-
-void Backend::showHelpPopup(const std::string&, const Point&)
-{
+    return true;
 }
 
 void setBackend(Backend* backend)

@@ -32,7 +32,8 @@ enum class WindowRole
 // backend at start (setBackend); the dialogs never know which. A backend
 // makes the windows, runs modal loops, asks the user, and reports what the
 // user does to the owning Window (Window::dispatchNotification,
-// Window::dispatchHelp, PropertySheet::SetActivePage).
+// Window::dispatchHelp, Window::dispatchSize, PropertySheet::SetActivePage)
+// and runs runIdleUpdates when its event queue runs dry.
 class QF_UI_API Backend
 {
 public:
@@ -61,18 +62,19 @@ public:
     // The chosen folder; nothing when cancelled.
     virtual std::optional<std::string> chooseFolder(const FolderChooser& chooser) = 0;
 
+    // A What's-This popup showing text at a screen point; false when it
+    // cannot be shown.
+    virtual bool showHelpPopup(const std::string& text, const Point& at) = 0;
+    // Whether the backend can show What's-This popups at all (the stand-in
+    // for making the platform's popup component, which can fail); true
+    // unless a backend says otherwise.
+    virtual bool hasHelpPopups() const;
+    // Opens a help page (an HTML file) in the desktop's browser; false when
+    // no browser opened it.
+    virtual bool openHelpPage(const std::string& path) = 0;
+
     // Dispatches every event that is waiting, then returns.
     virtual void pumpMessages() = 0;
-
-    // Help, standing in for the platform's help viewer and What's-This
-    // popup. Opens the local file (a help page) with the desktop's browser;
-    // false when no browser could be started. The base has no browser.
-    virtual bool launchBrowser(const std::string& path);
-    // Whether What's-This popups can be shown; the base has none.
-    virtual bool hasHelpPopups() const;
-    // Shows text in a What's-This popup at the screen point; only called
-    // when hasHelpPopups says so.
-    virtual void showHelpPopup(const std::string& text, const Point& at);
 };
 
 // Selects the backend for the rest of the run (null: none). The backend is
