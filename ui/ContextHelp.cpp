@@ -1,6 +1,5 @@
 #include "ContextHelp.h"
 
-#include "AppSettings.h"
 #include "ContextHelpPopup.h"
 
 #include <algorithm>
@@ -30,7 +29,7 @@ std::uint32_t remapSharedHelpId(std::uint32_t id, std::uint32_t helpContextBase)
 }
 
 bool answerHelpInfo(const Ui::HelpInfo& info, HelpInfoVariant variant, const std::function<void()>& helpAction,
-                    std::uint32_t helpContextBase)
+                    std::uint32_t helpContextBase, const std::string& contextHelpFile)
 {
     if (info.contextType != Ui::HelpInfo::ContextType::window)
         return true;
@@ -49,7 +48,7 @@ bool answerHelpInfo(const Ui::HelpInfo& info, HelpInfoVariant variant, const std
         return true;
     }
     const Ui::Rect& rect = *info.itemRect;
-    popup->show(id, getContextHelpFilePath(), rect.left + rect.Width() / 4, rect.top + rect.Height() / 4);
+    popup->show(id, contextHelpFile, rect.left + rect.Width() / 4, rect.top + rect.Height() / 4);
     return true;
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "AppSettings.h"
 #include "Ui_HelpInfo.h"
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 // The help request routine (OnHelpInfo) that every dialog and scheme page
 // runs: a request for a control shows its What's-This text in the
 // context-help popup (ContextHelpPopup) at a quarter of the control's
-// width and height, with the context-help table of getContextHelpFilePath.
-// The dialogs differ only in what a control without a context id (0) gets.
+// width and height. The dialogs differ only in what a control without a
+// context id (0) gets.
 namespace VantleUI
 {
 
@@ -32,9 +34,11 @@ enum class HelpInfoVariant
 // control's rectangle cannot be read (nothing is shown); true otherwise.
 // helpAction runs for id 0 in the two variants that have one; a scheme
 // page passes its helpContextBase, which remaps the ids of the controls
-// that several pages share (remapSharedHelpId) before the test for 0.
+// that several pages share (remapSharedHelpId) before the test for 0. The
+// popup reads the table of contextHelpFile, the module's own.
 bool answerHelpInfo(const Ui::HelpInfo& info, HelpInfoVariant variant, const std::function<void()>& helpAction = {},
-                    std::uint32_t helpContextBase = 0);
+                    std::uint32_t helpContextBase = 0,
+                    const std::string& contextHelpFile = getContextHelpFilePath());
 
 // The help context id of a control that several scheme pages share (those
 // of the Classes and Control Statements pages' templates) on the page of
