@@ -22,17 +22,18 @@ std::optional<std::uint32_t> lineId(const std::string& line, std::string::size_t
     if (line.compare(0, 2, "0x") == 0 || line.compare(0, 2, "0X") == 0)
         pos = 2;
     const std::string::size_type digitsStart = pos;
-    std::uint64_t value = 0;
+    std::uint32_t value = 0;
     while (pos < line.size() && std::isxdigit(static_cast<unsigned char>(line[pos])) && pos - digitsStart < 8)
     {
         const unsigned char digit = static_cast<unsigned char>(line[pos]);
-        value = value * 16 + static_cast<std::uint64_t>(std::isdigit(digit) ? digit - '0' : std::tolower(digit) - 'a' + 10);
+        const int digitValue = std::isdigit(digit) ? digit - '0' : std::tolower(digit) - 'a' + 10;
+        value = value * 16 + static_cast<std::uint32_t>(digitValue);
         ++pos;
     }
     if (pos == digitsStart || pos >= line.size() || line[pos] != '\t')
         return std::nullopt;
     textStart = pos + 1;
-    return static_cast<std::uint32_t>(value);
+    return value;
 }
 
 } // namespace
