@@ -29,6 +29,13 @@ TEST(SharedHelpIds, OnlyTheSharedControlsTakeAPagesNonZeroBase)
         EXPECT_EQ(VantleUI::remapSharedHelpId(c.id, c.base), c.expected) << std::hex << c.id << " " << c.base;
 }
 
+TEST(HelpInfoRoutine, ADialogWithoutAHelpActionStillAnswers)
+{
+    Ui::HelpInfo info;
+    info.itemRect = Ui::Rect{0, 0, 10, 10};
+    EXPECT_TRUE(VantleUI::answerHelpInfo(info, HelpInfoVariant::contextIdFirst));
+}
+
 // One help request and what the routine must do with it.
 struct HelpCase
 {
