@@ -52,6 +52,11 @@ std::string getHelpFilePath()
     return getAppDirectory() + HELP_FILE_NAME;
 }
 
+std::string getContextHelpFilePath()
+{
+    return getAppDirectory() + CONTEXT_HELP_FILE_NAME;
+}
+
 bool fileExists(const std::string& path)
 {
     return access(path.c_str(), F_OK) == 0;

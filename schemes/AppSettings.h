@@ -39,6 +39,10 @@ std::string getAppDirectory();
 // getAppDirectory() followed by HELP_FILE_NAME.
 std::string getHelpFilePath();
 
+// getAppDirectory() followed by CONTEXT_HELP_FILE_NAME: the controls'
+// What's-This texts.
+std::string getContextHelpFilePath();
+
 // Access tests of the running user. A file whose mode has no owner write
 // bit counts as not writable even where the user may write it anyway (as
 // root may): that is how read-only files, the built-in schemes among them,

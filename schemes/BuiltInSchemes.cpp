@@ -4,9 +4,12 @@
 #include "FileSystem.h"
 #include "FunctionTrace.h"
 #include "PlatformPaths.h"
+#include "ShippedFolders.h"
 #include "VantleUI_PropertySetStore.h"
 
 namespace {
+
+const std::string SHIPPED_SCHEMES_FOLDER{"schemes"};
 
 std::string withSlash(const std::string& folder)
 {
@@ -34,25 +37,12 @@ bool isCopyDue(const FileStatus& shipped, const std::string& target)
 
 std::vector<std::string> shippedSchemeFolderCandidates()
 {
-    std::vector<std::string> candidates;
-    const std::string programDirectory = getAppDirectory();
-    if (!programDirectory.empty())
-    {
-        candidates.push_back(programDirectory + "schemes");
-        candidates.push_back(programDirectory + "../share/quillfair/schemes");
-    }
-#ifdef QF_SOURCE_SCHEMES_DIR
-    candidates.push_back(QF_SOURCE_SCHEMES_DIR);
-#endif
-    return candidates;
+    return shippedFolderCandidates(getAppDirectory(), SHIPPED_SCHEMES_FOLDER);
 }
 
 std::string findShippedSchemeFolder()
 {
-    for (const std::string& candidate : shippedSchemeFolderCandidates())
-        if (fileStatus(candidate).directory)
-            return candidate;
-    return std::string();
+    return findShippedFolder(getAppDirectory(), SHIPPED_SCHEMES_FOLDER);
 }
 
 BuiltInInstallReport installBuiltInSchemes(const std::string& shippedFolder, const std::string& schemeFolder)

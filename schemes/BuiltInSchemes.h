@@ -10,8 +10,7 @@
 
 // The folders where the shipped schemes may be, in the order searched:
 // <program dir>/schemes, <program dir>/../share/quillfair/schemes, and the
-// source tree's data/schemes (QF_SOURCE_SCHEMES_DIR, fixed when the
-// library is built, for programs run from a build tree).
+// source tree's data/schemes (shippedFolderCandidates).
 std::vector<std::string> shippedSchemeFolderCandidates();
 
 // The first candidate that is a directory; "" when none is.

@@ -270,8 +270,10 @@ inline const std::string MAKER_WEB_ADDRESS{"www.example.com"};
 inline const std::string MAKER_SUPPORT_EMAIL{"support@example.com"};
 // The application's key in the settings store: Software\Pellam Software\Quillfair\C++
 inline const std::string APP_REGISTRY_KEY{"Software\\" + COMPANY_NAME + "\\Quillfair\\C++"};
-// The help file beside the program.
+// The help file beside the program, and the table of the controls'
+// What's-This texts.
 inline const std::string HELP_FILE_NAME{"Quillfair.chm"};
+inline const std::string CONTEXT_HELP_FILE_NAME{"QuillfairContext.chm"};
 
 // The comments between which the source is left exactly as written.
 inline const std::string FORMAT_OFF_DIRECTIVE{"QF-FORMAT-OFF"};

@@ -115,6 +115,10 @@ inline const std::string MSG_REGISTRY_WRITE_FAILED{MSG_REGISTRY_READ_FAILED};
 // Shown by the desktop programs when the application key cannot be opened.
 inline const std::string MSG_APP_KEY_NOT_OPENED{
     "Could not open application registry key. Any options you set during this session will not be saved."};
+// Help: a page that cannot be shown (missing, or no browser to show it),
+// and a control without a What's-This text.
+inline const std::string MSG_HELP_NOT_SHOWN{"The help file \"%s\" could not be opened."};
+inline const std::string MSG_NO_HELP_AVAILABLE{"No help is available for this item."};
 inline const std::string MSG_SCHEME_NOT_CONVERTED{
     "The scheme '%s' was created using a previous version of " + PRODUCT_DISPLAY_NAME +
     ". The file is marked read-only and so cannot be converted. Please ensure the file is read-write and run " +

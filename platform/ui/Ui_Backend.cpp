@@ -14,6 +14,11 @@ Backend* selectedBackend = nullptr;
 
 Backend::~Backend() = default;
 
+bool Backend::hasHelpPopups() const
+{
+    return true;
+}
+
 void setBackend(Backend* backend)
 {
     selectedBackend = backend;

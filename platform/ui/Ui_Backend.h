@@ -65,6 +65,10 @@ public:
     // A What's-This popup showing text at a screen point; false when it
     // cannot be shown.
     virtual bool showHelpPopup(const std::string& text, const Point& at) = 0;
+    // Whether the backend can show What's-This popups at all (the stand-in
+    // for making the platform's popup component, which can fail); true
+    // unless a backend says otherwise.
+    virtual bool hasHelpPopups() const;
     // Opens a help page (an HTML file) in the desktop's browser; false when
     // no browser opened it.
     virtual bool openHelpPage(const std::string& path) = 0;

@@ -73,6 +73,9 @@ public:
     const std::vector<ShownHelp>& shownHelp() const { return help; }
     // Whether a browser opens help pages (it does until told otherwise).
     void setBrowserAvailable(bool available) { browserAvailable = available; }
+    // Whether What's-This popups can be made (they can until told
+    // otherwise).
+    void setHelpPopupsAvailable(bool available) { helpPopupsAvailable = available; }
 
     // What the user does. Acting on a control that is missing, disabled or
     // hidden is a failure.
@@ -115,6 +118,7 @@ public:
     std::optional<std::string> chooseFolder(const FolderChooser& chooser) override;
     bool showHelpPopup(const std::string& text, const Point& at) override;
     bool openHelpPage(const std::string& path) override;
+    bool hasHelpPopups() const override { return helpPopupsAvailable; }
     void pumpMessages() override;
 
 private:
@@ -157,6 +161,7 @@ private:
     std::vector<ShownMessage> shown;
     std::vector<ShownHelp> help;
     bool browserAvailable = true;
+    bool helpPopupsAvailable = true;
     // The result given to endModal, per running modal dialog.
     std::vector<std::pair<Window*, std::optional<int>>> modalStack;
 };

@@ -124,6 +124,7 @@ TEST(AppSettings, VersionProgramDirectoryAndHelpFile)
     EXPECT_EQ(directory.back(), '/');
     EXPECT_TRUE(fs::exists(directory + "quillfair_tests"));
     EXPECT_EQ(getHelpFilePath(), directory + "Quillfair.chm");
+    EXPECT_EQ(getContextHelpFilePath(), directory + "QuillfairContext.chm");
 }
 
 TEST(AppSettings, FirstUseInAnEmptyConfigFolder)

@@ -1,0 +1,16 @@
+# Runs PROGRAM with ARGUMENTS (a ;-list) and "--screenshot OUTPUT" and
+# passes when it exits 0 and OUTPUT is a PNG file.
+get_filename_component(folder ${OUTPUT} DIRECTORY)
+file(MAKE_DIRECTORY ${folder})
+file(REMOVE ${OUTPUT})
+execute_process(COMMAND ${PROGRAM} ${ARGUMENTS} --screenshot ${OUTPUT} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} ${ARGUMENTS} exited with ${status}")
+endif()
+if(NOT EXISTS ${OUTPUT})
+  message(FATAL_ERROR "no screenshot written to ${OUTPUT}")
+endif()
+file(READ ${OUTPUT} signature LIMIT 8 HEX)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "${OUTPUT} is not a PNG file")
+endif()
