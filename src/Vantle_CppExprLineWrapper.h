@@ -57,8 +57,8 @@ public:
     // a left-hand side up to the first top-level assignment on the first
     // line, wraps the arguments of outermost calls from the column of the
     // called name, runs the strategy cascade (wrapExpression), then descends
-    // into braces and parentheses level by level while the text is too long,
-    // 64 levels at most: pairs nested deeper are left as they stand.
+    // into braces and parentheses level by level while the text is too long.
+    // A text whose pairs nest deeper than 64 levels is left as it stands.
     // Adjacent string literals are stacked and preprocessor lines put on
     // lines of their own. With LINE_WRAP off only the preprocessor lines
     // are placed. noWrapIndent leaves WRAP_INDENT out of wrap-style-2

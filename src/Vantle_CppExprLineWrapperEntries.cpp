@@ -143,6 +143,12 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
         return placeDirectives(text, settings);
     if (fits(text + tail, settings))
         return layOut(text, settings);
+    // Pairs nested deeper than the limit come only from generated or hostile
+    // text, which the expression formatter has left as it stands; each level
+    // wrapped would be a pass over the whole text, and a text laid out at
+    // some levels only would look like neither. It stays as it is.
+    if (std::max(maxParenDepth(text), maxBraceDepth(text)) > maxLaidOutNesting)
+        return placeDirectives(text, settings);
 
     const TokenizedText tokens(text);
     // A leading "return" (the first one, wherever it stands) and a
