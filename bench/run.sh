@@ -140,12 +140,11 @@ done
 echo
 echo "Deep nesting on one line (Default): 100,000 levels of parentheses or calls"
 deep() {
-    local open=$1 close=$2
-    awk -v n=100000 -v open="$open" -v close="$close" 'BEGIN {
+    awk -v n=100000 -v opener="$1" -v closer="$2" 'BEGIN {
         printf "void g()\n{\n    x = "
-        for (i = 0; i < n; ++i) printf "%s", open
+        for (i = 0; i < n; ++i) printf "%s", opener
         printf "1"
-        for (i = 0; i < n; ++i) printf "%s", close
+        for (i = 0; i < n; ++i) printf "%s", closer
         printf ";\n}\n" }'
 }
 deep "(" ")" >"$work/deep_parentheses.cpp"
