@@ -12,7 +12,10 @@
 # (/usr/bin/time -v). Then it formats 1x, 2x and 4x the large file with the
 # Default scheme to show how the cost grows with the size of the input:
 # seconds per MB, and with --callgrind instructions per MB, which stay level
-# when the cost grows linearly.
+# when the cost grows linearly. Last, one statement nesting 100,000
+# parentheses, and one nesting 100,000 calls, each on one line: seconds and
+# peak memory, which stay near those of any text of that size, since text
+# nested beyond the engine's limit is copied as it stands.
 #
 #   bench/run.sh                 the table and the growth check
 #   bench/run.sh --callgrind     also count instructions with callgrind for
@@ -132,4 +135,29 @@ for factor in 1 2 4; do
     fi
     printf '| %-5s | %12s | %9.3f | %9s | %14s | %14s |\n' "${factor}x" "$bytes" "$seconds" \
         "$(awk -v b="$bytes" -v s="$seconds" 'BEGIN { printf "%.3f", s / (b / 1048576) }')" "$instructions" "$per_mb"
+done
+
+echo
+echo "Deep nesting on one line (Default): 100,000 levels of parentheses or calls"
+deep() {
+    awk -v n=100000 -v opener="$1" -v closer="$2" 'BEGIN {
+        printf "void g()\n{\n    x = "
+        for (i = 0; i < n; ++i) printf "%s", opener
+        printf "1"
+        for (i = 0; i < n; ++i) printf "%s", closer
+        printf ";\n}\n" }'
+}
+deep "(" ")" >"$work/deep_parentheses.cpp"
+deep "f(" ")" >"$work/deep_calls.cpp"
+printf '| %-11s | %-4s | %8s | %9s | %7s |\n' nesting wrap bytes seconds "peak MB"
+printf '|%s|%s|%s|%s|%s|\n' ------------- ------ ---------- ----------- ---------
+for kind in parentheses calls; do
+    file=$work/deep_$kind.cpp
+    for wrap in on off; do
+        name=Default
+        [ "$wrap" = off ] && name=DefaultNoWrap
+        read -r seconds kb < <(best "$name" "$file")
+        printf '| %-11s | %-4s | %8s | %9.3f | %7s |\n' "$kind" "$wrap" "$(wc -c <"$file")" "$seconds" \
+            "$(awk -v k="$kb" 'BEGIN { printf "%.1f", k / 1024 }')"
+    done
 done

@@ -62,6 +62,11 @@ bool ChildList::contains(const SyntaxNode* node) const
 
 void ChildList::append(SyntaxNode* node)
 {
+    insert(size(), node);
+}
+
+void ChildList::insert(int index, SyntaxNode* node)
+{
     if (!node)
         return;
     if (contains(node))
@@ -82,7 +87,7 @@ void ChildList::append(SyntaxNode* node)
     }
     try
     {
-        nodes_.push_back(node);
+        nodes_.insert(nodes_.begin() + std::clamp(index, 0, size()), node);
     }
     catch (...)
     {
@@ -93,6 +98,18 @@ void ChildList::append(SyntaxNode* node)
         throw;
     }
     owned.release();
+}
+
+SyntaxNode* ChildList::release(int index)
+{
+    SyntaxNode* node = at(index);
+    if (!node)
+        return nullptr;
+    members_.erase(node);
+    nodes_.erase(nodes_.begin() + index);
+    if (nodes_.size() <= scannedSize)
+        members_.clear();
+    return node;
 }
 
 int ChildList::remove(int first, int last)

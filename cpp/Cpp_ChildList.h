@@ -41,6 +41,15 @@ public:
     // When appending fails for want of memory, node is deleted.
     void append(SyntaxNode* node);
 
+    // As append, with node put before the child at index (clipped to the
+    // list), so that it takes that index.
+    void insert(int index, SyntaxNode* node);
+
+    // Takes the child at index out of the list without deleting it and hands
+    // it to the caller, who owns it from then on; null when index lies outside
+    // the list.
+    SyntaxNode* release(int index);
+
     // Deletes the children at indexes first up to, not including, last and
     // closes the gap, keeping the order of the rest. The bounds are clipped to
     // the list. Returns first (clipped): the index of the child that followed

@@ -48,6 +48,14 @@ public:
     // index of the child that followed the removed ones.
     int removeChildren(int first, int last) { return children_.remove(first, last); }
 
+    // Puts child at index (clipped to the list) and takes it over, as
+    // addChild does at the end.
+    void insertChild(int index, SyntaxNode* child) { children_.insert(index, child); }
+
+    // Takes the child at index out of the list, undeleted; the caller owns it.
+    // Null when index lies outside the list.
+    SyntaxNode* releaseChild(int index) { return children_.release(index); }
+
     // Exchanges the child lists of the two nodes.
     void swap(InteriorNode& other) noexcept { children_.swap(other.children_); }
 

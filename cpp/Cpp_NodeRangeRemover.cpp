@@ -18,6 +18,8 @@
 #include "Cpp_RootNode.h"
 #include "Cpp_TemplateNode.h"
 
+#include <memory>
+
 namespace Cpp {
 
 NodeRangeRemover::NodeRangeRemover(SyntaxNode* first, SyntaxNode* last) : first_(first), last_(last)
@@ -26,59 +28,112 @@ NodeRangeRemover::NodeRangeRemover(SyntaxNode* first, SyntaxNode* last) : first_
 
 void NodeRangeRemover::emit(RootNode& root)
 {
-    firstPlace_ = Place();
-    lastPlace_ = Place();
-    removedCount_ = 0;
+    walked_.clear();
+    firstPath_.clear();
+    lastPath_.clear();
     search(root);
-    outcome_ = judge();
+    remove(firstPath_, lastPath_);
+}
+
+void NodeRangeRemover::remove(const ChildPath& firstPath, const ChildPath& lastPath)
+{
+    parent_ = nullptr;
+    resumeIndex_ = -1;
+    removedCount_ = 0;
+    runStart_ = Position();
+    runEnd_ = Position();
+    Run run;
+    outcome_ = judge(firstPath, lastPath, run);
     if (!removed())
         return;
-    removedCount_ = lastPlace_.index - firstPlace_.index;
-    firstPlace_.list->removeChildren(firstPlace_.index, lastPlace_.index);
+    runStart_ = run.list->child(run.first)->getStart();
+    runEnd_ = run.list->child(run.last)->getEnd();
+    cut(run, lastPath.back());
+    parent_ = run.list;
+    resumeIndex_ = run.first + 1;
     // first is deleted now; a later walk must not match a new node that
     // happens to get its address.
     first_ = nullptr;
 }
 
-NodeRangeRemover::Outcome NodeRangeRemover::judge() const
+namespace {
+
+// Whether the path's last step names node.
+bool leadsTo(const ChildPath& path, const SyntaxNode* node)
 {
-    if (!firstPlace_.list)
+    return node && !path.empty() && path.back().list && path.back().list->child(path.back().index) == node;
+}
+
+} // namespace
+
+NodeRangeRemover::Outcome NodeRangeRemover::judge(const ChildPath& firstPath, const ChildPath& lastPath,
+                                                  Run& run) const
+{
+    if (!leadsTo(firstPath, first_))
         return Outcome::FirstNotFound;
-    if (!lastPlace_.list)
+    if (!leadsTo(lastPath, last_))
         return Outcome::LastNotFound;
-    if (firstPlace_.list != lastPlace_.list)
-        return Outcome::DifferentLists;
-    if (lastPlace_.index <= firstPlace_.index)
+    // The nearest common list is the deepest step that both paths take
+    // through the same list; the steps above it are then the same too.
+    std::size_t depth = 0;
+    while (depth < firstPath.size() && depth < lastPath.size() && firstPath[depth].list == lastPath[depth].list)
+        ++depth;
+    if (depth == 0)
+        return Outcome::NoCommonList;
+    const ChildPlace& from = firstPath[depth - 1];
+    const ChildPlace& to = lastPath[depth - 1];
+    run = Run{from.list, from.index, to.index, depth == lastPath.size()};
+    // last may not come before first, nor be first or a node that holds it.
+    if (run.last < run.first || (run.last == run.first && run.lastIsMember))
         return Outcome::LastNotAfterFirst;
-    return Outcome::Removed;
+    return depth == firstPath.size() && run.lastIsMember ? Outcome::Removed : Outcome::RemovedEnclosing;
+}
+
+void NodeRangeRemover::cut(const Run& run, const ChildPlace& lastPlace)
+{
+    if (run.lastIsMember)
+    {
+        removedCount_ = run.last - run.first;
+        run.list->removeChildren(run.first, run.last);
+        return;
+    }
+    // last lies inside the run: take it out of its own list before that list
+    // is deleted with the run, then let it stand where the run began.
+    std::unique_ptr<SyntaxNode> kept(lastPlace.list->releaseChild(lastPlace.index));
+    removedCount_ = run.last - run.first + 1;
+    run.list->removeChildren(run.first, run.last + 1);
+    run.list->insertChild(run.first, kept.release());
 }
 
 InteriorNode* NodeRangeRemover::parent() const
 {
-    return removed() ? firstPlace_.list : nullptr;
+    return parent_;
 }
 
 int NodeRangeRemover::resumeIndex() const
 {
-    return removed() ? firstPlace_.index + 1 : -1;
+    return resumeIndex_;
 }
 
 bool NodeRangeRemover::bothFound() const
 {
-    return firstPlace_.list && lastPlace_.list;
+    return !firstPath_.empty() && !lastPath_.empty();
 }
 
 void NodeRangeRemover::search(InteriorNode& list)
 {
+    walked_.push_back(ChildPlace{&list, 0});
     for (int i = 0; i < list.childCount() && !bothFound(); ++i)
     {
+        walked_.back().index = i;
         SyntaxNode* child = list.child(i);
         if (child == first_)
-            firstPlace_ = Place{&list, i};
+            firstPath_ = walked_;
         if (child == last_)
-            lastPlace_ = Place{&list, i};
+            lastPath_ = walked_;
         child->accept(*this);
     }
+    walked_.pop_back();
 }
 
 void NodeRangeRemover::visit(SyntaxNode* node)

@@ -3,8 +3,10 @@
 // Protected regions: stretches of the source between two marker comments
 // that come out exactly as they went in. The pre-formatter turns each into
 // one region node (a Cpp::CommentNode with its region flag set, spanning
-// from the opening comment's first character to the closing comment's last);
-// every later pass writes such a node with copyProtectedRegion.
+// from the opening comment's first character to the closing comment's last,
+// or, when the two comments stand in different child lists of the tree, over
+// the nodes that hold them in the list they share); every later pass writes
+// such a node with copyProtectedRegion.
 
 #include <string>
 #include <utility>

@@ -195,6 +195,13 @@ std::string CppExprFormatter::format(const std::string& text, const IndentSettin
         return text;
     NestingLevel level(nesting_);
     ExprFormatWalk walk(text, like);
+    // Each group is laid out from a copy of its inside, lexed again, while
+    // the walks around it wait: a text whose groups nest deeper than the
+    // limit would hold that many copies of itself at once. Such a text
+    // (generated or hostile) is copied as it stands, as a whole: the walk
+    // skips to its end, and the input goes out as text no rule changed.
+    if (nesting_ == 1 && walk.tokens().deepestNesting() > maxLaidOutNesting)
+        walk.advanceToLast();
     while (walk.hasNext())
     {
         walk.advance();

@@ -57,20 +57,24 @@ public:
     // a left-hand side up to the first top-level assignment on the first
     // line, wraps the arguments of outermost calls from the column of the
     // called name, runs the strategy cascade (wrapExpression), then descends
-    // into braces and parentheses level by level while the text is too long,
-    // 64 levels at most: pairs nested deeper are left as they stand.
+    // into braces and parentheses level by level while the text is too long.
+    // A text whose pairs nest deeper than 64 levels is left as it stands.
     // Adjacent string literals are stacked and preprocessor lines put on
     // lines of their own. With LINE_WRAP off only the preprocessor lines
     // are placed. noWrapIndent leaves WRAP_INDENT out of wrap-style-2
-    // continuation lines for the duration of the call.
-    std::string wrap(const std::string& text, const IndentSettings& settings, bool noWrapIndent);
+    // continuation lines for the duration of the call. tail is what follows
+    // the text on the line where it ends and stays there (a function head's
+    // ") const"): the text fits when its last line does with the tail.
+    std::string wrap(const std::string& text, const IndentSettings& settings, bool noWrapIndent,
+                     const std::string& tail = std::string());
 
     // A comma-separated list (initialiser, enumerator, parameter list), by
     // LIST_WRAP_STRATEGY: 0 only laid out (stacked literals, placed
     // preprocessor lines), 1 each line filled with as many elements as fit,
     // 2 wrapped as an expression (one element per line). With LINE_WRAP off
-    // the text comes back unchanged.
-    std::string wrapList(const std::string& text, const IndentSettings& settings, bool noWrapIndent);
+    // the text comes back unchanged. tail as for wrap.
+    std::string wrapList(const std::string& text, const IndentSettings& settings, bool noWrapIndent,
+                         const std::string& tail = std::string());
 
     // The three clauses of a for statement (the text between its
     // parentheses): every top-level ";" ends its line, and a clause that is
@@ -104,14 +108,17 @@ public:
                                  bool after);
     bool splitsAtWrapTokens() const { return lineWrap_ && rightMargin_ >= 1; }
 
-    // fillLines at top-level commas when the text does not fit.
-    std::string fitElements(const std::string& text, const IndentSettings& settings);
+    // fillLines at top-level commas when the text, followed by tail on its
+    // last line, does not fit.
+    std::string fitElements(const std::string& text, const IndentSettings& settings,
+                            const std::string& tail = std::string());
 
     // Fills each line with as many elements (pieces cut at the finder's wrap
     // tokens) as fit, breaking after the wrap token (COMMA_WRAP_STYLE 2) or
     // before it (1). Unchanged with COMMA_WRAP_STYLE 0, LINE_WRAP off or a
-    // margin below 1.
-    std::string fillLines(const std::string& text, const IndentSettings& settings, FirstWrapToken& finder);
+    // margin below 1. The last line must fit followed by tail.
+    std::string fillLines(const std::string& text, const IndentSettings& settings, FirstWrapToken& finder,
+                          const std::string& tail = std::string());
 
     // Breaks a chain of top-level "<<" or ">>" before (SHIFT_WRAP_STYLE 1)
     // or after (2) the operators where a segment does not fit on its line;
@@ -167,9 +174,9 @@ private:
     std::string splitBeforeWrapTokens(const TokenizedText& text, const IndentSettings& settings,
                                       FirstWrapToken& finder);
     std::string fillAfterWrapTokens(const TokenizedText& text, const IndentSettings& settings,
-                                    FirstWrapToken& finder);
+                                    FirstWrapToken& finder, const std::string& tail);
     std::string fillBeforeWrapTokens(const TokenizedText& text, const IndentSettings& settings,
-                                     FirstWrapToken& finder);
+                                     FirstWrapToken& finder, const std::string& tail);
 
     // Comments and preprocessor lines in pieces.
     void writeLeadingCommentOrDirective(Pellam::OIndentStream& out, TextPiece& piece);
@@ -214,7 +221,7 @@ private:
     std::string wrapBracePairs(const TokenizedText& tokens, const IndentSettings& settings, int level);
     // wrap after its "return" and left-hand side: the outermost calls, the
     // cascade, then braces and parentheses level by level while too long.
-    std::string wrapAfterPrefixes(const std::string& text, const IndentSettings& settings);
+    std::string wrapAfterPrefixes(const std::string& text, const IndentSettings& settings, const std::string& tail);
 
     int rightMargin_;
     bool lineWrap_;

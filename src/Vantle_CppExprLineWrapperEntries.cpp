@@ -134,14 +134,21 @@ std::string CppExprLineWrapper::wrapContents(const TokenizedText& tokens, std::s
     return wrapExpression(contents, at, pairTail(tokens, closeAt, tail));
 }
 
-std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettings& settings, bool noWrapIndent)
+std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettings& settings, bool noWrapIndent,
+                                     const std::string& tail)
 {
     bool wanted = noWrapIndent;
     ScopedSwap scope(noWrapIndent_, wanted);
     if (!lineWrap_)
         return placeDirectives(text, settings);
-    if (fits(text, settings))
+    if (fits(text + tail, settings))
         return layOut(text, settings);
+    // Pairs nested deeper than the limit come only from generated or hostile
+    // text, which the expression formatter has left as it stands; each level
+    // wrapped would be a pass over the whole text, and a text laid out at
+    // some levels only would look like neither. It stays as it is.
+    if (std::max(maxParenDepth(text), maxBraceDepth(text)) > maxLaidOutNesting)
+        return placeDirectives(text, settings);
 
     const TokenizedText tokens(text);
     // A leading "return" (the first one, wherever it stands) and a
@@ -187,10 +194,11 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
     const std::string prefix = text.substr(0, kept);
     Pellam::OIndentStream out(settings);
     out << Verbatim(prefix);
-    return prefix + wrapAfterPrefixes(text.substr(kept), IndentSettings(out));
+    return prefix + wrapAfterPrefixes(text.substr(kept), IndentSettings(out), tail);
 }
 
-std::string CppExprLineWrapper::wrapAfterPrefixes(const std::string& text, const IndentSettings& settings)
+std::string CppExprLineWrapper::wrapAfterPrefixes(const std::string& text, const IndentSettings& settings,
+                                                  const std::string& tail)
 {
     std::string result = text;
     // The passes over the pairs of one level work on result lexed. Most
@@ -212,21 +220,22 @@ std::string CppExprLineWrapper::wrapAfterPrefixes(const std::string& text, const
     // the called name before anything else breaks the text.
     if (maxParenDepth(result) >= 1)
         take(wrapParenthesisPairs(lexed(), settings, 1, true, PairTail::closers));
-    take(wrapExpression(result, settings));
-    if (!fits(result, settings))
+    take(wrapExpression(result, settings, tail));
+    const auto fitting = [&] { return fits(result + tail, settings); };
+    if (!fitting())
     {
         const int levels = std::min(maxBraceDepth(result), maxLaidOutNesting);
-        for (int level = 1; level <= levels && !fits(result, settings); ++level)
+        for (int level = 1; level <= levels && !fitting(); ++level)
             take(wrapBracePairs(lexed(), settings, level));
     }
-    if (!fits(result, settings))
+    if (!fitting())
     {
         const int levels = std::min(maxParenDepth(result), maxLaidOutNesting);
-        for (int level = 1; level <= levels && !fits(result, settings); ++level)
+        for (int level = 1; level <= levels && !fitting(); ++level)
         {
             if (level + 1 <= levels)
                 take(wrapParenthesisPairs(lexed(), settings, level + 1, true, PairTail::restOfLine));
-            if (!fits(result, settings))
+            if (!fitting())
                 take(wrapParenthesisPairs(lexed(), settings, level, false, PairTail::restOfLine));
         }
     }
@@ -299,7 +308,8 @@ std::string CppExprLineWrapper::wrapBracePairs(const TokenizedText& tokens, cons
     return out.str();
 }
 
-std::string CppExprLineWrapper::wrapList(const std::string& text, const IndentSettings& settings, bool noWrapIndent)
+std::string CppExprLineWrapper::wrapList(const std::string& text, const IndentSettings& settings, bool noWrapIndent,
+                                         const std::string& tail)
 {
     bool wanted = noWrapIndent;
     ScopedSwap scope(noWrapIndent_, wanted);
@@ -307,10 +317,10 @@ std::string CppExprLineWrapper::wrapList(const std::string& text, const IndentSe
         return text;
     switch (listWrapStrategy_)
     {
-    case 1: return layOut(fitElements(text, settings), settings);
+    case 1: return layOut(fitElements(text, settings, tail), settings);
     case 2:
-        if (!fits(text, settings))
-            return wrap(text, settings, noWrapIndent);
+        if (!fits(text + tail, settings))
+            return wrap(text, settings, noWrapIndent, tail);
         return layOut(text, settings);
     default: return layOut(text, settings);
     }

@@ -155,30 +155,31 @@ std::string CppExprLineWrapper::splitBeforeWrapTokens(const TokenizedText& text,
     return out.str();
 }
 
-std::string CppExprLineWrapper::fitElements(const std::string& text, const IndentSettings& settings)
+std::string CppExprLineWrapper::fitElements(const std::string& text, const IndentSettings& settings,
+                                            const std::string& tail)
 {
-    if (fits(text, settings))
+    if (fits(text + tail, settings))
         return text;
     FindFirstElem commas(commaKinds());
-    return fillLines(text, settings, commas);
+    return fillLines(text, settings, commas, tail);
 }
 
 std::string CppExprLineWrapper::fillLines(const std::string& text, const IndentSettings& settings,
-                                          FirstWrapToken& finder)
+                                          FirstWrapToken& finder, const std::string& tail)
 {
     if (!lineWrap_ || rightMargin_ < 1)
         return text;
     const TokenizedText tokens(text);
     switch (commaWrapStyle_)
     {
-    case 2: return fillAfterWrapTokens(tokens, settings, finder);
-    case 1: return fillBeforeWrapTokens(tokens, settings, finder);
+    case 2: return fillAfterWrapTokens(tokens, settings, finder, tail);
+    case 1: return fillBeforeWrapTokens(tokens, settings, finder, tail);
     default: return text;
     }
 }
 
 std::string CppExprLineWrapper::fillAfterWrapTokens(const TokenizedText& text, const IndentSettings& settings,
-                                                    FirstWrapToken& finder)
+                                                    FirstWrapToken& finder, const std::string& tail)
 {
     Pellam::OIndentStream out(settings);
     IndentStack stack;
@@ -191,7 +192,8 @@ std::string CppExprLineWrapper::fillAfterWrapTokens(const TokenizedText& text, c
     {
         TextPiece piece = reader.through(finder);
         writeInnerCommentsAndDirectives(out, piece, noTrail);
-        if (fits(piece, IndentSettings(out)))
+        // The last piece shares its line with the tail.
+        if (fits(reader.atEnd() ? piece.str() + tail : piece.str(), IndentSettings(out)))
         {
             writeVerbatim(out, piece);
             continue;
@@ -204,7 +206,7 @@ std::string CppExprLineWrapper::fillAfterWrapTokens(const TokenizedText& text, c
 }
 
 std::string CppExprLineWrapper::fillBeforeWrapTokens(const TokenizedText& text, const IndentSettings& settings,
-                                                     FirstWrapToken& finder)
+                                                     FirstWrapToken& finder, const std::string& tail)
 {
     Pellam::OIndentStream out(settings);
     IndentStack stack;
@@ -218,7 +220,7 @@ std::string CppExprLineWrapper::fillBeforeWrapTokens(const TokenizedText& text, 
         TextPiece piece = reader.throughNextToken();
         piece.append(reader.before(finder));
         writeInnerCommentsAndDirectives(out, piece, trail);
-        if (fits(trail + piece.str(), IndentSettings(out)))
+        if (fits(trail + piece.str() + (reader.atEnd() ? tail : std::string()), IndentSettings(out)))
         {
             out << Verbatim(trail);
             trail = piece.splitTrailingBlanks();

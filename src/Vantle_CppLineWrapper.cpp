@@ -35,6 +35,8 @@
 #include "TextPredicates.h"
 #include "VantleConstants.h"
 
+#include <algorithm>
+
 namespace Vantle {
 
 namespace {
@@ -271,12 +273,22 @@ int CppLineWrapper::longLinesMadeBy(const std::string& text, const std::string& 
         add(c);
     for (char c : followedBy)
         add(c);
-    const Position at = inputPosition(input_);
-    if (at.line() >= 1 && at.line() <= static_cast<int>(lineStarts_.size()) && at.column() >= 0)
-        for (std::size_t i = lineStarts_[at.line() - 1] + at.column();
-             i < source_.size() && source_[i] != '\n' && column <= rightMargin_; ++i)
-            add(source_[i]);
+    for (char c : restOfInputLine())
+        add(c);
     return column > rightMargin_ ? count + 1 : count;
+}
+
+std::string CppLineWrapper::restOfInputLine() const
+{
+    const Position at = inputPosition(input_);
+    if (at.line() < 1 || at.line() > static_cast<int>(lineStarts_.size()) || at.column() < 0)
+        return std::string();
+    const std::size_t from = std::min(source_.size(), lineStarts_[at.line() - 1] + at.column());
+    const std::size_t limit = std::min(source_.size(), from + static_cast<std::size_t>(rightMargin_) + 1);
+    std::size_t end = from;
+    while (end < limit && source_[end] != '\n')
+        ++end;
+    return source_.substr(from, end - from);
 }
 
 int CppLineWrapper::copyThroughStartOf(const Cpp::SyntaxNode& node)
@@ -350,6 +362,7 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
     std::string original;
     for (const Cpp::SyntaxNode* child : list)
         original += readThrough(child->getEnd());
+    const std::string tail = restOfInputLine();
 
     ScopedIndentString indent(output_, indentString(output_, indentStack_.top()));
     const IndentSettings settings = snapshot();
@@ -362,7 +375,7 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
         text = exprFormatter_.formatList(original, Cpp::Comma, breakAfterCommas ? NO_SPACE_WS : SPACE_WS, SPACE_WS,
                                          settings);
     }
-    writeUnlessLonger(original, exprLineWrapper_.wrapList(text, settings, false));
+    writeUnlessLonger(original, exprLineWrapper_.wrapList(text, settings, false, tail));
 }
 
 bool CppLineWrapper::takeTemplateColumn()

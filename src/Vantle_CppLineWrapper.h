@@ -154,6 +154,11 @@ private:
     // The number of lines wider than the margin that text makes, written
     // where the output stands and followed as writeUnlessLonger says.
     int longLinesMadeBy(const std::string& text, const std::string& followedBy) const;
+    // The rest of the input's current line, from where the input stands up
+    // to its line end, unread; no more than the margin plus one character,
+    // which can never fit, so that looking at it costs no more than the
+    // margin however long the line is.
+    std::string restOfInputLine() const;
     // Copies the input through the node's start and returns the output
     // column of its first character.
     int copyThroughStartOf(const Cpp::SyntaxNode& node);
@@ -173,7 +178,9 @@ private:
     void emitBody(Cpp::InteriorNode& body, const WhiteSpaceValue& indentation);
     // Rewraps a comma list that lies on a long line, from the top of the
     // indent stack. A list whose white space already breaks lines around its
-    // commas, or that holds a protected region, is copied as it stands.
+    // commas, or that holds a protected region, is copied as it stands. What
+    // follows the list on its line (a function head's ") const;") stays
+    // there, so the list's last line must fit together with it.
     void wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValue& beforeComma,
                        const WhiteSpaceValue& betweenElements);
 

@@ -15,6 +15,7 @@
 #include "Cpp_LinkageBlockNode.h"
 #include "Cpp_NamespaceBodyNode.h"
 #include "Cpp_NamespaceDeclNode.h"
+#include "Cpp_NodeRangeRemover.h"
 #include "Cpp_RootNode.h"
 #include "Cpp_TemplateNode.h"
 
@@ -49,35 +50,35 @@ CppPreFormatter::~CppPreFormatter() = default;
 void CppPreFormatter::emit(Cpp::RootNode& node)
 {
     regionStart_ = nullptr;
+    regionEnd_ = nullptr;
     expectedEnd_.clear();
-    shortenedList_ = nullptr;
+    walked_.clear();
     if (!regions_.empty())
         visitChildren(node);
 }
 
 void CppPreFormatter::visitChildren(Cpp::InteriorNode& list)
 {
+    walked_.push_back(Cpp::ChildPlace{&list, 0});
+    const std::size_t depth = walked_.size();
     int index = 0;
     while (index < list.childCount())
     {
-        shortenedList_ = nullptr;
-        visiting_ = Place{&list, index};
+        walked_.back().index = index;
         list.child(index)->accept(*this);
-        if (shortenedList_ == &list)
-        {
-            index = resumeIndex_;
-            shortenedList_ = nullptr;
-        }
-        else
-        {
+        if (!regionEnd_)
             ++index;
-        }
+        else if (depth <= regionStartPath_.size() && regionStartPath_[depth - 1].list == &list)
+            index = cutRegion(index); // the nearest list that holds both ends
+        else
+            break; // this list lies inside the run that is about to be cut
     }
+    walked_.pop_back();
 }
 
 void CppPreFormatter::visit(Cpp::SyntaxNode* node)
 {
-    if (node)
+    if (node && !regionEnd_)
         node->accept(*this);
 }
 
@@ -92,38 +93,33 @@ void CppPreFormatter::emit(Cpp::CommentNode& node)
             {
                 expectedEnd_ = region.second;
                 regionStart_ = &node;
-                regionStartPlace_ = visiting_;
+                regionStartPath_ = walked_;
                 return;
             }
         }
     }
     else if (body == expectedEnd_)
     {
-        closeRegion(node);
+        expectedEnd_.clear();
+        regionEnd_ = &node;
+        regionEndPath_ = walked_;
     }
 }
 
-void CppPreFormatter::closeRegion(Cpp::CommentNode& closing)
+int CppPreFormatter::cutRegion(int index)
 {
-    expectedEnd_.clear();
-    const Place open = regionStartPlace_;
-    const Place close = visiting_;
-    Cpp::CommentNode* const opening = regionStart_;
+    Cpp::CommentNode* const closing = regionEnd_;
+    regionEnd_ = nullptr;
+    Cpp::NodeRangeRemover remover(regionStart_, closing);
+    remover.remove(regionStartPath_, regionEndPath_);
     regionStart_ = nullptr;
-    // The walk found both comments as children of the lists it goes
-    // through, so where they stand is known: the removal touches that one
-    // list and never searches the tree, which keeps the pass linear however
-    // many regions a file holds. Comments in different lists change nothing.
-    if (open.list != close.list || close.index <= open.index || open.list->child(open.index) != opening
-        || close.list->child(close.index) != &closing)
-        return;
-    const Position regionStartPosition = opening->getStart();
-    open.list->removeChildren(open.index, close.index);
-    closing.setStart(regionStartPosition);
-    closing.setText(std::string());
-    closing.setRegion(true);
-    shortenedList_ = open.list;
-    resumeIndex_ = open.index + 1;
+    if (!remover.removed())
+        return index + 1;
+    closing->setStart(remover.runStart());
+    closing->setEnd(remover.runEnd());
+    closing->setText(std::string());
+    closing->setRegion(true);
+    return remover.resumeIndex();
 }
 
 void CppPreFormatter::emit(Cpp::NamespaceBodyNode& node)
@@ -195,8 +191,8 @@ void CppPreFormatter::emit(Cpp::FunctionDeclNode& node)
 
 void CppPreFormatter::emit(Cpp::CtorDeclNode& node)
 {
-    visit(node.initializers());
     visit(node.head());
+    visit(node.initializers());
     visit(node.body());
 }
 

@@ -40,6 +40,7 @@ ExprTokenList::ExprTokenList(const std::string& text) : end_(Cpp::EndOfInput, Po
     end_ = lexWhole(text, [this](Trn::Token&& token) { tokens_.push_back(std::move(token)); });
     findClosers();
     findTemplateClosers();
+    findDeepestNesting();
 }
 
 const Trn::Token& ExprTokenList::at(int index) const
@@ -118,6 +119,24 @@ void ExprTokenList::findTemplateClosers()
         templateClosers_[i] = lists.closerOf(static_cast<std::size_t>(i));
         if (templateClosers_[i] >= 0)
             closesTemplate_[templateClosers_[i]] = true;
+    }
+}
+
+void ExprTokenList::findDeepestNesting()
+{
+    // Each group opens at a bracket or "<" with a closer and closes there;
+    // a ">>" may close two template argument lists at once.
+    auto closerOfGroup = [this](int index) { return std::max(closers_[index], templateClosers_[index]); };
+    std::vector<int> groupsClosed(tokens_.size(), 0);
+    for (int i = 0; i < size(); ++i)
+        if (const int closer = closerOfGroup(i); closer >= 0)
+            ++groupsClosed[closer];
+    int depth = 0;
+    for (int i = 0; i < size(); ++i)
+    {
+        if (closerOfGroup(i) >= 0)
+            deepestNesting_ = std::max(deepestNesting_, ++depth);
+        depth -= groupsClosed[i];
     }
 }
 

@@ -38,15 +38,21 @@ public:
     // list.
     bool closesTemplateList(int index) const;
 
+    // How deep the groups that close (brackets and template argument lists)
+    // nest: 0 for a text without one, 1 for "f(a)", 2 for "f(g(a))".
+    int deepestNesting() const { return deepestNesting_; }
+
 private:
     void findClosers();
     void findTemplateClosers();
+    void findDeepestNesting();
 
     std::vector<Trn::Token> tokens_;
     Trn::Token end_;
     std::vector<int> closers_;
     std::vector<int> templateClosers_;
     std::vector<bool> closesTemplate_;
+    int deepestNesting_ = 0;
 };
 
 } // namespace Vantle

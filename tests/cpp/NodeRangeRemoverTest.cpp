@@ -227,18 +227,9 @@ const RefusedCase refusedCases[] = {
     {"opening and closing node the same",
      [](Tree& t, auto&) { return std::make_pair<SyntaxNode*, SyntaxNode*>(t.first, t.first); },
      Outcome::LastNotAfterFirst},
-    {"closing node at an outer depth",
-     [](Tree& t, auto&) { return std::make_pair<SyntaxNode*, SyntaxNode*>(t.first, t.root->child(2)); },
-     Outcome::DifferentLists},
-    {"closing node at an inner depth",
-     [](Tree& t, auto&) {
-         auto* q = dynamic_cast<InteriorNode*>(t.list->child(2));
-         return std::make_pair<SyntaxNode*, SyntaxNode*>(t.first, q->child(0));
-     },
-     Outcome::DifferentLists},
-    {"opening node outer, closing node inner",
-     [](Tree& t, auto&) { return std::make_pair<SyntaxNode*, SyntaxNode*>(t.root->child(0), t.last); },
-     Outcome::DifferentLists},
+    {"closing node holding the opening one",
+     [](Tree& t, auto&) { return std::make_pair<SyntaxNode*, SyntaxNode*>(t.first, t.root->child(1)); },
+     Outcome::LastNotAfterFirst},
 };
 
 } // namespace
@@ -265,24 +256,115 @@ TEST(NodeRangeRemover, RefusedRangesChangeNothing)
     }
 }
 
-TEST(NodeRangeRemover, RangesInDifferentBodiesAtTheSameDepthAreRefused)
+namespace {
+
+struct EnclosingCase
 {
+    const char* what;
+    // Picks first and last in a tree built by inClassBody.
+    std::function<std::pair<SyntaxNode*, SyntaxNode*>(Tree&)> pick;
+    bool inBody;     // the nearest common list is the class body, else the root
+    Strings after;   // that list's texts after the removal
+    int removed;     // nodes taken out of it
+    int probesAlive; // of Q's probe and R
+};
+
+// The tree of inClassBody is: root [before, class {P, first, Q {inside Q}, R,
+// last, S}, after].
+const EnclosingCase enclosingCases[] = {
+    {"closing node at an outer depth",
+     [](Tree& t) { return std::make_pair<SyntaxNode*, SyntaxNode*>(t.first, t.root->child(2)); }, false,
+     Strings{"before", "after"}, 1, 0},
+    {"closing node at an inner depth",
+     [](Tree& t) {
+         auto* q = dynamic_cast<InteriorNode*>(t.list->child(2));
+         return std::make_pair<SyntaxNode*, SyntaxNode*>(t.first, q->child(0));
+     },
+     true, Strings{"P", "inside Q", "R", "// QF-FORMAT-ON\n", "S"}, 2, 2},
+    {"opening node outer, closing node inner",
+     [](Tree& t) { return std::make_pair<SyntaxNode*, SyntaxNode*>(t.root->child(0), t.last); }, false,
+     Strings{"// QF-FORMAT-ON\n", "after"}, 2, 0},
+};
+
+} // namespace
+
+TEST(NodeRangeRemover, EndsInDifferentListsRemoveTheRunThatHoldsThem)
+{
+    for (const EnclosingCase& c : enclosingCases)
+    {
+        Probe::alive = 0;
+        Tree tree = inClassBody();
+        const auto ends = c.pick(tree);
+        InteriorNode* list = c.inBody ? tree.list : tree.root.get();
+
+        NodeRangeRemover remover(ends.first, ends.second);
+        tree.root->accept(remover);
+
+        EXPECT_EQ(remover.outcome(), Outcome::RemovedEnclosing) << c.what;
+        EXPECT_TRUE(remover.removed()) << c.what;
+        EXPECT_EQ(texts(*list), c.after) << c.what;
+        EXPECT_EQ(remover.parent(), list) << c.what;
+        EXPECT_EQ(remover.removedCount(), c.removed) << c.what;
+        ASSERT_GE(remover.resumeIndex(), 1) << c.what;
+        EXPECT_EQ(list->child(remover.resumeIndex() - 1), ends.second) << c.what;
+        EXPECT_EQ(Probe::alive, c.probesAlive) << c.what;
+    }
+}
+
+TEST(NodeRangeRemover, EndsInDifferentBodiesAtTheSameDepth)
+{
+    // Two functions, the range opening in the first and closing in the
+    // second: both go, and the closing comment stands in their place with the
+    // stretch from the first function's start to the second one's end.
     RootNode root;
     auto* one = new BlockNode();
     auto* two = new BlockNode();
     CommentNode* first = comment("// QF-FORMAT-OFF\n");
     CommentNode* last = comment("// QF-FORMAT-ON\n");
+    one->add(expr("w", Position(1, 10), Position(1, 11)));
     one->add(first);
     one->add(expr("x"));
     two->add(expr("y"));
     two->add(last);
+    two->add(expr("z", Position(4, 2), Position(4, 3)));
+    root.add(expr("a"));
     root.add(new FunctionDeclNode(nullptr, one));
     root.add(new FunctionDeclNode(nullptr, two));
+    root.add(expr("b"));
     NodeRangeRemover remover(first, last);
     root.accept(remover);
-    EXPECT_EQ(remover.outcome(), Outcome::DifferentLists);
-    EXPECT_EQ(texts(*one), (Strings{"// QF-FORMAT-OFF\n", "x"}));
-    EXPECT_EQ(texts(*two), (Strings{"y", "// QF-FORMAT-ON\n"}));
+    EXPECT_EQ(remover.outcome(), Outcome::RemovedEnclosing);
+    EXPECT_EQ(texts(root), (Strings{"a", "// QF-FORMAT-ON\n", "b"}));
+    EXPECT_EQ(remover.resumeIndex(), 2);
+    EXPECT_EQ(remover.runStart(), Position(1, 10));
+    EXPECT_EQ(remover.runEnd(), Position(4, 3));
+}
+
+TEST(NodeRangeRemover, KnownPathsSkipTheSearchAndAreChecked)
+{
+    Tree tree = atRoot();
+    const int firstIndex = 2; // after "before" and P
+    const ChildPath toFirst{ChildPlace{tree.root.get(), firstIndex}};
+    const ChildPath toLast{ChildPlace{tree.root.get(), firstIndex + 3}};
+
+    NodeRangeRemover wrongFirst(tree.first, tree.last);
+    wrongFirst.remove(toLast, toLast);
+    EXPECT_EQ(wrongFirst.outcome(), Outcome::FirstNotFound);
+    NodeRangeRemover wrongLast(tree.first, tree.last);
+    wrongLast.remove(toFirst, toFirst);
+    EXPECT_EQ(wrongLast.outcome(), Outcome::LastNotFound);
+    RootNode other;
+    CommentNode* stray = comment("// QF-FORMAT-ON\n");
+    other.add(stray);
+    NodeRangeRemover twoTrees(tree.first, stray);
+    twoTrees.remove(toFirst, ChildPath{ChildPlace{&other, 0}});
+    EXPECT_EQ(twoTrees.outcome(), Outcome::NoCommonList);
+    EXPECT_EQ(texts(*tree.root), (Strings{"before", "P", "// QF-FORMAT-OFF\n", "?", "R", "// QF-FORMAT-ON\n", "S"}));
+
+    NodeRangeRemover remover(tree.first, tree.last);
+    remover.remove(toFirst, toLast);
+    EXPECT_EQ(remover.outcome(), Outcome::Removed);
+    EXPECT_EQ(texts(*tree.root), (Strings{"before", "P", "// QF-FORMAT-ON\n", "S"}));
 }
 
 TEST(NodeRangeRemover, ARemoverServesOneRemoval)

@@ -182,11 +182,12 @@ TEST(CppLineWrapper, Functions)
          "         + first\n"
          "         - second;\n"
          "}\n"},
-        {"the parameter list is rewrapped from the name",
+        {"the parameter list is rewrapped from the name, its last line fitting with \") const;\"",
          wrapScheme(40),
          "static int combine(int alpha, int beta, int gamma, int delta) const;\n",
          "static int combine(int alpha, int beta,\n"
-         "                   int gamma, int delta) const;\n"},
+         "                   int gamma,\n"
+         "                   int delta) const;\n"},
         {"the body is measured from the return type, not the name",
          wrapScheme(40, {ws(INDENT_CLASS_CONTENT, "    "), ws(INDENT_FN_CONTENT, "    ")}),
          "class Shape\n"

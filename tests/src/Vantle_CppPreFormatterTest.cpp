@@ -220,10 +220,11 @@ TEST(CppPreFormatter, TwoRegionsInOneBlock)
     EXPECT_EQ(body->child(2)->getEnd(), Position(10, 0));
 }
 
-TEST(CppPreFormatter, ARegionAcrossChildListsProtectsNothing)
+TEST(CppPreFormatter, ARegionAcrossChildListsProtectsTheRunThatHoldsIt)
 {
     // The opening comment is in a class body, the closing one at file level:
-    // the remover refuses a range over two lists, so the tree stays whole.
+    // the class and the closing comment, in the list they share, become one
+    // region node; what follows is walked on.
     const Source source("class A {\n  // QF-FORMAT-OFF\n  int x;\n};\n// QF-FORMAT-ON\nb;\n// QF-FORMAT-OFF\nc;\n");
     auto* body = new ClassBodyNode(SourceSpans::find(source.text(), "{").start, SourceSpans::find(source.text(), "}").end);
     body->addChild(source.comment("// QF-FORMAT-OFF\n"));
@@ -235,14 +236,15 @@ TEST(CppPreFormatter, ARegionAcrossChildListsProtectsNothing)
     root.addChild(source.comment("// QF-FORMAT-OFF\n", 1));
     root.addChild(source.expr("c;"));
     preFormat(root);
-    EXPECT_EQ(children(*body), (Strings{"// QF-FORMAT-OFF\n", "int x;"}));
-    EXPECT_EQ(children(root), (Strings{"?", "// QF-FORMAT-ON\n", "b;", "// QF-FORMAT-OFF\n", "c;"}));
-    EXPECT_EQ(root.child(1)->getStart(), Position(5, 1));
+    EXPECT_EQ(children(root), (Strings{"<region>", "b;", "// QF-FORMAT-OFF\n", "c;"}));
+    EXPECT_EQ(root.child(0)->getStart(), Position(1, 9));
+    EXPECT_EQ(root.child(0)->getEnd(), Position(6, 0));
 }
 
-TEST(CppPreFormatter, ConstructorInitializersAreWalkedBeforeTheHead)
+TEST(CppPreFormatter, ARegionFromTheParametersIntoTheInitializersProtectsTheConstructor)
 {
-    const Source source("A::A(/* QF-FORMAT-OFF */ int x) : /* QF-FORMAT-ON */ m(x) {}");
+    // The walk follows the source: the parameters, then the initializers.
+    const Source source("x;\nA::A(/* QF-FORMAT-OFF */ int x) : /* QF-FORMAT-ON */ m(x) {}\ny;\n");
     auto* parameters = new ParameterListNode(SourceSpans::find(source.text(), "(").start,
                                              SourceSpans::find(source.text(), ")").end);
     parameters->addChild(source.comment("/* QF-FORMAT-OFF */"));
@@ -252,10 +254,13 @@ TEST(CppPreFormatter, ConstructorInitializersAreWalkedBeforeTheHead)
     initializers->addChild(source.expr("m(x)"));
     auto* head = new FunctionHeadNode(nullptr, nullptr, parameters, nullptr, nullptr, nullptr);
     RootNode root;
+    root.addChild(source.expr("x;"));
     root.addChild(new CtorDeclNode(head, initializers, nullptr));
+    root.addChild(source.expr("y;"));
     preFormat(root);
-    EXPECT_EQ(children(*parameters), (Strings{"/* QF-FORMAT-OFF */", "int x"}));
-    EXPECT_EQ(children(*initializers), (Strings{"/* QF-FORMAT-ON */", "m(x)"}));
+    EXPECT_EQ(children(root), (Strings{"x;", "<region>", "y;"}));
+    EXPECT_EQ(root.child(1)->getStart(), SourceSpans::find(source.text(), "(").start);
+    EXPECT_EQ(root.child(1)->getEnd(), SourceSpans::find(source.text(), "m(x)").end);
 }
 
 TEST(CppPreFormatter, AnEmptyListChangesNothingAndEachRootStartsAfresh)
@@ -477,5 +482,37 @@ TEST(CppPreFormatterOnParsedTrees, ThousandsOfRegionsEachInItsOwnList)
         EXPECT_EQ(region->getStart(), Position(7 * i + 1, 1));
         InteriorNode& body = functionBodyOf(parsed.root.child(2 * i + 1));
         EXPECT_EQ(children(body), (Strings{"<region>", "?"})) << i;
+    }
+}
+
+// Markers in different child lists: the region node stands for the nodes
+// that hold them in the list they share, from the first character of the
+// one holding the opening marker to the last of the one holding the closing
+// marker.
+TEST(CppPreFormatterOnParsedTrees, ARegionAcrossListsCoversTheNodesThatHoldItsMarkers)
+{
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        Position start;
+        Position end;
+    };
+    const Case cases[] = {
+        {"from a function body to file level",
+         "int a;\nvoid f()\n{\n    // QF-FORMAT-OFF\n    x;\n}\n// QF-FORMAT-ON\nint b;\n", Position(2, 1),
+         Position(8, 0)},
+        {"from file level into a class body",
+         "int a;\n// QF-FORMAT-OFF\nclass C\n{\n    int x;\n    // QF-FORMAT-ON\n    int y;\n};\nint b;\n",
+         Position(2, 1), Position(8, 2)},
+    };
+    for (const Case& c : cases)
+    {
+        ParsedSource parsed(c.text);
+        ASSERT_TRUE(parsed.diagnostics.empty()) << c.what;
+        preFormat(parsed.root);
+        ASSERT_EQ(children(parsed.root), (Strings{"?", "<region>", "?"})) << c.what;
+        EXPECT_EQ(parsed.root.child(1)->getStart(), c.start) << c.what;
+        EXPECT_EQ(parsed.root.child(1)->getEnd(), c.end) << c.what;
     }
 }
