@@ -18,6 +18,7 @@
 #include "Cpp_TemplateNode.h"
 #include "Trn_TokenBuffer.h"
 
+#include <iterator>
 #include <sstream>
 #include <utility>
 
@@ -88,6 +89,15 @@ void Parser::parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, DiagnosticList& dia
     Trn::TokenBuffer tokens(&recorder);
     RootNode parsed;
     parseTopLevel(tokens, parsed);
+
+    // The routines report as they meet problems, an enclosing one after
+    // those it holds; the reader wants them in the order of the source. The
+    // caller's entries stay in front, as they were.
+    DiagnosticList found;
+    found.splice(found.end(), diagnostics_,
+                 std::next(diagnostics_.begin(), static_cast<std::ptrdiff_t>(diagnostics.size())), diagnostics_.end());
+    found.sort([](const Diagnostic& a, const Diagnostic& b) { return a.position() < b.position(); });
+    diagnostics_.splice(diagnostics_.end(), found);
 
     // The parsed children replace the caller's; the old ones go with parsed.
     cppRoot.swap(parsed);
