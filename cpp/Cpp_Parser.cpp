@@ -84,6 +84,9 @@ void Parser::parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, DiagnosticList& dia
     lastRealStart_ = Position();
     nesting_ = 0;
     classNesting_ = 0;
+    runJoins_.clear();
+    macroRunStart_ = Position();
+    macroRunEnd_ = Position();
     diagnostics_ = diagnostics;
     RecordingLexer recorder(cppLexer, lastRealStart_);
     Trn::TokenBuffer tokens(&recorder);
@@ -172,7 +175,7 @@ void Parser::parseTopLevelIdentifier(Trn::TokenBuffer& tokens, RootNode& root)
         return;
     }
     tokens.unget();
-    root.add(parseDeclarationStatement(tokens, false, true));
+    root.add(parseMemberDeclaration(tokens, false));
 }
 
 template <class Parent> void Parser::addTemplateHead(Trn::TokenBuffer& tokens, Parent& parent)

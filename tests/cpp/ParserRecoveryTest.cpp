@@ -264,11 +264,20 @@ Data 1:15-1:20
   Id "y" 1:19-1:19
 )~",
          ""},
+        // Alone on its line before the end, the word is a macro statement;
+        // with a further word the declaration runs into the end.
         {"__declspec",
+         R"~(
+Function 1:1-1:10
+  FunctionHead 1:1-1:10
+    Id "__declspec" 1:1-1:10
+)~",
+         ""},
+        {"__declspec __declspec",
          "",
          R"~(
-1@1:1 Unexpected EOF found.
 7@1:1 The statement cannot be parsed.
+1@1:12 Unexpected EOF found.
 )~"},
         {"class X : public Y<int { };",
          R"~(
