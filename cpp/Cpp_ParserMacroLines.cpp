@@ -118,7 +118,8 @@ bool isDeclaratorMark(int kind)
 // "operator", '~', '*' or '&' (also after const or volatile: "const&
 // get()"), or a name followed by '(' ("DllMain(") or qualified or with
 // template arguments ("Ledger::open", "Table<T>::find"), unless the line
-// declares a name after it by itself ("Text label;", "Node* next;").
+// declares a name after it by itself ("Text label;", "Node* next;") or the
+// name is a label.
 bool startsDeclarator(Trn::TokenBuffer& tokens, int n)
 {
     while (tokens.peek(n).kind() == KwConst || tokens.peek(n).kind() == KwVolatile)
@@ -163,6 +164,9 @@ bool startsDeclarator(Trn::TokenBuffer& tokens, int n)
         qualified = true;
     }
 
+    // A label ("Worker::slots:") is a line of its own.
+    if (tokens.peek(last + 1).kind() == Colon)
+        return false;
     int declared = last + 1;
     while (isDeclaratorMark(tokens.peek(declared).kind()))
         ++declared;

@@ -74,6 +74,24 @@ Class 1:1-11:2
         Id "MY_MACRO" 10:5-10:12
 )~",
          ""},
+        // A qualified name before ':' is a label, not a declarator.
+        {"class Worker\n{\n    WORKER_OBJECT\nWorker::slots:\n    void run();\n};\n",
+         R"~(
+Class 1:1-6:2
+  ClassHead 1:1-1:12
+    ClassName key=0 "class Worker" 1:1-1:12
+  ClassBody 2:1-6:1
+    Function 3:5-3:17
+      FunctionHead 3:5-3:17
+        Id "WORKER_OBJECT" 3:5-3:17
+    Access 4 4:1-4:14
+    Function 5:5-5:15
+      FunctionHead 5:5-5:15
+        Return "void" 5:5-5:8
+        Id "run" 5:10-5:12
+        Params 5:13-5:14
+)~",
+         ""},
         // Comments, preprocessor lines and "#if 0" regions between the
         // lines of a run are passed over; a template head is led by a
         // keyword.
