@@ -192,7 +192,8 @@ std::vector<Vantle::PropertySet> alignedSchemes()
     std::vector<Vantle::PropertySet> schemes;
     for (const Vantle::PropertySet& builtIn : builtInSchemes())
         schemes.push_back(withEntries(builtIn, {flag(ALIGN_CLASS_MEMBER_NAMES_LEFT, true),
-                                                flag(ALIGN_FN_DECL_NAMES_LEFT, true), flag(ALIGN_DD_NAMES_LEFT, true)}));
+                                                flag(ALIGN_FN_DECL_NAMES_LEFT, true),
+                                                flag(ALIGN_DD_NAMES_LEFT, true)}));
     return schemes;
 }
 
