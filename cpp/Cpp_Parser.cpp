@@ -18,6 +18,7 @@
 #include "Cpp_TemplateNode.h"
 #include "Trn_TokenBuffer.h"
 
+#include <iterator>
 #include <sstream>
 #include <utility>
 
@@ -83,11 +84,23 @@ void Parser::parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, DiagnosticList& dia
     lastRealStart_ = Position();
     nesting_ = 0;
     classNesting_ = 0;
+    runJoins_.clear();
+    macroRunStart_ = Position();
+    macroRunEnd_ = Position();
     diagnostics_ = diagnostics;
     RecordingLexer recorder(cppLexer, lastRealStart_);
     Trn::TokenBuffer tokens(&recorder);
     RootNode parsed;
     parseTopLevel(tokens, parsed);
+
+    // The routines report as they meet problems, an enclosing one after
+    // those it holds; the reader wants them in the order of the source. The
+    // caller's entries stay in front, as they were.
+    DiagnosticList found;
+    found.splice(found.end(), diagnostics_,
+                 std::next(diagnostics_.begin(), static_cast<std::ptrdiff_t>(diagnostics.size())), diagnostics_.end());
+    found.sort([](const Diagnostic& a, const Diagnostic& b) { return a.position() < b.position(); });
+    diagnostics_.splice(diagnostics_.end(), found);
 
     // The parsed children replace the caller's; the old ones go with parsed.
     cppRoot.swap(parsed);
@@ -162,7 +175,7 @@ void Parser::parseTopLevelIdentifier(Trn::TokenBuffer& tokens, RootNode& root)
         return;
     }
     tokens.unget();
-    root.add(parseDeclarationStatement(tokens, false, true));
+    root.add(parseMemberDeclaration(tokens, false));
 }
 
 template <class Parent> void Parser::addTemplateHead(Trn::TokenBuffer& tokens, Parent& parent)

@@ -5,7 +5,9 @@
 #include "Trn_Parser.h"
 #include "Trn_Token.h"
 
+#include <cstddef>
 #include <deque>
+#include <map>
 #include <set>
 #include <string>
 
@@ -119,6 +121,12 @@ public:
     // class or enum definition (it ended with its closing brace).
     DeclNode* parseDeclaration(Trn::TokenBuffer& tokens, bool& endsWithBrace, bool inClassBody);
 
+    // A member of a file, namespace, class or linkage body: a declaration,
+    // or an object-like macro alone on its line (NS_BEGIN,
+    // DECLARE_SERIAL_SUPPORT) as a statement of its own. Null after a
+    // declaration that cannot be parsed (StatementNotParsed is reported).
+    DeclNode* parseMemberDeclaration(Trn::TokenBuffer& tokens, bool inClassBody);
+
     // Templates and access labels.
     void parseTemplateHead(Trn::TokenBuffer& tokens, TemplateNode*& head, ExprNode*& instantiation);
     AccessSpecNode* parseAccessSpec(Trn::TokenBuffer& tokens);
@@ -197,6 +205,13 @@ private:
     // reportFailure is set.
     DeclNode* parseDeclarationStatement(Trn::TokenBuffer& tokens, bool inClassBody, bool reportFailure);
 
+    // Object-like macros alone on their line: the macro statement, and the
+    // declaration that a run of such lines joins (see
+    // Cpp_ParserMacroLines.cpp).
+    DeclNode* parseMacroStatement(Trn::TokenBuffer& tokens);
+    bool parseJoinedDeclaration(Trn::TokenBuffer& tokens, int following, bool inClassBody, DeclNode*& node);
+    bool parsedCleanly(const DeclNode* node, std::size_t reportedBefore) const;
+
     // Blocks: one statement of a braced body, and the declaration forms.
     void parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const Trn::Token& token);
     void parseSingleStatement(Trn::TokenBuffer& tokens, BlockNode& block, const Trn::Token& token);
@@ -251,6 +266,13 @@ private:
     // many of them are class bodies.
     int nesting_ = 0;
     int classNesting_ = 0;
+    // Whether a run of name lines joins the declaration after it, by that
+    // declaration's start: each run is tried once per parse.
+    std::map<Position, bool> runJoins_;
+    // The run of name lines last taken as macro statements: its first
+    // line's start and the start of what follows it.
+    Position macroRunStart_;
+    Position macroRunEnd_;
 };
 
 } // namespace Cpp

@@ -316,7 +316,7 @@ bool Parser::parseClassMember(Trn::TokenBuffer& decl, ClassBodyNode& body)
         body.add(parseExternDecl(decl));
     else
     {
-        DeclNode* member = parseDeclarationStatement(decl, true, true);
+        DeclNode* member = parseMemberDeclaration(decl, true);
         if (!member)
             return false;
         body.add(member);

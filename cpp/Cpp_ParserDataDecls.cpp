@@ -125,6 +125,9 @@ DataDeclNode* Parser::parseDataDeclHead(Trn::TokenBuffer& decl, bool bitFieldsAl
     TokenList gathered;
     int parentheses = 0;
     int brackets = 0;
+    // Template arguments may hold a function type, "function<void (int)>":
+    // its '(' opens no constructor-style initializer.
+    int angles = 0;
     int previousKind = EndOfInput;
     HeadStop stop = HeadStop::Terminator;
     for (bool gathering = true; gathering;)
@@ -155,8 +158,16 @@ DataDeclNode* Parser::parseDataDeclHead(Trn::TokenBuffer& decl, bool bitFieldsAl
                 }
             }
             break;
+        case Less:
+            if (topLevel)
+                ++angles;
+            break;
+        case Greater:
+            if (topLevel && angles > 0)
+                --angles;
+            break;
         case LParen:
-            if (topLevel && previousKind != Star)
+            if (topLevel && angles == 0 && previousKind != Star)
             {
                 stops = true;
                 stop = HeadStop::ConstructorCall;

@@ -36,6 +36,30 @@ std::string trimWhiteSpace(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
+namespace {
+
+bool startsWithOnceBlanksRemoved(const std::string& text, const std::string& prefix)
+{
+    return removeWhiteSpace(text).compare(0, prefix.size(), prefix) == 0;
+}
+
+} // namespace
+
+bool opensDisabledRegion(const std::string& directive)
+{
+    return startsWithOnceBlanksRemoved(directive, "#if0");
+}
+
+bool opensConditional(const std::string& directive)
+{
+    return startsWithOnceBlanksRemoved(directive, "#if");
+}
+
+bool closesConditional(const std::string& directive)
+{
+    return startsWithOnceBlanksRemoved(directive, "#endif");
+}
+
 void appendWord(std::string& text, const std::string& word)
 {
     if (!text.empty())

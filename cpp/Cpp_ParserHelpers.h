@@ -20,6 +20,15 @@ std::string removeWhiteSpace(const std::string& text);
 // The text without the white space at its start and end.
 std::string trimWhiteSpace(const std::string& text);
 
+// Preprocessor lines are compared with their white space removed, so that
+// "# if 0" and "#if 00" open a disabled region as "#if 0" does.
+// "#if 0" and the like: the code through the matching "#endif" is disabled.
+bool opensDisabledRegion(const std::string& directive);
+// "#if", "#ifdef", "#ifndef" and the like open a conditional; "#endif"
+// closes one.
+bool opensConditional(const std::string& directive);
+bool closesConditional(const std::string& directive);
+
 // Appends word to text with one blank between them; no blank at the start.
 void appendWord(std::string& text, const std::string& word);
 

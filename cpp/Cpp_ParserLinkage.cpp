@@ -153,7 +153,7 @@ LinkageBlockBodyNode* Parser::parseLinkageBlockBody(Trn::TokenBuffer& tokens)
         else
         {
             tokens.unget();
-            DeclNode* member = parseDeclarationStatement(tokens, false, true);
+            DeclNode* member = parseMemberDeclaration(tokens, false);
             if (!member)
                 return nullptr;
             body->add(member);

@@ -138,7 +138,7 @@ NamespaceBodyNode* Parser::parseNamespaceBody(Trn::TokenBuffer& tokens)
                 return body.release();
             }
             tokens.unget();
-            DeclNode* member = parseDeclarationStatement(tokens, false, true);
+            DeclNode* member = parseMemberDeclaration(tokens, false);
             if (!member)
                 return nullptr; // the members after the failed one go to the enclosing loop
             body->add(member);

@@ -12,25 +12,10 @@
 
 namespace Cpp {
 
-namespace {
-
-// Preprocessor lines are compared with their white space removed, so that
-// "# if 0" and "#if 00" open a region as "#if 0" does.
-const char* const RegionOpen = "#if0";
-const char* const ConditionalOpen = "#if";
-const char* const ConditionalClose = "#endif";
-
-bool startsWith(const std::string& text, const char* prefix)
-{
-    return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
-}
-
-} // namespace
-
 PreprocDirectiveNode* Parser::parseDirective(Trn::TokenBuffer& tokens)
 {
     const Trn::Token opening = tokens.get();
-    if (!startsWith(removeWhiteSpace(opening.text()), RegionOpen))
+    if (!opensDisabledRegion(opening.text()))
         return new PreprocDirectiveNode(opening.text(), opening.start(), opening.end());
 
     // "#if 0": the disabled code through the matching "#endif" is one node
@@ -46,10 +31,9 @@ PreprocDirectiveNode* Parser::parseDirective(Trn::TokenBuffer& tokens)
         }
         if (token.kind() != Directive)
             continue;
-        const std::string line = removeWhiteSpace(token.text());
-        if (startsWith(line, ConditionalOpen))
+        if (opensConditional(token.text()))
             ++depth;
-        else if (startsWith(line, ConditionalClose) && --depth == 0)
+        else if (closesConditional(token.text()) && --depth == 0)
             return new PreprocDirectiveNode("", opening.start(), token.end());
     }
 }

@@ -5,6 +5,8 @@
 #include "Cpp_CtrlSubStmtNode.h"
 #include "Cpp_DataDeclNode.h"
 #include "Cpp_ExprNode.h"
+#include "Cpp_FunctionDeclNode.h"
+#include "Cpp_FunctionHeadNode.h"
 #include "Cpp_InteriorNode.h"
 #include "Cpp_PreprocDirectiveNode.h"
 
@@ -40,6 +42,16 @@ bool isExprNode(const Cpp::SyntaxNode* node)
 bool isPreprocDirective(const Cpp::SyntaxNode* node)
 {
     return hasKind(node, Cpp::NodeKind::PreprocDirective);
+}
+
+bool isMacroStatement(const Cpp::SyntaxNode* node)
+{
+    if (!hasKind(node, Cpp::NodeKind::FunctionDecl))
+        return false;
+    const auto* declaration = static_cast<const Cpp::FunctionDeclNode*>(node);
+    const Cpp::FunctionHeadNode* head = declaration->head();
+    return declaration->body() == nullptr && head != nullptr && head->id() != nullptr
+        && head->returnType() == nullptr && head->parameters() == nullptr;
 }
 
 bool isInteriorNode(const Cpp::SyntaxNode* node)

@@ -19,6 +19,11 @@ bool isExprNode(const Cpp::SyntaxNode* node);
 bool isPreprocDirective(const Cpp::SyntaxNode* node);
 bool isInteriorNode(const Cpp::SyntaxNode* node);
 
+// An object-like macro standing as a statement of its own (NS_BEGIN alone
+// on its line): a function declaration whose head is a name alone, without
+// return type, parameter list or body.
+bool isMacroStatement(const Cpp::SyntaxNode* node);
+
 // A comment node written with "//"; false for a block comment, a protected
 // region (a comment node with its region flag set), any other node and null.
 bool isLineCommentNode(const Cpp::SyntaxNode* node);

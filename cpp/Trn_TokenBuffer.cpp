@@ -73,8 +73,33 @@ void TokenBuffer::unget(const Token& token)
 {
     const std::uint32_t before = index_;
     unget();
-    if (index_ != before)
-        tokens_[index_] = token;
+    if (index_ == before)
+        return;
+    if (marks_ > 0)
+        replaced_.emplace_back(index_, tokens_[index_]);
+    tokens_[index_] = token;
+}
+
+TokenBuffer::Mark TokenBuffer::mark()
+{
+    ++marks_;
+    return Mark{index_, replaced_.size()};
+}
+
+void TokenBuffer::rewind(const Mark& mark)
+{
+    while (replaced_.size() > mark.replacements)
+    {
+        tokens_[replaced_.back().first] = std::move(replaced_.back().second);
+        replaced_.pop_back();
+    }
+    index_ = mark.index;
+}
+
+void TokenBuffer::release(const Mark&)
+{
+    if (marks_ > 0 && --marks_ == 0)
+        replaced_.clear();
 }
 
 bool TokenBuffer::ensureCurrent()
@@ -99,12 +124,22 @@ void TokenBuffer::refill()
         index_ = 0;
         return;
     }
+    if (marks_ > 0)
+    {
+        // Under a mark the window grows instead: the read position and the
+        // marked places keep their tokens.
+        for (std::size_t i = 0; i < WindowSize; ++i)
+            tokens_.push_back(lexer_->nextToken());
+        return;
+    }
     // The read position is at the end of the window (which is never shorter
     // than seven places): keep the two tokens read last, refill the rest.
+    // A window grown by a far peek or under a mark shrinks back.
     const std::size_t size = tokens_.size();
     for (std::size_t i = 0; i < KeptBehind; ++i)
         tokens_[i] = std::move(tokens_[size - KeptBehind + i]);
-    for (std::size_t i = KeptBehind; i < size; ++i)
+    tokens_.erase(tokens_.begin() + WindowSize, tokens_.end());
+    for (std::size_t i = KeptBehind; i < WindowSize; ++i)
         tokens_[i] = lexer_->nextToken();
     index_ = static_cast<std::uint32_t>(KeptBehind);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace Trn {
@@ -52,6 +53,21 @@ public:
     // get returns it. Stores nothing when no step back was possible.
     void unget(const Token& token);
 
+    // A trial read: from a mark on the buffer keeps every token it reads,
+    // so that rewind can go back to the mark and the same tokens are read
+    // again, as they were (replacements made by unget(token) since the mark
+    // are undone). Marks nest; each one is ended by release, after which
+    // the buffer forgets what it kept for it. Keeping costs memory in
+    // proportion to the tokens read under the mark.
+    struct Mark
+    {
+        std::uint32_t index;
+        std::size_t replacements;
+    };
+    Mark mark();
+    void rewind(const Mark& mark);
+    void release(const Mark& mark);
+
 private:
     // Read position of a fixed sequence that has been read to its end.
     static constexpr std::uint32_t Exhausted = 0xFFFFFFFFu;
@@ -72,6 +88,11 @@ private:
 
     Lexer* lexer_;
     std::uint32_t index_ = 0;
+    // How many marks are active; while any is, no token leaves the window.
+    std::size_t marks_ = 0;
+    // The tokens that unget(token) replaced while a mark was active, with
+    // their places, oldest first.
+    std::vector<std::pair<std::uint32_t, Token>> replaced_;
     // A vector, not a deque: indexing is what the parser does most, and a
     // deque's costs several times as much.
     std::vector<Token> tokens_;

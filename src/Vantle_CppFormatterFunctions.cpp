@@ -17,6 +17,7 @@
 #include "CppFormatterHelpers.h"
 #include "EngineText.h"
 #include "IndentSettings.h"
+#include "NodePredicates.h"
 #include "ScopedIndent.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
@@ -57,7 +58,8 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
         // the declaration's column.
         const bool writeFirstChar = !templateColumn;
 
-        if (!hasBody && namesAligned && !containsCommentOrDirective(text))
+        // A macro statement has no name column: it stays where it stands.
+        if (!hasBody && namesAligned && !isMacroStatement(&declaration) && !containsCommentOrDirective(text))
         {
             std::string tail;
             bool hangs = false;

@@ -233,8 +233,9 @@ TEST_F(QuillfairCmd, AParseFailureWritesOneLinePerDiagnosticAndNoOutput)
     writeWorkFile("out.cpp", "old\n");
     const ProgramResult result = run({"-s", "Default", "bad.cpp", "out.cpp"});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, "Error: bad.cpp(1) : col 7: Unexpected EOF found.\n"
-                          "Error: bad.cpp(1) : col 1: The statement cannot be parsed.\n");
+    // In the order of the source, whatever order the parser met them in.
+    EXPECT_EQ(result.err, "Error: bad.cpp(1) : col 1: The statement cannot be parsed.\n"
+                          "Error: bad.cpp(1) : col 7: Unexpected EOF found.\n");
     EXPECT_EQ(fileText(workFile("out.cpp")), "old\n");
 
     // Standard input is named "-".

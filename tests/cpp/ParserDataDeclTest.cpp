@@ -244,8 +244,8 @@ Class 1:1-1:26
     ClassName key=1 "struct S" 1:1-1:8
 )~",
          R"~(
-3@1:23 Unexpected token. Was expecting to find ";", "(" or "=".
 7@1:12 The statement cannot be parsed.
+3@1:23 Unexpected token. Was expecting to find ";", "(" or "=".
 )~"},
         {"struct S { int x : 3, 4; };",
          R"~(
@@ -254,8 +254,8 @@ Class 1:1-1:27
     ClassName key=1 "struct S" 1:1-1:8
 )~",
          R"~(
-0@1:23 Bad looking bitfield. Expected an Identifier. Got: '4'.
 7@1:12 The statement cannot be parsed.
+0@1:23 Bad looking bitfield. Expected an Identifier. Got: '4'.
 )~"},
         {"struct S { int x : 3, y 4; };",
          R"~(
@@ -264,8 +264,8 @@ Class 1:1-1:29
     ClassName key=1 "struct S" 1:1-1:8
 )~",
          R"~(
-0@1:25 Bad looking bitfield. Expected ':'. Got: '4'.
 7@1:12 The statement cannot be parsed.
+0@1:25 Bad looking bitfield. Expected ':'. Got: '4'.
 )~"},
         {"struct S { int x : 3, y : ; };",
          R"~(
@@ -274,8 +274,8 @@ Class 1:1-1:30
     ClassName key=1 "struct S" 1:1-1:8
 )~",
          R"~(
-0@1:27 Bad looking bitfield. Expected an identifier or an integer literal. Got: ';'.
 7@1:12 The statement cannot be parsed.
+0@1:27 Bad looking bitfield. Expected an identifier or an integer literal. Got: ';'.
 )~"},
     });
 }

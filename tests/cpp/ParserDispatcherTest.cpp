@@ -227,8 +227,8 @@ Data 2:1-2:6
         {"void f() throw int;",
          "",
          R"~(
-0@1:16 Expected '(' as part of exception specification clause 'throw()'. Got: int
 7@1:1 The statement cannot be parsed.
+0@1:16 Expected '(' as part of exception specification clause 'throw()'. Got: int
 )~"},
         {"virtual void f() = 1;",
          R"~(

@@ -175,8 +175,10 @@ TEST(ParserHelpers, FindQualifiedNameStart)
     }
 }
 
-// parse keeps the caller's diagnostics in front of its own, replaces the
-// root's children, and the same parser serves for several parses.
+// parse keeps the caller's diagnostics in front of its own (which come in
+// the order of their positions, an enclosing statement's failure before
+// what made it fail), replaces the root's children, and the same parser
+// serves for several parses.
 TEST(ParserFrame, ParseContract)
 {
     Cpp::Parser parser;
@@ -194,12 +196,35 @@ TEST(ParserFrame, ParseContract)
     parser.parse(secondLexer, root, diagnostics);
     EXPECT_EQ(root.childCount(), 0);
     EXPECT_EQ(TreeDump::dump(diagnostics), "0@9:9 earlier\n"
-                                           "1@1:16 Unexpected EOF found.\n"
-                                           "7@1:1 The statement cannot be parsed.\n");
+                                           "7@1:1 The statement cannot be parsed.\n"
+                                           "1@1:16 Unexpected EOF found.\n");
     EXPECT_EQ(TreeDump::dump(parser.diagnostics()), TreeDump::dump(diagnostics));
 }
 
 // Another lexer or root class ends the call with the standard bad cast.
+// A member that fails is reported by its routine first and by the body
+// that drops it afterwards; the list comes out in the order of the source
+// all the same, one entry per problem.
+TEST(ParserFrame, DiagnosticsComeInTheOrderOfTheSource)
+{
+    const TreeDump::Parsed parsed = TreeDump::parse("class Outer\n"
+                                                    "{\n"
+                                                    "    void f() throw int;\n"
+                                                    "};\n"
+                                                    "namespace Inner\n"
+                                                    "{\n"
+                                                    "    struct S { int x : 3, 4; };\n"
+                                                    "}\n"
+                                                    "class Open { int a;\n");
+    EXPECT_EQ(parsed.diagnostics,
+              "7@3:5 The statement cannot be parsed.\n"
+              "0@3:20 Expected '(' as part of exception specification clause 'throw()'. Got: int\n"
+              "7@7:16 The statement cannot be parsed.\n"
+              "0@7:27 Bad looking bitfield. Expected an Identifier. Got: '4'.\n"
+              "7@9:1 The statement cannot be parsed.\n"
+              "1@9:19 Unexpected EOF found.\n");
+}
+
 TEST(ParserFrame, OnlyCppLexersAndRoots)
 {
     class OtherLexer : public Trn::Lexer

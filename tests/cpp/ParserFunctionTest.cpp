@@ -184,8 +184,8 @@ TEST(ParserFunctions, FunctionNameErrors)
         {"operator+(X);",
          "",
          R"~(
-0@1:9 Could not recognize overloaded operator.
 7@1:1 The statement cannot be parsed.
+0@1:9 Could not recognize overloaded operator.
 )~"},
         {"(int x);",
          "",
@@ -196,26 +196,26 @@ TEST(ParserFunctions, FunctionNameErrors)
         {"void operator(int)(x);",
          "",
          R"~(
-0@1:14 Expected ')'. As part of overloaded function call operator.
 7@1:1 The statement cannot be parsed.
+0@1:14 Expected ')'. As part of overloaded function call operator.
 )~"},
         {"void f]();",
          "",
          R"~(
-0@1:7 Expected [.
 7@1:1 The statement cannot be parsed.
+0@1:7 Expected [.
 )~"},
         {"void f[](int);",
          "",
          R"~(
-0@1:8 Expected "operator". Got: f
 7@1:1 The statement cannot be parsed.
+0@1:8 Expected "operator". Got: f
 )~"},
         {"void f>(int);",
          "",
          R"~(
-0@1:7 Expected "<".
 7@1:1 The statement cannot be parsed.
+0@1:7 Expected "<".
 )~"},
     });
 }
@@ -459,8 +459,8 @@ FunctionPtr 1:1-1:23
         {"int (*fp)[10];",
          "",
          R"~(
-0@1:10 Expected "(" as part of pointer-to-function declaration. Got: [
 7@1:1 The statement cannot be parsed.
+0@1:10 Expected "(" as part of pointer-to-function declaration. Got: [
 )~"},
         {"int (*fp)(int), (*gp)(int);",
          R"~(

@@ -24,8 +24,8 @@ Data 2:1-2:10
   Id "after" 2:5-2:9
 )~",
          R"~(
-0@1:26 Expected '(' as part of exception specification clause 'throw()'. Got: int
 7@1:11 The statement cannot be parsed.
+0@1:26 Expected '(' as part of exception specification clause 'throw()'. Got: int
 )~"},
         {"namespace N { int a; public: int b; }\nint after;",
          R"~(
@@ -86,8 +86,8 @@ Data 2:1-2:10
   Id "after" 2:5-2:9
 )~",
          R"~(
-1@1:19 Unexpected EOF found.
 7@1:11 The statement cannot be parsed.
+1@1:19 Unexpected EOF found.
 )~"},
     });
 }
@@ -100,8 +100,8 @@ TEST(ParserRecovery, UnclosedBodies)
         {"class X { int a;",
          "",
          R"~(
-1@1:16 Unexpected EOF found.
 7@1:1 The statement cannot be parsed.
+1@1:16 Unexpected EOF found.
 )~"},
         {"void f() { int a;",
          R"~(
@@ -164,14 +164,14 @@ Linkage 1:1-1:19
         {"enum E { A, B",
          "",
          R"~(
-1@1:13 Unexpected EOF found.
 7@1:1 The statement cannot be parsed.
+1@1:13 Unexpected EOF found.
 )~"},
         {"int a = 1",
          "",
          R"~(
-1@1:9 Unexpected EOF found.
 7@1:1 The statement cannot be parsed.
+1@1:9 Unexpected EOF found.
 )~"},
         {"template <class T",
          R"~(
@@ -184,8 +184,8 @@ Template 1:1-1:8
         {"X::X() : a(1",
          "",
          R"~(
-1@1:12 Unexpected EOF found.
 7@1:1 The statement cannot be parsed.
+1@1:12 Unexpected EOF found.
 )~"},
         {"switch (x) { case 1",
          R"~(
@@ -210,8 +210,8 @@ Ctrl 1:1-1:19
         {"int f(int a",
          "",
          R"~(
-1@1:11 Unexpected EOF found.
 7@1:1 The statement cannot be parsed.
+1@1:11 Unexpected EOF found.
 )~"},
         {"do x(); while",
          R"~(
@@ -251,8 +251,8 @@ Data 1:7-1:14
          "",
          R"~(
 7@1:1 The statement cannot be parsed.
-1@2:10 Unexpected EOF found.
 7@1:8 The statement cannot be parsed.
+1@2:10 Unexpected EOF found.
 )~"},
         {"__declspec x; int y;",
          R"~(
@@ -264,11 +264,20 @@ Data 1:15-1:20
   Id "y" 1:19-1:19
 )~",
          ""},
+        // Alone on its line before the end, the word is a macro statement;
+        // with a further word the declaration runs into the end.
         {"__declspec",
+         R"~(
+Function 1:1-1:10
+  FunctionHead 1:1-1:10
+    Id "__declspec" 1:1-1:10
+)~",
+         ""},
+        {"__declspec __declspec",
          "",
          R"~(
-1@1:1 Unexpected EOF found.
 7@1:1 The statement cannot be parsed.
+1@1:12 Unexpected EOF found.
 )~"},
         {"class X : public Y<int { };",
          R"~(
@@ -282,8 +291,8 @@ Class 1:1-1:27
         {"class X : public Y<int<",
          "",
          R"~(
-1@1:23 Unexpected EOF found.
 7@1:1 The statement cannot be parsed.
+1@1:23 Unexpected EOF found.
 )~"},
         {"{ template template }",
          R"~(

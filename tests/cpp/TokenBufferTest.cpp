@@ -144,6 +144,60 @@ TEST(TokenBuffer, FarPeekOverALexerGivesItsEndToken)
     EXPECT_EQ(buffer.peek(1000), end);
 }
 
+// A trial read over a lexer: from the mark on nothing leaves the window,
+// however far the read goes, and a rewind reads the same tokens again,
+// with what unget(token) replaced on the way restored. After the release
+// the window works as before.
+TEST(TokenBuffer, RewindToAMarkOverALexer)
+{
+    LexedBuffer lexed("a b c d e f g h i j k l m n o p q r s t u");
+    Trn::TokenBuffer& buffer = lexed.buffer;
+    buffer.get();
+    const Trn::TokenBuffer::Mark mark = buffer.mark();
+    for (const char* name : {"b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p"})
+        EXPECT_EQ(buffer.get().text(), name);
+    buffer.unget(identifier("x", 40));
+    EXPECT_EQ(buffer.get().text(), "x");
+
+    buffer.rewind(mark);
+    for (const char* name : {"b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q"})
+        EXPECT_EQ(buffer.get().text(), name);
+    buffer.release(mark);
+    for (const char* name : {"r", "s", "t", "u"})
+        EXPECT_EQ(buffer.get().text(), name);
+    buffer.unget();
+    buffer.unget();
+    EXPECT_EQ(buffer.get().text(), "t");
+    EXPECT_EQ(buffer.get().text(), "u");
+    EXPECT_EQ(buffer.get().kind(), EndOfInput);
+}
+
+// Marks nest: an inner trial rewinds within the outer one, whose rewind
+// still reaches its own start and undoes the inner replacements too.
+TEST(TokenBuffer, NestedMarks)
+{
+    LexedBuffer lexed("a b c d e f g h i j k");
+    Trn::TokenBuffer& buffer = lexed.buffer;
+    const Trn::TokenBuffer::Mark outer = buffer.mark();
+    buffer.get();
+    buffer.get();
+    const Trn::TokenBuffer::Mark inner = buffer.mark();
+    for (int i = 0; i < 8; ++i)
+        buffer.get();
+    buffer.unget(identifier("x", 40));
+    buffer.rewind(inner);
+    EXPECT_EQ(buffer.get().text(), "c");
+    buffer.release(inner);
+    for (int i = 0; i < 7; ++i)
+        buffer.get();
+    buffer.unget(identifier("y", 40));
+    EXPECT_EQ(buffer.get().text(), "y");
+    buffer.rewind(outer);
+    buffer.release(outer);
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"})
+        EXPECT_EQ(buffer.get().text(), name);
+}
+
 class FixedBuffer : public ::testing::Test
 {
 protected:
@@ -223,6 +277,29 @@ TEST_F(FixedBuffer, UngetAtTheStartChangesNothing)
     buffer.unget();
     EXPECT_EQ(buffer.current(), x);
     EXPECT_EQ(buffer.get(), x);
+}
+
+TEST_F(FixedBuffer, RewindToAMarkFromTheExhaustedState)
+{
+    Trn::TokenBuffer buffer(std::deque<Trn::Token>{x, y});
+    const Trn::TokenBuffer::Mark start = buffer.mark();
+    buffer.get();
+    buffer.unget(z);
+    buffer.get();
+    buffer.get();
+    EXPECT_EQ(buffer.get(), noToken);
+    buffer.rewind(start);
+    buffer.release(start);
+    EXPECT_EQ(buffer.get(), x) << "the replacement is undone";
+    EXPECT_EQ(buffer.get(), y);
+
+    const Trn::TokenBuffer::Mark end = buffer.mark();
+    EXPECT_EQ(buffer.get(), noToken);
+    buffer.rewind(end);
+    buffer.release(end);
+    EXPECT_EQ(buffer.get(), noToken) << "a mark at the end rewinds to the end";
+    buffer.unget();
+    EXPECT_EQ(buffer.get(), y);
 }
 
 TEST_F(FixedBuffer, EmptySequence)

@@ -1,0 +1,307 @@
+// Object-like macros alone on their line at declaration level, and
+// function types among template arguments.
+
+#include "support/TreeDump.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A name line before the end, a '}', an access label, a keyword or a line
+// that declares a name by itself is a macro statement of its own: a
+// function declaration whose head is the name alone.
+TEST(ParserMacroLines, MacroStatementsOfTheirOwn)
+{
+    TreeDump::expectParses({
+        {"#ifndef QUILL_LEDGER_H\n#define QUILL_LEDGER_H\nNS_BEGIN\nclass Ledger;\nNS_END\n#endif\n",
+         R"~(
+Directive "#ifndef QUILL_LEDGER_H\n" 1:1-2:0
+Directive "#define QUILL_LEDGER_H\n" 2:1-3:0
+Function 3:1-3:8
+  FunctionHead 3:1-3:8
+    Id "NS_BEGIN" 3:1-3:8
+Data 4:1-4:13
+  Type "class" 4:1-4:5
+  Id "Ledger" 4:7-4:12
+Function 5:1-5:6
+  FunctionHead 5:1-5:6
+    Id "NS_END" 5:1-5:6
+Directive "#endif\n" 6:1-7:0
+)~",
+         ""},
+        {"NS_BEGIN\nnamespace Sub {\nint total;\n}\n",
+         R"~(
+Function 1:1-1:8
+  FunctionHead 1:1-1:8
+    Id "NS_BEGIN" 1:1-1:8
+Namespace 2:1-4:1
+  NamespaceHead "Sub" 2:1-2:13
+  NamespaceBody 2:15-4:1
+    Data 3:1-3:10
+      Type "int" 3:1-3:3
+      Id "total" 3:5-3:9
+)~",
+         ""},
+        {"class Widget\n{\n    DECLARE_SERIAL_SUPPORT\n    int count;\n    Text label;\npublic:\n"
+         "    WIDGET_MACRO // generated\nsignals:\n    void changed();\n    MY_MACRO\n};\n",
+         R"~(
+Class 1:1-11:2
+  ClassHead 1:1-1:12
+    ClassName key=0 "class Widget" 1:1-1:12
+  ClassBody 2:1-11:1
+    Function 3:5-3:26
+      FunctionHead 3:5-3:26
+        Id "DECLARE_SERIAL_SUPPORT" 3:5-3:26
+    Data 4:5-4:14
+      Type "int" 4:5-4:7
+      Id "count" 4:9-4:13
+    Data 5:5-5:15
+      Type "Text" 5:5-5:8
+      Id "label" 5:10-5:14
+    Access 1 6:1-6:7
+    Function 7:5-7:16
+      FunctionHead 7:5-7:16
+        Id "WIDGET_MACRO" 7:5-7:16
+    Comment "// generated\n" 7:18-8:0
+    Access 4 8:1-8:8
+    Function 9:5-9:19
+      FunctionHead 9:5-9:19
+        Return "void" 9:5-9:8
+        Id "changed" 9:10-9:16
+        Params 9:17-9:18
+    Function 10:5-10:12
+      FunctionHead 10:5-10:12
+        Id "MY_MACRO" 10:5-10:12
+)~",
+         ""},
+        // A qualified name before ':' is a label, not a declarator.
+        {"class Worker\n{\n    WORKER_OBJECT\nWorker::slots:\n    void run();\n};\n",
+         R"~(
+Class 1:1-6:2
+  ClassHead 1:1-1:12
+    ClassName key=0 "class Worker" 1:1-1:12
+  ClassBody 2:1-6:1
+    Function 3:5-3:17
+      FunctionHead 3:5-3:17
+        Id "WORKER_OBJECT" 3:5-3:17
+    Access 4 4:1-4:14
+    Function 5:5-5:15
+      FunctionHead 5:5-5:15
+        Return "void" 5:5-5:8
+        Id "run" 5:10-5:12
+        Params 5:13-5:14
+)~",
+         ""},
+        // Comments, preprocessor lines and "#if 0" regions between the
+        // lines of a run are passed over; a template head is led by a
+        // keyword.
+        {"MACRO_A // note\n#ifdef QUILL_X\nMACRO_B\n#endif\n#if 0\nbroken (\n#endif\nMACRO_C\n"
+         "template <class T> class Box;\n",
+         R"~(
+Function 1:1-1:7
+  FunctionHead 1:1-1:7
+    Id "MACRO_A" 1:1-1:7
+Comment "// note\n" 1:9-2:0
+Directive "#ifdef QUILL_X\n" 2:1-3:0
+Function 3:1-3:7
+  FunctionHead 3:1-3:7
+    Id "MACRO_B" 3:1-3:7
+Directive "#endif\n" 4:1-5:0
+Directive "" 5:1-8:0
+Function 8:1-8:7
+  FunctionHead 8:1-8:7
+    Id "MACRO_C" 8:1-8:7
+Template 9:1-9:18
+  Keyword template 9:1-9:8
+  Params 9:10-9:18
+    Param "class T" 9:11-9:17
+Data 9:20-9:29
+  Type "class" 9:20-9:24
+  Id "Box" 9:26-9:28
+)~",
+         ""},
+        // A qualified type followed by the declared name, and a line led by
+        // const (not a declarator: the type follows it).
+        {"EXPORT\nstd::string name;\nEXPORT_ALSO\nconst char* title();\n",
+         R"~(
+Function 1:1-1:6
+  FunctionHead 1:1-1:6
+    Id "EXPORT" 1:1-1:6
+Data 2:1-2:17
+  Type "std::string" 2:1-2:11
+  Id "name" 2:13-2:16
+Function 3:1-3:11
+  FunctionHead 3:1-3:11
+    Id "EXPORT_ALSO" 3:1-3:11
+Function 4:1-4:20
+  FunctionHead 4:1-4:20
+    Return "const char *" 4:1-4:11
+    Id "title" 4:13-4:17
+    Params 4:18-4:19
+)~",
+         ""},
+        {"extern \"C\" {\nC_API_BEGIN\nint start(void);\n}\n",
+         R"~(
+Linkage 1:1-4:1
+  Expr "extern "C"" 1:1-1:10
+  LinkageBody 1:12-4:1
+    Function 2:1-2:11
+      FunctionHead 2:1-2:11
+        Id "C_API_BEGIN" 2:1-2:11
+    Function 3:1-3:16
+      FunctionHead 3:1-3:16
+        Return "int" 3:1-3:3
+        Id "start" 3:5-3:9
+        Params 3:10-3:15
+          Param "void" 3:11-3:14
+)~",
+         ""},
+    });
+}
+
+// A run before a line that starts a declarator belongs to that
+// declaration: return types and calling conventions on lines of their own.
+TEST(ParserMacroLines, RunsBeforeADeclaratorStayInItsHead)
+{
+    TreeDump::expectParses({
+        {"Result\nLedger::open(int mode)\n{\n    return Result(mode);\n}\n",
+         R"~(
+Function 1:1-5:1
+  FunctionHead 1:1-2:22
+    Return "Result" 1:1-1:6
+    Id "Ledger::open" 2:1-2:12
+    Params 2:13-2:22
+      Param "int mode" 2:14-2:21
+  Block 3:1-5:1
+    Expr "return Result mode;" 4:5-4:24
+)~",
+         ""},
+        {"BOOL\nWINAPI\nDllMain(HINSTANCE instance, DWORD reason);\n",
+         R"~(
+Function 1:1-3:42
+  FunctionHead 1:1-3:42
+    Return "BOOL WINAPI" 1:1-2:6
+    Id "DllMain" 3:1-3:7
+    Params 3:8-3:41
+      Param "HINSTANCE instance" 3:9-3:26
+      Param "DWORD reason" 3:29-3:40
+)~",
+         ""},
+        {"Result\n#ifdef QUILL_WIN32\n__stdcall\n#endif\nLedger::close();\n",
+         R"~(
+Function 1:1-5:16
+  FunctionHead 1:1-5:16
+    Return "Result __stdcall" 1:1-3:9
+    Id "Ledger::close" 5:1-5:13
+    Params 5:14-5:15
+)~",
+         ""},
+        {"Widget\nconst& current();\n",
+         R"~(
+Function 1:1-2:17
+  FunctionHead 1:1-2:17
+    Return "Widget const &" 1:1-2:6
+    Id "current" 2:8-2:14
+    Params 2:15-2:16
+)~",
+         ""},
+    });
+}
+
+// What does not change: a name before a parenthesis on the next line is a
+// macro call as before, and inside a function body a name before a
+// declaration is its type.
+TEST(ParserMacroLines, CallsAndFunctionBodiesAsBefore)
+{
+    TreeDump::expectParses({
+        {"IMPLEMENT_DYNAMIC\n(Ledger, Base)\nint x;\n",
+         R"~(
+Function 1:1-2:14
+  FunctionHead 1:1-2:14
+    Id "IMPLEMENT_DYNAMIC" 1:1-1:17
+    Params 2:1-2:14
+      Param "Ledger" 2:2-2:7
+      Param "Base" 2:10-2:13
+Data 3:1-3:6
+  Type "int" 3:1-3:3
+  Id "x" 3:5-3:5
+)~",
+         R"~(
+2@3:1 Unexpected token. Was expecting to find ";" or "{".
+)~"},
+        {"void f()\n{\n    TRACE\n    x = 1;\n}\n",
+         R"~(
+Function 1:1-5:1
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 2:1-5:1
+    Data 3:5-4:10
+      Type "TRACE" 3:5-3:9
+      Id "x" 4:5-4:5
+      Expr "= 1" 4:7-4:10
+)~",
+         ""},
+    });
+}
+
+// When the joined declaration fails, and the text after the run fails as
+// well, the declaration is reported as it was joined, once.
+TEST(ParserMacroLines, AFailedJoinedDeclarationIsReportedOnce)
+{
+    TreeDump::expectParses({
+        {"EXPORT\nLedger::open() throw int;\nint after;\n",
+         R"~(
+Data 3:1-3:10
+  Type "int" 3:1-3:3
+  Id "after" 3:5-3:9
+)~",
+         R"~(
+7@1:1 The statement cannot be parsed.
+0@2:22 Expected '(' as part of exception specification clause 'throw()'. Got: int
+)~"},
+    });
+}
+
+TEST(ParserDataDecls, FunctionTypesAmongTemplateArguments)
+{
+    TreeDump::expectParses({
+        {"util::function<void (int)> cb;\nstd::vector<void (*)(int)> v;\n"
+         "class Panel\n{\n    Signal<bool (const Event&)> s;\n};\n",
+         R"~(
+Data 1:1-1:30
+  Type "util::function < void ( int ) >" 1:1-1:26
+  Id "cb" 1:28-1:29
+Data 2:1-2:29
+  Type "std::vector < void ( * ) ( int ) >" 2:1-2:26
+  Id "v" 2:28-2:28
+Class 3:1-6:2
+  ClassHead 3:1-3:11
+    ClassName key=0 "class Panel" 3:1-3:11
+  ClassBody 4:1-6:1
+    Data 5:5-5:34
+      Type "Signal < bool ( const Event & ) >" 5:5-5:31
+      Id "s" 5:33-5:33
+)~",
+         ""},
+        // A constructor-style initializer after template arguments is still
+        // one.
+        {"void f()\n{\n    std::vector<int> v(3);\n}\n",
+         R"~(
+Function 1:1-4:1
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 2:1-4:1
+    Data 3:5-3:26
+      Type "std::vector < int >" 3:5-3:20
+      Id "v" 3:22-3:22
+      Expr "( 3 )" 3:23-3:26
+)~",
+         ""},
+    });
+}
+
+} // namespace
