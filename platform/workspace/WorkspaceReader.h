@@ -1,0 +1,38 @@
+#pragma once
+
+#include "DiskPathResolver.h"
+#include "ReaderProjectList.h"
+#include "WWhizInterface.h"
+
+#include <string>
+
+// The module's reader: lists the projects of a workspace (.dsw) or the one
+// project of a .dsp with their source files, as paths resolved on this
+// disk (see DiskPathResolver). Any bytes may come in; what cannot be read
+// gives fewer projects or files, never a failure of the caller.
+class WorkspaceReader final : public WWhizInterface
+{
+public:
+    // The application object is kept for the add-in's host, which is the
+    // one that knows the open workspace; the desktop program gives null.
+    explicit WorkspaceReader(void* application) : application_(application) {}
+
+    // Nothing to prepare: every listing is read by `load` and `refresh`.
+    void initialise() override {}
+    WorkspaceProjectList* getProjectList() override { return &projects_; }
+    std::string getWorkspaceName() const override { return workspaceName_; }
+    WorkspaceProject* getActiveProject() override { return activeProject_; }
+    bool refresh() override;
+    bool load(const std::string& path) override;
+
+private:
+    bool readLoadedFile();
+    void listWorkspace(const std::string& workspacePath, const std::string& text, DiskPathResolver& resolver);
+    static void listProjectFiles(ReaderProject& project, const std::string& text, DiskPathResolver& resolver);
+
+    void* application_;
+    std::string loadedPath_; // absolute, "." and ".." resolved
+    std::string workspaceName_;
+    ReaderProject* activeProject_ = nullptr;
+    ReaderProjectList projects_;
+};

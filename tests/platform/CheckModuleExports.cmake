@@ -1,0 +1,17 @@
+# Fails unless MODULE exists and its dynamic symbol table defines exactly
+# WWhizInterfaceCreate and WWhizInterfaceDestroy.
+#   cmake -DNM=<nm> -DMODULE=<path> -P CheckModuleExports.cmake
+if(NOT EXISTS "${MODULE}")
+  message(FATAL_ERROR "no module at ${MODULE}")
+endif()
+execute_process(COMMAND "${NM}" -D --defined-only "${MODULE}"
+                OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${NM} failed on ${MODULE}")
+endif()
+string(REGEX MATCHALL "[^ \n]+\n" names "${symbols}")
+string(REPLACE "\n" "" names "${names}")
+list(SORT names)
+if(NOT names STREQUAL "WWhizInterfaceCreate;WWhizInterfaceDestroy")
+  message(FATAL_ERROR "${MODULE} exports:\n${symbols}")
+endif()

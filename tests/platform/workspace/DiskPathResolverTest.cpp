@@ -1,0 +1,77 @@
+#include "DiskPathResolver.h"
+#include "support/SettingsSandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void touch(const std::string& path)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path) << "x";
+}
+
+struct ResolveCase
+{
+    std::string written;
+    std::string expected; // relative to the tree unless it starts with "/"
+};
+
+TEST(DiskPathResolver, JoinsResolvesDotsAndMatchesNamesOnDisk)
+{
+    TemporaryFolder tree;
+    const std::string root = tree.path();
+    touch(root + "/Dir/main.cpp");
+    touch(root + "/Two/Name.h");
+    touch(root + "/Two/NAME.h");
+
+    std::string deep;
+    for (int i = 0; i < 5000; ++i)
+        deep += "..\\";
+
+    const ResolveCase cases[] = {
+        {".\\Main.cpp", "Dir/main.cpp"},
+        {"MAIN.CPP", "Dir/main.cpp"},
+        {"..\\two\\name.H", "Two/NAME.h"}, // two names fit: the first in byte order
+        {"..\\Two\\Name.h", "Two/Name.h"}, // the exact name first
+        {".\\missing\\Main.cpp", "Dir/missing/Main.cpp"},
+        {"C:\\abs\\x.cpp", "Dir/C:/abs/x.cpp"},
+        {"a\\.\\..\\.\\\\Main.cpp", "Dir/main.cpp"},
+        {root + "/DIR/main.CPP", "Dir/main.cpp"},
+        {"", "Dir"},
+        {deep + "x.cpp", "/x.cpp"},
+        {"..\\..\\" + deep, "/"},
+    };
+    DiskPathResolver resolver;
+    for (const ResolveCase& test : cases)
+    {
+        const std::string expected = test.expected[0] == '/' ? test.expected : root + "/" + test.expected;
+        EXPECT_EQ(resolver.resolve(root + "/Dir", test.written), expected) << test.written.substr(0, 40);
+    }
+}
+
+TEST(DiskPathResolver, ListsEachFolderOnceInItsLife)
+{
+    TemporaryFolder tree;
+    const std::string root = tree.path();
+    fs::create_directories(root + "/a");
+
+    DiskPathResolver resolver;
+    EXPECT_EQ(resolver.resolve(root, "a\\X.cpp"), root + "/a/X.cpp");
+    touch(root + "/a/x.cpp");
+    EXPECT_EQ(resolver.resolve(root, "a\\X.cpp"), root + "/a/X.cpp");
+    EXPECT_EQ(DiskPathResolver().resolve(root, "a\\X.cpp"), root + "/a/x.cpp");
+}
+
+TEST(DiskPathResolver, FolderOfAPath)
+{
+    EXPECT_EQ(DiskPathResolver::folderOf("/a/b/c.dsp"), "/a/b");
+    EXPECT_EQ(DiskPathResolver::folderOf("/c.dsp"), "/");
+}
+
+} // namespace
