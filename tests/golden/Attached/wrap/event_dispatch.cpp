@@ -246,7 +246,8 @@ private:
 
 class ForwardingSubscriber : public Subscriber {
 public:
-    ForwardingSubscriber(Dispatcher& target, int fromKind, int toKind, Priority priority) : target_(target),
+    ForwardingSubscriber(Dispatcher& target, int fromKind, int toKind,
+                         Priority priority) : target_(target),
                                                                                             fromKind_(fromKind),
                                                                                             toKind_(toKind),
                                                                                             priority_(priority) {

@@ -181,7 +181,8 @@ static double totalArea(const std::list<ShapeHandle>& shapes) {
     return total;
 }
 
-static void printShapes(std::ostream& out, const std::list<ShapeHandle>& shapes, bool withPerimeter) {
+static void printShapes(std::ostream& out, const std::list<ShapeHandle>& shapes,
+                        bool withPerimeter) {
     int index = 0;
     for (std::list<ShapeHandle>::const_iterator it = shapes.begin();
          it != shapes.end();

@@ -257,7 +257,8 @@ void ini_free(ini_file* ini)
     ini->nsections = 0;
 }
 
-const char* ini_get(const ini_file* ini, const char* section, const char* name, const char* fallback)
+const char* ini_get(const ini_file* ini, const char* section, const char* name,
+                    const char* fallback)
 {
     int i, k;
     for (i = 0; i < ini->nsections; ++i) {

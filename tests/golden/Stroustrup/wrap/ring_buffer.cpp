@@ -277,7 +277,7 @@ private:
         return *address((head_ + logical) & kMask);
     }
 
-    typename std::aligned_storage < sizeof(T), alignof(T) > ::type storage_[kSlots];
+    typename std::aligned_storage<sizeof(T), alignof(T)>::type storage_[kSlots];
     size_type head_;
     size_type size_;
 };
