@@ -14,7 +14,7 @@ namespace {
 std::vector<std::pair<std::string, std::string>> allKeys()
 {
     std::vector<std::pair<std::string, std::string>> keys;
-#define QF_LIST_KEY(name) keys.emplace_back(#name, name);
+#define QF_LIST_KEY(name, ...) keys.emplace_back(#name, name);
     QF_OPTION_KEYS(QF_LIST_KEY)
     QF_OLD_OPTION_KEYS(QF_LIST_KEY)
     QF_EDITOR_PAGE_KEYS(QF_LIST_KEY)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Ui_DataExchange.h"
+
+#include <string>
+
+namespace VantleUI
+{
+
+class StylesBasePage;
+
+// The white space before a comma (edit 1029) of a page, linked to the
+// global "Before comma:" through the page's "Use global settings" (229).
+// A member of its page; the page calls it from its own exchange, transfer
+// and globalsChanged.
+class CommaSpacingSetting
+{
+public:
+    CommaSpacingSetting(StylesBasePage& page, const std::string& key);
+
+    void transfer(bool save, bool doNotFormat);
+    void doDataExchange(Ui::DataExchange& dx, bool doNotFormat);
+    void enableControls(bool enable);
+    void globalsChanged();
+
+private:
+    int useGlobalSettings = 0;
+    std::string value;
+    std::string key;
+    StylesBasePage& page;
+};
+
+} // namespace VantleUI
