@@ -235,6 +235,10 @@ TEST_P(PageTest, NamesItselfAndItsTemplate)
         {
             EXPECT_LE(control.rect.bottom, dialog.height) << control.id << " " << control.text;
         }
+        if (control.kind == Ui::ControlKind::groupBox)
+        {
+            EXPECT_GT(control.rect.Height(), 0) << control.text;
+        }
         if (control.id == Ui::IDC_STATIC || control.kind == Ui::ControlKind::staticText)
             continue;
         // The shared controls carry the help of their owner pages.
