@@ -65,6 +65,38 @@ TEST_F(PageEdgeCasesTest, AFunctionWithoutItsReturnTypeSpacingShowsOneBlank)
     EXPECT_TRUE(sheet.functions.isModified());
 }
 
+// The exchange order decides which edit a failing save points at and what
+// it leaves unwritten: the page's own keys come last.
+TEST_F(PageEdgeCasesTest, AFailingEditLeavesThePagesOwnKeysUnwritten)
+{
+    open(builtIn("Default"), sheet.classes);
+    sheet.classes.GetDlgItem(334).SetCheck(1);
+    ui.answerMessageBox(MSG_WHITE_SPACE_ONLY, Ui::IDOK);
+    ui.type(sheet.classes, 250, "x");
+    EXPECT_EQ(boolOf(ALIGN_CLASS_MEMBER_NAMES_LEFT), "false");
+
+    ui.type(sheet.classes, 250, "\\s");
+    EXPECT_EQ(boolOf(ALIGN_CLASS_MEMBER_NAMES_LEFT), "true");
+    EXPECT_EQ(stringOf(WS_AFTER_CLASS_NAME), " ");
+}
+
+TEST_F(PageEdgeCasesTest, FunctionsExchangeTheFunctionNameBeforeTheReturnType)
+{
+    open(builtIn("Default"), sheet.functions);
+    ui.answerMessageBox(MSG_WHITE_SPACE_ONLY, Ui::IDOK);
+    ui.type(sheet.functions, 277, "x");
+    EXPECT_EQ(ui.focusedControl(sheet.functions), 277);
+    ui.answerMessageBox(MSG_WHITE_SPACE_ONLY, Ui::IDOK);
+    ui.type(sheet.functions, 249, "x");
+    EXPECT_EQ(ui.focusedControl(sheet.functions), 249);
+    ui.answerMessageBox(MSG_WHITE_SPACE_ONLY, Ui::IDOK);
+    ui.type(sheet.functions, 249, "");
+    EXPECT_EQ(ui.focusedControl(sheet.functions), 277);
+    ui.type(sheet.functions, 277, "\\t");
+    EXPECT_EQ(stringOf(WS_AFTER_FN_DECL_RETURN_TYPE), "\t");
+    EXPECT_EQ(stringOf(WS_AFTER_FN_NAME), "");
+}
+
 TEST_F(PageEdgeCasesTest, SavingControlStatementsRemovesTheBetweenCasesKey)
 {
     Vantle::PropertySet scheme = builtIn("Default");
