@@ -12,8 +12,8 @@
 namespace VantleUI
 {
 
-LinkedWhiteSpace::LinkedWhiteSpace(StylesBasePage& page, std::vector<Link> links)
-    : page(page), links(std::move(links)), values(this->links.size())
+LinkedWhiteSpace::LinkedWhiteSpace(StylesBasePage& owner, std::vector<Link> table)
+    : page(owner), links(std::move(table)), values(links.size())
 {
 }
 

@@ -24,7 +24,7 @@ public:
         int control;
     };
 
-    LinkedWhiteSpace(StylesBasePage& page, std::vector<Link> links);
+    LinkedWhiteSpace(StylesBasePage& owner, std::vector<Link> table);
 
     // Loading: the use-global switch and each value (empty when absent).
     // Saving under "Do not format": each key erased, each value emptied.

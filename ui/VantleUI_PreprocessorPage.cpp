@@ -44,8 +44,8 @@ PageIdentity pageIdentity()
 
 } // namespace
 
-PreprocessorPage::PreprocessorPage(Vantle::PropertySet* properties)
-    : StylesBasePage(properties, pageTemplate(), pageIdentity())
+PreprocessorPage::PreprocessorPage(Vantle::PropertySet* scheme)
+    : StylesBasePage(scheme, pageTemplate(), pageIdentity())
 {
 }
 
