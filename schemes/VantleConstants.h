@@ -20,9 +20,10 @@
 //   - the kind of its value (OptionKind), which is the type its readers ask
 //     for (an indent and a white-space value are both strings);
 //   - the engine's default, what the formatting passes take when the scheme
-//     lacks the key (QF_NO_DEFAULT: an absent value, each pass decides what
-//     it means where it reads it), and the range the engine holds an int
-//     to (a value outside is corrected, clamped or replaced by the default);
+//     lacks the key (QF_NO_DEFAULT: the absence itself means something to
+//     the pass that reads the key, or no pass reads it), and the range the
+//     engine holds an int to (a value outside is clamped or replaced by the
+//     default);
 //   - for a key a page of the scheme editor edits, the page's own default,
 //     what an absent key loads as, and the range the page accepts (for an
 //     indent, its count). These differ from the engine's on purpose: they
@@ -95,7 +96,7 @@ struct OptionKeyInfo
     /* ws */                                                                                                 \
     KEY(WRAP_INDENT, indent, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_RANGE(0, 1000))                          \
     /* bool: do-not-format switches */                                                                       \
-    KEY(LINE_WRAP_DO_NOT_FORMAT, boolean, QF_VALUE(0), QF_RANGE(0, 1), QF_VALUE(0), QF_RANGE(0, 1))          \
+    KEY(LINE_WRAP_DO_NOT_FORMAT, boolean, QF_NO_DEFAULT, QF_RANGE(0, 1), QF_VALUE(0), QF_RANGE(0, 1))        \
     KEY(FN_DO_NOT_FORMAT, boolean, QF_VALUE(0), QF_RANGE(0, 1), QF_VALUE(0), QF_RANGE(0, 1))                 \
     KEY(DATA_DO_NOT_FORMAT, boolean, QF_VALUE(0), QF_RANGE(0, 1), QF_VALUE(0), QF_RANGE(0, 1))               \
     /* int */                                                                                                \
@@ -106,7 +107,7 @@ struct OptionKeyInfo
     KEY(WS_AFTER_LBRACKET, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                           \
     KEY(WS_BEFORE_RBRACKET, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                          \
     /* bool */                                                                                               \
-    KEY(ALIGN_PPD_LEFT_MOST, boolean, QF_VALUE(0), QF_RANGE(0, 1), QF_VALUE(1), QF_RANGE(0, 1))              \
+    KEY(ALIGN_PPD_LEFT_MOST, boolean, QF_NO_DEFAULT, QF_RANGE(0, 1), QF_VALUE(1), QF_RANGE(0, 1))            \
     /* int */                                                                                                \
     KEY(ASTERISK_ANCHOR, integer, QF_VALUE(-1), QF_ANY, QF_VALUE(-1), QF_RANGE(-1, 1))                       \
     KEY(AMPERSAND_ANCHOR, integer, QF_VALUE(-1), QF_ANY, QF_VALUE(-1), QF_RANGE(-1, 1))                      \
