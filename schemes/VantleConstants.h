@@ -10,157 +10,212 @@
 
 #include "VantlePreviewSamples.h"
 
+#include <climits>
 #include <string>
+#include <vector>
 
-// Scheme property keys. The text of each key is its constant's name; the
-// lists below generate both, so the two cannot drift apart. The comments
-// give the type that the key's readers ask for.
+// Scheme property keys and what is known about each. The text of each key
+// is its constant's name; the list below generates both, so the two cannot
+// drift apart. Each entry gives:
+//   - the kind of its value (OptionKind), which is the type its readers ask
+//     for (an indent and a white-space value are both strings);
+//   - the engine's default, what the formatting passes take when the scheme
+//     lacks the key (QF_NO_DEFAULT: the absence itself means something to
+//     the pass that reads the key, or no pass reads it), and the range the
+//     engine holds an int to (a value outside is clamped or replaced by the
+//     default);
+//   - for a key a page of the scheme editor edits, the page's own default,
+//     what an absent key loads as, and the range the page accepts (for an
+//     indent, its count). These differ from the engine's on purpose: they
+//     are what a scheme made or completed in the editor starts with.
+// Keys no page edits have no page default.
+enum class OptionKind
+{
+    text,
+    boolean,
+    integer,
+    whiteSpace,
+    indent,
+};
+
+struct OptionRange
+{
+    int minimum;
+    int maximum;
+
+    bool contains(int value) const { return value >= minimum && value <= maximum; }
+};
+
+// A default of a key: none, or a number (a bool as 0 or 1) or a text.
+struct OptionDefault
+{
+    bool present = false;
+    int number = 0;
+    const char* text = "";
+};
+
+struct OptionKeyInfo
+{
+    const std::string& key;
+    OptionKind kind;
+    OptionDefault engineDefault;
+    OptionRange engineRange;
+    OptionDefault pageDefault;
+    OptionRange pageRange;
+};
+
+#define QF_NO_DEFAULT (OptionDefault{})
+#define QF_VALUE(number) (OptionDefault{true, number, ""})
+#define QF_TEXT(text) (OptionDefault{true, 0, text})
+#define QF_ANY (OptionRange{INT_MIN, INT_MAX})
+#define QF_RANGE(minimum, maximum) (OptionRange{minimum, maximum})
+
 #define QF_OPTION_KEYS(KEY)                                                                                  \
-    /* string: version of the system that created or last upgraded the scheme */                            \
-    KEY(QUILLFAIR_VERSION)                                                                                   \
+    /* string: version of the system that created or last upgraded the scheme */                             \
+    KEY(QUILLFAIR_VERSION, text, QF_NO_DEFAULT, QF_ANY, QF_NO_DEFAULT, QF_ANY)                               \
     /* ws: free-standing blocks and linkage bodies; the editor's global defaults */                          \
-    KEY(GLOBAL_WS_BEFORE_OPEN_BRACE)                                                                         \
-    KEY(GLOBAL_WS_AFTER_OPEN_BRACE)                                                                          \
-    KEY(GLOBAL_INDENT_CONTENT)                                                                               \
-    KEY(GLOBAL_WS_BEFORE_CLOSE_BRACE)                                                                        \
-    KEY(GLOBAL_WS_AFTER_OPEN_PAREN)                                                                          \
-    KEY(GLOBAL_WS_BEFORE_CLOSE_PAREN)                                                                        \
-    KEY(GLOBAL_WS_BEFORE_COMMA)                                                                              \
+    KEY(GLOBAL_WS_BEFORE_OPEN_BRACE, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                 \
+    KEY(GLOBAL_WS_AFTER_OPEN_BRACE, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                  \
+    KEY(GLOBAL_INDENT_CONTENT, indent, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_RANGE(0, 1000))                \
+    KEY(GLOBAL_WS_BEFORE_CLOSE_BRACE, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                \
+    KEY(GLOBAL_WS_AFTER_OPEN_PAREN, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                  \
+    KEY(GLOBAL_WS_BEFORE_CLOSE_PAREN, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                \
+    KEY(GLOBAL_WS_BEFORE_COMMA, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                      \
     /* ws */                                                                                                 \
-    KEY(LEFT_MARGIN)                                                                                         \
+    KEY(LEFT_MARGIN, indent, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_RANGE(0, 1000))                          \
     /* int */                                                                                                \
-    KEY(RIGHT_MARGIN)                                                                                        \
+    KEY(RIGHT_MARGIN, integer, QF_VALUE(0), QF_RANGE(0, INT_MAX), QF_VALUE(78), QF_ANY)                      \
     /* bool */                                                                                               \
-    KEY(LINE_WRAP)                                                                                           \
+    KEY(LINE_WRAP, boolean, QF_VALUE(0), QF_RANGE(0, 1), QF_VALUE(0), QF_RANGE(0, 1))                        \
     /* int: line-wrapping choices */                                                                         \
-    KEY(WRAP_STYLE)                                                                                          \
-    KEY(EXPR_WRAP_STYLE)                                                                                     \
-    KEY(SHIFT_WRAP_STYLE)                                                                                    \
-    KEY(COMMA_WRAP_STYLE)                                                                                    \
-    KEY(LIST_WRAP_STRATEGY)                                                                                  \
+    KEY(WRAP_STYLE, integer, QF_VALUE(0), QF_RANGE(0, 2), QF_VALUE(1), QF_RANGE(1, 2))                       \
+    KEY(EXPR_WRAP_STYLE, integer, QF_VALUE(1), QF_RANGE(0, 2), QF_VALUE(2), QF_RANGE(1, 2))                  \
+    KEY(SHIFT_WRAP_STYLE, integer, QF_VALUE(1), QF_RANGE(0, 2), QF_VALUE(1), QF_RANGE(1, 2))                 \
+    KEY(COMMA_WRAP_STYLE, integer, QF_VALUE(2), QF_RANGE(0, 2), QF_VALUE(2), QF_RANGE(1, 2))                 \
+    KEY(LIST_WRAP_STRATEGY, integer, QF_VALUE(0), QF_RANGE(0, 2), QF_VALUE(1), QF_RANGE(1, 2))               \
     /* ws */                                                                                                 \
-    KEY(WRAP_INDENT)                                                                                         \
+    KEY(WRAP_INDENT, indent, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_RANGE(0, 1000))                          \
     /* bool: do-not-format switches */                                                                       \
-    KEY(LINE_WRAP_DO_NOT_FORMAT)                                                                             \
-    KEY(FN_DO_NOT_FORMAT)                                                                                    \
-    KEY(DATA_DO_NOT_FORMAT)                                                                                  \
+    KEY(LINE_WRAP_DO_NOT_FORMAT, boolean, QF_NO_DEFAULT, QF_RANGE(0, 1), QF_VALUE(0), QF_RANGE(0, 1))        \
+    KEY(FN_DO_NOT_FORMAT, boolean, QF_VALUE(0), QF_RANGE(0, 1), QF_VALUE(0), QF_RANGE(0, 1))                 \
+    KEY(DATA_DO_NOT_FORMAT, boolean, QF_VALUE(0), QF_RANGE(0, 1), QF_VALUE(0), QF_RANGE(0, 1))               \
     /* int */                                                                                                \
-    KEY(TAB_SIZE)                                                                                            \
+    KEY(TAB_SIZE, integer, QF_VALUE(1), QF_RANGE(1, 1000), QF_VALUE(4), QF_RANGE(0, 32767))                  \
     /* int: 0 none, 1 tabs to blanks, 2 blanks to tabs */                                                    \
-    KEY(CONVERT_WS)                                                                                          \
+    KEY(CONVERT_WS, integer, QF_VALUE(0), QF_RANGE(0, 2), QF_VALUE(1), QF_RANGE(0, 2))                       \
     /* ws */                                                                                                 \
-    KEY(WS_AFTER_LBRACKET)                                                                                   \
-    KEY(WS_BEFORE_RBRACKET)                                                                                  \
+    KEY(WS_AFTER_LBRACKET, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                           \
+    KEY(WS_BEFORE_RBRACKET, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                          \
     /* bool */                                                                                               \
-    KEY(ALIGN_PPD_LEFT_MOST)                                                                                 \
+    KEY(ALIGN_PPD_LEFT_MOST, boolean, QF_NO_DEFAULT, QF_RANGE(0, 1), QF_VALUE(1), QF_RANGE(0, 1))            \
     /* int */                                                                                                \
-    KEY(ASTERISK_ANCHOR)                                                                                     \
-    KEY(AMPERSAND_ANCHOR)                                                                                    \
+    KEY(ASTERISK_ANCHOR, integer, QF_VALUE(-1), QF_ANY, QF_VALUE(-1), QF_RANGE(-1, 1))                       \
+    KEY(AMPERSAND_ANCHOR, integer, QF_VALUE(-1), QF_ANY, QF_VALUE(-1), QF_RANGE(-1, 1))                      \
     /* ws */                                                                                                 \
-    KEY(WS_BETWEEN_ASTERISK_ANCHOR)                                                                          \
-    KEY(WS_BETWEEN_AMPERSAND_ANCHOR)                                                                         \
+    KEY(WS_BETWEEN_ASTERISK_ANCHOR, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                  \
+    KEY(WS_BETWEEN_AMPERSAND_ANCHOR, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                 \
     /* bool */                                                                                               \
-    KEY(HANGING_ASTERISK)                                                                                    \
-    KEY(HANGING_AMPERSAND)                                                                                   \
+    KEY(HANGING_ASTERISK, boolean, QF_VALUE(0), QF_RANGE(0, 1), QF_VALUE(0), QF_RANGE(0, 1))                 \
+    KEY(HANGING_AMPERSAND, boolean, QF_VALUE(0), QF_RANGE(0, 1), QF_VALUE(0), QF_RANGE(0, 1))                \
     /* ws: namespace bodies */                                                                               \
-    KEY(WS_BEFORE_NS_OPEN_BRACE)                                                                             \
-    KEY(WS_AFTER_NS_OPEN_BRACE)                                                                              \
-    KEY(INDENT_NS_CONTENT)                                                                                   \
-    KEY(WS_BEFORE_NS_CLOSE_BRACE)                                                                            \
+    KEY(WS_BEFORE_NS_OPEN_BRACE, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                     \
+    KEY(WS_AFTER_NS_OPEN_BRACE, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                      \
+    KEY(INDENT_NS_CONTENT, indent, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_RANGE(0, 1000))                    \
+    KEY(WS_BEFORE_NS_CLOSE_BRACE, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                    \
     /* ws: class heads, base lists, bodies and access labels */                                              \
-    KEY(WS_AFTER_CLASS_NAME)                                                                                 \
-    KEY(WS_BEFORE_BASE_CLAUSES)                                                                              \
-    KEY(WS_BETWEEN_BASE_CLAUSES)                                                                             \
-    KEY(WS_BEFORE_BASE_CLAUSES_COMMA)                                                                        \
-    KEY(WS_BEFORE_CLASS_OPEN_BRACE)                                                                          \
-    KEY(WS_AFTER_CLASS_OPEN_BRACE)                                                                           \
-    KEY(INDENT_CLASS_CONTENT)                                                                                \
-    KEY(WS_BEFORE_CLASS_CLOSE_BRACE)                                                                         \
-    KEY(WS_BEFORE_ACCESS_SPECS)                                                                              \
-    KEY(INDENT_ACCESS_SPEC_LABEL)                                                                            \
+    KEY(WS_AFTER_CLASS_NAME, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                         \
+    KEY(WS_BEFORE_BASE_CLAUSES, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                      \
+    KEY(WS_BETWEEN_BASE_CLAUSES, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                     \
+    KEY(WS_BEFORE_BASE_CLAUSES_COMMA, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                \
+    KEY(WS_BEFORE_CLASS_OPEN_BRACE, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                  \
+    KEY(WS_AFTER_CLASS_OPEN_BRACE, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                   \
+    KEY(INDENT_CLASS_CONTENT, indent, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_RANGE(0, 1000))                 \
+    KEY(WS_BEFORE_CLASS_CLOSE_BRACE, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                 \
+    KEY(WS_BEFORE_ACCESS_SPECS, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_NO_DEFAULT, QF_ANY)                    \
+    KEY(INDENT_ACCESS_SPEC_LABEL, indent, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_RANGE(0, 1000))             \
     /* bool */                                                                                               \
-    KEY(ALIGN_BASE_CLAUSES_LEFT)                                                                             \
-    KEY(ALIGN_CLASS_MEMBER_NAMES_LEFT)                                                                       \
+    KEY(ALIGN_BASE_CLAUSES_LEFT, boolean, QF_VALUE(0), QF_RANGE(0, 1), QF_NO_DEFAULT, QF_RANGE(0, 1))        \
+    KEY(ALIGN_CLASS_MEMBER_NAMES_LEFT, boolean, QF_VALUE(0), QF_RANGE(0, 1), QF_VALUE(0), QF_RANGE(0, 1))    \
     /* ws: member-initializer lists */                                                                       \
-    KEY(WS_BEFORE_CLASS_INIT_LIST)                                                                           \
-    KEY(WS_BEFORE_CLASS_INITS)                                                                               \
-    KEY(WS_BETWEEN_CLASS_INITS)                                                                              \
-    KEY(WS_BEFORE_CLASS_INITS_COMMA)                                                                         \
-    KEY(WS_AFTER_CLASS_INIT_LIST)                                                                            \
+    KEY(WS_BEFORE_CLASS_INIT_LIST, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                   \
+    KEY(WS_BEFORE_CLASS_INITS, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                       \
+    KEY(WS_BETWEEN_CLASS_INITS, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                      \
+    KEY(WS_BEFORE_CLASS_INITS_COMMA, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                 \
+    KEY(WS_AFTER_CLASS_INIT_LIST, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                    \
     /* ws: template parameter lists */                                                                       \
-    KEY(WS_BEFORE_TP_OPEN_BRACKET)                                                                           \
-    KEY(WS_AFTER_TP_OPEN_BRACKET)                                                                            \
-    KEY(WS_BETWEEN_TP_PARAMS)                                                                                \
-    KEY(WS_BEFORE_TP_COMMA)                                                                                  \
-    KEY(WS_BEFORE_TP_CLOSE_BRACKET)                                                                          \
-    KEY(WS_AFTER_TP_CLOSE_BRACKET)                                                                           \
+    KEY(WS_BEFORE_TP_OPEN_BRACKET, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                   \
+    KEY(WS_AFTER_TP_OPEN_BRACKET, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                    \
+    KEY(WS_BETWEEN_TP_PARAMS, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                        \
+    KEY(WS_BEFORE_TP_COMMA, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                          \
+    KEY(WS_BEFORE_TP_CLOSE_BRACKET, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                  \
+    KEY(WS_AFTER_TP_CLOSE_BRACKET, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                   \
     /* bool */                                                                                               \
-    KEY(ALIGN_TP_PARAMS_LEFT)                                                                                \
+    KEY(ALIGN_TP_PARAMS_LEFT, boolean, QF_VALUE(0), QF_RANGE(0, 1), QF_NO_DEFAULT, QF_RANGE(0, 1))           \
     /* ws: function heads, parameter lists and bodies */                                                     \
-    KEY(WS_AFTER_FN_DECL_RETURN_TYPE)                                                                        \
-    KEY(WS_AFTER_FN_DEFN_RETURN_TYPE)                                                                        \
-    KEY(WS_AFTER_FN_NAME)                                                                                    \
-    KEY(WS_AFTER_FN_OPEN_PAREN)                                                                              \
-    KEY(WS_BETWEEN_FN_PARAMS)                                                                                \
-    KEY(WS_BEFORE_FN_COMMA)                                                                                  \
-    KEY(WS_AFTER_PARAM_TYPE_ID)                                                                              \
-    KEY(WS_BEFORE_FN_CLOSE_PAREN)                                                                            \
-    KEY(WS_BEFORE_FN_OPEN_BRACE)                                                                             \
-    KEY(WS_AFTER_FN_OPEN_BRACE)                                                                              \
-    KEY(INDENT_FN_CONTENT)                                                                                   \
-    KEY(WS_BEFORE_FN_CLOSE_BRACE)                                                                            \
+    KEY(WS_AFTER_FN_DECL_RETURN_TYPE, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(" "), QF_ANY)               \
+    KEY(WS_AFTER_FN_DEFN_RETURN_TYPE, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(" "), QF_ANY)               \
+    KEY(WS_AFTER_FN_NAME, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                            \
+    KEY(WS_AFTER_FN_OPEN_PAREN, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                      \
+    KEY(WS_BETWEEN_FN_PARAMS, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                        \
+    KEY(WS_BEFORE_FN_COMMA, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                          \
+    KEY(WS_AFTER_PARAM_TYPE_ID, whiteSpace, QF_TEXT(" "), QF_ANY, QF_NO_DEFAULT, QF_ANY)                     \
+    KEY(WS_BEFORE_FN_CLOSE_PAREN, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                    \
+    KEY(WS_BEFORE_FN_OPEN_BRACE, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                     \
+    KEY(WS_AFTER_FN_OPEN_BRACE, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                      \
+    KEY(INDENT_FN_CONTENT, indent, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_RANGE(0, 1000))                    \
+    KEY(WS_BEFORE_FN_CLOSE_BRACE, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                    \
     /* bool */                                                                                               \
-    KEY(ALIGN_FN_DECL_NAMES_LEFT)                                                                            \
-    KEY(ALIGN_FN_PARAMS_LEFT)                                                                                \
+    KEY(ALIGN_FN_DECL_NAMES_LEFT, boolean, QF_VALUE(0), QF_RANGE(0, 1), QF_VALUE(0), QF_RANGE(0, 1))         \
+    KEY(ALIGN_FN_PARAMS_LEFT, boolean, QF_VALUE(0), QF_RANGE(0, 1), QF_NO_DEFAULT, QF_RANGE(0, 1))           \
     /* ws: data declarations and their braced initializers */                                                \
-    KEY(WS_AFTER_DD_TYPE_ID)                                                                                 \
-    KEY(WS_AFTER_DD_NAME)                                                                                    \
-    KEY(WS_AFTER_DD_RBRACKET)                                                                                \
-    KEY(WS_BETWEEN_DD_ELEMENTS)                                                                              \
-    KEY(WS_BEFORE_DD_COMMA)                                                                                  \
-    KEY(WS_BEFORE_DD_OPEN_BRACE)                                                                             \
-    KEY(WS_AFTER_DD_OPEN_BRACE)                                                                              \
-    KEY(INDENT_DD_CONTENT)                                                                                   \
-    KEY(WS_BEFORE_DD_CLOSE_BRACE)                                                                            \
+    KEY(WS_AFTER_DD_TYPE_ID, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(" "), QF_ANY)                        \
+    KEY(WS_AFTER_DD_NAME, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_NO_DEFAULT, QF_ANY)                          \
+    KEY(WS_AFTER_DD_RBRACKET, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_NO_DEFAULT, QF_ANY)                      \
+    KEY(WS_BETWEEN_DD_ELEMENTS, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(" "), QF_ANY)                     \
+    KEY(WS_BEFORE_DD_COMMA, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                          \
+    KEY(WS_BEFORE_DD_OPEN_BRACE, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                     \
+    KEY(WS_AFTER_DD_OPEN_BRACE, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                      \
+    KEY(INDENT_DD_CONTENT, indent, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_RANGE(0, 1000))                    \
+    KEY(WS_BEFORE_DD_CLOSE_BRACE, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                    \
     /* bool */                                                                                               \
-    KEY(ALIGN_DD_NAMES_LEFT)                                                                                 \
-    KEY(ALIGN_DD_INITIALIZERS)                                                                               \
+    KEY(ALIGN_DD_NAMES_LEFT, boolean, QF_VALUE(0), QF_RANGE(0, 1), QF_VALUE(0), QF_RANGE(0, 1))              \
+    KEY(ALIGN_DD_INITIALIZERS, boolean, QF_VALUE(0), QF_RANGE(0, 1), QF_VALUE(0), QF_RANGE(0, 1))            \
     /* ws: control statements, switch bodies and for heads */                                                \
-    KEY(WS_AFTER_CS_KEY)                                                                                     \
-    KEY(WS_AFTER_CS_OPEN_PAREN)                                                                              \
-    KEY(WS_BEFORE_CS_CLOSE_PAREN)                                                                            \
-    KEY(WS_BEFORE_CS_OPEN_BRACE)                                                                             \
-    KEY(WS_AFTER_CS_OPEN_BRACE)                                                                              \
-    KEY(INDENT_CS_CONTENT)                                                                                   \
-    KEY(WS_BEFORE_CS_CLOSE_BRACE)                                                                            \
-    KEY(WS_BETWEEN_CS)                                                                                       \
-    KEY(INDENT_CS_CASE_LABELS)                                                                               \
-    KEY(WS_AFTER_CS_CASE_LABELS)                                                                             \
-    KEY(INDENT_CS_CASE_CONTENT)                                                                              \
-    KEY(WS_BETWEEN_CS_FOR_CLAUSES)                                                                           \
+    KEY(WS_AFTER_CS_KEY, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                             \
+    KEY(WS_AFTER_CS_OPEN_PAREN, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                      \
+    KEY(WS_BEFORE_CS_CLOSE_PAREN, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                    \
+    KEY(WS_BEFORE_CS_OPEN_BRACE, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                     \
+    KEY(WS_AFTER_CS_OPEN_BRACE, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                      \
+    KEY(INDENT_CS_CONTENT, indent, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_RANGE(0, 1000))                    \
+    KEY(WS_BEFORE_CS_CLOSE_BRACE, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                    \
+    KEY(WS_BETWEEN_CS, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                               \
+    KEY(INDENT_CS_CASE_LABELS, indent, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_RANGE(0, 1000))                \
+    KEY(WS_AFTER_CS_CASE_LABELS, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                     \
+    KEY(INDENT_CS_CASE_CONTENT, indent, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_RANGE(0, 1000))               \
+    KEY(WS_BETWEEN_CS_FOR_CLAUSES, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                   \
     /* ws: removed by the editor's control-statements page; read by no pass */                               \
-    KEY(WS_BETWEEN_CS_CASES)                                                                                 \
+    KEY(WS_BETWEEN_CS_CASES, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_NO_DEFAULT, QF_ANY)                       \
     /* bool */                                                                                               \
-    KEY(ALIGN_CS_FOR_CLAUSES_LEFT)                                                                           \
+    KEY(ALIGN_CS_FOR_CLAUSES_LEFT, boolean, QF_VALUE(0), QF_RANGE(0, 1), QF_NO_DEFAULT, QF_RANGE(0, 1))      \
     /* ws: parentheses and operators in expressions */                                                       \
-    KEY(WS_AFTER_EXPR_OPEN_PAREN)                                                                            \
-    KEY(WS_BEFORE_EXPR_CLOSE_PAREN)                                                                          \
-    KEY(WS_BETWEEN_EXPR_OP_OPERANDS)                                                                         \
+    KEY(WS_AFTER_EXPR_OPEN_PAREN, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                    \
+    KEY(WS_BEFORE_EXPR_CLOSE_PAREN, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                  \
+    KEY(WS_BETWEEN_EXPR_OP_OPERANDS, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                 \
     /* ws: enumerations */                                                                                   \
-    KEY(WS_BEFORE_ENUM_OPEN_BRACE)                                                                           \
-    KEY(WS_AFTER_ENUM_OPEN_BRACE)                                                                            \
-    KEY(INDENT_ENUM_CONTENT)                                                                                 \
-    KEY(WS_BETWEEN_ENUM_ELEMENTS)                                                                            \
-    KEY(WS_BEFORE_ENUM_COMMA)                                                                                \
-    KEY(WS_BEFORE_ENUM_CLOSE_BRACE)                                                                          \
+    KEY(WS_BEFORE_ENUM_OPEN_BRACE, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                   \
+    KEY(WS_AFTER_ENUM_OPEN_BRACE, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                    \
+    KEY(INDENT_ENUM_CONTENT, indent, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_RANGE(0, 1000))                  \
+    KEY(WS_BETWEEN_ENUM_ELEMENTS, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                    \
+    KEY(WS_BEFORE_ENUM_COMMA, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                        \
+    KEY(WS_BEFORE_ENUM_CLOSE_BRACE, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                  \
     /* bool */                                                                                               \
-    KEY(ALIGN_ENUM_INITIALIZERS)                                                                             \
+    KEY(ALIGN_ENUM_INITIALIZERS, boolean, QF_VALUE(0), QF_RANGE(0, 1), QF_VALUE(0), QF_RANGE(0, 1))          \
     /* ws: function calls */                                                                                 \
-    KEY(WS_AFTER_FN_CALL_NAME)                                                                               \
-    KEY(WS_BETWEEN_FN_CALL_ARGS)                                                                             \
-    KEY(WS_BEFORE_FN_CALL_COMMA)                                                                             \
+    KEY(WS_AFTER_FN_CALL_NAME, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                       \
+    KEY(WS_BETWEEN_FN_CALL_ARGS, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                     \
+    KEY(WS_BEFORE_FN_CALL_COMMA, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                     \
     /* bool */                                                                                               \
-    KEY(ALIGN_FN_CALL_ARGS_LEFT)
+    KEY(ALIGN_FN_CALL_ARGS_LEFT, boolean, QF_VALUE(0), QF_RANGE(0, 1), QF_NO_DEFAULT, QF_RANGE(0, 1))
 
 // Keys of older schemes, which only the scheme upgrade reads and removes.
 #define QF_OLD_OPTION_KEYS(KEY)                                                                              \
@@ -195,11 +250,24 @@
     KEY(PPD_DO_NOT_FORMAT)                                                                                   \
     KEY(TEMPLATES_DO_NOT_FORMAT)
 
-#define QF_DEFINE_KEY(name) inline const std::string name{#name};
+#define QF_DEFINE_KEY(name, ...) inline const std::string name{#name};
 QF_OPTION_KEYS(QF_DEFINE_KEY)
 QF_OLD_OPTION_KEYS(QF_DEFINE_KEY)
 QF_EDITOR_PAGE_KEYS(QF_DEFINE_KEY)
 #undef QF_DEFINE_KEY
+
+// The table of the current keys, in the order of the list.
+inline const std::vector<OptionKeyInfo>& optionKeyTable()
+{
+#define QF_KEY_INFO(name, kind, engineDefault, engineRange, pageDefault, pageRange) \
+    OptionKeyInfo{name, OptionKind::kind, engineDefault, engineRange, pageDefault, pageRange},
+    static const std::vector<OptionKeyInfo> table{QF_OPTION_KEYS(QF_KEY_INFO)};
+#undef QF_KEY_INFO
+    return table;
+}
+
+// The entry of a current key; throws std::out_of_range for any other text.
+const OptionKeyInfo& optionKeyInfo(const std::string& key);
 
 // The value a page of the scheme editor (and, where they say so, the scheme
 // upgrade and a new scheme) uses for a white-space key the scheme lacks;

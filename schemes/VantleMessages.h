@@ -42,6 +42,9 @@ inline const std::string MSG_CONFIRM_DIRECTORY{
 inline const std::string MSG_BUILT_IN_SCHEME_MODIFIED{
     "You have modified a built-in scheme that is read only. Choose Yes to save the changes to a new scheme, No to "
     "discard the changes and Cancel to return to the Manage Schemes dialog."};
+// A white-space edit of the scheme editor holds something else.
+inline const std::string MSG_WHITE_SPACE_ONLY{
+    "Please only enter white space.\nValid entries are: \\n (newline)  \\t (tab)  or  \\s (space)"};
 inline const std::string MSG_FORMAT_CANCELLED{"Format operation cancelled at user's request."};
 inline const std::string MSG_LISTING_DIRECTORY{"Creating the list of C/C++ files in the directory tree %s"};
 inline const std::string MSG_FILE_NOT_FOUND{"The file \"%s\" cannot be found."};
