@@ -54,13 +54,13 @@ public:
     void save(Vantle::PropertySet& scheme) const;
     // Removes each key and resets each value (empty, false, 0, spaces).
     void erase(Vantle::PropertySet& scheme);
+    // The page's transfer of its own keys. Loading: load, true when a key
+    // was absent. Saving: erase when eraseKeys, else save; false.
+    bool transfer(Vantle::PropertySet& scheme, bool save, bool eraseKeys);
     // Every control in table order: white space escaped and validated,
     // counts and ints checked against the page's range, radio groups
     // mapped through their choice.
     void exchange(Ui::DataExchange& dx);
-
-    // The controls of every entry (unit lists and all radio buttons too).
-    std::vector<int> controlIds() const;
 
     // The values, by key (a key not in the table throws std::out_of_range).
     bool flag(const std::string& key) const;

@@ -3,7 +3,6 @@
 #include "Ui_PropertyPage.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
 namespace Vantle
@@ -64,23 +63,21 @@ public:
     void DoDataExchange(Ui::DataExchange& dx) override;
     // Reloads (but at the first activation) and tells the sheet.
     bool OnSetActive() override;
+    // Fills every indent unit list with "spaces" and "tabs", then loads.
+    bool OnInitDialog() override;
 
     // The page marks itself modified and tells the sheet.
     void notifyModified();
 
 protected:
-    // A control changed: the page is saved and, when that succeeds,
+    // A control changed (every visible edit, list, check box and radio
+    // button of the template but the switches): the page is saved and, when that succeeds,
     // reported modified.
     void OnControlChanged();
     // A switch (do-not-format, use-global-settings) was clicked: the page
     // is saved and, when that succeeds, loaded again at once, so that the
     // erased or copied values and the enabled states show.
     void OnSwitchChanged();
-    // Attaches OnControlChanged to edits (their changes), lists (their
-    // selection changes) and buttons (their clicks).
-    void notifyOnEditChange(std::initializer_list<int> ids);
-    void notifyOnSelectionChange(std::initializer_list<int> ids);
-    void notifyOnClick(std::initializer_list<int> ids);
 
     bool doNotFormat = false;
 

@@ -56,7 +56,7 @@ const std::set<std::string> INT_KEYS{AMPERSAND_ANCHOR,   ASTERISK_ANCHOR,  COMMA
 std::vector<std::pair<std::string, char>> expectedKeys()
 {
     std::vector<std::pair<std::string, char>> keys;
-#define QF_EXPECT_KEY(name)                                                                                  \
+#define QF_EXPECT_KEY(name, ...)                                                                             \
     if (name != WS_BETWEEN_CS_CASES)                                                                         \
         keys.emplace_back(name, BOOL_KEYS.count(name) ? 'b' : INT_KEYS.count(name) ? 'i' : 's');
     QF_OPTION_KEYS(QF_EXPECT_KEY)

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "VantleUI_OptionsPage.h"
+
+namespace VantleUI
+{
+
+// The "Member Initializer Lists" page.
+class MemberInitsPage : public OptionsPage
+{
+public:
+    explicit MemberInitsPage(Vantle::PropertySet* properties);
+};
+
+} // namespace VantleUI

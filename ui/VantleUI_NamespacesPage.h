@@ -1,0 +1,15 @@
+#pragma once
+
+#include "VantleUI_OptionsBodyPage.h"
+
+namespace VantleUI
+{
+
+// The "Namespaces" page: the body of a namespace.
+class NamespacesPage : public OptionsBodyPage
+{
+public:
+    explicit NamespacesPage(Vantle::PropertySet* properties);
+};
+
+} // namespace VantleUI

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "VantleUI_BodyBasePage.h"
+#include "VantleUI_CommaSpacingSetting.h"
+#include "VantleUI_PageOptions.h"
+#include "VantleUI_ParenSpacingSetting.h"
+#include "VantleUI_SubSettingKeys.h"
+
+#include <optional>
+#include <vector>
+
+namespace VantleUI
+{
+
+// A body page with controls of its own: the body, then the sub-settings
+// (paren before comma), then its table of options, in exchange and in
+// transfer alike.
+class OptionsBodyPage : public BodyBasePage
+{
+public:
+    OptionsBodyPage(Vantle::PropertySet* properties, const Ui::DialogTemplate& dialogTemplate,
+                    const PageIdentity& identity, const BodyKeys& bodyKeys, std::vector<OptionControl> options,
+                    const SubSettingKeys& subSettings = {});
+
+    // The body's, then the sub-settings'.
+    void globalsChanged() override;
+
+protected:
+    void doBodyDataExchange(Ui::DataExchange& dx) override;
+    void transferProperties(bool save) override;
+
+private:
+    PageOptions options;
+    std::optional<ParenSpacingSetting> paren;
+    std::optional<CommaSpacingSetting> comma;
+};
+
+} // namespace VantleUI

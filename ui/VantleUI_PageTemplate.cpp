@@ -1,0 +1,176 @@
+#include "VantleUI_PageTemplate.h"
+
+#include "VantleUI_PageControls.h"
+
+#include "Ui_ControlTemplate.h"
+#include "Ui_Ids.h"
+
+namespace VantleUI
+{
+
+namespace
+{
+
+constexpr int margin = 7;
+constexpr int rowHeight = 13;
+constexpr int controlHeight = 12;
+constexpr int labelWidth = 78;
+constexpr int countWidth = 24;
+constexpr int unitWidth = 36;
+
+// The dialog whose help id a control carries.
+int helpDialogOf(int dialogId, int controlId)
+{
+    switch (controlId)
+    {
+    case IDC_WS_BEFORE_OPEN_BRACE:
+    case IDC_WS_AFTER_OPEN_BRACE:
+    case IDC_WS_BEFORE_CLOSE_BRACE:
+    case IDC_BODY_INDENT:
+    case IDC_BODY_INDENT_UNIT:
+    case IDC_USE_GLOBAL_SETTINGS:
+    case IDC_DO_NOT_FORMAT:
+    case IDC_WS_BEFORE_COMMA:
+        return BODY_HELP_DIALOG;
+    case IDC_WS_AFTER_OPEN_PAREN:
+    case IDC_WS_BEFORE_CLOSE_PAREN:
+        return PAREN_HELP_DIALOG;
+    default:
+        return dialogId;
+    }
+}
+
+} // namespace
+
+PageTemplate::PageTemplate(int dialogId, const std::string& caption, int width, int height)
+    : columnLeft(margin), columnWidth(width - 2 * margin), top(margin), y(margin)
+{
+    dialog.id = dialogId;
+    dialog.caption = caption;
+    dialog.width = width;
+    dialog.height = height;
+}
+
+void PageTemplate::add(int id, Ui::ControlKind kind, const std::string& text, unsigned style, Ui::Rect rect)
+{
+    Ui::ControlTemplate control;
+    control.id = id;
+    control.kind = kind;
+    control.text = text;
+    control.style = style;
+    const bool addressed = id != Ui::IDC_STATIC && kind != Ui::ControlKind::staticText &&
+                           kind != Ui::ControlKind::groupBox;
+    control.helpId = addressed ? Ui::helpIdOf(helpDialogOf(dialog.id, id), id) : 0;
+    control.rect = rect;
+    dialog.controls.push_back(control);
+}
+
+void PageTemplate::label(const std::string& text, int id, unsigned style)
+{
+    add(id, Ui::ControlKind::staticText, text, style, {columnLeft + 4, y + 2, columnLeft + 4 + labelWidth, y + controlHeight});
+}
+
+PageTemplate& PageTemplate::doNotFormat(const std::string& text, bool hidden)
+{
+    add(IDC_DO_NOT_FORMAT, Ui::ControlKind::checkBox, text, hidden ? Ui::hidden : 0u,
+        {columnLeft, y, columnLeft + columnWidth, y + controlHeight});
+    y += rowHeight + 2;
+    top = y;
+    return *this;
+}
+
+PageTemplate& PageTemplate::useGlobalSettings()
+{
+    add(IDC_USE_GLOBAL_SETTINGS, Ui::ControlKind::checkBox, "Use global settings", 0,
+        {columnLeft, y, columnLeft + columnWidth, y + controlHeight});
+    y += rowHeight + 2;
+    top = y;
+    return *this;
+}
+
+PageTemplate& PageTemplate::group(const std::string& text)
+{
+    // The group box goes before its rows in z-order; its height is known
+    // at endGroup.
+    add(Ui::IDC_STATIC, Ui::ControlKind::groupBox, text, 0, {columnLeft, y, columnLeft + columnWidth, y});
+    y += rowHeight - 2;
+    return *this;
+}
+
+PageTemplate& PageTemplate::endGroup()
+{
+    for (auto it = dialog.controls.rbegin(); it != dialog.controls.rend(); ++it)
+        if (it->kind == Ui::ControlKind::groupBox)
+        {
+            it->rect.bottom = y + 3;
+            break;
+        }
+    y += 6;
+    return *this;
+}
+
+PageTemplate& PageTemplate::nextColumn()
+{
+    columnWidth = (dialog.width - 3 * margin) / 2;
+    for (Ui::ControlTemplate& control : dialog.controls)
+        if (control.rect.top >= top && control.rect.right > columnLeft + columnWidth)
+            control.rect.right = columnLeft + columnWidth;
+    columnLeft += columnWidth + margin;
+    y = top;
+    return *this;
+}
+
+PageTemplate& PageTemplate::whiteSpace(const std::string& text, int id, int labelId, unsigned style)
+{
+    label(text, labelId, style);
+    const int left = columnLeft + 4 + labelWidth + 2;
+    add(id, Ui::ControlKind::edit, "", Ui::scroll | style, {left, y, columnLeft + columnWidth - 4, y + controlHeight});
+    y += rowHeight;
+    return *this;
+}
+
+PageTemplate& PageTemplate::count(const std::string& text, int id, int unitId)
+{
+    label(text, Ui::IDC_STATIC, 0);
+    const int left = columnLeft + 4 + labelWidth + 2;
+    add(id, Ui::ControlKind::edit, "", Ui::digitsOnly, {left, y, left + countWidth, y + controlHeight});
+    if (unitId != 0)
+        add(unitId, Ui::ControlKind::dropDownList, "", Ui::scroll,
+            {left + countWidth + 3, y, left + countWidth + 3 + unitWidth, y + 4 * controlHeight});
+    y += rowHeight;
+    return *this;
+}
+
+PageTemplate& PageTemplate::check(const std::string& text, int id)
+{
+    add(id, Ui::ControlKind::checkBox, text, 0, {columnLeft + 4, y, columnLeft + columnWidth - 4, y + controlHeight});
+    y += rowHeight;
+    return *this;
+}
+
+PageTemplate& PageTemplate::radios(std::initializer_list<std::pair<int, std::string>> buttons)
+{
+    bool first = true;
+    for (const auto& [id, text] : buttons)
+    {
+        add(id, Ui::ControlKind::radio, text, first ? Ui::groupStart : 0u,
+            {columnLeft + 4, y, columnLeft + columnWidth - 4, y + controlHeight});
+        first = false;
+        y += rowHeight;
+    }
+    return *this;
+}
+
+PageTemplate& PageTemplate::radioWithCount(int id, const std::string& text, int countId, int unitId)
+{
+    const int left = columnLeft + 4 + labelWidth + 2;
+    add(id, Ui::ControlKind::radio, text, 0, {columnLeft + 4, y, left - 2, y + controlHeight});
+    add(countId, Ui::ControlKind::edit, "", Ui::digitsOnly | Ui::groupStart,
+        {left, y, left + countWidth, y + controlHeight});
+    add(unitId, Ui::ControlKind::dropDownList, "", Ui::scroll,
+        {left + countWidth + 3, y, left + countWidth + 3 + unitWidth, y + 4 * controlHeight});
+    y += rowHeight;
+    return *this;
+}
+
+} // namespace VantleUI

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Ui_DialogTemplate.h"
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+namespace VantleUI
+{
+
+// Builds the dialog template of an option page row by row: labels on the
+// left of a column, their controls beside them, groups framing their rows.
+// Every control gets its context-help id (the shared controls those of
+// their owner pages, so that their help is the same on every page); labels
+// and groups get none.
+class PageTemplate
+{
+public:
+    PageTemplate(int dialogId, const std::string& caption, int width = 280, int height = 200);
+
+    // The page's "Do not format" check box 347 at the top.
+    PageTemplate& doNotFormat(const std::string& text, bool hidden = false);
+    // "Use global settings" (229).
+    PageTemplate& useGlobalSettings();
+    // A group box around the rows up to endGroup.
+    PageTemplate& group(const std::string& text);
+    PageTemplate& endGroup();
+    // Continues at the top of a second column (below 347).
+    PageTemplate& nextColumn();
+
+    // A label and a white-space edit. labelId for a label the page
+    // rewrites; style bits for a hidden pair.
+    PageTemplate& whiteSpace(const std::string& label, int id, int labelId = -1, unsigned style = 0);
+    // A label, a digits-only count edit and, when unitId is not 0, its
+    // "spaces"/"tabs" list.
+    PageTemplate& count(const std::string& label, int id, int unitId = 0);
+    PageTemplate& check(const std::string& text, int id);
+    // The buttons of one radio group, one row each.
+    PageTemplate& radios(std::initializer_list<std::pair<int, std::string>> buttons);
+    // A radio button with an indent beside it (count edit and unit list).
+    PageTemplate& radioWithCount(int id, const std::string& text, int countId, int unitId);
+
+    const Ui::DialogTemplate& build() const { return dialog; }
+
+private:
+    void add(int id, Ui::ControlKind kind, const std::string& text, unsigned style, Ui::Rect rect);
+    void label(const std::string& text, int id, unsigned style);
+
+    Ui::DialogTemplate dialog;
+    int columnLeft;
+    int columnWidth;
+    int top;
+    int y;
+};
+
+} // namespace VantleUI
