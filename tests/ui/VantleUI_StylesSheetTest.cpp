@@ -2,9 +2,11 @@
 #include "support/SchemeFragment.h"
 
 #include "VantleConstants.h"
+#include "VantleMessages.h"
 #include "VantleUI_StylesSheet.h"
 
 #include "Ui_Dialog.h"
+#include "Ui_Ids.h"
 
 #include <string>
 
@@ -44,6 +46,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(host.Create());
+        host.ShowWindow(true);
         ASSERT_TRUE(sheet.Create(&host));
         // Every page gets its window, as in the scheme manager.
         for (int index = StylesSheet::PAGE_COUNT - 1; index >= 0; --index)
