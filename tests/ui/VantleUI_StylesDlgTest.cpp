@@ -302,6 +302,47 @@ TEST_F(StylesDlgTest, TabStopsFollowTheTabSize)
     }
 }
 
+TEST_F(StylesDlgTest, ThePreviewTakesTheEditorFont)
+{
+    const struct
+    {
+        const char* face;
+        std::uint32_t size;
+        Ui::Font shown;
+    } cases[] = {
+        {nullptr, 0, {DEFAULT_PREVIEW_FONT_FACE, DEFAULT_PREVIEW_FONT_SIZE}},
+        {"DejaVu Sans Mono", 11, {"DejaVu Sans Mono", 11}},
+        {"", 0, {DEFAULT_PREVIEW_FONT_FACE, DEFAULT_PREVIEW_FONT_SIZE}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.size);
+        RegistryKey editor = RegistryKey::currentUser().createSubKey(DEVSTUDIO_SOURCE_WINDOW_KEY);
+        if (c.face != nullptr)
+        {
+            editor.setString(REGISTRY_FONT_FACE, c.face);
+            editor.setNumber(REGISTRY_FONT_SIZE, c.size);
+        }
+        StylesDlg dialog(storeWith({{named("Alpha")}}));
+        open(dialog, [this, &c](StylesDlg& shown) {
+            EXPECT_EQ(shown.GetDlgItem(StylesDlg::IDC_PREVIEW).GetFont(), c.shown);
+            ui.click(shown, Ui::IDCANCEL);
+        });
+    }
+}
+
+TEST_F(StylesDlgTest, HelpShowsTheActivePagesTopic)
+{
+    StylesDlg dialog(storeWith({{named("Alpha")}}));
+    open(dialog, [this](StylesDlg& shown) {
+        ASSERT_TRUE(ui.clickTab(shown.schemeSheet(), CLASSES_TAB));
+        ui.click(shown, Ui::IDHELP);
+        ASSERT_FALSE(ui.shownHelp().empty());
+        EXPECT_EQ(ui.shownHelp().back().text, getHelpFilePath() + "::/Classes.htm");
+        ui.click(shown, Ui::IDCANCEL);
+    });
+}
+
 TEST_F(StylesDlgTest, SaveAs)
 {
     const struct
