@@ -26,31 +26,31 @@ void validateIndentCount(Ui::DataExchange& dx, int count)
 
 } // namespace
 
-BodyBasePage::BodyBasePage(Vantle::PropertySet* properties, const Ui::DialogTemplate& dialogTemplate,
-                           const PageIdentity& identity, const BodyKeys& bodyKeys)
-    : StylesBasePage(properties, dialogTemplate, identity), bodyKeys(bodyKeys)
+BodyBasePage::BodyBasePage(Vantle::PropertySet* scheme, const Ui::DialogTemplate& dialogLayout,
+                           const PageIdentity& names, const BodyKeys& keys)
+    : StylesBasePage(scheme, dialogLayout, names), bodyKeyNames(keys)
 {
     onNotify(IDC_USE_GLOBAL_SETTINGS, Ui::Notification::click, [this] { OnSwitchChanged(); });
 }
 
 std::string BodyBasePage::wsBeforeOpenBraceKey() const
 {
-    return bodyKeys.wsBeforeOpenBraceKey;
+    return bodyKeyNames.wsBeforeOpenBraceKey;
 }
 
 std::string BodyBasePage::wsAfterOpenBraceKey() const
 {
-    return bodyKeys.wsAfterOpenBraceKey;
+    return bodyKeyNames.wsAfterOpenBraceKey;
 }
 
 std::string BodyBasePage::wsBeforeCloseBraceKey() const
 {
-    return bodyKeys.wsBeforeCloseBraceKey;
+    return bodyKeyNames.wsBeforeCloseBraceKey;
 }
 
 std::string BodyBasePage::indentContentKey() const
 {
-    return bodyKeys.indentContentKey;
+    return bodyKeyNames.indentContentKey;
 }
 
 void BodyBasePage::globalsChanged()

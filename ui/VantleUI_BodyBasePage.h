@@ -24,8 +24,8 @@ struct BodyKeys
 class BodyBasePage : public StylesBasePage
 {
 public:
-    BodyBasePage(Vantle::PropertySet* properties, const Ui::DialogTemplate& dialogTemplate,
-                 const PageIdentity& identity, const BodyKeys& bodyKeys);
+    BodyBasePage(Vantle::PropertySet* scheme, const Ui::DialogTemplate& dialogLayout, const PageIdentity& names,
+                 const BodyKeys& keys);
 
     virtual std::string wsBeforeOpenBraceKey() const;
     virtual std::string wsAfterOpenBraceKey() const;
@@ -60,7 +60,7 @@ protected:
     std::string wsBeforeCloseBrace;
 
 private:
-    BodyKeys bodyKeys;
+    BodyKeys bodyKeyNames;
 };
 
 } // namespace VantleUI

@@ -42,8 +42,8 @@ PageIdentity pageIdentity()
 
 } // namespace
 
-ClassesPage::ClassesPage(Vantle::PropertySet* properties)
-    : OptionsBodyPage(properties, pageTemplate(), pageIdentity(), BodyKeys{INDENT_CLASS_CONTENT, WS_BEFORE_CLASS_OPEN_BRACE, WS_AFTER_CLASS_OPEN_BRACE, WS_BEFORE_CLASS_CLOSE_BRACE},
+ClassesPage::ClassesPage(Vantle::PropertySet* scheme)
+    : OptionsBodyPage(scheme, pageTemplate(), pageIdentity(), BodyKeys{INDENT_CLASS_CONTENT, WS_BEFORE_CLASS_OPEN_BRACE, WS_AFTER_CLASS_OPEN_BRACE, WS_BEFORE_CLASS_CLOSE_BRACE},
                       {{INDENT_ACCESS_SPEC_LABEL, 218, 222}, {WS_AFTER_CLASS_NAME, 250}, {WS_BEFORE_BASE_CLAUSES, 214},
                        {WS_BETWEEN_BASE_CLAUSES, 215}, {ALIGN_CLASS_MEMBER_NAMES_LEFT, 334}}, SubSettingKeys{nullptr, nullptr, &WS_BEFORE_BASE_CLAUSES_COMMA})
 {

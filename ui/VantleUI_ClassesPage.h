@@ -10,7 +10,7 @@ namespace VantleUI
 class ClassesPage : public OptionsBodyPage
 {
 public:
-    explicit ClassesPage(Vantle::PropertySet* properties);
+    explicit ClassesPage(Vantle::PropertySet* scheme);
 };
 
 } // namespace VantleUI

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Ui_DataExchange.h"
+#include "VantleUI_LinkedWhiteSpace.h"
 
 #include <string>
 
@@ -18,16 +18,13 @@ class CommaSpacingSetting
 public:
     CommaSpacingSetting(StylesBasePage& page, const std::string& key);
 
-    void transfer(bool save, bool doNotFormat);
-    void doDataExchange(Ui::DataExchange& dx, bool doNotFormat);
-    void enableControls(bool enable);
-    void globalsChanged();
+    void transfer(bool save, bool doNotFormat) { linked.transfer(save, doNotFormat); }
+    void doDataExchange(Ui::DataExchange& dx, bool doNotFormat) { linked.doDataExchange(dx, doNotFormat); }
+    void enableControls(bool enable) { linked.enableControls(enable); }
+    void globalsChanged() { linked.globalsChanged(); }
 
 private:
-    int useGlobalSettings = 0;
-    std::string value;
-    std::string key;
-    StylesBasePage& page;
+    LinkedWhiteSpace linked;
 };
 
 } // namespace VantleUI

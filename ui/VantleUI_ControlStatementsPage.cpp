@@ -48,8 +48,8 @@ PageIdentity pageIdentity()
 
 } // namespace
 
-ControlStatementsPage::ControlStatementsPage(Vantle::PropertySet* properties)
-    : OptionsBodyPage(properties, pageTemplate(), pageIdentity(), BodyKeys{INDENT_CS_CONTENT, WS_BEFORE_CS_OPEN_BRACE, WS_AFTER_CS_OPEN_BRACE, WS_BEFORE_CS_CLOSE_BRACE},
+ControlStatementsPage::ControlStatementsPage(Vantle::PropertySet* scheme)
+    : OptionsBodyPage(scheme, pageTemplate(), pageIdentity(), BodyKeys{INDENT_CS_CONTENT, WS_BEFORE_CS_OPEN_BRACE, WS_AFTER_CS_OPEN_BRACE, WS_BEFORE_CS_CLOSE_BRACE},
                       {{INDENT_CS_CASE_LABELS, 219, 222}, {INDENT_CS_CASE_CONTENT, 223, 224}, {WS_AFTER_CS_KEY, 212},
                        {WS_BETWEEN_CS_FOR_CLAUSES, 215}, {WS_BETWEEN_CS, 306}, {WS_AFTER_CS_CASE_LABELS, 214}}, SubSettingKeys{&WS_AFTER_CS_OPEN_PAREN, &WS_BEFORE_CS_CLOSE_PAREN, nullptr})
 {

@@ -10,7 +10,7 @@ namespace VantleUI
 class ControlStatementsPage : public OptionsBodyPage
 {
 public:
-    explicit ControlStatementsPage(Vantle::PropertySet* properties);
+    explicit ControlStatementsPage(Vantle::PropertySet* scheme);
 
     virtual std::string wsAfterOpenParenKey() const;
     virtual std::string wsBeforeCloseParenKey() const;

@@ -41,8 +41,8 @@ PageIdentity pageIdentity()
 
 } // namespace
 
-DataPage::DataPage(Vantle::PropertySet* properties)
-    : OptionsBodyPage(properties, pageTemplate(), pageIdentity(), BodyKeys{INDENT_DD_CONTENT, WS_BEFORE_DD_OPEN_BRACE, WS_AFTER_DD_OPEN_BRACE, WS_BEFORE_DD_CLOSE_BRACE},
+DataPage::DataPage(Vantle::PropertySet* scheme)
+    : OptionsBodyPage(scheme, pageTemplate(), pageIdentity(), BodyKeys{INDENT_DD_CONTENT, WS_BEFORE_DD_OPEN_BRACE, WS_AFTER_DD_OPEN_BRACE, WS_BEFORE_DD_CLOSE_BRACE},
                       {{WS_AFTER_DD_TYPE_ID, 283}, {WS_BETWEEN_DD_ELEMENTS, 1022}, {ALIGN_DD_NAMES_LEFT, 291},
                        {ALIGN_DD_INITIALIZERS, 292}}, SubSettingKeys{nullptr, nullptr, &WS_BEFORE_DD_COMMA})
 {

@@ -9,7 +9,7 @@ namespace VantleUI
 class DataPage : public OptionsBodyPage
 {
 public:
-    explicit DataPage(Vantle::PropertySet* properties);
+    explicit DataPage(Vantle::PropertySet* scheme);
 };
 
 } // namespace VantleUI

@@ -38,8 +38,8 @@ PageIdentity pageIdentity()
 
 } // namespace
 
-EnumsPage::EnumsPage(Vantle::PropertySet* properties)
-    : OptionsBodyPage(properties, pageTemplate(), pageIdentity(), BodyKeys{INDENT_ENUM_CONTENT, WS_BEFORE_ENUM_OPEN_BRACE, WS_AFTER_ENUM_OPEN_BRACE, WS_BEFORE_ENUM_CLOSE_BRACE},
+EnumsPage::EnumsPage(Vantle::PropertySet* scheme)
+    : OptionsBodyPage(scheme, pageTemplate(), pageIdentity(), BodyKeys{INDENT_ENUM_CONTENT, WS_BEFORE_ENUM_OPEN_BRACE, WS_AFTER_ENUM_OPEN_BRACE, WS_BEFORE_ENUM_CLOSE_BRACE},
                       {{WS_BETWEEN_ENUM_ELEMENTS, 214}, {ALIGN_ENUM_INITIALIZERS, 342}}, SubSettingKeys{nullptr, nullptr, &WS_BEFORE_ENUM_COMMA})
 {
 }

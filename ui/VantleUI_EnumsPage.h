@@ -9,7 +9,7 @@ namespace VantleUI
 class EnumsPage : public OptionsBodyPage
 {
 public:
-    explicit EnumsPage(Vantle::PropertySet* properties);
+    explicit EnumsPage(Vantle::PropertySet* scheme);
 };
 
 } // namespace VantleUI

@@ -37,8 +37,8 @@ PageIdentity pageIdentity()
 
 } // namespace
 
-ExpressionsPage::ExpressionsPage(Vantle::PropertySet* properties)
-    : OptionsPage(properties, pageTemplate(), pageIdentity(),
+ExpressionsPage::ExpressionsPage(Vantle::PropertySet* scheme)
+    : OptionsPage(scheme, pageTemplate(), pageIdentity(),
                   {{WS_BETWEEN_EXPR_OP_OPERANDS, 320}, {WS_AFTER_LBRACKET, 321}, {WS_BEFORE_RBRACKET, 322},
                    {WS_AFTER_FN_CALL_NAME, 323}, {WS_BETWEEN_FN_CALL_ARGS, 325}},
                   SubSettingKeys{&WS_AFTER_EXPR_OPEN_PAREN, &WS_BEFORE_EXPR_CLOSE_PAREN, &WS_BEFORE_FN_CALL_COMMA})

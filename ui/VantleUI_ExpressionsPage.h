@@ -10,7 +10,7 @@ namespace VantleUI
 class ExpressionsPage : public OptionsPage
 {
 public:
-    explicit ExpressionsPage(Vantle::PropertySet* properties);
+    explicit ExpressionsPage(Vantle::PropertySet* scheme);
 };
 
 } // namespace VantleUI

@@ -46,8 +46,8 @@ PageIdentity pageIdentity()
 
 } // namespace
 
-FunctionsPage::FunctionsPage(Vantle::PropertySet* properties)
-    : OptionsBodyPage(properties, pageTemplate(), pageIdentity(), BodyKeys{INDENT_FN_CONTENT, WS_BEFORE_FN_OPEN_BRACE, WS_AFTER_FN_OPEN_BRACE, WS_BEFORE_FN_CLOSE_BRACE},
+FunctionsPage::FunctionsPage(Vantle::PropertySet* scheme)
+    : OptionsBodyPage(scheme, pageTemplate(), pageIdentity(), BodyKeys{INDENT_FN_CONTENT, WS_BEFORE_FN_OPEN_BRACE, WS_AFTER_FN_OPEN_BRACE, WS_BEFORE_FN_CLOSE_BRACE},
                       {{WS_AFTER_FN_NAME, 249}, {WS_AFTER_FN_DECL_RETURN_TYPE, 277}, {WS_BETWEEN_FN_PARAMS, 256},
                        {WS_AFTER_FN_DEFN_RETURN_TYPE, 279}, {ALIGN_FN_DECL_NAMES_LEFT, 320}}, SubSettingKeys{&WS_AFTER_FN_OPEN_PAREN, &WS_BEFORE_FN_CLOSE_PAREN, &WS_BEFORE_FN_COMMA})
 {

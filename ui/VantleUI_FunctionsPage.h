@@ -9,7 +9,7 @@ namespace VantleUI
 class FunctionsPage : public OptionsBodyPage
 {
 public:
-    explicit FunctionsPage(Vantle::PropertySet* properties);
+    explicit FunctionsPage(Vantle::PropertySet* scheme);
 };
 
 } // namespace VantleUI

@@ -58,8 +58,8 @@ std::vector<OptionControl> pageOptions()
 
 } // namespace
 
-GlobalsPage::GlobalsPage(Vantle::PropertySet* properties)
-    : OptionsPage(properties, pageTemplate(), pageIdentity(), pageOptions())
+GlobalsPage::GlobalsPage(Vantle::PropertySet* scheme)
+    : OptionsPage(scheme, pageTemplate(), pageIdentity(), pageOptions())
 {
 }
 

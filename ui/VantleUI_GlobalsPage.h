@@ -13,7 +13,7 @@ namespace VantleUI
 class GlobalsPage : public OptionsPage
 {
 public:
-    explicit GlobalsPage(Vantle::PropertySet* properties);
+    explicit GlobalsPage(Vantle::PropertySet* scheme);
 
     // The global values are its own.
     void globalsChanged() override {}

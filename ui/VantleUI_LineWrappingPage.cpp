@@ -80,8 +80,8 @@ std::vector<OptionControl> pageOptions()
 
 } // namespace
 
-LineWrappingPage::LineWrappingPage(Vantle::PropertySet* properties)
-    : OptionsPage(properties, pageTemplate(), pageIdentity(), pageOptions())
+LineWrappingPage::LineWrappingPage(Vantle::PropertySet* scheme)
+    : OptionsPage(scheme, pageTemplate(), pageIdentity(), pageOptions())
 {
 }
 

@@ -12,7 +12,7 @@ namespace VantleUI
 class LineWrappingPage : public OptionsPage
 {
 public:
-    explicit LineWrappingPage(Vantle::PropertySet* properties);
+    explicit LineWrappingPage(Vantle::PropertySet* scheme);
 
     void globalsChanged() override {}
 

@@ -31,8 +31,8 @@ PageIdentity pageIdentity()
 
 } // namespace
 
-MemberInitsPage::MemberInitsPage(Vantle::PropertySet* properties)
-    : OptionsPage(properties, pageTemplate(), pageIdentity(),
+MemberInitsPage::MemberInitsPage(Vantle::PropertySet* scheme)
+    : OptionsPage(scheme, pageTemplate(), pageIdentity(),
                   {{WS_BEFORE_CLASS_INIT_LIST, 268}, {WS_BEFORE_CLASS_INITS, 271}, {WS_BETWEEN_CLASS_INITS, 274},
                    {WS_AFTER_CLASS_INIT_LIST, 276}, {WS_BEFORE_CLASS_INITS_COMMA, 275}})
 {

@@ -9,7 +9,7 @@ namespace VantleUI
 class MemberInitsPage : public OptionsPage
 {
 public:
-    explicit MemberInitsPage(Vantle::PropertySet* properties);
+    explicit MemberInitsPage(Vantle::PropertySet* scheme);
 };
 
 } // namespace VantleUI

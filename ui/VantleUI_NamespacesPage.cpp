@@ -33,8 +33,8 @@ PageIdentity pageIdentity()
 
 } // namespace
 
-NamespacesPage::NamespacesPage(Vantle::PropertySet* properties)
-    : OptionsBodyPage(properties, pageTemplate(), pageIdentity(), BodyKeys{INDENT_NS_CONTENT, WS_BEFORE_NS_OPEN_BRACE, WS_AFTER_NS_OPEN_BRACE, WS_BEFORE_NS_CLOSE_BRACE},
+NamespacesPage::NamespacesPage(Vantle::PropertySet* scheme)
+    : OptionsBodyPage(scheme, pageTemplate(), pageIdentity(), BodyKeys{INDENT_NS_CONTENT, WS_BEFORE_NS_OPEN_BRACE, WS_AFTER_NS_OPEN_BRACE, WS_BEFORE_NS_CLOSE_BRACE},
                       {})
 {
 }

@@ -9,7 +9,7 @@ namespace VantleUI
 class NamespacesPage : public OptionsBodyPage
 {
 public:
-    explicit NamespacesPage(Vantle::PropertySet* properties);
+    explicit NamespacesPage(Vantle::PropertySet* scheme);
 };
 
 } // namespace VantleUI

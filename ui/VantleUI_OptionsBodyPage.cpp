@@ -3,10 +3,10 @@
 namespace VantleUI
 {
 
-OptionsBodyPage::OptionsBodyPage(Vantle::PropertySet* properties, const Ui::DialogTemplate& dialogTemplate,
-                                 const PageIdentity& identity, const BodyKeys& bodyKeys,
-                                 std::vector<OptionControl> options, const SubSettingKeys& subSettings)
-    : BodyBasePage(properties, dialogTemplate, identity, bodyKeys), options(std::move(options))
+OptionsBodyPage::OptionsBodyPage(Vantle::PropertySet* scheme, const Ui::DialogTemplate& dialogLayout,
+                                 const PageIdentity& names, const BodyKeys& keys, std::vector<OptionControl> table,
+                                 const SubSettingKeys& subSettings)
+    : BodyBasePage(scheme, dialogLayout, names, keys), options(std::move(table))
 {
     if (subSettings.afterOpenParen != nullptr)
         paren.emplace(*this, *subSettings.afterOpenParen, *subSettings.beforeCloseParen);

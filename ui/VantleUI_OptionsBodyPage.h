@@ -18,9 +18,8 @@ namespace VantleUI
 class OptionsBodyPage : public BodyBasePage
 {
 public:
-    OptionsBodyPage(Vantle::PropertySet* properties, const Ui::DialogTemplate& dialogTemplate,
-                    const PageIdentity& identity, const BodyKeys& bodyKeys, std::vector<OptionControl> options,
-                    const SubSettingKeys& subSettings = {});
+    OptionsBodyPage(Vantle::PropertySet* scheme, const Ui::DialogTemplate& dialogLayout, const PageIdentity& names,
+                    const BodyKeys& keys, std::vector<OptionControl> table, const SubSettingKeys& subSettings = {});
 
     // The body's, then the sub-settings'.
     void globalsChanged() override;

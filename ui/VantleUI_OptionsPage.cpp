@@ -5,10 +5,10 @@
 namespace VantleUI
 {
 
-OptionsPage::OptionsPage(Vantle::PropertySet* properties, const Ui::DialogTemplate& dialogTemplate,
-                         const PageIdentity& identity, std::vector<OptionControl> options,
+OptionsPage::OptionsPage(Vantle::PropertySet* scheme, const Ui::DialogTemplate& dialogLayout,
+                         const PageIdentity& names, std::vector<OptionControl> table,
                          const SubSettingKeys& subSettings)
-    : StylesBasePage(properties, dialogTemplate, identity), options(std::move(options))
+    : StylesBasePage(scheme, dialogLayout, names), options(std::move(table))
 {
     if (subSettings.afterOpenParen != nullptr)
         paren.emplace(*this, *subSettings.afterOpenParen, *subSettings.beforeCloseParen);

@@ -19,9 +19,8 @@ namespace VantleUI
 class OptionsPage : public StylesBasePage
 {
 public:
-    OptionsPage(Vantle::PropertySet* properties, const Ui::DialogTemplate& dialogTemplate,
-                const PageIdentity& identity, std::vector<OptionControl> options,
-                const SubSettingKeys& subSettings = {});
+    OptionsPage(Vantle::PropertySet* scheme, const Ui::DialogTemplate& dialogLayout, const PageIdentity& names,
+                std::vector<OptionControl> table, const SubSettingKeys& subSettings = {});
 
     // The sub-settings' (paren, then comma).
     void globalsChanged() override;

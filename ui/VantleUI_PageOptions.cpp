@@ -48,7 +48,7 @@ void validateRange(Ui::DataExchange& dx, int value, const OptionRange& range)
 
 } // namespace
 
-PageOptions::PageOptions(std::vector<OptionControl> options) : options(std::move(options)), values(this->options.size())
+PageOptions::PageOptions(std::vector<OptionControl> table) : options(std::move(table)), values(options.size())
 {
 }
 

@@ -45,7 +45,7 @@ struct OptionControl
 class PageOptions
 {
 public:
-    explicit PageOptions(std::vector<OptionControl> options);
+    explicit PageOptions(std::vector<OptionControl> table);
 
     // Each key into its value; an absent key (or one stored under another
     // type) takes the page's default. True when any key was absent.

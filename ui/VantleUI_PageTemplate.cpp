@@ -91,20 +91,19 @@ PageTemplate& PageTemplate::useGlobalSettings()
 PageTemplate& PageTemplate::group(const std::string& text)
 {
     // The group box goes before its rows in z-order; its height is known
-    // at endGroup.
-    add(Ui::IDC_STATIC, Ui::ControlKind::groupBox, text, 0, {columnLeft, y, columnLeft + columnWidth, y});
+    // at endGroup. A group inside another is indented within it.
+    const int inset = 4 * static_cast<int>(openGroups.size());
+    openGroups.push_back(dialog.controls.size());
+    add(Ui::IDC_STATIC, Ui::ControlKind::groupBox, text, 0,
+        {columnLeft + inset, y, columnLeft + columnWidth - inset, y});
     y += rowHeight - 2;
     return *this;
 }
 
 PageTemplate& PageTemplate::endGroup()
 {
-    for (auto it = dialog.controls.rbegin(); it != dialog.controls.rend(); ++it)
-        if (it->kind == Ui::ControlKind::groupBox)
-        {
-            it->rect.bottom = y + 3;
-            break;
-        }
+    dialog.controls[openGroups.back()].rect.bottom = y + 3;
+    openGroups.pop_back();
     y += 6;
     return *this;
 }

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace VantleUI
 {
@@ -52,6 +53,8 @@ private:
     int columnWidth;
     int top;
     int y;
+    // The group boxes not yet ended, innermost last, by index.
+    std::vector<std::size_t> openGroups;
 };
 
 } // namespace VantleUI

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Ui_DataExchange.h"
+#include "VantleUI_LinkedWhiteSpace.h"
 
 #include <string>
 
@@ -17,18 +17,13 @@ class ParenSpacingSetting
 public:
     ParenSpacingSetting(StylesBasePage& page, const std::string& afterOpenKey, const std::string& beforeCloseKey);
 
-    void transfer(bool save, bool doNotFormat);
-    void doDataExchange(Ui::DataExchange& dx, bool doNotFormat);
-    void enableControls(bool enable);
-    void globalsChanged();
+    void transfer(bool save, bool doNotFormat) { linked.transfer(save, doNotFormat); }
+    void doDataExchange(Ui::DataExchange& dx, bool doNotFormat) { linked.doDataExchange(dx, doNotFormat); }
+    void enableControls(bool enable) { linked.enableControls(enable); }
+    void globalsChanged() { linked.globalsChanged(); }
 
 private:
-    int useGlobalSettings = 0;
-    std::string afterOpen;
-    std::string beforeClose;
-    std::string afterOpenKey;
-    std::string beforeCloseKey;
-    StylesBasePage& page;
+    LinkedWhiteSpace linked;
 };
 
 } // namespace VantleUI

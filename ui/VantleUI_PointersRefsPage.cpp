@@ -92,8 +92,8 @@ std::vector<OptionControl> pageOptions()
 
 } // namespace
 
-PointersRefsPage::PointersRefsPage(Vantle::PropertySet* properties)
-    : OptionsPage(properties, pageTemplate(), pageIdentity(), pageOptions())
+PointersRefsPage::PointersRefsPage(Vantle::PropertySet* scheme)
+    : OptionsPage(scheme, pageTemplate(), pageIdentity(), pageOptions())
 {
 }
 

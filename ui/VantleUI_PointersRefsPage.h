@@ -12,7 +12,7 @@ namespace VantleUI
 class PointersRefsPage : public OptionsPage
 {
 public:
-    explicit PointersRefsPage(Vantle::PropertySet* properties);
+    explicit PointersRefsPage(Vantle::PropertySet* scheme);
 
     void globalsChanged() override {}
 

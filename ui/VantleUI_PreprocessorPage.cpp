@@ -44,8 +44,8 @@ PageIdentity pageIdentity()
 
 } // namespace
 
-PreprocessorPage::PreprocessorPage(Vantle::PropertySet* properties)
-    : StylesBasePage(properties, pageTemplate(), pageIdentity())
+PreprocessorPage::PreprocessorPage(Vantle::PropertySet* scheme)
+    : StylesBasePage(scheme, pageTemplate(), pageIdentity())
 {
 }
 
@@ -74,7 +74,14 @@ void PreprocessorPage::transferProperties(bool save)
     Vantle::PropertySet& scheme = *propertySet();
     if (!save)
     {
-        if (!scheme.getBool(ALIGN_PPD_LEFT_MOST, alignLeftMost))
+        if (scheme.getBool(ALIGN_PPD_LEFT_MOST, alignLeftMost))
+            return;
+        // "Leave as is" erases the key, so under it the key's absence is
+        // that choice and not a gap: the default would turn the saved choice
+        // into "Align to left-most margin" at the next load.
+        if (doNotFormat)
+            alignLeftMost = false;
+        else
         {
             alignLeftMost = optionKeyInfo(ALIGN_PPD_LEFT_MOST).pageDefault.number != 0;
             notifyModified();

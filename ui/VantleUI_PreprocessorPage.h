@@ -12,7 +12,7 @@ namespace VantleUI
 class PreprocessorPage : public StylesBasePage
 {
 public:
-    explicit PreprocessorPage(Vantle::PropertySet* properties);
+    explicit PreprocessorPage(Vantle::PropertySet* scheme);
 
     void globalsChanged() override {}
     void DoDataExchange(Ui::DataExchange& dx) override;

@@ -12,11 +12,11 @@
 namespace VantleUI
 {
 
-StylesBasePage::StylesBasePage(Vantle::PropertySet* properties, const Ui::DialogTemplate& dialogTemplate,
-                               const PageIdentity& identity)
-    : PropertyPage(dialogTemplate), properties(properties), identity(identity)
+StylesBasePage::StylesBasePage(Vantle::PropertySet* scheme, const Ui::DialogTemplate& dialogLayout,
+                               const PageIdentity& names)
+    : PropertyPage(dialogLayout), scheme_(scheme), names_(names)
 {
-    for (const Ui::ControlTemplate& control : dialogTemplate.controls)
+    for (const Ui::ControlTemplate& control : dialogLayout.controls)
     {
         if (control.has(Ui::hidden) || control.id == IDC_USE_GLOBAL_SETTINGS)
             continue;
@@ -37,34 +37,34 @@ StylesBasePage::StylesBasePage(Vantle::PropertySet* properties, const Ui::Dialog
         }
     }
     // Set last: a hidden 347 has no handler, the user cannot reach it.
-    if (const Ui::ControlTemplate* doNotFormatBox = dialogTemplate.findControl(IDC_DO_NOT_FORMAT))
+    if (const Ui::ControlTemplate* doNotFormatBox = dialogLayout.findControl(IDC_DO_NOT_FORMAT))
         if (!doNotFormatBox->has(Ui::hidden))
             onNotify(IDC_DO_NOT_FORMAT, Ui::Notification::click, [this] { OnSwitchChanged(); });
 }
 
 std::string StylesBasePage::previewName() const
 {
-    return identity.previewName;
+    return names_.previewName;
 }
 
 std::string StylesBasePage::helpTopic() const
 {
-    return identity.helpTopic;
+    return names_.helpTopic;
 }
 
 std::string StylesBasePage::useGlobalSettingsKey() const
 {
-    return identity.useGlobalSettingsKey;
+    return names_.useGlobalSettingsKey;
 }
 
 std::string StylesBasePage::doNotFormatKey() const
 {
-    return identity.doNotFormatKey;
+    return names_.doNotFormatKey;
 }
 
 std::uint32_t StylesBasePage::helpContextBase() const
 {
-    return identity.helpContextBase;
+    return names_.helpContextBase;
 }
 
 StylesPageHost* StylesBasePage::getSheet() const
@@ -97,13 +97,13 @@ void StylesBasePage::DoDataExchange(Ui::DataExchange& dx)
     if (!dx.m_bSaveAndValidate)
     {
         doNotFormat = false;
-        properties->getBool(doNotFormatKey(), doNotFormat);
+        scheme_->getBool(doNotFormatKey(), doNotFormat);
         enableControls(!doNotFormat);
     }
     DDX_BoolCheck(&dx, IDC_DO_NOT_FORMAT, doNotFormat);
     if (dx.m_bSaveAndValidate)
     {
-        properties->setBool(doNotFormatKey(), doNotFormat);
+        scheme_->setBool(doNotFormatKey(), doNotFormat);
         enableControls(!doNotFormat);
     }
 }

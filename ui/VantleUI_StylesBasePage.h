@@ -39,8 +39,7 @@ class StylesBasePage : public Ui::PropertyPage
 {
 public:
     // The scheme is not owned; the tab caption is the template's caption.
-    StylesBasePage(Vantle::PropertySet* properties, const Ui::DialogTemplate& dialogTemplate,
-                   const PageIdentity& identity);
+    StylesBasePage(Vantle::PropertySet* scheme, const Ui::DialogTemplate& dialogLayout, const PageIdentity& names);
 
     virtual std::string previewName() const;
     virtual std::string helpTopic() const;
@@ -51,7 +50,7 @@ public:
     virtual void globalsChanged() = 0;
     virtual std::uint32_t helpContextBase() const;
 
-    Vantle::PropertySet* propertySet() const { return properties; }
+    Vantle::PropertySet* propertySet() const { return scheme_; }
     // The sheet as the host of the page; null outside a scheme sheet.
     StylesPageHost* getSheet() const;
     // Enables or disables every control of the page but 347.
@@ -82,8 +81,8 @@ protected:
     bool doNotFormat = false;
 
 private:
-    Vantle::PropertySet* properties;
-    PageIdentity identity;
+    Vantle::PropertySet* scheme_;
+    PageIdentity names_;
 };
 
 } // namespace VantleUI

@@ -32,8 +32,8 @@ PageIdentity pageIdentity()
 
 } // namespace
 
-TemplatesPage::TemplatesPage(Vantle::PropertySet* properties)
-    : OptionsPage(properties, pageTemplate(), pageIdentity(),
+TemplatesPage::TemplatesPage(Vantle::PropertySet* scheme)
+    : OptionsPage(scheme, pageTemplate(), pageIdentity(),
                   {{WS_BEFORE_TP_OPEN_BRACKET, 335}, {WS_AFTER_TP_OPEN_BRACKET, 340}, {WS_BEFORE_TP_CLOSE_BRACKET, 337},
                    {WS_AFTER_TP_CLOSE_BRACKET, 290}, {WS_BETWEEN_TP_PARAMS, 339}, {WS_BEFORE_TP_COMMA, 1031}})
 {

@@ -10,7 +10,7 @@ namespace VantleUI
 class TemplatesPage : public OptionsPage
 {
 public:
-    explicit TemplatesPage(Vantle::PropertySet* properties);
+    explicit TemplatesPage(Vantle::PropertySet* scheme);
 };
 
 } // namespace VantleUI

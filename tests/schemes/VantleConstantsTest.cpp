@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <set>
 #include <utility>
 #include <vector>
@@ -132,4 +133,74 @@ TEST(SharedConstants, PreviewSamplesAreNamedAndPresent)
         EXPECT_LE(preview.second->size(), 4096u) << *preview.first;
         EXPECT_EQ(preview.second->back(), '\n') << *preview.first;
     }
+}
+
+TEST(OptionKeyTable, HoldsEveryCurrentKeyOnceInListOrder)
+{
+    std::vector<std::string> listed;
+#define QF_LIST_NAME(name, ...) listed.push_back(name);
+    QF_OPTION_KEYS(QF_LIST_NAME)
+#undef QF_LIST_NAME
+    ASSERT_EQ(optionKeyTable().size(), listed.size());
+    for (std::size_t i = 0; i < listed.size(); ++i)
+    {
+        EXPECT_EQ(optionKeyTable()[i].key, listed[i]);
+        EXPECT_EQ(&optionKeyInfo(listed[i]), &optionKeyTable()[i]);
+    }
+    EXPECT_THROW(optionKeyInfo("NO_SUCH_KEY"), std::out_of_range);
+    EXPECT_THROW(optionKeyInfo(SPACES_PER_TAB), std::out_of_range);
+}
+
+// The pages' defaults are what a scheme made in the editor starts with; the
+// engine's what it takes for a scheme that lacks a key. They differ.
+TEST(OptionKeyTable, KeepsThePagesDefaultsApartFromTheEngines)
+{
+    struct Case
+    {
+        const std::string& key;
+        int engine;
+        int page;
+    };
+    for (const Case& c : {Case{TAB_SIZE, 1, 4}, Case{CONVERT_WS, 0, 1}, Case{EXPR_WRAP_STYLE, 1, 2},
+                          Case{RIGHT_MARGIN, 0, 78}, Case{ASTERISK_ANCHOR, -1, -1}})
+    {
+        const OptionKeyInfo& info = optionKeyInfo(c.key);
+        EXPECT_EQ(info.kind, OptionKind::integer) << c.key;
+        EXPECT_TRUE(info.engineDefault.present) << c.key;
+        EXPECT_EQ(info.engineDefault.number, c.engine) << c.key;
+        EXPECT_TRUE(info.pageDefault.present) << c.key;
+        EXPECT_EQ(info.pageDefault.number, c.page) << c.key;
+    }
+    EXPECT_TRUE(optionKeyInfo(TAB_SIZE).pageRange.contains(0));
+    EXPECT_FALSE(optionKeyInfo(TAB_SIZE).pageRange.contains(32768));
+    EXPECT_FALSE(optionKeyInfo(TAB_SIZE).engineRange.contains(0));
+    EXPECT_TRUE(optionKeyInfo(ALIGN_PPD_LEFT_MOST).pageDefault.number == 1);
+}
+
+TEST(OptionKeyTable, GivesEveryKeyAPageEditsItsKindAndDefault)
+{
+    for (const std::string* indent : {&LEFT_MARGIN, &GLOBAL_INDENT_CONTENT, &INDENT_ACCESS_SPEC_LABEL,
+                                      &INDENT_CS_CASE_LABELS, &INDENT_CS_CASE_CONTENT, &WRAP_INDENT,
+                                      &INDENT_NS_CONTENT, &INDENT_CS_CONTENT})
+    {
+        const OptionKeyInfo& info = optionKeyInfo(*indent);
+        EXPECT_EQ(info.kind, OptionKind::indent) << *indent;
+        EXPECT_EQ(std::string(info.pageDefault.text), "") << *indent;
+        EXPECT_EQ(info.pageRange.minimum, 0) << *indent;
+        EXPECT_EQ(info.pageRange.maximum, 1000) << *indent;
+    }
+    EXPECT_EQ(optionKeyInfo(WS_AFTER_CLASS_NAME).kind, OptionKind::whiteSpace);
+    EXPECT_EQ(optionKeyInfo(HANGING_ASTERISK).kind, OptionKind::boolean);
+    EXPECT_EQ(optionKeyInfo(QUILLFAIR_VERSION).kind, OptionKind::text);
+    // A key no page edits has no page default.
+    EXPECT_FALSE(optionKeyInfo(WS_AFTER_PARAM_TYPE_ID).pageDefault.present);
+    EXPECT_EQ(std::string(optionKeyInfo(WS_AFTER_PARAM_TYPE_ID).engineDefault.text), " ");
+
+    // The named editor defaults agree with the table.
+    for (const auto& [key, byDefault] :
+         {std::pair<const std::string*, const std::string*>{&WS_AFTER_DD_TYPE_ID, &WS_AFTER_DD_TYPE_ID_DEFAULT},
+          {&WS_AFTER_FN_DECL_RETURN_TYPE, &WS_AFTER_FN_DECL_RETURN_TYPE_DEFAULT},
+          {&WS_BEFORE_TP_COMMA, &WS_BEFORE_TP_COMMA_DEFAULT},
+          {&GLOBAL_INDENT_CONTENT, &GLOBAL_INDENT_CONTENT_DEFAULT}})
+        EXPECT_EQ(std::string(optionKeyInfo(*key).pageDefault.text), *byDefault) << *key;
 }

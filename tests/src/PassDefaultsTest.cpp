@@ -1,4 +1,5 @@
 #include "PassDefaults.h"
+#include "Pellam_WhiteSpaceMode.h"
 #include "VantleConstants.h"
 #include "Vantle_PropertySet.h"
 
@@ -103,4 +104,27 @@ TEST(FillMissingDefaults, LineWrapAsksForBlanksAroundOperators)
     kept.setString(WS_BETWEEN_EXPR_OP_OPERANDS, "");
     fillMissingDefaults(kept);
     EXPECT_EQ(stringOf(kept, WS_BETWEEN_EXPR_OP_OPERANDS), "");
+}
+
+// The key table states the engine's defaults and tab-size range; they must
+// be what the passes really take.
+TEST(PassDefaults, AgreeWithTheKeyTable)
+{
+    Vantle::PropertySet set("Empty");
+    fillMissingDefaults(set);
+    for (const std::string* key : {&ASTERISK_ANCHOR, &AMPERSAND_ANCHOR, &TAB_SIZE, &CONVERT_WS, &EXPR_WRAP_STYLE})
+    {
+        int value = 0;
+        ASSERT_TRUE(set.getInt(*key, value)) << *key;
+        EXPECT_EQ(value, optionKeyInfo(*key).engineDefault.number) << *key;
+    }
+    std::string blank;
+    ASSERT_TRUE(set.getString(WS_AFTER_PARAM_TYPE_ID, blank));
+    EXPECT_EQ(blank, optionKeyInfo(WS_AFTER_PARAM_TYPE_ID).engineDefault.text);
+
+    const OptionRange tabSizes = optionKeyInfo(TAB_SIZE).engineRange;
+    EXPECT_EQ(tabSizes.minimum, Pellam::minTabSize);
+    EXPECT_EQ(tabSizes.maximum, Pellam::maxTabSize);
+    // The editor's indent counts stop where the engine's tab sizes do.
+    EXPECT_EQ(optionKeyInfo(GLOBAL_INDENT_CONTENT).pageRange.maximum, Pellam::maxTabSize);
 }

@@ -29,7 +29,7 @@
 class PageSheet : public Ui::PropertySheet, public VantleUI::StylesPageHost
 {
 public:
-    explicit PageSheet(Ui::Window* parent) : PropertySheet("Styles", parent)
+    explicit PageSheet(Ui::Window* host) : PropertySheet("Styles", host)
     {
         for (VantleUI::StylesBasePage* page : pages)
             AddPage(page);

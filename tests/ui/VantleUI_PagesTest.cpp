@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -224,6 +225,7 @@ TEST_P(PageTest, NamesItselfAndItsTemplate)
     EXPECT_EQ(page().propertySet(), &sheet.scheme);
 
     const Ui::DialogTemplate& dialog = page().GetTemplate();
+    EXPECT_EQ(dialog.font, (Ui::Font{"MS Sans Serif", 8}));
     const Ui::ControlTemplate* doNotFormat = dialog.findControl(347);
     ASSERT_NE(doNotFormat, nullptr);
     EXPECT_EQ(doNotFormat->has(Ui::hidden), !c.doNotFormatVisible);
@@ -234,6 +236,15 @@ TEST_P(PageTest, NamesItselfAndItsTemplate)
         if (control.kind != Ui::ControlKind::dropDownList)
         {
             EXPECT_LE(control.rect.bottom, dialog.height) << control.id << " " << control.text;
+        }
+        // Counts take digits only, white space scrolls sideways.
+        if (control.kind == Ui::ControlKind::edit)
+        {
+            EXPECT_NE(control.has(Ui::digitsOnly), control.has(Ui::scroll)) << control.id;
+        }
+        if (control.kind == Ui::ControlKind::groupBox)
+        {
+            EXPECT_GT(control.rect.Height(), 0) << control.text;
         }
         if (control.id == Ui::IDC_STATIC || control.kind == Ui::ControlKind::staticText)
             continue;
@@ -269,11 +280,12 @@ TEST_P(PageTest, AbsentKeysShowDefaultsReportAModificationAndAreSavedWithTheirTy
     }
 }
 
-TEST_P(PageTest, DoNotFormatErasesExactlyThePagesKeysAndUncheckingWritesDefaults)
+// The pages whose "Do not format" box the user can click.
+using DoNotFormatPageTest = PageTest;
+
+TEST_P(DoNotFormatPageTest, ErasesExactlyThePagesKeysAndUncheckingWritesDefaults)
 {
     const PageCase& c = GetParam();
-    if (!c.doNotFormatVisible)
-        GTEST_SKIP() << "the page's do-not-format box is hidden";
     installCompleteScheme();
     const Vantle::PropertySet before = sheet.scheme;
     activate();
@@ -304,11 +316,12 @@ TEST_P(PageTest, DoNotFormatErasesExactlyThePagesKeysAndUncheckingWritesDefaults
         EXPECT_EQ(valueOf(sheet.scheme, linked.first, 's'), "") << linked.first;
 }
 
-TEST_P(PageTest, UseGlobalSettingsCopiesTheGlobalsAndDisablesExactlyTheLinkedControls)
+// The pages with "Use global settings".
+using UseGlobalSettingsPageTest = PageTest;
+
+TEST_P(UseGlobalSettingsPageTest, CopiesTheGlobalsAndDisablesExactlyTheLinkedControls)
 {
     const PageCase& c = GetParam();
-    if (c.disabledByUseGlobal.empty())
-        GTEST_SKIP() << "the page has no link to the global settings";
     installCompleteScheme();
     Vantle::PropertySet scheme = sheet.scheme;
     scheme.setString(GLOBAL_INDENT_CONTENT, "\t\t");
@@ -342,11 +355,12 @@ TEST_P(PageTest, UseGlobalSettingsCopiesTheGlobalsAndDisablesExactlyTheLinkedCon
     EXPECT_FALSE(page().GetDlgItem(c.disabledByUseGlobal.back()).GetWindowText().empty());
 }
 
-TEST_P(PageTest, AnInvalidEntryShowsTheMessageKeepsTheFocusWritesNoOwnKeyAndHoldsThePage)
+// The pages with an edit that can refuse what is typed.
+using EditPageTest = PageTest;
+
+TEST_P(EditPageTest, AnInvalidEntryShowsTheMessageKeepsTheFocusWritesNoOwnKeyAndHoldsThePage)
 {
     const PageCase& c = GetParam();
-    if (c.bad.control == 0)
-        GTEST_SKIP() << "the page has no free-text edit";
     installCompleteScheme();
     activate();
     const Vantle::PropertySet before = sheet.scheme;
@@ -381,6 +395,25 @@ std::string caseName(const ::testing::TestParamInfo<PageCase>& info)
     return info.param.name;
 }
 
+template <typename Predicate>
+std::vector<PageCase> pagesWhere(Predicate predicate)
+{
+    std::vector<PageCase> chosen;
+    std::copy_if(pageCases().begin(), pageCases().end(), std::back_inserter(chosen), predicate);
+    return chosen;
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryPage, PageTest, ::testing::ValuesIn(pageCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Pages, DoNotFormatPageTest,
+                         ::testing::ValuesIn(pagesWhere([](const PageCase& c) { return c.doNotFormatVisible; })),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(Pages, UseGlobalSettingsPageTest,
+                         ::testing::ValuesIn(pagesWhere([](const PageCase& c) {
+                             return !c.disabledByUseGlobal.empty();
+                         })),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(Pages, EditPageTest,
+                         ::testing::ValuesIn(pagesWhere([](const PageCase& c) { return c.bad.control != 0; })),
+                         caseName);
 
 } // namespace

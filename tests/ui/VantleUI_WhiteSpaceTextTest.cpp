@@ -79,19 +79,19 @@ TEST(IsWhiteSpaceOnly, AcceptsTheSixWhiteSpaceCharactersOnly)
 
 TEST(ParseIndent, CountsCharactersAndTakesTabsWhenAnyIsThere)
 {
-    struct Case
+    struct IndentCase
     {
         std::string text;
         int count;
         int unit;
     };
-    const std::vector<Case> cases = {
+    const std::vector<IndentCase> cases = {
         {"", 0, VantleUI::indentSpaces},
         {"    ", 4, VantleUI::indentSpaces},
         {"\t\t\t", 3, VantleUI::indentTabs},
         {"  \t", 3, VantleUI::indentTabs},
     };
-    for (const Case& c : cases)
+    for (const IndentCase& c : cases)
     {
         int count = -1;
         int unit = -1;
