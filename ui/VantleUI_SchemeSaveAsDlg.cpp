@@ -42,8 +42,8 @@ bool holdsLineBreakOrNul(const std::string& name)
 
 } // namespace
 
-SchemeSaveAsDlg::SchemeSaveAsDlg(const std::string& proposedName, Ui::Window* parent)
-    : Dialog(saveAsTemplate(), parent), schemeName(proposedName)
+SchemeSaveAsDlg::SchemeSaveAsDlg(const std::string& proposedName, Ui::Window* parentWindow)
+    : Dialog(saveAsTemplate(), parentWindow), schemeName(proposedName)
 {
 }
 

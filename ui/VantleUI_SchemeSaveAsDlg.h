@@ -21,7 +21,7 @@ public:
     };
     static constexpr int TEMPLATE_ID = 285;
 
-    explicit SchemeSaveAsDlg(const std::string& proposedName, Ui::Window* parent = nullptr);
+    explicit SchemeSaveAsDlg(const std::string& proposedName, Ui::Window* parentWindow = nullptr);
 
     // The proposal until OK, then the name entered.
     std::string name() const { return schemeName; }

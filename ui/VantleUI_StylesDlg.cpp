@@ -105,8 +105,8 @@ void moveControlTo(Ui::Window& window, int id, int left)
 
 } // namespace
 
-StylesDlg::StylesDlg(const PropertySetStore& store, Ui::Window* parent)
-    : Dialog(manageSchemesTemplate(), parent), store(store), sheet(this, 0)
+StylesDlg::StylesDlg(const PropertySetStore& schemes, Ui::Window* parentWindow)
+    : Dialog(manageSchemesTemplate(), parentWindow), store(schemes), sheet(this, 0)
 {
     onNotify(IDC_SCHEME_LIST, Ui::Notification::selectionChange, [this] { OnSelChangeScheme(); });
     onNotify(IDC_TOGGLE_PREVIEW, Ui::Notification::click, [this] { togglePreview(); });
@@ -114,8 +114,8 @@ StylesDlg::StylesDlg(const PropertySetStore& store, Ui::Window* parent)
     onNotify(IDC_DELETE, Ui::Notification::click, [this] { OnDelete(); });
     onNotify(Ui::IDHELP, Ui::Notification::click, [this] { OnHelp(); });
     selectInitialScheme();
-    if (currentName.empty() && !this->store.empty())
-        currentName = this->store.begin()->set.name();
+    if (currentName.empty() && !store.empty())
+        currentName = store.begin()->set.name();
 }
 
 void StylesDlg::selectInitialScheme()

@@ -52,7 +52,7 @@ public:
     // Selects the scheme last confirmed, or else the store's first; an
     // empty store gets a new scheme, NEW_SCHEME_NAME, which the caller
     // receives after OK.
-    explicit StylesDlg(const PropertySetStore& store, Ui::Window* parent = nullptr);
+    explicit StylesDlg(const PropertySetStore& schemes, Ui::Window* parentWindow = nullptr);
 
     PropertySetStore getPropertySetStore() const { return store; }
     const std::string& currentSchemeName() const { return currentName; }

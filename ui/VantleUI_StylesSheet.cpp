@@ -5,8 +5,8 @@
 namespace VantleUI
 {
 
-StylesSheet::StylesSheet(Ui::Window* parent, int selectPage)
-    : PropertySheet("Styles", parent, selectPage),
+StylesSheet::StylesSheet(Ui::Window* parentWindow, int selectPage)
+    : PropertySheet("Styles", parentWindow, selectPage),
       tabOrder{&globals, &classes,  &enums,       &namespaces,   &functions, &memberInits,  &data,
                &controlStatements,  &preprocessor, &expressions, &pointersRefs, &templates, &lineWrapping}
 {

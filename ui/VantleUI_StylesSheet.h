@@ -36,7 +36,7 @@ public:
     class ScopedFlag
     {
     public:
-        explicit ScopedFlag(bool& flag) : flag(flag), wasClear(!flag) { flag = true; }
+        explicit ScopedFlag(bool& guarded) : flag(guarded), wasClear(!guarded) { flag = true; }
         ~ScopedFlag()
         {
             if (wasClear)
@@ -53,9 +53,9 @@ public:
     static constexpr int PAGE_COUNT = 13;
 
     // The pages in tab order; selectPage is activated first when the
-    // sheet's window is made. The notifications of the pages reach parent
+    // sheet's window is made. The pages' notifications reach parentWindow
     // when it is a StylesDlg.
-    StylesSheet(Ui::Window* parent, int selectPage);
+    StylesSheet(Ui::Window* parentWindow, int selectPage);
 
     // A copy of the scheme as the pages last saved it.
     Vantle::PropertySet getPropertySet() const { return scheme; }
