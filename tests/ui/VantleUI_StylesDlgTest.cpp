@@ -386,6 +386,8 @@ TEST_F(StylesDlgTest, SaveAs)
             EXPECT_FALSE(shown.GetDlgItem(StylesDlg::IDC_BUILT_IN_LABEL).IsWindowVisible());
             ui.click(shown, Ui::IDCANCEL);
         });
+        for (const auto& message : ui.shownMessages())
+            EXPECT_EQ(message.icon, Ui::MessageIcon::information) << message.text;
         const PropertySetStore saved = dialog.getPropertySetStore();
         EXPECT_EQ(namesOf(saved), c.expectedNames);
         EXPECT_EQ(dialog.currentSchemeName(), c.expectedCurrent);
@@ -479,6 +481,9 @@ TEST_F(StylesDlgTest, Delete)
             ui.click(shown, Ui::IDCANCEL);
         });
         EXPECT_EQ(namesOf(dialog.getPropertySetStore()), c.remaining);
+        EXPECT_EQ(ui.shownMessages().back().icon,
+                  c.answer == 0 ? Ui::MessageIcon::information : Ui::MessageIcon::question);
+        EXPECT_EQ(ui.shownMessages().back().buttons, c.answer == 0 ? Ui::MessageButtons::ok : Ui::MessageButtons::yesNo);
     }
 }
 
@@ -523,6 +528,8 @@ TEST_F(StylesDlgTest, OkOnAnEditedBuiltInScheme)
                            }
                        }),
                   c.result);
+        EXPECT_EQ(ui.shownMessages().back().buttons, Ui::MessageButtons::yesNoCancel);
+        EXPECT_EQ(ui.shownMessages().back().icon, Ui::MessageIcon::question);
         const PropertySetStore saved = dialog.getPropertySetStore();
         EXPECT_EQ(namesOf(saved), c.names);
         EXPECT_EQ(saved.find("Fixed")->set, fixed);
