@@ -483,7 +483,8 @@ TEST_F(StylesDlgTest, Delete)
         EXPECT_EQ(namesOf(dialog.getPropertySetStore()), c.remaining);
         EXPECT_EQ(ui.shownMessages().back().icon,
                   c.answer == 0 ? Ui::MessageIcon::information : Ui::MessageIcon::question);
-        EXPECT_EQ(ui.shownMessages().back().buttons, c.answer == 0 ? Ui::MessageButtons::ok : Ui::MessageButtons::yesNo);
+        EXPECT_EQ(ui.shownMessages().back().buttons,
+                  c.answer == 0 ? Ui::MessageButtons::ok : Ui::MessageButtons::yesNo);
     }
 }
 
