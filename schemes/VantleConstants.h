@@ -374,9 +374,18 @@ inline const std::string THRESHOLD_INFORMATION_TEXT{"Information or greater"};
 inline const std::string THRESHOLD_WARNING_TEXT{"Warning or greater"};
 inline const std::string THRESHOLD_ERROR_TEXT{"Error or greater"};
 // The editor settings of Developer Studio, from which the scheme editor
-// takes the font of its previews, and the face used when there is none.
+// takes the font of its previews, and the face and size used when it has
+// none.
 inline const std::string DEVSTUDIO_SOURCE_WINDOW_KEY{"Software\\Microsoft\\DevStudio\\6.0\\Format\\Source Window"};
 inline const std::string DEFAULT_PREVIEW_FONT_FACE{"Courier New"};
+inline const int DEFAULT_PREVIEW_FONT_SIZE = 8;
+// Its value names: the face and the size in points.
+inline const std::string REGISTRY_FONT_FACE{"FontFace"};
+inline const std::string REGISTRY_FONT_SIZE{"FontSize"};
+// The scheme the scheme manager makes when the store holds none, and what
+// it appends to a scheme's name to propose a name for a changed copy.
+inline const std::string NEW_SCHEME_NAME{"New Scheme"};
+inline const std::string MODIFIED_SCHEME_SUFFIX{" (Modified)"};
 
 // Add-in commands: the name, and the description of four fields separated
 // by line feeds (command name, button text, status-bar text, tool tip).

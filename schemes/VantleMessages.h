@@ -45,6 +45,20 @@ inline const std::string MSG_BUILT_IN_SCHEME_MODIFIED{
 // A white-space edit of the scheme editor holds something else.
 inline const std::string MSG_WHITE_SPACE_ONLY{
     "Please only enter white space.\nValid entries are: \\n (newline)  \\t (tab)  or  \\s (space)"};
+// The scheme manager and its save-scheme dialog.
+inline const std::string MSG_SCHEME_BUILT_IN_NOT_DELETED{"This scheme is built-in and cannot be deleted."};
+inline const std::string MSG_CONFIRM_DELETE_SCHEME{"Are you sure you wish to delete this scheme?"};
+inline const std::string MSG_SCHEME_NAME_MISSING{"You must enter a name for the scheme."};
+// A name pasted with a line break (or holding a NUL) cannot be written to a
+// scheme file: it is refused before it reaches the store.
+inline const std::string MSG_SCHEME_NAME_LINE_BREAK{"A scheme name cannot contain line breaks."};
+// Save As may not aim at a built-in scheme, which the store never replaces.
+inline const std::string MSG_SCHEME_BUILT_IN_NOT_REPLACED{
+    "The scheme \"%s\" is built-in and cannot be replaced. Please choose another name."};
+// What the preview shows when the page's constructs are left unformatted,
+// and when the page has no sample.
+inline const std::string MSG_PREVIEW_LEFT_AS_IS{"Code will be left as is"};
+inline const std::string MSG_PREVIEW_NOT_AVAILABLE{"No Preview Available"};
 inline const std::string MSG_FORMAT_CANCELLED{"Format operation cancelled at user's request."};
 inline const std::string MSG_LISTING_DIRECTORY{"Creating the list of C/C++ files in the directory tree %s"};
 inline const std::string MSG_FILE_NOT_FOUND{"The file \"%s\" cannot be found."};

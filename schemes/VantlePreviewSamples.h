@@ -5,6 +5,7 @@
 // when that value is absent. Part of the shared header (VantleConstants.h).
 
 #include <string>
+#include <vector>
 
 inline const std::string GLOBALS_PREVIEW{"GlobalsPreview"};
 inline const std::string GLOBALS_PREVIEW_DEFAULT{R"QF(// This preview shows an overview of the whole scheme.
@@ -321,3 +322,29 @@ Document::Document(const char* title, const char* author) : m_title(title), m_au
 {
 }
 )QF"};
+
+// A page's preview: the settings value and the sample written to it when it
+// is missing.
+struct PreviewSample
+{
+    const std::string& name;
+    const std::string& defaultText;
+};
+
+// The thirteen previews in the order of the scheme editor's tabs, which is
+// the order in which the editor reads and completes them.
+inline const std::vector<PreviewSample> PREVIEW_SAMPLES{
+    {GLOBALS_PREVIEW, GLOBALS_PREVIEW_DEFAULT},
+    {CLASSES_PREVIEW, CLASSES_PREVIEW_DEFAULT},
+    {ENUMS_PREVIEW, ENUMS_PREVIEW_DEFAULT},
+    {NAMESPACES_PREVIEW, NAMESPACES_PREVIEW_DEFAULT},
+    {FUNCTIONS_PREVIEW, FUNCTIONS_PREVIEW_DEFAULT},
+    {MEMBER_INITS_PREVIEW, MEMBER_INITS_PREVIEW_DEFAULT},
+    {DATA_PREVIEW, DATA_PREVIEW_DEFAULT},
+    {CONTROL_STATEMENTS_PREVIEW, CONTROL_STATEMENTS_PREVIEW_DEFAULT},
+    {PREPROCESSOR_PREVIEW, PREPROCESSOR_PREVIEW_DEFAULT},
+    {EXPRESSIONS_PREVIEW, EXPRESSIONS_PREVIEW_DEFAULT},
+    {POINTERS_REFERENCES_PREVIEW, POINTERS_REFERENCES_PREVIEW_DEFAULT},
+    {TEMPLATES_PREVIEW, TEMPLATES_PREVIEW_DEFAULT},
+    {LINE_WRAPPING_PREVIEW, LINE_WRAPPING_PREVIEW_DEFAULT},
+};
