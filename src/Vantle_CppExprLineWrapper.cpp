@@ -206,8 +206,8 @@ std::size_t CppExprLineWrapper::writeDirective(Pellam::OIndentStream& out, const
         out << '\n';
     const Trn::Token& directive = text.token(index);
     const Position at = text.positionAt(lineStart);
-    Pellam::ITextDocStream in(source.substr(lineStart, text.end(index) - lineStart), Pellam::keepWhiteSpace, 1,
-                              at.line(), at.column());
+    Pellam::ITextDocStream in(source.substr(lineStart, text.end(index) - lineStart), Pellam::keepWhiteSpace,
+                              out.tabSize(), at.line(), at.column());
     copyDirective(directive.start(), directive.end(), in, out);
     return text.end(index);
 }
@@ -216,9 +216,15 @@ void CppExprLineWrapper::copyTextThrough(Pellam::OIndentStream& out, const Token
                                          std::size_t index)
 {
     const Trn::Token& token = text.token(index);
-    const Position at = text.positionAt(from);
-    Pellam::ITextDocStream in(text.text().substr(from, text.end(index) - std::min(from, text.end(index))),
-                              Pellam::keepWhiteSpace, 1, at.line(), at.column());
+    // The stream starts with the line that holds from, so that it knows the
+    // column at which the text shows the token; what lies before from on
+    // that line is passed over.
+    const std::size_t end = text.end(index);
+    const std::size_t lineStart = std::min(text.lineStartOf(from), std::min(from, end));
+    const Position at = text.positionAt(lineStart);
+    Pellam::ITextDocStream in(text.text().substr(lineStart, end - lineStart), Pellam::keepWhiteSpace, out.tabSize(),
+                              at.line(), at.column());
+    in.ignore(static_cast<std::streamsize>(std::min(from, end) - lineStart));
     copyText(token.start(), token.end(), in, out);
 }
 

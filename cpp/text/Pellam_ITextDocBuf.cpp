@@ -9,7 +9,7 @@ namespace Pellam {
 ITextDocBuf::ITextDocBuf(std::streambuf* source, int mode, int tabSize, int firstLine, int firstColumn)
     : lineBuf_(source, LineBuf::lfLineEnds), tabSize_(checkedTabSize(tabSize)),
       firstLine_(firstLine < 1 ? 1 : firstLine), firstColumn_(firstColumn < 0 ? 0 : firstColumn), line_(firstLine_),
-      startColumn_(firstColumn_)
+      startColumn_(firstColumn_), anchorDisplayColumn_(firstColumn_)
 {
     checkedWhiteSpaceMode(mode);
 }
@@ -22,11 +22,26 @@ ITextDocBuf::ITextDocBuf(std::string& text, int mode, int tabSize, int firstLine
     checkedWhiteSpaceMode(mode);
     // The characters are all there already: the first get area lies over them.
     startGetArea(lineBuf_.readPosition(), firstColumn_);
+    anchorDisplay(firstColumn_);
 }
 
 void ITextDocBuf::setTabSize(int tabSize)
 {
     tabSize_ = checkedTabSize(tabSize);
+}
+
+int ITextDocBuf::displayColumn() const
+{
+    int column = anchorDisplayColumn_;
+    for (const char* at = displayAnchor_; at < gptr(); ++at)
+        column += *at == '\t' ? tabSize_ - column % tabSize_ : 1;
+    return column;
+}
+
+void ITextDocBuf::anchorDisplay(int column)
+{
+    displayAnchor_ = gptr();
+    anchorDisplayColumn_ = column;
 }
 
 void ITextDocBuf::startGetArea(char* at, int column)
@@ -44,9 +59,11 @@ ITextDocBuf::int_type ITextDocBuf::underflow()
         // Everything read in has been read: the LineBuf refills from the
         // read position, keeping the characters before it for putback.
         const int at = column();
+        const int display = displayColumn();
         lineBuf_.setReadPosition(gptr());
         lineBuf_.sgetc();
         startGetArea(lineBuf_.readPosition(), at);
+        anchorDisplay(display);
     }
     if (gptr() == lineBuf_.readEnd())
         return traits_type::eof();
@@ -68,6 +85,7 @@ ITextDocBuf::int_type ITextDocBuf::uflow()
     rememberLineEnd(column());
     ++line_;
     startGetArea(gptr() + 1, 0);
+    anchorDisplay(0);
     return c;
 }
 
@@ -95,6 +113,13 @@ ITextDocBuf::int_type ITextDocBuf::pbackfail(int_type c)
     // The character put back may differ from the one read there (it may
     // even be a line end now), so the get area starts afresh at it.
     startGetArea(lineBuf_.readPosition(), at);
+    // The display column stays counted from the anchor while that lies
+    // before the character put back; one put back across the anchor (the
+    // start of a line or of a refill) is taken as one column wide.
+    if (lineEnd)
+        anchorDisplay(at);
+    else if (gptr() < displayAnchor_)
+        anchorDisplay(anchorDisplayColumn_ > 0 ? anchorDisplayColumn_ - 1 : 0);
     return result;
 }
 
