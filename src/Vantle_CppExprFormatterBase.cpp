@@ -196,6 +196,7 @@ std::string CppExprFormatterBase::formatList(const std::string& text, int separa
 {
     const bool afterHasNewline = holdsNewline(after);
     Pellam::ITextDocStream in(text, 0, like.tabSize(), 1, 0);
+    in.setDisplayColumn(like.column());
     Pellam::OIndentStream out(like);
     ListWalk walk(text);
     while (walk.nextSeparatorCandidate())
@@ -271,6 +272,7 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
     const bool beforeHasNewline = holdsNewline(before);
     const bool afterHasNewline = holdsNewline(after);
     Pellam::ITextDocStream in(text, 0, like.tabSize(), 1, 0);
+    in.setDisplayColumn(like.column());
     Pellam::OIndentStream out(like);
     int alignColumn = columnAfter(out.indent(), 0, out.tabSize());
     // What the separator's line holds of before ahead of the separator: the
@@ -446,6 +448,7 @@ int CppExprFormatterBase::writePiece(const std::string& text, int textColumn, El
         return writer.firstColumn();
     }
     Pellam::ITextDocStream in(text, 0, out.tabSize(), 1, 0);
+    in.setDisplayColumn(textColumn);
     StringTokenCursor cursor(text);
     int codeColumn = -1;
     do

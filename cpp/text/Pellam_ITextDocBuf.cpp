@@ -22,7 +22,7 @@ ITextDocBuf::ITextDocBuf(std::string& text, int mode, int tabSize, int firstLine
     checkedWhiteSpaceMode(mode);
     // The characters are all there already: the first get area lies over them.
     startGetArea(lineBuf_.readPosition(), firstColumn_);
-    anchorDisplay(firstColumn_);
+    setDisplayColumn(firstColumn_);
 }
 
 void ITextDocBuf::setTabSize(int tabSize)
@@ -38,7 +38,7 @@ int ITextDocBuf::displayColumn() const
     return column;
 }
 
-void ITextDocBuf::anchorDisplay(int column)
+void ITextDocBuf::setDisplayColumn(int column)
 {
     displayAnchor_ = gptr();
     anchorDisplayColumn_ = column;
@@ -63,7 +63,7 @@ ITextDocBuf::int_type ITextDocBuf::underflow()
         lineBuf_.setReadPosition(gptr());
         lineBuf_.sgetc();
         startGetArea(lineBuf_.readPosition(), at);
-        anchorDisplay(display);
+        setDisplayColumn(display);
     }
     if (gptr() == lineBuf_.readEnd())
         return traits_type::eof();
@@ -85,7 +85,7 @@ ITextDocBuf::int_type ITextDocBuf::uflow()
     rememberLineEnd(column());
     ++line_;
     startGetArea(gptr() + 1, 0);
-    anchorDisplay(0);
+    setDisplayColumn(0);
     return c;
 }
 
@@ -117,9 +117,9 @@ ITextDocBuf::int_type ITextDocBuf::pbackfail(int_type c)
     // before the character put back; one put back across the anchor (the
     // start of a line or of a refill) is taken as one column wide.
     if (lineEnd)
-        anchorDisplay(at);
+        setDisplayColumn(at);
     else if (gptr() < displayAnchor_)
-        anchorDisplay(anchorDisplayColumn_ > 0 ? anchorDisplayColumn_ - 1 : 0);
+        setDisplayColumn(anchorDisplayColumn_ > 0 ? anchorDisplayColumn_ - 1 : 0);
     return result;
 }
 

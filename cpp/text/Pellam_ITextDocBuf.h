@@ -46,6 +46,10 @@ public:
     // character column, and a character put back across a refill counts as
     // one column.
     int displayColumn() const;
+    // Makes the position the buffer stands at show at display column
+    // column, for a text that began at that column of the lines it came
+    // from; later display columns on the line count on from it.
+    void setDisplayColumn(int column);
 
     // The tab width recorded for the users of the stream (the engine's
     // tab-aware column arithmetic); a value below 1 is stored as 1.
@@ -69,10 +73,6 @@ private:
     // Makes the get area the characters from at up to the next line end or
     // the end of the characters read in; column is the column at at.
     void startGetArea(char* at, int column);
-
-    // Makes the read position the anchor of displayColumn, at display
-    // column column.
-    void anchorDisplay(int column);
 
     void rememberLineEnd(int column);
     int forgetLineEnd();

@@ -49,6 +49,7 @@ public:
     // The column with TABs counted to the next multiple of tabSize(), as the
     // text is shown (see ITextDocBuf::displayColumn).
     int displayColumn() const { return docBuf.displayColumn(); }
+    void setDisplayColumn(int column) { docBuf.setDisplayColumn(column); }
 
     int tabSize() const { return docBuf.tabSize(); }
     void setTabSize(int tabSize) { docBuf.setTabSize(tabSize); }
