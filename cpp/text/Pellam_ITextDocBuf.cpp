@@ -9,9 +9,10 @@ namespace Pellam {
 ITextDocBuf::ITextDocBuf(std::streambuf* source, int mode, int tabSize, int firstLine, int firstColumn)
     : lineBuf_(source, LineBuf::lfLineEnds), tabSize_(checkedTabSize(tabSize)),
       firstLine_(firstLine < 1 ? 1 : firstLine), firstColumn_(firstColumn < 0 ? 0 : firstColumn), line_(firstLine_),
-      startColumn_(firstColumn_), anchorDisplayColumn_(firstColumn_)
+      startColumn_(firstColumn_)
 {
     checkedWhiteSpaceMode(mode);
+    setDisplayColumn(firstColumn_);
 }
 
 ITextDocBuf::ITextDocBuf(std::string& text, int mode, int tabSize, int firstLine, int firstColumn)
@@ -28,20 +29,32 @@ ITextDocBuf::ITextDocBuf(std::string& text, int mode, int tabSize, int firstLine
 void ITextDocBuf::setTabSize(int tabSize)
 {
     tabSize_ = checkedTabSize(tabSize);
+    // What was counted with the old size is counted again.
+    countedTo_ = displayAnchor_;
+    countedColumn_ = anchorDisplayColumn_;
 }
 
 int ITextDocBuf::displayColumn() const
 {
-    int column = anchorDisplayColumn_;
-    for (const char* at = displayAnchor_; at < gptr(); ++at)
-        column += *at == '\t' ? tabSize_ - column % tabSize_ : 1;
-    return column;
+    // Counting goes on from the last count while the read position has not
+    // gone back before it, so that asking at each statement of a long line
+    // stays linear in the line.
+    if (countedTo_ < displayAnchor_ || countedTo_ > gptr())
+    {
+        countedTo_ = displayAnchor_;
+        countedColumn_ = anchorDisplayColumn_;
+    }
+    for (; countedTo_ < gptr(); ++countedTo_)
+        countedColumn_ += *countedTo_ == '\t' ? tabSize_ - countedColumn_ % tabSize_ : 1;
+    return countedColumn_;
 }
 
 void ITextDocBuf::setDisplayColumn(int column)
 {
     displayAnchor_ = gptr();
     anchorDisplayColumn_ = column;
+    countedTo_ = displayAnchor_;
+    countedColumn_ = column;
 }
 
 void ITextDocBuf::startGetArea(char* at, int column)

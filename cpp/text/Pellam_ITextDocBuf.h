@@ -91,6 +91,9 @@ private:
     // current line.
     const char* displayAnchor_ = nullptr;
     int anchorDisplayColumn_ = 0;
+    // The last count of displayColumn: the display column at countedTo_.
+    mutable const char* countedTo_ = nullptr;
+    mutable int countedColumn_ = 0;
     // The columns at which the most recently read lines ended, as a ring
     // whose newest entry is at newestLineEnd_, holding lineEndCount_ of
     // them. Putting back a line end takes the column at which the previous

@@ -96,6 +96,19 @@ TEST(ITextDocStream, DisplayColumnCountsTabsToTheNextTabStop)
     EXPECT_EQ(in.displayColumn(), afterTab + 4 - afterTab % 4);
     in.unget();
     EXPECT_EQ(in.displayColumn(), afterTab);
+
+    // A text that began at a known column of the lines it came from, and a
+    // tab size set after reading.
+    ITextDocStream piece(std::string("a\tb"), 0, 4, 1, 0);
+    piece.setDisplayColumn(6);
+    piece.ignore(2);
+    EXPECT_EQ(piece.displayColumn(), 8);
+    piece.setTabSize(8);
+    EXPECT_EQ(piece.displayColumn(), 8);
+    piece.setDisplayColumn(3);
+    piece.setTabSize(2);
+    piece.ignore(1);
+    EXPECT_EQ(piece.displayColumn(), 4);
 }
 
 TEST(ITextDocStream, CrLfCountsAsOneLineEnd)
