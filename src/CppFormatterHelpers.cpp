@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <utility>
 
 namespace {
@@ -240,9 +241,15 @@ int columnOfFirstChar(const std::string& text, int startColumn, int tabSize)
 
 std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSize)
 {
-    if (columns <= 0)
+    return columns <= 0 ? text : moveLaterLines(text, -columns, 0, tabSize);
+}
+
+std::string moveLaterLines(const std::string& text, int columns, int leftmost, int tabSize)
+{
+    if (columns == 0)
         return text;
-    // The lines (from 1) that begin with a token of their own.
+    // The lines (from 1) that begin with a token of their own, and those
+    // that go on with a block comment, whose indentation is layout too.
     std::vector<bool> shifted(1, false);
     for (char c : text)
         if (c == '\n')
@@ -259,6 +266,10 @@ std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSiz
         const int line = token.start().line();
         if (line > previousEndLine && line >= 2 && line < static_cast<int>(shifted.size()))
             shifted[line] = true;
+        const int lastLine = std::min(token.end().line(), static_cast<int>(shifted.size()) - 1);
+        if (token.kind() == Cpp::BlockComment)
+            for (int inside = line + 1; inside <= lastLine; ++inside)
+                shifted[inside] = true;
         // A token that takes in its line end (a // comment) ends on the
         // line before the one its end position names.
         previousEndLine = token.end().column() == 0 ? token.end().line() - 1 : token.end().line();
@@ -277,8 +288,17 @@ std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSiz
             const std::string::size_type content = text.find_first_not_of(" \t", i);
             const std::string::size_type leadEnd = std::min(content, next);
             const int width = columnAfter(text.substr(i, leadEnd - i), 0, tabSize);
-            result.append(static_cast<std::string::size_type>(std::max(width - columns, 0)), ' ');
-            result.append(text, leadEnd, next - leadEnd);
+            if (width <= leftmost)
+            {
+                result.append(text, i, next - i);
+            }
+            else
+            {
+                const long long column = static_cast<long long>(width) + columns;
+                result.append(static_cast<std::string::size_type>(std::clamp<long long>(column, leftmost, INT_MAX)),
+                              ' ');
+                result.append(text, leadEnd, next - leadEnd);
+            }
         }
         else
         {

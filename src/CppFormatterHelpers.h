@@ -84,10 +84,19 @@ struct ParenBalance
 ParenBalance parenBalance(const std::string& text);
 
 // text with columns display columns of leading white space taken off each
-// of its later lines that begins with a token (a line less indented loses
-// all of it); a line that continues a comment or a literal over a line end
-// is left alone. TABs count to the next multiple of tabSize.
+// of its later lines that begins with a token or goes on with a block
+// comment (a line less indented loses all of it); a line that continues a
+// literal over a line end is left alone. TABs count to the next multiple of
+// tabSize.
 std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSize);
+
+// text with its later lines that begin with a token or go on with a block
+// comment moved columns display columns (right when positive, left when
+// negative), never left of column leftmost; a line that stands at leftmost
+// or less, or that continues a literal over a line end, is left alone. TABs
+// count to the next multiple of tabSize; the white space of a moved line
+// becomes blanks.
+std::string moveLaterLines(const std::string& text, int columns, int leftmost, int tabSize);
 
 // A parameter's text with whiteSpace in place of the white space between its
 // type and its declared name (the last identifier outside brackets, before a

@@ -189,12 +189,12 @@ CppExprFormatter::CppExprFormatter(const PropertySet& scheme)
 
 CppExprFormatter::~CppExprFormatter() = default;
 
-std::string CppExprFormatter::format(const std::string& text, const IndentSettings& like)
+std::string CppExprFormatter::format(const std::string& text, const IndentSettings& like, int textColumn)
 {
     if (nesting_ >= maxLaidOutNesting || comesOutAsItStands(text, like))
         return text;
     NestingLevel level(nesting_);
-    ExprFormatWalk walk(text, like);
+    ExprFormatWalk walk(text, like, textColumn);
     // Each group is laid out from a copy of its inside, lexed again, while
     // the walks around it wait: a text whose groups nest deeper than the
     // limit would hold that many copies of itself at once. Such a text
@@ -212,13 +212,13 @@ std::string CppExprFormatter::format(const std::string& text, const IndentSettin
 }
 
 std::string CppExprFormatter::formatAsType(const std::string& text, const IndentSettings& like,
-                                           const WhiteSpaceValue& typeNameWs)
+                                           const WhiteSpaceValue& typeNameWs, int textColumn)
 {
     bool inType = true;
     ScopedSwap typeScope(typeContext_, inType);
     WhiteSpaceValue ws = typeNameWs;
     ScopedWhiteSpaceSwap wsScope(typeContextWs_, ws);
-    return format(text, like);
+    return format(text, like, textColumn);
 }
 
 // Dispatch --------------------------------------------------------------------
@@ -231,7 +231,7 @@ void CppExprFormatter::dispatch(ExprFormatWalk& walk)
     case Cpp::EndOfInput: break;
     case Cpp::Directive: directiveRule(walk, walk.current()); break;
     case Cpp::LineComment:
-    case Cpp::BlockComment: walk.copyThrough(walk.current()); break;
+    case Cpp::BlockComment: copyComment(walk, walk.current()); break;
     case Cpp::StringLiteral:
         if (next == Cpp::StringLiteral)
             adjacentLiteralsRule(walk);
@@ -307,9 +307,19 @@ void CppExprFormatter::passCommentsAndDirectives(ExprFormatWalk& walk)
         if (token.kind() == Cpp::Directive)
             directiveRule(walk, token);
         else
-            walk.copyThrough(token);
+            copyComment(walk, token);
         walk.advance();
     }
+}
+
+void CppExprFormatter::copyComment(ExprFormatWalk& walk, const Trn::Token& comment)
+{
+    // A block comment's continuation lines keep their place relative to its
+    // first line wherever the expression puts it.
+    if (comment.kind() == Cpp::BlockComment)
+        copyText(comment.start(), comment.end(), walk.in(), walk.out());
+    else
+        walk.copyThrough(comment);
 }
 
 void CppExprFormatter::directiveRule(ExprFormatWalk& walk, const Trn::Token& directive)
@@ -498,8 +508,10 @@ std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Grou
     const bool holdsPointerType =
         group.openKind == Cpp::LParen && isPointerOrReference(walk.lastCodeToken().kind());
     const IndentSettings like = walk.like();
+    const int textColumn = walk.in().displayColumn();
     const std::string text = walk.readThrough(walk.current());
-    std::string inside = holdsPointerType ? formatAsType(text, like, EMPTY_WS) : format(text, like);
+    std::string inside =
+        holdsPointerType ? formatAsType(text, like, EMPTY_WS, textColumn) : format(text, like, textColumn);
     if (group.listBefore || group.listBetween)
         inside = formatAlignedList(inside, Cpp::Comma, group.listBefore, group.listBetween, like);
     return inside;
@@ -693,11 +705,13 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
     }
     walk.copyThrough(open);
     const IndentSettings like = walk.like();
+    const int textColumn = walk.in().displayColumn();
     std::string arguments = walk.readThrough(walk.current());
     if (wsBetweenTpParams_)
-        arguments = formatList(formatAsType(arguments, like, EMPTY_WS), Cpp::Comma, EMPTY_WS, wsBetweenTpParams_, like);
+        arguments = formatList(formatAsType(arguments, like, EMPTY_WS, textColumn), Cpp::Comma, EMPTY_WS,
+                               wsBetweenTpParams_, like);
     else
-        arguments = format(arguments, like);
+        arguments = format(arguments, like, textColumn);
     if (wsAfterTpOpenBracket_)
     {
         trimLeft(arguments);
@@ -744,9 +758,12 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
         walk.copyThrough(close);
         return;
     }
+    int textColumn = walk.in().displayColumn();
     std::string elements = walk.readThrough(walk.current());
     if (wsAfterDdOpenBrace_)
     {
+        const std::string lead = elements.substr(0, elements.find_first_not_of(" \t\n\v\f\r"));
+        textColumn = columnAfterLines(lead, textColumn, out.tabSize());
         trimLeft(elements);
         out << separatingWhiteSpace(brace, wsAfterDdOpenBrace_.text(), firstElement);
     }
@@ -754,7 +771,7 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
         ScopedIndentString indent(out, out.indent() + indentDdContent_.text());
         ScopedKeepBlanks keep(out, indentDdContent_ ? false : out.keepLeadingBlanks());
         const IndentSettings like = walk.like();
-        elements = format(elements, like);
+        elements = format(elements, like, textColumn);
         if (wsBeforeDdComma_ || wsBetweenDdElements_)
             elements = formatList(elements, Cpp::Comma, wsBeforeDdComma_, wsBetweenDdElements_, like);
         out << Verbatim(elements);

@@ -36,12 +36,16 @@ public:
     // The text re-spaced; continuation lines carry the indentation that the
     // stream of `like` produces. An empty text gives "". Groups formatted
     // inside one another more than 64 deep come back as they stand.
-    std::string format(const std::string& text, const IndentSettings& like);
+    // textColumn: the display column at which the text's first line starts
+    // in the columns of its later lines, against which a block comment's
+    // continuation lines are measured.
+    std::string format(const std::string& text, const IndentSettings& like, int textColumn = 0);
 
     // format of a declaration type or a template argument: "*" and "&" are
     // placed by ASTERISK_ANCHOR and AMPERSAND_ANCHOR, and typeNameWs is the
     // white space the caller puts between the type and the declared name.
-    std::string formatAsType(const std::string& text, const IndentSettings& like, const WhiteSpaceValue& typeNameWs);
+    std::string formatAsType(const std::string& text, const IndentSettings& like, const WhiteSpaceValue& typeNameWs,
+                             int textColumn = 0);
 
     // Moves the first "=" or compound assignment of each line of text (laid
     // out one element per line, such as the enumerators of an enum body) to
@@ -70,6 +74,8 @@ private:
     void dispatch(ExprFormatWalk& walk);
     void plainCopy(ExprFormatWalk& walk);
     void passCommentsAndDirectives(ExprFormatWalk& walk);
+    // Copies a comment through its end (the gap before it stays).
+    void copyComment(ExprFormatWalk& walk, const Trn::Token& comment);
     void directiveRule(ExprFormatWalk& walk, const Trn::Token& directive);
     void adjacentLiteralsRule(ExprFormatWalk& walk);
     void beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token& left, const Trn::Token& op);

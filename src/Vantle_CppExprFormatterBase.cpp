@@ -13,6 +13,7 @@
 #include "VantleConstants.h"
 #include "WhiteSpaceEdits.h"
 
+#include <algorithm>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -194,7 +195,8 @@ std::string CppExprFormatterBase::formatList(const std::string& text, int separa
                                              const WhiteSpaceValue& after, const IndentSettings& like) const
 {
     const bool afterHasNewline = holdsNewline(after);
-    Pellam::ITextDocStream in(text, 0, 1, 1, 0);
+    Pellam::ITextDocStream in(text, 0, like.tabSize(), 1, 0);
+    in.setDisplayColumn(like.column());
     Pellam::OIndentStream out(like);
     ListWalk walk(text);
     while (walk.nextSeparatorCandidate())
@@ -269,7 +271,8 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
 {
     const bool beforeHasNewline = holdsNewline(before);
     const bool afterHasNewline = holdsNewline(after);
-    Pellam::ITextDocStream in(text, 0, 1, 1, 0);
+    Pellam::ITextDocStream in(text, 0, like.tabSize(), 1, 0);
+    in.setDisplayColumn(like.column());
     Pellam::OIndentStream out(like);
     int alignColumn = columnAfter(out.indent(), 0, out.tabSize());
     // What the separator's line holds of before ahead of the separator: the
@@ -351,6 +354,10 @@ void CppExprFormatterBase::copyText(const Position& start, const Position& end, 
         return;
     }
     copyThrough(in, out, start);
+    // Both columns as the text shows them, TABs counted to the next tab
+    // stop: where the first character stood in the input and where it
+    // stands now.
+    const int inputColumn = lastColumn(in.displayColumn());
     const int base = lastColumn(out.column());
     copyThrough(in, out, Position(start.line() + 1, 0));
     for (int line = start.line() + 1; line <= end.line() && in.good(); ++line)
@@ -359,15 +366,16 @@ void CppExprFormatterBase::copyText(const Position& start, const Position& end, 
         in >> ReadThrough(line < end.line() ? Position(line + 1, 0) : end) >> text;
         if (in.fail())
             break;
-        // Remove the blanks that brought the line to the text's input
-        // column; deeper indentation stays. The line end stays too, so an
-        // empty line of the text is kept.
-        std::size_t removed = 0;
-        for (int column = 1; removed < text.size() && isBlank(text[removed]) && column < start.column(); ++removed)
-            column += charWidth(text[removed], column - 1, out.tabSize());
-        ScopedIndentString indent(out, indentString(out, base));
+        // The line keeps the columns by which it stood right of the first
+        // character; one that stood left of it starts in its column. The
+        // line end stays, so an empty line of the text is kept.
+        std::size_t blanks = 0;
+        int width = 0;
+        for (; blanks < text.size() && isBlank(text[blanks]); ++blanks)
+            width += charWidth(text[blanks], width, in.tabSize());
+        ScopedIndentString indent(out, indentString(out, base + std::max(width - inputColumn, 0)));
         ScopedKeepBlanks keep(out, true);
-        out << text.substr(removed);
+        out << text.substr(blanks);
     }
 }
 
@@ -439,7 +447,8 @@ int CppExprFormatterBase::writePiece(const std::string& text, int textColumn, El
         writer.write(text);
         return writer.firstColumn();
     }
-    Pellam::ITextDocStream in(text, 0, 1, 1, 0);
+    Pellam::ITextDocStream in(text, 0, out.tabSize(), 1, 0);
+    in.setDisplayColumn(textColumn);
     StringTokenCursor cursor(text);
     int codeColumn = -1;
     do

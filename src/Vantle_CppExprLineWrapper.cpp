@@ -5,6 +5,7 @@
 
 #include "Vantle_CppExprLineWrapper.h"
 
+#include "CppFormatterHelpers.h"
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
 #include "Pellam_ITextDocStream.h"
@@ -85,38 +86,44 @@ bool CppExprLineWrapper::fits(const TextPiece& piece, const IndentSettings& sett
     return fits(piece.str(), settings);
 }
 
-void CppExprLineWrapper::writeContinuation(Pellam::OIndentStream& out, const std::string& text, IndentStack& stack,
-                                           bool startAtColumn) const
+int CppExprLineWrapper::writeContinuation(Pellam::OIndentStream& out, const std::string& text, IndentStack& stack,
+                                          bool startAtColumn, int textColumn) const
 {
     const std::size_t lineEnd = text.find('\n');
     const std::string firstLine = text.substr(0, lineEnd);
-    const std::string rest = lineEnd == std::string::npos ? std::string() : text.substr(lineEnd);
     int base = stack.size() > 0 ? stack.top() : columnAfter(out.indent(), 0, out.tabSize());
+    std::string indent;
     switch (wrapStyle_)
     {
     case 1:
-    {
         if (!startAtColumn)
             base = columnBefore(firstLine, base, out.tabSize());
-        ScopedKeepBlanks keep(out, true);
-        ScopedIndentString indent(out, indentString(out, base));
-        out << firstLine;
-        out << Verbatim(rest);
+        indent = indentString(out, base);
         break;
+    case 2: indent = indentString(out, base) + (noWrapIndent_ ? std::string() : wrapIndent_.text()); break;
+    default: break;
     }
-    case 2:
+    // The text's later lines that line up with something on its own lines
+    // move with its first line, which lands at the indent and, but in wrap
+    // style 2, its own leading blanks.
+    const int lead = wrapStyle_ == 2 ? 0 : columnAfter(firstLine.substr(0, firstLine.find_first_not_of(" \t")), 0,
+                                                       out.tabSize());
+    const int landing = columnAfter(indent, 0, out.tabSize()) + lead;
+    const int shift = textColumn < 0 ? 0 : landing - textColumn;
+    const std::string moved =
+        shift == 0 ? text : moveLaterLines(text, shift, columnAfter(out.indent(), 0, out.tabSize()), out.tabSize());
+    const std::size_t movedLineEnd = moved.find('\n');
+    const std::string rest = movedLineEnd == std::string::npos ? std::string() : moved.substr(movedLineEnd);
     {
-        ScopedKeepBlanks drop(out, false);
-        ScopedIndentString indent(out, indentString(out, base) + (noWrapIndent_ ? std::string() : wrapIndent_.text()));
-        out << firstLine;
-        out << Verbatim(rest);
-        break;
+        ScopedKeepBlanks keep(out, wrapStyle_ == 1);
+        ScopedIndentString indentGuard(out, indent);
+        if (wrapStyle_ == 1 || wrapStyle_ == 2)
+            out << firstLine;
+        else
+            out << Verbatim(firstLine);
     }
-    default:
-        out << Verbatim(firstLine);
-        out << Verbatim(rest);
-        break;
-    }
+    out << Verbatim(rest);
+    return shift;
 }
 
 std::string CppExprLineWrapper::textBeforeWrapToken(const std::string& text, FirstWrapToken& finder) const
@@ -135,7 +142,8 @@ std::string CppExprLineWrapper::textThroughWrapToken(const std::string& text, Fi
     return text.substr(0, TokenizedText(text).offsetOfEnd(found.end()));
 }
 
-void CppExprLineWrapper::writeLeadingCommentOrDirective(Pellam::OIndentStream& out, TextPiece& piece)
+void CppExprLineWrapper::writeLeadingCommentOrDirective(Pellam::OIndentStream& out, TextPiece& piece,
+                                                        int firstColumn)
 {
     if (piece.tokenCount() < 2)
         return;
@@ -152,7 +160,7 @@ void CppExprLineWrapper::writeLeadingCommentOrDirective(Pellam::OIndentStream& o
         piece.dropThrough(text.end(first));
         break;
     case Cpp::BlockComment:
-        copyTextThrough(out, text, piece.begin(), first);
+        copyTextThrough(out, text, piece.begin(), first, firstColumn);
         piece.dropThrough(text.end(first));
         break;
     default:
@@ -206,19 +214,27 @@ std::size_t CppExprLineWrapper::writeDirective(Pellam::OIndentStream& out, const
         out << '\n';
     const Trn::Token& directive = text.token(index);
     const Position at = text.positionAt(lineStart);
-    Pellam::ITextDocStream in(source.substr(lineStart, text.end(index) - lineStart), Pellam::keepWhiteSpace, 1,
-                              at.line(), at.column());
+    Pellam::ITextDocStream in(source.substr(lineStart, text.end(index) - lineStart), Pellam::keepWhiteSpace,
+                              out.tabSize(), at.line(), at.column());
     copyDirective(directive.start(), directive.end(), in, out);
     return text.end(index);
 }
 
 void CppExprLineWrapper::copyTextThrough(Pellam::OIndentStream& out, const TokenizedText& text, std::size_t from,
-                                         std::size_t index)
+                                         std::size_t index, int firstColumn)
 {
     const Trn::Token& token = text.token(index);
-    const Position at = text.positionAt(from);
-    Pellam::ITextDocStream in(text.text().substr(from, text.end(index) - std::min(from, text.end(index))),
-                              Pellam::keepWhiteSpace, 1, at.line(), at.column());
+    // The stream starts with the line that holds from, so that it knows the
+    // column at which the text shows the token; what lies before from on
+    // that line is passed over.
+    const std::size_t end = text.end(index);
+    const std::size_t lineStart = std::min(text.lineStartOf(from), std::min(from, end));
+    const Position at = text.positionAt(lineStart);
+    Pellam::ITextDocStream in(text.text().substr(lineStart, end - lineStart), Pellam::keepWhiteSpace, out.tabSize(),
+                              at.line(), at.column());
+    if (lineStart == 0)
+        in.setDisplayColumn(firstColumn);
+    in.ignore(static_cast<std::streamsize>(std::min(from, end) - lineStart));
     copyText(token.start(), token.end(), in, out);
 }
 

@@ -131,12 +131,16 @@ public:
 
     // Writes one continuation line in the wrap style. The caller has started
     // the line (out stands at column 0). The first line of text gets the
-    // continuation indent; further lines of it keep their own white space.
-    // The base column is the top of stack (the width of out's indent string
-    // when it is empty); with wrap style 1 and startAtColumn false the first
-    // line ends at the base column instead of starting there.
-    void writeContinuation(Pellam::OIndentStream& out, const std::string& text, IndentStack& stack,
-                           bool startAtColumn) const;
+    // continuation indent; further lines of it keep their own white space,
+    // except that, when textColumn (the column at which text began where it
+    // stood before, -1 when not known) is given, those that begin with a
+    // token deeper than out's indent move with the first line. Returns the
+    // columns they moved by. The base column is the top of stack (the width
+    // of out's indent string when it is empty); with wrap style 1 and
+    // startAtColumn false the first line ends at the base column instead of
+    // starting there.
+    int writeContinuation(Pellam::OIndentStream& out, const std::string& text, IndentStack& stack,
+                          bool startAtColumn, int textColumn = -1) const;
     // Writes the text before the first wrap point; with wrap style 1 its
     // first character's column becomes the base of the continuation lines.
     void writeFirstPiece(Pellam::OIndentStream& out, TextPiece& first, IndentStack& stack) const;
@@ -179,7 +183,8 @@ private:
                                      FirstWrapToken& finder, const std::string& tail);
 
     // Comments and preprocessor lines in pieces.
-    void writeLeadingCommentOrDirective(Pellam::OIndentStream& out, TextPiece& piece);
+    // firstColumn: the column at which the piece's text starts.
+    void writeLeadingCommentOrDirective(Pellam::OIndentStream& out, TextPiece& piece, int firstColumn);
     // The line comments and preprocessor lines inside a piece (its last
     // token excepted) end their lines: what stands before each is written
     // out, trail (the blanks held back before the piece) first, and cut off
@@ -191,9 +196,10 @@ private:
     // copyDirective. Returns the offset just after it.
     std::size_t writeDirective(Pellam::OIndentStream& out, const TokenizedText& text, std::size_t index,
                                std::size_t from);
-    // Copies text from offset from through the token at index with copyText.
-    void copyTextThrough(Pellam::OIndentStream& out, const TokenizedText& text, std::size_t from,
-                         std::size_t index);
+    // Copies text from offset from through the token at index with copyText;
+    // the text's first line starts at column firstColumn.
+    void copyTextThrough(Pellam::OIndentStream& out, const TokenizedText& text, std::size_t from, std::size_t index,
+                         int firstColumn);
 
     // The layout steps of wrap and wrapList: each run of adjacent string
     // literals stacked in the column of its first literal; preprocessor

@@ -106,7 +106,7 @@ std::string CppExprLineWrapper::splitAfterWrapTokens(const TokenizedText& text, 
     while (!reader.atEnd())
     {
         TextPiece piece = reader.through(finder);
-        writeLeadingCommentOrDirective(out, piece);
+        writeLeadingCommentOrDirective(out, piece, settings.column());
         if (piece.tokenCount() >= 2 && finder.isWrapKind(piece.firstKind()))
         {
             // A piece that begins with an operator that is no wrap point
@@ -122,7 +122,8 @@ std::string CppExprLineWrapper::splitAfterWrapTokens(const TokenizedText& text, 
         {
             startLine(out);
             piece.trimLeft();
-            writeContinuation(out, piece.str(), stack, true);
+            writeContinuation(out, piece.str(), stack, true,
+                              columnInText(piece, settings.column(), settings.tabSize()));
         }
     }
     return out.str();
@@ -148,8 +149,9 @@ std::string CppExprLineWrapper::splitBeforeWrapTokens(const TokenizedText& text,
         piece.trimLeft();
         trail = piece.splitTrailingBlanks(); // no blanks before a line break
         startLine(out);
-        writeContinuation(out, piece.head().str(), stack, false);
-        writeVerbatim(out, piece.tail());
+        const int shift = writeContinuation(out, piece.head().str(), stack, false,
+                                            columnInText(piece, settings.column(), settings.tabSize()));
+        writeMoved(out, piece.tail(), shift);
     }
     out << Verbatim(trail);
     return out.str();
@@ -200,7 +202,7 @@ std::string CppExprLineWrapper::fillAfterWrapTokens(const TokenizedText& text, c
         }
         piece.trimLeft();
         startLine(out);
-        writeContinuation(out, piece.str(), stack, true);
+        writeContinuation(out, piece.str(), stack, true, columnInText(piece, settings.column(), settings.tabSize()));
     }
     return out.str();
 }
@@ -230,8 +232,9 @@ std::string CppExprLineWrapper::fillBeforeWrapTokens(const TokenizedText& text, 
         piece.trimLeft();
         trail = piece.splitTrailingBlanks();
         startLine(out);
-        writeContinuation(out, piece.head().str(), stack, false);
-        writeVerbatim(out, piece.tail());
+        const int shift = writeContinuation(out, piece.head().str(), stack, false,
+                                            columnInText(piece, settings.column(), settings.tabSize()));
+        writeMoved(out, piece.tail(), shift);
     }
     out << Verbatim(trail);
     return out.str();

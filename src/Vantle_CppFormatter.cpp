@@ -12,6 +12,7 @@
 #include "PassDefaults.h"
 #include "Pellam_WhiteSpaceMode.h"
 #include "ProtectedRegions.h"
+#include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "TextPredicates.h"
 #include "Vantle_DataOffsetCalculator.h"
@@ -225,11 +226,32 @@ void CppFormatter::emit(Cpp::PreprocDirectiveNode& node)
 
 void CppFormatter::emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out)
 {
+    const int inputBefore = in.displayColumn();
     std::string text;
     in >> ReadThrough(node.getEnd()) >> text;
     noteRead(text);
-    const int column = out.column();
-    const std::string formatted = exprFormatter_.format(text, IndentSettings(out));
+    std::string formatted;
+    int column = out.column();
+    const std::string::size_type first = text.find_first_not_of(" \t\n\v\f\r");
+    const int inputColumn = columnOfFirstChar(text, inputBefore, tabSize_);
+    if (inputColumn >= 0 && text.find('\n', first) != std::string::npos)
+    {
+        // The line breaks kept inside the expression (in an argument list,
+        // a bracket, after a comment) keep their columns relative to its
+        // first character: its later lines move with the statement, and
+        // stay in place when it is formatted again.
+        out << text.substr(0, first);
+        column = out.column();
+        const int startColumn = column > 0 ? column : columnAfter(out.indent(), 0, out.tabSize());
+        ScopedKeepBlanks keep(out, true);
+        ScopedIndentString indent(out, indentString(out, startColumn));
+        formatted = exprFormatter_.format(shiftLaterLinesLeft(text.substr(first), inputColumn, tabSize_),
+                                          IndentSettings(out));
+    }
+    else
+    {
+        formatted = exprFormatter_.format(text, IndentSettings(out));
+    }
     out << Verbatim(formatted);
     // The parser ends a statement before a preprocessor line, also inside a
     // call's parentheses; the rest of the call then follows the line.
@@ -242,7 +264,7 @@ void CppFormatter::emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& i
 void CppFormatter::emitComment(Cpp::CommentNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out)
 {
     // A comment ends with a line end or with "*/".
-    noteCopiedThrough(node.isLineComment());
+    noteCopiedThrough();
     if (node.isLineComment())
     {
         ::copyThrough(in, out, node.getEnd());
@@ -262,7 +284,7 @@ void CppFormatter::emitComment(Cpp::CommentNode& node, Pellam::ITextDocStream& i
 void CppFormatter::emitDirective(Cpp::PreprocDirectiveNode& node, Pellam::ITextDocStream& in,
                                  Pellam::OIndentStream& out)
 {
-    noteCopiedThrough(false);
+    noteCopiedThrough();
     exprFormatter_.copyDirective(node.getStart(), node.getEnd(), in, out);
 }
 
@@ -273,17 +295,11 @@ void CppFormatter::noteRead(const std::string& text)
     if (readCapture_ != nullptr)
         readCapture_->append(text);
     lastInputChar_ = text.back();
-    const std::string::size_type lineEnd = text.rfind('\n');
-    if (lineEnd != std::string::npos)
-        inputColumn_ = columnAfter(text.substr(lineEnd + 1), 0, tabSize_);
-    else if (inputColumn_ >= 0)
-        inputColumn_ = columnAfter(text, inputColumn_, tabSize_);
 }
 
-void CppFormatter::noteCopiedThrough(bool lineEnded)
+void CppFormatter::noteCopiedThrough()
 {
     lastInputChar_ = '\n';
-    inputColumn_ = lineEnded ? 0 : -1;
 }
 
 std::string CppFormatter::readUpTo(const Position& position)
@@ -339,9 +355,9 @@ std::string CppFormatter::keptApart(const std::string& text, char before)
     return text;
 }
 
-std::string CppFormatter::format(const std::string& text)
+std::string CppFormatter::format(const std::string& text, int textColumn)
 {
-    return exprFormatter_.format(text, IndentSettings(output_));
+    return exprFormatter_.format(text, IndentSettings(output_), textColumn);
 }
 
 std::string CppFormatter::formatAsType(const std::string& text, const WhiteSpaceValue& typeWhiteSpace)

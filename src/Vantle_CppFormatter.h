@@ -114,12 +114,12 @@ private:
 
     // Small shared steps of the emits. The reads remember the last
     // character they took from the input.
-    // Takes note of text read from the input: its last character and the
-    // column the input then stands at.
+    // Takes note of text read from the input: its last character (and hands
+    // it to the read capture). The input stream itself tells its column.
     void noteRead(const std::string& text);
     // The input was read through a comment, directive or region by another
-    // pass's helper; a line comment takes in its line end.
-    void noteCopiedThrough(bool lineEnded);
+    // pass's helper.
+    void noteCopiedThrough();
     std::string readUpTo(const Position& position);
     std::string readThrough(const Position& position);
     void copyUpTo(const Position& position);
@@ -131,7 +131,9 @@ private:
     // empty where the input lacks a ';').
     std::string keptApart(const std::string& text, char before);
     void writeVerbatim(const std::string& text);
-    std::string format(const std::string& text);
+    // The expression formatter where the output stands; textColumn as its
+    // format takes it.
+    std::string format(const std::string& text, int textColumn = 0);
     std::string formatAsType(const std::string& text, const WhiteSpaceValue& typeWhiteSpace);
     void push(const WhiteSpaceValue& whiteSpace);
     // The indent string of a body indented by indent (see emitSequence).
@@ -361,10 +363,6 @@ private:
     std::vector<int> openArgumentColumns_;
     // While set, the reads append what they take here.
     std::string* readCapture_ = nullptr;
-    // The display column at which the input stands, TABs counted to tab
-    // stops; -1 when not known (after a text copied by another pass's
-    // helper, until the next line end).
-    int inputColumn_ = 0;
     CppExprFormatter exprFormatter_;
 };
 

@@ -84,7 +84,7 @@ int CppFormatter::emitAlignedDataType(Cpp::DataDeclNode& node, int& inputColumn)
     if (const Cpp::TypeNode* type = node.type())
     {
         copyUpTo(type->getStart());
-        inputColumn = inputColumn_;
+        inputColumn = input_.displayColumn();
         text = readUpTo(node.id()->getStart());
     }
     else
@@ -135,7 +135,7 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned, int& 
     if (laidOut)
     {
         copyUpTo(type->getStart());
-        inputColumn = inputColumn_;
+        inputColumn = input_.displayColumn();
         // Without a name (an unnamed bit-field "DWORD : 3;") the white
         // space after the type is the one before the width's ':', which
         // the initializer step places: the type is read through its end.
@@ -152,7 +152,7 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned, int& 
     }
     else
     {
-        const int before = inputColumn_;
+        const int before = input_.displayColumn();
         // As above, an unnamed bit-field's type is read through its end.
         text = id != nullptr || type == nullptr ? readUpTo(target) : readThrough(type->getEnd());
         inputColumn = columnOfFirstChar(text, before, tabSize_);
@@ -225,7 +225,11 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
         output_ << laidOut;
     }
 
+    const int readColumn = input_.displayColumn();
     std::string text = readThrough(expr->getEnd());
+    // The column of the initializer's first character in the columns of
+    // its later lines, which a block comment's lines are measured from.
+    int textColumn = std::max(columnOfFirstChar(text, readColumn, tabSize_), 0);
     trimLeadingWhiteSpace(text);
 
     // Continuation lines of the initializer are indented from the
@@ -239,6 +243,7 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
         keep = std::make_unique<ScopedKeepBlanks>(output_, true);
         indentGuard = std::make_unique<ScopedIndentString>(output_, indentString(output_, column));
         text = shiftLaterLinesLeft(text, inputColumn, tabSize_);
+        textColumn = std::max(textColumn - std::max(inputColumn, 0), 0);
     }
 
     // The initializer is an expression, not a declaration type: a '*' or
@@ -251,12 +256,12 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
         // the layout and taken off again.
         const IndentSettings call(output_.indent(), output_.keepLeadingBlanks(), output_.mode(), output_.tabSize(),
                                   output_.line(), std::max(output_.column() - 1, 0));
-        result = exprFormatter_.format("f" + text, call);
+        result = exprFormatter_.format("f" + text, call, std::max(textColumn - 1, 0));
         result.erase(0, 1);
     }
     else
     {
-        result = format(text);
+        result = format(text, textColumn);
     }
     if (alignDdInitializers_)
         result.erase(0, std::find_if_not(result.begin(), result.end(), isBlank) - result.begin());

@@ -214,7 +214,8 @@ private:
     void emitComment(Cpp::CommentNode& node);
     void emitDirective(Cpp::PreprocDirectiveNode& node);
     // Copies a comment or directive plainly; the continuation lines of one
-    // that spans lines keep their offset from its first character.
+    // that spans lines keep their offset from its first character (the
+    // expression wrapper's copyText).
     void shiftMultiLine(const Cpp::SyntaxNode& node);
 
     PropertySet properties_;

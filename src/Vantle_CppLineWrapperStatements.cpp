@@ -21,7 +21,6 @@
 #include "ScopedKeepBlanks.h"
 #include "WhiteSpaceEdits.h"
 
-#include <cctype>
 
 namespace Vantle {
 
@@ -236,37 +235,7 @@ void CppLineWrapper::emitDirective(Cpp::PreprocDirectiveNode& node)
 
 void CppLineWrapper::shiftMultiLine(const Cpp::SyntaxNode& node)
 {
-    const Position start = node.getStart();
-    const Position end = node.getEnd();
-    if (end.line() <= start.line())
-    {
-        copyPlainlyThrough(end);
-        return;
-    }
-    copyPlainlyThrough(start);
-    const int firstColumn = lastColumn(output_.column());
-    copyPlainlyThrough(Position(start.line() + 1, 0));
-
-    ScopedKeepBlanks keep(output_, true);
-    ScopedIndentString indent(output_, indentString(output_, firstColumn));
-    for (int line = start.line() + 1; line <= end.line(); ++line)
-    {
-        const Position lineEnd = Position(line + 1, 0) < end ? Position(line + 1, 0) : end;
-        const std::string text = readThrough(lineEnd);
-        if (text.empty())
-            break;
-        // The blanks that lay left of the node's first character give way to
-        // the white space that reaches its new column; the line break stays.
-        std::size_t stripped = 0;
-        int column = 1;
-        while (stripped < text.size() && column < start.column() && text[stripped] != '\n' &&
-               std::isspace(static_cast<unsigned char>(text[stripped])))
-        {
-            column += text[stripped] == '\t' ? tabSize_ - column % tabSize_ : 1;
-            ++stripped;
-        }
-        output_ << text.substr(stripped);
-    }
+    exprLineWrapper_.copyText(node.getStart(), node.getEnd(), input_, output_);
 }
 
 } // namespace Vantle

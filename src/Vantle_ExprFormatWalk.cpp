@@ -7,9 +7,10 @@
 
 namespace Vantle {
 
-ExprFormatWalk::ExprFormatWalk(const std::string& text, const IndentSettings& like)
+ExprFormatWalk::ExprFormatWalk(const std::string& text, const IndentSettings& like, int textColumn)
     : tokens_(text), in_(text, 0, like.tabSize(), 1, 0), out_(like)
 {
+    in_.setDisplayColumn(textColumn);
 }
 
 void ExprFormatWalk::advance()

@@ -22,8 +22,10 @@ class ExprFormatWalk
 {
 public:
     // The input counts positions as the lexer does (a TAB is one column);
-    // the output continues at the place that like describes.
-    ExprFormatWalk(const std::string& text, const IndentSettings& like);
+    // the output continues at the place that like describes. textColumn is
+    // the display column at which the text's first line starts in the
+    // columns of its later lines.
+    ExprFormatWalk(const std::string& text, const IndentSettings& like, int textColumn);
 
     ExprFormatWalk(const ExprFormatWalk&) = delete;
     ExprFormatWalk& operator=(const ExprFormatWalk&) = delete;

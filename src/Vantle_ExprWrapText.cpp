@@ -1,10 +1,13 @@
 #include "Vantle_ExprWrapText.h"
 
+#include "CppFormatterHelpers.h"
 #include "EngineText.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "StringEdits.h"
 #include "Vantle_TextPiece.h"
+
+#include <algorithm>
 
 namespace Vantle {
 
@@ -31,6 +34,21 @@ int writeFirstChar(Pellam::OIndentStream& out, TextPiece& piece)
 void writeVerbatim(Pellam::OIndentStream& out, const TextPiece& piece)
 {
     out << Verbatim(piece.str());
+}
+
+int columnInText(const TextPiece& piece, int firstColumn, int tabSize)
+{
+    const std::string& text = piece.text().text();
+    const std::size_t end = std::min(piece.end(), text.size());
+    if (piece.empty() || std::find(text.begin() + piece.begin(), text.begin() + end, '\n') == text.begin() + end)
+        return -1;
+    const std::size_t lineStart = piece.text().lineStartOf(piece.begin());
+    return columnAfter(text.substr(lineStart, piece.begin() - lineStart), lineStart == 0 ? firstColumn : 0, tabSize);
+}
+
+void writeMoved(Pellam::OIndentStream& out, const TextPiece& piece, int shift)
+{
+    out << Verbatim(moveLaterLines(piece.str(), shift, columnAfter(out.indent(), 0, out.tabSize()), out.tabSize()));
 }
 
 void startLine(Pellam::OIndentStream& out)

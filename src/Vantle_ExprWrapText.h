@@ -26,6 +26,17 @@ int writeFirstChar(Pellam::OIndentStream& out, TextPiece& piece);
 // Writes the piece exactly as it stands.
 void writeVerbatim(Pellam::OIndentStream& out, const TextPiece& piece);
 
+// For a piece that spans lines: the display column at which its first
+// character stands in its text, whose first line starts at firstColumn;
+// -1 for a piece on one line, whose column no later line depends on.
+int columnInText(const TextPiece& piece, int firstColumn, int tabSize);
+
+// Writes the piece as it stands but for its later lines that begin with a
+// token deeper than out's indent: they line up with something on the
+// piece's own lines, so they move by shift columns with it (see
+// moveLaterLines).
+void writeMoved(Pellam::OIndentStream& out, const TextPiece& piece, int shift);
+
 // Ends the current output line unless out already stands at a line start.
 void startLine(Pellam::OIndentStream& out);
 

@@ -81,6 +81,12 @@ void ListElementWriter::writeLineHead(const std::string& blanks, char first)
         // under the first element.
         out_ << Verbatim(indentString(out_, element_->startColumn));
     }
+    else if (atLineStart() && out_.keepLeadingBlanks())
+    {
+        // The blanks already reach the line's column where the stream
+        // starts; its indent must not come on top of them.
+        out_ << Verbatim(blanks);
+    }
     else
     {
         out_ << blanks;

@@ -27,7 +27,8 @@ struct ElementShift
 // with something on the element's own lines (the arguments of a call inside
 // it, a block comment's text), so it moves by as many columns as the list
 // moved the element. A line at the indent or less, and every line when there
-// is no element, is indented by the stream. A line that follows a
+// is no element, is indented by the stream; a stream that keeps leading
+// blanks keeps the line in its column. A line that follows a
 // preprocessor line inside the element (the element's text in another
 // branch of a conditional) continues the element: at the indent or less, it
 // starts in the element's own column.

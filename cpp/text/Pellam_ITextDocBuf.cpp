@@ -12,6 +12,7 @@ ITextDocBuf::ITextDocBuf(std::streambuf* source, int mode, int tabSize, int firs
       startColumn_(firstColumn_)
 {
     checkedWhiteSpaceMode(mode);
+    setDisplayColumn(firstColumn_);
 }
 
 ITextDocBuf::ITextDocBuf(std::string& text, int mode, int tabSize, int firstLine, int firstColumn)
@@ -22,11 +23,38 @@ ITextDocBuf::ITextDocBuf(std::string& text, int mode, int tabSize, int firstLine
     checkedWhiteSpaceMode(mode);
     // The characters are all there already: the first get area lies over them.
     startGetArea(lineBuf_.readPosition(), firstColumn_);
+    setDisplayColumn(firstColumn_);
 }
 
 void ITextDocBuf::setTabSize(int tabSize)
 {
     tabSize_ = checkedTabSize(tabSize);
+    // What was counted with the old size is counted again.
+    countedTo_ = displayAnchor_;
+    countedColumn_ = anchorDisplayColumn_;
+}
+
+int ITextDocBuf::displayColumn() const
+{
+    // Counting goes on from the last count while the read position has not
+    // gone back before it, so that asking at each statement of a long line
+    // stays linear in the line.
+    if (countedTo_ < displayAnchor_ || countedTo_ > gptr())
+    {
+        countedTo_ = displayAnchor_;
+        countedColumn_ = anchorDisplayColumn_;
+    }
+    for (; countedTo_ < gptr(); ++countedTo_)
+        countedColumn_ += *countedTo_ == '\t' ? tabSize_ - countedColumn_ % tabSize_ : 1;
+    return countedColumn_;
+}
+
+void ITextDocBuf::setDisplayColumn(int column)
+{
+    displayAnchor_ = gptr();
+    anchorDisplayColumn_ = column;
+    countedTo_ = displayAnchor_;
+    countedColumn_ = column;
 }
 
 void ITextDocBuf::startGetArea(char* at, int column)
@@ -44,9 +72,11 @@ ITextDocBuf::int_type ITextDocBuf::underflow()
         // Everything read in has been read: the LineBuf refills from the
         // read position, keeping the characters before it for putback.
         const int at = column();
+        const int display = displayColumn();
         lineBuf_.setReadPosition(gptr());
         lineBuf_.sgetc();
         startGetArea(lineBuf_.readPosition(), at);
+        setDisplayColumn(display);
     }
     if (gptr() == lineBuf_.readEnd())
         return traits_type::eof();
@@ -68,6 +98,7 @@ ITextDocBuf::int_type ITextDocBuf::uflow()
     rememberLineEnd(column());
     ++line_;
     startGetArea(gptr() + 1, 0);
+    setDisplayColumn(0);
     return c;
 }
 
@@ -95,6 +126,13 @@ ITextDocBuf::int_type ITextDocBuf::pbackfail(int_type c)
     // The character put back may differ from the one read there (it may
     // even be a line end now), so the get area starts afresh at it.
     startGetArea(lineBuf_.readPosition(), at);
+    // The display column stays counted from the anchor while that lies
+    // before the character put back; one put back across the anchor (the
+    // start of a line or of a refill) is taken as one column wide.
+    if (lineEnd)
+        setDisplayColumn(at);
+    else if (gptr() < displayAnchor_)
+        setDisplayColumn(anchorDisplayColumn_ > 0 ? anchorDisplayColumn_ - 1 : 0);
     return result;
 }
 

@@ -40,6 +40,16 @@ public:
     // position just after the last character read.
     int line() const { return line_; }
     int column() const { return startColumn_ + static_cast<int>(gptr() - eback()); }
+    // The column as the text shows it: a TAB reaches the next multiple of
+    // the tab size. The first column counts as a display column. Exact on a
+    // line read forward from its start; a line end put back takes its
+    // character column, and a character put back across a refill counts as
+    // one column.
+    int displayColumn() const;
+    // Makes the position the buffer stands at show at display column
+    // column, for a text that began at that column of the lines it came
+    // from; later display columns on the line count on from it.
+    void setDisplayColumn(int column);
 
     // The tab width recorded for the users of the stream (the engine's
     // tab-aware column arithmetic); a value below 1 is stored as 1.
@@ -74,6 +84,16 @@ private:
     int line_;
     // The column at eback().
     int startColumn_;
+    // displayColumn counts from here, a character on the current line at or
+    // before the read position, which stands at display column
+    // anchorDisplayColumn_. Moved at every line end and refill (the
+    // characters before a refill go away), so the count covers at most the
+    // current line.
+    const char* displayAnchor_ = nullptr;
+    int anchorDisplayColumn_ = 0;
+    // The last count of displayColumn: the display column at countedTo_.
+    mutable const char* countedTo_ = nullptr;
+    mutable int countedColumn_ = 0;
     // The columns at which the most recently read lines ended, as a ring
     // whose newest entry is at newestLineEnd_, holding lineEndCount_ of
     // them. Putting back a line end takes the column at which the previous

@@ -46,6 +46,10 @@ public:
 
     int line() const { return docBuf.line(); }
     int column() const { return docBuf.column(); }
+    // The column with TABs counted to the next multiple of tabSize(), as the
+    // text is shown (see ITextDocBuf::displayColumn).
+    int displayColumn() const { return docBuf.displayColumn(); }
+    void setDisplayColumn(int column) { docBuf.setDisplayColumn(column); }
 
     int tabSize() const { return docBuf.tabSize(); }
     void setTabSize(int tabSize) { docBuf.setTabSize(tabSize); }

@@ -8,20 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <ostream>
 #include <string>
 
 namespace {
-
-Vantle::PropertySet builtInScheme(const std::string& name)
-{
-    std::ifstream in(std::string(QF_DATA_DIR) + "/schemes/" + name + ".qfs", std::ios::binary);
-    Vantle::PropertySet scheme;
-    scheme.read(in);
-    EXPECT_FALSE(in.fail()) << name;
-    return scheme;
-}
 
 struct Case
 {

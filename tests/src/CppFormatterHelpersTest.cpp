@@ -210,9 +210,32 @@ TEST(FormatterHelpers, ShiftLaterLinesLeft)
     EXPECT_EQ(shiftLaterLinesLeft("f(a,\n\t\tb)", 4, 4), "f(a,\n    b)");
     // A line less indented than the shift loses all of its indentation.
     EXPECT_EQ(shiftLaterLinesLeft("a\n  b\n\n", 4, 4), "a\nb\n\n");
-    // Lines inside a comment or a continued literal stay as they are.
-    EXPECT_EQ(shiftLaterLinesLeft("a /* x\n      y */\n      z", 4, 4), "a /* x\n      y */\n  z");
+    // A comment's lines move with the code (their indentation is layout);
+    // those inside a continued literal stay as they are.
+    EXPECT_EQ(shiftLaterLinesLeft("a /* x\n      y */\n      z", 4, 4), "a /* x\n  y */\n  z");
     EXPECT_EQ(shiftLaterLinesLeft("\"ab\\\n      cd\"\n    e // c\n    f", 2, 4),
               "\"ab\\\n      cd\"\n  e // c\n  f");
     EXPECT_EQ(shiftLaterLinesLeft("a\n  b", 0, 4), "a\n  b");
+}
+
+TEST(FormatterHelpers, MoveLaterLines)
+{
+    struct Case
+    {
+        std::string text;
+        int columns;
+        int leftmost;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"f(a,\n      b)", 3, 4, "f(a,\n         b)"},       // deeper than leftmost: moves right
+        {"f(a,\n      b)", -4, 4, "f(a,\n    b)"},           // never left of leftmost
+        {"f(a,\n    b)", -2, 4, "f(a,\n    b)"},             // at leftmost: stays
+        {"f(a,\n\t\tb)", 1, 4, "f(a,\n         b)"},        // TABs counted to the tab stop
+        {"f(a, /* x\n        y */\n      b)", -2, 0, "f(a, /* x\n      y */\n    b)"},
+        {"\"ab\\\n      cd\"\n      e", 2, 0, "\"ab\\\n      cd\"\n        e"},
+        {"a\n      b", 0, 0, "a\n      b"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(moveLaterLines(c.text, c.columns, c.leftmost, 4), c.expected) << c.text;
 }

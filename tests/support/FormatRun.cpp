@@ -5,6 +5,7 @@
 #include "StringTokenCursor.h"
 #include "TokenInvariant.h"
 
+#include <fstream>
 #include <sstream>
 
 Vantle::PropertySet withEntries(Vantle::PropertySet base, std::initializer_list<SchemeEntry> more)
@@ -23,6 +24,15 @@ Vantle::PropertySet withEntries(Vantle::PropertySet base, std::initializer_list<
             base.setBool(key, value);
     }
     return base;
+}
+
+Vantle::PropertySet builtInScheme(const std::string& name)
+{
+    std::ifstream in(std::string(QF_DATA_DIR) + "/schemes/" + name + ".qfs", std::ios::binary);
+    Vantle::PropertySet scheme;
+    scheme.read(in);
+    EXPECT_FALSE(in.fail()) << name;
+    return scheme;
 }
 
 namespace {

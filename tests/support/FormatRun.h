@@ -15,6 +15,9 @@
 // and type).
 Vantle::PropertySet withEntries(Vantle::PropertySet base, std::initializer_list<SchemeEntry> more);
 
+// The built-in scheme of that name, as shipped in data/schemes.
+Vantle::PropertySet builtInScheme(const std::string& name);
+
 // Formats input end to end with scheme and the engine's protected regions.
 // Fails the test when the run does not succeed or when the output breaks
 // one of the formatter's invariants (see keepsInvariants).

@@ -57,6 +57,60 @@ TEST(ITextDocStream, TabAndHighBytesCountOneColumn)
     EXPECT_EQ(positionOf(in), LineColumn(1, 3));
 }
 
+// The display column counts a TAB to the next tab stop, from the first
+// column on the first line and from 0 after each line end, over a text in
+// memory and over another stream's buffer, whose characters come in refills.
+TEST(ITextDocStream, DisplayColumnCountsTabsToTheNextTabStop)
+{
+    struct Case
+    {
+        std::string text;
+        int tabSize;
+        int firstColumn;
+        std::size_t read;
+        int expected;
+    };
+    const Case cases[] = {
+        {"\t\tx", 4, 0, 3, 9},      {"ab\tc", 4, 0, 3, 4},     {"ab\tc", 8, 0, 3, 8},
+        {"\t", 4, 2, 1, 4},          {"a\t", 4, 0, 2, 4},       {"x\n \t\ty", 4, 0, 5, 8},
+        {"\t\t", 1, 0, 2, 2},        {"\t\n\t", 3, 0, 3, 3},
+    };
+    for (const Case& c : cases)
+    {
+        ITextDocStream inMemory(c.text, 0, c.tabSize, 1, c.firstColumn);
+        inMemory.ignore(static_cast<std::streamsize>(c.read));
+        EXPECT_EQ(inMemory.displayColumn(), c.expected) << c.text;
+
+        std::istringstream source(c.text);
+        ITextDocStream overBuffer(source, 0, c.tabSize, 1, c.firstColumn);
+        overBuffer.ignore(static_cast<std::streamsize>(c.read));
+        EXPECT_EQ(overBuffer.displayColumn(), c.expected) << c.text;
+    }
+
+    // Across a refill, and back after a character put back.
+    const std::string head(refillSize - 1, 'x');
+    std::istringstream source("\n\t" + head + "\tz");
+    ITextDocStream in(source, 0, 4, 1, 0);
+    in.ignore(static_cast<std::streamsize>(head.size() + 3)); // LF, TAB, head, TAB
+    const int afterTab = 4 + static_cast<int>(head.size());
+    EXPECT_EQ(in.displayColumn(), afterTab + 4 - afterTab % 4);
+    in.unget();
+    EXPECT_EQ(in.displayColumn(), afterTab);
+
+    // A text that began at a known column of the lines it came from, and a
+    // tab size set after reading.
+    ITextDocStream piece(std::string("a\tb"), 0, 4, 1, 0);
+    piece.setDisplayColumn(6);
+    piece.ignore(2);
+    EXPECT_EQ(piece.displayColumn(), 8);
+    piece.setTabSize(8);
+    EXPECT_EQ(piece.displayColumn(), 8);
+    piece.setDisplayColumn(3);
+    piece.setTabSize(2);
+    piece.ignore(1);
+    EXPECT_EQ(piece.displayColumn(), 4);
+}
+
 TEST(ITextDocStream, CrLfCountsAsOneLineEnd)
 {
     ITextDocStream in(std::string("a\r\nb\rc"), 0, 1, 1, 0);

@@ -1,0 +1,196 @@
+// Line breaks that the formatter keeps inside a statement (in an argument
+// list, a bracket, an initializer, a block comment, a continued directive)
+// keep their columns relative to the statement's first line, so that they
+// move with it and formatting the output again changes nothing.
+
+#include "Cpp_TokenKind.h"
+#include "EngineText.h"
+#include "StringTokenCursor.h"
+#include "VantleConstants.h"
+#include "Vantle_PropertySet.h"
+#include "support/FormatRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+struct Fixture
+{
+    const char* name;
+    std::string text;
+};
+
+// Hand-broken argument lists, brackets and initializers, some standing
+// deeper or shallower than the formatter puts them, some long enough to be
+// wrapped at the margins of the table.
+const Fixture handBroken[] = {
+    {"BracketInCall", "void f()\n{\nk(a[1,\n      2]);\n}\n"},
+    {"BracketsDeeperThanTheStatement",
+     "void f()\n{\n        x = m[first_index,\n              second_index] + other[3,\n"
+     "                                    4];\n}\n"},
+    {"ArgumentsUnderTheirParenthesis",
+     "void f()\n{\n    call(first, // why\n         second);\n"
+     "            total = compute(alpha_value, // why\n"
+     "                            beta_value, gamma_value, delta_value, epsilon_value);\n}\n"},
+    {"BracketInsideALongCall",
+     "void f()\n{\n    result = compute(alpha_value, beta_value, k(a[1,\n"
+     "                                                  2]), gamma_value, delta_value);\n"
+     "    return lookup(map[key_one,\n                      key_two], fallback_value, another_value);\n}\n"},
+    {"Initializers",
+     "int table[] = {1, 2,\n               3, 4};\nWidget global_widget(first_argument, second_argument, table[one,\n"
+     "                                                            two], third_argument);\n"
+     "void f()\n{\n    Thing t(alpha_value, beta_value, k(a[1,\n"
+     "                                         2]), gamma_value, delta_value);\n"
+     "\tint values[] = {first_value, second_value, k(a[1,\n"
+     "\t                                                2]), third_value, fourth_value};\n}\n"},
+    {"MemberInitializersAndConditions",
+     "class Panel\n{\npublic:\n    Panel(int a,\n          int b) : first(a,\n                         b), second(b)\n"
+     "    {\n        if (check(a[1,\n                    2]))\n            run(a,\n                b);\n    }\n"
+     "    int value = table[1,\n                      2];\n};\n"},
+    {"BlockCommentsInExpressions",
+     "void f()\n{\n    x = alpha + /* long\n                   note */ beta;\n"
+     "    return compute(alpha, /* long\n                             note */ beta);\n"
+     "    int y(alpha, /* long\n                   note */ beta);\n}\n"},
+};
+
+class HandBrokenLines : public ::testing::TestWithParam<std::tuple<const char*, bool, int>>
+{
+};
+
+TEST_P(HandBrokenLines, FormattingTheOutputAgainChangesNothing)
+{
+    const auto& [name, lineWrap, margin] = GetParam();
+    const Vantle::PropertySet scheme =
+        withEntries(builtInScheme(name), {flag(LINE_WRAP, lineWrap), number(RIGHT_MARGIN, margin)});
+    for (const Fixture& fixture : handBroken)
+    {
+        SCOPED_TRACE(fixture.name);
+        const std::string once = formatted(fixture.text, scheme);
+        EXPECT_EQ(formatted(once, scheme), once);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltInSchemes, HandBrokenLines,
+                         ::testing::Combine(::testing::Values("Default", "Stroustrup", "Attached"),
+                                            ::testing::Bool(), ::testing::Values(40, 60, 80)),
+                         [](const ::testing::TestParamInfo<HandBrokenLines::ParamType>& info) {
+                             return std::string(std::get<0>(info.param))
+                                    + (std::get<1>(info.param) ? "Wrapped" : "Unwrapped")
+                                    + std::to_string(std::get<2>(info.param));
+                         });
+
+struct Layout
+{
+    const char* name;
+    bool lineWrap;
+    std::string input;
+    std::string expected;
+};
+
+// Where the kept lines go: as far right of the statement's first character
+// as the input had them, also when the statement moves or the wrapper moves
+// the element that holds them.
+TEST(HandBrokenLines, KeepTheirColumnRelativeToTheStatement)
+{
+    const Layout layouts[] = {
+        {"StatementMovesRight", false, "void f()\n{\nk(a[1,\n      2]);\n}\n",
+         "void f()\n{\n    k(a[1,\n          2]);\n}\n"},
+        {"StatementMovesLeft", false, "void f()\n{\n            x = m[i,\n                  j];\n}\n",
+         "void f()\n{\n    x = m[i,\n          j];\n}\n"},
+        {"LineLeftOfTheStatement", false, "void f()\n{\n        x = m[i,\n    j];\n}\n",
+         "void f()\n{\n    x = m[i,\n    j];\n}\n"},
+        {"DataDeclaration", false, "void f()\n{\nint v = m[1,\n          2];\n}\n",
+         "void f()\n{\n    int v = m[1,\n              2];\n}\n"},
+        {"BlockComment", false, "void f()\n{\n        x = a + /* long\n                   note */ b;\n}\n",
+         "void f()\n{\n    x = a + /* long\n               note */ b;\n}\n"},
+        {"ElementMovedByTheWrapper", true,
+         "void f()\n{\n    Thing t(alpha_value, beta_value, k(a[1,\n                                         2]), "
+         "gamma_value, delta_value);\n}\n",
+         "void f()\n{\n    Thing t(alpha_value,\n            beta_value,\n            k(a[1,\n                2]),\n"
+         "            gamma_value,\n            delta_value);\n}\n"},
+    };
+    for (const Layout& layout : layouts)
+    {
+        SCOPED_TRACE(layout.name);
+        const Vantle::PropertySet scheme =
+            withEntries(builtInScheme("Default"), {flag(LINE_WRAP, layout.lineWrap), number(RIGHT_MARGIN, 60)});
+        EXPECT_EQ(formatted(layout.input, scheme), layout.expected);
+    }
+}
+
+// For each comment or directive of text that spans lines: how far each of
+// its continuation lines starts right of its first character (negative when
+// left of it), in display columns with TABs to the next multiple of tabSize.
+std::vector<std::vector<int>> continuationOffsets(const std::string& text, int tabSize)
+{
+    std::vector<std::string> lines{""};
+    for (char c : text)
+    {
+        if (c == '\n')
+            lines.emplace_back();
+        else
+            lines.back() += c;
+    }
+    const auto indentOf = [&](const std::string& line) {
+        return columnAfter(line.substr(0, line.find_first_not_of(" \t")), 0, tabSize);
+    };
+    std::vector<std::vector<int>> offsets;
+    StringTokenCursor cursor(text);
+    do
+    {
+        cursor.advance();
+        const Trn::Token token = cursor.current();
+        // A directive's line end is part of it.
+        const int lastLine = token.end().column() == 0 ? token.end().line() - 1 : token.end().line();
+        const bool spansLines = lastLine > token.start().line();
+        if (!spansLines || (token.kind() != Cpp::BlockComment && token.kind() != Cpp::Directive))
+            continue;
+        const std::string& first = lines[token.start().line() - 1];
+        const int firstColumn = columnAfter(first.substr(0, token.start().column() - 1), 0, tabSize);
+        std::vector<int> lineOffsets;
+        for (int line = token.start().line() + 1; line <= lastLine; ++line)
+            lineOffsets.push_back(indentOf(lines[line - 1]) - firstColumn);
+        offsets.push_back(lineOffsets);
+    } while (cursor);
+    return offsets;
+}
+
+class TabIndentedCommentsAndDirectives : public ::testing::TestWithParam<std::tuple<int, bool>>
+{
+};
+
+// Block comments and backslash-continued directives one and two TABs deep,
+// written back with blanks (CONVERT_WS 1) and with TABs (2).
+TEST_P(TabIndentedCommentsAndDirectives, KeepTheirRelativeIndentationAndStayAfterOneRun)
+{
+    const auto& [convert, lineWrap] = GetParam();
+    const Vantle::PropertySet scheme =
+        withEntries(builtInScheme("Default"), {number(CONVERT_WS, convert), flag(LINE_WRAP, lineWrap)});
+    const std::string inputs[] = {
+        "void f()\n{\n\t/* first\n\t   second\n\t */\n\tif (x)\n\t{\n\t\t/* first\n\t\t   second\n\t\t */\n"
+        "\t\ty = 1;\n\t}\n}\n",
+        "#define ONE(a) \\\n\t(a)\nvoid f()\n{\n\t#define TWO(a) \\\n\t\t(a + \\\n\t\t a)\n\tif (x)\n\t{\n"
+        "\t\t#define THREE(a) \\\n\t\t\t(a)\n\t\ty = 1;\n\t}\n}\n",
+        "class Pane\n{\n\tvoid f()\n\t{\n\t\tx = a + /* long\n\t\t          note */ b;\n\t}\n};\n",
+    };
+    for (const std::string& input : inputs)
+    {
+        SCOPED_TRACE(input);
+        const std::string once = formatted(input, scheme);
+        EXPECT_EQ(continuationOffsets(once, 4), continuationOffsets(input, 4));
+        EXPECT_EQ(formatted(once, scheme), once);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SpacesAndTabs, TabIndentedCommentsAndDirectives,
+                         ::testing::Combine(::testing::Values(1, 2), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<TabIndentedCommentsAndDirectives::ParamType>& info) {
+                             return std::string(std::get<0>(info.param) == 2 ? "Tabs" : "Spaces")
+                                    + (std::get<1>(info.param) ? "Wrapped" : "Unwrapped");
+                         });
+
+} // namespace
