@@ -25,7 +25,7 @@
 #define IS_COMMENT(c) ((c) == ';' || (c) == '#')
 #define SKIP_BLANKS(p) while (*(p) == ' ' || *(p) == '\t') ++(p)
 #define INI_TRACE(fmt, arg) \
-	do { if (g_ini_trace) fprintf(stderr, "ini: " fmt "\n", arg); } while (0)
+    do { if (g_ini_trace) fprintf(stderr, "ini: " fmt "\n", arg); } while (0)
 
 static int g_ini_trace = 0;
 

@@ -167,11 +167,11 @@ LPCTSTR CSettings::GetText(SettingId id, LPTSTR pszBuffer, DWORD cchBuffer) cons
     if (entry.dwType == REG_SZ
      && m_hKey != NULL
      && RegQueryValueEx(m_hKey,
-                                                                    entry.pszName,
-                                                                    NULL,
-                                                                    &dwType,
-                                                                    (LPBYTE) pszBuffer,
-                                                                    &cbData) == ERROR_SUCCESS
+                        entry.pszName,
+                        NULL,
+                        &dwType,
+                        (LPBYTE) pszBuffer,
+                        &cbData) == ERROR_SUCCESS
      && dwType == REG_SZ)
     {
         /* The stored text need not end in a NUL: make sure it does. */
