@@ -119,27 +119,27 @@ void Parser::parseTopLevel(Trn::TokenBuffer& tokens, RootNode& root)
         if (kind == BadToken || kind == Semicolon || kind == RBrace)
             tokens.get();
         else if (kind == Directive)
-            root.add(parseDirective(tokens));
+            root.add(parseDirective(tokens).release());
         else if (isCommentKind(kind))
-            root.add(parseComment(tokens));
+            root.add(parseComment(tokens).release());
         else if (kind == LBrace)
-            root.add(parseBlock(tokens));
+            root.add(parseBlock(tokens).release());
         else if (isControlKeyword(kind))
-            root.add(parseCtrlStmt(tokens));
+            root.add(parseCtrlStmt(tokens).release());
         else if (isJumpStatementKeyword(kind))
         {
             std::deque<Trn::Token> statement;
             if (collectThrough(tokens, statement, Semicolon))
             {
                 Trn::TokenBuffer buffer(std::move(statement));
-                root.add(parseExprStatement(buffer));
+                root.add(parseExprStatement(buffer).release());
             }
         }
         else if (kind == KwAsm || (kind == Identifier && asmWords.count(next.text())))
         {
-            AsmNode* node = parseAsm(tokens);
+            std::unique_ptr<AsmNode> node = parseAsm(tokens);
             if (node)
-                root.add(node);
+                root.add(node.release());
             else
                 tokens.get();
         }
@@ -171,7 +171,7 @@ void Parser::parseTopLevelIdentifier(Trn::TokenBuffer& tokens, RootNode& root)
     {
         // A macro that opens a block of its own: WIDGET_BODY { ... }
         root.add(new ExprNode(name.text(), name.start(), name.end()));
-        root.add(parseBlock(tokens));
+        root.add(parseBlock(tokens).release());
         return;
     }
     tokens.unget();

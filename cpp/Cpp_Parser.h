@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -96,8 +97,11 @@ public:
     static std::set<std::string> declarationPrefixWords;
 
     // Comments, preprocessor lines and skipping.
-    PreprocDirectiveNode* parseDirective(Trn::TokenBuffer& tokens);
-    CommentNode* parseComment(Trn::TokenBuffer& tokens);
+    std::unique_ptr<PreprocDirectiveNode> parseDirective(Trn::TokenBuffer& tokens);
+    std::unique_ptr<CommentNode> parseComment(Trn::TokenBuffer& tokens);
+    // Reads a comment as parseComment does, reporting alike a token that is
+    // not one, and builds nothing.
+    void skipComment(Trn::TokenBuffer& tokens);
     void skipTrivia(Trn::TokenBuffer& tokens);
     void collectTrivia(Trn::TokenBuffer& tokens, InteriorNode& parent);
     Trn::Token peekPastTrivia(Trn::TokenBuffer& tokens);
@@ -108,14 +112,14 @@ public:
     void collectStatementHead(Trn::TokenBuffer& tokens, std::deque<Trn::Token>& out);
 
     // Statements and blocks.
-    BlockNode* parseBlock(Trn::TokenBuffer& tokens);
-    ExprNode* parseExprStatement(Trn::TokenBuffer& tokens);
-    CtrlStmtNode* parseCtrlStmt(Trn::TokenBuffer& tokens);
-    CtrlSubStmtNode* parseCtrlSubStmt(Trn::TokenBuffer& tokens);
-    CtrlSubStmtHeadNode* parseCtrlSubStmtHead(Trn::TokenBuffer& tokens);
-    CaseNode* parseCase(Trn::TokenBuffer& tokens);
-    LabelNode* parseLabel(Trn::TokenBuffer& tokens);
-    AsmNode* parseAsm(Trn::TokenBuffer& tokens);
+    std::unique_ptr<BlockNode> parseBlock(Trn::TokenBuffer& tokens);
+    std::unique_ptr<ExprNode> parseExprStatement(Trn::TokenBuffer& tokens);
+    std::unique_ptr<CtrlStmtNode> parseCtrlStmt(Trn::TokenBuffer& tokens);
+    std::unique_ptr<CtrlSubStmtNode> parseCtrlSubStmt(Trn::TokenBuffer& tokens);
+    std::unique_ptr<CtrlSubStmtHeadNode> parseCtrlSubStmtHead(Trn::TokenBuffer& tokens);
+    std::unique_ptr<CaseNode> parseCase(Trn::TokenBuffer& tokens);
+    std::unique_ptr<LabelNode> parseLabel(Trn::TokenBuffer& tokens);
+    std::unique_ptr<AsmNode> parseAsm(Trn::TokenBuffer& tokens);
 
     // The declaration dispatcher. endsWithBrace is set when the result is a
     // class or enum definition (it ended with its closing brace).

@@ -432,14 +432,14 @@ void Parser::readFunctionHeadEnd(Trn::TokenBuffer& tokens, DeclarationScan& scan
             // would open a region in the list that never closes, so it
             // leaves the list.
             tokens.unget();
-            std::unique_ptr<PreprocDirectiveNode> line(parseDirective(tokens));
+            const std::unique_ptr<PreprocDirectiveNode> line = parseDirective(tokens);
             if (!line || line->text().empty())
                 scan.list.pop_back();
         }
         else if (isCommentKind(kind))
         {
             tokens.unget();
-            delete parseComment(tokens);
+            skipComment(tokens);
         }
         else if (kind == Assign)
         {

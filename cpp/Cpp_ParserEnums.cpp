@@ -107,9 +107,9 @@ EnumBodyNode* Parser::parseEnumBody(Trn::TokenBuffer& decl)
             beginNext();
             decl.unget();
             if (kind == Directive)
-                body->add(parseDirective(decl));
+                body->add(parseDirective(decl).release());
             else
-                body->add(parseComment(decl));
+                body->add(parseComment(decl).release());
         }
         else if (kind == RBrace && --depth == 0)
         {

@@ -420,12 +420,12 @@ TextNode* Parser::parseCvQualifiers(Trn::TokenBuffer& tokens)
         if (kind == Directive)
         {
             tokens.unget();
-            delete parseDirective(tokens);
+            parseDirective(tokens); // through it, so that an "#if 0" region goes whole
         }
         else if (isCommentKind(kind))
         {
             tokens.unget();
-            delete parseComment(tokens);
+            skipComment(tokens);
         }
         else if (kind == KwConst || kind == KwVolatile)
         {

@@ -62,7 +62,7 @@ FunctionDeclNode* Parser::parseFunctionDecl(Trn::TokenBuffer& decl, Trn::TokenBu
     if (peekPastTrivia(tokens).kind() == LBrace)
     {
         skipTrivia(tokens);
-        body.reset(parseBlock(tokens));
+        body = parseBlock(tokens);
     }
     if (!head)
         return nullptr;
@@ -84,9 +84,9 @@ InitializerListNode* Parser::parseCtorInitializerList(Trn::TokenBuffer& decl)
             return nullptr;
         }
         if (kind == Directive)
-            list->add(parseDirective(decl));
+            list->add(parseDirective(decl).release());
         else if (isCommentKind(kind))
-            list->add(parseComment(decl));
+            list->add(parseComment(decl).release());
         else if (kind == Comma)
             decl.get();
         else if (kind == LBrace)

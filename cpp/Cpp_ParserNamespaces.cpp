@@ -116,7 +116,7 @@ NamespaceBodyNode* Parser::parseNamespaceBody(Trn::TokenBuffer& tokens)
             // An alias definition is a member statement of its own, so that
             // it is laid out with the other members.
             if (isNamespaceAlias(tokens, 2))
-                body->add(parseExprStatement(tokens));
+                body->add(parseExprStatement(tokens).release());
             else
                 body->add(parseNamespaceDecl(tokens));
             break;

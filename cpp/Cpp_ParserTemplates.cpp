@@ -35,7 +35,7 @@ void Parser::parseTemplateHead(Trn::TokenBuffer& tokens, TemplateNode*& head, Ex
     }
     // An explicit instantiation, "template class X<int>;": one statement.
     tokens.unget(keyword);
-    instantiation = parseExprStatement(tokens);
+    instantiation = parseExprStatement(tokens).release();
 }
 
 AccessSpecNode* Parser::parseAccessSpec(Trn::TokenBuffer& tokens)
