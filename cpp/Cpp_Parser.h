@@ -159,18 +159,19 @@ public:
     LinkageBlockBodyNode* parseLinkageBlockBody(Trn::TokenBuffer& tokens);
 
     // Functions: the head on the declaration buffer, the body from tokens.
-    FunctionHeadNode* parseFunctionHead(Trn::TokenBuffer& decl);
-    TextNode* parseCvQualifiers(Trn::TokenBuffer& tokens);
-    FunctionDeclNode* parseFunctionDecl(Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens);
-    InitializerListNode* parseCtorInitializerList(Trn::TokenBuffer& decl);
-    InitializerNode* parseMemberInitializer(Trn::TokenBuffer& decl);
-    ParameterListNode* parseParameterList(Trn::TokenBuffer& tokens, bool angleBrackets);
-    FunctionPtrDeclNode* parseFunctionPtrDecl(Trn::TokenBuffer& decl);
+    std::unique_ptr<FunctionHeadNode> parseFunctionHead(Trn::TokenBuffer& decl);
+    std::unique_ptr<TextNode> parseCvQualifiers(Trn::TokenBuffer& tokens);
+    std::unique_ptr<FunctionDeclNode> parseFunctionDecl(Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens);
+    std::unique_ptr<InitializerListNode> parseCtorInitializerList(Trn::TokenBuffer& decl);
+    std::unique_ptr<InitializerNode> parseMemberInitializer(Trn::TokenBuffer& decl);
+    std::unique_ptr<ParameterListNode> parseParameterList(Trn::TokenBuffer& tokens, bool angleBrackets);
+    std::unique_ptr<FunctionPtrDeclNode> parseFunctionPtrDecl(Trn::TokenBuffer& decl);
 
     // Data declarations: the head on the declaration buffer, an initializer
     // left in the main stream from tokens.
-    DataDeclNode* parseDataDecl(Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens, bool bitFieldsAllowed);
-    DataDeclNode* parseDataDeclHead(Trn::TokenBuffer& decl, bool bitFieldsAllowed);
+    std::unique_ptr<DataDeclNode> parseDataDecl(Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens,
+                                                bool bitFieldsAllowed);
+    std::unique_ptr<DataDeclNode> parseDataDeclHead(Trn::TokenBuffer& decl, bool bitFieldsAllowed);
 
 private:
     // Bodies and blocks nested deeper than this are read over without being
@@ -235,14 +236,16 @@ private:
 
     // Function heads: finding the name's first token back from its last.
     bool findFunctionNameStart(Trn::TokenBuffer& decl, int last, int& first);
-    ExprNode* parseExceptionSpec(Trn::TokenBuffer& decl, bool& failed);
-    ExprNode* parsePureSpecifier(Trn::TokenBuffer& decl);
+    std::unique_ptr<ExprNode> parseExceptionSpec(Trn::TokenBuffer& decl, bool& failed);
+    std::unique_ptr<ExprNode> parsePureSpecifier(Trn::TokenBuffer& decl);
 
     // Data declarations: the three ways an initializer or width is read.
-    DataDeclNode* readAssignedInitializer(DataDeclNode* node, const Trn::Token& assign, Trn::TokenBuffer& decl,
-                                          Trn::TokenBuffer& tokens);
-    DataDeclNode* readConstructorInitializer(DataDeclNode* node, const Trn::Token& open, Trn::TokenBuffer& decl);
-    DataDeclNode* readBitFieldWidth(DataDeclNode* node, const Trn::Token& colon, Trn::TokenBuffer& decl);
+    std::unique_ptr<DataDeclNode> readAssignedInitializer(std::unique_ptr<DataDeclNode> node, const Trn::Token& assign,
+                                                          Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens);
+    std::unique_ptr<DataDeclNode> readConstructorInitializer(std::unique_ptr<DataDeclNode> node,
+                                                             const Trn::Token& open, Trn::TokenBuffer& decl);
+    std::unique_ptr<DataDeclNode> readBitFieldWidth(std::unique_ptr<DataDeclNode> node, const Trn::Token& colon,
+                                                    Trn::TokenBuffer& decl);
 
     // Reads the rest of a braced body that lies too deep to be parsed, after
     // its '{' through the matching '}', into body's end, and reports it.

@@ -85,7 +85,7 @@ DeclNode* Parser::parseDeclaration(Trn::TokenBuffer& tokens, bool& endsWithBrace
     case DeclarationScan::Function: {
         readFunctionHeadEnd(tokens, scan);
         Trn::TokenBuffer decl(std::move(scan.list));
-        FunctionDeclNode* node = parseFunctionDecl(decl, tokens);
+        FunctionDeclNode* node = parseFunctionDecl(decl, tokens).release();
         if (scan.commaEnded)
             tokens.get(); // the ','; the next call starts at the next declarator
         return node;
@@ -145,12 +145,12 @@ DeclNode* Parser::parseDeclaration(Trn::TokenBuffer& tokens, bool& endsWithBrace
             }
         }
         Trn::TokenBuffer decl(std::move(scan.list));
-        return parseFunctionPtrDecl(decl);
+        return parseFunctionPtrDecl(decl).release();
     }
 
     collectStatementHead(tokens, scan.list);
     Trn::TokenBuffer decl(std::move(scan.list));
-    return parseDataDecl(decl, tokens, inClassBody);
+    return parseDataDecl(decl, tokens, inClassBody).release();
 }
 
 bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan)

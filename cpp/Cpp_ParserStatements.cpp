@@ -258,7 +258,7 @@ void Parser::addDataDecl(Trn::TokenBuffer& tokens, BlockNode& block)
     std::deque<Trn::Token> head;
     collectStatementHead(tokens, head);
     Trn::TokenBuffer decl(std::move(head));
-    block.add(parseDataDecl(decl, tokens, false));
+    block.add(parseDataDecl(decl, tokens, false).release());
 }
 
 void Parser::addDataDeclOrExpression(Trn::TokenBuffer& tokens, BlockNode& block)
@@ -267,9 +267,9 @@ void Parser::addDataDeclOrExpression(Trn::TokenBuffer& tokens, BlockNode& block)
     collectStatementHead(tokens, head);
     {
         Trn::TokenBuffer decl(head);
-        if (DataDeclNode* node = parseDataDecl(decl, tokens, false))
+        if (std::unique_ptr<DataDeclNode> node = parseDataDecl(decl, tokens, false))
         {
-            block.add(node);
+            block.add(node.release());
             return;
         }
     }

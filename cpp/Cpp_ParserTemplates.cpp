@@ -29,8 +29,8 @@ void Parser::parseTemplateHead(Trn::TokenBuffer& tokens, TemplateNode*& head, Ex
     if (tokens.peek(1).kind() == Less)
     {
         auto keywordNode = std::make_unique<KeywordNode>(KwTemplate, keyword.start(), keyword.end());
-        ParameterListNode* parameters = parseParameterList(tokens, true);
-        head = new TemplateNode(keywordNode.release(), parameters);
+        std::unique_ptr<ParameterListNode> parameters = parseParameterList(tokens, true);
+        head = new TemplateNode(keywordNode.release(), parameters.release());
         return;
     }
     // An explicit instantiation, "template class X<int>;": one statement.
