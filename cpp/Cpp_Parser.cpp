@@ -144,17 +144,17 @@ void Parser::parseTopLevel(Trn::TokenBuffer& tokens, RootNode& root)
                 tokens.get();
         }
         else if (kind == KwNamespace)
-            root.add(parseNamespaceDecl(tokens));
+            root.add(parseNamespaceDecl(tokens).release());
         else if (kind == KwUsing)
             skipThrough(tokens, Semicolon);
         else if (kind == KwTemplate)
             addTemplateHead(tokens, root);
         else if (kind == KwExtern)
-            root.add(parseExternDecl(tokens));
+            root.add(parseExternDecl(tokens).release());
         else if (kind == Identifier)
             parseTopLevelIdentifier(tokens, root);
         else
-            root.add(parseDeclarationStatement(tokens, false, true));
+            root.add(parseDeclarationStatement(tokens, false, true).release());
 
         // A declaration that could not be parsed may leave its first token
         // unread (a stray access label outside a class): drop that token so
@@ -175,25 +175,26 @@ void Parser::parseTopLevelIdentifier(Trn::TokenBuffer& tokens, RootNode& root)
         return;
     }
     tokens.unget();
-    root.add(parseMemberDeclaration(tokens, false));
+    root.add(parseMemberDeclaration(tokens, false).release());
 }
 
 template <class Parent> void Parser::addTemplateHead(Trn::TokenBuffer& tokens, Parent& parent)
 {
-    TemplateNode* head = nullptr;
-    ExprNode* instantiation = nullptr;
+    std::unique_ptr<TemplateNode> head;
+    std::unique_ptr<ExprNode> instantiation;
     parseTemplateHead(tokens, head, instantiation);
     if (head)
-        parent.add(head);
+        parent.add(head.release());
     else if (instantiation)
-        parent.add(instantiation);
+        parent.add(instantiation.release());
 }
 
-DeclNode* Parser::parseDeclarationStatement(Trn::TokenBuffer& tokens, bool inClassBody, bool reportFailure)
+std::unique_ptr<DeclNode> Parser::parseDeclarationStatement(Trn::TokenBuffer& tokens, bool inClassBody,
+                                                            bool reportFailure)
 {
     const Position start = tokens.peek(1).start();
     bool endsWithBrace = false;
-    DeclNode* node = parseDeclaration(tokens, endsWithBrace, inClassBody);
+    std::unique_ptr<DeclNode> node = parseDeclaration(tokens, endsWithBrace, inClassBody);
     if (!node)
     {
         if (reportFailure)

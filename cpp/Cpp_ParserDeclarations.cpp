@@ -69,7 +69,7 @@ struct Parser::DeclarationScan
     bool commaEnded = false;
 };
 
-DeclNode* Parser::parseDeclaration(Trn::TokenBuffer& tokens, bool& endsWithBrace, bool inClassBody)
+std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, bool& endsWithBrace, bool inClassBody)
 {
     DeclarationScan scan;
     if (!scanDeclarationHead(tokens, scan))
@@ -85,7 +85,7 @@ DeclNode* Parser::parseDeclaration(Trn::TokenBuffer& tokens, bool& endsWithBrace
     case DeclarationScan::Function: {
         readFunctionHeadEnd(tokens, scan);
         Trn::TokenBuffer decl(std::move(scan.list));
-        FunctionDeclNode* node = parseFunctionDecl(decl, tokens).release();
+        std::unique_ptr<FunctionDeclNode> node = parseFunctionDecl(decl, tokens);
         if (scan.commaEnded)
             tokens.get(); // the ','; the next call starts at the next declarator
         return node;
@@ -145,12 +145,12 @@ DeclNode* Parser::parseDeclaration(Trn::TokenBuffer& tokens, bool& endsWithBrace
             }
         }
         Trn::TokenBuffer decl(std::move(scan.list));
-        return parseFunctionPtrDecl(decl).release();
+        return parseFunctionPtrDecl(decl);
     }
 
     collectStatementHead(tokens, scan.list);
     Trn::TokenBuffer decl(std::move(scan.list));
-    return parseDataDecl(decl, tokens, inClassBody).release();
+    return parseDataDecl(decl, tokens, inClassBody);
 }
 
 bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan)

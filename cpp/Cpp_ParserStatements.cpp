@@ -144,7 +144,7 @@ void Parser::parseSingleStatement(Trn::TokenBuffer& tokens, BlockNode& block, co
     else if (isJumpStatementKeyword(kind))
         block.add(parseExprStatement(tokens).release());
     else if (kind == KwTypedef)
-        block.add(parseDeclarationStatement(tokens, false, false));
+        block.add(parseDeclarationStatement(tokens, false, false).release());
     else if (isTypeKeyword(kind) || (kind == Identifier && startsDeclarationAfterName(tokens.peek(2).kind())))
         addDataDecl(tokens, block);
     else
@@ -183,7 +183,7 @@ void Parser::parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const 
     case KwStatic:
     case KwTypedef:
         tokens.unget();
-        block.add(parseDeclarationStatement(tokens, false, false));
+        block.add(parseDeclarationStatement(tokens, false, false).release());
         return;
     case KwAsm:
         tokens.unget();
