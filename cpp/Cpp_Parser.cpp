@@ -119,42 +119,42 @@ void Parser::parseTopLevel(Trn::TokenBuffer& tokens, RootNode& root)
         if (kind == BadToken || kind == Semicolon || kind == RBrace)
             tokens.get();
         else if (kind == Directive)
-            root.add(parseDirective(tokens));
+            root.add(parseDirective(tokens).release());
         else if (isCommentKind(kind))
-            root.add(parseComment(tokens));
+            root.add(parseComment(tokens).release());
         else if (kind == LBrace)
-            root.add(parseBlock(tokens));
+            root.add(parseBlock(tokens).release());
         else if (isControlKeyword(kind))
-            root.add(parseCtrlStmt(tokens));
+            root.add(parseCtrlStmt(tokens).release());
         else if (isJumpStatementKeyword(kind))
         {
             std::deque<Trn::Token> statement;
             if (collectThrough(tokens, statement, Semicolon))
             {
                 Trn::TokenBuffer buffer(std::move(statement));
-                root.add(parseExprStatement(buffer));
+                root.add(parseExprStatement(buffer).release());
             }
         }
         else if (kind == KwAsm || (kind == Identifier && asmWords.count(next.text())))
         {
-            AsmNode* node = parseAsm(tokens);
+            std::unique_ptr<AsmNode> node = parseAsm(tokens);
             if (node)
-                root.add(node);
+                root.add(node.release());
             else
                 tokens.get();
         }
         else if (kind == KwNamespace)
-            root.add(parseNamespaceDecl(tokens));
+            root.add(parseNamespaceDecl(tokens).release());
         else if (kind == KwUsing)
             skipThrough(tokens, Semicolon);
         else if (kind == KwTemplate)
             addTemplateHead(tokens, root);
         else if (kind == KwExtern)
-            root.add(parseExternDecl(tokens));
+            root.add(parseExternDecl(tokens).release());
         else if (kind == Identifier)
             parseTopLevelIdentifier(tokens, root);
         else
-            root.add(parseDeclarationStatement(tokens, false, true));
+            root.add(parseDeclarationStatement(tokens, false, true).release());
 
         // A declaration that could not be parsed may leave its first token
         // unread (a stray access label outside a class): drop that token so
@@ -171,29 +171,30 @@ void Parser::parseTopLevelIdentifier(Trn::TokenBuffer& tokens, RootNode& root)
     {
         // A macro that opens a block of its own: WIDGET_BODY { ... }
         root.add(new ExprNode(name.text(), name.start(), name.end()));
-        root.add(parseBlock(tokens));
+        root.add(parseBlock(tokens).release());
         return;
     }
     tokens.unget();
-    root.add(parseMemberDeclaration(tokens, false));
+    root.add(parseMemberDeclaration(tokens, false).release());
 }
 
 template <class Parent> void Parser::addTemplateHead(Trn::TokenBuffer& tokens, Parent& parent)
 {
-    TemplateNode* head = nullptr;
-    ExprNode* instantiation = nullptr;
+    std::unique_ptr<TemplateNode> head;
+    std::unique_ptr<ExprNode> instantiation;
     parseTemplateHead(tokens, head, instantiation);
     if (head)
-        parent.add(head);
+        parent.add(head.release());
     else if (instantiation)
-        parent.add(instantiation);
+        parent.add(instantiation.release());
 }
 
-DeclNode* Parser::parseDeclarationStatement(Trn::TokenBuffer& tokens, bool inClassBody, bool reportFailure)
+std::unique_ptr<DeclNode> Parser::parseDeclarationStatement(Trn::TokenBuffer& tokens, bool inClassBody,
+                                                            bool reportFailure)
 {
     const Position start = tokens.peek(1).start();
     bool endsWithBrace = false;
-    DeclNode* node = parseDeclaration(tokens, endsWithBrace, inClassBody);
+    std::unique_ptr<DeclNode> node = parseDeclaration(tokens, endsWithBrace, inClassBody);
     if (!node)
     {
         if (reportFailure)

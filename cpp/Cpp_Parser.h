@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -72,9 +73,11 @@ class TextNode;
 // "declaration buffer"), and reads on in the main stream where the
 // declaration continues there (function bodies, initializers).
 //
-// Each routine takes the buffer to read, returns a new node owned by the
-// caller or null, and appends its diagnostics to the parser's list. They are
-// public so that each can be driven on its own.
+// Each routine takes the buffer to read, returns the new node it builds in a
+// unique_ptr (null when it builds none), and appends its diagnostics to the
+// parser's list. A node passes to the tree with release() where its parent's
+// add, setter or constructor takes it over. The routines are public so that
+// each can be driven on its own.
 class Parser : public Trn::Parser
 {
 public:
@@ -96,8 +99,11 @@ public:
     static std::set<std::string> declarationPrefixWords;
 
     // Comments, preprocessor lines and skipping.
-    PreprocDirectiveNode* parseDirective(Trn::TokenBuffer& tokens);
-    CommentNode* parseComment(Trn::TokenBuffer& tokens);
+    std::unique_ptr<PreprocDirectiveNode> parseDirective(Trn::TokenBuffer& tokens);
+    std::unique_ptr<CommentNode> parseComment(Trn::TokenBuffer& tokens);
+    // Reads a comment as parseComment does, reporting alike a token that is
+    // not one, and builds nothing.
+    void skipComment(Trn::TokenBuffer& tokens);
     void skipTrivia(Trn::TokenBuffer& tokens);
     void collectTrivia(Trn::TokenBuffer& tokens, InteriorNode& parent);
     Trn::Token peekPastTrivia(Trn::TokenBuffer& tokens);
@@ -108,65 +114,67 @@ public:
     void collectStatementHead(Trn::TokenBuffer& tokens, std::deque<Trn::Token>& out);
 
     // Statements and blocks.
-    BlockNode* parseBlock(Trn::TokenBuffer& tokens);
-    ExprNode* parseExprStatement(Trn::TokenBuffer& tokens);
-    CtrlStmtNode* parseCtrlStmt(Trn::TokenBuffer& tokens);
-    CtrlSubStmtNode* parseCtrlSubStmt(Trn::TokenBuffer& tokens);
-    CtrlSubStmtHeadNode* parseCtrlSubStmtHead(Trn::TokenBuffer& tokens);
-    CaseNode* parseCase(Trn::TokenBuffer& tokens);
-    LabelNode* parseLabel(Trn::TokenBuffer& tokens);
-    AsmNode* parseAsm(Trn::TokenBuffer& tokens);
+    std::unique_ptr<BlockNode> parseBlock(Trn::TokenBuffer& tokens);
+    std::unique_ptr<ExprNode> parseExprStatement(Trn::TokenBuffer& tokens);
+    std::unique_ptr<CtrlStmtNode> parseCtrlStmt(Trn::TokenBuffer& tokens);
+    std::unique_ptr<CtrlSubStmtNode> parseCtrlSubStmt(Trn::TokenBuffer& tokens);
+    std::unique_ptr<CtrlSubStmtHeadNode> parseCtrlSubStmtHead(Trn::TokenBuffer& tokens);
+    std::unique_ptr<CaseNode> parseCase(Trn::TokenBuffer& tokens);
+    std::unique_ptr<LabelNode> parseLabel(Trn::TokenBuffer& tokens);
+    std::unique_ptr<AsmNode> parseAsm(Trn::TokenBuffer& tokens);
 
     // The declaration dispatcher. endsWithBrace is set when the result is a
     // class or enum definition (it ended with its closing brace).
-    DeclNode* parseDeclaration(Trn::TokenBuffer& tokens, bool& endsWithBrace, bool inClassBody);
+    std::unique_ptr<DeclNode> parseDeclaration(Trn::TokenBuffer& tokens, bool& endsWithBrace, bool inClassBody);
 
     // A member of a file, namespace, class or linkage body: a declaration,
     // or an object-like macro alone on its line (NS_BEGIN,
     // DECLARE_SERIAL_SUPPORT) as a statement of its own. Null after a
     // declaration that cannot be parsed (StatementNotParsed is reported).
-    DeclNode* parseMemberDeclaration(Trn::TokenBuffer& tokens, bool inClassBody);
+    std::unique_ptr<DeclNode> parseMemberDeclaration(Trn::TokenBuffer& tokens, bool inClassBody);
 
     // Templates and access labels.
-    void parseTemplateHead(Trn::TokenBuffer& tokens, TemplateNode*& head, ExprNode*& instantiation);
-    AccessSpecNode* parseAccessSpec(Trn::TokenBuffer& tokens);
+    void parseTemplateHead(Trn::TokenBuffer& tokens, std::unique_ptr<TemplateNode>& head,
+                           std::unique_ptr<ExprNode>& instantiation);
+    std::unique_ptr<AccessSpecNode> parseAccessSpec(Trn::TokenBuffer& tokens);
 
     // Classes (on a declaration buffer through the closing brace).
-    ClassDeclNode* parseClassDecl(Trn::TokenBuffer& decl);
-    ClassHeadNode* parseClassHead(Trn::TokenBuffer& decl);
-    ClassNameNode* parseClassName(Trn::TokenBuffer& decl);
-    BaseClauseListNode* parseBaseClauseList(Trn::TokenBuffer& decl);
-    BaseClauseNode* parseBaseClause(Trn::TokenBuffer& decl);
-    ClassBodyNode* parseClassBody(Trn::TokenBuffer& decl);
+    std::unique_ptr<ClassDeclNode> parseClassDecl(Trn::TokenBuffer& decl);
+    std::unique_ptr<ClassHeadNode> parseClassHead(Trn::TokenBuffer& decl);
+    std::unique_ptr<ClassNameNode> parseClassName(Trn::TokenBuffer& decl);
+    std::unique_ptr<BaseClauseListNode> parseBaseClauseList(Trn::TokenBuffer& decl);
+    std::unique_ptr<BaseClauseNode> parseBaseClause(Trn::TokenBuffer& decl);
+    std::unique_ptr<ClassBodyNode> parseClassBody(Trn::TokenBuffer& decl);
 
     // Enums (on a declaration buffer through the closing brace).
-    EnumDeclNode* parseEnumDecl(Trn::TokenBuffer& decl);
-    EnumHeadNode* parseEnumHead(Trn::TokenBuffer& decl);
-    EnumBodyNode* parseEnumBody(Trn::TokenBuffer& decl);
+    std::unique_ptr<EnumDeclNode> parseEnumDecl(Trn::TokenBuffer& decl);
+    std::unique_ptr<EnumHeadNode> parseEnumHead(Trn::TokenBuffer& decl);
+    std::unique_ptr<EnumBodyNode> parseEnumBody(Trn::TokenBuffer& decl);
 
     // Namespaces (on the main stream).
-    NamespaceDeclNode* parseNamespaceDecl(Trn::TokenBuffer& tokens);
-    NamespaceHeadNode* parseNamespaceHead(Trn::TokenBuffer& tokens);
-    NamespaceBodyNode* parseNamespaceBody(Trn::TokenBuffer& tokens);
+    std::unique_ptr<NamespaceDeclNode> parseNamespaceDecl(Trn::TokenBuffer& tokens);
+    std::unique_ptr<NamespaceHeadNode> parseNamespaceHead(Trn::TokenBuffer& tokens);
+    std::unique_ptr<NamespaceBodyNode> parseNamespaceBody(Trn::TokenBuffer& tokens);
 
     // Declarations led by extern, and linkage blocks (on the main stream).
-    DeclNode* parseExternDecl(Trn::TokenBuffer& tokens);
-    LinkageBlockNode* parseLinkageBlock(Trn::TokenBuffer& tokens);
-    LinkageBlockBodyNode* parseLinkageBlockBody(Trn::TokenBuffer& tokens);
+    std::unique_ptr<DeclNode> parseExternDecl(Trn::TokenBuffer& tokens);
+    std::unique_ptr<LinkageBlockNode> parseLinkageBlock(Trn::TokenBuffer& tokens);
+    std::unique_ptr<LinkageBlockBodyNode> parseLinkageBlockBody(Trn::TokenBuffer& tokens);
 
     // Functions: the head on the declaration buffer, the body from tokens.
-    FunctionHeadNode* parseFunctionHead(Trn::TokenBuffer& decl);
-    TextNode* parseCvQualifiers(Trn::TokenBuffer& tokens);
-    FunctionDeclNode* parseFunctionDecl(Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens);
-    InitializerListNode* parseCtorInitializerList(Trn::TokenBuffer& decl);
-    InitializerNode* parseMemberInitializer(Trn::TokenBuffer& decl);
-    ParameterListNode* parseParameterList(Trn::TokenBuffer& tokens, bool angleBrackets);
-    FunctionPtrDeclNode* parseFunctionPtrDecl(Trn::TokenBuffer& decl);
+    std::unique_ptr<FunctionHeadNode> parseFunctionHead(Trn::TokenBuffer& decl);
+    std::unique_ptr<TextNode> parseCvQualifiers(Trn::TokenBuffer& tokens);
+    std::unique_ptr<FunctionDeclNode> parseFunctionDecl(Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens);
+    std::unique_ptr<InitializerListNode> parseCtorInitializerList(Trn::TokenBuffer& decl);
+    std::unique_ptr<InitializerNode> parseMemberInitializer(Trn::TokenBuffer& decl);
+    std::unique_ptr<ParameterListNode> parseParameterList(Trn::TokenBuffer& tokens, bool angleBrackets);
+    std::unique_ptr<FunctionPtrDeclNode> parseFunctionPtrDecl(Trn::TokenBuffer& decl);
 
     // Data declarations: the head on the declaration buffer, an initializer
     // left in the main stream from tokens.
-    DataDeclNode* parseDataDecl(Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens, bool bitFieldsAllowed);
-    DataDeclNode* parseDataDeclHead(Trn::TokenBuffer& decl, bool bitFieldsAllowed);
+    std::unique_ptr<DataDeclNode> parseDataDecl(Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens,
+                                                bool bitFieldsAllowed);
+    std::unique_ptr<DataDeclNode> parseDataDeclHead(Trn::TokenBuffer& decl, bool bitFieldsAllowed);
 
 private:
     // Bodies and blocks nested deeper than this are read over without being
@@ -203,13 +211,14 @@ private:
     // takes a following ';' as its end. A null result raises
     // StatementNotParsed at the declaration's first token when
     // reportFailure is set.
-    DeclNode* parseDeclarationStatement(Trn::TokenBuffer& tokens, bool inClassBody, bool reportFailure);
+    std::unique_ptr<DeclNode> parseDeclarationStatement(Trn::TokenBuffer& tokens, bool inClassBody, bool reportFailure);
 
     // Object-like macros alone on their line: the macro statement, and the
     // declaration that a run of such lines joins (see
     // Cpp_ParserMacroLines.cpp).
-    DeclNode* parseMacroStatement(Trn::TokenBuffer& tokens);
-    bool parseJoinedDeclaration(Trn::TokenBuffer& tokens, int following, bool inClassBody, DeclNode*& node);
+    std::unique_ptr<DeclNode> parseMacroStatement(Trn::TokenBuffer& tokens);
+    bool parseJoinedDeclaration(Trn::TokenBuffer& tokens, int following, bool inClassBody,
+                                std::unique_ptr<DeclNode>& node);
     bool parsedCleanly(const DeclNode* node, std::size_t reportedBefore) const;
 
     // Blocks: one statement of a braced body, and the declaration forms.
@@ -231,14 +240,16 @@ private:
 
     // Function heads: finding the name's first token back from its last.
     bool findFunctionNameStart(Trn::TokenBuffer& decl, int last, int& first);
-    ExprNode* parseExceptionSpec(Trn::TokenBuffer& decl, bool& failed);
-    ExprNode* parsePureSpecifier(Trn::TokenBuffer& decl);
+    std::unique_ptr<ExprNode> parseExceptionSpec(Trn::TokenBuffer& decl, bool& failed);
+    std::unique_ptr<ExprNode> parsePureSpecifier(Trn::TokenBuffer& decl);
 
     // Data declarations: the three ways an initializer or width is read.
-    DataDeclNode* readAssignedInitializer(DataDeclNode* node, const Trn::Token& assign, Trn::TokenBuffer& decl,
-                                          Trn::TokenBuffer& tokens);
-    DataDeclNode* readConstructorInitializer(DataDeclNode* node, const Trn::Token& open, Trn::TokenBuffer& decl);
-    DataDeclNode* readBitFieldWidth(DataDeclNode* node, const Trn::Token& colon, Trn::TokenBuffer& decl);
+    std::unique_ptr<DataDeclNode> readAssignedInitializer(std::unique_ptr<DataDeclNode> node, const Trn::Token& assign,
+                                                          Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens);
+    std::unique_ptr<DataDeclNode> readConstructorInitializer(std::unique_ptr<DataDeclNode> node,
+                                                             const Trn::Token& open, Trn::TokenBuffer& decl);
+    std::unique_ptr<DataDeclNode> readBitFieldWidth(std::unique_ptr<DataDeclNode> node, const Trn::Token& colon,
+                                                    Trn::TokenBuffer& decl);
 
     // Reads the rest of a braced body that lies too deep to be parsed, after
     // its '{' through the matching '}', into body's end, and reports it.

@@ -53,30 +53,30 @@ bool continuesAsBitField(Trn::TokenBuffer& tokens)
 
 } // namespace
 
-ClassDeclNode* Parser::parseClassDecl(Trn::TokenBuffer& decl)
+std::unique_ptr<ClassDeclNode> Parser::parseClassDecl(Trn::TokenBuffer& decl)
 {
-    std::unique_ptr<ClassHeadNode> head(parseClassHead(decl));
-    ClassBodyNode* body = nullptr;
+    std::unique_ptr<ClassHeadNode> head = parseClassHead(decl);
+    std::unique_ptr<ClassBodyNode> body;
     skipTrivia(decl);
     if (decl.peek(1).kind() == LBrace)
         body = parseClassBody(decl);
-    return new ClassDeclNode(head.release(), body);
+    return owned(new ClassDeclNode(head.release(), body.release()));
 }
 
-ClassHeadNode* Parser::parseClassHead(Trn::TokenBuffer& decl)
+std::unique_ptr<ClassHeadNode> Parser::parseClassHead(Trn::TokenBuffer& decl)
 {
-    std::unique_ptr<ClassNameNode> name(parseClassName(decl));
-    BaseClauseListNode* baseClauses = nullptr;
+    std::unique_ptr<ClassNameNode> name = parseClassName(decl);
+    std::unique_ptr<BaseClauseListNode> baseClauses;
     skipTrivia(decl);
     if (decl.peek(1).kind() == Colon)
     {
         decl.get();
         baseClauses = parseBaseClauseList(decl);
     }
-    return new ClassHeadNode(name.release(), baseClauses);
+    return owned(new ClassHeadNode(name.release(), baseClauses.release()));
 }
 
-ClassNameNode* Parser::parseClassName(Trn::TokenBuffer& decl)
+std::unique_ptr<ClassNameNode> Parser::parseClassName(Trn::TokenBuffer& decl)
 {
     skipTrivia(decl);
     Trn::Token current = decl.peek(1);
@@ -119,10 +119,10 @@ ClassNameNode* Parser::parseClassName(Trn::TokenBuffer& decl)
         addText("Expected an identifier for the class name.", at);
         return nullptr;
     }
-    return new ClassNameNode(key, text, start, last.end());
+    return std::make_unique<ClassNameNode>(key, text, start, last.end());
 }
 
-BaseClauseListNode* Parser::parseBaseClauseList(Trn::TokenBuffer& decl)
+std::unique_ptr<BaseClauseListNode> Parser::parseBaseClauseList(Trn::TokenBuffer& decl)
 {
     skipTrivia(decl);
     auto list = std::make_unique<BaseClauseListNode>();
@@ -142,14 +142,14 @@ BaseClauseListNode* Parser::parseBaseClauseList(Trn::TokenBuffer& decl)
         else if (isTriviaKind(kind))
             skipTrivia(decl);
         else
-            list->add(parseBaseClause(decl));
+            list->add(parseBaseClause(decl).release());
     }
     if (list->childCount() == 0)
         return nullptr;
-    return list.release();
+    return list;
 }
 
-BaseClauseNode* Parser::parseBaseClause(Trn::TokenBuffer& decl)
+std::unique_ptr<BaseClauseNode> Parser::parseBaseClause(Trn::TokenBuffer& decl)
 {
     skipTrivia(decl);
     const Position start = decl.peek(1).start();
@@ -225,13 +225,13 @@ BaseClauseNode* Parser::parseBaseClause(Trn::TokenBuffer& decl)
             if (angles == 0)
             {
                 decl.unget();
-                return new BaseClauseNode(access, isVirtual, name, start, end);
+                return std::make_unique<BaseClauseNode>(access, isVirtual, name, start, end);
             }
             name += token.text();
             break;
         case LBrace:
             decl.unget();
-            return new BaseClauseNode(access, isVirtual, name, start, end);
+            return std::make_unique<BaseClauseNode>(access, isVirtual, name, start, end);
         default:
             addText("Unexpected Token: \"" + token.text() + "\"", positionOf(token));
             return nullptr;
@@ -239,7 +239,7 @@ BaseClauseNode* Parser::parseBaseClause(Trn::TokenBuffer& decl)
     }
 }
 
-ClassBodyNode* Parser::parseClassBody(Trn::TokenBuffer& decl)
+std::unique_ptr<ClassBodyNode> Parser::parseClassBody(Trn::TokenBuffer& decl)
 {
     skipTrivia(decl);
     const Trn::Token open = decl.get();
@@ -255,7 +255,7 @@ ClassBodyNode* Parser::parseClassBody(Trn::TokenBuffer& decl)
     if (guard.tooDeep() || classGuard.tooDeep())
     {
         skipDeepBody(decl, open, *body);
-        return body.release();
+        return body;
     }
 
     int depth = 1;
@@ -286,7 +286,7 @@ ClassBodyNode* Parser::parseClassBody(Trn::TokenBuffer& decl)
                 decl.get();
         }
     }
-    return body.release();
+    return body;
 }
 
 bool Parser::parseClassMember(Trn::TokenBuffer& decl, ClassBodyNode& body)
@@ -309,17 +309,17 @@ bool Parser::parseClassMember(Trn::TokenBuffer& decl, ClassBodyNode& body)
                        || (kind == Identifier && peekPastTrivia(decl).kind() == Colon && !continuesAsBitField(decl));
     decl.unget();
     if (label)
-        body.add(parseAccessSpec(decl));
+        body.add(parseAccessSpec(decl).release());
     else if (kind == KwTemplate)
         addTemplateHead(decl, body);
     else if (kind == KwExtern)
-        body.add(parseExternDecl(decl));
+        body.add(parseExternDecl(decl).release());
     else
     {
-        DeclNode* member = parseMemberDeclaration(decl, true);
+        std::unique_ptr<DeclNode> member = parseMemberDeclaration(decl, true);
         if (!member)
             return false;
-        body.add(member);
+        body.add(member.release());
     }
     return true;
 }

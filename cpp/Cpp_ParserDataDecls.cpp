@@ -11,6 +11,7 @@
 #include "Trn_TokenBuffer.h"
 
 #include <memory>
+#include <utility>
 
 namespace Cpp {
 
@@ -120,7 +121,7 @@ void appendToken(std::string& text, const Trn::Token& token)
 
 } // namespace
 
-DataDeclNode* Parser::parseDataDeclHead(Trn::TokenBuffer& decl, bool bitFieldsAllowed)
+std::unique_ptr<DataDeclNode> Parser::parseDataDeclHead(Trn::TokenBuffer& decl, bool bitFieldsAllowed)
 {
     TokenList gathered;
     int parentheses = 0;
@@ -231,12 +232,13 @@ DataDeclNode* Parser::parseDataDeclHead(Trn::TokenBuffer& decl, bool bitFieldsAl
     // "f<int>(x);" is a call, not a declaration.
     if (stop == HeadStop::ConstructorCall && !typeNode)
         return nullptr;
-    return new DataDeclNode(typeNode.release(), idNode.release());
+    return owned(new DataDeclNode(typeNode.release(), idNode.release()));
 }
 
-DataDeclNode* Parser::parseDataDecl(Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens, bool bitFieldsAllowed)
+std::unique_ptr<DataDeclNode> Parser::parseDataDecl(Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens,
+                                                    bool bitFieldsAllowed)
 {
-    std::unique_ptr<DataDeclNode> node(parseDataDeclHead(decl, bitFieldsAllowed));
+    std::unique_ptr<DataDeclNode> node = parseDataDeclHead(decl, bitFieldsAllowed);
     if (!node)
         return nullptr;
     const Trn::Token stopper = decl.get();
@@ -244,23 +246,23 @@ DataDeclNode* Parser::parseDataDecl(Trn::TokenBuffer& decl, Trn::TokenBuffer& to
     {
     case Semicolon:
         node->setEnd(stopper.start());
-        return node.release();
+        return node;
     case Assign:
-        return readAssignedInitializer(node.release(), stopper, decl, tokens);
+        return readAssignedInitializer(std::move(node), stopper, decl, tokens);
     case LParen:
-        return readConstructorInitializer(node.release(), stopper, decl);
+        return readConstructorInitializer(std::move(node), stopper, decl);
     case Colon:
-        return readBitFieldWidth(node.release(), stopper, decl);
+        return readBitFieldWidth(std::move(node), stopper, decl);
     default:
         // An access keyword: it is still the next token of the stream.
-        return node.release();
+        return node;
     }
 }
 
-DataDeclNode* Parser::readAssignedInitializer(DataDeclNode* declaration, const Trn::Token& assign,
-                                              Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens)
+std::unique_ptr<DataDeclNode> Parser::readAssignedInitializer(std::unique_ptr<DataDeclNode> node,
+                                                              const Trn::Token& assign, Trn::TokenBuffer& decl,
+                                                              Trn::TokenBuffer& tokens)
 {
-    std::unique_ptr<DataDeclNode> node(declaration);
     std::string text = "=";
     for (;;)
     {
@@ -274,7 +276,7 @@ DataDeclNode* Parser::readAssignedInitializer(DataDeclNode* declaration, const T
         if (token.kind() == Semicolon)
         {
             node->setExpr(new ExprNode(text, assign.start(), token.end()));
-            return node.release();
+            return node;
         }
         if (!fromList && isEndKind(token.kind()))
         {
@@ -285,10 +287,9 @@ DataDeclNode* Parser::readAssignedInitializer(DataDeclNode* declaration, const T
     }
 }
 
-DataDeclNode* Parser::readConstructorInitializer(DataDeclNode* declaration, const Trn::Token& open,
-                                                 Trn::TokenBuffer& decl)
+std::unique_ptr<DataDeclNode> Parser::readConstructorInitializer(std::unique_ptr<DataDeclNode> node,
+                                                                 const Trn::Token& open, Trn::TokenBuffer& decl)
 {
-    std::unique_ptr<DataDeclNode> node(declaration);
     std::string text = "(";
     int depth = 1;
     for (;;)
@@ -315,7 +316,7 @@ DataDeclNode* Parser::readConstructorInitializer(DataDeclNode* declaration, cons
                 return nullptr;
             }
             node->setExpr(new ExprNode(text, open.start(), token.end()));
-            return node.release();
+            return node;
         default:
             if (isEndKind(token.kind()))
             {
@@ -327,9 +328,9 @@ DataDeclNode* Parser::readConstructorInitializer(DataDeclNode* declaration, cons
     }
 }
 
-DataDeclNode* Parser::readBitFieldWidth(DataDeclNode* declaration, const Trn::Token& colon, Trn::TokenBuffer& decl)
+std::unique_ptr<DataDeclNode> Parser::readBitFieldWidth(std::unique_ptr<DataDeclNode> node, const Trn::Token& colon,
+                                                        Trn::TokenBuffer& decl)
 {
-    std::unique_ptr<DataDeclNode> node(declaration);
     std::string text = ":";
     // Reads one token that must be of an expected kind and appends it; false
     // after the diagnostic when it is not.
@@ -359,7 +360,7 @@ DataDeclNode* Parser::readBitFieldWidth(DataDeclNode* declaration, const Trn::To
         if (token.kind() == Semicolon)
         {
             node->setExpr(new ExprNode(text, colon.start(), token.end()));
-            return node.release();
+            return node;
         }
         if (token.kind() != Comma)
         {

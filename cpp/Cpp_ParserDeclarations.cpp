@@ -69,7 +69,7 @@ struct Parser::DeclarationScan
     bool commaEnded = false;
 };
 
-DeclNode* Parser::parseDeclaration(Trn::TokenBuffer& tokens, bool& endsWithBrace, bool inClassBody)
+std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, bool& endsWithBrace, bool inClassBody)
 {
     DeclarationScan scan;
     if (!scanDeclarationHead(tokens, scan))
@@ -85,7 +85,7 @@ DeclNode* Parser::parseDeclaration(Trn::TokenBuffer& tokens, bool& endsWithBrace
     case DeclarationScan::Function: {
         readFunctionHeadEnd(tokens, scan);
         Trn::TokenBuffer decl(std::move(scan.list));
-        FunctionDeclNode* node = parseFunctionDecl(decl, tokens);
+        std::unique_ptr<FunctionDeclNode> node = parseFunctionDecl(decl, tokens);
         if (scan.commaEnded)
             tokens.get(); // the ','; the next call starts at the next declarator
         return node;
@@ -432,14 +432,14 @@ void Parser::readFunctionHeadEnd(Trn::TokenBuffer& tokens, DeclarationScan& scan
             // would open a region in the list that never closes, so it
             // leaves the list.
             tokens.unget();
-            std::unique_ptr<PreprocDirectiveNode> line(parseDirective(tokens));
+            const std::unique_ptr<PreprocDirectiveNode> line = parseDirective(tokens);
             if (!line || line->text().empty())
                 scan.list.pop_back();
         }
         else if (isCommentKind(kind))
         {
             tokens.unget();
-            delete parseComment(tokens);
+            skipComment(tokens);
         }
         else if (kind == Assign)
         {

@@ -15,19 +15,19 @@
 
 namespace Cpp {
 
-EnumDeclNode* Parser::parseEnumDecl(Trn::TokenBuffer& decl)
+std::unique_ptr<EnumDeclNode> Parser::parseEnumDecl(Trn::TokenBuffer& decl)
 {
-    std::unique_ptr<EnumHeadNode> head(parseEnumHead(decl));
+    std::unique_ptr<EnumHeadNode> head = parseEnumHead(decl);
     if (!head)
         return nullptr;
-    EnumBodyNode* body = nullptr;
+    std::unique_ptr<EnumBodyNode> body;
     skipTrivia(decl);
     if (decl.peek(1).kind() == LBrace)
         body = parseEnumBody(decl);
-    return new EnumDeclNode(head.release(), body);
+    return owned(new EnumDeclNode(head.release(), body.release()));
 }
 
-EnumHeadNode* Parser::parseEnumHead(Trn::TokenBuffer& decl)
+std::unique_ptr<EnumHeadNode> Parser::parseEnumHead(Trn::TokenBuffer& decl)
 {
     skipTrivia(decl);
     Trn::Token current = decl.peek(1);
@@ -60,10 +60,10 @@ EnumHeadNode* Parser::parseEnumHead(Trn::TokenBuffer& decl)
         addText("Expected \"enum\".", positionOf(current));
         return nullptr;
     }
-    return new EnumHeadNode(text, start, last.end());
+    return std::make_unique<EnumHeadNode>(text, start, last.end());
 }
 
-EnumBodyNode* Parser::parseEnumBody(Trn::TokenBuffer& decl)
+std::unique_ptr<EnumBodyNode> Parser::parseEnumBody(Trn::TokenBuffer& decl)
 {
     skipTrivia(decl);
     const Trn::Token open = decl.get();
@@ -107,21 +107,21 @@ EnumBodyNode* Parser::parseEnumBody(Trn::TokenBuffer& decl)
             beginNext();
             decl.unget();
             if (kind == Directive)
-                body->add(parseDirective(decl));
+                body->add(parseDirective(decl).release());
             else
-                body->add(parseComment(decl));
+                body->add(parseComment(decl).release());
         }
         else if (kind == RBrace && --depth == 0)
         {
             body->setEnd(token.end());
             finish();
-            return body.release();
+            return body;
         }
         else if (kind == KwClass || kind == KwStruct || kind == KwUnion || kind == KwEnum)
         {
             decl.unget();
             addText("Expected \"}\" first to close enum declaration.", token.start());
-            return body.release();
+            return body;
         }
         else if (kind == KwExtern)
         {
@@ -131,7 +131,7 @@ EnumBodyNode* Parser::parseEnumBody(Trn::TokenBuffer& decl)
         else if (isEndKind(kind))
         {
             addEofAtLastToken(decl);
-            return body.release();
+            return body;
         }
         else
         {

@@ -105,7 +105,7 @@ std::string joinedTexts(Trn::TokenBuffer& tokens, int first, int last)
 
 } // namespace
 
-FunctionHeadNode* Parser::parseFunctionHead(Trn::TokenBuffer& decl)
+std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& decl)
 {
     skipTrivia(decl);
 
@@ -227,31 +227,30 @@ FunctionHeadNode* Parser::parseFunctionHead(Trn::TokenBuffer& decl)
     std::unique_ptr<ParameterListNode> parameters;
     skipTrivia(decl);
     if (decl.peek(1).kind() == LParen)
-        parameters.reset(parseParameterList(decl, false));
+        parameters = parseParameterList(decl, false);
     std::unique_ptr<TextNode> qualifiers;
     skipTrivia(decl);
     if (decl.peek(1).kind() == KwConst || decl.peek(1).kind() == KwVolatile)
-        qualifiers.reset(parseCvQualifiers(decl));
+        qualifiers = parseCvQualifiers(decl);
     std::unique_ptr<ExprNode> exceptionSpec;
     skipTrivia(decl);
     if (decl.peek(1).kind() == KwThrow)
     {
         bool failed = false;
-        exceptionSpec.reset(parseExceptionSpec(decl, failed));
+        exceptionSpec = parseExceptionSpec(decl, failed);
         if (failed)
             return nullptr;
     }
     std::unique_ptr<ExprNode> pureSpecifier;
     skipTrivia(decl);
     if (decl.peek(1).kind() == Assign)
-        pureSpecifier.reset(parsePureSpecifier(decl));
+        pureSpecifier = parsePureSpecifier(decl);
 
-    auto head = std::make_unique<FunctionHeadNode>(returnType.release(), id.release(), parameters.release(),
-                                                   qualifiers.release(), exceptionSpec.release(),
-                                                   pureSpecifier.release());
+    auto head = owned(new FunctionHeadNode(returnType.release(), id.release(), parameters.release(),
+                                           qualifiers.release(), exceptionSpec.release(), pureSpecifier.release()));
     if (headEnd != Position())
         head->setEnd(headEnd);
-    return head.release();
+    return head;
 }
 
 bool Parser::findFunctionNameStart(Trn::TokenBuffer& decl, int last, int& first)
@@ -359,7 +358,7 @@ bool Parser::findFunctionNameStart(Trn::TokenBuffer& decl, int last, int& first)
     return false;
 }
 
-ExprNode* Parser::parseExceptionSpec(Trn::TokenBuffer& decl, bool& failed)
+std::unique_ptr<ExprNode> Parser::parseExceptionSpec(Trn::TokenBuffer& decl, bool& failed)
 {
     const Trn::Token keyword = decl.get();
     skipTrivia(decl);
@@ -369,7 +368,7 @@ ExprNode* Parser::parseExceptionSpec(Trn::TokenBuffer& decl, bool& failed)
         // The dispatcher lets no such head through; standing alone, the
         // keyword is the whole specification.
         decl.unget();
-        return new ExprNode(keyword.text(), keyword.start(), keyword.end());
+        return std::make_unique<ExprNode>(keyword.text(), keyword.start(), keyword.end());
     }
     std::string text = keyword.text();
     int depth = 1;
@@ -387,18 +386,18 @@ ExprNode* Parser::parseExceptionSpec(Trn::TokenBuffer& decl, bool& failed)
         if (token.kind() == LParen)
             ++depth;
         else if (token.kind() == RParen && --depth == 0)
-            return new ExprNode(text, keyword.start(), token.end());
+            return std::make_unique<ExprNode>(text, keyword.start(), token.end());
     }
 }
 
-ExprNode* Parser::parsePureSpecifier(Trn::TokenBuffer& decl)
+std::unique_ptr<ExprNode> Parser::parsePureSpecifier(Trn::TokenBuffer& decl)
 {
     const Trn::Token assign = decl.get();
     skipTrivia(decl);
     const Trn::Token value = decl.get();
     const std::string text = "= " + value.text();
     if (value.kind() == Number && value.text() == "0")
-        return new ExprNode(text, assign.start(), value.end());
+        return std::make_unique<ExprNode>(text, assign.start(), value.end());
     addText("Expected '= 0' to indicate a pure virtual function. Got: " + text, assign.start());
     // Both go back: the next reads return the '=' and then the token after it.
     if (!isEndKind(value.kind()))
@@ -407,7 +406,7 @@ ExprNode* Parser::parsePureSpecifier(Trn::TokenBuffer& decl)
     return nullptr;
 }
 
-TextNode* Parser::parseCvQualifiers(Trn::TokenBuffer& tokens)
+std::unique_ptr<TextNode> Parser::parseCvQualifiers(Trn::TokenBuffer& tokens)
 {
     skipTrivia(tokens);
     std::string text;
@@ -420,12 +419,12 @@ TextNode* Parser::parseCvQualifiers(Trn::TokenBuffer& tokens)
         if (kind == Directive)
         {
             tokens.unget();
-            delete parseDirective(tokens);
+            parseDirective(tokens); // through it, so that an "#if 0" region goes whole
         }
         else if (isCommentKind(kind))
         {
             tokens.unget();
-            delete parseComment(tokens);
+            skipComment(tokens);
         }
         else if (kind == KwConst || kind == KwVolatile)
         {
@@ -444,7 +443,7 @@ TextNode* Parser::parseCvQualifiers(Trn::TokenBuffer& tokens)
     }
     if (text.empty())
         return nullptr;
-    return new TextNode(text, start, end);
+    return std::make_unique<TextNode>(text, start, end);
 }
 
 } // namespace Cpp

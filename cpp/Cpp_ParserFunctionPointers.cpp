@@ -14,7 +14,7 @@
 
 namespace Cpp {
 
-FunctionPtrDeclNode* Parser::parseFunctionPtrDecl(Trn::TokenBuffer& decl)
+std::unique_ptr<FunctionPtrDeclNode> Parser::parseFunctionPtrDecl(Trn::TokenBuffer& decl)
 {
     skipTrivia(decl);
     std::string text;
@@ -51,7 +51,7 @@ FunctionPtrDeclNode* Parser::parseFunctionPtrDecl(Trn::TokenBuffer& decl)
             {
                 // The parameter list.
                 decl.unget();
-                parameters.reset(parseParameterList(decl, false));
+                parameters = parseParameterList(decl, false);
                 done = true;
                 continue;
             }
@@ -92,13 +92,13 @@ FunctionPtrDeclNode* Parser::parseFunctionPtrDecl(Trn::TokenBuffer& decl)
     std::unique_ptr<TextNode> qualifiers;
     skipTrivia(decl);
     if (decl.peek(1).kind() == KwConst || decl.peek(1).kind() == KwVolatile)
-        qualifiers.reset(parseCvQualifiers(decl));
-    auto node = std::make_unique<FunctionPtrDeclNode>(type.release(), id.release(), parameters.release(),
-                                                      qualifiers.release());
+        qualifiers = parseCvQualifiers(decl);
+    auto node =
+        owned(new FunctionPtrDeclNode(type.release(), id.release(), parameters.release(), qualifiers.release()));
     skipTrivia(decl);
     if (decl.peek(1).kind() == Semicolon)
         node->setEnd(decl.get().end());
-    return node.release();
+    return node;
 }
 
 } // namespace Cpp

@@ -45,15 +45,15 @@ struct PendingParameter
 
 } // namespace
 
-FunctionDeclNode* Parser::parseFunctionDecl(Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens)
+std::unique_ptr<FunctionDeclNode> Parser::parseFunctionDecl(Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens)
 {
-    std::unique_ptr<FunctionHeadNode> head(parseFunctionHead(decl));
+    std::unique_ptr<FunctionHeadNode> head = parseFunctionHead(decl);
     std::unique_ptr<InitializerListNode> initializers;
     skipTrivia(decl);
     if (decl.peek(1).kind() == Colon)
     {
         decl.get();
-        initializers.reset(parseCtorInitializerList(decl));
+        initializers = parseCtorInitializerList(decl);
     }
     // The body is read even when the head failed, so that the stream goes
     // on after it. Comments in front of anything else than a body stay for
@@ -62,16 +62,16 @@ FunctionDeclNode* Parser::parseFunctionDecl(Trn::TokenBuffer& decl, Trn::TokenBu
     if (peekPastTrivia(tokens).kind() == LBrace)
     {
         skipTrivia(tokens);
-        body.reset(parseBlock(tokens));
+        body = parseBlock(tokens);
     }
     if (!head)
         return nullptr;
     if (initializers)
-        return new CtorDeclNode(head.release(), initializers.release(), body.release());
-    return new FunctionDeclNode(head.release(), body.release());
+        return owned(new CtorDeclNode(head.release(), initializers.release(), body.release()));
+    return owned(new FunctionDeclNode(head.release(), body.release()));
 }
 
-InitializerListNode* Parser::parseCtorInitializerList(Trn::TokenBuffer& decl)
+std::unique_ptr<InitializerListNode> Parser::parseCtorInitializerList(Trn::TokenBuffer& decl)
 {
     auto list = std::make_unique<InitializerListNode>();
     for (;;)
@@ -84,22 +84,22 @@ InitializerListNode* Parser::parseCtorInitializerList(Trn::TokenBuffer& decl)
             return nullptr;
         }
         if (kind == Directive)
-            list->add(parseDirective(decl));
+            list->add(parseDirective(decl).release());
         else if (isCommentKind(kind))
-            list->add(parseComment(decl));
+            list->add(parseComment(decl).release());
         else if (kind == Comma)
             decl.get();
         else if (kind == LBrace)
             break;
-        else if (InitializerNode* initializer = parseMemberInitializer(decl))
-            list->add(initializer);
+        else
+            list->add(parseMemberInitializer(decl).release());
     }
     if (list->childCount() == 0)
         return nullptr;
-    return list.release();
+    return list;
 }
 
-InitializerNode* Parser::parseMemberInitializer(Trn::TokenBuffer& decl)
+std::unique_ptr<InitializerNode> Parser::parseMemberInitializer(Trn::TokenBuffer& decl)
 {
     skipTrivia(decl);
     const Trn::Token name = decl.get();
@@ -167,7 +167,7 @@ InitializerNode* Parser::parseMemberInitializer(Trn::TokenBuffer& decl)
         {
             finishArgument();
             args->setEnd(token.end());
-            return new InitializerNode(id.release(), args.release());
+            return owned(new InitializerNode(id.release(), args.release()));
         }
         if (kind == Comma && depth == 1)
         {
@@ -184,7 +184,7 @@ InitializerNode* Parser::parseMemberInitializer(Trn::TokenBuffer& decl)
     }
 }
 
-ParameterListNode* Parser::parseParameterList(Trn::TokenBuffer& tokens, bool angleBrackets)
+std::unique_ptr<ParameterListNode> Parser::parseParameterList(Trn::TokenBuffer& tokens, bool angleBrackets)
 {
     const int openKind = angleBrackets ? Less : LParen;
     const int closeKind = angleBrackets ? Greater : RParen;
@@ -202,7 +202,7 @@ ParameterListNode* Parser::parseParameterList(Trn::TokenBuffer& tokens, bool ang
     if (tokens.peek(1).kind() == closeKind)
     {
         list->setEnd(tokens.get().end());
-        return list.release();
+        return list;
     }
 
     PendingParameter parameter;
@@ -248,7 +248,7 @@ ParameterListNode* Parser::parseParameterList(Trn::TokenBuffer& tokens, bool ang
                 if (parameter.present)
                     list->add(new ParameterNode(parameter.text, parameter.start, parameter.end));
                 list->setEnd(token.end());
-                return list.release();
+                return list;
             }
             if (kind == openKind)
                 ++depth;

@@ -4,6 +4,7 @@
 #include "Trn_Token.h"
 
 #include <deque>
+#include <memory>
 #include <string>
 
 namespace Trn {
@@ -13,6 +14,16 @@ class TokenBuffer;
 namespace Cpp {
 
 // Small questions and text helpers shared by the parser's routines.
+
+// Takes a node just made with new into a unique_ptr. A node built from
+// children held in unique_ptrs is made as owned(new Node(child.release(),
+// ...)): a new-expression allocates before it evaluates its arguments, so no
+// child is lost when the allocation fails, which make_unique with released
+// arguments would not ensure.
+template <class T> std::unique_ptr<T> owned(T* node)
+{
+    return std::unique_ptr<T>(node);
+}
 
 // The text without any white-space character (space, TAB, LF, VT, FF, CR).
 std::string removeWhiteSpace(const std::string& text);

@@ -26,7 +26,7 @@ bool isStatementKeyword(int kind)
 
 } // namespace
 
-DeclNode* Parser::parseExternDecl(Trn::TokenBuffer& tokens)
+std::unique_ptr<DeclNode> Parser::parseExternDecl(Trn::TokenBuffer& tokens)
 {
     skipTrivia(tokens);
     const Trn::Token keyword = tokens.peek(1);
@@ -59,7 +59,7 @@ DeclNode* Parser::parseExternDecl(Trn::TokenBuffer& tokens)
     return parseDeclarationStatement(tokens, false, true);
 }
 
-LinkageBlockNode* Parser::parseLinkageBlock(Trn::TokenBuffer& tokens)
+std::unique_ptr<LinkageBlockNode> Parser::parseLinkageBlock(Trn::TokenBuffer& tokens)
 {
     skipTrivia(tokens);
     const Trn::Token keyword = tokens.get();
@@ -89,11 +89,11 @@ LinkageBlockNode* Parser::parseLinkageBlock(Trn::TokenBuffer& tokens)
         addText("Expected '{'. Got: " + open.text(), positionOf(open));
         return nullptr;
     }
-    LinkageBlockBodyNode* body = parseLinkageBlockBody(tokens);
-    return new LinkageBlockNode(specification.release(), body);
+    std::unique_ptr<LinkageBlockBodyNode> body = parseLinkageBlockBody(tokens);
+    return owned(new LinkageBlockNode(specification.release(), body.release()));
 }
 
-LinkageBlockBodyNode* Parser::parseLinkageBlockBody(Trn::TokenBuffer& tokens)
+std::unique_ptr<LinkageBlockBodyNode> Parser::parseLinkageBlockBody(Trn::TokenBuffer& tokens)
 {
     skipTrivia(tokens);
     const Trn::Token open = tokens.get();
@@ -108,7 +108,7 @@ LinkageBlockBodyNode* Parser::parseLinkageBlockBody(Trn::TokenBuffer& tokens)
     if (guard.tooDeep())
     {
         skipDeepBody(tokens, open, *body);
-        return body.release();
+        return body;
     }
 
     int depth = 1;
@@ -130,12 +130,12 @@ LinkageBlockBodyNode* Parser::parseLinkageBlockBody(Trn::TokenBuffer& tokens)
         else if (kind == KwExtern)
         {
             tokens.unget();
-            body->add(parseExternDecl(tokens));
+            body->add(parseExternDecl(tokens).release());
         }
         else if (kind == KwNamespace)
         {
             tokens.unget();
-            body->add(parseNamespaceDecl(tokens));
+            body->add(parseNamespaceDecl(tokens).release());
         }
         else if (kind == KwUsing)
             skipThroughKeepingTrivia(tokens, *body, Semicolon);
@@ -153,17 +153,17 @@ LinkageBlockBodyNode* Parser::parseLinkageBlockBody(Trn::TokenBuffer& tokens)
         else
         {
             tokens.unget();
-            DeclNode* member = parseMemberDeclaration(tokens, false);
+            std::unique_ptr<DeclNode> member = parseMemberDeclaration(tokens, false);
             if (!member)
                 return nullptr;
-            body->add(member);
+            body->add(member.release());
         }
         // Every round takes at least one token, whatever the member routines
         // left.
         if (isSameToken(before, tokens.peek(1)))
             tokens.get();
     }
-    return body.release();
+    return body;
 }
 
 } // namespace Cpp

@@ -178,7 +178,7 @@ bool startsDeclarator(Trn::TokenBuffer& tokens, int n)
 
 } // namespace
 
-DeclNode* Parser::parseMemberDeclaration(Trn::TokenBuffer& tokens, bool inClassBody)
+std::unique_ptr<DeclNode> Parser::parseMemberDeclaration(Trn::TokenBuffer& tokens, bool inClassBody)
 {
     if (placePastNameLine(tokens, 1) == 0)
         return parseDeclarationStatement(tokens, inClassBody, true);
@@ -195,7 +195,7 @@ DeclNode* Parser::parseMemberDeclaration(Trn::TokenBuffer& tokens, bool inClassB
         // holds: the declaration parser takes it, as it always did.
         if (next.kind() == LParen || next.kind() == LBrace)
             return parseDeclarationStatement(tokens, inClassBody, true);
-        DeclNode* joined = nullptr;
+        std::unique_ptr<DeclNode> joined;
         if (startsDeclarator(tokens, following) && parseJoinedDeclaration(tokens, following, inClassBody, joined))
             return joined;
         macroRunStart_ = start;
@@ -204,14 +204,14 @@ DeclNode* Parser::parseMemberDeclaration(Trn::TokenBuffer& tokens, bool inClassB
     return parseMacroStatement(tokens);
 }
 
-DeclNode* Parser::parseMacroStatement(Trn::TokenBuffer& tokens)
+std::unique_ptr<DeclNode> Parser::parseMacroStatement(Trn::TokenBuffer& tokens)
 {
     // The node of a function-like macro call written without ';', without
     // the argument list: the passes lay both out alike, alone on the line.
     const Trn::Token name = tokens.get();
-    auto* head = new FunctionHeadNode(nullptr, new IdNode(name.text(), name.start(), name.end()), nullptr, nullptr,
-                                      nullptr, nullptr);
-    return new FunctionDeclNode(head, nullptr);
+    auto id = std::make_unique<IdNode>(name.text(), name.start(), name.end());
+    auto head = owned(new FunctionHeadNode(nullptr, id.release(), nullptr, nullptr, nullptr, nullptr));
+    return owned(new FunctionDeclNode(head.release(), nullptr));
 }
 
 // The run of name lines before place `following` joins the declaration
@@ -222,7 +222,8 @@ DeclNode* Parser::parseMacroStatement(Trn::TokenBuffer& tokens)
 // its outcome is kept by the following declaration's start, so that a
 // declaration parsed again inside an enclosing trial decides at once and
 // nesting never multiplies the work.
-bool Parser::parseJoinedDeclaration(Trn::TokenBuffer& tokens, int following, bool inClassBody, DeclNode*& node)
+bool Parser::parseJoinedDeclaration(Trn::TokenBuffer& tokens, int following, bool inClassBody,
+                                    std::unique_ptr<DeclNode>& node)
 {
     const Position key = tokens.peek(following).start();
     const auto known = runJoins_.find(key);
@@ -241,15 +242,14 @@ bool Parser::parseJoinedDeclaration(Trn::TokenBuffer& tokens, int following, boo
                            diagnostics_.end());
     };
     node = parseDeclarationStatement(tokens, inClassBody, true);
-    bool joins = parsedCleanly(node, reported);
+    bool joins = parsedCleanly(node.get(), reported);
     if (!joins)
     {
-        delete node;
-        node = nullptr;
+        node.reset();
         undo();
         for (int place = 1; place < following; ++place)
             tokens.get();
-        const std::unique_ptr<DeclNode> alone(parseDeclarationStatement(tokens, inClassBody, true));
+        const std::unique_ptr<DeclNode> alone = parseDeclarationStatement(tokens, inClassBody, true);
         joins = !parsedCleanly(alone.get(), reported);
         undo();
         if (joins)

@@ -28,7 +28,7 @@ bool isNamespaceAlias(Trn::TokenBuffer& tokens, int n)
 
 } // namespace
 
-NamespaceDeclNode* Parser::parseNamespaceDecl(Trn::TokenBuffer& tokens)
+std::unique_ptr<NamespaceDeclNode> Parser::parseNamespaceDecl(Trn::TokenBuffer& tokens)
 {
     skipTrivia(tokens);
     const Trn::Token keyword = tokens.get();
@@ -46,13 +46,13 @@ NamespaceDeclNode* Parser::parseNamespaceDecl(Trn::TokenBuffer& tokens)
         return nullptr;
     }
     tokens.unget(keyword);
-    std::unique_ptr<NamespaceHeadNode> head(parseNamespaceHead(tokens));
+    std::unique_ptr<NamespaceHeadNode> head = parseNamespaceHead(tokens);
     skipTrivia(tokens);
-    NamespaceBodyNode* body = parseNamespaceBody(tokens);
-    return new NamespaceDeclNode(head.release(), body);
+    std::unique_ptr<NamespaceBodyNode> body = parseNamespaceBody(tokens);
+    return owned(new NamespaceDeclNode(head.release(), body.release()));
 }
 
-NamespaceHeadNode* Parser::parseNamespaceHead(Trn::TokenBuffer& tokens)
+std::unique_ptr<NamespaceHeadNode> Parser::parseNamespaceHead(Trn::TokenBuffer& tokens)
 {
     skipTrivia(tokens);
     const Trn::Token keyword = tokens.get();
@@ -71,10 +71,10 @@ NamespaceHeadNode* Parser::parseNamespaceHead(Trn::TokenBuffer& tokens)
         name = identifier.text();
         end = identifier.end();
     }
-    return new NamespaceHeadNode(name, keyword.start(), end);
+    return std::make_unique<NamespaceHeadNode>(name, keyword.start(), end);
 }
 
-NamespaceBodyNode* Parser::parseNamespaceBody(Trn::TokenBuffer& tokens)
+std::unique_ptr<NamespaceBodyNode> Parser::parseNamespaceBody(Trn::TokenBuffer& tokens)
 {
     skipTrivia(tokens);
     const Trn::Token open = tokens.get();
@@ -89,7 +89,7 @@ NamespaceBodyNode* Parser::parseNamespaceBody(Trn::TokenBuffer& tokens)
     if (guard.tooDeep())
     {
         skipDeepBody(tokens, open, *body);
-        return body.release();
+        return body;
     }
 
     int depth = 1;
@@ -116,13 +116,13 @@ NamespaceBodyNode* Parser::parseNamespaceBody(Trn::TokenBuffer& tokens)
             // An alias definition is a member statement of its own, so that
             // it is laid out with the other members.
             if (isNamespaceAlias(tokens, 2))
-                body->add(parseExprStatement(tokens));
+                body->add(parseExprStatement(tokens).release());
             else
-                body->add(parseNamespaceDecl(tokens));
+                body->add(parseNamespaceDecl(tokens).release());
             break;
         case KwExtern:
             tokens.unget();
-            body->add(parseExternDecl(tokens));
+            body->add(parseExternDecl(tokens).release());
             break;
         case KwUsing:
             skipThroughKeepingTrivia(tokens, *body, Semicolon);
@@ -135,20 +135,20 @@ NamespaceBodyNode* Parser::parseNamespaceBody(Trn::TokenBuffer& tokens)
             if (isEndKind(kind))
             {
                 addEofAtLastToken(tokens);
-                return body.release();
+                return body;
             }
             tokens.unget();
-            DeclNode* member = parseMemberDeclaration(tokens, false);
+            std::unique_ptr<DeclNode> member = parseMemberDeclaration(tokens, false);
             if (!member)
                 return nullptr; // the members after the failed one go to the enclosing loop
-            body->add(member);
+            body->add(member.release());
         }
         // Every round takes at least one token, whatever the member routines
         // left.
         if (isSameToken(before, tokens.peek(1)))
             tokens.get();
     }
-    return body.release();
+    return body;
 }
 
 } // namespace Cpp

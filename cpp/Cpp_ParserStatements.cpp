@@ -82,7 +82,7 @@ bool startsDeclarationAfterName(int kind)
 
 } // namespace
 
-BlockNode* Parser::parseBlock(Trn::TokenBuffer& tokens)
+std::unique_ptr<BlockNode> Parser::parseBlock(Trn::TokenBuffer& tokens)
 {
     NestingGuard guard(nesting_, MaxNesting);
     auto block = std::make_unique<BlockNode>();
@@ -97,19 +97,19 @@ BlockNode* Parser::parseBlock(Trn::TokenBuffer& tokens)
             addError(StatementNotParsed, positionOf(first));
             tokens.unget();
         }
-        return block.release();
+        return block;
     }
 
     if (first.kind() == Semicolon)
     {
         block->setStart(first.start());
         block->setEnd(first.end());
-        return block.release();
+        return block;
     }
     if (first.kind() != LBrace)
     {
         parseSingleStatement(tokens, *block, first);
-        return block.release();
+        return block;
     }
 
     block->setStart(first.start());
@@ -120,12 +120,12 @@ BlockNode* Parser::parseBlock(Trn::TokenBuffer& tokens)
         if (isEndKind(token.kind()))
         {
             addEofAtLastToken(tokens);
-            return block.release();
+            return block;
         }
         if (token.kind() == RBrace)
         {
             block->setEnd(token.end());
-            return block.release();
+            return block;
         }
         parseBlockMember(tokens, *block, token);
         // Every round takes at least one token, whatever the statement
@@ -140,15 +140,15 @@ void Parser::parseSingleStatement(Trn::TokenBuffer& tokens, BlockNode& block, co
     const int kind = token.kind();
     tokens.unget();
     if (isControlKeyword(kind))
-        block.add(parseCtrlStmt(tokens));
+        block.add(parseCtrlStmt(tokens).release());
     else if (isJumpStatementKeyword(kind))
-        block.add(parseExprStatement(tokens));
+        block.add(parseExprStatement(tokens).release());
     else if (kind == KwTypedef)
-        block.add(parseDeclarationStatement(tokens, false, false));
+        block.add(parseDeclarationStatement(tokens, false, false).release());
     else if (isTypeKeyword(kind) || (kind == Identifier && startsDeclarationAfterName(tokens.peek(2).kind())))
         addDataDecl(tokens, block);
     else
-        block.add(parseExprStatement(tokens));
+        block.add(parseExprStatement(tokens).release());
 }
 
 void Parser::parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const Trn::Token& token)
@@ -160,21 +160,21 @@ void Parser::parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const 
         return;
     case LBrace:
         tokens.unget();
-        block.add(parseBlock(tokens));
+        block.add(parseBlock(tokens).release());
         return;
     case Directive:
         tokens.unget();
-        block.add(parseDirective(tokens));
+        block.add(parseDirective(tokens).release());
         return;
     case LineComment:
     case BlockComment:
         tokens.unget();
-        block.add(parseComment(tokens));
+        block.add(parseComment(tokens).release());
         return;
     case KwCase:
     case KwDefault:
         tokens.unget();
-        block.add(parseCase(tokens));
+        block.add(parseCase(tokens).release());
         return;
     case KwClass:
     case KwStruct:
@@ -183,11 +183,11 @@ void Parser::parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const 
     case KwStatic:
     case KwTypedef:
         tokens.unget();
-        block.add(parseDeclarationStatement(tokens, false, false));
+        block.add(parseDeclarationStatement(tokens, false, false).release());
         return;
     case KwAsm:
         tokens.unget();
-        block.add(parseAsm(tokens));
+        block.add(parseAsm(tokens).release());
         return;
     case KwPublic:
     case KwProtected:
@@ -217,7 +217,7 @@ void Parser::parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const 
     if (isControlKeyword(kind))
     {
         tokens.unget();
-        block.add(parseCtrlStmt(tokens));
+        block.add(parseCtrlStmt(tokens).release());
     }
     else if (isTypeKeyword(kind))
     {
@@ -227,7 +227,7 @@ void Parser::parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const 
     else if (kind == Identifier && asmWords.count(token.text()))
     {
         tokens.unget();
-        block.add(parseAsm(tokens));
+        block.add(parseAsm(tokens).release());
     }
     else if (kind == Identifier)
     {
@@ -237,19 +237,19 @@ void Parser::parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const 
             addDataDeclOrExpression(tokens, block);
         else if (after == Colon)
         {
-            LabelNode* label = parseLabel(tokens);
+            std::unique_ptr<LabelNode> label = parseLabel(tokens);
             if (label)
-                block.add(label);
+                block.add(label.release());
             else
-                block.add(parseExprStatement(tokens));
+                block.add(parseExprStatement(tokens).release());
         }
         else
-            block.add(parseExprStatement(tokens));
+            block.add(parseExprStatement(tokens).release());
     }
     else
     {
         tokens.unget();
-        block.add(parseExprStatement(tokens));
+        block.add(parseExprStatement(tokens).release());
     }
 }
 
@@ -258,7 +258,7 @@ void Parser::addDataDecl(Trn::TokenBuffer& tokens, BlockNode& block)
     std::deque<Trn::Token> head;
     collectStatementHead(tokens, head);
     Trn::TokenBuffer decl(std::move(head));
-    block.add(parseDataDecl(decl, tokens, false));
+    block.add(parseDataDecl(decl, tokens, false).release());
 }
 
 void Parser::addDataDeclOrExpression(Trn::TokenBuffer& tokens, BlockNode& block)
@@ -267,9 +267,9 @@ void Parser::addDataDeclOrExpression(Trn::TokenBuffer& tokens, BlockNode& block)
     collectStatementHead(tokens, head);
     {
         Trn::TokenBuffer decl(head);
-        if (DataDeclNode* node = parseDataDecl(decl, tokens, false))
+        if (std::unique_ptr<DataDeclNode> node = parseDataDecl(decl, tokens, false))
         {
-            block.add(node);
+            block.add(node.release());
             return;
         }
     }
@@ -283,10 +283,10 @@ void Parser::addDataDeclOrExpression(Trn::TokenBuffer& tokens, BlockNode& block)
         tokens.unget();
     }
     Trn::TokenBuffer statement(std::move(head));
-    block.add(parseExprStatement(statement));
+    block.add(parseExprStatement(statement).release());
 }
 
-ExprNode* Parser::parseExprStatement(Trn::TokenBuffer& tokens)
+std::unique_ptr<ExprNode> Parser::parseExprStatement(Trn::TokenBuffer& tokens)
 {
     skipTrivia(tokens);
     const Position start = tokens.peek(1).start();
@@ -305,10 +305,10 @@ ExprNode* Parser::parseExprStatement(Trn::TokenBuffer& tokens)
             const Trn::Token last = addEofAtLastToken(tokens);
             if (!sawToken)
                 return nullptr;
-            return new ExprNode(text, start, last.end());
+            return std::make_unique<ExprNode>(text, start, last.end());
         }
         if (kind == Semicolon && parentheses == 0)
-            return new ExprNode(text + ";", start, token.end());
+            return std::make_unique<ExprNode>(text + ";", start, token.end());
 
         const bool stops = (parentheses == 0 && (kind == LBrace || kind == RBrace || kind == KwCase
                                                  || kind == KwDefault || isControlKeyword(kind)))
@@ -321,7 +321,7 @@ ExprNode* Parser::parseExprStatement(Trn::TokenBuffer& tokens)
             tokens.unget();
             if (!sawToken)
                 return nullptr;
-            return new ExprNode(text, start, previous.end());
+            return std::make_unique<ExprNode>(text, start, previous.end());
         }
 
         sawToken = true;
@@ -353,7 +353,7 @@ ExprNode* Parser::parseExprStatement(Trn::TokenBuffer& tokens)
     }
 }
 
-CtrlStmtNode* Parser::parseCtrlStmt(Trn::TokenBuffer& tokens)
+std::unique_ptr<CtrlStmtNode> Parser::parseCtrlStmt(Trn::TokenBuffer& tokens)
 {
     skipTrivia(tokens);
     if (!isControlKeyword(tokens.peek(1).kind()))
@@ -364,10 +364,11 @@ CtrlStmtNode* Parser::parseCtrlStmt(Trn::TokenBuffer& tokens)
     }
 
     auto chain = std::make_unique<CtrlStmtNode>();
-    CtrlSubStmtNode* first = parseCtrlSubStmt(tokens);
+    std::unique_ptr<CtrlSubStmtNode> first = parseCtrlSubStmt(tokens);
     if (!first)
         return nullptr;
-    chain->add(first);
+    const int firstKind = first->head()->keyword()->kind();
+    chain->add(first.release());
 
     // Whether the chain goes on after a part led by kind: a "do" always
     // waits for its "while"; "if", "try" and "catch" only when the awaited
@@ -379,26 +380,26 @@ CtrlStmtNode* Parser::parseCtrlStmt(Trn::TokenBuffer& tokens)
         return EndOfInput;
     };
 
-    int awaited = continuesAfter(first->head()->keyword()->kind());
+    int awaited = continuesAfter(firstKind);
     bool takesTrivia = awaited != EndOfInput;
     while (takesTrivia)
     {
         const int kind = tokens.peek(1).kind();
         if (kind == Directive)
         {
-            PreprocDirectiveNode* directive = parseDirective(tokens);
+            std::unique_ptr<PreprocDirectiveNode> directive = parseDirective(tokens);
             if (!directive)
                 break;
-            chain->add(directive);
+            chain->add(directive.release());
         }
         else if (isCommentKind(kind))
-            chain->add(parseComment(tokens));
+            chain->add(parseComment(tokens).release());
         else if (awaited != EndOfInput && kind == awaited)
         {
-            CtrlSubStmtNode* part = parseCtrlSubStmt(tokens);
+            std::unique_ptr<CtrlSubStmtNode> part = parseCtrlSubStmt(tokens);
             if (!part)
                 break;
-            chain->add(part);
+            chain->add(part.release());
             // After a handler further handlers may follow; after the "else"
             // or the "while" only the comments that follow directly belong to
             // the chain.
@@ -413,23 +414,23 @@ CtrlStmtNode* Parser::parseCtrlStmt(Trn::TokenBuffer& tokens)
         else
             break;
     }
-    return chain.release();
+    return chain;
 }
 
-CtrlSubStmtNode* Parser::parseCtrlSubStmt(Trn::TokenBuffer& tokens)
+std::unique_ptr<CtrlSubStmtNode> Parser::parseCtrlSubStmt(Trn::TokenBuffer& tokens)
 {
-    CtrlSubStmtHeadNode* head = parseCtrlSubStmtHead(tokens);
+    std::unique_ptr<CtrlSubStmtHeadNode> head = parseCtrlSubStmtHead(tokens);
     if (!head)
         return nullptr;
+    std::unique_ptr<BlockNode> body;
     if (head->keyword()->kind() == KwWhile && peekPastTrivia(tokens).kind() == Semicolon)
-    {
         head->setEnd(skipStatement(tokens));
-        return new CtrlSubStmtNode(head, nullptr);
-    }
-    return new CtrlSubStmtNode(head, parseBlock(tokens));
+    else
+        body = parseBlock(tokens);
+    return owned(new CtrlSubStmtNode(head.release(), body.release()));
 }
 
-CtrlSubStmtHeadNode* Parser::parseCtrlSubStmtHead(Trn::TokenBuffer& tokens)
+std::unique_ptr<CtrlSubStmtHeadNode> Parser::parseCtrlSubStmtHead(Trn::TokenBuffer& tokens)
 {
     skipTrivia(tokens);
     const Trn::Token keyword = tokens.get();
@@ -441,7 +442,7 @@ CtrlSubStmtHeadNode* Parser::parseCtrlSubStmtHead(Trn::TokenBuffer& tokens)
     }
     auto keywordNode = std::make_unique<KeywordNode>(keyword.kind(), keyword.start(), keyword.end());
     if (!takesParenthesisedPart(keyword.kind()))
-        return new CtrlSubStmtHeadNode(keywordNode.release(), nullptr);
+        return owned(new CtrlSubStmtHeadNode(keywordNode.release(), nullptr));
 
     skipTrivia(tokens);
     const Trn::Token open = tokens.get();
@@ -449,7 +450,7 @@ CtrlSubStmtHeadNode* Parser::parseCtrlSubStmtHead(Trn::TokenBuffer& tokens)
     {
         addError(ExpectedOpenParen, positionOf(open));
         tokens.unget();
-        return new CtrlSubStmtHeadNode(keywordNode.release(), nullptr);
+        return owned(new CtrlSubStmtHeadNode(keywordNode.release(), nullptr));
     }
     int depth = 1;
     for (;;)
@@ -465,11 +466,14 @@ CtrlSubStmtHeadNode* Parser::parseCtrlSubStmtHead(Trn::TokenBuffer& tokens)
         if (token.kind() == LParen)
             ++depth;
         else if (token.kind() == RParen && --depth == 0)
-            return new CtrlSubStmtHeadNode(keywordNode.release(), new ExprNode("", open.start(), token.end()));
+        {
+            auto expr = std::make_unique<ExprNode>("", open.start(), token.end());
+            return owned(new CtrlSubStmtHeadNode(keywordNode.release(), expr.release()));
+        }
     }
 }
 
-CaseNode* Parser::parseCase(Trn::TokenBuffer& tokens)
+std::unique_ptr<CaseNode> Parser::parseCase(Trn::TokenBuffer& tokens)
 {
     skipTrivia(tokens);
     const Trn::Token keyword = tokens.get();
@@ -493,7 +497,7 @@ CaseNode* Parser::parseCase(Trn::TokenBuffer& tokens)
             addText("Expected a : immediately following 'default'. Got: " + colon.text(), positionOf(colon));
             tokens.unget();
         }
-        return new CaseNode(keywordNode.release(), nullptr, end);
+        return owned(new CaseNode(keywordNode.release(), nullptr, end));
     }
 
     skipTrivia(tokens);
@@ -513,10 +517,11 @@ CaseNode* Parser::parseCase(Trn::TokenBuffer& tokens)
         text += token.text();
         text += ' ';
     }
-    return new CaseNode(keywordNode.release(), new ExprNode(trimWhiteSpace(text), first.start(), exprEnd), end);
+    auto expr = std::make_unique<ExprNode>(trimWhiteSpace(text), first.start(), exprEnd);
+    return owned(new CaseNode(keywordNode.release(), expr.release(), end));
 }
 
-LabelNode* Parser::parseLabel(Trn::TokenBuffer& tokens)
+std::unique_ptr<LabelNode> Parser::parseLabel(Trn::TokenBuffer& tokens)
 {
     const Trn::Token name = tokens.get();
     if (name.kind() != Identifier || peekPastTrivia(tokens).kind() != Colon)
@@ -527,10 +532,10 @@ LabelNode* Parser::parseLabel(Trn::TokenBuffer& tokens)
     auto id = std::make_unique<IdNode>(name.text(), name.start(), name.end());
     skipTrivia(tokens);
     const Trn::Token colon = tokens.get();
-    return new LabelNode(id.release(), colon.end());
+    return owned(new LabelNode(id.release(), colon.end()));
 }
 
-AsmNode* Parser::parseAsm(Trn::TokenBuffer& tokens)
+std::unique_ptr<AsmNode> Parser::parseAsm(Trn::TokenBuffer& tokens)
 {
     skipTrivia(tokens);
     const Trn::Token keyword = tokens.get();
@@ -569,7 +574,7 @@ AsmNode* Parser::parseAsm(Trn::TokenBuffer& tokens)
                 // Empty braces hold no text node.
                 if (!collected.empty())
                     body->add(new TextNode(trimWhiteSpace(collected), collectedStart, collectedEnd));
-                return new AsmNode(text.release(), body.release(), 2);
+                return owned(new AsmNode(text.release(), body.release(), 2));
             }
             if (collected.empty())
                 collectedStart = token.start();
@@ -599,7 +604,7 @@ AsmNode* Parser::parseAsm(Trn::TokenBuffer& tokens)
             form = 1;
     }
     body->setEnd(end);
-    return new AsmNode(text.release(), body.release(), form);
+    return owned(new AsmNode(text.release(), body.release(), form));
 }
 
 } // namespace Cpp

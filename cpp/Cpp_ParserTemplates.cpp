@@ -15,7 +15,8 @@
 
 namespace Cpp {
 
-void Parser::parseTemplateHead(Trn::TokenBuffer& tokens, TemplateNode*& head, ExprNode*& instantiation)
+void Parser::parseTemplateHead(Trn::TokenBuffer& tokens, std::unique_ptr<TemplateNode>& head,
+                               std::unique_ptr<ExprNode>& instantiation)
 {
     skipTrivia(tokens);
     const Trn::Token keyword = tokens.get();
@@ -29,8 +30,8 @@ void Parser::parseTemplateHead(Trn::TokenBuffer& tokens, TemplateNode*& head, Ex
     if (tokens.peek(1).kind() == Less)
     {
         auto keywordNode = std::make_unique<KeywordNode>(KwTemplate, keyword.start(), keyword.end());
-        ParameterListNode* parameters = parseParameterList(tokens, true);
-        head = new TemplateNode(keywordNode.release(), parameters);
+        std::unique_ptr<ParameterListNode> parameters = parseParameterList(tokens, true);
+        head = owned(new TemplateNode(keywordNode.release(), parameters.release()));
         return;
     }
     // An explicit instantiation, "template class X<int>;": one statement.
@@ -38,7 +39,7 @@ void Parser::parseTemplateHead(Trn::TokenBuffer& tokens, TemplateNode*& head, Ex
     instantiation = parseExprStatement(tokens);
 }
 
-AccessSpecNode* Parser::parseAccessSpec(Trn::TokenBuffer& tokens)
+std::unique_ptr<AccessSpecNode> Parser::parseAccessSpec(Trn::TokenBuffer& tokens)
 {
     skipTrivia(tokens);
     const Trn::Token keyword = tokens.get();
@@ -99,7 +100,7 @@ AccessSpecNode* Parser::parseAccessSpec(Trn::TokenBuffer& tokens)
             addText("Expected ':' Found: " + found.text(), positionOf(found));
         }
     }
-    return new AccessSpecNode(plainLabel ? 4 : access, keyword.start(), end);
+    return std::make_unique<AccessSpecNode>(plainLabel ? 4 : access, keyword.start(), end);
 }
 
 } // namespace Cpp

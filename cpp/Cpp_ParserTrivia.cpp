@@ -12,11 +12,11 @@
 
 namespace Cpp {
 
-PreprocDirectiveNode* Parser::parseDirective(Trn::TokenBuffer& tokens)
+std::unique_ptr<PreprocDirectiveNode> Parser::parseDirective(Trn::TokenBuffer& tokens)
 {
     const Trn::Token opening = tokens.get();
     if (!opensDisabledRegion(opening.text()))
-        return new PreprocDirectiveNode(opening.text(), opening.start(), opening.end());
+        return std::make_unique<PreprocDirectiveNode>(opening.text(), opening.start(), opening.end());
 
     // "#if 0": the disabled code through the matching "#endif" is one node
     // with empty text, and none of it is parsed.
@@ -34,19 +34,24 @@ PreprocDirectiveNode* Parser::parseDirective(Trn::TokenBuffer& tokens)
         if (opensConditional(token.text()))
             ++depth;
         else if (closesConditional(token.text()) && --depth == 0)
-            return new PreprocDirectiveNode("", opening.start(), token.end());
+            return std::make_unique<PreprocDirectiveNode>("", opening.start(), token.end());
     }
 }
 
-CommentNode* Parser::parseComment(Trn::TokenBuffer& tokens)
+std::unique_ptr<CommentNode> Parser::parseComment(Trn::TokenBuffer& tokens)
+{
+    const Trn::Token token = tokens.peek(1);
+    skipComment(tokens);
+    if (!isCommentKind(token.kind()))
+        return nullptr;
+    return std::make_unique<CommentNode>(token.text(), token.start(), token.end());
+}
+
+void Parser::skipComment(Trn::TokenBuffer& tokens)
 {
     const Trn::Token token = tokens.get();
     if (!isCommentKind(token.kind()))
-    {
         addText("Expected '// or /*'. Got: " + token.text(), positionOf(token));
-        return nullptr;
-    }
-    return new CommentNode(token.text(), token.start(), token.end());
 }
 
 void Parser::skipTrivia(Trn::TokenBuffer& tokens)
@@ -55,9 +60,9 @@ void Parser::skipTrivia(Trn::TokenBuffer& tokens)
     {
         const int kind = tokens.peek(1).kind();
         if (kind == Directive)
-            delete parseDirective(tokens);
+            parseDirective(tokens); // through it, so that an "#if 0" region goes whole
         else if (isCommentKind(kind))
-            delete parseComment(tokens);
+            skipComment(tokens);
         else
             return;
     }
@@ -69,9 +74,9 @@ void Parser::collectTrivia(Trn::TokenBuffer& tokens, InteriorNode& parent)
     {
         const int kind = tokens.peek(1).kind();
         if (kind == Directive)
-            parent.add(parseDirective(tokens));
+            parent.add(parseDirective(tokens).release());
         else if (isCommentKind(kind))
-            parent.add(parseComment(tokens));
+            parent.add(parseComment(tokens).release());
         else
             return;
     }
@@ -105,8 +110,7 @@ void Parser::skipThrough(Trn::TokenBuffer& tokens, int kind)
             // over whole. It is null only when the input ended in the region,
             // which it has reported.
             tokens.unget();
-            std::unique_ptr<PreprocDirectiveNode> directive(parseDirective(tokens));
-            if (!directive)
+            if (!parseDirective(tokens))
                 return;
         }
     }
@@ -127,15 +131,15 @@ void Parser::skipThroughKeepingTrivia(Trn::TokenBuffer& tokens, InteriorNode& pa
         if (token.kind() == Directive)
         {
             tokens.unget();
-            PreprocDirectiveNode* directive = parseDirective(tokens);
+            std::unique_ptr<PreprocDirectiveNode> directive = parseDirective(tokens);
             if (!directive)
                 return;
-            parent.add(directive);
+            parent.add(directive.release());
         }
         else if (isCommentKind(token.kind()))
         {
             tokens.unget();
-            parent.add(parseComment(tokens));
+            parent.add(parseComment(tokens).release());
         }
     }
 }

@@ -210,4 +210,18 @@ TEST(ParserTrivia, ParseCommentRejectsOtherTokens)
     EXPECT_EQ(TreeDump::dump(parser.diagnostics()), "0@1:1 Expected '// or /*'. Got: x\n");
 }
 
+// A dropped comment is read over without a node; a token that is not a
+// comment is consumed and reported as parseComment reports it.
+TEST(ParserTrivia, SkipCommentReadsOneToken)
+{
+    LexedTokens tokens("/* a */ x ;");
+    Cpp::Parser parser;
+    parser.skipComment(tokens.buffer);
+    EXPECT_EQ(tokens.buffer.peek(1).text(), "x");
+    EXPECT_TRUE(parser.diagnostics().empty());
+    parser.skipComment(tokens.buffer);
+    EXPECT_EQ(tokens.buffer.peek(1).kind(), Cpp::Semicolon);
+    EXPECT_EQ(TreeDump::dump(parser.diagnostics()), "0@1:9 Expected '// or /*'. Got: x\n");
+}
+
 } // namespace
