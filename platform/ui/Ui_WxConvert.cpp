@@ -1,0 +1,19 @@
+#include "Ui_WxConvert.h"
+
+#include <wx/fontenum.h>
+
+namespace Ui
+{
+
+wxFont toWxFont(const Font& font)
+{
+    wxFontInfo info(font.points > 0 ? font.points : defaultDialogFont().points);
+    const wxString face = toWx(font.face);
+    if (!face.empty() && wxFontEnumerator::IsValidFacename(face))
+        info.FaceName(face);
+    else
+        info.Family(wxFONTFAMILY_SWISS);
+    return wxFont(info);
+}
+
+} // namespace Ui
