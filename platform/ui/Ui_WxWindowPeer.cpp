@@ -266,8 +266,13 @@ void WxWindowPeer::createControl(const ControlTemplate& control, const wxRect& p
         state.window = new wxChoice(&parent, id, at, size);
         break;
     case ControlKind::listBox:
-        state.window =
-            new wxListBox(&parent, id, at, size, 0, nullptr, wxLB_SINGLE | (control.has(scroll) ? wxLB_ALWAYS_SB : 0));
+        // GTK selects the first item of a single-selection list when the
+        // list takes the focus with nothing selected, which the native list
+        // box never does (and a list index exchange would then read 0, not
+        // -1). A list of GTK's multiple mode leaves the selection alone, and
+        // the backend keeps it to one item (onSelectionChange). The scroll
+        // bar shows when the items need it, as the native list box's does.
+        state.window = new wxListBox(&parent, id, at, size, 0, nullptr, wxLB_EXTENDED | wxLB_NEEDED_SB);
         break;
     case ControlKind::progressBar:
         state.window = new wxGauge(&parent, id, 100, at, size, wxGA_HORIZONTAL | wxGA_SMOOTH);
@@ -481,12 +486,23 @@ std::vector<std::string> WxWindowPeer::items(int id) const
 
 int WxWindowPeer::selection(int id) const
 {
-    return listOf(control(id).window, id)->GetSelection();
+    wxWindow* window = control(id).window;
+    if (auto* list = dynamic_cast<wxListBox*>(window))
+    {
+        wxArrayInt selected;
+        list->GetSelections(selected);
+        return selected.empty() ? wxNOT_FOUND : selected[0];
+    }
+    return listOf(window, id)->GetSelection();
 }
 
 void WxWindowPeer::setSelection(int id, int index)
 {
-    wxItemContainer* list = listOf(control(id).window, id);
+    wxWindow* window = control(id).window;
+    wxItemContainer* list = listOf(window, id);
+    // Selecting adds to the selection of a list box in multiple mode.
+    if (auto* listBox = dynamic_cast<wxListBox*>(window))
+        listBox->DeselectAll();
     // An index outside the list selects nothing, as the native lists do.
     list->SetSelection(index >= 0 && index < static_cast<int>(list->GetCount()) ? index : wxNOT_FOUND);
 }
@@ -593,6 +609,17 @@ void WxWindowPeer::onEditChange(wxCommandEvent& event)
 
 void WxWindowPeer::onSelectionChange(wxCommandEvent& event)
 {
+    // A list box selects one item at a time: the one the user chose.
+    auto* listBox = dynamic_cast<wxListBox*>(event.GetEventObject());
+    if (listBox != nullptr && event.IsSelection())
+    {
+        wxArrayInt selected;
+        if (listBox->GetSelections(selected) > 1)
+        {
+            listBox->DeselectAll();
+            listBox->SetSelection(event.GetSelection());
+        }
+    }
     notify(event, Notification::selectionChange);
 }
 

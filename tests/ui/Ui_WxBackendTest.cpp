@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
+#include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
@@ -90,7 +91,10 @@ Ui::DialogTemplate fixtureTemplate()
 class FixtureDialog : public Ui::Dialog
 {
 public:
-    FixtureDialog() : Dialog(fixtureTemplate()) {}
+    FixtureDialog() : Dialog(fixtureTemplate())
+    {
+        onNotify(IDC_ITEMS, Ui::Notification::selectionChange, [this] { ++listChanges; });
+    }
 
     bool OnInitDialog() override
     {
@@ -121,6 +125,7 @@ public:
     }
 
     int cancels = 0;
+    int listChanges = 0;
     std::optional<Ui::HelpInfo> help;
 };
 
@@ -155,6 +160,29 @@ TEST(WxBackendTest, FixtureShowsEveryControlKindWithNoRadioButtonChecked)
     auto* second = dynamic_cast<wxRadioButton*>(Ui::WxBackend::controlWindow(dialog, IDC_SECOND));
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(second->GetValue());
+}
+
+TEST(WxBackendTest, RealClickOnAListItemSelectsThatItemAlone)
+{
+    FixtureDialog dialog;
+    ASSERT_THAT(WindowShot::openShootCheck(dialog, "fixture-list", openedFixture()), IsEmpty());
+    auto* list = dynamic_cast<wxListBox*>(Ui::WxBackend::controlWindow(dialog, IDC_ITEMS));
+    ASSERT_NE(list, nullptr);
+    int row = -1;
+    for (int y = 0; y < list->GetClientSize().y && row < 0; y += 2)
+        if (list->HitTest(wxPoint(10, y)) == 2)
+            row = y;
+    ASSERT_GE(row, 0) << "the third item is not on the list";
+
+    wxUIActionSimulator user;
+    user.MouseMove(list->ClientToScreen(wxPoint(10, row + 2)));
+    user.MouseClick();
+    WindowShot::backend().runUntilIdle();
+
+    EXPECT_EQ(dialog.GetDlgItem(IDC_ITEMS).GetCurSel(), 2);
+    wxArrayInt selected;
+    EXPECT_EQ(list->GetSelections(selected), 1);
+    EXPECT_EQ(dialog.listChanges, 1);
 }
 
 TEST(WxBackendTest, RealClickOnCancelEndsTheModalDialog)
@@ -335,6 +363,8 @@ TEST(WxBackendTest, SheetShowsEachPageAndRefusesToLeaveAPageThatDoesNotSave)
                                         screenshotOf(dialog, "sheet-second-page")),
                 IsEmpty());
     EXPECT_FALSE(dialog.names.IsWindowVisible());
+    // The list took the focus with nothing selected, and keeps it so.
+    EXPECT_EQ(dialog.lists.GetDlgItem(IDC_PAGE_LIST).GetCurSel(), -1);
 
     clickTab(dialog, 0);
     dialog.names.mayLeave = false;
