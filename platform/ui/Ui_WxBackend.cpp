@@ -333,7 +333,7 @@ std::unique_ptr<StatusBarPeer> WxBackend::createStatusBar(Window& owner, WindowP
 {
     wxWindow& parentHost = wxPeerOf(&parent)->host();
     // No size grip: the bar lies along a dialog, not a frame's edge.
-    auto* bar = new wxStatusBar(&parentHost, id, wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE);
+    auto* bar = new wxStatusBar(&parentHost, toolkitIdOf(id), wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE);
     return std::make_unique<WxStatusBarPeer>(owner, bar, &parentHost);
 }
 

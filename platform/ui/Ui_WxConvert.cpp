@@ -5,6 +5,11 @@
 namespace Ui
 {
 
+wxWindowID toolkitIdOf(int id)
+{
+    return id > 0 && id <= maxToolkitId ? id : wxID_ANY;
+}
+
 wxFont toWxFont(const Font& font)
 {
     wxFontInfo info(font.points > 0 ? font.points : defaultDialogFont().points);

@@ -9,6 +9,7 @@
 #include <wx/font.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
+#include <wx/windowid.h>
 
 #include <string>
 
@@ -35,6 +36,14 @@ inline Rect fromWx(const wxRect& rect)
 {
     return rectOf(rect.x, rect.y, rect.width, rect.height);
 }
+
+// The highest window id the toolkit takes.
+constexpr int maxToolkitId = 0x7FFE;
+// The toolkit's id of a control or window: the template's, or one of the
+// toolkit's own for a control nobody addresses or an id past the toolkit's
+// range (the platform's status bar id). The backend finds its controls by
+// window, never by the toolkit's id.
+wxWindowID toolkitIdOf(int id);
 
 // The nearest font the toolkit has: a face it lacks (the desktop's "MS
 // Sans Serif" on Linux) becomes the toolkit's sans-serif face.

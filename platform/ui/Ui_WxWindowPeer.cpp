@@ -35,13 +35,6 @@ bool lessIgnoringCase(const std::string& a, const std::string& b)
     });
 }
 
-// The toolkit's id of a control: the template's, or one of its own for a
-// control nobody addresses.
-wxWindowID windowIdOf(const ControlTemplate& control)
-{
-    return control.id > 0 ? control.id : wxID_ANY;
-}
-
 long editStyle(const ControlTemplate& control)
 {
     long style = 0;
@@ -213,7 +206,7 @@ wxWindow* WxWindowPeer::controlWindow(int id) const
 void WxWindowPeer::createControl(const ControlTemplate& control, const wxRect& placement, bool startsRadioGroup)
 {
     wxWindow& parent = host();
-    const wxWindowID id = windowIdOf(control);
+    const wxWindowID id = toolkitIdOf(control.id);
     const wxString text = toWx(control.text);
     const wxPoint at = placement.GetPosition();
     const wxSize size = placement.GetSize();

@@ -7,6 +7,7 @@
 #include "Ui_Ids.h"
 #include "Ui_PropertyPage.h"
 #include "Ui_PropertySheet.h"
+#include "Ui_StatusBar.h"
 #include "Ui_WxBackend.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +18,7 @@
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
+#include <wx/statusbr.h>
 #include <wx/uiaction.h>
 
 #include <optional>
@@ -426,6 +428,77 @@ TEST(WxBackendTest, TemplateWithMenuRunsModallyAsAFrameAndTakesItsCommands)
     });
     EXPECT_EQ(dialog.DoModal(), ID_APP_EXIT);
     EXPECT_THAT(failures, IsEmpty());
+}
+
+// ---- A status bar along a dialog ------------------------------------------
+
+constexpr int ID_INDICATOR_STATE = 4001;
+constexpr int ID_INDICATOR_PROGRESS = 4002;
+constexpr int IDC_BAR_PROGRESS = 4003;
+
+class StatusDialog : public Ui::Dialog
+{
+public:
+    static Ui::DialogTemplate plain()
+    {
+        Ui::DialogTemplate made;
+        made.id = 4000;
+        made.caption = "Status Fixture";
+        made.width = 200;
+        made.height = 60;
+        made.controls = {control(4010, ControlKind::staticText, "Work in progress", {7, 7, 193, 17})};
+        return made;
+    }
+
+    StatusDialog() : Dialog(plain()) {}
+
+    bool OnInitDialog() override
+    {
+        Dialog::OnInitDialog();
+        bar.Create(this);
+        bar.SetIndicators({{ID_INDICATOR_STATE, "Ready"}, {ID_INDICATOR_PROGRESS, ""}});
+        bar.SetPaneInfo(0, ID_INDICATOR_STATE, Ui::StatusBar::stretch, 0);
+        bar.SetPaneInfo(1, ID_INDICATOR_PROGRESS, 0, 120);
+        bar.SetPaneIcon(0, Ui::Icon{1, 0x00C000});
+        // A progress bar over the second pane.
+        Ui::ControlTemplate progress = control(IDC_BAR_PROGRESS, ControlKind::progressBar, "", {});
+        bar.nativeWindow().addControl(progress, bar.GetItemRect(1));
+        bar.GetDlgItem(IDC_BAR_PROGRESS).SetRange(0, 5);
+        bar.GetDlgItem(IDC_BAR_PROGRESS).SetPos(3);
+        return true;
+    }
+
+    Ui::StatusBar bar;
+};
+
+TEST(WxBackendTest, StatusBarLiesAlongTheBottomWithItsPanesIconAndProgressBar)
+{
+    StatusDialog dialog;
+    EXPECT_THAT(WindowShot::openShootCheck(dialog, "status-bar"), IsEmpty());
+    EXPECT_THAT(WindowShot::checkWindow(dialog.bar, {{IDC_BAR_PROGRESS, ControlKind::progressBar, "", true, true}},
+                                        screenshotOf(dialog, "status-bar")),
+                IsEmpty());
+
+    const Ui::Rect client = dialog.GetClientRect();
+    const Ui::Rect bar = dialog.ScreenToClient(dialog.bar.GetWindowRect());
+    EXPECT_EQ(bar.bottom, client.bottom);
+    EXPECT_EQ(bar.left, 0);
+    EXPECT_EQ(bar.right, client.right);
+    const Ui::Rect first = dialog.bar.GetItemRect(0);
+    const Ui::Rect second = dialog.bar.GetItemRect(1);
+    // The pane's inside, within the width it was given.
+    EXPECT_GT(second.Width(), 100);
+    EXPECT_LE(second.Width(), 120);
+    EXPECT_LE(first.right, second.left);
+    EXPECT_EQ(dialog.bar.GetPaneText(0), "Ready");
+
+    // A disabled pane shows no text, and shows it again once enabled.
+    auto* native = dynamic_cast<wxStatusBar*>(Ui::WxBackend::nativeWindow(dialog.bar));
+    ASSERT_NE(native, nullptr);
+    dialog.bar.SetPaneInfo(0, ID_INDICATOR_STATE, Ui::StatusBar::stretch | Ui::StatusBar::paneDisabled, 0);
+    EXPECT_EQ(native->GetStatusText(0).Trim(false), "");
+    dialog.bar.SetPaneInfo(0, ID_INDICATOR_STATE, Ui::StatusBar::stretch, 0);
+    EXPECT_EQ(native->GetStatusText(0).Trim(false), "Ready");
 }
 
 } // namespace

@@ -151,7 +151,9 @@ std::vector<std::string> checkWindow(const Ui::Window& window, const std::vector
             failures.push_back(describe(control) + " is missing");
             continue;
         }
-        if (control.id > 0 && made->GetId() != control.id)
+        // The toolkit takes ids up to 0x7FFE; a control beyond has one of
+        // the toolkit's own.
+        if (control.id > 0 && control.id <= 0x7FFE && made->GetId() != control.id)
             failures.push_back(describe(control) + " has the toolkit's id " + std::to_string(made->GetId()));
         if (!isOfKind(made, control.kind))
             failures.push_back(describe(control) + " is a " + wxString(made->GetClassInfo()->GetClassName()).utf8_string() +
