@@ -7,6 +7,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/cursor.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/gauge.h>
@@ -118,7 +119,10 @@ WxWindowPeer::WxWindowPeer(Window& owner, wxWindow* window, wxWindow* host, cons
     events_->Bind(wxEVT_CHOICE, &WxWindowPeer::onSelectionChange, this);
     events_->Bind(wxEVT_LISTBOX, &WxWindowPeer::onSelectionChange, this);
     events_->Bind(wxEVT_HELP, &WxWindowPeer::onHelp, this);
+    events_->Bind(wxEVT_DESTROY, &WxWindowPeer::onHostDestroyed, this);
+    events_->Bind(wxEVT_LEFT_DOWN, &WxWindowPeer::onMouseDown, this);
     host->PushEventHandler(events_.get());
+    whatsThisStyle = dialogTemplate.has(contextHelp);
     if (window->IsTopLevel())
     {
         window->Bind(wxEVT_CHAR_HOOK, &WxWindowPeer::onCharHook, this);
@@ -130,7 +134,11 @@ WxWindowPeer::WxWindowPeer(Window& owner, wxWindow* window, wxWindow* host, cons
 WxWindowPeer::~WxWindowPeer()
 {
     if (host_)
+    {
         host_->RemoveEventHandler(events_.get());
+        for (const ControlState& state : controls)
+            state.window->Unbind(wxEVT_LEFT_DOWN, &WxWindowPeer::onMouseDown, this);
+    }
     // The handler may be the one dispatching right now (a handler that
     // destroys its own window), so it goes when the loop is next idle, and
     // takes nothing queued for it along.
@@ -271,6 +279,7 @@ void WxWindowPeer::createControl(const ControlTemplate& control, const wxRect& p
         state.window = new wxGauge(&parent, id, 100, at, size, wxGA_HORIZONTAL | wxGA_SMOOTH);
         break;
     }
+    state.window->Bind(wxEVT_LEFT_DOWN, &WxWindowPeer::onMouseDown, this);
     if (control.has(hidden))
         state.window->Hide();
     if (control.has(disabled))
@@ -643,19 +652,61 @@ void WxWindowPeer::onHelp(wxHelpEvent& event)
     owner_.dispatchHelp(info);
 }
 
-void WxWindowPeer::onCharHook(wxKeyEvent& event)
+namespace
 {
-    if (event.GetModifiers() != wxMOD_NONE)
+// What's This is on: the next click asks for help on what it hits. One
+// mode for every window, as there is one mouse.
+bool whatsThisMode = false;
+
+void endWhatsThis()
+{
+    whatsThisMode = false;
+    wxSetCursor(wxNullCursor);
+}
+} // namespace
+
+void WxWindowPeer::beginWhatsThis()
+{
+    // The context-help style puts a What's This button in the caption of a
+    // native dialog; GTK's title bar holds none, so the keyboard's Shift+F1
+    // starts the mode.
+    whatsThisMode = true;
+    wxSetCursor(wxCursor(wxCURSOR_QUESTION_ARROW));
+}
+
+void WxWindowPeer::onMouseDown(wxMouseEvent& event)
+{
+    if (!whatsThisMode)
     {
         event.Skip();
         return;
     }
-    switch (event.GetKeyCode())
+    // The click asks for help on the control (or the window) it hits and
+    // does nothing else.
+    endWhatsThis();
+    auto* clicked = dynamic_cast<wxWindow*>(event.GetEventObject());
+    if (clicked == nullptr)
+        return;
+    wxHelpEvent help(wxEVT_HELP, clicked->GetId(), wxGetMousePosition(), wxHelpEvent::Origin_HelpButton);
+    help.SetEventObject(clicked);
+    clicked->GetEventHandler()->ProcessEvent(help);
+}
+
+void WxWindowPeer::onCharHook(wxKeyEvent& event)
+{
+    if (whatsThisMode)
     {
-    case WXK_ESCAPE:
+        // A key leaves What's This and does nothing else.
+        endWhatsThis();
+        return;
+    }
+    const int modifiers = event.GetModifiers();
+    const int key = event.GetKeyCode();
+    if (key == WXK_ESCAPE && modifiers == wxMOD_NONE)
+    {
         owner_.dispatchNotification(IDCANCEL, Notification::click);
-        break;
-    case WXK_F1:
+    }
+    else if (key == WXK_F1 && modifiers == wxMOD_NONE)
     {
         // The help request goes to the control with the focus and from it
         // up to the window (a page, or this one) that holds the control.
@@ -664,11 +715,24 @@ void WxWindowPeer::onCharHook(wxKeyEvent& event)
         wxHelpEvent help(wxEVT_HELP, target->GetId(), target->GetScreenPosition(), wxHelpEvent::Origin_Keyboard);
         help.SetEventObject(target);
         target->GetEventHandler()->ProcessEvent(help);
-        break;
     }
-    default:
+    else if (key == WXK_F1 && modifiers == wxMOD_SHIFT && whatsThisStyle)
+    {
+        beginWhatsThis();
+    }
+    else
+    {
         event.Skip();
     }
+}
+
+void WxWindowPeer::onHostDestroyed(wxWindowDestroyEvent& event)
+{
+    // The toolkit destroys the window before the layer does (with its
+    // parent): a window must have lost every handler pushed onto it.
+    if (event.GetEventObject() == host_.get())
+        host_->RemoveEventHandler(events_.get());
+    event.Skip();
 }
 
 void WxWindowPeer::onClose(wxCloseEvent& event)

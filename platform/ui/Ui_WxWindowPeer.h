@@ -125,13 +125,18 @@ private:
     void onHelp(wxHelpEvent& event);
     void notify(const wxEvent& event, Notification notification);
     void onCharHook(wxKeyEvent& event);
+    void beginWhatsThis();
+    void onMouseDown(wxMouseEvent& event);
     void onClose(wxCloseEvent& event);
+    void onHostDestroyed(wxWindowDestroyEvent& event);
 
     Window& owner_;
     wxWeakRef<wxWindow> window_;
     wxWeakRef<wxWindow> host_;
     std::unique_ptr<wxEvtHandler> events_;
     std::vector<ControlState> controls;
+    // Whether the template asks for What's This (the context-help style).
+    bool whatsThisStyle = false;
     // The command id of each menu item, by the toolkit's id of the item.
     std::map<int, int> menuCommands;
 };

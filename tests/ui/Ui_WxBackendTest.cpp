@@ -187,30 +187,31 @@ TEST(WxBackendTest, RealClickOnAListItemSelectsThatItemAlone)
     EXPECT_EQ(dialog.listChanges, 1);
 }
 
+// A real click at the middle of the control.
+void clickOn(wxWindow* control)
+{
+    const wxRect area = control->GetScreenRect();
+    wxUIActionSimulator user;
+    user.MouseMove(area.GetPosition() + area.GetSize() / 2);
+    user.MouseClick();
+}
+
 TEST(WxBackendTest, RealClickOnCancelEndsTheModalDialog)
 {
     FixtureDialog dialog;
-    bool clicked = false;
     WindowShot::backend().callAfter([&] {
         WindowShot::backend().runUntilIdle();
-        const wxRect cancel = Ui::WxBackend::controlWindow(dialog, Ui::IDCANCEL)->GetScreenRect();
-        wxUIActionSimulator user;
-        user.MouseMove(cancel.GetPosition() + cancel.GetSize() / 2);
-        user.MouseClick();
-        clicked = true;
+        clickOn(Ui::WxBackend::controlWindow(dialog, Ui::IDCANCEL));
+        WindowShot::backend().runUntilIdle();
         // A click the window never got must not leave the test waiting.
-        WindowShot::backend().callAfter([&] {
-            WindowShot::backend().runUntilIdle();
-            if (dialog.isModalRunning())
-                dialog.EndDialog(-1);
-        });
+        if (dialog.isModalRunning())
+            dialog.EndDialog(-1);
     });
     EXPECT_EQ(dialog.DoModal(), Ui::IDCANCEL);
-    EXPECT_TRUE(clicked);
     EXPECT_EQ(dialog.cancels, 1);
 }
 
-TEST(WxBackendTest, HelpRequestOnAControlReachesOnHelpInfoWithItsHelpId)
+TEST(WxBackendTest, HelpRequestOnAControlAndF1ReachOnHelpInfoWithTheControlsHelpId)
 {
     FixtureDialog dialog;
     ASSERT_TRUE(dialog.Create());
@@ -228,6 +229,47 @@ TEST(WxBackendTest, HelpRequestOnAControlReachesOnHelpInfoWithItsHelpId)
     EXPECT_EQ(dialog.help->helpId, Ui::helpIdOf(fixtureId, IDC_NAME));
     ASSERT_TRUE(dialog.help->itemRect.has_value());
     EXPECT_EQ(*dialog.help->itemRect, dialog.GetDlgItem(IDC_NAME).GetWindowRect());
+
+    // F1 asks for help on the control with the focus.
+    dialog.help.reset();
+    dialog.GetDlgItem(IDC_CHECK).SetFocus();
+    WindowShot::backend().runUntilIdle();
+    wxWindow* top = wxGetTopLevelParent(name);
+    wxKeyEvent f1(wxEVT_CHAR_HOOK);
+    f1.m_keyCode = WXK_F1;
+    f1.SetEventObject(top);
+    top->GetEventHandler()->ProcessEvent(f1);
+    ASSERT_TRUE(dialog.help.has_value());
+    EXPECT_EQ(dialog.help->controlId, IDC_CHECK);
+    EXPECT_EQ(dialog.help->helpId, Ui::helpIdOf(fixtureId, IDC_CHECK));
+}
+
+TEST(WxBackendTest, WhatsThisThenARealClickOnAControlReachesOnHelpInfo)
+{
+    FixtureDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    dialog.ShowWindow(true);
+    WindowShot::backend().runUntilIdle();
+
+    // Shift+F1 starts What's This (the template has the context-help style).
+    wxWindow* top = wxGetTopLevelParent(Ui::WxBackend::nativeWindow(dialog));
+    wxKeyEvent shiftF1(wxEVT_CHAR_HOOK);
+    shiftF1.m_keyCode = WXK_F1;
+    shiftF1.m_shiftDown = true;
+    shiftF1.SetEventObject(top);
+    top->GetEventHandler()->ProcessEvent(shiftF1);
+    clickOn(Ui::WxBackend::controlWindow(dialog, IDC_CHECK));
+    WindowShot::backend().runUntilIdle();
+
+    ASSERT_TRUE(dialog.help.has_value());
+    EXPECT_EQ(dialog.help->controlId, IDC_CHECK);
+    EXPECT_EQ(dialog.help->helpId, Ui::helpIdOf(fixtureId, IDC_CHECK));
+    // The click asked for help and did not toggle the check box; the next
+    // one is an ordinary click again.
+    EXPECT_EQ(dialog.GetDlgItem(IDC_CHECK).GetCheck(), 1);
+    clickOn(Ui::WxBackend::controlWindow(dialog, IDC_CHECK));
+    WindowShot::backend().runUntilIdle();
+    EXPECT_EQ(dialog.GetDlgItem(IDC_CHECK).GetCheck(), 0);
 }
 
 // ---- A property sheet of two pages on a frame of a dialog ----------------
@@ -374,6 +416,14 @@ TEST(WxBackendTest, SheetShowsEachPageAndRefusesToLeaveAPageThatDoesNotSave)
     EXPECT_EQ(dialog.sheet.GetActiveIndex(), 0);
     EXPECT_EQ(notebookOf(dialog).GetSelection(), 0);
     EXPECT_TRUE(dialog.names.IsWindowVisible());
+
+    // The dialog's window goes first and takes the sheet's and the pages'
+    // along; the layer's sheet and pages then let go of windows that are
+    // gone.
+    dialog.DestroyWindow();
+    WindowShot::backend().runUntilIdle();
+    dialog.sheet.DestroyWindow();
+    EXPECT_FALSE(dialog.names.IsWindow());
 }
 
 // ---- A dialog with a menu bar ---------------------------------------------
