@@ -10,8 +10,8 @@
 #include "Ui_WxWindowPeer.h"
 
 #include <wx/app.h>
-#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/dirdlg.h>
 #include <wx/evtloop.h>
@@ -251,15 +251,16 @@ void WxBackend::callAfter(std::function<void()> function)
 
 bool WxBackend::saveScreenshot(const Window& window, const std::string& path)
 {
-    wxWindow* top = wxGetTopLevelParent(&wxPeerOf(window).window());
-    const wxSize size = top->GetClientSize();
-    if (size.x <= 0 || size.y <= 0)
+    // The whole top-level window as the screen shows it, so that a frame's
+    // menu bar (which lies outside its client area) is in the picture too.
+    const wxRect area = wxGetTopLevelParent(&wxPeerOf(window).window())->GetRect();
+    if (area.IsEmpty())
         return false;
-    wxBitmap bitmap(size);
+    wxBitmap bitmap(area.GetSize());
     {
-        wxClientDC screen(top);
+        wxScreenDC screen;
         wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+        memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
     }
     // A file that cannot be written is the caller's to report.
     wxLogNull quiet;

@@ -46,8 +46,9 @@ public:
     // Runs the function from the event loop once the events now waiting are
     // handled (inside a modal loop as well).
     void callAfter(std::function<void()> function);
-    // Writes the client area of the window's top-level window as it is on
-    // the screen to a PNG file; false when the file cannot be written.
+    // Writes the window's top-level window (its menu bar included) as it
+    // is on the screen to a PNG file; false when the file cannot be
+    // written.
     bool saveScreenshot(const Window& window, const std::string& path);
 
     // The toolkit's windows behind the layer's: the window itself (for a

@@ -140,8 +140,8 @@ std::vector<std::string> checkWindow(const Ui::Window& window, const std::vector
     if (area == nullptr)
         return {"the window does not exist"};
     const wxSize client = area->GetClientSize();
-    // Where the screenshot's client area starts on the screen.
-    const wxPoint shotOrigin = wxGetTopLevelParent(area)->ClientToScreen(wxPoint(0, 0));
+    // Where the screenshot starts on the screen: at its top-level window.
+    const wxPoint shotOrigin = wxGetTopLevelParent(area)->GetPosition();
     std::vector<Placed> visible;
     for (const ExpectedControl& control : expected)
     {

@@ -45,8 +45,8 @@ Ui::WxBackend& backend();
 std::string screenshotPath(const std::string& name);
 
 // Opens the dialog (modeless, when it has no window yet) and shows it,
-// runs the event loop until idle, writes the screenshot of its client area
-// and checks the window against expected: every control exists with its
+// runs the event loop until idle, writes the screenshot of its window (the
+// menu bar included) and checks the window against expected: every control exists with its
 // id, kind, text, visibility and enabled state; the visible ones lie inside
 // the client area, are not empty, and overlap only group boxes and frames;
 // the picture is not of one colour inside any visible control. Returns the
@@ -57,7 +57,8 @@ std::vector<std::string> openShootCheck(Ui::Dialog& dialog, const std::string& n
 std::vector<std::string> openShootCheck(Ui::Dialog& dialog, const std::string& name);
 
 // The checks alone for one window (a dialog, or a page or status bar
-// inside it), on a screenshot of its top-level window's client area.
+// inside it), on a screenshot of its top-level window
+// (WxBackend::saveScreenshot).
 std::vector<std::string> checkWindow(const Ui::Window& window, const std::vector<ExpectedControl>& expected,
                                      const wxImage& screenshot);
 
