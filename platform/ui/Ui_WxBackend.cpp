@@ -10,8 +10,8 @@
 #include "Ui_WxWindowPeer.h"
 
 #include <wx/app.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/dirdlg.h>
 #include <wx/evtloop.h>
@@ -249,18 +249,37 @@ void WxBackend::callAfter(std::function<void()> function)
     wxTheApp->CallAfter(std::move(function));
 }
 
+namespace
+{
+// Draws what the window shows into the picture of its top-level window.
+// The window is read through its own client area (the screen as a whole
+// may still show an older window at that place).
+void drawInto(wxMemoryDC& picture, const wxPoint& pictureOrigin, wxWindow& window)
+{
+    const wxSize size = window.GetClientSize();
+    const wxPoint at = window.ClientToScreen(wxPoint(0, 0)) - pictureOrigin;
+    wxClientDC shown(&window);
+    picture.Blit(at.x, at.y, size.x, size.y, &shown, 0, 0);
+}
+} // namespace
+
 bool WxBackend::saveScreenshot(const Window& window, const std::string& path)
 {
-    // The whole top-level window as the screen shows it, so that a frame's
-    // menu bar (which lies outside its client area) is in the picture too.
-    const wxRect area = wxGetTopLevelParent(&wxPeerOf(window).window())->GetRect();
+    // The whole top-level window, so that a frame's menu bar (which lies
+    // outside its client area) is in the picture too.
+    wxWindow* top = wxGetTopLevelParent(&wxPeerOf(window).window());
+    const wxRect area = top->GetRect();
     if (area.IsEmpty())
         return false;
     wxBitmap bitmap(area.GetSize());
     {
-        wxScreenDC screen;
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+        wxMemoryDC picture(bitmap);
+        picture.SetBackground(*wxBLACK_BRUSH);
+        picture.Clear();
+        drawInto(picture, area.GetPosition(), *top);
+        auto* frame = dynamic_cast<wxFrame*>(top);
+        if (frame != nullptr && frame->GetMenuBar() != nullptr)
+            drawInto(picture, area.GetPosition(), *frame->GetMenuBar());
     }
     // A file that cannot be written is the caller's to report.
     wxLogNull quiet;

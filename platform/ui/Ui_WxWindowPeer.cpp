@@ -85,12 +85,13 @@ wxTextCtrl* editOf(wxWindow* window, int id)
 } // namespace
 
 WxWindowPeer::WxWindowPeer(Window& owner, wxWindow* window, wxWindow* host, const DialogTemplate& dialogTemplate)
-    : owner_(owner), window_(window), host_(host), events_(std::make_unique<wxEvtHandler>())
+    : owner_(owner), window_(window), host_(host), events_(std::make_unique<wxEvtHandler>()),
+      templateFont(dialogTemplate.font)
 {
-    // Dialog units come from the top-level window's font, so it gets the
-    // template's font before anything is measured.
+    // The toolkit takes dialog units from the top-level window's font, so
+    // the font is set before anything is measured; a page, a sheet or a bar
+    // measures in the units of its dialog.
     const wxFont font = toWxFont(dialogTemplate.font);
-    wxGetTopLevelParent(window)->SetFont(font);
     window->SetFont(font);
     host->SetFont(font);
     window->SetLabel(toWx(dialogTemplate.caption));
@@ -220,7 +221,7 @@ void WxWindowPeer::createControl(const ControlTemplate& control, const wxRect& p
     const wxSize size = placement.GetSize();
     ControlState state;
     state.info = control;
-    state.font = Font{fromWx(parent.GetFont().GetFaceName()), parent.GetFont().GetPointSize()};
+    state.font = templateFont;
     switch (control.kind)
     {
     case ControlKind::staticText:

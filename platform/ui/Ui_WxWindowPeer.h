@@ -134,6 +134,8 @@ private:
     wxWeakRef<wxWindow> window_;
     wxWeakRef<wxWindow> host_;
     std::unique_ptr<wxEvtHandler> events_;
+    // The font a control has until the program sets another.
+    Font templateFont;
     std::vector<ControlState> controls;
     // Whether the template asks for What's This (the context-help style).
     bool whatsThisStyle = false;
