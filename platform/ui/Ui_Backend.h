@@ -32,7 +32,8 @@ enum class WindowRole
 // backend at start (setBackend); the dialogs never know which. A backend
 // makes the windows, runs modal loops, asks the user, and reports what the
 // user does to the owning Window (Window::dispatchNotification,
-// Window::dispatchHelp, PropertySheet::SetActivePage).
+// Window::dispatchHelp, Window::dispatchSize, PropertySheet::SetActivePage)
+// and runs runIdleUpdates when its event queue runs dry.
 class QF_UI_API Backend
 {
 public:
@@ -60,6 +61,13 @@ public:
     virtual std::vector<std::string> chooseFiles(const FileChooser& chooser) = 0;
     // The chosen folder; nothing when cancelled.
     virtual std::optional<std::string> chooseFolder(const FolderChooser& chooser) = 0;
+
+    // A What's-This popup showing text at a screen point; false when it
+    // cannot be shown.
+    virtual bool showHelpPopup(const std::string& text, const Point& at) = 0;
+    // Opens a help page (an HTML file) in the desktop's browser; false when
+    // no browser opened it.
+    virtual bool openHelpPage(const std::string& path) = 0;
 
     // Dispatches every event that is waiting, then returns.
     virtual void pumpMessages() = 0;

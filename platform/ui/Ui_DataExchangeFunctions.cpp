@@ -1,6 +1,7 @@
 #include "Ui_DataExchangeFunctions.h"
 
 #include "Ui_Prompter.h"
+#include "Ui_RadioGroup.h"
 #include "Ui_Window.h"
 
 #include <algorithm>
@@ -55,24 +56,6 @@ std::optional<int> parseInt(const std::string& text)
     dx->Fail();
 }
 
-// The radio group that starts at id: its buttons in tab order, up to the
-// next control that starts a group or is no radio button.
-std::vector<int> radioGroup(const WindowPeer& peer, int id)
-{
-    std::vector<int> group;
-    bool inGroup = false;
-    for (int control : peer.controlIds())
-    {
-        const ControlTemplate& info = *peer.findControl(control);
-        if (inGroup && (info.kind != ControlKind::radio || info.has(groupStart)))
-            break;
-        if (control == id)
-            inGroup = true;
-        if (inGroup)
-            group.push_back(control);
-    }
-    return group;
-}
 } // namespace
 
 void DDX_Text(DataExchange* dx, int id, int& value)
@@ -119,7 +102,7 @@ void DDX_Radio(DataExchange* dx, int id, int& value)
 {
     dx->PrepareCtrl(id);
     Window& window = dx->m_pDlgWnd;
-    const std::vector<int> group = radioGroup(window.nativeWindow(), id);
+    const std::vector<int> group = radioGroupOf(window.nativeWindow(), id);
     if (dx->m_bSaveAndValidate)
         value = -1;
     for (std::size_t index = 0; index < group.size(); ++index)

@@ -53,13 +53,21 @@ bool Dialog::createWindow(WindowPeer* parentWindow, WindowRole role)
 
 int Dialog::DoModal()
 {
-    if (!createWindow(parentPeer(), WindowRole::modalDialog))
-        return -1;
     modalRunning = true;
-    const int result = backend().runModal(*this);
-    modalRunning = false;
+    if (!createWindow(parentPeer(), WindowRole::modalDialog))
+    {
+        modalRunning = false;
+        return -1;
+    }
+    if (modalRunning)
+    {
+        inModalLoop = true;
+        modalResult = backend().runModal(*this);
+        inModalLoop = false;
+        modalRunning = false;
+    }
     DestroyWindow();
-    return result;
+    return modalResult;
 }
 
 bool Dialog::Create(Window* parent)
@@ -91,7 +99,9 @@ void Dialog::EndDialog(int result)
     if (modalRunning)
     {
         modalRunning = false;
-        backend().endModal(*this, result);
+        modalResult = result;
+        if (inModalLoop)
+            backend().endModal(*this, result);
     }
     else if (IsWindow())
     {

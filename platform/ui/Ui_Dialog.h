@@ -17,7 +17,8 @@ public:
     ~Dialog() override;
 
     // Makes the window, runs OnInitDialog, shows it and runs it until
-    // EndDialog; returns EndDialog's result. The window is destroyed
+    // EndDialog (an EndDialog from OnInitDialog ends it before it shows);
+    // returns EndDialog's result. The window is destroyed
     // before it returns. -1 when the window could not be made.
     virtual int DoModal();
     // Makes the modeless window (hidden until ShowWindow) and runs
@@ -52,6 +53,10 @@ protected:
 private:
     DialogTemplate dialogTemplate;
     bool modalRunning = false;
+    // Whether the backend's modal loop runs (EndDialog from OnInitDialog
+    // comes before it and keeps it from starting).
+    bool inModalLoop = false;
+    int modalResult = 0;
 };
 
 } // namespace Ui

@@ -62,9 +62,23 @@ public:
     };
     const std::vector<ShownMessage>& shownMessages() const { return shown; }
 
+    // The help shown so far, in order: popups with their text and point,
+    // pages with their path.
+    struct ShownHelp
+    {
+        bool popup;
+        std::string text;
+        Point at;
+    };
+    const std::vector<ShownHelp>& shownHelp() const { return help; }
+    // Whether a browser opens help pages (it does until told otherwise).
+    void setBrowserAvailable(bool available) { browserAvailable = available; }
+
     // What the user does. Acting on a control that is missing, disabled or
     // hidden is a failure.
-    // Focuses the edit, sets its text and notifies editChange.
+    // Focuses the edit, sets its text and notifies editChange. A
+    // digits-only edit takes only the digits, as the native one refuses
+    // other keys.
     void type(Window& window, int id, const std::string& text);
     // A check box toggles, a radio button becomes the checked one of its
     // group; then the window gets the click.
@@ -99,6 +113,8 @@ public:
                    MessageIcon icon) override;
     std::vector<std::string> chooseFiles(const FileChooser& chooser) override;
     std::optional<std::string> chooseFolder(const FolderChooser& chooser) override;
+    bool showHelpPopup(const std::string& text, const Point& at) override;
+    bool openHelpPage(const std::string& path) override;
     void pumpMessages() override;
 
 private:
@@ -111,9 +127,16 @@ private:
             folderChooser,
             modal,
         };
+        Answer(Kind kind, const std::string& text, int templateId = 0)
+            : kind(kind), text(text), templateId(templateId)
+        {
+        }
+
         Kind kind;
-        // The message text, or the dialog's caption.
+        // The message text, or the dialog's caption and template id.
         std::string text;
+        int templateId;
+        // The message box's answer.
         int value = 0;
         std::vector<std::string> paths;
         std::optional<std::string> folder;
@@ -124,12 +147,16 @@ private:
     // naming what was asked.
     std::optional<Answer> takeAnswer(Answer::Kind kind, const std::string& asked, int templateId = 0);
     void fail(const std::string& failure) const;
-    HeadlessWindowPeer& usableControl(Window& window, int id) const;
+    // The window's peer when the control can be used; else null after a
+    // failure naming the control.
+    HeadlessWindowPeer* usableControl(Window& window, int id) const;
     static std::string describe(const Answer& answer);
 
     FailureHandler onFailure;
     std::deque<Answer> script;
     std::vector<ShownMessage> shown;
+    std::vector<ShownHelp> help;
+    bool browserAvailable = true;
     // The result given to endModal, per running modal dialog.
     std::vector<std::pair<Window*, std::optional<int>>> modalStack;
 };

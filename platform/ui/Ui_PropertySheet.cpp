@@ -59,14 +59,6 @@ bool PropertySheet::Create(Window* parent)
     return SetActivePage(start);
 }
 
-void PropertySheet::DestroyWindow()
-{
-    // The pages' windows are children of the sheet's.
-    for (PropertyPage* page : pages)
-        page->DestroyWindow();
-    Window::DestroyWindow();
-}
-
 bool PropertySheet::SetActivePage(int index)
 {
     if (index < 0 || index >= GetPageCount())
@@ -131,6 +123,11 @@ Rect PropertySheet::GetTabControlRect() const
 void PropertySheet::MoveTabControl(const Rect& placement)
 {
     sheetPeer()->moveTabControl(placement);
+}
+
+bool PropertySheet::OnHelpInfo(const HelpInfo& info)
+{
+    return GetParent() != nullptr && GetParent()->dispatchHelp(info);
 }
 
 SheetPeer* PropertySheet::sheetPeer() const

@@ -29,7 +29,6 @@ public:
     // constructor's parent), with a tab per page, and activates the page
     // chosen at construction. False when the window could not be made.
     bool Create(Window* parent = nullptr);
-    void DestroyWindow() override;
 
     // Leaves the active page (its OnKillActive; false when it refuses, and
     // the page stays active), makes the new page's window at its first
@@ -52,6 +51,10 @@ public:
     void MoveTabControl(const Rect& placement);
 
     SheetPeer* sheetPeer() const;
+
+    // The sheet has no help of its own: a request for it (its tabs) goes to
+    // its parent.
+    bool OnHelpInfo(const HelpInfo& info) override;
 
 private:
     friend class PropertyPage;

@@ -2,6 +2,7 @@
 
 #include "Ui_DataExchange.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Ui
@@ -11,11 +12,23 @@ Window::Window(Window* parent) : parent(parent)
 {
 }
 
-Window::~Window() = default;
+Window::~Window()
+{
+    DestroyWindow();
+}
 
 void Window::DestroyWindow()
 {
+    const std::vector<Window*> made = children;
+    for (Window* child : made)
+        child->DestroyWindow();
     peer_.reset();
+    if (listedWithParent)
+    {
+        std::vector<Window*>& siblings = parent->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        listedWithParent = false;
+    }
 }
 
 WindowPeer& Window::nativeWindow() const
@@ -145,9 +158,34 @@ void Window::OnUnhandledNotification(int, Notification)
 {
 }
 
+void Window::OnSize(int, int)
+{
+}
+
+void Window::dispatchSize(int width, int height)
+{
+    OnSize(width, height);
+}
+
+std::vector<int> Window::controlIds() const
+{
+    return nativeWindow().controlIds();
+}
+
+Control Window::CreateControl(const ControlTemplate& control, const Rect& placement)
+{
+    nativeWindow().addControl(control, placement);
+    return GetDlgItem(control.id);
+}
+
 void Window::attachPeer(std::unique_ptr<WindowPeer> peer)
 {
     peer_ = std::move(peer);
+    if (peer_ != nullptr && parent != nullptr && !listedWithParent)
+    {
+        parent->children.push_back(this);
+        listedWithParent = true;
+    }
 }
 
 } // namespace Ui

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Ui
 {
@@ -32,8 +33,9 @@ public:
 
     // Whether the native window exists.
     bool IsWindow() const { return peer_ != nullptr; }
-    // Destroys the native window (the object stays).
-    virtual void DestroyWindow();
+    // Destroys the native window and those of its child windows (the
+    // objects stay).
+    void DestroyWindow();
     Window* GetParent() const { return parent; }
 
     std::string GetWindowText() const;
@@ -51,6 +53,11 @@ public:
     void CenterWindow();
 
     Control GetDlgItem(int id) const { return Control(*this, id); }
+    // The ids of the window's controls in z-order (which is the tab order).
+    std::vector<int> controlIds() const;
+    // Adds a control to the window after its template's (a progress bar
+    // over a status bar pane, say), placed in client pixels.
+    Control CreateControl(const ControlTemplate& control, const Rect& placement);
 
     // Loads the controls from the members (false) or saves and validates
     // them into the members (true). False when a validation failed: the
@@ -69,6 +76,8 @@ public:
     // (OnUnhandledNotification); nothing while the window exchanges data.
     void dispatchNotification(int controlId, Notification notification);
     bool dispatchHelp(const HelpInfo& info);
+    // The client area changed size.
+    void dispatchSize(int width, int height);
     // Runs the update handler of ui's id; false when there is none.
     bool updateCommandUI(CommandUI& ui) const;
 
@@ -86,8 +95,11 @@ protected:
 
     // A notification without handler; the base does nothing.
     virtual void OnUnhandledNotification(int controlId, Notification notification);
+    // The client area's new size; the base does nothing.
+    virtual void OnSize(int width, int height);
 
-    // The parent of a window made later than the object (Create).
+    // The parent of a window made later than the object (Create), set
+    // before its native window is made.
     void setParentWindow(Window* window) { parent = window; }
     // The parent's native window, null for none.
     WindowPeer* parentPeer() const { return parent != nullptr ? parent->peer() : nullptr; }
@@ -97,6 +109,10 @@ protected:
 private:
     Window* parent;
     std::unique_ptr<WindowPeer> peer_;
+    // The windows made with this one as parent whose native windows exist:
+    // destroying this window destroys theirs first.
+    std::vector<Window*> children;
+    bool listedWithParent = false;
     int exchangeDepth = 0;
     std::map<std::pair<int, Notification>, std::function<void()>> handlers;
     std::map<int, std::function<void(CommandUI&)>> updateHandlers;

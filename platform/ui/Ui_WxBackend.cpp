@@ -10,12 +10,14 @@
 #include "Ui_WxWindowPeer.h"
 
 #include <wx/app.h>
+#include <wx/cshelp.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
 #include <wx/dirdlg.h>
 #include <wx/evtloop.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/init.h>
@@ -216,6 +218,7 @@ WxBackend::~WxBackend()
     wxTheApp->Unbind(wxEVT_IDLE, &onIdle);
     if (toolkit->started)
     {
+        delete wxHelpProvider::Set(nullptr);
         wxTheApp->OnExit();
         wxEntryCleanup();
     }
@@ -418,6 +421,32 @@ std::optional<std::string> WxBackend::chooseFolder(const FolderChooser& chooser)
     if (dialog.ShowModal() != wxID_OK)
         return std::nullopt;
     return fromWx(dialog.GetPath());
+}
+
+bool WxBackend::showHelpPopup(const std::string& text, const Point& at)
+{
+    wxWindow* window = activeWindow();
+    if (window == nullptr)
+        return false;
+    wxHelpProvider* provider = wxHelpProvider::Get();
+    if (provider == nullptr)
+    {
+        provider = new wxSimpleHelpProvider;
+        delete wxHelpProvider::Set(provider);
+    }
+    // The provider shows the text it holds for a window: it holds this one
+    // for as long as it takes to show it.
+    provider->AddHelp(window, toWx(text));
+    const bool shown = provider->ShowHelpAtPoint(window, wxPoint(at.x, at.y), wxHelpEvent::Origin_HelpButton);
+    provider->RemoveHelp(window);
+    return shown;
+}
+
+bool WxBackend::openHelpPage(const std::string& path)
+{
+    // A browser that cannot be started is the caller's to report.
+    wxLogNull quiet;
+    return wxLaunchDefaultBrowser(wxFileName::FileNameToURL(wxFileName(toWx(path))));
 }
 
 void WxBackend::pumpMessages()

@@ -122,6 +122,7 @@ WxWindowPeer::WxWindowPeer(Window& owner, wxWindow* window, wxWindow* host, cons
     events_->Bind(wxEVT_HELP, &WxWindowPeer::onHelp, this);
     events_->Bind(wxEVT_DESTROY, &WxWindowPeer::onHostDestroyed, this);
     events_->Bind(wxEVT_LEFT_DOWN, &WxWindowPeer::onMouseDown, this);
+    events_->Bind(wxEVT_SIZE, &WxWindowPeer::onSize, this);
     host->PushEventHandler(events_.get());
     whatsThisStyle = dialogTemplate.has(contextHelp);
     if (window->IsTopLevel())
@@ -725,6 +726,18 @@ void WxWindowPeer::onCharHook(wxKeyEvent& event)
     {
         event.Skip();
     }
+}
+
+void WxWindowPeer::onSize(wxSizeEvent& event)
+{
+    // Only once the layer's window holds this peer: the toolkit sizes a
+    // window while it is being made, too.
+    if (owner_.peer() == this && event.GetEventObject() == host_.get())
+    {
+        const wxSize size = host_->GetClientSize();
+        owner_.dispatchSize(size.x, size.y);
+    }
+    event.Skip();
 }
 
 void WxWindowPeer::onHostDestroyed(wxWindowDestroyEvent& event)

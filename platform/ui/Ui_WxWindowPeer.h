@@ -129,6 +129,7 @@ private:
     void onMouseDown(wxMouseEvent& event);
     void onClose(wxCloseEvent& event);
     void onHostDestroyed(wxWindowDestroyEvent& event);
+    void onSize(wxSizeEvent& event);
 
     Window& owner_;
     wxWeakRef<wxWindow> window_;

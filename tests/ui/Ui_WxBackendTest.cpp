@@ -417,12 +417,12 @@ TEST(WxBackendTest, SheetShowsEachPageAndRefusesToLeaveAPageThatDoesNotSave)
     EXPECT_EQ(notebookOf(dialog).GetSelection(), 0);
     EXPECT_TRUE(dialog.names.IsWindowVisible());
 
-    // The dialog's window goes first and takes the sheet's and the pages'
-    // along; the layer's sheet and pages then let go of windows that are
-    // gone.
-    dialog.DestroyWindow();
+    // The toolkit destroys the dialog's window first (and the sheet's and
+    // the pages' with it); the layer's windows then let go of windows that
+    // are gone, without an assertion.
+    wxGetTopLevelParent(Ui::WxBackend::nativeWindow(dialog))->Destroy();
     WindowShot::backend().runUntilIdle();
-    dialog.sheet.DestroyWindow();
+    dialog.DestroyWindow();
     EXPECT_FALSE(dialog.names.IsWindow());
 }
 
