@@ -10,7 +10,6 @@
 #include "Ui_WxWindowPeer.h"
 
 #include <wx/app.h>
-#include <wx/cshelp.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
@@ -28,6 +27,7 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
+#include <wx/tipwin.h>
 #include <wx/utils.h>
 
 #include <stdexcept>
@@ -181,6 +181,8 @@ struct WxBackend::Toolkit
     // Whether this backend started the toolkit (and so shuts it down).
     bool started = false;
     wxAssertHandler_t previousAssertHandler = nullptr;
+    // The help popup on show; the tip window clears it when it closes.
+    wxTipWindow* popup = nullptr;
 };
 
 WxBackend::WxBackend(FailureHandler onFailure) : toolkit(std::make_unique<Toolkit>())
@@ -215,10 +217,11 @@ WxBackend::WxBackend(FailureHandler onFailure) : toolkit(std::make_unique<Toolki
 
 WxBackend::~WxBackend()
 {
+    if (toolkit->popup != nullptr)
+        toolkit->popup->Close();
     wxTheApp->Unbind(wxEVT_IDLE, &onIdle);
     if (toolkit->started)
     {
-        delete wxHelpProvider::Set(nullptr);
         wxTheApp->OnExit();
         wxEntryCleanup();
     }
@@ -428,18 +431,14 @@ bool WxBackend::showHelpPopup(const std::string& text, const Point& at)
     wxWindow* window = activeWindow();
     if (window == nullptr)
         return false;
-    wxHelpProvider* provider = wxHelpProvider::Get();
-    if (provider == nullptr)
-    {
-        provider = new wxSimpleHelpProvider;
-        delete wxHelpProvider::Set(provider);
-    }
-    // The provider shows the text it holds for a window: it holds this one
-    // for as long as it takes to show it.
-    provider->AddHelp(window, toWx(text));
-    const bool shown = provider->ShowHelpAtPoint(window, wxPoint(at.x, at.y), wxHelpEvent::Origin_HelpButton);
-    provider->RemoveHelp(window);
-    return shown;
+    // The tip window of the toolkit's simple help provider, made here: the
+    // provider puts it at the mouse pointer, and the popup belongs at the
+    // point (the quarter point of a control, say). One at a time.
+    if (toolkit->popup != nullptr)
+        toolkit->popup->Close();
+    toolkit->popup = new wxTipWindow(window, toWx(text), 300, &toolkit->popup);
+    toolkit->popup->Move(at.x, at.y);
+    return true;
 }
 
 bool WxBackend::openHelpPage(const std::string& path)

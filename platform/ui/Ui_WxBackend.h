@@ -68,7 +68,7 @@ public:
                    MessageIcon icon) override;
     std::vector<std::string> chooseFiles(const FileChooser& chooser) override;
     std::optional<std::string> chooseFolder(const FolderChooser& chooser) override;
-    // Through the toolkit's help provider, as a tip window at the point.
+    // A tip window at the point, as the toolkit's help provider shows.
     bool showHelpPopup(const std::string& text, const Point& at) override;
     // With the desktop's default browser.
     bool openHelpPage(const std::string& path) override;

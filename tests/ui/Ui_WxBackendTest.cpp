@@ -4,6 +4,7 @@
 #include "WindowShot.h"
 
 #include "Ui_Dialog.h"
+#include "Ui_HelpDisplay.h"
 #include "Ui_Ids.h"
 #include "Ui_PropertyPage.h"
 #include "Ui_PropertySheet.h"
@@ -19,6 +20,7 @@
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/statusbr.h>
+#include <wx/tipwin.h>
 #include <wx/uiaction.h>
 
 #include <optional>
@@ -270,6 +272,31 @@ TEST(WxBackendTest, WhatsThisThenARealClickOnAControlReachesOnHelpInfo)
     clickOn(Ui::WxBackend::controlWindow(dialog, IDC_CHECK));
     WindowShot::backend().runUntilIdle();
     EXPECT_EQ(dialog.GetDlgItem(IDC_CHECK).GetCheck(), 0);
+}
+
+TEST(WxBackendTest, HelpPopupShowsItsTextAtThePoint)
+{
+    FixtureDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    dialog.ShowWindow(true);
+    WindowShot::backend().runUntilIdle();
+    const Ui::Rect check = dialog.GetDlgItem(IDC_CHECK).GetWindowRect();
+
+    const Ui::Point at{check.left, check.bottom};
+    EXPECT_TRUE(Ui::HelpDisplay::showPopup("Turns the option on.", at));
+    WindowShot::backend().runUntilIdle();
+
+    // The popup is a window of its own over the dialog, at the point, until
+    // a click or a key dismisses it.
+    wxTipWindow* popup = nullptr;
+    for (wxWindow* child : Ui::WxBackend::nativeWindow(dialog)->GetChildren())
+        if (auto* tip = dynamic_cast<wxTipWindow*>(child))
+            popup = tip;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsShown());
+    EXPECT_EQ(popup->GetScreenPosition(), wxPoint(at.x, at.y));
+    popup->Close();
+    WindowShot::backend().runUntilIdle();
 }
 
 // ---- A property sheet of two pages on a frame of a dialog ----------------
