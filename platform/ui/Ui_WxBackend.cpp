@@ -187,12 +187,8 @@ struct WxBackend::Toolkit
 
 WxBackend::WxBackend(FailureHandler onFailure) : toolkit(std::make_unique<Toolkit>())
 {
-    toolkit->onFailure = std::move(onFailure);
-    if (toolkit->onFailure)
-    {
-        assertionSink = &toolkit->onFailure;
-        toolkit->previousAssertHandler = wxSetAssertHandler(reportAssertion);
-    }
+    if (wxTheApp != nullptr && !wxTheApp->IsGUI())
+        throw std::logic_error("a console wxWidgets application runs: the window backend starts the toolkit itself");
     if (wxTheApp == nullptr)
     {
         wxApp::SetInstance(new BackendApp);
@@ -200,15 +196,17 @@ WxBackend::WxBackend(FailureHandler onFailure) : toolkit(std::make_unique<Toolki
         static char* arguments[] = {programName, nullptr};
         int count = 1;
         if (!wxEntryStart(count, arguments) || !wxTheApp->CallOnInit())
-        {
-            if (toolkit->onFailure)
-                wxSetAssertHandler(toolkit->previousAssertHandler);
             throw std::runtime_error("the window toolkit cannot start: no X display (is DISPLAY set?)");
-        }
         toolkit->started = true;
         // The toolkit's own log messages go to the standard error, never to
         // a message box of their own at some later moment.
         delete wxLog::SetActiveTarget(new wxLogStderr);
+    }
+    toolkit->onFailure = std::move(onFailure);
+    if (toolkit->onFailure)
+    {
+        assertionSink = &toolkit->onFailure;
+        toolkit->previousAssertHandler = wxSetAssertHandler(reportAssertion);
     }
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
         wxImage::AddHandler(new wxPNGHandler);
@@ -290,6 +288,15 @@ bool WxBackend::saveScreenshot(const Window& window, const std::string& path)
     // A file that cannot be written is the caller's to report.
     wxLogNull quiet;
     return bitmap.ConvertToImage().SaveFile(toWx(path), wxBITMAP_TYPE_PNG);
+}
+
+bool writeScreenshot(Window& window, const std::string& path)
+{
+    auto* windows = dynamic_cast<WxBackend*>(&backend());
+    if (windows == nullptr)
+        throw std::logic_error("a screenshot needs the wxWidgets backend");
+    windows->runUntilIdle();
+    return windows->saveScreenshot(window, path);
 }
 
 wxWindow* WxBackend::nativeWindow(const Window& window)

@@ -19,8 +19,9 @@ namespace Ui
 class Window;
 
 // The backend of the programs: real windows made with wxWidgets from the
-// same templates. Constructing it starts the toolkit (it needs a display);
-// destroying it shuts the toolkit down, after every window is gone.
+// same templates. Constructing it starts the toolkit (it needs a display),
+// so a program does not start wxWidgets itself; destroying it shuts the
+// toolkit down, after every window is gone.
 //
 // Dialogs become wxDialog, or a wxFrame run modally when the template has
 // a menu bar (a wxDialog holds none); property sheets a wxNotebook; status
@@ -78,5 +79,10 @@ private:
     struct Toolkit;
     std::unique_ptr<Toolkit> toolkit;
 };
+
+// Writes the PNG of the window once the selected backend, which must be a
+// WxBackend, is idle: what a developer's tool does for --screenshot. False
+// when the file cannot be written.
+QF_UI_API bool writeScreenshot(Window& window, const std::string& path);
 
 } // namespace Ui

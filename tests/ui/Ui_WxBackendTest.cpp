@@ -545,7 +545,10 @@ public:
         return true;
     }
 
+    void OnSize(int width, int height) override { lastSize = Ui::rectOf(0, 0, width, height); }
+
     Ui::StatusBar bar;
+    Ui::Rect lastSize;
 };
 
 TEST(WxBackendTest, StatusBarLiesAlongTheBottomWithItsPanesIconAndProgressBar)
@@ -568,6 +571,17 @@ TEST(WxBackendTest, StatusBarLiesAlongTheBottomWithItsPanesIconAndProgressBar)
     EXPECT_LE(second.Width(), 120);
     EXPECT_LE(first.right, second.left);
     EXPECT_EQ(dialog.bar.GetPaneText(0), "Ready");
+
+    // A larger window tells its new client size, and the bar follows the
+    // bottom edge.
+    const Ui::Rect window = dialog.GetWindowRect();
+    dialog.MoveWindow(Ui::rectOf(window.left, window.top, window.Width() + 60, window.Height() + 40));
+    WindowShot::backend().runUntilIdle();
+    EXPECT_EQ(dialog.lastSize, dialog.GetClientRect());
+    EXPECT_EQ(dialog.GetClientRect().Width(), client.Width() + 60);
+    const Ui::Rect moved = dialog.ScreenToClient(dialog.bar.GetWindowRect());
+    EXPECT_EQ(moved.bottom, dialog.GetClientRect().bottom);
+    EXPECT_EQ(moved.right, dialog.GetClientRect().right);
 
     // A disabled pane shows no text, and shows it again once enabled.
     auto* native = dynamic_cast<wxStatusBar*>(Ui::WxBackend::nativeWindow(dialog.bar));
