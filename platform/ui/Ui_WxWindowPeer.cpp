@@ -36,6 +36,14 @@ bool lessIgnoringCase(const std::string& a, const std::string& b)
     });
 }
 
+// Whether the radio button starts a group of its own: it has the
+// group-start style or follows a control that is no radio button.
+bool startsRadioGroup(const ControlTemplate& control, const ControlTemplate* previous)
+{
+    return control.kind == ControlKind::radio &&
+           (control.has(groupStart) || previous == nullptr || previous->kind != ControlKind::radio);
+}
+
 long editStyle(const ControlTemplate& control)
 {
     long style = 0;
@@ -103,10 +111,7 @@ WxWindowPeer::WxWindowPeer(Window& owner, wxWindow* window, wxWindow* host, cons
     {
         const wxPoint topLeft = host->ConvertDialogToPixels(wxPoint(control.rect.left, control.rect.top));
         const wxPoint bottomRight = host->ConvertDialogToPixels(wxPoint(control.rect.right, control.rect.bottom));
-        const bool startsRadioGroup =
-            control.kind == ControlKind::radio &&
-            (control.has(groupStart) || previous == nullptr || previous->kind != ControlKind::radio);
-        createControl(control, wxRect(topLeft, bottomRight - wxPoint(1, 1)), startsRadioGroup);
+        createControl(control, wxRect(topLeft, bottomRight - wxPoint(1, 1)), startsRadioGroup(control, previous));
         previous = &control;
     }
 
@@ -213,7 +218,7 @@ wxWindow* WxWindowPeer::controlWindow(int id) const
     return nullptr;
 }
 
-void WxWindowPeer::createControl(const ControlTemplate& control, const wxRect& placement, bool startsRadioGroup)
+void WxWindowPeer::createControl(const ControlTemplate& control, const wxRect& placement, bool startsGroup)
 {
     wxWindow& parent = host();
     const wxWindowID id = toolkitIdOf(control.id);
@@ -247,7 +252,7 @@ void WxWindowPeer::createControl(const ControlTemplate& control, const wxRect& p
         state.window = new wxCheckBox(&parent, id, text, at, size);
         break;
     case ControlKind::radio:
-        if (startsRadioGroup)
+        if (startsGroup)
         {
             // Made first, so that it is the group's checked button until
             // the program checks one.
@@ -383,10 +388,7 @@ const ControlTemplate* WxWindowPeer::findControl(int id) const
 
 void WxWindowPeer::addControl(const ControlTemplate& added, const Rect& placement)
 {
-    const bool startsRadioGroup =
-        added.kind == ControlKind::radio &&
-        (added.has(groupStart) || controls.empty() || controls.back().info.kind != ControlKind::radio);
-    createControl(added, toWx(placement), startsRadioGroup);
+    createControl(added, toWx(placement), startsRadioGroup(added, controls.empty() ? nullptr : &controls.back().info));
 }
 
 std::string WxWindowPeer::text(int id) const

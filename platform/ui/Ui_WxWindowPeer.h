@@ -110,7 +110,7 @@ private:
     };
 
     wxMenuBar* makeMenuBar(const MenuTemplate& menu);
-    void createControl(const ControlTemplate& control, const wxRect& placement, bool startsRadioGroup);
+    void createControl(const ControlTemplate& control, const wxRect& placement, bool startsGroup);
     const ControlState& control(int id) const;
     ControlState& control(int id);
     // The control whose toolkit window is (or holds) the window; null for
