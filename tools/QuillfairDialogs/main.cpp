@@ -8,25 +8,28 @@
 #include "Ui_WxBackend.h"
 #include "VantleConstants.h"
 
-#include <wx/init.h>
-
 #include <iostream>
+#include <memory>
+#include <stdexcept>
 
 int main(int argc, char** argv)
 {
-    if (!wxEntryStart(argc, argv))
+    // The backend starts the toolkit itself and throws when it cannot (no
+    // display): a developer run without X gets one line, not a crash.
+    std::unique_ptr<Ui::WxBackend> backend;
+    try
     {
-        std::cerr << "QuillfairDialogs: the window system could not be started (no display?)\n";
+        backend = std::make_unique<Ui::WxBackend>();
+    }
+    catch (const std::runtime_error& error)
+    {
+        std::cerr << "QuillfairDialogs: the window system could not be started: " << error.what() << '\n';
         return 1;
     }
-    int status = 0;
-    {
-        Ui::WxBackend backend;
-        Ui::setBackend(&backend);
-        Ui::Prompter::setCaption(PRODUCT_DISPLAY_NAME);
-        status = runDialogsTool(std::vector<std::string>(argv + 1, argv + argc), Ui::writeScreenshot, std::cerr);
-        Ui::setBackend(nullptr);
-    }
-    wxEntryCleanup();
+    Ui::setBackend(backend.get());
+    Ui::Prompter::setCaption(PRODUCT_DISPLAY_NAME);
+    const int status =
+        runDialogsTool(std::vector<std::string>(argv + 1, argv + argc), Ui::writeScreenshot, std::cerr);
+    Ui::setBackend(nullptr);
     return status;
 }
