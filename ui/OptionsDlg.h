@@ -26,7 +26,7 @@ public:
     };
     static constexpr int TEMPLATE_ID = 287;
 
-    // schemeName "" stands for no formatting; threshold 0 never shows a
+    // scheme "" stands for no formatting; threshold 0 never shows a
     // message, 1 to 3 show those of at least information, warning, error.
     OptionsDlg(const VantleUI::PropertySetStore& schemes, const std::string& scheme, const std::string& extensions,
                bool backups, const std::string& backupExt, int threshold, Ui::Window* parentWindow = nullptr);

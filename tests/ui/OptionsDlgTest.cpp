@@ -196,7 +196,9 @@ TEST_F(OptionsDlgTest, AnInvalidExtensionIsReportedAtOnceAndKeepsTheDialogOpen)
         {"scheme chosen", OptionsDlg::IDC_FILE_EXTENSIONS, "c/pp",
          [](Ui::HeadlessBackend& user, Ui::Dialog& shown) { user.select(shown, OptionsDlg::IDC_SCHEME, "Beta"); }},
         {"threshold chosen", OptionsDlg::IDC_FILE_EXTENSIONS, "cpp a:b",
-         [](Ui::HeadlessBackend& user, Ui::Dialog& shown) { user.select(shown, OptionsDlg::IDC_MESSAGES_THRESHOLD, 3); }},
+         [](Ui::HeadlessBackend& user, Ui::Dialog& shown) {
+             user.select(shown, OptionsDlg::IDC_MESSAGES_THRESHOLD, 3);
+         }},
         {"backups clicked", OptionsDlg::IDC_FILE_EXTENSIONS, "<h>",
          [](Ui::HeadlessBackend& user, Ui::Dialog& shown) { user.click(shown, OptionsDlg::IDC_CREATE_BACKUPS); }},
         {"OK clicked", OptionsDlg::IDC_BACKUP_EXTENSION, "b|k",
