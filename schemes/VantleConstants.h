@@ -361,6 +361,9 @@ inline const std::string DEFAULT_FILE_EXTENSIONS{"c,cc,cpp,cxx,h,hh,hpp,hxx"};
 inline const std::string EXTENSION_LIST_SEPARATORS{" ;,"};
 // ...and this one is written between them.
 inline const std::string EXTENSION_LIST_JOINER{" "};
+// What an extension may not hold: characters that cannot be part of a file
+// name on every system the schemes and settings travel to.
+inline const std::string FORBIDDEN_EXTENSION_CHARACTERS{"<>:\\/|?"};
 inline const std::string REGISTRY_CREATE_BACKUPS{"CreateBackups"};
 inline const std::string REGISTRY_BACKUP_EXTENSION{"BackupExtension"};
 inline const std::string DEFAULT_BACKUP_EXTENSION{"bak"};
@@ -386,6 +389,9 @@ inline const std::string REGISTRY_FONT_SIZE{"FontSize"};
 // it appends to a scheme's name to propose a name for a changed copy.
 inline const std::string NEW_SCHEME_NAME{"New Scheme"};
 inline const std::string MODIFIED_SCHEME_SUFFIX{" (Modified)"};
+// The item of the options dialogs' scheme lists that stands for no scheme:
+// the Format commands then leave files as they are.
+inline const std::string NO_FORMATTING_ITEM{"<No Formatting>"};
 
 // Add-in commands: the name, and the description of four fields separated
 // by line feeds (command name, button text, status-bar text, tool tip).

@@ -45,6 +45,11 @@ inline const std::string MSG_BUILT_IN_SCHEME_MODIFIED{
 // A white-space edit of the scheme editor holds something else.
 inline const std::string MSG_WHITE_SPACE_ONLY{
     "Please only enter white space.\nValid entries are: \\n (newline)  \\t (tab)  or  \\s (space)"};
+// An options dialog's extension list or backup extension holds a character
+// that no file name may carry.
+inline const std::string MSG_INVALID_FILE_EXTENSION{
+    "Error: Invalid file extension entered. File extensions may not contain any of the following characters: \"" +
+    FORBIDDEN_EXTENSION_CHARACTERS + "\""};
 // The scheme manager and its save-scheme dialog.
 inline const std::string MSG_SCHEME_BUILT_IN_NOT_DELETED{"This scheme is built-in and cannot be deleted."};
 inline const std::string MSG_CONFIRM_DELETE_SCHEME{"Are you sure you wish to delete this scheme?"};

@@ -37,7 +37,7 @@ TEST(Messages, EachTextTakesItsArguments)
         {&MSG_NO_ACTIVE_PROJECT, 0},        {&MSG_NO_WORKSPACE, 0},              {&MSG_NO_SCHEME_SELECTED, 0},
         {&MSG_REGISTRY_READ_FAILED, 0},     {&MSG_REGISTRY_WRITE_FAILED, 0},     {&MSG_APP_KEY_NOT_OPENED, 0},
         {&MSG_SCHEME_NOT_CONVERTED, 1},     {&MSG_SCHEMES_NOT_CONVERTED, 1},     {&MSG_HELP_NOT_SHOWN, 1},
-        {&MSG_NO_HELP_AVAILABLE, 0},
+        {&MSG_NO_HELP_AVAILABLE, 0},        {&MSG_INVALID_FILE_EXTENSION, 0},
     };
     for (const auto& message : messages)
         EXPECT_EQ(placeholders(*message.first), message.second) << *message.first;

@@ -1,6 +1,7 @@
 #include "ContextHelpPopup.h"
 #include "FileProgressDlg.h"
 #include "FileSystem.h"
+#include "OptionsDlg.h"
 #include "Ui_DialogTemplate.h"
 #include "VantleUI_AboutDlg.h"
 
@@ -20,11 +21,11 @@ const std::string helpFolder = QF_DATA_DIR "/help/";
 
 std::vector<std::reference_wrapper<const Ui::DialogTemplate>> dialogTemplates()
 {
-    return {VantleUI::AboutDlg::dialogTemplate(), FileProgressDlg::dialogTemplate()};
+    return {VantleUI::AboutDlg::dialogTemplate(), FileProgressDlg::dialogTemplate(), OptionsDlg::dialogTemplate()};
 }
 
 // The pages the dialogs open: the help file alone shows index.htm.
-const std::vector<std::string> helpTopics = {"index.htm"};
+const std::vector<std::string> helpTopics = {"index.htm", "Options.htm"};
 
 TEST(HelpData, EveryContextIdOfADialogHasItsText)
 {

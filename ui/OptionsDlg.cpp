@@ -1,0 +1,171 @@
+#include "OptionsDlg.h"
+
+#include "ContextHelp.h"
+#include "ExtensionValidation.h"
+#include "VantleUI_DataExchange.h"
+#include "VantleUI_StylesDlg.h"
+
+#include "AppSettings.h"
+#include "HtmlHelp.h"
+#include "VantleConstants.h"
+#include "VantleMessages.h"
+
+#include "Ui_DataExchangeFunctions.h"
+#include "Ui_Ids.h"
+#include "Ui_Prompter.h"
+
+namespace
+{
+
+const std::string OPTIONS_HELP_TOPIC{"Options.htm"};
+
+// In the order of the thresholds, so that an item's index is its threshold.
+const std::string THRESHOLD_TEXTS[] = {THRESHOLD_NEVER_TEXT, THRESHOLD_INFORMATION_TEXT, THRESHOLD_WARNING_TEXT,
+                                       THRESHOLD_ERROR_TEXT};
+
+Ui::DialogTemplate optionsTemplate()
+{
+    using Ui::ControlKind;
+    using Ui::IDC_STATIC;
+    using Ui::rectOf;
+    constexpr int id = OptionsDlg::TEMPLATE_ID;
+    Ui::DialogTemplate dialog;
+    dialog.id = id;
+    dialog.caption = "Options";
+    dialog.width = 263;
+    dialog.height = 214;
+    dialog.style = Ui::modalFrame | Ui::contextHelp;
+    dialog.controls = {
+        {IDC_STATIC, ControlKind::groupBox, "Scheme options", 0, 0, rectOf(7, 7, 249, 38)},
+        {IDC_STATIC, ControlKind::staticText, "Formatting scheme:", 0, 0, rectOf(15, 23, 68, 8)},
+        {OptionsDlg::IDC_SCHEME, ControlKind::dropDownList, "", Ui::groupStart | Ui::sorted | Ui::scroll, 0,
+         rectOf(86, 21, 94, 100)},
+        {OptionsDlg::IDC_MANAGE_SCHEMES, ControlKind::button, "Manage Schemes...", Ui::groupStart, 0,
+         rectOf(185, 20, 64, 14)},
+        {IDC_STATIC, ControlKind::groupBox, "Target options", 0, 0, rectOf(7, 51, 249, 38)},
+        {IDC_STATIC, ControlKind::staticText, "File extensions to format:", 0, 0, rectOf(15, 67, 104, 8)},
+        {OptionsDlg::IDC_FILE_EXTENSIONS, ControlKind::edit, "", Ui::groupStart | Ui::scroll, 0,
+         rectOf(122, 65, 127, 14)},
+        {IDC_STATIC, ControlKind::groupBox, "Safety options", 0, 0, rectOf(7, 95, 249, 54)},
+        {OptionsDlg::IDC_CREATE_BACKUPS, ControlKind::checkBox, "Create backup before formatting", Ui::groupStart, 0,
+         rectOf(15, 109, 150, 10)},
+        {IDC_STATIC, ControlKind::staticText, "Backup file extension:", 0, 0, rectOf(15, 129, 104, 8)},
+        {OptionsDlg::IDC_BACKUP_EXTENSION, ControlKind::edit, "", Ui::groupStart | Ui::scroll, 0,
+         rectOf(122, 127, 127, 14)},
+        {IDC_STATIC, ControlKind::groupBox, "Messages window options", 0, 0, rectOf(7, 155, 249, 38)},
+        {IDC_STATIC, ControlKind::staticText, "Display messages of severity:", 0, 0, rectOf(15, 171, 104, 8)},
+        {OptionsDlg::IDC_MESSAGES_THRESHOLD, ControlKind::dropDownList, "", Ui::groupStart | Ui::scroll,
+         Ui::helpIdOf(id, OptionsDlg::IDC_MESSAGES_THRESHOLD), rectOf(122, 169, 127, 100)},
+        {Ui::IDHELP, ControlKind::button, "&Help", Ui::groupStart, 0, rectOf(7, 196, 50, 14)},
+        {Ui::IDOK, ControlKind::defaultButton, "OK", 0, 0, rectOf(152, 196, 50, 14)},
+        {Ui::IDCANCEL, ControlKind::button, "Cancel", 0, 0, rectOf(206, 196, 50, 14)},
+    };
+    return dialog;
+}
+
+} // namespace
+
+OptionsDlg::OptionsDlg(const VantleUI::PropertySetStore& schemes, const std::string& scheme,
+                       const std::string& extensions, bool backups, const std::string& backupExt, int threshold,
+                       Ui::Window* parentWindow)
+    : Dialog(dialogTemplate(), parentWindow), store(schemes), schemeName(scheme), fileExtensions(extensions),
+      createBackups(backups), backupExtension(backupExt), messagesThreshold(threshold)
+{
+    // Saving at once lets the backup-extension edit follow its check box,
+    // and reports an invalid extension as soon as the user moves on.
+    const auto save = [this] { UpdateData(true); };
+    onNotify(IDC_SCHEME, Ui::Notification::selectionChange, save);
+    onNotify(IDC_MESSAGES_THRESHOLD, Ui::Notification::selectionChange, save);
+    onNotify(IDC_CREATE_BACKUPS, Ui::Notification::click, save);
+    onNotify(IDC_MANAGE_SCHEMES, Ui::Notification::click, [this] { OnManageSchemes(); });
+    onNotify(Ui::IDHELP, Ui::Notification::click, [this] { OnHelp(); });
+}
+
+const Ui::DialogTemplate& OptionsDlg::dialogTemplate()
+{
+    static const Ui::DialogTemplate options = optionsTemplate();
+    return options;
+}
+
+bool OptionsDlg::OnInitDialog()
+{
+    fillCombos();
+    return Dialog::OnInitDialog();
+}
+
+void OptionsDlg::fillCombos()
+{
+    fillSchemeCombo();
+    Ui::Control thresholds = GetDlgItem(IDC_MESSAGES_THRESHOLD);
+    thresholds.ResetContent();
+    for (const std::string& text : THRESHOLD_TEXTS)
+        thresholds.AddString(text);
+}
+
+void OptionsDlg::fillSchemeCombo()
+{
+    Ui::Control schemes = GetDlgItem(IDC_SCHEME);
+    schemes.ResetContent();
+    schemes.AddString(NO_FORMATTING_ITEM);
+    for (const VantleUI::StoreEntry& entry : store)
+        schemes.AddString(entry.set.name());
+}
+
+void OptionsDlg::enableBackupExtension()
+{
+    GetDlgItem(IDC_BACKUP_EXTENSION).EnableWindow(createBackups);
+}
+
+void OptionsDlg::DoDataExchange(Ui::DataExchange& dx)
+{
+    Dialog::DoDataExchange(dx);
+    // The list shows no formatting as its own item; the member keeps it
+    // empty whichever way the exchange runs.
+    std::string shownScheme = schemeName.empty() ? NO_FORMATTING_ITEM : schemeName;
+    int thresholdIndex = messagesThreshold;
+    if (!dx.m_bSaveAndValidate)
+        enableBackupExtension();
+
+    VantleUI::DDX_StringCBExact(&dx, IDC_SCHEME, shownScheme);
+    VantleUI::DDX_StringText(&dx, IDC_FILE_EXTENSIONS, fileExtensions);
+    VantleUI::DDX_BoolCheck(&dx, IDC_CREATE_BACKUPS, createBackups);
+    VantleUI::DDX_StringText(&dx, IDC_BACKUP_EXTENSION, backupExtension);
+    Ui::DDX_CBIndex(&dx, IDC_MESSAGES_THRESHOLD, thresholdIndex);
+
+    if (!dx.m_bSaveAndValidate)
+        return;
+    messagesThreshold = thresholdIndex;
+    enableBackupExtension();
+    schemeName = shownScheme == NO_FORMATTING_ITEM ? std::string() : shownScheme;
+    if (isValidExtensionList(fileExtensions) && isValidExtension(backupExtension))
+        return;
+    Ui::Prompter::messageBox(MSG_INVALID_FILE_EXTENSION, Ui::MessageButtons::ok, Ui::MessageIcon::exclamation);
+    dx.Fail();
+}
+
+void OptionsDlg::OnManageSchemes()
+{
+    // What was typed reaches the members first: the controls are reloaded
+    // from them when the manager returns, and typing runs no exchange of
+    // its own. An invalid extension is reported now, and the manager waits.
+    if (!UpdateData(true))
+        return;
+    VantleUI::StylesDlg manager(store);
+    if (manager.DoModal() != Ui::IDOK)
+        return;
+    store = manager.getPropertySetStore();
+    fillCombos();
+    // A chosen scheme deleted in the manager now selects nothing and is
+    // saved as no formatting.
+    UpdateData(false);
+}
+
+void OptionsDlg::OnHelp()
+{
+    showHelpTopic(getHelpFilePath() + "::/" + OPTIONS_HELP_TOPIC);
+}
+
+bool OptionsDlg::OnHelpInfo(const Ui::HelpInfo& info)
+{
+    return VantleUI::answerHelpInfo(info, VantleUI::HelpInfoVariant::contextIdFirst, [this] { OnHelp(); });
+}
