@@ -1,5 +1,6 @@
 #include "VantleUI_SchemeSaveAsDlg.h"
 
+#include "ContextHelp.h"
 #include "VantleMessages.h"
 #include "VantleUI_DataExchange.h"
 #include "VantleUI_WhiteSpaceText.h"
@@ -42,8 +43,14 @@ bool holdsLineBreakOrNul(const std::string& name)
 
 } // namespace
 
+const Ui::DialogTemplate& SchemeSaveAsDlg::dialogTemplate()
+{
+    static const Ui::DialogTemplate saveAs = saveAsTemplate();
+    return saveAs;
+}
+
 SchemeSaveAsDlg::SchemeSaveAsDlg(const std::string& proposedName, Ui::Window* parentWindow)
-    : Dialog(saveAsTemplate(), parentWindow), schemeName(proposedName)
+    : Dialog(dialogTemplate(), parentWindow), schemeName(proposedName)
 {
 }
 
@@ -60,6 +67,11 @@ void SchemeSaveAsDlg::DoDataExchange(Ui::DataExchange& dx)
         return;
     Ui::Prompter::messageBox(*refusal, Ui::MessageButtons::ok, Ui::MessageIcon::information);
     dx.Fail();
+}
+
+bool SchemeSaveAsDlg::OnHelpInfo(const Ui::HelpInfo& info)
+{
+    return answerHelpInfo(info, HelpInfoVariant::popupAlways);
 }
 
 } // namespace VantleUI

@@ -20,6 +20,7 @@ public:
         IDC_SCHEME_NAME = 304,
     };
     static constexpr int TEMPLATE_ID = 285;
+    static const Ui::DialogTemplate& dialogTemplate();
 
     explicit SchemeSaveAsDlg(const std::string& proposedName, Ui::Window* parentWindow = nullptr);
 
@@ -27,6 +28,9 @@ public:
     std::string name() const { return schemeName; }
 
     void DoDataExchange(Ui::DataExchange& dx) override;
+    // Every control gets the What's-This popup, one without context help
+    // too: the dialog has no help topic of its own.
+    bool OnHelpInfo(const Ui::HelpInfo& info) override;
 
 private:
     std::string schemeName;

@@ -4,6 +4,10 @@
 #include "VantleUI_PageControls.h"
 #include "VantleUI_StylesPageHost.h"
 
+#include "AppSettings.h"
+#include "ContextHelp.h"
+#include "HtmlHelp.h"
+
 #include "Ui_Control.h"
 #include "Ui_Ids.h"
 #include "Ui_PropertySheet.h"
@@ -115,6 +119,16 @@ bool StylesBasePage::OnSetActive()
     if (StylesPageHost* host = getSheet())
         host->pageActivated(sheet()->GetPageIndex(this));
     return true;
+}
+
+bool StylesBasePage::OnHelpInfo(const Ui::HelpInfo& info)
+{
+    return answerHelpInfo(info, HelpInfoVariant::popupFirst, [this] { OnHelp(); }, helpContextBase());
+}
+
+void StylesBasePage::OnHelp() const
+{
+    showHelpTopic(getHelpFilePath() + "::/" + helpTopic());
 }
 
 void StylesBasePage::notifyModified()

@@ -62,6 +62,12 @@ public:
     void DoDataExchange(Ui::DataExchange& dx) override;
     // Reloads (but at the first activation) and tells the sheet.
     bool OnSetActive() override;
+    // F1 on a control: its What's-This text, where a control that several
+    // pages share takes this page's own text (helpContextBase); a control
+    // without context help shows the page's topic.
+    bool OnHelpInfo(const Ui::HelpInfo& info) override;
+    // Shows the page's help topic.
+    void OnHelp() const;
     // Fills every indent unit list with "spaces" and "tabs", then loads.
     bool OnInitDialog() override;
 

@@ -5,12 +5,13 @@
 #include "VantleUI_SchemeSaveAsDlg.h"
 
 #include "AppSettings.h"
+#include "ContextHelp.h"
+#include "HtmlHelp.h"
 #include "Pellam_WhiteSpaceMode.h"
 #include "StringUtil.h"
 #include "VantleConstants.h"
 #include "VantleMessages.h"
 
-#include "Ui_HelpDisplay.h"
 #include "Ui_Ids.h"
 #include "Ui_Prompter.h"
 
@@ -105,8 +106,14 @@ void moveControlTo(Ui::Window& window, int id, int left)
 
 } // namespace
 
+const Ui::DialogTemplate& StylesDlg::dialogTemplate()
+{
+    static const Ui::DialogTemplate manageSchemes = manageSchemesTemplate();
+    return manageSchemes;
+}
+
 StylesDlg::StylesDlg(const PropertySetStore& schemes, Ui::Window* parentWindow)
-    : Dialog(manageSchemesTemplate(), parentWindow), store(schemes), sheet(this, 0)
+    : Dialog(dialogTemplate(), parentWindow), store(schemes), sheet(this, 0)
 {
     onNotify(IDC_SCHEME_LIST, Ui::Notification::selectionChange, [this] { OnSelChangeScheme(); });
     onNotify(IDC_TOGGLE_PREVIEW, Ui::Notification::click, [this] { togglePreview(); });
@@ -433,21 +440,12 @@ void StylesDlg::OnHelp()
     const StylesBasePage* page = activePage();
     const std::string topic = page != nullptr && !page->helpTopic().empty() ? page->helpTopic()
                                                                            : FORMATTING_OPTIONS_TOPIC;
-    Ui::HelpDisplay::openPage(getHelpFilePath() + "::/" + topic);
+    showHelpTopic(getHelpFilePath() + "::/" + topic);
 }
 
 bool StylesDlg::OnHelpInfo(const Ui::HelpInfo& info)
 {
-    if (info.contextType != Ui::HelpInfo::ContextType::window)
-        return true;
-    if (!info.itemRect)
-        return false;
-    // A control without context help shows the dialog's topic; the
-    // What's-This popup of the others comes with the context-help routine.
-    if (info.helpId != 0)
-        return false;
-    OnHelp();
-    return true;
+    return answerHelpInfo(info, HelpInfoVariant::popupFirst, [this] { OnHelp(); });
 }
 
 } // namespace VantleUI

@@ -38,6 +38,7 @@ public:
         IDC_BUILT_IN_LABEL = 1014,
     };
     static constexpr int TEMPLATE_ID = 283;
+    static const Ui::DialogTemplate& dialogTemplate();
 
     // Shared by every opening within one run of the program, never stored:
     // whether the preview is shown, and the page that was active when the
@@ -67,6 +68,8 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(Ui::DataExchange& dx) override;
     void OnOK() override;
+    // F1 on a control: its What's-This text; a control without context
+    // help shows the help topic, as Help does.
     bool OnHelpInfo(const Ui::HelpInfo& info) override;
 
 private:
@@ -85,6 +88,7 @@ private:
     // Save As: true when the scheme was stored under a new name.
     bool saveAs();
     void OnDelete();
+    // The active page's help topic, or the dialog's own when it has none.
     void OnHelp();
 
     bool modified = false;

@@ -5,6 +5,7 @@
 #include "support/SettingsSandbox.h"
 
 #include "AppSettings.h"
+#include "HtmlHelp.h"
 #include "StringUtil.h"
 #include "VantleConstants.h"
 #include "VantleMessages.h"
@@ -338,7 +339,7 @@ TEST_F(StylesDlgTest, HelpShowsTheActivePagesTopic)
         ASSERT_TRUE(ui.clickTab(shown.schemeSheet(), CLASSES_TAB));
         ui.click(shown, Ui::IDHELP);
         ASSERT_FALSE(ui.shownHelp().empty());
-        EXPECT_EQ(ui.shownHelp().back().text, getHelpFilePath() + "::/Classes.htm");
+        EXPECT_EQ(ui.shownHelp().back().text, helpTopicPage(getHelpFilePath() + "::/Classes.htm"));
         ui.click(shown, Ui::IDCANCEL);
     });
 }
