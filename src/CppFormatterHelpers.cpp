@@ -241,10 +241,10 @@ int columnOfFirstChar(const std::string& text, int startColumn, int tabSize)
 
 std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSize)
 {
-    return columns <= 0 ? text : moveLaterLines(text, -columns, 0, tabSize);
+    return columns <= 0 ? text : moveLaterLines(text, -columns, 0, 0, tabSize);
 }
 
-std::string moveLaterLines(const std::string& text, int columns, int leftmost, int tabSize)
+std::string moveLaterLines(const std::string& text, int columns, int anchor, int leftmost, int tabSize)
 {
     if (columns == 0)
         return text;
@@ -288,7 +288,7 @@ std::string moveLaterLines(const std::string& text, int columns, int leftmost, i
             const std::string::size_type content = text.find_first_not_of(" \t", i);
             const std::string::size_type leadEnd = std::min(content, next);
             const int width = columnAfter(text.substr(i, leadEnd - i), 0, tabSize);
-            if (width <= leftmost)
+            if (width < anchor || width <= leftmost)
             {
                 result.append(text, i, next - i);
             }

@@ -92,11 +92,13 @@ std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSiz
 
 // text with its later lines that begin with a token or go on with a block
 // comment moved columns display columns (right when positive, left when
-// negative), never left of column leftmost; a line that stands at leftmost
-// or less, or that continues a literal over a line end, is left alone. TABs
-// count to the next multiple of tabSize; the white space of a moved line
-// becomes blanks.
-std::string moveLaterLines(const std::string& text, int columns, int leftmost, int tabSize);
+// negative), never left of column leftmost. A line that stands left of
+// column anchor (where the text's first character stood: such a line lines
+// up with something before the text, not in it), one that stands at
+// leftmost or less, and one that continues a literal over a line end are
+// left alone. TABs count to the next multiple of tabSize; the white space of
+// a moved line becomes blanks.
+std::string moveLaterLines(const std::string& text, int columns, int anchor, int leftmost, int tabSize);
 
 // A parameter's text with whiteSpace in place of the white space between its
 // type and its declared name (the last identifier outside brackets, before a

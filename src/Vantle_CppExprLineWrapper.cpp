@@ -5,7 +5,6 @@
 
 #include "Vantle_CppExprLineWrapper.h"
 
-#include "CppFormatterHelpers.h"
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
 #include "Pellam_ITextDocStream.h"
@@ -110,8 +109,7 @@ int CppExprLineWrapper::writeContinuation(Pellam::OIndentStream& out, const std:
                                                        out.tabSize());
     const int landing = columnAfter(indent, 0, out.tabSize()) + lead;
     const int shift = textColumn < 0 ? 0 : landing - textColumn;
-    const std::string moved =
-        shift == 0 ? text : moveLaterLines(text, shift, columnAfter(out.indent(), 0, out.tabSize()), out.tabSize());
+    const std::string moved = movedWithPiece(out, text, shift, textColumn);
     const std::size_t movedLineEnd = moved.find('\n');
     const std::string rest = movedLineEnd == std::string::npos ? std::string() : moved.substr(movedLineEnd);
     {

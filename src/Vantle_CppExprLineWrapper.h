@@ -134,11 +134,11 @@ public:
     // continuation indent; further lines of it keep their own white space,
     // except that, when textColumn (the column at which text began where it
     // stood before, -1 when not known) is given, those that begin with a
-    // token deeper than out's indent move with the first line. Returns the
-    // columns they moved by. The base column is the top of stack (the width
-    // of out's indent string when it is empty); with wrap style 1 and
-    // startAtColumn false the first line ends at the base column instead of
-    // starting there.
+    // token deeper than out's indent and not left of textColumn move with
+    // the first line (see movedWithPiece). Returns the columns they moved
+    // by. The base column is the top of stack (the width of out's indent
+    // string when it is empty); with wrap style 1 and startAtColumn false
+    // the first line ends at the base column instead of starting there.
     int writeContinuation(Pellam::OIndentStream& out, const std::string& text, IndentStack& stack,
                           bool startAtColumn, int textColumn = -1) const;
     // Writes the text before the first wrap point; with wrap style 1 its

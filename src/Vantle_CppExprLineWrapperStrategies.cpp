@@ -149,9 +149,9 @@ std::string CppExprLineWrapper::splitBeforeWrapTokens(const TokenizedText& text,
         piece.trimLeft();
         trail = piece.splitTrailingBlanks(); // no blanks before a line break
         startLine(out);
-        const int shift = writeContinuation(out, piece.head().str(), stack, false,
-                                            columnInText(piece, settings.column(), settings.tabSize()));
-        writeMoved(out, piece.tail(), shift);
+        const int column = columnInText(piece, settings.column(), settings.tabSize());
+        const int shift = writeContinuation(out, piece.head().str(), stack, false, column);
+        writeMoved(out, piece.tail(), shift, column);
     }
     out << Verbatim(trail);
     return out.str();
@@ -232,9 +232,9 @@ std::string CppExprLineWrapper::fillBeforeWrapTokens(const TokenizedText& text, 
         piece.trimLeft();
         trail = piece.splitTrailingBlanks();
         startLine(out);
-        const int shift = writeContinuation(out, piece.head().str(), stack, false,
-                                            columnInText(piece, settings.column(), settings.tabSize()));
-        writeMoved(out, piece.tail(), shift);
+        const int column = columnInText(piece, settings.column(), settings.tabSize());
+        const int shift = writeContinuation(out, piece.head().str(), stack, false, column);
+        writeMoved(out, piece.tail(), shift, column);
     }
     out << Verbatim(trail);
     return out.str();

@@ -46,9 +46,16 @@ int columnInText(const TextPiece& piece, int firstColumn, int tabSize)
     return columnAfter(text.substr(lineStart, piece.begin() - lineStart), lineStart == 0 ? firstColumn : 0, tabSize);
 }
 
-void writeMoved(Pellam::OIndentStream& out, const TextPiece& piece, int shift)
+std::string movedWithPiece(const Pellam::OIndentStream& out, const std::string& text, int shift, int pieceColumn)
 {
-    out << Verbatim(moveLaterLines(piece.str(), shift, columnAfter(out.indent(), 0, out.tabSize()), out.tabSize()));
+    return shift == 0 ? text
+                      : moveLaterLines(text, shift, pieceColumn, columnAfter(out.indent(), 0, out.tabSize()),
+                                       out.tabSize());
+}
+
+void writeMoved(Pellam::OIndentStream& out, const TextPiece& piece, int shift, int pieceColumn)
+{
+    out << Verbatim(movedWithPiece(out, piece.str(), shift, pieceColumn));
 }
 
 void startLine(Pellam::OIndentStream& out)

@@ -31,11 +31,18 @@ void writeVerbatim(Pellam::OIndentStream& out, const TextPiece& piece);
 // -1 for a piece on one line, whose column no later line depends on.
 int columnInText(const TextPiece& piece, int firstColumn, int tabSize);
 
-// Writes the piece as it stands but for its later lines that begin with a
-// token deeper than out's indent: they line up with something on the
-// piece's own lines, so they move by shift columns with it (see
-// moveLaterLines).
-void writeMoved(Pellam::OIndentStream& out, const TextPiece& piece, int shift);
+// text, a piece that stood at column pieceColumn and is written shift
+// columns further right (left when negative), with those of its later lines
+// that begin with a token deeper than out's indent and not left of
+// pieceColumn moved by shift too: they line up with something on the
+// piece's own lines. A line left of pieceColumn lines up with something
+// before the piece (the first argument of a list, say) and stays where it
+// is (see moveLaterLines).
+std::string movedWithPiece(const Pellam::OIndentStream& out, const std::string& text, int shift, int pieceColumn);
+
+// Writes the piece as it stands but for the later lines that movedWithPiece
+// moves.
+void writeMoved(Pellam::OIndentStream& out, const TextPiece& piece, int shift, int pieceColumn);
 
 // Ends the current output line unless out already stands at a line start.
 void startLine(Pellam::OIndentStream& out);

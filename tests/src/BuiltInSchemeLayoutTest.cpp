@@ -79,6 +79,24 @@ const Case cases[] = {
     {"DirectiveInLastStatementAttached", "Attached",
      "void f()\n{\n    if (a) {\n        x = 1\n#if A\n            + 2\n#endif\n            ;}\n}\n",
      "void f() {\n    if (a) {\n        x = 1\n#if A\n        + 2\n#endif\n        ;\n    }\n}\n"},
+    // A call whose first argument is broken at its "+" operators: the
+    // argument after it starts a line of its own under the first argument,
+    // not where the last operand's line moved to.
+    {"ArgumentAfterABrokenArgumentDefault", "Default",
+     "void f()\n{\n    throw Failure(\"request body too long to hand on to the next stage: \" + request.body.substr(0, 24)"
+     " + \"...\", 3);\n}\n",
+     "void f()\n{\n    throw Failure(\"request body too long to hand on to the next stage: \"\n"
+     "                + request.body.substr(0, 24)\n                + \"...\",\n                  3);\n}\n"},
+    {"ArgumentAfterABrokenArgumentStroustrup", "Stroustrup",
+     "void f()\n{\n    throw Failure(\"request body too long to hand on to the next stage: \" + request.body.substr(0, 24)"
+     " + \"...\", 3);\n}\n",
+     "void f()\n{\n    throw Failure(\"request body too long to hand on to the next stage: \"\n"
+     "                + request.body.substr(0, 24)\n                + \"...\",\n                  3);\n}\n"},
+    {"ArgumentAfterABrokenArgumentAttached", "Attached",
+     "void f() {\n    throw Failure(\"request body too long to hand on to the next stage: \" + request.body.substr(0, 24)"
+     " + \"...\", 3);\n}\n",
+     "void f() {\n    throw Failure(\"request body too long to hand on to the next stage: \"\n"
+     "                + request.body.substr(0, 24)\n                + \"...\",\n                  3);\n}\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BuiltInSchemeLayout, ::testing::ValuesIn(cases),

@@ -224,18 +224,23 @@ TEST(FormatterHelpers, MoveLaterLines)
     {
         std::string text;
         int columns;
+        int anchor;
         int leftmost;
         std::string expected;
     };
     const Case cases[] = {
-        {"f(a,\n      b)", 3, 4, "f(a,\n         b)"},       // deeper than leftmost: moves right
-        {"f(a,\n      b)", -4, 4, "f(a,\n    b)"},           // never left of leftmost
-        {"f(a,\n    b)", -2, 4, "f(a,\n    b)"},             // at leftmost: stays
-        {"f(a,\n\t\tb)", 1, 4, "f(a,\n         b)"},        // TABs counted to the tab stop
-        {"f(a, /* x\n        y */\n      b)", -2, 0, "f(a, /* x\n      y */\n    b)"},
-        {"\"ab\\\n      cd\"\n      e", 2, 0, "\"ab\\\n      cd\"\n        e"},
-        {"a\n      b", 0, 0, "a\n      b"},
+        {"f(a,\n      b)", 3, 0, 4, "f(a,\n         b)"},       // deeper than leftmost: moves right
+        {"f(a,\n      b)", -4, 0, 4, "f(a,\n    b)"},           // never left of leftmost
+        {"f(a,\n    b)", -2, 0, 4, "f(a,\n    b)"},             // at leftmost: stays
+        {"f(a,\n\t\tb)", 1, 0, 4, "f(a,\n         b)"},        // TABs counted to the tab stop
+        {"f(a, /* x\n        y */\n      b)", -2, 0, 0, "f(a, /* x\n      y */\n    b)"},
+        {"\"ab\\\n      cd\"\n      e", 2, 0, 0, "\"ab\\\n      cd\"\n        e"},
+        {"a\n      b", 0, 0, 0, "a\n      b"},
+        // Left of the anchor a line lines up with something before the
+        // text and stays; at the anchor or right of it, it moves.
+        {"+ f(a,\n          b),\n  c", -2, 4, 0, "+ f(a,\n        b),\n  c"},
+        {"+ f(a,\n    b)", -2, 4, 0, "+ f(a,\n  b)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(moveLaterLines(c.text, c.columns, c.leftmost, 4), c.expected) << c.text;
+        EXPECT_EQ(moveLaterLines(c.text, c.columns, c.anchor, c.leftmost, 4), c.expected) << c.text;
 }

@@ -312,7 +312,7 @@ public:
             throw DispatchError("payload too large to forward: "
                               + event.payload.substr(0, 16)
                               + "...",
-                  7);
+                                7);
         target_.post(Event(toKind_, priority_, event.payload));
     }
 
