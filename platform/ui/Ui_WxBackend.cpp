@@ -311,6 +311,12 @@ wxWindow* WxBackend::controlWindow(const Window& window, int id)
     return peer != nullptr ? peer->controlWindow(id) : nullptr;
 }
 
+std::vector<wxWindow*> WxBackend::controlWindows(const Window& window, int id)
+{
+    WxWindowPeer* peer = wxPeerOf(window.peer());
+    return peer != nullptr ? peer->controlWindows(id) : std::vector<wxWindow*>();
+}
+
 std::unique_ptr<WindowPeer> WxBackend::createDialog(Window& owner, const DialogTemplate& dialogTemplate,
                                                      WindowPeer* parent, WindowRole role)
 {

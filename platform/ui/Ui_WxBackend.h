@@ -57,6 +57,8 @@ public:
     // of it; null when there is none.
     static wxWindow* nativeWindow(const Window& window);
     static wxWindow* controlWindow(const Window& window, int id);
+    // Every control of the id, in template order (labels share one id).
+    static std::vector<wxWindow*> controlWindows(const Window& window, int id);
 
     // Backend.
     std::unique_ptr<WindowPeer> createDialog(Window& owner, const DialogTemplate& dialogTemplate,

@@ -29,6 +29,14 @@ namespace Ui
 
 namespace
 {
+// A drop-down list's template height is that of its list when dropped
+// down, as the native combo box takes it; closed, the control is no taller
+// than the toolkit makes it.
+wxSize closedDropDownSize(const wxWindow& choice, const wxSize& templateSize)
+{
+    return wxSize(templateSize.x, std::min(templateSize.y, choice.GetBestSize().y));
+}
+
 bool lessIgnoringCase(const std::string& a, const std::string& b)
 {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -212,10 +220,17 @@ wxWindow& WxWindowPeer::host() const
 
 wxWindow* WxWindowPeer::controlWindow(int id) const
 {
+    const std::vector<wxWindow*> windows = controlWindows(id);
+    return windows.empty() ? nullptr : windows.front();
+}
+
+std::vector<wxWindow*> WxWindowPeer::controlWindows(int id) const
+{
+    std::vector<wxWindow*> windows;
     for (const ControlState& state : controls)
         if (state.info.id == id)
-            return state.window;
-    return nullptr;
+            windows.push_back(state.window);
+    return windows;
 }
 
 void WxWindowPeer::createControl(const ControlTemplate& control, const wxRect& placement, bool startsGroup)
@@ -271,7 +286,10 @@ void WxWindowPeer::createControl(const ControlTemplate& control, const wxRect& p
                                                               : wxTextValidator(wxFILTER_NONE));
         break;
     case ControlKind::dropDownList:
-        state.window = new wxChoice(&parent, id, at, size);
+        // Made without a height: the toolkit holds a window to at least the
+        // size it was made with.
+        state.window = new wxChoice(&parent, id, at, wxSize(size.x, wxDefaultCoord));
+        state.window->SetSize(closedDropDownSize(*state.window, size));
         break;
     case ControlKind::listBox:
         // GTK selects the first item of a single-selection list when the
@@ -561,7 +579,11 @@ Rect WxWindowPeer::controlWindowRect(int id) const
 
 void WxWindowPeer::moveControl(int id, const Rect& placement)
 {
-    control(id).window->SetSize(toWx(placement));
+    wxWindow* window = control(id).window;
+    const wxRect moved = toWx(placement);
+    const bool dropDown = dynamic_cast<wxChoice*>(window) != nullptr;
+    const wxSize size = dropDown ? closedDropDownSize(*window, moved.GetSize()) : moved.GetSize();
+    window->SetSize(wxRect(moved.GetPosition(), size));
 }
 
 void WxWindowPeer::setFocus(int id)

@@ -43,6 +43,8 @@ public:
     wxWindow& host() const;
     // Null when the window holds no control of that id.
     wxWindow* controlWindow(int id) const;
+    // Every control of the id, in template order: labels share IDC_STATIC.
+    std::vector<wxWindow*> controlWindows(int id) const;
 
     // The modal loop of a frame run modally, while it runs.
     wxGUIEventLoop* modalLoop = nullptr;

@@ -16,6 +16,7 @@
 #include <wx/toplevel.h>
 
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 
 namespace WindowShot
@@ -143,9 +144,14 @@ std::vector<std::string> checkWindow(const Ui::Window& window, const std::vector
     // Where the screenshot starts on the screen: at its top-level window.
     const wxPoint shotOrigin = wxGetTopLevelParent(area)->GetPosition();
     std::vector<Placed> visible;
+    // Labels share one id: the n-th expected control of an id is the n-th
+    // made with it.
+    std::map<int, std::size_t> seen;
     for (const ExpectedControl& control : expected)
     {
-        wxWindow* made = Ui::WxBackend::controlWindow(window, control.id);
+        const std::vector<wxWindow*> sameId = Ui::WxBackend::controlWindows(window, control.id);
+        const std::size_t occurrence = seen[control.id]++;
+        wxWindow* made = occurrence < sameId.size() ? sameId[occurrence] : nullptr;
         if (made == nullptr)
         {
             failures.push_back(describe(control) + " is missing");
