@@ -109,8 +109,8 @@ struct OptionKeyInfo
     /* bool */                                                                                               \
     KEY(ALIGN_PPD_LEFT_MOST, boolean, QF_NO_DEFAULT, QF_RANGE(0, 1), QF_VALUE(1), QF_RANGE(0, 1))            \
     /* int */                                                                                                \
-    KEY(ASTERISK_ANCHOR, integer, QF_VALUE(-1), QF_ANY, QF_VALUE(-1), QF_RANGE(-1, 1))                       \
-    KEY(AMPERSAND_ANCHOR, integer, QF_VALUE(-1), QF_ANY, QF_VALUE(-1), QF_RANGE(-1, 1))                      \
+    KEY(ASTERISK_ANCHOR, integer, QF_VALUE(-1), QF_RANGE(-1, 1), QF_VALUE(-1), QF_RANGE(-1, 1))              \
+    KEY(AMPERSAND_ANCHOR, integer, QF_VALUE(-1), QF_RANGE(-1, 1), QF_VALUE(-1), QF_RANGE(-1, 1))             \
     /* ws */                                                                                                 \
     KEY(WS_BETWEEN_ASTERISK_ANCHOR, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                  \
     KEY(WS_BETWEEN_AMPERSAND_ANCHOR, whiteSpace, QF_NO_DEFAULT, QF_ANY, QF_TEXT(""), QF_ANY)                 \

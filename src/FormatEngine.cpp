@@ -8,6 +8,7 @@
 #include "Vantle_CppFormatter.h"
 #include "Vantle_CppLineWrapper.h"
 #include "Vantle_CppPreFormatter.h"
+#include "Vantle_Style.h"
 #include "VantleConstants.h"
 #include "VantleMessages.h"
 
@@ -92,20 +93,20 @@ int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::
 
     if (!progress(MSG_FORMATTING_FILE))
         return fail(diagnostics, cancelledDiagnostic);
+    // The scheme is resolved once, for every pass of the run.
+    const Vantle::Style style(settings.properties);
     {
-        Vantle::CppFormatter formatter(source, formatted, settings.properties);
+        Vantle::CppFormatter formatter(source, formatted, style);
         root.accept(formatter);
         if (!formatter.inputComplete())
             return fail(diagnostics, readFailedDiagnostic);
     }
 
     std::string text = formatted.str();
-    bool lineWrap = false;
-    settings.properties.getBool(LINE_WRAP, lineWrap);
-    if (lineWrap)
+    if (style.flag(LINE_WRAP))
     {
         std::ostringstream wrapped;
-        Vantle::CppLineWrapper wrapper(settings.properties, text, wrapped);
+        Vantle::CppLineWrapper wrapper(style, text, wrapped);
         // A text without a long line comes out of the wrapper as it went
         // in: it is written as it stands, and the second parse is spared.
         if (wrapper.changesText())

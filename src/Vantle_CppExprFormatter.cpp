@@ -24,29 +24,6 @@ namespace Vantle {
 
 namespace {
 
-WhiteSpaceValue readWhiteSpaceKey(const PropertySet& properties, const std::string& key)
-{
-    WhiteSpaceValue value(false, "");
-    readWhiteSpace(properties, key, value);
-    return value;
-}
-
-// An anchor is -1 (the marks stay where they are), 0 (bound to the type) or
-// 1 (bound to the name); any other value counts as -1.
-int readAnchor(const PropertySet& properties, const std::string& key)
-{
-    int anchor = -1;
-    properties.getInt(key, anchor);
-    return anchor == 0 || anchor == 1 ? anchor : -1;
-}
-
-bool readFlag(const PropertySet& properties, const std::string& key)
-{
-    bool value = false;
-    properties.getBool(key, value);
-    return value;
-}
-
 bool isLiteral(int kind)
 {
     return kind >= Cpp::CharLiteral && kind <= Cpp::StringLiteral;
@@ -156,35 +133,30 @@ bool comesOutAsItStands(const std::string& text, const IndentSettings& like)
 
 } // namespace
 
-CppExprFormatter::CppExprFormatter(const PropertySet& scheme)
-    : CppExprFormatterBase(scheme),
-      wsBetweenExprOpOperands_(readWhiteSpaceKey(properties(), WS_BETWEEN_EXPR_OP_OPERANDS)),
-      wsAfterFnCallName_(readWhiteSpaceKey(properties(), WS_AFTER_FN_CALL_NAME)),
-      wsBeforeFnCallComma_(readWhiteSpaceKey(properties(), WS_BEFORE_FN_CALL_COMMA)),
-      wsBetweenFnCallArgs_(readWhiteSpaceKey(properties(), WS_BETWEEN_FN_CALL_ARGS)),
-      wsAfterExprOpenParen_(readWhiteSpaceKey(properties(), WS_AFTER_EXPR_OPEN_PAREN)),
-      wsBeforeExprCloseParen_(readWhiteSpaceKey(properties(), WS_BEFORE_EXPR_CLOSE_PAREN)),
-      wsAfterLBracket_(readWhiteSpaceKey(properties(), WS_AFTER_LBRACKET)),
-      wsBeforeRBracket_(readWhiteSpaceKey(properties(), WS_BEFORE_RBRACKET)),
-      ampersandAnchor_(readAnchor(properties(), AMPERSAND_ANCHOR)),
-      wsBetweenAmpersandAnchor_(readWhiteSpaceKey(properties(), WS_BETWEEN_AMPERSAND_ANCHOR)),
-      asteriskAnchor_(readAnchor(properties(), ASTERISK_ANCHOR)),
-      wsBetweenAsteriskAnchor_(readWhiteSpaceKey(properties(), WS_BETWEEN_ASTERISK_ANCHOR)),
-      wsAfterTpOpenBracket_(readWhiteSpaceKey(properties(), WS_AFTER_TP_OPEN_BRACKET)),
-      wsBeforeTpCloseBracket_(readWhiteSpaceKey(properties(), WS_BEFORE_TP_CLOSE_BRACKET)),
-      wsBetweenTpParams_(readWhiteSpaceKey(properties(), WS_BETWEEN_TP_PARAMS)), typeContext_(false),
-      typeContextWs_(EMPTY_WS), wsBeforeDdOpenBrace_(readWhiteSpaceKey(properties(), WS_BEFORE_DD_OPEN_BRACE)),
-      wsAfterDdOpenBrace_(readWhiteSpaceKey(properties(), WS_AFTER_DD_OPEN_BRACE)),
-      wsBeforeDdCloseBrace_(readWhiteSpaceKey(properties(), WS_BEFORE_DD_CLOSE_BRACE)),
-      wsBeforeDdComma_(readWhiteSpaceKey(properties(), WS_BEFORE_DD_COMMA)),
-      wsBetweenDdElements_(readWhiteSpaceKey(properties(), WS_BETWEEN_DD_ELEMENTS)),
-      indentDdContent_(readIndentation(properties(), INDENT_DD_CONTENT)),
-      lineWrap_(readFlag(properties(), LINE_WRAP)), nesting_(0)
+CppExprFormatter::CppExprFormatter(const Style& style)
+    : CppExprFormatterBase(style),
+      wsBetweenExprOpOperands_(style.whiteSpace(WS_BETWEEN_EXPR_OP_OPERANDS)),
+      wsAfterFnCallName_(style.whiteSpace(WS_AFTER_FN_CALL_NAME)),
+      wsBeforeFnCallComma_(style.whiteSpace(WS_BEFORE_FN_CALL_COMMA)),
+      wsBetweenFnCallArgs_(style.whiteSpace(WS_BETWEEN_FN_CALL_ARGS)),
+      wsAfterExprOpenParen_(style.whiteSpace(WS_AFTER_EXPR_OPEN_PAREN)),
+      wsBeforeExprCloseParen_(style.whiteSpace(WS_BEFORE_EXPR_CLOSE_PAREN)),
+      wsAfterLBracket_(style.whiteSpace(WS_AFTER_LBRACKET)),
+      wsBeforeRBracket_(style.whiteSpace(WS_BEFORE_RBRACKET)),
+      ampersandAnchor_(style.number(AMPERSAND_ANCHOR)),
+      wsBetweenAmpersandAnchor_(style.whiteSpace(WS_BETWEEN_AMPERSAND_ANCHOR)),
+      asteriskAnchor_(style.number(ASTERISK_ANCHOR)),
+      wsBetweenAsteriskAnchor_(style.whiteSpace(WS_BETWEEN_ASTERISK_ANCHOR)),
+      wsAfterTpOpenBracket_(style.whiteSpace(WS_AFTER_TP_OPEN_BRACKET)),
+      wsBeforeTpCloseBracket_(style.whiteSpace(WS_BEFORE_TP_CLOSE_BRACKET)),
+      wsBetweenTpParams_(style.whiteSpace(WS_BETWEEN_TP_PARAMS)), typeContext_(false), typeContextWs_(EMPTY_WS),
+      wsBeforeDdOpenBrace_(style.whiteSpace(WS_BEFORE_DD_OPEN_BRACE)),
+      wsAfterDdOpenBrace_(style.whiteSpace(WS_AFTER_DD_OPEN_BRACE)),
+      wsBeforeDdCloseBrace_(style.whiteSpace(WS_BEFORE_DD_CLOSE_BRACE)),
+      wsBeforeDdComma_(style.whiteSpace(WS_BEFORE_DD_COMMA)),
+      wsBetweenDdElements_(style.whiteSpace(WS_BETWEEN_DD_ELEMENTS)),
+      indentDdContent_(style.indentation(INDENT_DD_CONTENT)), lineWrap_(style.flag(LINE_WRAP)), nesting_(0)
 {
-    // Arguments one per line under the first unless the scheme spaces them
-    // itself.
-    if (!wsBetweenFnCallArgs_ && readFlag(properties(), ALIGN_FN_CALL_ARGS_LEFT))
-        wsBetweenFnCallArgs_ = NEWLINE_WS;
 }
 
 CppExprFormatter::~CppExprFormatter() = default;

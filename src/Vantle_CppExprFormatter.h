@@ -30,7 +30,7 @@ class ExprFormatWalk;
 class CppExprFormatter : public CppExprFormatterBase
 {
 public:
-    explicit CppExprFormatter(const PropertySet& scheme);
+    explicit CppExprFormatter(const Style& style);
     ~CppExprFormatter() override;
 
     // The text re-spaced; continuation lines carry the indentation that the

@@ -3,7 +3,6 @@
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
 #include "KeepBlanks.h"
-#include "PassDefaults.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "StringEdits.h"
@@ -150,23 +149,11 @@ private:
 
 } // namespace
 
-WhiteSpaceValue readIndentation(const PropertySet& properties, const std::string& key)
+CppExprFormatterBase::CppExprFormatterBase(const Style& style)
+    : leftMargin_(style.indentation(LEFT_MARGIN)),
+      alignPpdLeftMostPresent_(style.holdsFlag(ALIGN_PPD_LEFT_MOST)),
+      alignPpdLeftMost_(style.flag(ALIGN_PPD_LEFT_MOST))
 {
-    WhiteSpaceValue value(false, "");
-    if (!readWhiteSpace(properties, key, value))
-        return value;
-    std::string text = value.text();
-    eraseAll(text, '\n');
-    eraseAll(text, '\r');
-    return WhiteSpaceValue(true, text);
-}
-
-CppExprFormatterBase::CppExprFormatterBase(const PropertySet& scheme)
-    : properties_(scheme), leftMargin_(false, ""), alignPpdLeftMostPresent_(false), alignPpdLeftMost_(false)
-{
-    fillMissingDefaults(properties_);
-    leftMargin_ = readIndentation(properties_, LEFT_MARGIN);
-    alignPpdLeftMostPresent_ = properties_.getBool(ALIGN_PPD_LEFT_MOST, alignPpdLeftMost_);
 }
 
 CppExprFormatterBase::~CppExprFormatterBase() = default;

@@ -6,7 +6,7 @@
 #include "Position.h"
 #include "Trn_Token.h"
 #include "Vantle_ListElementWriter.h"
-#include "Vantle_PropertySet.h"
+#include "Vantle_Style.h"
 #include "WhiteSpaceValue.h"
 
 #include <string>
@@ -27,9 +27,9 @@ namespace Vantle {
 class CppExprFormatterBase
 {
 public:
-    // Keeps a copy of the scheme completed with the pass defaults and reads
-    // LEFT_MARGIN and ALIGN_PPD_LEFT_MOST from it.
-    explicit CppExprFormatterBase(const PropertySet& scheme);
+    // Takes LEFT_MARGIN (as an indent string) and ALIGN_PPD_LEFT_MOST from
+    // style.
+    explicit CppExprFormatterBase(const Style& style);
     virtual ~CppExprFormatterBase();
 
     CppExprFormatterBase(const CppExprFormatterBase&) = delete;
@@ -94,7 +94,6 @@ protected:
     std::string copyUpToDirectiveLine(const Position& start, Pellam::ITextDocStream& in,
                                       Pellam::OIndentStream& out) const;
 
-    const PropertySet& properties() const { return properties_; }
     const WhiteSpaceValue& leftMargin() const { return leftMargin_; }
     bool alignPpdLeftMostPresent() const { return alignPpdLeftMostPresent_; }
     bool alignPpdLeftMost() const { return alignPpdLeftMost_; }
@@ -115,16 +114,9 @@ private:
     // is none.
     int writePiece(const std::string& text, int textColumn, ElementShift* element, Pellam::OIndentStream& out) const;
 
-    PropertySet properties_;
     WhiteSpaceValue leftMargin_;
     bool alignPpdLeftMostPresent_;
     bool alignPpdLeftMost_;
 };
-
-// Reads a white-space property that the passes use as an indent string (a
-// left margin, a content indent). A line break in it would split the lines
-// it is written in front of, the continuation lines of a comment or a
-// directive among them, so line breaks are left out of its text.
-WhiteSpaceValue readIndentation(const PropertySet& properties, const std::string& key);
 
 } // namespace Vantle

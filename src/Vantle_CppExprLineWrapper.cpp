@@ -14,48 +14,24 @@
 #include "StringEdits.h"
 #include "Vantle_ExprWrapText.h"
 #include "Vantle_FirstWrapToken.h"
-#include "Vantle_PropertySet.h"
 #include "Vantle_TextPiece.h"
 #include "Vantle_TokenizedText.h"
 #include "VantleConstants.h"
 
 namespace Vantle {
 
-namespace {
-
-// An int style of the scheme: its default when absent or outside 0 to 2.
-int readStyle(const PropertySet& scheme, const std::string& key, int byDefault)
-{
-    int value = byDefault;
-    scheme.getInt(key, value);
-    return value < 0 || value > 2 ? byDefault : value;
-}
-
-} // namespace
-
-CppExprLineWrapper::CppExprLineWrapper(const PropertySet& scheme)
-    : CppExprFormatterBase(scheme),
-      rightMargin_(0),
-      lineWrap_(false),
-      wrapStyle_(0),
-      shiftWrapStyle_(1),
-      exprWrapStyle_(1),
-      commaWrapStyle_(2),
-      listWrapStrategy_(0),
-      wrapIndent_(false, ""),
+CppExprLineWrapper::CppExprLineWrapper(const Style& style)
+    : CppExprFormatterBase(style),
+      rightMargin_(style.number(RIGHT_MARGIN)),
+      lineWrap_(style.flag(LINE_WRAP)),
+      wrapStyle_(style.number(WRAP_STYLE)),
+      shiftWrapStyle_(style.number(SHIFT_WRAP_STYLE)),
+      exprWrapStyle_(style.number(EXPR_WRAP_STYLE)),
+      commaWrapStyle_(style.number(COMMA_WRAP_STYLE)),
+      listWrapStrategy_(style.number(LIST_WRAP_STRATEGY)),
+      wrapIndent_(style.whiteSpace(WRAP_INDENT)),
       noWrapIndent_(false)
 {
-    const PropertySet& completed = properties();
-    completed.getInt(RIGHT_MARGIN, rightMargin_);
-    if (rightMargin_ < 0)
-        rightMargin_ = 0;
-    wrapStyle_ = readStyle(completed, WRAP_STYLE, 0);
-    completed.getBool(LINE_WRAP, lineWrap_);
-    shiftWrapStyle_ = readStyle(completed, SHIFT_WRAP_STYLE, 1);
-    exprWrapStyle_ = readStyle(completed, EXPR_WRAP_STYLE, 1);
-    commaWrapStyle_ = readStyle(completed, COMMA_WRAP_STYLE, 2);
-    listWrapStrategy_ = readStyle(completed, LIST_WRAP_STRATEGY, 0);
-    readWhiteSpace(completed, WRAP_INDENT, wrapIndent_);
 }
 
 CppExprLineWrapper::~CppExprLineWrapper() = default;

@@ -12,7 +12,6 @@
 namespace Vantle {
 
 class FirstWrapToken;
-class PropertySet;
 class TextPiece;
 class TokenizedText;
 
@@ -40,12 +39,10 @@ class TokenizedText;
 class CppExprLineWrapper : public CppExprFormatterBase
 {
 public:
-    // Reads RIGHT_MARGIN (negative: 0), LINE_WRAP (false), WRAP_STYLE (0),
-    // SHIFT_WRAP_STYLE (1), EXPR_WRAP_STYLE (1), COMMA_WRAP_STYLE (2),
-    // LIST_WRAP_STRATEGY (0) and WRAP_INDENT (unset, empty) from the
-    // completed copy of the scheme; the values in parentheses stand for an
-    // absent key, and an int style out of 0 to 2 takes its default too.
-    explicit CppExprLineWrapper(const PropertySet& scheme);
+    // Takes RIGHT_MARGIN, LINE_WRAP, WRAP_STYLE, SHIFT_WRAP_STYLE,
+    // EXPR_WRAP_STYLE, COMMA_WRAP_STYLE, LIST_WRAP_STRATEGY and WRAP_INDENT
+    // from style, which has given each its default and correction.
+    explicit CppExprLineWrapper(const Style& style);
     ~CppExprLineWrapper();
 
     CppExprLineWrapper(const CppExprLineWrapper&) = delete;

@@ -9,7 +9,6 @@
 #include "IndentSettings.h"
 #include "KeepBlanks.h"
 #include "NodePredicates.h"
-#include "PassDefaults.h"
 #include "Pellam_WhiteSpaceMode.h"
 #include "ProtectedRegions.h"
 #include "ScopedIndentString.h"
@@ -17,6 +16,7 @@
 #include "TextPredicates.h"
 #include "Vantle_DataOffsetCalculator.h"
 #include "Vantle_NameOffsetCalculator.h"
+#include "Vantle_PropertySet.h"
 #include "VantleConstants.h"
 #include "WhiteSpaceEdits.h"
 
@@ -41,29 +41,26 @@ struct BoolKey
     bool CppFormatter::*member;
 };
 
-bool readBool(const PropertySet& properties, const std::string& key)
+// The style of a formatter built without a scheme.
+const Style& defaultStyle()
 {
-    bool value = false;
-    properties.getBool(key, value);
-    return value;
+    static const Style style(PropertySet("FormatterProperties"));
+    return style;
 }
 
 } // namespace
 
-CppFormatter::CppFormatter(std::istream& in, std::ostream& out, const PropertySet& scheme)
-    : properties_(scheme), input_(in, 0, 1, 1, 0), output_(out, "", false, 0, 1, 1, 0), exprFormatter_(properties_)
+CppFormatter::CppFormatter(std::istream& in, std::ostream& out, const Style& style)
+    : style_(style), input_(in, 0, 1, 1, 0), output_(out, "", false, 0, 1, 1, 0), exprFormatter_(style)
 {
-    readProperties();
+    readStyle();
 }
 
-CppFormatter::CppFormatter(std::istream& in, std::ostream& out)
-    : CppFormatter(in, out, PropertySet("FormatterProperties"))
-{
-}
+CppFormatter::CppFormatter(std::istream& in, std::ostream& out) : CppFormatter(in, out, defaultStyle()) {}
 
 CppFormatter::~CppFormatter() = default;
 
-void CppFormatter::readProperties()
+void CppFormatter::readStyle()
 {
     static const WhiteSpaceKey whiteSpaceKeys[] = {
         {GLOBAL_WS_BEFORE_OPEN_BRACE, &CppFormatter::globalWsBeforeOpenBrace_},
@@ -110,7 +107,6 @@ void CppFormatter::readProperties()
         {WS_BEFORE_TP_OPEN_BRACKET, &CppFormatter::wsBeforeTpOpenBracket_},
         {WS_AFTER_TP_OPEN_BRACKET, &CppFormatter::wsAfterTpOpenBracket_},
         {WS_BEFORE_TP_COMMA, &CppFormatter::wsBeforeTpComma_},
-        {WS_BETWEEN_TP_PARAMS, &CppFormatter::wsBetweenTpParams_},
         {WS_BEFORE_TP_CLOSE_BRACKET, &CppFormatter::wsBeforeTpCloseBracket_},
         {WS_AFTER_TP_CLOSE_BRACKET, &CppFormatter::wsAfterTpCloseBracket_},
         {WS_BEFORE_CS_OPEN_BRACE, &CppFormatter::wsBeforeCsOpenBrace_},
@@ -147,35 +143,19 @@ void CppFormatter::readProperties()
         {HANGING_AMPERSAND, &CppFormatter::hangingAmpersand_},
     };
 
-    fillMissingDefaults(properties_);
-
-    // Held to the range the streams take, so that all column arithmetic
-    // agrees.
-    properties_.getInt(TAB_SIZE, tabSize_);
-    tabSize_ = Pellam::checkedTabSize(tabSize_);
-
+    tabSize_ = style_.number(TAB_SIZE);
     for (const WhiteSpaceKey& entry : whiteSpaceKeys)
-        readWhiteSpace(properties_, entry.key, this->*entry.member);
+        this->*entry.member = style_.whiteSpace(entry.key);
+    wsBetweenTpParams_ = style_.betweenTemplateParameters();
     for (const BoolKey& entry : boolKeys)
-        this->*entry.member = readBool(properties_, entry.key);
-    // Aligned parameters stand one per line, whatever the scheme's
-    // between-parameters value says.
-    if (readBool(properties_, ALIGN_FN_PARAMS_LEFT))
-        wsBetweenFnParams_ = NEWLINE_WS;
-    if (readBool(properties_, ALIGN_TP_PARAMS_LEFT))
-        wsBetweenTpParams_ = NEWLINE_WS;
-
-    properties_.getInt(ASTERISK_ANCHOR, asteriskAnchor_);
-    properties_.getInt(AMPERSAND_ANCHOR, ampersandAnchor_);
+        this->*entry.member = style_.flag(entry.key);
+    asteriskAnchor_ = style_.number(ASTERISK_ANCHOR);
+    ampersandAnchor_ = style_.number(AMPERSAND_ANCHOR);
+    leftMargin_ = style_.whiteSpace(LEFT_MARGIN);
+    convertWs_ = style_.number(CONVERT_WS);
 
     input_.setTabSize(tabSize_);
     output_.setTabSize(tabSize_);
-
-    readWhiteSpace(properties_, LEFT_MARGIN, leftMargin_);
-
-    // An unknown conversion mode is taken as the nearest known one.
-    properties_.getInt(CONVERT_WS, convertWs_);
-    convertWs_ = soundWhiteSpaceMode(convertWs_);
     output_.setMode(convertWs_);
 }
 
@@ -183,14 +163,14 @@ void CppFormatter::emit(Cpp::RootNode& node)
 {
     if (alignClassMemberNamesLeft_ || alignFnDeclNamesLeft_ || alignDdNamesLeft_)
     {
-        NameOffsetCalculator calculator(properties_);
+        NameOffsetCalculator calculator(style_);
         node.accept(calculator);
         functionNameOffsets_ = calculator.functionNameOffsets();
         dataNameOffsets_ = calculator.dataNameOffsets();
     }
     if (alignDdInitializers_)
     {
-        DataOffsetCalculator calculator(properties_);
+        DataOffsetCalculator calculator(style_);
         node.accept(calculator);
         dataInitializerOffsets_ = calculator.offsets();
     }

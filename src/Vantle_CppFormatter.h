@@ -5,7 +5,7 @@
 #include "Pellam_ITextDocStream.h"
 #include "Pellam_OIndentStream.h"
 #include "Vantle_CppExprFormatter.h"
-#include "Vantle_PropertySet.h"
+#include "Vantle_Style.h"
 #include "WhiteSpaceValue.h"
 
 #include <functional>
@@ -44,9 +44,12 @@ namespace Vantle {
 class CppFormatter : public Cpp::Emitter
 {
 public:
-    // Formats with a copy of scheme, completed with the defaults of older
-    // schemes. The streams' buffers are shared, not copied.
-    CppFormatter(std::istream& in, std::ostream& out, const PropertySet& scheme);
+    // Formats with style, which must outlive the formatter (the offset
+    // calculators read it when the root is emitted). The streams' buffers
+    // are shared, not copied.
+    CppFormatter(std::istream& in, std::ostream& out, const Style& style);
+    // A style made on the spot would be gone before the root is emitted.
+    CppFormatter(std::istream& in, std::ostream& out, Style&& style) = delete;
     // Formats with no scheme at all: every value comes from the defaults.
     CppFormatter(std::istream& in, std::ostream& out);
     ~CppFormatter() override;
@@ -107,7 +110,7 @@ private:
     using OffsetMap = std::map<const Cpp::SyntaxNode*, int>;
 
     // Core (Vantle_CppFormatter.cpp).
-    void readProperties();
+    void readStyle();
     void emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out);
     void emitComment(Cpp::CommentNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out);
     void emitDirective(Cpp::PreprocDirectiveNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out);
@@ -232,7 +235,7 @@ private:
     // The text ends with a '*' or '&' that its anchor binds to the name.
     bool marksBindToName(const std::string& text) const;
 
-    PropertySet properties_;
+    const Style& style_;
     Pellam::ITextDocStream input_;
     Pellam::OIndentStream output_;
     WhiteSpaceValue leftMargin_ = EMPTY_WS;

@@ -26,7 +26,6 @@
 #include "Cpp_TypeNode.h"
 #include "EngineText.h"
 #include "NodePredicates.h"
-#include "PassDefaults.h"
 #include "Pellam_WhiteSpaceMode.h"
 #include "ProtectedRegions.h"
 #include "ScopedIndentString.h"
@@ -40,12 +39,6 @@
 namespace Vantle {
 
 namespace {
-
-PropertySet completed(PropertySet scheme)
-{
-    fillMissingDefaults(scheme);
-    return scheme;
-}
 
 // The text as an input stream reads it: every line end a LF.
 std::string withLfLineEnds(const std::string& text)
@@ -87,33 +80,29 @@ bool standsBetweenTemplateAndDeclaration(const Cpp::SyntaxNode* node)
 
 } // namespace
 
-CppLineWrapper::CppLineWrapper(const PropertySet& scheme, const std::string& text, std::ostream& out)
-    : properties_(completed(scheme)),
-      source_(withLfLineEnds(text)),
+CppLineWrapper::CppLineWrapper(const Style& style, const std::string& text, std::ostream& out)
+    : source_(withLfLineEnds(text)),
       lineStarts_(lineStartsOf(source_)),
       input_(source_, Pellam::keepWhiteSpace, 1, 1, 0),
       output_(out, "", false, Pellam::keepWhiteSpace, 1, 1, 0),
-      exprFormatter_(properties_),
-      exprLineWrapper_(properties_)
+      exprFormatter_(style),
+      exprLineWrapper_(style)
 {
     lineEndsChanged_ = source_ != text;
-    readProperties();
+    readStyle(style);
     if (lineWrap_ && rightMargin_ > 0)
         longLines_ = findLongLines(source_, 0, tabSize_, rightMargin_);
 }
 
 CppLineWrapper::~CppLineWrapper() = default;
 
-void CppLineWrapper::readProperties()
+void CppLineWrapper::readStyle(const Style& style)
 {
-    // The expression line wrapper reads these keys with the same defaults
-    // and corrections; both passes must agree on them.
-    rightMargin_ = exprLineWrapper_.rightMargin();
-    lineWrap_ = exprLineWrapper_.lineWrap();
-    wrapStyle_ = exprLineWrapper_.wrapStyle();
-    commaWrapStyle_ = exprLineWrapper_.commaWrapStyle();
-    properties_.getInt(TAB_SIZE, tabSize_);
-    tabSize_ = Pellam::checkedTabSize(tabSize_);
+    rightMargin_ = style.number(RIGHT_MARGIN);
+    lineWrap_ = style.flag(LINE_WRAP);
+    wrapStyle_ = style.number(WRAP_STYLE);
+    commaWrapStyle_ = style.number(COMMA_WRAP_STYLE);
+    tabSize_ = style.number(TAB_SIZE);
 
     // Indentations become indent strings, which must not break lines.
     const struct
@@ -136,7 +125,6 @@ void CppLineWrapper::readProperties()
         {WS_BEFORE_FN_CLOSE_PAREN, &CppLineWrapper::wsBeforeFnCloseParen_, false},
         {INDENT_DD_CONTENT, &CppLineWrapper::indentDdContent_, true},
         {WS_BEFORE_TP_COMMA, &CppLineWrapper::wsBeforeTpComma_, false},
-        {WS_BETWEEN_TP_PARAMS, &CppLineWrapper::wsBetweenTpParams_, false},
         {WS_AFTER_CS_KEY, &CppLineWrapper::wsAfterCsKey_, false},
         {INDENT_CS_CONTENT, &CppLineWrapper::indentCsContent_, true},
         {WS_AFTER_CS_OPEN_PAREN, &CppLineWrapper::wsAfterCsOpenParen_, false},
@@ -149,28 +137,20 @@ void CppLineWrapper::readProperties()
         {INDENT_ENUM_CONTENT, &CppLineWrapper::indentEnumContent_, true},
     };
     for (const auto& entry : whiteSpaceKeys)
-    {
-        if (entry.indentation)
-            this->*entry.member = readIndentation(properties_, entry.key);
-        else
-            readWhiteSpace(properties_, entry.key, this->*entry.member);
-    }
+        this->*entry.member = entry.indentation ? style.indentation(entry.key) : style.whiteSpace(entry.key);
+    // A list the style lays out one element per line (the aligned parameter
+    // lists) is never rewrapped.
+    wsBetweenTpParams_ = style.betweenTemplateParameters();
 
-    properties_.getBool(ALIGN_BASE_CLAUSES_LEFT, alignBaseClausesLeft_);
-    // A list laid out one element per line is never rewrapped.
-    bool alignLeft = false;
-    if (properties_.getBool(ALIGN_FN_PARAMS_LEFT, alignLeft) && alignLeft)
-        wsBetweenFnParams_ = NEWLINE_WS;
-    alignLeft = false;
-    if (properties_.getBool(ALIGN_TP_PARAMS_LEFT, alignLeft) && alignLeft)
-        wsBetweenTpParams_ = NEWLINE_WS;
-    alignPpdLeftMostPresent_ = properties_.getBool(ALIGN_PPD_LEFT_MOST, alignPpdLeftMost_);
-    leftMargin_ = readIndentation(properties_, LEFT_MARGIN);
-    properties_.getInt(CONVERT_WS, convertWs_);
+    alignBaseClausesLeft_ = style.flag(ALIGN_BASE_CLAUSES_LEFT);
+    alignPpdLeftMostPresent_ = style.holdsFlag(ALIGN_PPD_LEFT_MOST);
+    alignPpdLeftMost_ = style.flag(ALIGN_PPD_LEFT_MOST);
+    leftMargin_ = style.indentation(LEFT_MARGIN);
+    convertWs_ = style.number(CONVERT_WS);
 
     input_.setTabSize(tabSize_);
     output_.setTabSize(tabSize_);
-    output_.setMode(soundWhiteSpaceMode(convertWs_));
+    output_.setMode(convertWs_);
 }
 
 bool CppLineWrapper::holdsLineBreak(const WhiteSpaceValue& value)

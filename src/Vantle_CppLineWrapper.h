@@ -8,7 +8,7 @@
 #include "Position.h"
 #include "Vantle_CppExprFormatter.h"
 #include "Vantle_CppExprLineWrapper.h"
-#include "Vantle_PropertySet.h"
+#include "Vantle_Style.h"
 #include "WhiteSpaceValue.h"
 
 #include <ostream>
@@ -48,15 +48,14 @@ namespace Vantle {
 // protected region in it must come out exactly as it went in. A text without
 // a long line therefore comes out as it went in.
 //
-// Use: construct it with the scheme, the formatted text and the output
+// Use: construct it with the style, the formatted text and the output
 // stream, and let the root of the tree parsed from that text accept it once.
 class CppLineWrapper : public Cpp::Emitter
 {
 public:
-    // Copies and completes the scheme, reads its properties and finds the
-    // long lines of text (none when LINE_WRAP is off or RIGHT_MARGIN is not
-    // above 0).
-    CppLineWrapper(const PropertySet& scheme, const std::string& text, std::ostream& out);
+    // Takes its settings from style and finds the long lines of text (none
+    // when LINE_WRAP is off or RIGHT_MARGIN is not above 0).
+    CppLineWrapper(const Style& style, const std::string& text, std::ostream& out);
     ~CppLineWrapper() override;
 
     CppLineWrapper(const CppLineWrapper&) = delete;
@@ -116,7 +115,7 @@ public:
     void emit(Cpp::ClassNameNode& node) override;
 
 private:
-    void readProperties();
+    void readStyle(const Style& style);
 
     // The node starts and ends on lines of the text, and a long line lies
     // between them (both included).
@@ -218,7 +217,6 @@ private:
     // expression wrapper's copyText).
     void shiftMultiLine(const Cpp::SyntaxNode& node);
 
-    PropertySet properties_;
     // The formatted text with its line ends made LF, as the input reads it,
     // and the offsets at which its lines start: the rest of the line the
     // input stands on is looked at without reading it.

@@ -10,9 +10,9 @@
 
 namespace Vantle {
 
-DataOffsetCalculator::DataOffsetCalculator(const PropertySet& scheme) : OffsetCalculator(scheme)
+DataOffsetCalculator::DataOffsetCalculator(const Style& style)
+    : OffsetCalculator(style), alignNames(style.flag(ALIGN_DD_NAMES_LEFT))
 {
-    properties.getBool(ALIGN_DD_NAMES_LEFT, alignNames);
 }
 
 void DataOffsetCalculator::record(const Cpp::SyntaxNode& declaration, int width)

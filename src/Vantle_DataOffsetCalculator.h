@@ -13,8 +13,8 @@ namespace Vantle {
 class DataOffsetCalculator : public OffsetCalculator
 {
 public:
-    // Reads TAB_SIZE and ALIGN_DD_NAMES_LEFT.
-    explicit DataOffsetCalculator(const PropertySet& scheme);
+    // Takes TAB_SIZE and ALIGN_DD_NAMES_LEFT from style.
+    explicit DataOffsetCalculator(const Style& style);
 
     using OffsetCalculator::emit;
 

@@ -38,26 +38,25 @@ std::size_t declaratorCut(const std::string& text)
 
 } // namespace
 
-NameOffsetCalculator::NameOffsetCalculator(const PropertySet& scheme)
-    : OffsetCalculator(scheme),
-      asterisk(readDeclarator(ASTERISK_ANCHOR, WS_BETWEEN_ASTERISK_ANCHOR, HANGING_ASTERISK)),
-      ampersand(readDeclarator(AMPERSAND_ANCHOR, WS_BETWEEN_AMPERSAND_ANCHOR, HANGING_AMPERSAND))
+NameOffsetCalculator::NameOffsetCalculator(const Style& style)
+    : OffsetCalculator(style),
+      alignClassMembers(style.flag(ALIGN_CLASS_MEMBER_NAMES_LEFT)),
+      alignFunctionNames(style.flag(ALIGN_FN_DECL_NAMES_LEFT)),
+      alignDataNames(style.flag(ALIGN_DD_NAMES_LEFT)),
+      asterisk(readDeclarator(style, ASTERISK_ANCHOR, WS_BETWEEN_ASTERISK_ANCHOR, HANGING_ASTERISK)),
+      ampersand(readDeclarator(style, AMPERSAND_ANCHOR, WS_BETWEEN_AMPERSAND_ANCHOR, HANGING_AMPERSAND))
 {
-    properties.getBool(ALIGN_CLASS_MEMBER_NAMES_LEFT, alignClassMembers);
-    properties.getBool(ALIGN_FN_DECL_NAMES_LEFT, alignFunctionNames);
-    properties.getBool(ALIGN_DD_NAMES_LEFT, alignDataNames);
 }
 
-NameOffsetCalculator::Declarator NameOffsetCalculator::readDeclarator(const std::string& anchorKey,
+NameOffsetCalculator::Declarator NameOffsetCalculator::readDeclarator(const Style& style,
+                                                                      const std::string& anchorKey,
                                                                       const std::string& gapKey,
                                                                       const std::string& hangingKey) const
 {
-    Declarator declarator{-1, -1, false};
-    properties.getInt(anchorKey, declarator.anchor);
-    std::string gap;
-    if (declarator.anchor != -1 && properties.getString(gapKey, gap))
-        declarator.gap = columnAfter(gap, 0, tabSize);
-    properties.getBool(hangingKey, declarator.hanging);
+    Declarator declarator{style.number(anchorKey), -1, style.flag(hangingKey)};
+    const WhiteSpaceValue gap = style.whiteSpace(gapKey);
+    if (declarator.anchor != -1 && gap)
+        declarator.gap = columnAfter(gap.text(), 0, tabSize);
     return declarator;
 }
 

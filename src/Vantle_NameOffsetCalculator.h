@@ -29,7 +29,7 @@ namespace Vantle {
 class NameOffsetCalculator : public OffsetCalculator
 {
 public:
-    explicit NameOffsetCalculator(const PropertySet& scheme);
+    explicit NameOffsetCalculator(const Style& style);
 
     OffsetMap dataNameOffsets() const { return dataNameMap; }
     OffsetMap functionNameOffsets() const { return functionNameMap; }
@@ -48,12 +48,12 @@ private:
     // How a type that ends in one declarator character is measured.
     struct Declarator
     {
-        int anchor; // 1 anchors the mark to the name, 0 to the type; -1 when unset
+        int anchor; // 1 anchors the mark to the name, 0 to the type; -1 leaves it where it is
         int gap;    // display width of the scheme's white space at the anchor; -1 when unset
         bool hanging;
     };
 
-    Declarator readDeclarator(const std::string& anchorKey, const std::string& gapKey,
+    Declarator readDeclarator(const Style& style, const std::string& anchorKey, const std::string& gapKey,
                               const std::string& hangingKey) const;
 
     // Measures the declaration just pushed on group from node (its type or

@@ -11,16 +11,11 @@
 #include "Cpp_RootNode.h"
 #include "Cpp_TemplateNode.h"
 #include "EngineText.h"
-#include "Pellam_WhiteSpaceMode.h"
 #include "VantleConstants.h"
 
 namespace Vantle {
 
-OffsetCalculator::OffsetCalculator(const PropertySet& scheme) : properties(scheme)
-{
-    properties.getInt(TAB_SIZE, tabSize);
-    tabSize = Pellam::checkedTabSize(tabSize);
-}
+OffsetCalculator::OffsetCalculator(const Style& style) : tabSize(style.number(TAB_SIZE)) {}
 
 OffsetCalculator::~OffsetCalculator() = default;
 

@@ -2,7 +2,7 @@
 
 #include "Cpp_Emitter.h"
 #include "Position.h"
-#include "Vantle_PropertySet.h"
+#include "Vantle_Style.h"
 
 #include <map>
 #include <vector>
@@ -26,7 +26,7 @@ namespace Vantle {
 // statements neither end a group nor are looked into; an expression
 // statement, an enum, a block and the other constructs below end it.
 //
-// Use: build it on the formatter's scheme, let the root accept it once, take
+// Use: build it on the formatter's style, let the root accept it once, take
 // the result maps. The maps are keyed by nodes of the walked tree and hold
 // nothing else; they are valid while that tree lives.
 class OffsetCalculator : public Cpp::Emitter
@@ -58,8 +58,8 @@ public:
     void emit(Cpp::TemplateNode& node) override;
 
 protected:
-    // Reads TAB_SIZE (1 when absent; held to 1..1000 by checkedTabSize).
-    explicit OffsetCalculator(const PropertySet& scheme);
+    // Takes TAB_SIZE from style.
+    explicit OffsetCalculator(const Style& style);
 
     // Ends the open group: gives its declarations their offsets and empties
     // the group state.
@@ -72,7 +72,6 @@ protected:
     // the next tab stop that leaves at least one column after it.
     int roundedOffset(int width) const;
 
-    PropertySet properties;
     OffsetMap offsetMap;
     std::vector<const Cpp::SyntaxNode*> pending; // the data calculator's open group
     int tabSize = 1;

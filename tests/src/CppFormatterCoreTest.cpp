@@ -317,7 +317,8 @@ TEST(CppFormatter, AFormatterGivenLessTextThanItsTreeSaysSo)
     std::istringstream whole(text);
     std::ostringstream out;
     {
-        Vantle::CppFormatter formatter(whole, out, schemeOf({}));
+        const Vantle::Style style(schemeOf({}));
+        Vantle::CppFormatter formatter(whole, out, style);
         parsed.root.accept(formatter);
         EXPECT_TRUE(formatter.inputComplete());
     }

@@ -18,6 +18,7 @@
 #include "VantleConstants.h"
 #include "Vantle_DataOffsetCalculator.h"
 #include "Vantle_NameOffsetCalculator.h"
+#include "Vantle_PropertySet.h"
 
 #include <gtest/gtest.h>
 
