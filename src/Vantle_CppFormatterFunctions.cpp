@@ -66,7 +66,7 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
             if (returnType != nullptr)
             {
                 trimTrailingWhiteSpace(text);
-                replaceCharUnlessLineToken(text, '\n', ' ');
+                joinLinesUnlessLineToken(text);
                 hangs = splitAnchoredMarks(text, tail);
                 column = writeHeadText(text, writeFirstChar, laidOut, column);
             }

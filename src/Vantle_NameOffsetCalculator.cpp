@@ -147,9 +147,20 @@ bool NameOffsetCalculator::measure(const Cpp::TypeNode& node, const Position& de
     else if (endsWithAmpersand(text))
         width = declaratorWidth(ampersand, text, node, origin);
     else
-        width = columnDistance(origin, node.getEnd()) + 1;
+        width = plainWidth(node, origin);
     maximum = std::max(maximum, width);
     return true;
+}
+
+int NameOffsetCalculator::plainWidth(const Cpp::TypeNode& node, const Position& origin) const
+{
+    // A type whose lines the formatter joins behind its origin ("BOOL" over
+    // "WINAPI") is written with one blank for each line break, as its text
+    // (its tokens one blank apart) has it. Measured through its last line
+    // it would measure short, and the group would widen on the next run.
+    if (node.getStart().line() != node.getEnd().line() && origin.line() == node.getStart().line())
+        return columnDistance(origin, node.getStart()) + columnAfter(node.getText(), 0, tabSize);
+    return columnDistance(origin, node.getEnd()) + 1;
 }
 
 int NameOffsetCalculator::declaratorWidth(const Declarator& declarator, const std::string& text,

@@ -17,8 +17,10 @@ namespace Vantle {
 // character (the template head's, when one introduces it) through its type
 // or return type; the group's offset is the widest width rounded up to the
 // next tab stop that leaves at least one column, counted from the end of the
-// indentation. Inside a class body under ALIGN_CLASS_MEMBER_NAMES_LEFT the
-// data and function groups share the larger of their offsets.
+// indentation. A return type on lines of its own, which the formatter joins
+// onto one line with the name, is measured as joined. Inside a class body
+// under ALIGN_CLASS_MEMBER_NAMES_LEFT the data and function groups share the
+// larger of their offsets.
 //
 // A type that ends in '*' or '&' is measured by the anchor options: with the
 // declarator anchored to the name (ASTERISK_ANCHOR or AMPERSAND_ANCHOR 1) it
@@ -63,6 +65,9 @@ private:
     // declaration is taken off group again and false is returned.
     bool measure(const Cpp::TypeNode& node, const Position& declarationStart,
                  std::vector<const Cpp::SyntaxNode*>& group, int& maximum) const;
+    // The width of a type measured without declarator options: through its
+    // last character, as it stands on one line with its origin.
+    int plainWidth(const Cpp::TypeNode& node, const Position& origin) const;
     int declaratorWidth(const Declarator& declarator, const std::string& text, const Cpp::TypeNode& node,
                         const Position& origin) const;
     // Whether names are aligned for a function declaration here.

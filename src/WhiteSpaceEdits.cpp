@@ -242,3 +242,27 @@ void replaceCharUnlessLineToken(std::string& text, char from, char to)
     if (tokensOf(replaced) == tokensOf(text))
         text = replaced;
 }
+
+void joinLinesUnlessLineToken(std::string& text)
+{
+    if (containsCommentOrDirective(text))
+        return;
+    std::string joined;
+    joined.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size())
+    {
+        const std::size_t end = leadingEnd(text, i);
+        if (end == i)
+        {
+            joined += text[i++];
+            continue;
+        }
+        const bool breaksLine = std::find(text.begin() + i, text.begin() + end, '\n') != text.begin() + end;
+        joined.append(breaksLine ? std::string(" ") : text.substr(i, end - i));
+        i = end;
+    }
+    // A literal that a line end breaks would take in the joined line.
+    if (tokensOf(joined) == tokensOf(text))
+        text = joined;
+}

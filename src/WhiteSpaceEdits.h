@@ -57,3 +57,9 @@ std::string& trimWhiteSpace(std::string& text);
 // So is a text whose tokens the replacement would change (a literal that a
 // line end breaks would take in the joined line).
 void replaceCharUnlessLineToken(std::string& text, char from, char to);
+
+// Joins the lines of text onto one: each line break, with the blanks on
+// either side of it, becomes a single space, so that the joined text is as
+// wide as its tokens with one blank between lines, whatever indentation the
+// lines had. Left alone on the same terms as replaceCharUnlessLineToken.
+void joinLinesUnlessLineToken(std::string& text);

@@ -243,4 +243,78 @@ TEST(Cpp98Idioms, AHeadOnThreeLinesFormatsStablyWithAlignedNames)
     }
 }
 
+// Prototypes aligned by name where one head puts its return type and
+// calling convention on lines of their own: that head is joined onto one
+// line, so the group's name column must be measured the way the joined head
+// is written, or the other prototypes move on the next run.
+const Fixture headsSpanningLines[] = {
+    {"AfterTheGroup", "int Open(const char* name);\n"
+                      "long Count();\n"
+                      "BOOL\n"
+                      "WINAPI\n"
+                      "DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved);\n"},
+    {"BeforeTheGroup", "BOOL\n"
+                       "WINAPI\n"
+                       "DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved);\n"
+                       "int Open(const char* name);\n"
+                       "long Count();\n"},
+    {"IndentedContinuation", "int Open(const char* name);\n"
+                             "BOOL\n"
+                             "    WINAPI\n"
+                             "        DllMain(HINSTANCE instance);\n"
+                             "long Count();\n"},
+    {"QualifiedName", "Result\n"
+                      "Ledger::open(int mode);\n"
+                      "int close();\n"},
+    {"PointerReturnType", "const char*\n"
+                          "WINAPI\n"
+                          "Name(int index);\n"
+                          "int Open(const char* name);\n"},
+    {"GuardedCallingConvention", "int Open(const char* name);\n"
+                                 "Result\n"
+                                 "#ifdef QUILL_WIN32\n"
+                                 "__stdcall\n"
+                                 "#endif\n"
+                                 "Ledger::close();\n"
+                                 "long Count();\n"},
+    {"AfterATemplateHead", "template <class T>\n"
+                           "BOOL\n"
+                           "WINAPI\n"
+                           "Make(T value);\n"
+                           "int Open(const char* name);\n"},
+    {"InAClassBody", "class Library\n"
+                     "{\n"
+                     "public:\n"
+                     "    BOOL\n"
+                     "    WINAPI\n"
+                     "    Load(const char* name);\n"
+                     "    int count;\n"
+                     "    long Count();\n"
+                     "};\n"},
+};
+
+class AlignedHeadsSpanningLines : public ::testing::TestWithParam<Fixture>
+{
+};
+
+TEST_P(AlignedHeadsSpanningLines, FormatStablyWithEveryBuiltInScheme)
+{
+    const Fixture& fixture = GetParam();
+    EXPECT_EQ(TreeDump::parse(fixture.source).diagnostics, "");
+    for (const Vantle::PropertySet& aligned : alignedSchemes())
+    {
+        for (bool lineWrap : {false, true})
+        {
+            SCOPED_TRACE(aligned.name() + (lineWrap ? " wrapped" : " unwrapped"));
+            const Vantle::PropertySet scheme = withEntries(aligned, {flag(LINE_WRAP, lineWrap)});
+            // formatted fails the test when a token is lost, changed or moved.
+            const std::string once = formatted(fixture.source, scheme);
+            EXPECT_EQ(formatted(once, scheme), once);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, AlignedHeadsSpanningLines, ::testing::ValuesIn(headsSpanningLines),
+                         [](const ::testing::TestParamInfo<Fixture>& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -122,6 +122,15 @@ TEST(WhiteSpaceEdits, ReplaceCharJoinsOnlyPlainText)
         EXPECT_EQ(edited(text, [](std::string& t) { replaceCharUnlessLineToken(t, '\n', ' '); }), text) << text;
 }
 
+TEST(WhiteSpaceEdits, JoinLinesLeavesOneBlankForEachLineBreak)
+{
+    EXPECT_EQ(edited("BOOL\n    WINAPI", [](std::string& t) { joinLinesUnlessLineToken(t); }), "BOOL WINAPI");
+    EXPECT_EQ(edited("const  char* \t\n\n\tWINAPI", [](std::string& t) { joinLinesUnlessLineToken(t); }),
+              "const  char* WINAPI");
+    for (const std::string text : {"// c\nint", "static // c\nint", "a\n#define X\nb", "static /* a\nb */\nint"})
+        EXPECT_EQ(edited(text, [](std::string& t) { joinLinesUnlessLineToken(t); }), text) << text;
+}
+
 // Whatever white space an edit is given, a "//" comment, a directive or a
 // literal broken by its line end in the text still ends its line: the text
 // written after the edited one stays a token of its own on a later line.
@@ -145,6 +154,7 @@ TEST(WhiteSpaceEdits, NeverJoinTextOntoALineToken)
         {"trimTrailing", [](std::string& t, const std::string&) { trimTrailingWhiteSpace(t); }},
         {"trimWhiteSpace", [](std::string& t, const std::string&) { trimWhiteSpace(t); }},
         {"replaceChar", [](std::string& t, const std::string&) { replaceCharUnlessLineToken(t, '\n', ' '); }},
+        {"joinLines", [](std::string& t, const std::string&) { joinLinesUnlessLineToken(t); }},
     };
     for (const auto& text : texts)
         for (const auto& ws : spaces)
