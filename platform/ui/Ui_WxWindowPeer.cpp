@@ -66,6 +66,10 @@ wxItemContainer* listOf(wxWindow* window, int id)
 // that only once the top-level window is shown; before (a dialog's
 // OnInitDialog places its controls while it is hidden) it is worked out
 // from the positions of the window and its parents.
+// The height of a closed drop-down list in dialog units, as on the
+// platform the templates were laid out for.
+constexpr int CLOSED_LIST_HEIGHT = 12;
+
 wxPoint clientOriginOnScreen(const wxWindow& window)
 {
     if (wxGetTopLevelParent(const_cast<wxWindow*>(&window))->IsShown())
@@ -271,8 +275,17 @@ void WxWindowPeer::createControl(const ControlTemplate& control, const wxRect& p
                                                               : wxTextValidator(wxFILTER_NONE));
         break;
     case ControlKind::dropDownList:
-        state.window = new wxChoice(&parent, id, at, size);
+    {
+        // The template's height is that of the dropped list. Closed, the
+        // control is as high as the layouts of the templates leave it room
+        // for (the native closed height, CLOSED_LIST_HEIGHT dialog units),
+        // and no higher than the toolkit makes it.
+        auto* list = new wxChoice(&parent, id, at, wxDefaultSize);
+        const int roomy = parent.ConvertDialogToPixels(wxSize(0, CLOSED_LIST_HEIGHT)).y;
+        list->SetSize(size.x, std::min({size.y, roomy, list->GetBestSize().y}));
+        state.window = list;
         break;
+    }
     case ControlKind::listBox:
         // GTK selects the first item of a single-selection list when the
         // list takes the focus with nothing selected, which the native list
@@ -352,7 +365,20 @@ Rect WxWindowPeer::screenToClient(const Rect& screen) const
 
 void WxWindowPeer::moveWindow(const Rect& placement)
 {
-    window().SetSize(toWx(placement));
+    wxWindow& moved = window();
+    if (!moved.IsTopLevel())
+    {
+        moved.SetSize(toWx(placement));
+        return;
+    }
+    // The toolkit re-applies a top-level window's last client size once it
+    // learns the size of the window's frame (when it is first shown), which
+    // would undo a move made while it was hidden (the scheme manager
+    // narrows itself in OnInitDialog). Setting the client size makes the
+    // new size the one it keeps.
+    const wxSize frame = moved.GetSize() - moved.GetClientSize();
+    moved.Move(placement.left, placement.top);
+    moved.SetClientSize(wxSize(placement.Width(), placement.Height()) - frame);
 }
 
 void WxWindowPeer::showWindow(bool show)
