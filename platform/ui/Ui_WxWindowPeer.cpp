@@ -48,7 +48,9 @@ long editStyle(const ControlTemplate& control)
 {
     long style = 0;
     if (control.has(multiLine))
-        style |= wxTE_MULTILINE | (control.has(scroll) ? 0 : wxTE_NO_VSCROLL);
+        // With scroll bars, lines run on past the edge as in the native
+        // edit, rather than wrapping (a wrapped preview misreads the layout).
+        style |= wxTE_MULTILINE | (control.has(scroll) ? wxHSCROLL : wxTE_NO_VSCROLL);
     if (control.has(readOnly))
         style |= wxTE_READONLY;
     return style;
