@@ -59,8 +59,9 @@ Ui::DialogTemplate manageSchemesTemplate()
         {Ui::IDHELP, ControlKind::button, "&Help", Ui::groupStart, 0, rectOf(309, 292, 50, 14)},
         {Ui::IDOK, ControlKind::defaultButton, "OK", 0, 0, rectOf(441, 292, 50, 14)},
         {Ui::IDCANCEL, ControlKind::button, "Cancel", 0, 0, rectOf(497, 292, 50, 14)},
+        // Above Save As: below it, OK lands on the label in the narrow layout.
         {StylesDlg::IDC_BUILT_IN_LABEL, ControlKind::staticText, "(built-in)", Ui::hidden, 0,
-         rectOf(195, 294, 50, 8)},
+         rectOf(195, 260, 50, 8)},
     };
     return dialog;
 }

@@ -29,14 +29,6 @@ namespace Ui
 
 namespace
 {
-// A drop-down list's template height is that of its list when dropped
-// down, as the native combo box takes it; closed, the control is no taller
-// than the toolkit makes it.
-wxSize closedDropDownSize(const wxWindow& choice, const wxSize& templateSize)
-{
-    return wxSize(templateSize.x, std::min(templateSize.y, choice.GetBestSize().y));
-}
-
 bool lessIgnoringCase(const std::string& a, const std::string& b)
 {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -56,7 +48,9 @@ long editStyle(const ControlTemplate& control)
 {
     long style = 0;
     if (control.has(multiLine))
-        style |= wxTE_MULTILINE | (control.has(scroll) ? 0 : wxTE_NO_VSCROLL);
+        // With scroll bars, lines run on past the edge as in the native
+        // edit, rather than wrapping (a wrapped preview misreads the layout).
+        style |= wxTE_MULTILINE | (control.has(scroll) ? wxHSCROLL : wxTE_NO_VSCROLL);
     if (control.has(readOnly))
         style |= wxTE_READONLY;
     return style;
@@ -68,6 +62,21 @@ wxItemContainer* listOf(wxWindow* window, int id)
     if (list == nullptr)
         throw std::logic_error("control " + std::to_string(id) + " is no list");
     return list;
+}
+
+// The height of a closed drop-down list in dialog units, as on the
+// platform the templates were laid out for.
+constexpr int CLOSED_LIST_HEIGHT = 12;
+
+// A drop-down list's template height is that of its list when dropped
+// down, as the native combo box takes it. Closed, the control is as high as
+// the templates leave it room for (CLOSED_LIST_HEIGHT dialog units), and no
+// higher than the toolkit makes it. The list is made without a height: the
+// toolkit holds a window to at least the size it was made with.
+wxSize closedDropDownSize(const wxWindow& list, const wxSize& templateSize)
+{
+    const int roomy = list.GetParent()->ConvertDialogToPixels(wxSize(0, CLOSED_LIST_HEIGHT)).y;
+    return wxSize(templateSize.x, std::min({templateSize.y, roomy, list.GetBestSize().y}));
 }
 
 // Where the window's client area lies on the screen. The toolkit knows
@@ -286,11 +295,12 @@ void WxWindowPeer::createControl(const ControlTemplate& control, const wxRect& p
                                                               : wxTextValidator(wxFILTER_NONE));
         break;
     case ControlKind::dropDownList:
-        // Made without a height: the toolkit holds a window to at least the
-        // size it was made with.
-        state.window = new wxChoice(&parent, id, at, wxSize(size.x, wxDefaultCoord));
-        state.window->SetSize(closedDropDownSize(*state.window, size));
+    {
+        auto* list = new wxChoice(&parent, id, at, wxDefaultSize);
+        list->SetSize(closedDropDownSize(*list, size));
+        state.window = list;
         break;
+    }
     case ControlKind::listBox:
         // GTK selects the first item of a single-selection list when the
         // list takes the focus with nothing selected, which the native list
@@ -370,7 +380,20 @@ Rect WxWindowPeer::screenToClient(const Rect& screen) const
 
 void WxWindowPeer::moveWindow(const Rect& placement)
 {
-    window().SetSize(toWx(placement));
+    wxWindow& moved = window();
+    if (!moved.IsTopLevel())
+    {
+        moved.SetSize(toWx(placement));
+        return;
+    }
+    // The toolkit re-applies a top-level window's last client size once it
+    // learns the size of the window's frame (when it is first shown), which
+    // would undo a move made while it was hidden (the scheme manager
+    // narrows itself in OnInitDialog). Setting the client size makes the
+    // new size the one it keeps.
+    const wxSize frame = moved.GetSize() - moved.GetClientSize();
+    moved.Move(placement.left, placement.top);
+    moved.SetClientSize(wxSize(placement.Width(), placement.Height()) - frame);
 }
 
 void WxWindowPeer::showWindow(bool show)

@@ -1,19 +1,34 @@
 #include "DialogsTool.h"
 
+#include "BuiltInSchemes.h"
 #include "FileProgressDlg.h"
+#include "SchemeUpgrade.h"
+#include "StringUtil.h"
+#include "Trn_Exception.h"
 #include "Ui_Backend.h"
 #include "Ui_Ids.h"
+#include "Ui_Prompter.h"
 #include "VantleMessages.h"
 #include "VantleUI_AboutDlg.h"
+#include "VantleUI_PropertySetStore.h"
+#include "VantleUI_SchemeSaveAsDlg.h"
+#include "VantleUI_StylesDlg.h"
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <optional>
 #include <thread>
 
 namespace
 {
 
-const char* const USAGE = "usage: QuillfairDialogs about|progress [--screenshot FILE]\n";
+const char* const USAGE =
+    "usage: QuillfairDialogs about|progress|manage-schemes|save-scheme [--screenshot FILE]\n";
+const char* const DIALOGS[] = {"about", "progress", "manage-schemes", "save-scheme"};
+// The name the Save Scheme dialog proposes when it opens alone.
+const char* const PROPOSED_SCHEME_NAME = "New Scheme";
+constexpr int FAILURE_STATUS = 1;
 // The file the progress dialog shows: a name long enough to need the
 // second line.
 const char* const SAMPLE_FILE = "/home/developer/projects/widgets/src/WidgetFactory.cpp";
@@ -34,7 +49,8 @@ std::optional<Command> parse(const std::vector<std::string>& arguments)
         const std::string& argument = arguments[index];
         if (argument == "--screenshot" && index + 1 < arguments.size() && !command.screenshot)
             command.screenshot = arguments[++index];
-        else if ((argument == "about" || argument == "progress") && command.dialog.empty())
+        else if (std::find(std::begin(DIALOGS), std::end(DIALOGS), argument) != std::end(DIALOGS) &&
+                 command.dialog.empty())
             command.dialog = argument;
         else
             return std::nullopt;
@@ -57,18 +73,31 @@ int captureAndCancel(Ui::Dialog& dialog, const std::string& file, const Screensh
     return 1;
 }
 
+// Runs the dialog modally, or, for a screenshot, opens it, captures it and
+// closes it as Cancel does. Returns the dialog's result (IDCANCEL after a
+// screenshot) and sets status to the tool's exit status.
+int runDialog(Ui::Dialog& dialog, const Command& command, const ScreenshotWriter& writeScreenshot,
+              std::ostream& errors, int& status)
+{
+    status = 0;
+    if (!command.screenshot)
+        return dialog.DoModal();
+    if (!dialog.Create())
+    {
+        status = FAILURE_STATUS;
+        return Ui::IDCANCEL;
+    }
+    dialog.ShowWindow(true);
+    status = captureAndCancel(dialog, *command.screenshot, writeScreenshot, errors);
+    return Ui::IDCANCEL;
+}
+
 int runAbout(const Command& command, const ScreenshotWriter& writeScreenshot, std::ostream& errors)
 {
     VantleUI::AboutDlg about;
-    if (!command.screenshot)
-    {
-        about.DoModal();
-        return 0;
-    }
-    if (!about.Create())
-        return 1;
-    about.ShowWindow(true);
-    return captureAndCancel(about, *command.screenshot, writeScreenshot, errors);
+    int status = 0;
+    runDialog(about, command, writeScreenshot, errors, status);
+    return status;
 }
 
 int runProgress(const Command& command, const ScreenshotWriter& writeScreenshot, std::ostream& errors)
@@ -91,6 +120,55 @@ int runProgress(const Command& command, const ScreenshotWriter& writeScreenshot,
     return 0;
 }
 
+int showFailure(const std::string& text)
+{
+    Ui::Prompter::messageBox(text, Ui::MessageButtons::ok, Ui::MessageIcon::stop);
+    return FAILURE_STATUS;
+}
+
+// The scheme manager on the store QuillfairCmd reads, as the Options
+// command will run it: on a copy of the store, which OK writes back.
+int runManageSchemes(const Command& command, const ScreenshotWriter& writeScreenshot, std::ostream& errors)
+{
+    const std::string folder = prepareSchemeDirectory();
+    try
+    {
+        VantleUI::PropertySetStore store(folder);
+        store.read();
+        const std::string notice = convertSchemes(store);
+        if (!notice.empty())
+            Ui::Prompter::messageBox(notice, Ui::MessageButtons::ok, Ui::MessageIcon::information);
+        VantleUI::StylesDlg manager(store);
+        int status = 0;
+        if (runDialog(manager, command, writeScreenshot, errors, status) == Ui::IDOK)
+        {
+            VantleUI::PropertySetStore edited = manager.getPropertySetStore();
+            edited.write();
+        }
+        return status;
+    }
+    catch (const VantleUI::PropertySetStore::ReadError& failure)
+    {
+        return showFailure(formatString(MSG_SCHEME_READ_ERROR.c_str(), failure.path().c_str()));
+    }
+    catch (const VantleUI::PropertySetStore::WriteError& failure)
+    {
+        return showFailure(formatString(MSG_SCHEME_WRITE_ERROR.c_str(), failure.path().c_str(), folder.c_str()));
+    }
+    catch (const Trn::Exception& failure)
+    {
+        return showFailure(formatString(MSG_UNEXPECTED_ERROR.c_str(), failure.message().c_str()));
+    }
+}
+
+int runSaveScheme(const Command& command, const ScreenshotWriter& writeScreenshot, std::ostream& errors)
+{
+    VantleUI::SchemeSaveAsDlg ask(PROPOSED_SCHEME_NAME);
+    int status = 0;
+    runDialog(ask, command, writeScreenshot, errors, status);
+    return status;
+}
+
 } // namespace
 
 int runDialogsTool(const std::vector<std::string>& arguments, const ScreenshotWriter& writeScreenshot,
@@ -104,5 +182,9 @@ int runDialogsTool(const std::vector<std::string>& arguments, const ScreenshotWr
     }
     if (command->dialog == "about")
         return runAbout(*command, writeScreenshot, errors);
+    if (command->dialog == "manage-schemes")
+        return runManageSchemes(*command, writeScreenshot, errors);
+    if (command->dialog == "save-scheme")
+        return runSaveScheme(*command, writeScreenshot, errors);
     return runProgress(*command, writeScreenshot, errors);
 }

@@ -2,9 +2,18 @@
 
 #include "DialogsTool.h"
 #include "FileProgressDlg.h"
+#include "SchemeFiles.h"
+#include "SettingsSandbox.h"
+#include "StringUtil.h"
 #include "Ui_Ids.h"
+#include "VantleMessages.h"
 #include "VantleUI_AboutDlg.h"
+#include "VantleUI_PropertySetStore.h"
+#include "VantleUI_SchemeSaveAsDlg.h"
+#include "VantleUI_StylesDlg.h"
 
+#include <filesystem>
+#include <map>
 #include <sstream>
 
 namespace
@@ -77,7 +86,8 @@ TEST_F(DialogsToolTest, AnUnknownCommandLineShowsTheUsage)
     {
         errors.str("");
         EXPECT_EQ(run(arguments), 2);
-        EXPECT_EQ(errors.str(), "usage: QuillfairDialogs about|progress [--screenshot FILE]\n");
+        EXPECT_EQ(errors.str(),
+                  "usage: QuillfairDialogs about|progress|manage-schemes|save-scheme [--screenshot FILE]\n");
     }
     EXPECT_TRUE(shots.empty());
 }
@@ -88,6 +98,75 @@ TEST_F(DialogsToolTest, WithoutAScreenshotTheAboutBoxRunsModally)
                    [this](Ui::Dialog& shown) { ui.click(shown, Ui::IDOK); });
     EXPECT_EQ(run({"about"}), 0);
     EXPECT_TRUE(shots.empty());
+}
+
+// The scheme manager through the entry, on the store of temporary XDG
+// folders.
+class ManageSchemesTest : public DialogsToolTest
+{
+protected:
+    std::string schemeFolder() const { return sandbox.dataHome() + "/quillfair/schemes"; }
+
+    // Every scheme file of the folder with its text and modification time.
+    std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> schemeFiles() const
+    {
+        std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> files;
+        for (const auto& entry : std::filesystem::directory_iterator(schemeFolder()))
+            files[entry.path().filename().string()] = {fileText(entry.path().string()),
+                                                       std::filesystem::last_write_time(entry.path())};
+        return files;
+    }
+
+    SettingsSandbox sandbox;
+};
+
+TEST_F(ManageSchemesTest, SaveAsThenOkWritesTheNewSchemeAndLeavesTheBuiltInsAlone)
+{
+    // The first run installs the built-ins; the second edits the store.
+    ui.answerModal(VantleUI::StylesDlg::TEMPLATE_ID, "Manage Schemes",
+                   [this](Ui::Dialog& shown) { ui.click(shown, Ui::IDCANCEL); });
+    EXPECT_EQ(run({"manage-schemes"}), 0);
+    const auto builtIns = schemeFiles();
+    ASSERT_FALSE(builtIns.empty());
+
+    ui.answerModal(VantleUI::StylesDlg::TEMPLATE_ID, "Manage Schemes", [this](Ui::Dialog& shown) {
+        ui.answerModal(VantleUI::SchemeSaveAsDlg::TEMPLATE_ID, "Save Scheme", [this](Ui::Dialog& ask) {
+            ui.type(ask, VantleUI::SchemeSaveAsDlg::IDC_SCHEME_NAME, "Mine");
+            ui.click(ask, Ui::IDOK);
+        });
+        ui.click(shown, VantleUI::StylesDlg::IDC_SAVE_AS);
+        ui.click(shown, Ui::IDOK);
+    });
+    EXPECT_EQ(run({"manage-schemes"}), 0);
+    EXPECT_TRUE(ui.shownMessages().empty());
+    auto after = schemeFiles();
+    ASSERT_EQ(after.count("Mine.qfs"), 1u);
+    VantleUI::PropertySetStore written(schemeFolder());
+    written.read();
+    EXPECT_EQ(written.count("Mine"), 1);
+    after.erase("Mine.qfs");
+    EXPECT_EQ(after, builtIns);
+}
+
+TEST_F(ManageSchemesTest, ASchemeFileThatDoesNotReadIsShownAndFails)
+{
+    std::filesystem::create_directories(schemeFolder());
+    writeTextFile(schemeFolder() + "/Broken.qfs", "not a scheme\n");
+    const std::string expected =
+        formatString(MSG_SCHEME_READ_ERROR.c_str(), (schemeFolder() + "/Broken.qfs").c_str());
+    ui.answerMessageBox(expected, Ui::IDOK);
+    EXPECT_EQ(run({"manage-schemes"}), 1);
+    ASSERT_EQ(ui.shownMessages().size(), 1u);
+    EXPECT_EQ(ui.shownMessages()[0].icon, Ui::MessageIcon::stop);
+    EXPECT_TRUE(shots.empty());
+}
+
+TEST_F(DialogsToolTest, SaveSchemeOpensTheSaveSchemeDialogAlone)
+{
+    EXPECT_EQ(run({"save-scheme", "--screenshot", "/shots/save.png"}), 0);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].caption, "Save Scheme");
+    EXPECT_TRUE(shots[0].visible);
 }
 
 } // namespace
