@@ -223,7 +223,7 @@ void StylesDlg::togglePreview()
 
 void StylesDlg::setPreviewFont()
 {
-    Ui::Font font{DEFAULT_PREVIEW_FONT_FACE, DEFAULT_PREVIEW_FONT_SIZE};
+    Ui::Font font{DEFAULT_PREVIEW_FONT_FACE, DEFAULT_PREVIEW_FONT_SIZE, true};
     const RegistryKey editor = RegistryKey::currentUser().createSubKey(DEVSTUDIO_SOURCE_WINDOW_KEY);
     std::string face;
     if (editor.getString(REGISTRY_FONT_FACE, face) == RegistryStatus::Success && !face.empty())

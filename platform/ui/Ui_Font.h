@@ -11,8 +11,14 @@ struct Font
 {
     std::string face;
     int points = 0;
+    // A face for code: where the face is not installed, the desktop's
+    // monospace font stands in for it rather than its sans-serif one.
+    bool fixedPitch = false;
 
-    bool operator==(const Font& other) const { return face == other.face && points == other.points; }
+    bool operator==(const Font& other) const
+    {
+        return face == other.face && points == other.points && fixedPitch == other.fixedPitch;
+    }
 };
 
 // The desktop's default GUI font: every dialog template uses it and its

@@ -17,7 +17,7 @@ wxFont toWxFont(const Font& font)
     if (!face.empty() && wxFontEnumerator::IsValidFacename(face))
         info.FaceName(face);
     else
-        info.Family(wxFONTFAMILY_SWISS);
+        info.Family(font.fixedPitch ? wxFONTFAMILY_TELETYPE : wxFONTFAMILY_SWISS);
     return wxFont(info);
 }
 

@@ -311,9 +311,9 @@ TEST_F(StylesDlgTest, ThePreviewTakesTheEditorFont)
         std::uint32_t size;
         Ui::Font shown;
     } cases[] = {
-        {nullptr, 0, {DEFAULT_PREVIEW_FONT_FACE, DEFAULT_PREVIEW_FONT_SIZE}},
-        {"DejaVu Sans Mono", 11, {"DejaVu Sans Mono", 11}},
-        {"", 0, {DEFAULT_PREVIEW_FONT_FACE, DEFAULT_PREVIEW_FONT_SIZE}},
+        {nullptr, 0, {DEFAULT_PREVIEW_FONT_FACE, DEFAULT_PREVIEW_FONT_SIZE, true}},
+        {"DejaVu Sans Mono", 11, {"DejaVu Sans Mono", 11, true}},
+        {"", 0, {DEFAULT_PREVIEW_FONT_FACE, DEFAULT_PREVIEW_FONT_SIZE, true}},
     };
     for (const auto& c : cases)
     {
