@@ -169,15 +169,20 @@ private:
     // end (see pairTail).
     std::string wrapExpression(const std::string& text, const IndentSettings& settings, const std::string& tail);
 
-    // The parts of splitAtWrapToken and fillLines.
-    std::string splitAfterWrapTokens(const TokenizedText& text, const IndentSettings& settings,
-                                     FirstWrapToken& finder);
-    std::string splitBeforeWrapTokens(const TokenizedText& text, const IndentSettings& settings,
-                                      FirstWrapToken& finder);
-    std::string fillAfterWrapTokens(const TokenizedText& text, const IndentSettings& settings,
-                                    FirstWrapToken& finder, const std::string& tail);
-    std::string fillBeforeWrapTokens(const TokenizedText& text, const IndentSettings& settings,
-                                     FirstWrapToken& finder, const std::string& tail);
+    // How splitAtWrapToken and fillLines break a text at the wrap tokens:
+    // after each (the token ends its line) or before it (it begins the
+    // next), and at every one (split) or only where the next piece does not
+    // fit on the line (fill).
+    struct WrapTokenPolicy
+    {
+        bool breakAfter;
+        bool fill;
+    };
+    // The one loop behind both: cuts the text into pieces at the finder's
+    // wrap tokens and writes each on the line or on a continuation line as
+    // the policy says. The last line must fit followed by tail (fill only).
+    std::string breakAtWrapTokens(const TokenizedText& text, const IndentSettings& settings, FirstWrapToken& finder,
+                                  WrapTokenPolicy policy, const std::string& tail);
 
     // Comments and preprocessor lines in pieces.
     // firstColumn: the column at which the piece's text starts.

@@ -85,7 +85,7 @@ std::string CppExprLineWrapper::splitAtWrapToken(const std::string& text, const 
 std::string CppExprLineWrapper::splitAtWrapToken(const TokenizedText& text, const IndentSettings& settings,
                                                  FirstWrapToken& finder, bool after)
 {
-    return after ? splitAfterWrapTokens(text, settings, finder) : splitBeforeWrapTokens(text, settings, finder);
+    return breakAtWrapTokens(text, settings, finder, WrapTokenPolicy{after, false}, std::string());
 }
 
 void CppExprLineWrapper::writeFirstPiece(Pellam::OIndentStream& out, TextPiece& first, IndentStack& stack) const
@@ -95,60 +95,80 @@ void CppExprLineWrapper::writeFirstPiece(Pellam::OIndentStream& out, TextPiece& 
     writeVerbatim(out, first);
 }
 
-std::string CppExprLineWrapper::splitAfterWrapTokens(const TokenizedText& text, const IndentSettings& settings,
-                                                     FirstWrapToken& finder)
+std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, const IndentSettings& settings,
+                                                  FirstWrapToken& finder, WrapTokenPolicy policy,
+                                                  const std::string& tail)
 {
     Pellam::OIndentStream out(settings);
     IndentStack stack;
     stack.push(indentWidth(settings));
     TextPieceReader reader(text);
-    bool first = true;
-    while (!reader.atEnd())
+    // The blanks held back after the last piece written, until it is known
+    // whether a line break follows (none before a line break). Breaking
+    // after the wrap tokens holds none back.
+    std::string trail;
+    // Splitting after the wrap tokens takes its first piece in the loop, so
+    // that a piece that stays on the line does not count as the first.
+    bool firstWritten = false;
+    if (!policy.breakAfter || policy.fill)
     {
-        TextPiece piece = reader.through(finder);
-        writeLeadingCommentOrDirective(out, piece, settings.column());
-        if (piece.tokenCount() >= 2 && finder.isWrapKind(piece.firstKind()))
-        {
-            // A piece that begins with an operator that is no wrap point
-            // here stays on the line, so that no line begins with it.
-            writeVerbatim(out, piece);
-        }
-        else if (first)
-        {
-            writeFirstPiece(out, piece, stack);
-            first = false;
-        }
-        else
-        {
-            startLine(out);
-            piece.trimLeft();
-            writeContinuation(out, piece.str(), stack, true,
-                              columnInText(piece, settings.column(), settings.tabSize()));
-        }
+        TextPiece first = policy.breakAfter ? reader.through(finder) : reader.before(finder);
+        if (!policy.breakAfter)
+            trail = first.splitTrailingBlanks();
+        writeFirstPiece(out, first, stack);
+        firstWritten = true;
     }
-    return out.str();
-}
-
-std::string CppExprLineWrapper::splitBeforeWrapTokens(const TokenizedText& text, const IndentSettings& settings,
-                                                      FirstWrapToken& finder)
-{
-    Pellam::OIndentStream out(settings);
-    IndentStack stack;
-    stack.push(indentWidth(settings));
-    TextPieceReader reader(text);
-    TextPiece first = reader.before(finder);
-    std::string trail = first.splitTrailingBlanks();
-    writeFirstPiece(out, first, stack);
-    while (!reader.atEnd())
-    {
+    const auto nextPiece = [&] {
+        if (policy.breakAfter)
+            return reader.through(finder);
         // The wrap token the reader stands at, and its operand up to the
         // next wrap token. Taking the token as it stands, rather than
         // searching for it again, keeps each cut where the search put it.
         TextPiece piece = reader.throughNextToken();
         piece.append(reader.before(finder));
+        return piece;
+    };
+    while (!reader.atEnd())
+    {
+        TextPiece piece = nextPiece();
+        if (policy.fill)
+            writeInnerCommentsAndDirectives(out, piece, trail);
+        else if (policy.breakAfter)
+        {
+            writeLeadingCommentOrDirective(out, piece, settings.column());
+            if (piece.tokenCount() >= 2 && finder.isWrapKind(piece.firstKind()))
+            {
+                // A piece that begins with an operator that is no wrap
+                // point here stays on the line, so that no line begins
+                // with it.
+                writeVerbatim(out, piece);
+                continue;
+            }
+        }
+        if (!firstWritten)
+        {
+            writeFirstPiece(out, piece, stack);
+            firstWritten = true;
+            continue;
+        }
+        // The last piece shares its line with the tail.
+        if (policy.fill && fits(trail + piece.str() + (reader.atEnd() ? tail : std::string()), IndentSettings(out)))
+        {
+            out << Verbatim(trail);
+            if (!policy.breakAfter)
+                trail = piece.splitTrailingBlanks();
+            writeVerbatim(out, piece);
+            continue;
+        }
         piece.trimLeft();
-        trail = piece.splitTrailingBlanks(); // no blanks before a line break
         startLine(out);
+        if (policy.breakAfter)
+        {
+            writeContinuation(out, piece.str(), stack, true,
+                              columnInText(piece, settings.column(), settings.tabSize()));
+            continue;
+        }
+        trail = piece.splitTrailingBlanks();
         const int column = columnInText(piece, settings.column(), settings.tabSize());
         const int shift = writeContinuation(out, piece.head().str(), stack, false, column);
         writeMoved(out, piece.tail(), shift, column);
@@ -174,70 +194,10 @@ std::string CppExprLineWrapper::fillLines(const std::string& text, const IndentS
     const TokenizedText tokens(text);
     switch (commaWrapStyle_)
     {
-    case 2: return fillAfterWrapTokens(tokens, settings, finder, tail);
-    case 1: return fillBeforeWrapTokens(tokens, settings, finder, tail);
+    case 2: return breakAtWrapTokens(tokens, settings, finder, WrapTokenPolicy{true, true}, tail);
+    case 1: return breakAtWrapTokens(tokens, settings, finder, WrapTokenPolicy{false, true}, tail);
     default: return text;
     }
-}
-
-std::string CppExprLineWrapper::fillAfterWrapTokens(const TokenizedText& text, const IndentSettings& settings,
-                                                    FirstWrapToken& finder, const std::string& tail)
-{
-    Pellam::OIndentStream out(settings);
-    IndentStack stack;
-    stack.push(indentWidth(settings));
-    TextPieceReader reader(text);
-    TextPiece first = reader.through(finder);
-    writeFirstPiece(out, first, stack);
-    std::string noTrail; // breaking after the wrap tokens holds no blanks back
-    while (!reader.atEnd())
-    {
-        TextPiece piece = reader.through(finder);
-        writeInnerCommentsAndDirectives(out, piece, noTrail);
-        // The last piece shares its line with the tail.
-        if (fits(reader.atEnd() ? piece.str() + tail : piece.str(), IndentSettings(out)))
-        {
-            writeVerbatim(out, piece);
-            continue;
-        }
-        piece.trimLeft();
-        startLine(out);
-        writeContinuation(out, piece.str(), stack, true, columnInText(piece, settings.column(), settings.tabSize()));
-    }
-    return out.str();
-}
-
-std::string CppExprLineWrapper::fillBeforeWrapTokens(const TokenizedText& text, const IndentSettings& settings,
-                                                     FirstWrapToken& finder, const std::string& tail)
-{
-    Pellam::OIndentStream out(settings);
-    IndentStack stack;
-    stack.push(indentWidth(settings));
-    TextPieceReader reader(text);
-    TextPiece first = reader.before(finder);
-    std::string trail = first.splitTrailingBlanks();
-    writeFirstPiece(out, first, stack);
-    while (!reader.atEnd())
-    {
-        TextPiece piece = reader.throughNextToken();
-        piece.append(reader.before(finder));
-        writeInnerCommentsAndDirectives(out, piece, trail);
-        if (fits(trail + piece.str() + (reader.atEnd() ? tail : std::string()), IndentSettings(out)))
-        {
-            out << Verbatim(trail);
-            trail = piece.splitTrailingBlanks();
-            writeVerbatim(out, piece);
-            continue;
-        }
-        piece.trimLeft();
-        trail = piece.splitTrailingBlanks();
-        startLine(out);
-        const int column = columnInText(piece, settings.column(), settings.tabSize());
-        const int shift = writeContinuation(out, piece.head().str(), stack, false, column);
-        writeMoved(out, piece.tail(), shift, column);
-    }
-    out << Verbatim(trail);
-    return out.str();
 }
 
 std::string CppExprLineWrapper::wrapShiftOperators(const std::string& text, const IndentSettings& settings)
