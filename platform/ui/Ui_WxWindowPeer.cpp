@@ -67,6 +67,8 @@ wxItemContainer* listOf(wxWindow* window, int id)
 // The height of a closed drop-down list in dialog units, as on the
 // platform the templates were laid out for.
 constexpr int CLOSED_LIST_HEIGHT = 12;
+// The height of a line of text in dialog units.
+constexpr int LINE_HEIGHT = 8;
 
 // A drop-down list's template height is that of its list when dropped
 // down, as the native combo box takes it. Closed, the control is as high as
@@ -255,8 +257,15 @@ void WxWindowPeer::createControl(const ControlTemplate& control, const wxRect& p
     switch (control.kind)
     {
     case ControlKind::staticText:
-        state.window = new wxStaticText(&parent, id, text, at, size, wxST_NO_AUTORESIZE);
+    {
+        // A label of one line (a line of text is 8 dialog units high) that
+        // the desktop's font makes wider than its rectangle ends in "..."
+        // rather than wrapping onto a second line the rectangle cuts off.
+        const bool oneLine = control.rect.bottom - control.rect.top < 2 * LINE_HEIGHT;
+        state.window = new wxStaticText(&parent, id, text, at, size,
+                                        wxST_NO_AUTORESIZE | (oneLine ? wxST_ELLIPSIZE_END : 0));
         break;
+    }
     case ControlKind::groupBox:
         state.window = new wxStaticBox(&parent, id, text, at, size);
         break;
