@@ -1,5 +1,6 @@
 #include "VantleUI_DataExchange.h"
 
+#include "TokenSeparation.h"
 #include "VantleMessages.h"
 #include "VantleUI_WhiteSpaceText.h"
 

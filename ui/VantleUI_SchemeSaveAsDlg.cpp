@@ -1,9 +1,9 @@
 #include "VantleUI_SchemeSaveAsDlg.h"
 
 #include "ContextHelp.h"
+#include "TokenSeparation.h"
 #include "VantleMessages.h"
 #include "VantleUI_DataExchange.h"
-#include "VantleUI_WhiteSpaceText.h"
 
 #include "Ui_Ids.h"
 #include "Ui_Prompter.h"

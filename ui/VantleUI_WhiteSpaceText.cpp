@@ -1,7 +1,5 @@
 #include "VantleUI_WhiteSpaceText.h"
 
-#include "TokenSeparation.h"
-
 namespace VantleUI
 {
 
@@ -88,11 +86,6 @@ void unescapeWhiteSpace(std::string& text)
         }
     }
     text.swap(plain);
-}
-
-bool isWhiteSpaceOnly(const std::string& text)
-{
-    return ::isWhiteSpaceOnly(text);
 }
 
 } // namespace VantleUI

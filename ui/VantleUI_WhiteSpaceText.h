@@ -17,9 +17,4 @@ void escapeWhiteSpace(std::string& text);
 // the scan goes on at that character; a trailing backslash is dropped.
 void unescapeWhiteSpace(std::string& text);
 
-// True for the empty text and for a text of spaces, TABs, LFs, VTs, FFs and
-// CRs only (the engine's own test, so that the editor accepts exactly what
-// the engine writes).
-bool isWhiteSpaceOnly(const std::string& text);
-
 } // namespace VantleUI

@@ -1,3 +1,4 @@
+#include "TokenSeparation.h"
 #include "VantleUI_Indent.h"
 #include "VantleUI_WhiteSpaceText.h"
 
@@ -64,17 +65,19 @@ TEST(UnescapeWhiteSpace, UndoesEscaping)
     EXPECT_EQ(text, " \t\n\r\"\v");
 }
 
+// The editors check white-space values with the engine's own test, so
+// that they accept exactly what the engine writes.
 TEST(IsWhiteSpaceOnly, AcceptsTheSixWhiteSpaceCharactersOnly)
 {
-    EXPECT_TRUE(VantleUI::isWhiteSpaceOnly(""));
-    EXPECT_TRUE(VantleUI::isWhiteSpaceOnly(" \t\n\v\f\r"));
-    EXPECT_FALSE(VantleUI::isWhiteSpaceOnly(" x"));
-    EXPECT_FALSE(VantleUI::isWhiteSpaceOnly("\""));
+    EXPECT_TRUE(isWhiteSpaceOnly(""));
+    EXPECT_TRUE(isWhiteSpaceOnly(" \t\n\v\f\r"));
+    EXPECT_FALSE(isWhiteSpaceOnly(" x"));
+    EXPECT_FALSE(isWhiteSpaceOnly("\""));
     // Bytes above 127 (a UTF-8 no-break space, a Latin-1 one) are no white
     // space for the engine.
-    EXPECT_FALSE(VantleUI::isWhiteSpaceOnly("\xC2\xA0"));
-    EXPECT_FALSE(VantleUI::isWhiteSpaceOnly("\xA0"));
-    EXPECT_FALSE(VantleUI::isWhiteSpaceOnly(std::string(1, '\0')));
+    EXPECT_FALSE(isWhiteSpaceOnly("\xC2\xA0"));
+    EXPECT_FALSE(isWhiteSpaceOnly("\xA0"));
+    EXPECT_FALSE(isWhiteSpaceOnly(std::string(1, '\0')));
 }
 
 TEST(ParseIndent, CountsCharactersAndTakesTabsWhenAnyIsThere)
