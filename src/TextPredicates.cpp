@@ -56,8 +56,7 @@ bool containsLineComment(const std::string& text)
 
 bool containsCommentOrDirective(const std::string& text)
 {
-    return mayHoldCommentOrDirective(text)
-           && anyToken(text, [](int kind) { return Cpp::isCommentKind(kind) || kind == Cpp::Directive; });
+    return mayHoldCommentOrDirective(text) && anyToken(text, Cpp::isCommentOrDirectiveKind);
 }
 
 bool endsWithAsterisk(const std::string& text)

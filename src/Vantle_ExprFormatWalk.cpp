@@ -34,7 +34,7 @@ void ExprFormatWalk::advanceToLast()
 const Trn::Token& ExprFormatWalk::lastCodeToken() const
 {
     int index = index_;
-    while (index >= 0 && (Cpp::isCommentKind(tokens_.at(index).kind()) || tokens_.at(index).kind() == Cpp::Directive))
+    while (index >= 0 && Cpp::isCommentOrDirectiveKind(tokens_.at(index).kind()))
         --index;
     return tokens_.at(index);
 }
