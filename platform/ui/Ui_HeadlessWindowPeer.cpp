@@ -1,10 +1,10 @@
 #include "Ui_HeadlessWindowPeer.h"
 
 #include "Ui_DialogUnits.h"
+#include "Ui_IgnoringCase.h"
 #include "Ui_Window.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 namespace Ui
@@ -15,13 +15,6 @@ namespace
 // The screen a headless top-level window is centred on.
 constexpr int screenWidth = 1280;
 constexpr int screenHeight = 1024;
-
-bool lessIgnoringCase(const std::string& a, const std::string& b)
-{
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 Rect offset(const Rect& rect, int dx, int dy)
 {
