@@ -1,25 +1,12 @@
 #include "Ui_Control.h"
 
+#include "Ui_IgnoringCase.h"
 #include "Ui_Window.h"
 
-#include <cctype>
 #include <stdexcept>
 
 namespace Ui
 {
-
-namespace
-{
-bool equalIgnoringCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-} // namespace
 
 Control::Control(const Window& window, int id) : window(&window), id(id)
 {

@@ -1,5 +1,6 @@
 #include "Ui_DataExchangeFunctions.h"
 
+#include "Ui_IgnoringCase.h"
 #include "Ui_Prompter.h"
 #include "Ui_RadioGroup.h"
 #include "Ui_Window.h"
@@ -151,9 +152,7 @@ void DDX_CBString(DataExchange* dx, int id, std::string& value)
     {
         const std::string item = control.GetText(index);
         if (item.size() >= value.size() &&
-            std::equal(value.begin(), value.end(), item.begin(), [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-            }))
+            std::equal(value.begin(), value.end(), item.begin(), sameLetterIgnoringCase))
         {
             control.SetCurSel(index);
             return;

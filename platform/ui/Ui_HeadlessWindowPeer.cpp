@@ -1,10 +1,10 @@
 #include "Ui_HeadlessWindowPeer.h"
 
 #include "Ui_DialogUnits.h"
+#include "Ui_IgnoringCase.h"
 #include "Ui_Window.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 namespace Ui
@@ -15,13 +15,6 @@ namespace
 // The screen a headless top-level window is centred on.
 constexpr int screenWidth = 1280;
 constexpr int screenHeight = 1024;
-
-bool lessIgnoringCase(const std::string& a, const std::string& b)
-{
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 Rect offset(const Rect& rect, int dx, int dy)
 {
@@ -41,17 +34,26 @@ HeadlessWindowPeer::HeadlessWindowPeer(Window& owner, const DialogTemplate& dial
     const DialogUnits units = DialogUnits::defaultFont();
     for (const ControlTemplate& info : dialogTemplate.controls)
     {
-        ControlState state;
-        state.info = info;
-        state.placement = units.toPixels(info.rect);
-        if (info.kind != ControlKind::dropDownList && info.kind != ControlKind::listBox)
-            state.text = info.text;
-        state.enabled = !info.has(disabled);
-        state.visible = !info.has(hidden);
-        state.readOnly = info.has(readOnly);
-        state.font = dialogTemplate.font;
+        ControlState state = stateOf(info, units.toPixels(info.rect), dialogTemplate.font);
+        // A list's template text names no item: the list starts empty.
+        if (isList(info.kind))
+            state.text.clear();
         controls.push_back(state);
     }
+}
+
+HeadlessWindowPeer::ControlState HeadlessWindowPeer::stateOf(const ControlTemplate& info, const Rect& placement,
+                                                             const Font& font)
+{
+    ControlState state;
+    state.info = info;
+    state.placement = placement;
+    state.text = info.text;
+    state.enabled = !info.has(disabled);
+    state.visible = !info.has(hidden);
+    state.readOnly = info.has(readOnly);
+    state.font = font;
+    return state;
 }
 
 const HeadlessWindowPeer::ControlState& HeadlessWindowPeer::control(int id) const
@@ -153,15 +155,7 @@ const ControlTemplate* HeadlessWindowPeer::findControl(int id) const
 
 void HeadlessWindowPeer::addControl(const ControlTemplate& info, const Rect& placement)
 {
-    ControlState state;
-    state.info = info;
-    state.placement = placement;
-    state.text = info.text;
-    state.enabled = !info.has(disabled);
-    state.visible = !info.has(hidden);
-    state.readOnly = info.has(readOnly);
-    state.font = defaultDialogFont();
-    controls.push_back(state);
+    controls.push_back(stateOf(info, placement, defaultDialogFont()));
 }
 
 std::string HeadlessWindowPeer::text(int id) const

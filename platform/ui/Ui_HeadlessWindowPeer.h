@@ -96,6 +96,8 @@ private:
         ProgressState progress;
     };
 
+    // A control as its template makes it, before the program changes it.
+    static ControlState stateOf(const ControlTemplate& info, const Rect& placement, const Font& font);
     const ControlState& control(int id) const;
     ControlState& control(int id);
     void notifyEditChange(int id);

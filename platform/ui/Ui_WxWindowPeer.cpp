@@ -1,6 +1,7 @@
 #include "Ui_WxWindowPeer.h"
 
 #include "Ui_Ids.h"
+#include "Ui_IgnoringCase.h"
 #include "Ui_Window.h"
 #include "Ui_WxConvert.h"
 
@@ -21,7 +22,6 @@
 #include <wx/valtext.h>
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 namespace Ui
@@ -29,13 +29,6 @@ namespace Ui
 
 namespace
 {
-bool lessIgnoringCase(const std::string& a, const std::string& b)
-{
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 // Whether the radio button starts a group of its own: it has the
 // group-start style or follows a control that is no radio button.
 bool startsRadioGroup(const ControlTemplate& control, const ControlTemplate* previous)
