@@ -73,11 +73,16 @@ bool WorkspaceReader::refresh()
     return readLoadedFile();
 }
 
-bool WorkspaceReader::readLoadedFile()
+void WorkspaceReader::startListing()
 {
     projects_.beginListing();
     activeProject_ = nullptr;
     workspaceName_.clear();
+}
+
+bool WorkspaceReader::readLoadedFile()
+{
+    startListing();
     // Nothing may leave the module as an exception: the caller is a program
     // that knows only the interface. Out of memory on a monstrous file ends
     // the listing, empty.
@@ -101,9 +106,7 @@ bool WorkspaceReader::readLoadedFile()
     }
     catch (...)
     {
-        projects_.beginListing();
-        activeProject_ = nullptr;
-        workspaceName_.clear();
+        startListing();
         return false;
     }
 }

@@ -26,6 +26,8 @@ public:
     bool load(const std::string& path) override;
 
 private:
+    // Empties the listing: no projects, none active, no workspace.
+    void startListing();
     bool readLoadedFile();
     void listWorkspace(const std::string& workspacePath, const std::string& text, DiskPathResolver& resolver);
     static void listProjectFiles(ReaderProject& project, const std::string& text, DiskPathResolver& resolver);

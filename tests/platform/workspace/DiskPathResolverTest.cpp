@@ -1,20 +1,14 @@
 #include "DiskPathResolver.h"
+#include "ReaderListing.h"
 #include "support/SettingsSandbox.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void touch(const std::string& path)
-{
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path) << "x";
-}
 
 struct ResolveCase
 {
@@ -26,9 +20,9 @@ TEST(DiskPathResolver, JoinsResolvesDotsAndMatchesNamesOnDisk)
 {
     TemporaryFolder tree;
     const std::string root = tree.path();
-    touch(root + "/Dir/main.cpp");
-    touch(root + "/Two/Name.h");
-    touch(root + "/Two/NAME.h");
+    writeFile(root + "/Dir/main.cpp", "x");
+    writeFile(root + "/Two/Name.h", "x");
+    writeFile(root + "/Two/NAME.h", "x");
 
     std::string deep;
     for (int i = 0; i < 5000; ++i)
@@ -63,7 +57,7 @@ TEST(DiskPathResolver, ListsEachFolderOnceInItsLife)
 
     DiskPathResolver resolver;
     EXPECT_EQ(resolver.resolve(root, "a\\X.cpp"), root + "/a/X.cpp");
-    touch(root + "/a/x.cpp");
+    writeFile(root + "/a/x.cpp", "x");
     EXPECT_EQ(resolver.resolve(root, "a\\X.cpp"), root + "/a/X.cpp");
     EXPECT_EQ(DiskPathResolver().resolve(root, "a\\X.cpp"), root + "/a/x.cpp");
 }
