@@ -106,11 +106,14 @@ int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::
             return fail(diagnostics, readFailedDiagnostic);
     }
 
-    std::string text = formatted.str();
+    std::string text;
+    bool rewrapped = false;
     if (style->flag(LINE_WRAP))
     {
+        // The wrapper keeps a copy of the formatted text of its own, so that
+        // the stream's copy is the only other one while it works.
         std::ostringstream wrapped;
-        Vantle::CppLineWrapper wrapper(*style, text, wrapped);
+        Vantle::CppLineWrapper wrapper(*style, formatted.str(), wrapped);
         // A text without a long line comes out of the wrapper as it went
         // in: it is written as it stands, and the second parse is spared.
         if (wrapper.changesText())
@@ -122,8 +125,11 @@ int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::
                 return status;
             wrappedRoot.accept(wrapper);
             text = wrapped.str();
+            rewrapped = true;
         }
     }
+    if (!rewrapped)
+        text = formatted.str();
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.flush();
     if (!out)
