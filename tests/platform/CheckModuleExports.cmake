@@ -1,6 +1,6 @@
 # Fails unless MODULE exists and its dynamic symbol table defines exactly
-# the names EXPECTED lists in sorted order (by default the workspace
-# reader's WWhizInterfaceCreate and WWhizInterfaceDestroy).
+# the symbols of EXPECTED (a sorted ;-list), by default WWhizInterfaceCreate
+# and WWhizInterfaceDestroy.
 #   cmake -DNM=<nm> -DMODULE=<path> [-DEXPECTED=<a;b>] -P CheckModuleExports.cmake
 if(NOT DEFINED EXPECTED)
   set(EXPECTED "WWhizInterfaceCreate;WWhizInterfaceDestroy")
@@ -16,6 +16,6 @@ endif()
 string(REGEX MATCHALL "[^ \n]+\n" names "${symbols}")
 string(REPLACE "\n" "" names "${names}")
 list(SORT names)
-if(NOT names STREQUAL EXPECTED)
+if(NOT names STREQUAL "${EXPECTED}")
   message(FATAL_ERROR "${MODULE} exports:\n${symbols}")
 endif()
