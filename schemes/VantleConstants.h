@@ -251,28 +251,10 @@ struct OptionKeyInfo
     KEY(PPD_DO_NOT_FORMAT)                                                                                   \
     KEY(TEMPLATES_DO_NOT_FORMAT)
 
-#define QF_DEFINE_KEY(name, ...) inline const std::string name{#name};
-QF_OPTION_KEYS(QF_DEFINE_KEY)
-QF_OLD_OPTION_KEYS(QF_DEFINE_KEY)
-QF_EDITOR_PAGE_KEYS(QF_DEFINE_KEY)
-#undef QF_DEFINE_KEY
-
-// The table of the current keys, in the order of the list.
-inline const std::vector<OptionKeyInfo>& optionKeyTable()
-{
-#define QF_KEY_INFO(name, kind, engineDefault, engineRange, pageDefault, pageRange) \
-    OptionKeyInfo{name, OptionKind::kind, engineDefault, engineRange, pageDefault, pageRange},
-    static const std::vector<OptionKeyInfo> table{QF_OPTION_KEYS(QF_KEY_INFO)};
-#undef QF_KEY_INFO
-    return table;
-}
-
-// The entry of a current key; throws std::out_of_range for any other text.
-const OptionKeyInfo& optionKeyInfo(const std::string& key);
-
 // The current keys as numbers, in the order of the list: each is the
 // position of its key's entry in optionKeyTable(), so a resolved setting is
-// read by position instead of by looking its text up.
+// read by position instead of by looking its text up. Declared before the
+// key texts of the same names, which would otherwise be shadowed.
 enum class OptionKey
 {
 #define QF_KEY_ENUMERATOR(name, ...) name,
@@ -292,6 +274,25 @@ constexpr OptionKind optionKindOf(OptionKey key)
 #undef QF_KEY_KIND
     return kinds[static_cast<std::size_t>(key)];
 }
+
+#define QF_DEFINE_KEY(name, ...) inline const std::string name{#name};
+QF_OPTION_KEYS(QF_DEFINE_KEY)
+QF_OLD_OPTION_KEYS(QF_DEFINE_KEY)
+QF_EDITOR_PAGE_KEYS(QF_DEFINE_KEY)
+#undef QF_DEFINE_KEY
+
+// The table of the current keys, in the order of the list.
+inline const std::vector<OptionKeyInfo>& optionKeyTable()
+{
+#define QF_KEY_INFO(name, kind, engineDefault, engineRange, pageDefault, pageRange) \
+    OptionKeyInfo{name, OptionKind::kind, engineDefault, engineRange, pageDefault, pageRange},
+    static const std::vector<OptionKeyInfo> table{QF_OPTION_KEYS(QF_KEY_INFO)};
+#undef QF_KEY_INFO
+    return table;
+}
+
+// The entry of a current key; throws std::out_of_range for any other text.
+const OptionKeyInfo& optionKeyInfo(const std::string& key);
 
 // The number of a current key; throws std::out_of_range for any other text.
 inline OptionKey optionKey(const std::string& key)
