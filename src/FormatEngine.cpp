@@ -108,7 +108,7 @@ int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::
 
     std::string text;
     bool rewrapped = false;
-    if (style->flag(LINE_WRAP))
+    if (style->flag(OptionKey::LINE_WRAP))
     {
         // The wrapper keeps a copy of the formatted text of its own, so that
         // the stream's copy is the only other one while it works.
