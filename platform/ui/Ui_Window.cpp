@@ -83,6 +83,11 @@ void Window::CenterWindow()
     nativeWindow().centerWindow();
 }
 
+bool Window::IsIconic() const
+{
+    return nativeWindow().isMinimized();
+}
+
 bool Window::UpdateData(bool saveAndValidate)
 {
     DataExchange dx(*this, saveAndValidate);
@@ -165,6 +170,15 @@ void Window::OnSize(int, int)
 void Window::dispatchSize(int width, int height)
 {
     OnSize(width, height);
+}
+
+void Window::OnMenuSelect(int)
+{
+}
+
+void Window::dispatchMenuSelect(int commandId)
+{
+    OnMenuSelect(commandId);
 }
 
 std::vector<int> Window::controlIds() const

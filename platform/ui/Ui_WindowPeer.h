@@ -35,6 +35,8 @@ public:
     virtual bool isWindowVisible() const = 0;
     // Centres the window on its parent, or on the screen without one.
     virtual void centerWindow() = 0;
+    // Whether the window is minimised (iconised).
+    virtual bool isMinimized() const = 0;
 
     // The controls, in z-order (which is the tab order), and the template
     // each was made from.
@@ -69,6 +71,11 @@ public:
     // Edits: the selection as character offsets, and replacing it.
     virtual void setEditSelection(int id, int start, int end) = 0;
     virtual void replaceEditSelection(int id, const std::string& text) = 0;
+    // Appends to the edit's text, puts the caret after it and scrolls it
+    // into view, at the cost of the text appended alone.
+    virtual void appendText(int id, const std::string& text) = 0;
+    // Copies the edit's selected text to the clipboard.
+    virtual void copySelection(int id) = 0;
     // One tab stop every so many dialog units.
     virtual void setTabStops(int id, int dialogUnits) = 0;
 
