@@ -98,6 +98,27 @@ Ui::FileFilter sourceFilter(const std::vector<std::string>& extensions)
 }
 } // namespace
 
+class VantleDlg::RunProgress
+{
+public:
+    explicit RunProgress(VantleDlg& owner) : owner(owner)
+    {
+        dialog.Create(&owner);
+        dialog.ShowWindow(true);
+        owner.progressDialog = &dialog;
+    }
+    ~RunProgress()
+    {
+        owner.progressDialog = nullptr;
+        dialog.DestroyWindow();
+    }
+    RunProgress(const RunProgress&) = delete;
+    RunProgress& operator=(const RunProgress&) = delete;
+
+    VantleDlg& owner;
+    FileProgressDlg dialog;
+};
+
 VantleDlg::VantleDlg() : Ui::Dialog(dialogTemplate())
 {
     onCommand(ID_FORMAT_FILE, [this] { OnFormatFile(); });
@@ -571,13 +592,11 @@ void VantleDlg::formatProject(WorkspaceProject& project, const std::string& path
         const WorkspaceFile* file = files->item(index);
         entries.push_back(RunEntry{true, file != nullptr ? file->fullPath() : std::string()});
     }
-    FileProgressDlg progress;
-    progress.Create(this);
-    progress.ShowWindow(true);
+    RunProgress run(*this);
+    FileProgressDlg& progress = run.dialog;
     startProgress(files->count());
     addMessage(formatEntries(entries, files->count(), progress, true) ? MSG_FINISHED_PROJECT : MSG_FORMAT_CANCELLED,
                INFORMATION);
-    progress.DestroyWindow();
 }
 
 void VantleDlg::OnFormatWorkspace()
@@ -628,12 +647,10 @@ void VantleDlg::formatWorkspace()
         }
         total += files->count();
     }
-    FileProgressDlg progress;
-    progress.Create(this);
-    progress.ShowWindow(true);
+    RunProgress run(*this);
+    FileProgressDlg& progress = run.dialog;
     startProgress(total);
     addMessage(formatEntries(entries, total, progress, true) ? MSG_FINISHED_WORKSPACE : MSG_FORMAT_CANCELLED, INFORMATION);
-    progress.DestroyWindow();
 }
 
 void VantleDlg::OnFormatDirectoryTree()
@@ -662,9 +679,8 @@ void VantleDlg::formatDirectoryTree(const std::string& folder)
     addMessage(formatString(MSG_FORMATTING_DIRECTORY.c_str(), folder.c_str(), formatScheme->name().c_str()),
                INFORMATION);
     showBusyStatus();
-    FileProgressDlg progress;
-    progress.Create(this);
-    progress.ShowWindow(true);
+    RunProgress run(*this);
+    FileProgressDlg& progress = run.dialog;
     progress.showProgress(false);
     progress.setStatus(formatString(MSG_LISTING_DIRECTORY.c_str(), folder.c_str()), false);
 
@@ -692,7 +708,6 @@ void VantleDlg::formatDirectoryTree(const std::string& folder)
         finished = formatEntries(entries, total, progress, false);
     }
     addMessage(finished ? MSG_FINISHED_DIRECTORY : MSG_FORMAT_CANCELLED, INFORMATION);
-    progress.DestroyWindow();
 }
 
 bool VantleDlg::formatEntries(const std::vector<RunEntry>& entries, int total, FileProgressDlg& progress,

@@ -126,6 +126,8 @@ public:
     const Vantle::PropertySet* scheme() const { return formatScheme.get(); }
     const std::string& lastDirectoryPath() const { return options.lastDirectory; }
     CDlgStatusBar& getStatusBar() { return statusBar; }
+    // The progress dialog of the run under way; null between runs.
+    FileProgressDlg* runProgress() const { return progressDialog; }
 
     // The status bar's string table: the menu prompts and the indicator
     // texts; "" for an id without a string.
@@ -162,6 +164,8 @@ private:
     // A .dsw or .dsp that cannot be read ends the run with this line.
     bool loadWorkspaceFile(const std::string& path);
     void noteWindowRect();
+    // Opens the run's progress dialog for the life of the object.
+    class RunProgress;
 
     MessageLines messages;
     VantleSettings options;
@@ -176,5 +180,6 @@ private:
     std::optional<std::string> textBeforeMenu;
     CDlgStatusBar statusBar;
     std::optional<Ui::Control> statusProgress;
+    FileProgressDlg* progressDialog = nullptr;
     bool busy = false;
 };
