@@ -31,7 +31,8 @@ public:
     // writing, the file's device/inode/size/mtime must be as read
     // (else WriteBackFailed, nothing written); a non-empty backupExtension
     // writes path + "." + backupExtension atomically from bytes() with the
-    // file's mode (a backup name that is a symbolic link, or any failure:
+    // file's mode, and its owner where the process may give files away
+    // (a backup name that is a symbolic link, or any failure:
     // BackupFailed, link/target/old backup untouched, file not written);
     // then the file is replaced via writeOutputFile (mode, owner, symlink
     // kept; failure: WriteBackFailed, file keeps its bytes).
