@@ -170,7 +170,11 @@ void WxStatusBarPeer::placeIcons()
             continue;
         wxRect field;
         bar().GetFieldRect(index, field);
-        icon->SetSize(field.x + iconGap, field.y + (field.height - iconSize) / 2, iconSize, iconSize);
+        // A pane sized for its icon alone (a lamp) leaves a field narrower
+        // than the icon once its borders are taken: the icon is centred on
+        // it, over the borders, rather than pushed past the pane's edge.
+        const int left = field.width >= iconSize + iconGap ? iconGap : (field.width - iconSize) / 2;
+        icon->SetSize(field.x + left, field.y + (field.height - iconSize) / 2, iconSize, iconSize);
     }
 }
 
