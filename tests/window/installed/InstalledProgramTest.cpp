@@ -72,4 +72,16 @@ TEST(InstalledProgram, StartsFromItsPrefixShowsItsWindowAndSavesItsSettingsWhenC
         EXPECT_NE(settings.findValue(key, name), nullptr) << name;
 }
 
+TEST(InstalledProgram, WithoutADisplaySaysSoAndFails)
+{
+    SettingsSandbox sandbox;
+    ProgramRun run;
+    run.program = QF_QUILLFAIR_PATH;
+    run.environment["DISPLAY"] = std::nullopt;
+    run.environment["WAYLAND_DISPLAY"] = std::nullopt;
+    const ProgramResult result = runProgram(run);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("Quillfair: the window system could not be started"), std::string::npos) << result.err;
+}
+
 } // namespace
