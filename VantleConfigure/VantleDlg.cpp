@@ -21,6 +21,7 @@
 #include "Ui_Ids.h"
 #include "Ui_Prompter.h"
 
+#include <map>
 #include <set>
 
 namespace
@@ -40,6 +41,7 @@ constexpr int SCROLL_ARROW_WIDTH = 17;
 const Ui::Icon GREEN_LAMP{VantleDlg::IDI_GREEN_LAMP, 0x22B14C};
 const Ui::Icon GREY_LAMP{VantleDlg::IDI_GREY_LAMP, 0xA0A0A0};
 const Ui::Icon RED_LAMP{VantleDlg::IDI_RED_LAMP, 0xE02020};
+const Ui::Icon PROGRAM_ICON{VantleDlg::IDI_MAINFRAME, 0x2A5DB0};
 
 const std::map<int, std::string>& indicatorTexts()
 {
@@ -194,6 +196,7 @@ bool VantleDlg::OnInitDialog()
 {
     Ui::Dialog::OnInitDialog();
     SetWindowText(PRODUCT_DISPLAY_NAME);
+    SetIcon(PROGRAM_ICON);
     placeWindow();
     GetDlgItem(IDC_MESSAGES).SetReadOnly(true);
     if (statusBar.Create(this))

@@ -39,6 +39,8 @@ public:
     void centerWindow() override;
     bool isMinimized() const override { return minimized; }
     void setMinimized(bool value) { minimized = value; }
+    void setIcon(const Icon& icon) override { icon_ = icon; }
+    Icon icon() const override { return icon_; }
 
     std::vector<int> controlIds() const override;
     const ControlTemplate* findControl(int id) const override;
@@ -115,6 +117,7 @@ private:
     Rect placement_;
     bool visible = false;
     bool minimized = false;
+    Icon icon_;
     std::vector<ControlState> controls;
     int focus_ = 0;
 };

@@ -88,6 +88,16 @@ bool Window::IsIconic() const
     return nativeWindow().isMinimized();
 }
 
+void Window::SetIcon(const Icon& icon)
+{
+    nativeWindow().setIcon(icon);
+}
+
+Icon Window::GetIcon() const
+{
+    return nativeWindow().icon();
+}
+
 bool Window::UpdateData(bool saveAndValidate)
 {
     DataExchange dx(*this, saveAndValidate);

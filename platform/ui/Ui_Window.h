@@ -53,6 +53,9 @@ public:
     void CenterWindow();
     // Whether the window is minimised.
     bool IsIconic() const;
+    // The icon of a top-level window.
+    void SetIcon(const Icon& icon);
+    Icon GetIcon() const;
 
     Control GetDlgItem(int id) const { return Control(*this, id); }
     // The ids of the window's controls in z-order (which is the tab order).

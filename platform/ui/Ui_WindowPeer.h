@@ -4,6 +4,7 @@
 #include "Ui_Export.h"
 #include "Ui_Font.h"
 #include "Ui_Geometry.h"
+#include "Ui_Icon.h"
 #include "Ui_ProgressState.h"
 
 #include <string>
@@ -37,6 +38,9 @@ public:
     virtual void centerWindow() = 0;
     // Whether the window is minimised (iconised).
     virtual bool isMinimized() const = 0;
+    // The icon of a top-level window (its caption and task bar).
+    virtual void setIcon(const Icon& icon) = 0;
+    virtual Icon icon() const = 0;
 
     // The controls, in z-order (which is the tab order), and the template
     // each was made from.

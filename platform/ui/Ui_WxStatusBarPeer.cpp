@@ -19,21 +19,6 @@ constexpr int iconSize = 16;
 // Room between a pane's edge, its icon and its text.
 constexpr int iconGap = 2;
 
-// The program's icons are plain discs of one colour.
-wxBitmap discBitmap(const Icon& icon)
-{
-    wxBitmap bitmap(iconSize, iconSize, 32);
-    bitmap.UseAlpha();
-    wxMemoryDC dc(bitmap);
-    dc.SetBackground(*wxTRANSPARENT_BRUSH);
-    dc.Clear();
-    const wxColour colour((icon.rgb >> 16) & 0xFF, (icon.rgb >> 8) & 0xFF, icon.rgb & 0xFF);
-    dc.SetBrush(wxBrush(colour));
-    dc.SetPen(wxPen(colour.ChangeLightness(70)));
-    dc.DrawEllipse(1, 1, iconSize - 2, iconSize - 2);
-    dc.SelectObject(wxNullBitmap);
-    return bitmap;
-}
 } // namespace
 
 WxStatusBarPeer::WxStatusBarPeer(Window& owner, wxStatusBar* bar, wxWindow* parent)
@@ -156,7 +141,7 @@ void WxStatusBarPeer::setPaneIcon(int index, const Icon& icon)
         changed.iconWindow = nullptr;
     }
     if (icon.id != 0)
-        changed.iconWindow = new wxStaticBitmap(&bar(), wxID_ANY, discBitmap(icon));
+        changed.iconWindow = new wxStaticBitmap(&bar(), wxID_ANY, discBitmap(icon, iconSize));
     showText(index);
     placeIcons();
 }

@@ -18,6 +18,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/iconbndl.h>
 #include <wx/toplevel.h>
 #include <wx/valtext.h>
 
@@ -415,6 +416,23 @@ bool WxWindowPeer::isWindowVisible() const
 void WxWindowPeer::centerWindow()
 {
     window().CentreOnParent();
+}
+
+void WxWindowPeer::setIcon(const Icon& icon)
+{
+    icon_ = icon;
+    auto* top = dynamic_cast<wxTopLevelWindow*>(&window());
+    if (top == nullptr)
+        return;
+    // Both sizes a desktop asks for: the caption's and the task bar's.
+    wxIconBundle icons;
+    for (const int size : {16, 32})
+    {
+        wxIcon drawn;
+        drawn.CopyFromBitmap(discBitmap(icon, size));
+        icons.AddIcon(drawn);
+    }
+    top->SetIcons(icons);
 }
 
 bool WxWindowPeer::isMinimized() const

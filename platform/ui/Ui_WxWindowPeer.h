@@ -59,6 +59,8 @@ public:
     bool isWindowVisible() const override;
     void centerWindow() override;
     bool isMinimized() const override;
+    void setIcon(const Icon& icon) override;
+    Icon icon() const override { return icon_; }
 
     std::vector<int> controlIds() const override;
     const ControlTemplate* findControl(int id) const override;
@@ -149,6 +151,7 @@ private:
     bool whatsThisStyle = false;
     // The command id of each menu item, by the toolkit's id of the item.
     std::map<int, int> menuCommands;
+    Icon icon_;
 };
 
 } // namespace Ui

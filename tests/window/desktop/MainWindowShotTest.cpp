@@ -59,6 +59,7 @@ TEST_F(MainWindowShot, IdleWithMessageLinesMenuAndLamps)
 
     EXPECT_THAT(WindowShot::openShootCheck(dialog, "Quillfair-main", expectMessages(text)), testing::IsEmpty());
     EXPECT_EQ(dialog.GetWindowText(), PRODUCT_DISPLAY_NAME);
+    EXPECT_EQ(dialog.GetIcon().id, VantleDlg::IDI_MAINFRAME);
     CDlgStatusBar& bar = dialog.getStatusBar();
     EXPECT_EQ(bar.GetPaneText(0), "Ready to format!");
     EXPECT_EQ(bar.GetPaneIcon(2).id, VantleDlg::IDI_GREEN_LAMP);
