@@ -66,6 +66,14 @@ inline const std::string MSG_PREVIEW_LEFT_AS_IS{"Code will be left as is"};
 inline const std::string MSG_PREVIEW_NOT_AVAILABLE{"No Preview Available"};
 inline const std::string MSG_FORMAT_CANCELLED{"Format operation cancelled at user's request."};
 inline const std::string MSG_LISTING_DIRECTORY{"Creating the list of C/C++ files in the directory tree %s"};
+// A folder run's list in the making: each file as it joins the list.
+inline const std::string MSG_ADDING_FILE{"Adding %s"};
+// The desktop program's choosers: the File command's filter, the project
+// and workspace filters, and the folder chooser's title.
+inline const std::string MSG_SOURCE_FILES_FILTER{"C++ Source Files"};
+inline const std::string MSG_PROJECT_FILES_FILTER{"MS Visual Studio Project Files (*.dsp)"};
+inline const std::string MSG_WORKSPACE_FILES_FILTER{"MS Visual Studio Workspace Files (*.dsw)"};
+inline const std::string MSG_SELECT_FOLDER{"Select folder for formatting..."};
 inline const std::string MSG_FILE_NOT_FOUND{"The file \"%s\" cannot be found."};
 inline const std::string MSG_FILE_NOT_READ_WRITE{
     "The file \"%s\" does not have read/write permissions and cannot be formatted."};

@@ -135,6 +135,16 @@ void Control::ReplaceSel(const std::string& text)
     peer().replaceEditSelection(id, text);
 }
 
+void Control::AppendText(const std::string& text)
+{
+    peer().appendText(id, text);
+}
+
+void Control::Copy()
+{
+    peer().copySelection(id);
+}
+
 void Control::SetTabStops(int dialogUnits)
 {
     peer().setTabStops(id, dialogUnits);

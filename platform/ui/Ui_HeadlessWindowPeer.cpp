@@ -273,6 +273,27 @@ void HeadlessWindowPeer::replaceEditSelection(int id, const std::string& text)
     notifyEditChange(id);
 }
 
+void HeadlessWindowPeer::appendText(int id, const std::string& text)
+{
+    ControlState& state = control(id);
+    state.text += text;
+    state.selectionStart = state.selectionEnd = static_cast<int>(state.text.size());
+    notifyEditChange(id);
+}
+
+std::string& HeadlessWindowPeer::clipboard()
+{
+    static std::string copied;
+    return copied;
+}
+
+void HeadlessWindowPeer::copySelection(int id)
+{
+    const ControlState& state = control(id);
+    clipboard() = state.text.substr(static_cast<std::size_t>(state.selectionStart),
+                                    static_cast<std::size_t>(state.selectionEnd - state.selectionStart));
+}
+
 void HeadlessWindowPeer::setTabStops(int id, int dialogUnits)
 {
     control(id).tabStops = dialogUnits;

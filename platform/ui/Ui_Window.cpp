@@ -83,6 +83,21 @@ void Window::CenterWindow()
     nativeWindow().centerWindow();
 }
 
+bool Window::IsIconic() const
+{
+    return nativeWindow().isMinimized();
+}
+
+void Window::SetIcon(const Icon& icon)
+{
+    nativeWindow().setIcon(icon);
+}
+
+Icon Window::GetIcon() const
+{
+    return nativeWindow().icon();
+}
+
 bool Window::UpdateData(bool saveAndValidate)
 {
     DataExchange dx(*this, saveAndValidate);
@@ -165,6 +180,15 @@ void Window::OnSize(int, int)
 void Window::dispatchSize(int width, int height)
 {
     OnSize(width, height);
+}
+
+void Window::OnMenuSelect(int)
+{
+}
+
+void Window::dispatchMenuSelect(int commandId)
+{
+    OnMenuSelect(commandId);
 }
 
 std::vector<int> Window::controlIds() const
