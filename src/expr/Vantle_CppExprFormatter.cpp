@@ -361,7 +361,7 @@ void CppExprFormatter::afterOperatorRule(ExprFormatWalk& walk, const Trn::Token&
     // text may be a "//" comment or a directive that must end its line.
     const std::string read = walk.readThrough(op);
     std::string code = read;
-    trimLeft(code);
+    Base::trimLeft(code);
     const std::string lead = read.substr(0, read.size() - code.size());
     Pellam::OIndentStream& out = walk.out();
     if (containsNewline(lead))
@@ -514,9 +514,9 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
     {
         // An empty group: "( )" becomes "()".
         std::string open = walk.readThrough(walk.current());
-        out << trimRight(open);
+        out << Base::trimRight(open);
         std::string gap = walk.readUpTo(walk.next());
-        out << trimLeft(gap) << separatingWhiteSpace(walk.current(), "", walk.next());
+        out << Base::trimLeft(gap) << separatingWhiteSpace(walk.current(), "", walk.next());
         return true;
     }
     if (!walk.hasNext())
@@ -526,7 +526,7 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
         {
             std::string open = walk.readThrough(walk.current());
             std::string rest = walk.rest();
-            out << trimRight(open) << group.afterOpen.text() << trimLeft(rest);
+            out << Base::trimRight(open) << group.afterOpen.text() << Base::trimLeft(rest);
         }
         return false;
     }
@@ -548,7 +548,7 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
     out << Verbatim(inside);
     std::string gap = walk.readUpTo(walk.next());
     if (group.beforeClose)
-        out << trimLeft(gap) << separatingWhiteSpace(walk.current(), group.beforeClose.text(), walk.next());
+        out << Base::trimLeft(gap) << separatingWhiteSpace(walk.current(), group.beforeClose.text(), walk.next());
     else
         out << gap;
     return true;
@@ -669,9 +669,9 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
     {
         // An empty list: "f< >" becomes "f<>".
         std::string read = walk.readThrough(open);
-        out << trimRight(read);
+        out << Base::trimRight(read);
         std::string gap = walk.readUpTo(close);
-        out << trimLeft(gap) << separatingWhiteSpace(open, "", close);
+        out << Base::trimLeft(gap) << separatingWhiteSpace(open, "", close);
         walk.copyThrough(close);
         return;
     }
@@ -686,7 +686,7 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
         arguments = format(arguments, like, textColumn);
     if (wsAfterTpOpenBracket_)
     {
-        trimLeft(arguments);
+        Base::trimLeft(arguments);
         out << separatingWhiteSpace(open, wsAfterTpOpenBracket_.text(), firstInside);
     }
     out << Verbatim(arguments);
@@ -726,7 +726,7 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
     {
         // Empty braces: "= { }" becomes "= {}".
         std::string gap = walk.readUpTo(close);
-        out << trimLeft(gap);
+        out << Base::trimLeft(gap);
         walk.copyThrough(close);
         return;
     }
@@ -736,7 +736,7 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
     {
         const std::string lead = elements.substr(0, elements.find_first_not_of(" \t\n\v\f\r"));
         textColumn = columnAfterLines(lead, textColumn, out.tabSize());
-        trimLeft(elements);
+        Base::trimLeft(elements);
         out << separatingWhiteSpace(brace, wsAfterDdOpenBrace_.text(), firstElement);
     }
     {
@@ -774,7 +774,7 @@ void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
         const Trn::Token& mark = walk.next();
         std::string piece = walk.readThrough(mark);
         if (anchor != -1)
-            piece = separatingWhiteSpace(walk.current(), "", mark) + trimLeft(piece);
+            piece = separatingWhiteSpace(walk.current(), "", mark) + Base::trimLeft(piece);
         marks += piece;
         walk.advance();
     }
@@ -785,8 +785,8 @@ void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
     Pellam::OIndentStream& out = walk.out();
     // Not a declarator before a name ("int*)", "char**,"), or characters
     // that are no token between the marks and the words: as it stands.
-    if (anchor == -1 || (walk.hasNext() && name.kind() != Cpp::Identifier) || !isWhiteSpaceOnly(gapBefore)
-        || !isWhiteSpaceOnly(gapAfter))
+    if (anchor == -1 || (walk.hasNext() && name.kind() != Cpp::Identifier) || !Base::isWhiteSpaceOnly(gapBefore)
+        || !Base::isWhiteSpaceOnly(gapAfter))
     {
         out << typeText << gapBefore << marks << gapAfter;
         return;
@@ -889,7 +889,7 @@ std::string CppExprFormatter::alignAssignments(const std::string& text, const In
         {
             std::string gap;
             in >> ReadUpTo(token.start()) >> gap;
-            out << trimRight(gap);
+            out << Base::trimRight(gap);
             int padding = paddingToOffset(target, out.column(), indentWidth, out.tabSize());
             // "a %" and "=" must not become "%=".
             if (padding == 0 && tokensWouldMerge(tokens.at(i - 1), token))

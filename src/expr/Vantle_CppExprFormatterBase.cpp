@@ -1,5 +1,6 @@
 #include "Vantle_CppExprFormatterBase.h"
 
+#include "CharClass.h"
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
 #include "KeepBlanks.h"
@@ -96,11 +97,6 @@ std::string lineHeadBefore(const std::string& beforeTail, const std::string& sep
 {
     const std::size_t lineBreak = separatorText.rfind('\n');
     return lineBreak == std::string::npos ? beforeTail + separatorText : separatorText.substr(lineBreak + 1);
-}
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
 }
 
 std::string readUpTo(Pellam::ITextDocStream& in, const Trn::Token& token)
@@ -224,7 +220,7 @@ std::string CppExprFormatterBase::formatList(const std::string& text, int separa
         case Cpp::Directive:
         {
             std::string gap = readUpTo(in, next);
-            out << trimRight(gap);
+            out << Base::trimRight(gap);
             out << KeepBlanks(afterHasNewline ? after.text() : std::string("\n"));
             copyToken(next, in, out);
             break;
@@ -232,14 +228,14 @@ std::string CppExprFormatterBase::formatList(const std::string& text, int separa
         case Cpp::EndOfInput:
         {
             std::string rest = remainingText(in);
-            out << trimRight(rest);
+            out << Base::trimRight(rest);
             out << KeepBlanks(after.text());
             break;
         }
         default:
         {
             const std::string gap = readUpTo(in, next);
-            if (isWhiteSpaceOnly(gap))
+            if (Base::isWhiteSpaceOnly(gap))
                 out << KeepBlanks(separatingWhiteSpace(separator, after.text(), next));
             else
                 out << gap;
@@ -301,7 +297,7 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
             next.kind() == Cpp::Directive || endsWithWhiteSpaceAfter(separatorText, separatorStart, separator.end());
         if (after && next.kind() != Cpp::LineComment && afterReplaces)
         {
-            trimRight(separatorText);
+            Base::trimRight(separatorText);
             if (next.kind() == Cpp::Directive)
                 separatorText += afterHasNewline ? after.text() : "\n";
             else
@@ -358,7 +354,7 @@ void CppExprFormatterBase::copyText(const Position& start, const Position& end, 
         // line end stays, so an empty line of the text is kept.
         std::size_t blanks = 0;
         int width = 0;
-        for (; blanks < text.size() && isBlank(text[blanks]); ++blanks)
+        for (; blanks < text.size() && Base::isBlankInLine(text[blanks]); ++blanks)
             width += charWidth(text[blanks], width, in.tabSize());
         ScopedIndentString indent(out, indentString(out, base + std::max(width - inputColumn, 0)));
         ScopedKeepBlanks keep(out, true);
@@ -374,7 +370,7 @@ std::string CppExprFormatterBase::copyUpToDirectiveLine(const Position& start, P
     if (in.fail())
         return std::string();
     std::size_t lineHead = ahead.size();
-    while (lineHead > 0 && isBlank(ahead[lineHead - 1]))
+    while (lineHead > 0 && Base::isBlankInLine(ahead[lineHead - 1]))
         --lineHead;
     out << ahead.substr(0, lineHead);
     return ahead.substr(lineHead);

@@ -1,5 +1,6 @@
 #include "Vantle_ExprFormatWalk.h"
 
+#include "CharClass.h"
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
 #include "TokenSeparation.h"
@@ -71,7 +72,7 @@ void ExprFormatWalk::copyThrough(const Trn::Token& token)
 void ExprFormatWalk::replaceGap(const Trn::Token& token, const std::string& ws)
 {
     const std::string gap = readUpTo(token);
-    out_ << (isWhiteSpaceOnly(gap) ? ws : gap);
+    out_ << (Base::isWhiteSpaceOnly(gap) ? ws : gap);
 }
 
 void ExprFormatWalk::replaceWhiteSpaceBeforeNext(const std::string& ws)

@@ -1,5 +1,6 @@
 #include "CppFormatterHelpers.h"
 
+#include "CharClass.h"
 #include "Cpp_ClassBodyNode.h"
 #include "Cpp_ClassDeclNode.h"
 #include "Cpp_InteriorNode.h"
@@ -17,14 +18,9 @@
 
 namespace {
 
-bool isBlank(char c)
-{
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
 bool isDeclaratorMark(char c)
 {
-    return c == '*' || c == '&' || isBlank(c);
+    return c == '*' || c == '&' || Base::isWhiteSpaceChar(c);
 }
 
 } // namespace
@@ -59,14 +55,6 @@ void splitTrailingDeclaratorMarks(const std::string& text, std::string& head, st
     tail = text.substr(start);
 }
 
-bool isBlankText(const std::string& text)
-{
-    for (char c : text)
-        if (!isBlank(c))
-            return false;
-    return true;
-}
-
 void trimTrailingBlanks(std::string& text)
 {
     const std::string::size_type end = text.find_last_not_of(" \t\v\f\r");
@@ -76,7 +64,7 @@ void trimTrailingBlanks(std::string& text)
 bool startsWithParen(const std::string& text)
 {
     for (char c : text)
-        if (!isBlank(c))
+        if (!Base::isWhiteSpaceChar(c))
             return c == '(';
     return false;
 }
@@ -94,7 +82,7 @@ void respaceBracketed(std::string& text, const WhiteSpaceValue& afterOpen, const
     if (afterOpen.isSet())
     {
         std::string::size_type end = 1;
-        while (end < text.size() - 1 && isBlank(text[end]))
+        while (end < text.size() - 1 && Base::isWhiteSpaceChar(text[end]))
             ++end;
         text.replace(1, end - 1, afterOpen.text());
     }
@@ -102,7 +90,7 @@ void respaceBracketed(std::string& text, const WhiteSpaceValue& afterOpen, const
     {
         const std::string::size_type last = text.size() - 1;
         std::string::size_type start = last;
-        while (start > 1 && isBlank(text[start - 1]))
+        while (start > 1 && Base::isWhiteSpaceChar(text[start - 1]))
             --start;
         text.replace(start, last - start, beforeClose.text());
     }

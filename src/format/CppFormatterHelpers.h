@@ -29,9 +29,6 @@ void splitParenthesized(std::string& text, std::string& head, std::string& tail)
 // or blank too, head is empty and tail the whole text.
 void splitTrailingDeclaratorMarks(const std::string& text, std::string& head, std::string& tail);
 
-// text holds nothing but white space (or nothing at all).
-bool isBlankText(const std::string& text);
-
 // Removes the blanks at the end of text, never a line end: white space
 // that padding takes the place of.
 void trimTrailingBlanks(std::string& text);

@@ -65,14 +65,6 @@ std::string separatingWhiteSpace(const Trn::Token& left, const std::string& ws, 
     return ws;
 }
 
-bool isWhiteSpaceOnly(const std::string& text)
-{
-    for (char c : text)
-        if (!isWhiteSpaceChar(static_cast<unsigned char>(c)))
-            return false;
-    return true;
-}
-
 bool endsWithWhiteSpaceAfter(const std::string& text, const Position& textStart, const Position& leftEnd)
 {
     // Walk the text as the input stream counted it until the gap begins.
@@ -91,5 +83,5 @@ bool endsWithWhiteSpaceAfter(const std::string& text, const Position& textStart,
             ++column;
         }
     }
-    return isWhiteSpaceOnly(text.substr(gapStart));
+    return Base::isWhiteSpaceOnly(text.substr(gapStart));
 }

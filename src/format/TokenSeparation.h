@@ -23,9 +23,6 @@ bool tokensWouldMerge(const Trn::Token& left, const Trn::Token& right);
 // ws itself, or one blank when ws is empty and the tokens would merge.
 std::string separatingWhiteSpace(const Trn::Token& left, const std::string& ws, const Trn::Token& right);
 
-// The text holds nothing but white space (or nothing).
-bool isWhiteSpaceOnly(const std::string& text);
-
 // text, read from the input from textStart, runs up to some token: true when
 // the part of it after leftEnd (the end of the token before that one) holds
 // white space only, so that this gap may be replaced. A leftEnd at or before

@@ -1,6 +1,6 @@
 #include "UnsoundWhiteSpace.h"
 
-#include "TokenSeparation.h"
+#include "CharClass.h"
 #include "VantleConstants.h"
 #include "Vantle_PropertySet.h"
 
@@ -36,7 +36,7 @@ std::vector<UnsoundWhiteSpace> findUnsoundWhiteSpace(const Vantle::PropertySet& 
     for (const std::string& key : keys)
     {
         std::string value;
-        if (isWhiteSpaceKey(key) && scheme.getString(key, value) && !isWhiteSpaceOnly(value))
+        if (isWhiteSpaceKey(key) && scheme.getString(key, value) && !Base::isWhiteSpaceOnly(value))
             unsound.push_back(UnsoundWhiteSpace{key, value});
     }
     return unsound;

@@ -4,6 +4,7 @@
 
 #include "Vantle_CppFormatter.h"
 
+#include "CharClass.h"
 #include "Cpp_InteriorNode.h"
 #include "Cpp_TemplateNode.h"
 #include "CppFormatterHelpers.h"
@@ -83,7 +84,7 @@ std::string CppFormatter::closingWhiteSpace(std::string text, const std::string&
     // A last child that ends with a "//" comment or a preprocessor line,
     // such as a control statement with a comment after its last statement,
     // has already ended its line.
-    if (endsWithLineTokenNode(last) && isBlankText(text))
+    if (endsWithLineTokenNode(last) && Base::isWhiteSpaceOnly(text))
         return std::string();
     return replaceTrailingWhiteSpace(text, whiteSpace);
 }
@@ -287,7 +288,7 @@ void CppFormatter::emitEmptyBody(const Cpp::InteriorNode& body, const WhiteSpace
 {
     copyThrough(body.getStart());
     std::string text = readUpTo(body.getEnd());
-    if (!isBlankText(text))
+    if (!Base::isWhiteSpaceOnly(text))
     {
         // Braces around text that belongs to no node: laid out as a body.
         if (afterOpenBrace.isSet())

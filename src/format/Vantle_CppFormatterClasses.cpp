@@ -2,6 +2,7 @@
 
 #include "Vantle_CppFormatter.h"
 
+#include "CharClass.h"
 #include "Cpp_AccessSpecNode.h"
 #include "Cpp_BaseClauseListNode.h"
 #include "Cpp_BaseClauseNode.h"
@@ -143,7 +144,7 @@ void CppFormatter::emit(Cpp::AccessSpecNode& node)
         // One behind a member ends that member's line, whose line end then
         // stands for the first line break of the value, so that the label
         // gets the same empty lines as after any other member.
-        const bool lineEnded = endsWithLineToken(text) || (isBlankText(text) && endsWithLineTokenNode(previousChild_));
+        const bool lineEnded = endsWithLineToken(text) || (Base::isWhiteSpaceOnly(text) && endsWithLineTokenNode(previousChild_));
         const std::string::size_type firstLineBreak = whiteSpace.find('\n');
         if (lineEnded && previousChildTrails_ && firstLineBreak != std::string::npos)
             whiteSpace.erase(firstLineBreak, 1);

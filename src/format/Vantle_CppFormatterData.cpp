@@ -4,6 +4,7 @@
 
 #include "Vantle_CppFormatter.h"
 
+#include "CharClass.h"
 #include "Cpp_DataDeclNode.h"
 #include "Cpp_ExprNode.h"
 #include "Cpp_IdNode.h"
@@ -27,11 +28,6 @@
 namespace Vantle {
 
 namespace {
-
-bool isBlank(char c)
-{
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
 
 } // namespace
 
@@ -264,7 +260,7 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
         result = format(text, textColumn);
     }
     if (alignDdInitializers_)
-        result.erase(0, std::find_if_not(result.begin(), result.end(), isBlank) - result.begin());
+        result.erase(0, std::find_if_not(result.begin(), result.end(), Base::isWhiteSpaceChar) - result.begin());
     writeVerbatim(result);
 }
 
@@ -307,7 +303,7 @@ std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text, bool 
         if (bracket != std::string::npos)
         {
             std::string::size_type start = bracket;
-            while (start > 0 && isBlank(result[start - 1]))
+            while (start > 0 && Base::isWhiteSpaceChar(result[start - 1]))
                 --start;
             result.replace(start, bracket - start, wsAfterDdName_.text());
         }
@@ -323,7 +319,7 @@ std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text, bool 
         if (bracket != std::string::npos)
         {
             std::string::size_type end = bracket + 1;
-            while (end < result.size() && isBlank(result[end]))
+            while (end < result.size() && Base::isWhiteSpaceChar(result[end]))
                 ++end;
             result.replace(bracket + 1, end - bracket - 1, wsAfterDdRbracket_.text());
         }

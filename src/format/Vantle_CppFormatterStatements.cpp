@@ -3,6 +3,7 @@
 
 #include "Vantle_CppFormatter.h"
 
+#include "CharClass.h"
 #include "Cpp_BlockNode.h"
 #include "Cpp_CaseNode.h"
 #include "Cpp_CtrlStmtNode.h"
@@ -89,7 +90,7 @@ void CppFormatter::emit(Cpp::BlockNode& node)
         std::string gap = readUpTo(node.getStart());
         // Blanks without a line break, written at a line start, would only
         // push the brace right of its indentation.
-        if (lineStart && isBlankText(gap) && !containsNewline(whiteSpace))
+        if (lineStart && Base::isWhiteSpaceOnly(gap) && !containsNewline(whiteSpace))
             whiteSpace.clear();
         replaceTrailingWhiteSpace(gap, whiteSpace);
         writeKeepingBlanks(gap);
@@ -245,7 +246,7 @@ std::string CppFormatter::layOutForHead(const std::string& text, const IndentSet
 
     std::string declaration = exprFormatter_.formatAsType(text.substr(0, nameEnd), like, wsAfterDdTypeId_);
     // The '=' or ':' after the name is spaced as an operator.
-    if (nameEnd < clauseEnd && wsBetweenExprOpOperands_.isSet() && !isBlankText(declaration))
+    if (nameEnd < clauseEnd && wsBetweenExprOpOperands_.isSet() && !Base::isWhiteSpaceOnly(declaration))
         replaceTrailingWhiteSpace(declaration, wsBetweenExprOpOperands_.text());
     // Laid out piece by piece on a scratch stream that stands where the
     // text will, so that each piece knows its column.
@@ -295,7 +296,7 @@ void CppFormatter::emitForClauses(std::string& text, int afterOpen)
     writeVerbatim(layOutForHead(clause1, IndentSettings(output_)));
     std::string clause2 = clauses.substr(first + 1, last - first);
     // An empty condition takes no white space before its ';': "for (;;)".
-    const bool emptyCondition = isBlankText(clause2.substr(0, clause2.size() - 1));
+    const bool emptyCondition = Base::isWhiteSpaceOnly(clause2.substr(0, clause2.size() - 1));
     output_ << replaceSurroundingWhiteSpace(clause2, emptyCondition ? std::string() : between, "");
     std::string clause3 = format(clauses.substr(last + 1));
     output_ << replaceSurroundingWhiteSpace(clause3, between, beforeCloseText);

@@ -1,5 +1,6 @@
 #include "Vantle_ListElementWriter.h"
 
+#include "CharClass.h"
 #include "EngineText.h"
 
 #include <algorithm>
@@ -8,11 +9,6 @@
 namespace Vantle {
 
 namespace {
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
-}
 
 } // namespace
 
@@ -28,7 +24,7 @@ void ListElementWriter::write(const std::string& text)
         const std::size_t lineEnd = text.find('\n', start);
         const std::size_t end = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
         std::size_t content = start;
-        while (content < end && isBlank(text[content]))
+        while (content < end && Base::isBlankInLine(text[content]))
             ++content;
         const bool hasContent = content < end && text[content] != '\n';
         if (hasContent && (firstColumn_ < 0 || atLineStart()))

@@ -1,5 +1,6 @@
 #include "Vantle_NameOffsetCalculator.h"
 
+#include "CharClass.h"
 #include "Cpp_ClassBodyNode.h"
 #include "Cpp_CtorDeclNode.h"
 #include "Cpp_DataDeclNode.h"
@@ -15,11 +16,6 @@ namespace Vantle {
 
 namespace {
 
-bool isBlank(char c)
-{
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
 // The index in text of the last character that belongs to the type before
 // its last declarator mark: the last non-blank character before the last '*'
 // or '&'. The text's last index when there is no mark, the mark stands first
@@ -31,7 +27,7 @@ std::size_t declaratorCut(const std::string& text)
     if (mark == std::string::npos || mark == 0)
         return last;
     for (std::size_t i = mark; i > 0; --i)
-        if (!isBlank(text[i - 1]))
+        if (!Base::isWhiteSpaceChar(text[i - 1]))
             return i - 1;
     return last;
 }

@@ -1,5 +1,6 @@
 #include "WhiteSpaceEdits.h"
 
+#include "CharClass.h"
 #include "Cpp_TokenKind.h"
 #include "StringTokenCursor.h"
 #include "TextPredicates.h"
@@ -38,16 +39,11 @@ std::vector<std::pair<int, std::string>> tokensOf(const std::string& text)
     return tokens;
 }
 
-bool isWhiteSpace(char c)
-{
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
 // The index of the first character that is not white space (the size when
 // there is none).
 std::size_t leadingEnd(const std::string& text, std::size_t from = 0)
 {
-    while (from < text.size() && isWhiteSpace(text[from]))
+    while (from < text.size() && Base::isWhiteSpaceChar(text[from]))
         ++from;
     return from;
 }
@@ -57,7 +53,7 @@ std::size_t leadingEnd(const std::string& text, std::size_t from = 0)
 std::size_t trailingStart(const std::string& text)
 {
     std::size_t end = text.size();
-    while (end > 0 && isWhiteSpace(text[end - 1]))
+    while (end > 0 && Base::isWhiteSpaceChar(text[end - 1]))
         --end;
     return end;
 }

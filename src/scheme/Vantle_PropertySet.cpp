@@ -84,7 +84,7 @@ void readPropertyLine(std::istream& in, std::string& line)
     while (in.good() && line.empty())
     {
         readTextLine(in, line);
-        trim(line);
+        Base::trim(line);
         if (!line.empty() && line.front() == '#')
             line.clear();
     }
@@ -95,7 +95,7 @@ void readPropertyLine(std::istream& in, std::string& line)
 // closing quote takes the rest of the line), or else the next word.
 std::string rawStringValue(const std::string& text, std::string::size_type pos)
 {
-    while (pos < text.size() && isWhiteSpaceChar(static_cast<unsigned char>(text[pos])))
+    while (pos < text.size() && Base::isWhiteSpaceChar(static_cast<unsigned char>(text[pos])))
         ++pos;
     std::string value;
     if (pos < text.size() && text[pos] == '"')
@@ -113,7 +113,7 @@ std::string rawStringValue(const std::string& text, std::string::size_type pos)
     }
     else
     {
-        while (pos < text.size() && !isWhiteSpaceChar(static_cast<unsigned char>(text[pos])))
+        while (pos < text.size() && !Base::isWhiteSpaceChar(static_cast<unsigned char>(text[pos])))
             value += text[pos++];
     }
     return value;
@@ -122,8 +122,8 @@ std::string rawStringValue(const std::string& text, std::string::size_type pos)
 // A text for an error message: escapes made visible, NUL included.
 std::string shown(std::string text)
 {
-    escape(text);
-    replaceAll(text, std::string(1, '\0'), "\\0");
+    Base::escape(text);
+    Base::replaceAll(text, std::string(1, '\0'), "\\0");
     return "\"" + text + "\"";
 }
 
@@ -139,7 +139,7 @@ bool validatePropertyName(const std::string& name)
     if (name.empty())
         throw InvalidPropertyName();
     for (char c : name)
-        if (isWhiteSpaceChar(static_cast<unsigned char>(c)))
+        if (Base::isWhiteSpaceChar(static_cast<unsigned char>(c)))
             throw InvalidPropertyName();
     return true;
 }
@@ -280,7 +280,7 @@ void PropertySet::write(std::ostream& out) const
     for (const auto& entry : strings_)
     {
         std::string value = entry.second;
-        escape(value);
+        Base::escape(value);
         quoteString(value);
         out << static_cast<int>(PropertyType::String) << ' ' << entry.first << ' ' << value << '\n';
     }
@@ -319,7 +319,7 @@ bool PropertySet::readProperty(const std::string& line)
         const std::streamoff afterKey = fields.eof() ? static_cast<std::streamoff>(line.size())
                                                      : static_cast<std::streamoff>(fields.tellg());
         std::string value = rawStringValue(line, static_cast<std::string::size_type>(afterKey));
-        unescape(value);
+        Base::unescape(value);
         unquoteString(value);
         setString(key, value);
         return true;

@@ -20,7 +20,7 @@ int writeFirstChar(Pellam::OIndentStream& out, TextPiece& piece)
 {
     const std::string& text = piece.text().text();
     std::size_t through = piece.begin();
-    while (through < piece.end() && isWhiteSpaceChar(static_cast<unsigned char>(text[through])))
+    while (through < piece.end() && Base::isWhiteSpaceChar(static_cast<unsigned char>(text[through])))
         ++through;
     if (through < piece.end())
         ++through;
@@ -68,7 +68,7 @@ bool isBlank(const std::string& text, std::size_t begin, std::size_t end)
 {
     for (std::size_t i = begin; i < end && i < text.size(); ++i)
     {
-        if (!isWhiteSpaceChar(static_cast<unsigned char>(text[i])))
+        if (!Base::isWhiteSpaceChar(static_cast<unsigned char>(text[i])))
             return false;
     }
     return true;

@@ -39,7 +39,7 @@ void TextPiece::dropThrough(std::size_t offset)
 void TextPiece::trimLeft()
 {
     const std::string& text = text_->text();
-    while (begin_ < end_ && isWhiteSpaceChar(static_cast<unsigned char>(text[begin_])))
+    while (begin_ < end_ && Base::isWhiteSpaceChar(static_cast<unsigned char>(text[begin_])))
         ++begin_;
 }
 
@@ -52,7 +52,7 @@ std::string TextPiece::splitTrailingBlanks()
     if (tokenCount() > 0)
         keep = std::min(end_, text_->end(firstToken() + tokenCount() - 1));
     const std::size_t oldEnd = end_;
-    while (end_ > keep && isWhiteSpaceChar(static_cast<unsigned char>(text[end_ - 1])))
+    while (end_ > keep && Base::isWhiteSpaceChar(static_cast<unsigned char>(text[end_ - 1])))
         --end_;
     return text.substr(end_, oldEnd - end_);
 }

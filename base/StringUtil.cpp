@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+namespace Base {
+
 void escape(std::string& text)
 {
     std::string result;
@@ -75,3 +77,5 @@ std::string formatString(const char* format, ...)
     va_end(args);
     return result;
 }
+
+} // namespace Base

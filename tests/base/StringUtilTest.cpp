@@ -7,13 +7,13 @@ namespace {
 
 std::string escaped(std::string s)
 {
-    escape(s);
+    Base::escape(s);
     return s;
 }
 
 std::string unescaped(std::string s)
 {
-    unescape(s);
+    Base::unescape(s);
     return s;
 }
 
@@ -43,11 +43,11 @@ TEST(Escape, RoundTripsEveryByte)
 
 TEST(FormatString, FormatsAnyLength)
 {
-    EXPECT_EQ(formatString("%s-%d", "a", 1), "a-1");
+    EXPECT_EQ(Base::formatString("%s-%d", "a", 1), "a-1");
     const char* empty = "";
-    EXPECT_EQ(formatString(empty), "");
+    EXPECT_EQ(Base::formatString(empty), "");
     const std::string big(5000, 'x');
-    const std::string result = formatString("[%s]", big.c_str());
+    const std::string result = Base::formatString("[%s]", big.c_str());
     EXPECT_EQ(result.size(), 5002u);
     EXPECT_EQ(result, "[" + big + "]");
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "CharClass.h"
+
 #include <string>
 
-// Small in-place edits of a string. White space means blank, tab, line
-// feed, vertical tab, form feed and carriage return; bytes from 128 to 255
-// are ordinary characters.
+// Small in-place edits of a string. White space is what isWhiteSpaceChar
+// says (CharClass.h).
 
-bool isWhiteSpaceChar(unsigned char c);
+namespace Base {
 
 // Remove white space at both ends, at the start, at the end.
 std::string& trim(std::string& s);
@@ -27,3 +28,5 @@ std::string& replaceChar(std::string& s, char from, char to);
 // leaves s unchanged.
 std::string& replaceAll(std::string& s, const std::string& from, const std::string& to);
 std::string& replaceAll(std::string& s, const char* from, const char* to);
+
+} // namespace Base

@@ -1,9 +1,6 @@
 #include "StringEdits.h"
 
-bool isWhiteSpaceChar(unsigned char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+namespace Base {
 
 std::string& trim(std::string& s)
 {
@@ -75,3 +72,5 @@ std::string& replaceAll(std::string& s, const char* from, const char* to)
 {
     return replaceAll(s, std::string(from ? from : ""), std::string(to ? to : ""));
 }
+
+} // namespace Base

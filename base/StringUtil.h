@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace Base {
+
 // Control characters, quotes and backslashes to backslash escapes, in place:
 // tab, line feed, vertical tab and carriage return become \t \n \v \r; a
 // double quote, an apostrophe and a backslash get a backslash in front.
@@ -18,3 +20,5 @@ std::string formatString(const char* format, ...)
     __attribute__((format(printf, 1, 2)))
 #endif
     ;
+
+} // namespace Base

@@ -27,21 +27,21 @@ TEST(StringEdits, TrimTable)
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(edited(c.in, [](std::string& s) { trim(s); }), c.both);
-        EXPECT_EQ(edited(c.in, [](std::string& s) { trimLeft(s); }), c.left);
-        EXPECT_EQ(edited(c.in, [](std::string& s) { trimRight(s); }), c.right);
+        EXPECT_EQ(edited(c.in, [](std::string& s) { Base::trim(s); }), c.both);
+        EXPECT_EQ(edited(c.in, [](std::string& s) { Base::trimLeft(s); }), c.left);
+        EXPECT_EQ(edited(c.in, [](std::string& s) { Base::trimRight(s); }), c.right);
     }
     std::string s = " a ";
-    EXPECT_EQ(&trim(s), &s); // the edits hand back the string they changed
+    EXPECT_EQ(&Base::trim(s), &s); // the edits hand back the string they changed
 }
 
 TEST(StringEdits, StripLowerAndReplaceTable)
 {
-    EXPECT_EQ(edited("...cpp", [](std::string& s) { stripLeading(s, "."); }), "cpp");
-    EXPECT_EQ(edited("...", [](std::string& s) { stripLeading(s, "."); }), "");
-    EXPECT_EQ(edited("ab.c", [](std::string& s) { stripLeading(s, "ba"); }), ".c");
-    EXPECT_EQ(edited("MiXeD \xc9", [](std::string& s) { toLower(s); }), "mixed \xc9");
-    EXPECT_EQ(edited("a/b/c", [](std::string& s) { replaceChar(s, '/', '_'); }), "a_b_c");
+    EXPECT_EQ(edited("...cpp", [](std::string& s) { Base::stripLeading(s, "."); }), "cpp");
+    EXPECT_EQ(edited("...", [](std::string& s) { Base::stripLeading(s, "."); }), "");
+    EXPECT_EQ(edited("ab.c", [](std::string& s) { Base::stripLeading(s, "ba"); }), ".c");
+    EXPECT_EQ(edited("MiXeD \xc9", [](std::string& s) { Base::toLower(s); }), "mixed \xc9");
+    EXPECT_EQ(edited("a/b/c", [](std::string& s) { Base::replaceChar(s, '/', '_'); }), "a_b_c");
 
     const struct
     {
@@ -56,6 +56,6 @@ TEST(StringEdits, StripLowerAndReplaceTable)
         {"xyx", "x", "", "y"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(edited(c.in, [&](std::string& s) { replaceAll(s, c.from, c.to); }), c.out) << c.in;
-    EXPECT_EQ(edited("v1..2", [](std::string& s) { replaceAll(s, "..", "_"); }), "v1_2");
+        EXPECT_EQ(edited(c.in, [&](std::string& s) { Base::replaceAll(s, c.from, c.to); }), c.out) << c.in;
+    EXPECT_EQ(edited("v1..2", [](std::string& s) { Base::replaceAll(s, "..", "_"); }), "v1_2");
 }
