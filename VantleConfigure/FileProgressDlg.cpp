@@ -11,8 +11,8 @@ namespace
 constexpr int FILE_STAGES = 5;
 } // namespace
 
-FileProgressDlg::UpdateFunction::UpdateFunction(FileProgressDlg* dialog, const std::string& fileName)
-    : dialog(dialog), fileName(fileName)
+FileProgressDlg::UpdateFunction::UpdateFunction(FileProgressDlg* progressDialog, const std::string& name)
+    : dialog(progressDialog), fileName(name)
 {
 }
 
