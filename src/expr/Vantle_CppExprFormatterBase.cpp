@@ -1,6 +1,7 @@
 #include "Vantle_CppExprFormatterBase.h"
 
 #include "CharClass.h"
+#include "Cpp_BracketTokens.h"
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
 #include "KeepBlanks.h"
@@ -53,37 +54,21 @@ Trn::Token endToken()
     return Trn::Token(Cpp::EndOfInput, Position(), Position());
 }
 
-// The bracket nesting of a list walk: parentheses, braces, brackets and
-// angle brackets each counted on their own. "<" and ">" count also where
-// they compare; ">>" closes nothing. A count may go below 0.
-class BracketDepth
+// The bracket nesting of a list walk: "<" and ">" count as angle brackets
+// also where they compare; ">>" closes nothing. Counts a bracket token and
+// returns true; false for any other kind.
+bool followListBracket(Base::BracketDepth& depth, int kind)
 {
-public:
-    // Counts a bracket token and returns true; false for any other kind.
-    bool follow(int kind)
-    {
-        switch (kind)
-        {
-        case Cpp::LParen: ++parens_; return true;
-        case Cpp::RParen: --parens_; return true;
-        case Cpp::LBrace: ++braces_; return true;
-        case Cpp::RBrace: --braces_; return true;
-        case Cpp::LBracket: ++brackets_; return true;
-        case Cpp::RBracket: --brackets_; return true;
-        case Cpp::Less: ++angles_; return true;
-        case Cpp::Greater: --angles_; return true;
-        default: return false;
-        }
-    }
-
-    bool atTopLevel() const { return parens_ == 0 && braces_ == 0 && brackets_ == 0 && angles_ == 0; }
-
-private:
-    int parens_ = 0;
-    int braces_ = 0;
-    int brackets_ = 0;
-    int angles_ = 0;
-};
+    if (Cpp::followBracketToken(depth, kind))
+        return true;
+    if (kind == Cpp::Less)
+        depth.open(Base::BracketDepth::angle);
+    else if (kind == Cpp::Greater)
+        depth.close(Base::BracketDepth::angle);
+    else
+        return false;
+    return true;
+}
 
 bool holdsNewline(const WhiteSpaceValue& value)
 {
@@ -124,7 +109,7 @@ public:
             current_ = cursor_.current();
             if (current_.kind() == Cpp::EndOfInput)
                 return false;
-            if (!depth_.follow(current_.kind()))
+            if (!followListBracket(depth_, current_.kind()))
                 return true;
         }
         return false;
@@ -138,7 +123,7 @@ public:
 
 private:
     StringTokenCursor cursor_;
-    BracketDepth depth_;
+    Base::BracketDepth depth_;
     Trn::Token previous_;
     Trn::Token current_;
 };

@@ -6,6 +6,7 @@
 #include "Vantle_CppExprLineWrapper.h"
 
 #include "BracketPairIterator.h"
+#include "Cpp_BracketTokens.h"
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
 #include "NestingLimit.h"
@@ -165,9 +166,7 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
             break;
         }
     }
-    int parens = 0;
-    int braces = 0;
-    int brackets = 0;
+    Base::BracketDepth depth;
     for (std::size_t i = scanFrom; i + 1 < tokens.size(); ++i)
     {
         const int kind = tokens.kind(i);
@@ -175,21 +174,12 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
         // start with a left-hand side.
         if (binaryStopKinds().count(kind) != 0 || logicalKinds().count(kind) != 0 || shiftKinds().count(kind) != 0)
             break;
-        if (parens == 0 && braces == 0 && brackets == 0 && assignmentKinds().count(kind) != 0)
+        if (depth.atTopLevel() && assignmentKinds().count(kind) != 0)
         {
             kept = tokens.end(i);
             break;
         }
-        switch (kind)
-        {
-        case Cpp::LParen: ++parens; break;
-        case Cpp::RParen: --parens; break;
-        case Cpp::LBrace: ++braces; break;
-        case Cpp::RBrace: --braces; break;
-        case Cpp::LBracket: ++brackets; break;
-        case Cpp::RBracket: --brackets; break;
-        default: break;
-        }
+        Cpp::followBracketToken(depth, kind);
     }
     const std::string prefix = text.substr(0, kept);
     Pellam::OIndentStream out(settings);

@@ -1,5 +1,6 @@
 #include "Vantle_WrapPointFinders.h"
 
+#include "Cpp_BracketTokens.h"
 #include "Cpp_TokenKind.h"
 
 #include <algorithm>
@@ -26,9 +27,7 @@ std::size_t afterNextLess(const TokenizedText& text, std::size_t index)
 
 std::size_t TopLevelWrapToken::walk(const TokenizedText& text, std::size_t from, int previousKind)
 {
-    int parens = 0;
-    int braces = 0;
-    int brackets = 0;
+    Base::BracketDepth depth;
     int angles = 0;
     int previous = previousKind;
     std::size_t i = from;
@@ -41,15 +40,17 @@ std::size_t TopLevelWrapToken::walk(const TokenizedText& text, std::size_t from,
             ++i;
             continue;
         }
+        if (Cpp::followBracketToken(depth, kind))
+        {
+            previous = kind;
+            ++i;
+            continue;
+        }
+        // Angle brackets are counted apart: a "<" opens one only after a
+        // template's name, and a ">>" may close two.
         bool candidate = false;
         switch (kind)
         {
-        case Cpp::LParen: ++parens; break;
-        case Cpp::RParen: --parens; break;
-        case Cpp::LBrace: ++braces; break;
-        case Cpp::RBrace: --braces; break;
-        case Cpp::LBracket: ++brackets; break;
-        case Cpp::RBracket: --brackets; break;
         case Cpp::Less:
             if (angles > 0)
                 ++angles;
@@ -83,7 +84,7 @@ std::size_t TopLevelWrapToken::walk(const TokenizedText& text, std::size_t from,
             candidate = true;
             break;
         }
-        if (candidate && parens == 0 && braces == 0 && brackets == 0 && angles == 0
+        if (candidate && depth.atTopLevel() && angles == 0
             && accepts(kind, previous, nextSignificantKind(text, i)))
         {
             lastKind = kind;
