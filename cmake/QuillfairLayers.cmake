@@ -6,8 +6,8 @@
 #
 #   layer                    folders                          may use
 #   quillfair_base           base/                            -
-#   quillfair_platform       platform/ (its top level)        base
 #   quillfair_text           cpp/text/                        base
+#   quillfair_platform       platform/ (its top level)        base, text
 #   quillfair_syntax         cpp/                             base, text
 #   quillfair_scheme_model   src/scheme/                      base
 #   quillfair_engine         src/format/ src/expr/ src/wrap/  base, text, syntax, scheme model
@@ -41,12 +41,13 @@ endfunction()
 
 qf_add_layer(quillfair_base FOLDERS base)
 
-# dlopen of the workspace-reader plug-in.
-qf_add_layer(quillfair_platform FOLDERS platform
-  LINKS PRIVATE quillfair_base ${CMAKE_DL_LIBS})
-
 qf_add_layer(quillfair_text FOLDERS cpp/text
   LINKS PUBLIC quillfair_base)
+
+# The text layer gives a rewritten file its line ends; dlopen loads the
+# workspace-reader plug-in.
+qf_add_layer(quillfair_platform FOLDERS platform
+  LINKS PRIVATE quillfair_base quillfair_text ${CMAKE_DL_LIBS})
 
 qf_add_layer(quillfair_syntax FOLDERS cpp
   LINKS PUBLIC quillfair_base quillfair_text)
