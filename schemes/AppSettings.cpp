@@ -109,7 +109,7 @@ std::string joinExtensionList(const std::vector<std::string>& list)
     std::string text;
     for (const std::string& extension : list)
         text += EXTENSION_LIST_JOINER + extension;
-    return trim(text);
+    return Base::trim(text);
 }
 
 std::string getFileExtension(const std::string& path)
@@ -120,17 +120,17 @@ std::string getFileExtension(const std::string& path)
 
 void normalizeExtension(std::string& ext)
 {
-    stripLeading(trim(ext), ".");
+    Base::stripLeading(Base::trim(ext), ".");
 }
 
 bool hasListedExtension(const std::string& path, const std::vector<std::string>& extensions)
 {
     std::string extension = getFileExtension(path);
-    toLower(trim(extension));
+    Base::toLower(Base::trim(extension));
     if (extension.empty())
         return false;
     for (std::string listed : extensions)
-        if (toLower(listed) == extension)
+        if (Base::toLower(listed) == extension)
             return true;
     return false;
 }

@@ -8,7 +8,7 @@
 namespace Ui
 {
 
-Control::Control(const Window& window, int id) : window(&window), id(id)
+Control::Control(const Window& owner, int controlId) : window(&owner), id(controlId)
 {
 }
 

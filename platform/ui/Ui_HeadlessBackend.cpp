@@ -44,7 +44,7 @@ std::string quoted(const std::string& text)
 }
 } // namespace
 
-HeadlessBackend::HeadlessBackend(FailureHandler onFailure) : onFailure(std::move(onFailure))
+HeadlessBackend::HeadlessBackend(FailureHandler failureHandler) : onFailure(std::move(failureHandler))
 {
 }
 

@@ -145,8 +145,8 @@ private:
             folderChooser,
             modal,
         };
-        Answer(Kind kind, const std::string& text, int templateId = 0)
-            : kind(kind), text(text), templateId(templateId)
+        Answer(Kind answerKind, const std::string& answerText, int answerTemplateId = 0)
+            : kind(answerKind), text(answerText), templateId(answerTemplateId)
         {
         }
 

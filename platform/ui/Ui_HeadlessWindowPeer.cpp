@@ -28,8 +28,8 @@ bool isList(ControlKind kind)
 } // namespace
 
 HeadlessWindowPeer::HeadlessWindowPeer(Window& owner, const DialogTemplate& dialogTemplate,
-                                       HeadlessWindowPeer* parent, bool child, const Rect& placement)
-    : owner_(owner), parent_(parent), child(child), caption_(dialogTemplate.caption), placement_(placement)
+                                       HeadlessWindowPeer* parent, bool isChild, const Rect& placement)
+    : owner_(owner), parent_(parent), child(isChild), caption_(dialogTemplate.caption), placement_(placement)
 {
     const DialogUnits units = DialogUnits::defaultFont();
     for (const ControlTemplate& info : dialogTemplate.controls)

@@ -8,7 +8,7 @@
 namespace Ui
 {
 
-Window::Window(Window* parent) : parent(parent)
+Window::Window(Window* parentWindow) : parent(parentWindow)
 {
 }
 
@@ -106,7 +106,7 @@ bool Window::UpdateData(bool saveAndValidate)
     struct Silence
     {
         int& depth;
-        explicit Silence(int& depth) : depth(depth) { ++depth; }
+        explicit Silence(int& counter) : depth(counter) { ++depth; }
         ~Silence() { --depth; }
     } silence(exchangeDepth);
     try
