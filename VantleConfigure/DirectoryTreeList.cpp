@@ -57,8 +57,8 @@ bool skipped(const std::string& name, const struct stat& status)
 }
 } // namespace
 
-DirectoryTreeList::DirectoryTreeList(Formattable formattable, GoOn goOn, Added added)
-    : formattable(std::move(formattable)), goOn(std::move(goOn)), added(std::move(added))
+DirectoryTreeList::DirectoryTreeList(Formattable isFormattable, GoOn mayGoOn, Added onAdded)
+    : formattable(std::move(isFormattable)), goOn(std::move(mayGoOn)), added(std::move(onAdded))
 {
 }
 

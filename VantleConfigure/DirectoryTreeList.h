@@ -24,7 +24,7 @@ public:
     // Told of each file as it joins the list.
     using Added = std::function<void(const std::string& path)>;
 
-    DirectoryTreeList(Formattable formattable, GoOn goOn, Added added);
+    DirectoryTreeList(Formattable isFormattable, GoOn mayGoOn, Added onAdded);
 
     // Lists the tree under folder; false when goOn stopped it. A folder
     // that cannot be read adds nothing.

@@ -40,8 +40,8 @@ bool goOn(FileProgressDlg* progress)
 }
 } // namespace
 
-FileFormatter::FileFormatter(MessageSink addMessage, bool createBackups, const std::string& backupExtension)
-    : addMessage(std::move(addMessage)), createBackups(createBackups), backupExtension(backupExtension)
+FileFormatter::FileFormatter(MessageSink messageSink, bool makeBackups, const std::string& backupSuffix)
+    : addMessage(std::move(messageSink)), createBackups(makeBackups), backupExtension(backupSuffix)
 {
 }
 
@@ -87,17 +87,17 @@ void FileFormatter::formatChecked(const std::string& path, const Vantle::Propert
         progress->resetProgress();
     FileProgressDlg::UpdateFunction update(progress, path);
     update(MSG_OPENING_FILE);
-    addMessage(formatString(MSG_FORMATTING_NAMED_FILE.c_str(), path.c_str()), INFORMATION);
+    addMessage(Base::formatString(MSG_FORMATTING_NAMED_FILE.c_str(), path.c_str()), INFORMATION);
 
     InPlaceFile file(path);
     switch (file.read())
     {
     case InPlaceFile::ReadResult::Read: break;
     case InPlaceFile::ReadResult::Missing:
-        addMessage(formatString(MSG_FILE_NOT_FOUND.c_str(), path.c_str()), ERROR_SEVERITY);
+        addMessage(Base::formatString(MSG_FILE_NOT_FOUND.c_str(), path.c_str()), ERROR_SEVERITY);
         return;
     case InPlaceFile::ReadResult::NotReadWrite:
-        addMessage(formatString(MSG_FILE_NOT_READ_WRITE.c_str(), path.c_str()), ERROR_SEVERITY);
+        addMessage(Base::formatString(MSG_FILE_NOT_READ_WRITE.c_str(), path.c_str()), ERROR_SEVERITY);
         return;
     case InPlaceFile::ReadResult::Empty:
         update(MSG_COMPLETED_FILE);
@@ -106,7 +106,7 @@ void FileFormatter::formatChecked(const std::string& path, const Vantle::Propert
     case InPlaceFile::ReadResult::Binary:
         // Text with NUL bytes (UTF-16, binary) would be corrupted by the
         // engine's single-byte edits: it is left as it is.
-        addMessage(formatString(MSG_CANNOT_READ_FILE.c_str(), path.c_str()), ERROR_SEVERITY);
+        addMessage(Base::formatString(MSG_CANNOT_READ_FILE.c_str(), path.c_str()), ERROR_SEVERITY);
         return;
     }
 
@@ -126,10 +126,10 @@ void FileFormatter::formatChecked(const std::string& path, const Vantle::Propert
         case InPlaceFile::WriteResult::Written:
         case InPlaceFile::WriteResult::Unchanged: break;
         case InPlaceFile::WriteResult::BackupFailed:
-            addMessage(formatString(MSG_BACKUP_FAILED.c_str(), path.c_str()), ERROR_SEVERITY);
+            addMessage(Base::formatString(MSG_BACKUP_FAILED.c_str(), path.c_str()), ERROR_SEVERITY);
             return;
         case InPlaceFile::WriteResult::WriteBackFailed:
-            addMessage(formatString(MSG_WRITE_BACK_FAILED.c_str(), path.c_str()), ERROR_SEVERITY);
+            addMessage(Base::formatString(MSG_WRITE_BACK_FAILED.c_str(), path.c_str()), ERROR_SEVERITY);
             break;
         }
         update(MSG_COMPLETED_FILE);
@@ -143,12 +143,12 @@ void FileFormatter::formatChecked(const std::string& path, const Vantle::Propert
     // A cancelled file was not found wanting: its diagnostic says why it
     // stopped, and the parse-failure line would be false.
     if (progress == nullptr || !progress->isCancelled())
-        addMessage(formatString(MSG_PARSE_FAILED.c_str(), path.c_str()), ERROR_SEVERITY);
+        addMessage(Base::formatString(MSG_PARSE_FAILED.c_str(), path.c_str()), ERROR_SEVERITY);
 }
 
 void FileFormatter::reportUnexpected(const std::string& path, const std::string& detail) const
 {
-    addMessage(formatString(MSG_UNEXPECTED_ERROR.c_str(), detail.c_str()) + " The file \"" + path +
+    addMessage(Base::formatString(MSG_UNEXPECTED_ERROR.c_str(), detail.c_str()) + " The file \"" + path +
                    "\" will not be formatted.",
                ERROR_SEVERITY);
 }

@@ -29,19 +29,19 @@ bool VantleApp::InitInstance()
     }
     catch (const VantleUI::PropertySetStore::ReadError& failure)
     {
-        showFailure(formatString(MSG_SCHEME_READ_ERROR.c_str(), failure.path().c_str()),
+        showFailure(Base::formatString(MSG_SCHEME_READ_ERROR.c_str(), failure.path().c_str()),
                     Ui::MessageIcon::exclamation);
     }
     catch (const VantleUI::PropertySetStore::WriteError& failure)
     {
         // The scheme folder is the one that holds the file.
         const std::string folder = folderOf(failure.path()) + "/";
-        showFailure(formatString(MSG_SCHEME_WRITE_ERROR.c_str(), failure.path().c_str(), folder.c_str()),
+        showFailure(Base::formatString(MSG_SCHEME_WRITE_ERROR.c_str(), failure.path().c_str(), folder.c_str()),
                     Ui::MessageIcon::exclamation);
     }
     catch (const Trn::Exception& failure)
     {
-        showFailure(formatString(MSG_UNEXPECTED_ERROR.c_str(), failure.message().c_str()), Ui::MessageIcon::stop);
+        showFailure(Base::formatString(MSG_UNEXPECTED_ERROR.c_str(), failure.message().c_str()), Ui::MessageIcon::stop);
     }
     catch (const std::bad_alloc&)
     {
@@ -51,7 +51,7 @@ bool VantleApp::InitInstance()
     {
         // A fault of the program's own (a logic error of the dialog layer,
         // say) is still reported rather than ending it without a word.
-        showFailure(formatString(MSG_UNEXPECTED_ERROR.c_str(), failure.what()), Ui::MessageIcon::stop);
+        showFailure(Base::formatString(MSG_UNEXPECTED_ERROR.c_str(), failure.what()), Ui::MessageIcon::stop);
     }
     return false;
 }

@@ -103,7 +103,7 @@ Ui::FileFilter sourceFilter(const std::vector<std::string>& extensions)
 class VantleDlg::RunProgress
 {
 public:
-    explicit RunProgress(VantleDlg& owner) : owner(owner)
+    explicit RunProgress(VantleDlg& runner) : owner(runner)
     {
         dialog.Create(&owner);
         dialog.ShowWindow(true);
@@ -421,7 +421,7 @@ void VantleDlg::OnOptions()
     }
     catch (const VantleUI::PropertySetStore::ReadError& failure)
     {
-        Ui::Prompter::messageBox(formatString(MSG_SCHEME_READ_ERROR.c_str(), failure.path().c_str()),
+        Ui::Prompter::messageBox(Base::formatString(MSG_SCHEME_READ_ERROR.c_str(), failure.path().c_str()),
                                  Ui::MessageButtons::ok, Ui::MessageIcon::exclamation);
         return;
     }
@@ -496,7 +496,7 @@ bool VantleDlg::schemeChosen()
 
 bool VantleDlg::confirm(const std::string& question, const std::string& path)
 {
-    return Ui::Prompter::messageBox(formatString(question.c_str(), path.c_str()), Ui::MessageButtons::yesNoCancel,
+    return Ui::Prompter::messageBox(Base::formatString(question.c_str(), path.c_str()), Ui::MessageButtons::yesNoCancel,
                                     Ui::MessageIcon::question) == Ui::IDYES;
 }
 
@@ -525,7 +525,7 @@ void VantleDlg::OnFormatFile()
     {
         if (!hasFormattableExtension(path))
         {
-            const std::string question = formatString(MSG_EXTENSION_NOT_REGISTERED.c_str(), path.c_str());
+            const std::string question = Base::formatString(MSG_EXTENSION_NOT_REGISTERED.c_str(), path.c_str());
             if (Ui::Prompter::messageBox(question, Ui::MessageButtons::yesNoCancel, Ui::MessageIcon::question) !=
                 Ui::IDYES)
             {
@@ -548,7 +548,7 @@ bool VantleDlg::loadWorkspaceFile(const std::string& path)
         workspaceReader->refresh();
         return true;
     }
-    addMessage(formatString(MSG_CANNOT_READ_FILE.c_str(), path.c_str()), ERROR_SEVERITY);
+    addMessage(Base::formatString(MSG_CANNOT_READ_FILE.c_str(), path.c_str()), ERROR_SEVERITY);
     return false;
 }
 
@@ -586,7 +586,7 @@ void VantleDlg::OnFormatProject()
 
 void VantleDlg::formatProject(WorkspaceProject& project, const std::string& path)
 {
-    addMessage(formatString(MSG_FORMATTING_PROJECT.c_str(), path.c_str(), formatScheme->name().c_str()), INFORMATION);
+    addMessage(Base::formatString(MSG_FORMATTING_PROJECT.c_str(), path.c_str(), formatScheme->name().c_str()), INFORMATION);
     showBusyStatus();
     WorkspaceFileList* files = project.getFileList();
     std::vector<RunEntry> entries;
@@ -634,14 +634,14 @@ void VantleDlg::formatWorkspace()
             continue;
         const std::string& name = project->name();
         std::string extension = getFileExtension(name);
-        if (toLower(extension) == "dsw")
+        if (Base::toLower(extension) == "dsw")
         {
             entries.push_back(RunEntry{
-                false, formatString(MSG_FORMATTING_WORKSPACE.c_str(), name.c_str(), formatScheme->name().c_str())});
+                false, Base::formatString(MSG_FORMATTING_WORKSPACE.c_str(), name.c_str(), formatScheme->name().c_str())});
             continue;
         }
         entries.push_back(
-            RunEntry{false, formatString(MSG_FORMATTING_PROJECT.c_str(), name.c_str(), formatScheme->name().c_str())});
+            RunEntry{false, Base::formatString(MSG_FORMATTING_PROJECT.c_str(), name.c_str(), formatScheme->name().c_str())});
         WorkspaceFileList* files = project->getFileList();
         for (int file = 0; file < files->count(); ++file)
         {
@@ -679,13 +679,13 @@ void VantleDlg::OnFormatDirectoryTree()
 
 void VantleDlg::formatDirectoryTree(const std::string& folder)
 {
-    addMessage(formatString(MSG_FORMATTING_DIRECTORY.c_str(), folder.c_str(), formatScheme->name().c_str()),
+    addMessage(Base::formatString(MSG_FORMATTING_DIRECTORY.c_str(), folder.c_str(), formatScheme->name().c_str()),
                INFORMATION);
     showBusyStatus();
     RunProgress run(*this);
     FileProgressDlg& progress = run.dialog;
     progress.showProgress(false);
-    progress.setStatus(formatString(MSG_LISTING_DIRECTORY.c_str(), folder.c_str()), false);
+    progress.setStatus(Base::formatString(MSG_LISTING_DIRECTORY.c_str(), folder.c_str()), false);
 
     // The whole list first: the backups and temporary files the run makes
     // must never join it.
@@ -695,7 +695,7 @@ void VantleDlg::formatDirectoryTree(const std::string& folder)
                                return !progress.isCancelled();
                            },
                            [this](const std::string& path) {
-                               statusBar.SetPaneText(0, formatString(MSG_ADDING_FILE.c_str(), path.c_str()));
+                               statusBar.SetPaneText(0, Base::formatString(MSG_ADDING_FILE.c_str(), path.c_str()));
                            });
     const bool listed = list.collect(folder);
     progress.showProgress(true);
@@ -735,7 +735,7 @@ bool VantleDlg::formatEntries(const std::vector<RunEntry>& entries, int total, F
         if (entry.text.empty() || !hasFormattableExtension(entry.text) ||
             (mayRepeat && !formatted.insert(entry.text).second))
             continue;
-        statusBar.SetPaneText(0, formatString(MSG_FILE_N_OF_M.c_str(), position, total));
+        statusBar.SetPaneText(0, Base::formatString(MSG_FILE_N_OF_M.c_str(), position, total));
         formatFile(entry.text, *formatScheme, &progress);
         if (statusProgress)
             statusProgress->StepIt();

@@ -69,7 +69,7 @@ public:
     class BusyGuard
     {
     public:
-        explicit BusyGuard(VantleDlg* dialog) : dialog(dialog) { dialog->busy = true; }
+        explicit BusyGuard(VantleDlg* guarded) : dialog(guarded) { dialog->busy = true; }
         ~BusyGuard() { dialog->busy = false; }
         BusyGuard(const BusyGuard&) = delete;
         BusyGuard& operator=(const BusyGuard&) = delete;
