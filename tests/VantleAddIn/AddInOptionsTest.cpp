@@ -8,6 +8,7 @@
 
 #include "AppSettings.h"
 #include "FileSystem.h"
+#include "PlatformPaths.h"
 #include "Registry.h"
 #include "VantleConstants.h"
 #include "VantleMessages.h"
