@@ -16,9 +16,6 @@
 namespace
 {
 
-const std::string ON_FORMAT_VALUE{"OnFormat"};
-const std::string ON_OPEN_VALUE{"OnOpen"};
-const std::string ON_CLOSE_VALUE{"OnClose"};
 constexpr int DEFAULT_MESSAGES_THRESHOLD = AddInOptions::information;
 
 const char RETRIEVED[] = " retrieved from registry.\n";
@@ -32,9 +29,9 @@ struct SchemeValue
     OwnedPtr<Vantle::PropertySet> AddInOptions::*scheme;
 };
 const SchemeValue SCHEME_VALUES[] = {
-    {ON_FORMAT_VALUE, "OnFormatScheme ", &AddInOptions::onFormatScheme},
-    {ON_OPEN_VALUE, "OnOpenScheme ", &AddInOptions::onOpenScheme},
-    {ON_CLOSE_VALUE, "OnCloseScheme ", &AddInOptions::onCloseScheme},
+    {REGISTRY_ON_FORMAT, "OnFormatScheme ", &AddInOptions::onFormatScheme},
+    {REGISTRY_ON_OPEN, "OnOpenScheme ", &AddInOptions::onOpenScheme},
+    {REGISTRY_ON_CLOSE, "OnCloseScheme ", &AddInOptions::onCloseScheme},
 };
 
 std::string quoted(const std::string& text)
@@ -196,6 +193,5 @@ bool AddInOptions::edit(VantleUI::PropertySetStore& store)
     backupExtension = dialog.getBackupExtension();
     normalizeExtension(backupExtension);
     messagesThreshold = dialog.getMessagesThreshold();
-    write();
     return true;
 }

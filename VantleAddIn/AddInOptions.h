@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OwnedPtr.h"
+#include "VantleConstants.h"
 #include "VantleUI_PropertySetStore.h"
 #include "Vantle_PropertySet.h"
 
@@ -33,7 +34,7 @@ public:
     std::vector<std::string> fileExtensions;
     bool promptUnsaved = true;
     bool createBackups = true;
-    std::string backupExtension{"bak"};
+    std::string backupExtension{DEFAULT_BACKUP_EXTENSION};
     // The lowest severity shown: 0 none, 1 to 3 that severity and higher,
     // anything else every message.
     int messagesThreshold = 0;
@@ -58,7 +59,8 @@ public:
     // dialog's store, kept on the store's folder, is written (a
     // PropertySetStore::WriteError passes out, with the new store in memory
     // and the options unchanged), then the options take the dialog's
-    // values and are written. False after Cancel, with nothing changed.
+    // values; true then, for the caller to write them. False after Cancel,
+    // with nothing changed.
     bool edit(VantleUI::PropertySetStore& store);
 
 private:

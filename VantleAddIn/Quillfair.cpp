@@ -303,7 +303,8 @@ HRESULT Quillfair::ShowOptions()
         if (IsBusy())
             return;
         const BusyGuard guard(this);
-        options.edit(store);
+        if (options.edit(store))
+            WriteRegOptions();
     });
     return failed ? *failed : S_OK;
 }

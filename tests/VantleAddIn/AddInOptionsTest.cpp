@@ -230,7 +230,7 @@ protected:
     AddInOptions options;
 };
 
-TEST_F(AddInOptionsEditTest, OkWritesTheStoreAndTakesAndWritesTheDialogsValues)
+TEST_F(AddInOptionsEditTest, OkWritesTheStoreAndTakesTheDialogsValues)
 {
     using Dlg = VantleUI::OptionsDlg;
     ASSERT_TRUE(makeDirectories(store.path(), 0777));
@@ -249,12 +249,6 @@ TEST_F(AddInOptionsEditTest, OkWritesTheStoreAndTakesAndWritesTheDialogsValues)
     EXPECT_EQ(options.messagesThreshold, 3);
     EXPECT_EQ(store.path(), sandbox.root() + "/schemes/");
     EXPECT_EQ(store.findPSFiles().size(), 2u);
-
-    std::string text;
-    optionsKey().getString("OnOpen", text);
-    EXPECT_EQ(text, "Beta");
-    optionsKey().getString("OnFormat", text);
-    EXPECT_EQ(text, "");
 }
 
 TEST_F(AddInOptionsEditTest, CancelChangesNothing)
@@ -265,11 +259,9 @@ TEST_F(AddInOptionsEditTest, CancelChangesNothing)
     }));
     EXPECT_EQ(nameOf(options.onFormatScheme), "Alpha");
     EXPECT_FALSE(fileStatus(store.path()).exists);
-    std::string text;
-    EXPECT_NE(optionsKey().getString("OnFormat", text), RegistryStatus::Success);
 }
 
-TEST_F(AddInOptionsEditTest, AStoreThatCannotBeWrittenLeavesTheOptionsAndTheRegistryAlone)
+TEST_F(AddInOptionsEditTest, AStoreThatCannotBeWrittenLeavesTheOptionsAlone)
 {
     const std::string blocker = sandbox.root() + "/blocker";
     std::ofstream(blocker) << "not a folder";
@@ -280,8 +272,6 @@ TEST_F(AddInOptionsEditTest, AStoreThatCannotBeWrittenLeavesTheOptionsAndTheRegi
                  }),
                  PropertySetStore::WriteError);
     EXPECT_EQ(nameOf(options.onFormatScheme), "Alpha");
-    std::string text;
-    EXPECT_NE(optionsKey().getString("OnFormat", text), RegistryStatus::Success);
 }
 
 } // namespace

@@ -177,6 +177,8 @@ TEST_F(AddInConnection, WithoutTheWorkspaceReaderNothingIsRegisteredAndTheModule
     EXPECT_TRUE(application->commands().empty());
     EXPECT_EQ(application->eventSinkCount(), 0u);
     EXPECT_EQ(driver.unload(), S_OK) << driver.failure();
+    // Nothing was advised, so nothing is unadvised.
+    EXPECT_EQ(application->failures().callCount(HostCall::Unadvise), 0);
     // The host's caption is the host's again.
     EXPECT_EQ(Ui::Prompter::caption(), "Widget Works");
 }

@@ -48,11 +48,11 @@ public:
         return wx().runModal(dialog);
     }
     void endModal(Ui::Window& dialog, int result) override { wx().endModal(dialog, result); }
-    int messageBox(const std::string& text, const std::string& caption, Ui::MessageButtons buttons,
-                   Ui::MessageIcon icon) override
+    // No message is expected; one would wait for a click that never comes.
+    int messageBox(const std::string& text, const std::string&, Ui::MessageButtons, Ui::MessageIcon) override
     {
         ADD_FAILURE() << "message box: " << text;
-        return wx().messageBox(text, caption, buttons, icon);
+        return Ui::IDOK;
     }
     std::vector<std::string> chooseFiles(const Ui::FileChooser& chooser) override { return wx().chooseFiles(chooser); }
     std::optional<std::string> chooseFolder(const Ui::FolderChooser& chooser) override
