@@ -60,8 +60,7 @@ public:
 
     void close();
 
-    // A key's default value is its value named "".
-
+    // Values by name; a key's default value is the one named "".
     RegistryStatus getString(const std::string& name, std::string& value) const;
     RegistryStatus getNumber(const std::string& name, std::uint32_t& value) const;
     RegistryStatus setString(const std::string& name, const std::string& value);

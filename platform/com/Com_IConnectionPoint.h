@@ -3,7 +3,8 @@
 #include "Com_IUnknown.h"
 #include "Com_Types.h"
 
-inline constexpr IID IID_IConnectionPoint = {0xB196B286, 0xBAB4, 0x101A, {0xB6, 0x9C, 0x00, 0xAA, 0x00, 0x34, 0x1D, 0x07}};
+inline constexpr IID IID_IConnectionPoint = {
+    0xB196B286, 0xBAB4, 0x101A, {0xB6, 0x9C, 0x00, 0xAA, 0x00, 0x34, 0x1D, 0x07}};
 
 // One outgoing interface of an object: sinks that implement it advise here
 // and are then called when the object fires its events.

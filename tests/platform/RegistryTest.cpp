@@ -149,8 +149,8 @@ TEST(Registry, ClassesRootIsTheClassesKeyAndItsDefaultValueIsNamedEmpty)
     EXPECT_EQ(server.setString("", "/lib/x.so"), RegistryStatus::Success);
 
     std::string value;
-    EXPECT_EQ(RegistryKey::currentUser().openSubKey("SOFTWARE\\CLASSES\\clsid\\{x}\\inprocserver32").getString("", value),
-              RegistryStatus::Success);
+    const RegistryKey again = RegistryKey::currentUser().openSubKey("SOFTWARE\\CLASSES\\clsid\\{x}\\inprocserver32");
+    EXPECT_EQ(again.getString("", value), RegistryStatus::Success);
     EXPECT_EQ(value, "/lib/x.so");
 }
 

@@ -88,8 +88,8 @@ TEST_F(ApplicationTest, SetAddInInfoReadsBothStripsThroughTheInstanceHandleAndKe
     };
     for (const Case& c : refused)
     {
-        EXPECT_EQ(application->SetAddInInfo(c.instance, c.withDispatch ? &target : nullptr, c.medium, c.large, c.cookie),
-                  E_INVALIDARG)
+        IDispatch* commands = c.withDispatch ? &target : nullptr;
+        EXPECT_EQ(application->SetAddInInfo(c.instance, commands, c.medium, c.large, c.cookie), E_INVALIDARG)
             << c.what;
         EXPECT_EQ(application->addInInfo(cookie), nullptr) << c.what;
         EXPECT_EQ(target.references.value(), 0u) << c.what;

@@ -28,7 +28,10 @@ public:
     }
     unsigned long AddRef() override { return references.increment(); }
     unsigned long Release() override { return references.decrement(); }
-    HRESULT GetTypeInfoCount(unsigned* count) override { return Com::DispatchTable<CommandTarget>::typeInfoCount(count); }
+    HRESULT GetTypeInfoCount(unsigned* count) override
+    {
+        return Com::DispatchTable<CommandTarget>::typeInfoCount(count);
+    }
     HRESULT GetTypeInfo(unsigned, LCID, ITypeInfo** info) override
     {
         return Com::DispatchTable<CommandTarget>::typeInfo(info);
