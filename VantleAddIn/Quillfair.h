@@ -13,6 +13,8 @@
 
 #include <string>
 
+class FunctionTrace;
+
 namespace Ui
 {
 class Window;
