@@ -42,9 +42,12 @@ std::string getSchemeStorePath()
 
 std::string getAppDirectory()
 {
-    const std::string program = executablePath();
-    const std::string::size_type slash = program.rfind('/');
-    return slash == std::string::npos ? std::string() : program.substr(0, slash + 1);
+    // The image this function is linked into: the program in a program,
+    // the add-in's library in the add-in, whose help and plug-in lie beside
+    // it rather than beside the host that loaded it.
+    const std::string image = imagePathOf(reinterpret_cast<const void*>(&getAppDirectory));
+    const std::string::size_type slash = image.rfind('/');
+    return slash == std::string::npos ? std::string() : image.substr(0, slash + 1);
 }
 
 std::string getHelpFilePath()

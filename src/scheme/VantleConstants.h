@@ -400,6 +400,11 @@ inline const std::string REGISTRY_BACKUP_EXTENSION{"BackupExtension"};
 inline const std::string DEFAULT_BACKUP_EXTENSION{"bak"};
 // Read by the add-in: ask to save an unsaved document before formatting it.
 inline const std::string REGISTRY_PROMPT_UNSAVED{"PromptUnsaved"};
+// Read by the add-in: the schemes of its Format commands, of a document
+// being opened and of one about to close.
+inline const std::string REGISTRY_ON_FORMAT{"OnFormat"};
+inline const std::string REGISTRY_ON_OPEN{"OnOpen"};
+inline const std::string REGISTRY_ON_CLOSE{"OnClose"};
 // The minimum severity of the diagnostics shown, with the texts of its
 // choices 0 to 3.
 inline const std::string REGISTRY_MESSAGES_THRESHOLD{"MessagesThreshold"};
