@@ -6,6 +6,7 @@
 #include "FormatEngine.h"
 #include "InputFile.h"
 #include "OutputFile.h"
+#include "Pellam_StringViewBuf.h"
 #include "ProtectedRegions.h"
 #include "SchemeUpgrade.h"
 #include "StringUtil.h"
@@ -93,7 +94,9 @@ int FormatCommand::run(std::istream& standardInput, std::ostream& standardOutput
     // The engine writes LF; the output gets the line ends of the input back.
     const Pellam::LineEnd lineEnd = Pellam::dominantLineEnd(text);
 
-    std::stringstream input(text, std::ios::in | std::ios::out);
+    // The engine reads the text where it lies, without a copy of its own.
+    Pellam::StringViewBuf view(text);
+    std::istream input(&view);
     std::ostringstream output;
     DiagnosticList diagnostics;
     const FormatSettings settings(scheme, getProtectedRegions());

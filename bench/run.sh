@@ -1,41 +1,76 @@
 #!/usr/bin/env bash
-# Throughput and peak memory of QuillfairCmd.
+# Throughput, memory and growth of QuillfairCmd, this tree against a
+# reference commit.
 #
-# Builds the release configuration, then formats
-#   - the sample corpus (data/samples/*.cpp), one run per file, and
-#   - one large file made by joining the corpus repeatedly (about
-#     QF_BENCH_MB megabytes, 4 by default),
-# with each built-in scheme, line wrapping on (as shipped) and off (a copy
-# of the scheme with LINE_WRAP 0), and prints a table: megabytes per second
-# (input bytes over wall-clock time, each run timed with a nanosecond clock,
-# the best of QF_BENCH_REPEAT runs) and peak resident memory
-# (/usr/bin/time -v). Then it formats 1x, 2x and 4x the large file with the
-# Default scheme to show how the cost grows with the size of the input:
-# seconds per MB, and with --callgrind instructions per MB, which stay level
-# when the cost grows linearly. Last, one statement nesting 100,000
-# parentheses, and one nesting 100,000 calls, each on one line: seconds and
-# peak memory, which stay near those of any text of that size, since text
-# nested beyond the engine's limit is copied as it stands.
+# Builds QuillfairCmd twice, release with -O2: from this tree (build/bench/
+# head) and from the reference commit QF_BENCH_BASE (6c528c5 by default,
+# exported with git archive into build/bench/base-src-<commit> and built in
+# build/bench/base-<commit>). Then it prints
+#   1. for each built-in scheme, line wrapping on (as shipped) and off (a copy
+#      of the scheme with LINE_WRAP 0), over one large file made by joining
+#      the sample corpus (data/samples/*.cpp) to about QF_BENCH_MB megabytes
+#      (4 by default): megabytes per second of this tree and of the
+#      reference, their ratio, and this tree's peak memory per input byte
+#      above the peak of an empty input; with --callgrind also instructions
+#      per input byte of both, counted on a 1 MB file of the same text;
+#   2. the growth with input size, Default with wrapping on: 1x, 2x and 4x
+#      the large file (seconds per MB, peak bytes per input byte), with
+#      --callgrind instructions per byte over 1, 2 and 4 MB, then the
+#      one-line shapes (many declarations, many statements, a long
+#      initializer list, a long expression, statements nested 60 deep, one
+#      statement nested far beyond the nesting limit, each on one line) and
+#      many short files, at three sizes each: seconds, and the ratio of
+#      each size's seconds to the smallest's (2 and 4 when the cost grows
+#      linearly). The reference is left out here: on some of these shapes
+#      it runs for minutes.
 #
-#   bench/run.sh                 the table and the growth check
-#   bench/run.sh --callgrind     also count instructions with callgrind for
-#                                the growth check (slow; needs valgrind)
+# Times are CPU seconds (user + system, /usr/bin/time), the best of
+# QF_BENCH_REPEAT runs (3 by default): on a machine busy with other work they
+# vary far less than wall-clock time. Peak memory is the maximum resident set.
 #
-# The program runs in a scratch home (HOME, XDG_CONFIG_HOME, XDG_DATA_HOME),
-# so the user's settings and schemes are neither read nor changed.
+#   bench/run.sh                 tables without instruction counts
+#   bench/run.sh --callgrind     with instruction counts (slow; valgrind)
+#
+# QF_BENCH_JOBS sets the build's parallel jobs (nproc by default). The
+# program runs in a scratch home (HOME, XDG_CONFIG_HOME, XDG_DATA_HOME), so
+# the user's settings and schemes are neither read nor changed. The bench is
+# not part of the test run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
 callgrind=false
 [ "${1:-}" = "--callgrind" ] && callgrind=true
+if $callgrind && ! command -v valgrind >/dev/null; then
+    echo "--callgrind needs valgrind, which is not installed" >&2
+    exit 1
+fi
 repeat=${QF_BENCH_REPEAT:-3}
 target_mb=${QF_BENCH_MB:-4}
+base_commit=${QF_BENCH_BASE:-6c528c5}
+jobs=${QF_BENCH_JOBS:-$(nproc)}
 
-build=$root/build/release
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQF_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target QuillfairCmd >/dev/null
-cmd=$build/VantleCli/QuillfairCmd
+# build SOURCE BUILD: configures and builds QuillfairCmd, release with -O2.
+build() {
+    cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+        -DQF_BUILD_TESTS=OFF >/dev/null
+    cmake --build "$2" -j"$jobs" --target QuillfairCmd >/dev/null
+}
+
+bench_dir=$root/build/bench
+mkdir -p "$bench_dir"
+build "$root" "$bench_dir/head"
+head_cmd=$bench_dir/head/VantleCli/QuillfairCmd
+# Each reference commit has its sources and build folder of its own, kept
+# for the next run.
+base_id=$(git -C "$root" rev-parse "$base_commit")
+base_src=$bench_dir/base-src-${base_id:0:12}
+if [ ! -f "$base_src/CMakeLists.txt" ]; then
+    mkdir -p "$base_src"
+    git -C "$root" archive "$base_id" | tar -x -C "$base_src"
+fi
+build "$base_src" "$bench_dir/base-${base_id:0:12}"
+base_cmd=$bench_dir/base-${base_id:0:12}/VantleCli/QuillfairCmd
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -43,8 +78,9 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/hom
 mkdir -p "$HOME"
 
 # The first run installs the built-in schemes in the scratch scheme folder;
-# a copy of each with LINE_WRAP off goes beside it.
-"$cmd" -s Default /dev/null /dev/null
+# a copy of each with LINE_WRAP off goes beside it. Both builds read the
+# same folder.
+"$head_cmd" -s Default /dev/null /dev/null
 schemes=$XDG_DATA_HOME/quillfair/schemes
 builtins=(Default Stroustrup Attached)
 for scheme in "${builtins[@]}"; do
@@ -53,111 +89,184 @@ for scheme in "${builtins[@]}"; do
 done
 
 samples=("$root"/data/samples/*.cpp)
-corpus_bytes=$(cat "${samples[@]}" | wc -c)
 cat "${samples[@]}" >"$work/once.cpp"
-: >"$work/large1.cpp"
-while [ "$(wc -c <"$work/large1.cpp")" -lt $((target_mb * 1024 * 1024)) ]; do
-    cat "$work/once.cpp" >>"$work/large1.cpp"
-done
+# joined FILE MB: the corpus joined until FILE holds at least MB megabytes.
+joined() {
+    : >"$1"
+    while [ "$(wc -c <"$1")" -lt $(($2 * 1024 * 1024)) ]; do
+        cat "$work/once.cpp" >>"$1"
+    done
+}
+joined "$work/large1.cpp" "$target_mb"
 cat "$work/large1.cpp" "$work/large1.cpp" >"$work/large2.cpp"
 cat "$work/large2.cpp" "$work/large2.cpp" >"$work/large4.cpp"
+joined "$work/counted.cpp" 1
 
-# run SCHEME FILE...: formats each file once; prints the summed wall-clock
-# seconds and the largest peak resident set in KB. Fails on a failed run.
-# Each run is timed with a nanosecond clock: a sample file takes a few
-# milliseconds, below the 10 ms resolution of /usr/bin/time's wall clock,
-# which is kept only for the peak memory.
+# run CMD SCHEME FILE: formats FILE once; prints CPU seconds and peak
+# resident KB. Fails on a failed run.
 run() {
-    local scheme=$1
-    shift
-    local seconds=0 peak=0 file started finished rss
-    for file in "$@"; do
-        started=$(date +%s.%N)
-        /usr/bin/time -v -o "$work/time" "$cmd" -s "$scheme" "$file" "$work/out.cpp" 2>"$work/err" || {
-            echo "QuillfairCmd -s $scheme $file failed:" >&2
-            cat "$work/err" "$work/time" >&2
-            exit 1
-        }
-        finished=$(date +%s.%N)
-        rss=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time")
-        seconds=$(awk -v s="$seconds" -v a="$started" -v b="$finished" 'BEGIN { printf "%.6f", s + (b - a) }')
-        [ "$rss" -gt "$peak" ] && peak=$rss
-    done
-    echo "$seconds $peak"
+    /usr/bin/time -f "%U %S %M" -o "$work/time" "$1" -s "$2" "$3" "$work/out.cpp" 2>"$work/err" || {
+        echo "$1 -s $2 $3 failed:" >&2
+        cat "$work/err" "$work/time" >&2
+        exit 1
+    }
+    awk '{ printf "%.2f %d\n", $1 + $2, $3 }' "$work/time"
 }
 
-# best SCHEME FILE...: the fastest of $repeat runs, with its peak memory.
+# best CMD SCHEME FILE: the fastest of $repeat runs, and the largest peak.
 best() {
-    local result fastest="" i
+    local i seconds kb fastest="" peak=0
     for ((i = 0; i < repeat; ++i)); do
-        result=$(run "$@")
-        if [ -z "$fastest" ] || awk -v a="${result% *}" -v b="${fastest% *}" 'BEGIN { exit !(a < b) }'; then
-            fastest=$result
+        read -r seconds kb < <(run "$@")
+        if [ -z "$fastest" ] || awk -v a="$seconds" -v b="$fastest" 'BEGIN { exit !(a < b) }'; then
+            fastest=$seconds
         fi
+        [ "$kb" -gt "$peak" ] && peak=$kb
     done
-    echo "$fastest"
+    echo "$fastest $peak"
 }
 
-mbps() { awk -v bytes="$1" -v s="$2" 'BEGIN { if (s <= 0) s = 0.0001; printf "%.2f", bytes / 1048576 / s }'; }
+# instructions CMD SCHEME FILE: the instructions callgrind counts.
+instructions() {
+    valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$1" -s "$2" "$3" "$work/out.cpp" \
+        2>"$work/callgrind.err"
+    sed -n 's/.*Collected : //p' "$work/callgrind.err"
+}
+
+calc() { awk "BEGIN { $1 }"; }
+mbps() { calc "s = $2; if (s <= 0) s = 0.01; printf \"%.2f\", $1 / 1048576 / s"; }
+
+# The peak of an empty input: what the program holds whatever it formats.
+read -r _ start_kb < <(run "$head_cmd" Default /dev/null)
+# bytes_per_byte KB BYTES: peak memory above the start, per input byte.
+bytes_per_byte() { calc "printf \"%.1f\", ($1 - $start_kb) * 1024 / $2"; }
 
 large_bytes=$(wc -c <"$work/large1.cpp")
-echo "QuillfairCmd $(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo '?'), $(nproc) cores"
-echo "corpus: ${#samples[@]} files, $corpus_bytes bytes; large file: $large_bytes bytes"
+counted_bytes=$(wc -c <"$work/counted.cpp")
+echo "QuillfairCmd $(git -C "$root" rev-parse --short HEAD) against $(git -C "$root" rev-parse --short "$base_id"), $(nproc) cores"
+echo "large file: $large_bytes bytes (the ${#samples[@]} samples joined); peak memory above the $((start_kb / 1024)) MB of an empty input"
 echo
-printf '| %-10s | %-4s | %14s | %16s | %14s | %16s |\n' scheme wrap "corpus MB/s" "corpus peak MB" "large MB/s" "large peak MB"
-printf '|%s|%s|%s|%s|%s|%s|\n' ------------ ------ ---------------- ------------------ ---------------- ------------------
+
+if $callgrind; then
+    echo "Instructions per byte: callgrind over $counted_bytes bytes of the same text."
+    printf '| %-10s | %-4s | %8s | %8s | %5s | %12s | %10s | %10s |\n' scheme wrap "MB/s" "ref MB/s" ratio \
+        "bytes/byte" "instr/byte" "ref instr."
+    printf '|%s|%s|%s|%s|%s|%s|%s|%s|\n' ------------ ------ ---------- ---------- ------- -------------- \
+        ------------ ------------
+else
+    printf '| %-10s | %-4s | %8s | %8s | %5s | %12s |\n' scheme wrap "MB/s" "ref MB/s" ratio "bytes/byte"
+    printf '|%s|%s|%s|%s|%s|%s|\n' ------------ ------ ---------- ---------- ------- --------------
+fi
 for scheme in "${builtins[@]}"; do
     for wrap in on off; do
         name=$scheme
         [ "$wrap" = off ] && name=${scheme}NoWrap
-        read -r corpus_s corpus_kb < <(best "$name" "${samples[@]}")
-        read -r large_s large_kb < <(best "$name" "$work/large1.cpp")
-        printf '| %-10s | %-4s | %14s | %16s | %14s | %16s |\n' "$scheme" "$wrap" \
-            "$(mbps "$corpus_bytes" "$corpus_s")" "$(awk -v k="$corpus_kb" 'BEGIN { printf "%.1f", k / 1024 }')" \
-            "$(mbps "$large_bytes" "$large_s")" "$(awk -v k="$large_kb" 'BEGIN { printf "%.1f", k / 1024 }')"
+        read -r head_s head_kb < <(best "$head_cmd" "$name" "$work/large1.cpp")
+        read -r base_s _ < <(best "$base_cmd" "$name" "$work/large1.cpp")
+        row=$(printf '| %-10s | %-4s | %8s | %8s | %5s | %12s |' "$scheme" "$wrap" \
+            "$(mbps "$large_bytes" "$head_s")" "$(mbps "$large_bytes" "$base_s")" \
+            "$(calc "printf \"%.2f\", $base_s / ($head_s > 0 ? $head_s : 0.01)")" \
+            "$(bytes_per_byte "$head_kb" "$large_bytes")")
+        if $callgrind; then
+            row+=$(printf ' %10s | %10s |' \
+                "$(calc "printf \"%.0f\", $(instructions "$head_cmd" "$name" "$work/counted.cpp") / $counted_bytes")" \
+                "$(calc "printf \"%.0f\", $(instructions "$base_cmd" "$name" "$work/counted.cpp") / $counted_bytes")")
+        fi
+        echo "$row"
     done
 done
 
 echo
-echo "Growth with input size (Default, wrapping on; instructions with --callgrind):"
-printf '| %-5s | %12s | %9s | %9s | %14s | %14s |\n' size bytes seconds "s per MB" instructions "instr. per MB"
-printf '|%s|%s|%s|%s|%s|%s|\n' ------- -------------- ----------- ----------- ---------------- ----------------
+echo "Growth with input size (Default, wrapping on):"
+printf '| %-5s | %10s | %8s | %8s | %10s |\n' size bytes seconds "s per MB" "bytes/byte"
+printf '|%s|%s|%s|%s|%s|\n' ------- ------------ ---------- ---------- ------------
 for factor in 1 2 4; do
     file=$work/large$factor.cpp
     bytes=$(wc -c <"$file")
-    read -r seconds _ < <(best Default "$file")
-    instructions=- per_mb=-
-    if $callgrind; then
-        valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$cmd" -s Default "$file" \
-            "$work/out.cpp" 2>"$work/callgrind.err"
-        instructions=$(sed -n 's/.*Collected : //p' "$work/callgrind.err")
-        per_mb=$(awk -v i="$instructions" -v b="$bytes" 'BEGIN { printf "%.0f", i / (b / 1048576) }')
-    fi
-    printf '| %-5s | %12s | %9.3f | %9s | %14s | %14s |\n' "${factor}x" "$bytes" "$seconds" \
-        "$(awk -v b="$bytes" -v s="$seconds" 'BEGIN { printf "%.3f", s / (b / 1048576) }')" "$instructions" "$per_mb"
+    read -r seconds kb < <(best "$head_cmd" Default "$file")
+    printf '| %-5s | %10s | %8s | %8s | %10s |\n' "${factor}x" "$bytes" "$seconds" \
+        "$(calc "printf \"%.3f\", $seconds / ($bytes / 1048576)")" "$(bytes_per_byte "$kb" "$bytes")"
 done
+if $callgrind; then
+    echo
+    echo "Instructions per byte by input size (Default, wrapping on; callgrind over 1, 2 and 4 MB):"
+    printf '| %-5s | %10s | %10s |\n' size bytes "instr/byte"
+    printf '|%s|%s|%s|\n' ------- ------------ ------------
+    cp "$work/counted.cpp" "$work/counted1.cpp"
+    cat "$work/counted1.cpp" "$work/counted1.cpp" >"$work/counted2.cpp"
+    cat "$work/counted2.cpp" "$work/counted2.cpp" >"$work/counted4.cpp"
+    for factor in 1 2 4; do
+        file=$work/counted$factor.cpp
+        bytes=$(wc -c <"$file")
+        printf '| %-5s | %10s | %10s |\n' "${factor}x" "$bytes" \
+            "$(calc "printf \"%.0f\", $(instructions "$head_cmd" Default "$file") / $bytes")"
+    done
+fi
+
+# The one-line shapes, each a function (or a file) whose text stands on one
+# line: shape NAME N writes it with N repetitions.
+shape() {
+    case $1 in
+    declarations) awk -v n="$2" 'BEGIN { printf "void f()\n{\n"
+        for (i = 0; i < n; ++i) printf "int a%d=0+1;", i
+        printf "\n}\n" }' ;;
+    statements) awk -v n="$2" 'BEGIN { printf "void f()\n{\n"
+        for (i = 0; i < n; ++i) printf "x%d=x%d*2+1;", i, i
+        printf "\n}\n" }' ;;
+    initializers) awk -v n="$2" 'BEGIN { printf "int v[] = {"
+        for (i = 0; i < n; ++i) printf "%d,", i
+        printf "0};\n" }' ;;
+    expression) awk -v n="$2" 'BEGIN { printf "void f()\n{\n    x = a0"
+        for (i = 1; i < n; ++i) printf " + a%d * b%d", i, i
+        printf ";\n}\n" }' ;;
+    nested) awk -v n="$2" 'BEGIN { printf "void f()\n{\n"
+        for (i = 0; i < n / 100; ++i) {
+            printf "x=g("
+            for (j = 0; j < 60; ++j) printf "f(a,"
+            printf "1"
+            for (j = 0; j < 60; ++j) printf ")"
+            printf ");"
+        }
+        printf "\n}\n" }' ;;
+    deep) awk -v n="$2" 'BEGIN { printf "void f()\n{\n    x = "
+        for (i = 0; i < n; ++i) printf "f("
+        printf "1"
+        for (i = 0; i < n; ++i) printf ")"
+        printf ";\n}\n" }' ;;
+    esac
+}
 
 echo
-echo "Deep nesting on one line (Default): 100,000 levels of parentheses or calls"
-deep() {
-    awk -v n=100000 -v opener="$1" -v closer="$2" 'BEGIN {
-        printf "void g()\n{\n    x = "
-        for (i = 0; i < n; ++i) printf "%s", opener
-        printf "1"
-        for (i = 0; i < n; ++i) printf "%s", closer
-        printf ";\n}\n" }'
-}
-deep "(" ")" >"$work/deep_parentheses.cpp"
-deep "f(" ")" >"$work/deep_calls.cpp"
-printf '| %-11s | %-4s | %8s | %9s | %7s |\n' nesting wrap bytes seconds "peak MB"
-printf '|%s|%s|%s|%s|%s|\n' ------------- ------ ---------- ----------- ---------
-for kind in parentheses calls; do
-    file=$work/deep_$kind.cpp
-    for wrap in on off; do
-        name=Default
-        [ "$wrap" = off ] && name=DefaultNoWrap
-        read -r seconds kb < <(best "$name" "$file")
-        printf '| %-11s | %-4s | %8s | %9.3f | %7s |\n' "$kind" "$wrap" "$(wc -c <"$file")" "$seconds" \
-            "$(awk -v k="$kb" 'BEGIN { printf "%.1f", k / 1024 }')"
+echo "Growth on one-line shapes (Default, wrapping on); ratio: seconds over the first size's:"
+printf '| %-12s | %7s | %9s | %8s | %6s |\n' shape count bytes seconds ratio
+printf '|%s|%s|%s|%s|%s|\n' -------------- --------- ----------- ---------- --------
+for kind in declarations statements initializers expression nested deep; do
+    first=""
+    for count in 4000 8000 16000; do
+        [ "$kind" = deep ] && count=$((count * 25))
+        file=$work/shape.cpp
+        shape "$kind" "$count" >"$file"
+        read -r seconds _ < <(best "$head_cmd" Default "$file")
+        [ -z "$first" ] && first=$seconds
+        printf '| %-12s | %7s | %9s | %8s | %6s |\n' "$kind" "$count" "$(wc -c <"$file")" "$seconds" \
+            "$(calc "printf \"%.1f\", $seconds / ($first > 0 ? $first : 0.01)")"
     done
+done
+
+# Many short files: the samples, each formatted by a run of its own, once,
+# twice and four times over. A run takes a few milliseconds, below the
+# resolution of /usr/bin/time: here the time is the wall clock of all runs.
+first=""
+for times in 1 2 4; do
+    started=$(date +%s.%N)
+    for ((i = 0; i < times; ++i)); do
+        for file in "${samples[@]}"; do
+            "$head_cmd" -s Default "$file" "$work/out.cpp"
+        done
+    done
+    seconds=$(calc "printf \"%.2f\", $(date +%s.%N) - $started")
+    [ -z "$first" ] && first=$seconds
+    printf '| %-12s | %7s | %9s | %8s | %6s |\n' "short files" $((times * ${#samples[@]})) \
+        "$(calc "printf \"%.0f\", $(cat "${samples[@]}" | wc -c) * $times")" "$seconds" \
+        "$(calc "printf \"%.1f\", $seconds / ($first > 0 ? $first : 0.01)")"
 done

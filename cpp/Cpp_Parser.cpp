@@ -128,7 +128,7 @@ void Parser::parseTopLevel(Trn::TokenBuffer& tokens, RootNode& root)
             root.add(parseCtrlStmt(tokens).release());
         else if (isJumpStatementKeyword(kind))
         {
-            std::deque<Trn::Token> statement;
+            std::vector<Trn::Token> statement;
             if (collectThrough(tokens, statement, Semicolon))
             {
                 Trn::TokenBuffer buffer(std::move(statement));

@@ -6,11 +6,11 @@
 #include "Trn_Token.h"
 
 #include <cstddef>
-#include <deque>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Trn {
 class TokenBuffer;
@@ -110,8 +110,8 @@ public:
     void skipThrough(Trn::TokenBuffer& tokens, int kind);
     void skipThroughKeepingTrivia(Trn::TokenBuffer& tokens, InteriorNode& parent, int kind);
     Position skipStatement(Trn::TokenBuffer& tokens);
-    bool collectThrough(Trn::TokenBuffer& tokens, std::deque<Trn::Token>& out, int kind);
-    void collectStatementHead(Trn::TokenBuffer& tokens, std::deque<Trn::Token>& out);
+    bool collectThrough(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& out, int kind);
+    void collectStatementHead(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& out);
 
     // Statements and blocks.
     std::unique_ptr<BlockNode> parseBlock(Trn::TokenBuffer& tokens);

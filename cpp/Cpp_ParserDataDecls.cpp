@@ -25,7 +25,7 @@ enum class HeadStop
     BitField         // ':' of "int x : 3"
 };
 
-using TokenList = std::deque<Trn::Token>;
+using TokenList = std::vector<Trn::Token>;
 
 // The index of the first ',' outside all parentheses, brackets and angle
 // brackets; the list's size when there is none.

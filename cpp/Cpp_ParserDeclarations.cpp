@@ -53,7 +53,7 @@ struct Parser::DeclarationScan
 
     // The head's tokens in the order read, without the comments and
     // preprocessor lines in front of the parameter list.
-    std::deque<Trn::Token> list;
+    std::vector<Trn::Token> list;
     Trn::Token current{EndOfInput, Position(), Position()};
     Trn::Token previous{EndOfInput, Position(), Position()};
     Kind kind = Data;

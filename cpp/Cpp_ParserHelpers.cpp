@@ -156,7 +156,7 @@ void findQualifiedNameStart(Trn::TokenBuffer& tokens, int& n)
     }
 }
 
-std::string joinTokenTexts(const std::deque<Trn::Token>& tokens)
+std::string joinTokenTexts(const std::vector<Trn::Token>& tokens)
 {
     std::string text;
     for (const Trn::Token& token : tokens)

@@ -3,9 +3,9 @@
 #include "Cpp_TokenKind.h"
 #include "Trn_Token.h"
 
-#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Trn {
 class TokenBuffer;
@@ -62,7 +62,7 @@ void findQualifiedNameStart(Trn::TokenBuffer& tokens, int& n);
 
 // The texts of the tokens in order, one blank between two, leaving out
 // comments and preprocessor lines.
-std::string joinTokenTexts(const std::deque<Trn::Token>& tokens);
+std::string joinTokenTexts(const std::vector<Trn::Token>& tokens);
 
 // Whether a and b are the same token of the source (kind and place): a loop
 // compares the token at its read position before and after a round to tell

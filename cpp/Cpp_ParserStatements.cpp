@@ -255,7 +255,7 @@ void Parser::parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const 
 
 void Parser::addDataDecl(Trn::TokenBuffer& tokens, BlockNode& block)
 {
-    std::deque<Trn::Token> head;
+    std::vector<Trn::Token> head;
     collectStatementHead(tokens, head);
     Trn::TokenBuffer decl(std::move(head));
     block.add(parseDataDecl(decl, tokens, false).release());
@@ -263,7 +263,7 @@ void Parser::addDataDecl(Trn::TokenBuffer& tokens, BlockNode& block)
 
 void Parser::addDataDeclOrExpression(Trn::TokenBuffer& tokens, BlockNode& block)
 {
-    std::deque<Trn::Token> head;
+    std::vector<Trn::Token> head;
     collectStatementHead(tokens, head);
     {
         Trn::TokenBuffer decl(head);

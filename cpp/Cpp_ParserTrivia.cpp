@@ -156,7 +156,7 @@ Position Parser::skipStatement(Trn::TokenBuffer& tokens)
     }
 }
 
-bool Parser::collectThrough(Trn::TokenBuffer& tokens, std::deque<Trn::Token>& out, int kind)
+bool Parser::collectThrough(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& out, int kind)
 {
     for (;;)
     {
@@ -172,7 +172,7 @@ bool Parser::collectThrough(Trn::TokenBuffer& tokens, std::deque<Trn::Token>& ou
     }
 }
 
-void Parser::collectStatementHead(Trn::TokenBuffer& tokens, std::deque<Trn::Token>& out)
+void Parser::collectStatementHead(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& out)
 {
     // The depths never go below 0: a stray ')' or ']' does not hide the ';'
     // that ends the statement.

@@ -18,6 +18,10 @@ TokenBuffer::TokenBuffer(const std::deque<Token>& sequence)
 {
 }
 
+TokenBuffer::TokenBuffer(const std::vector<Token>& sequence) : lexer_(nullptr), tokens_(sequence) {}
+
+TokenBuffer::TokenBuffer(std::vector<Token>&& sequence) : lexer_(nullptr), tokens_(std::move(sequence)) {}
+
 TokenBuffer::TokenBuffer(std::deque<Token>&& sequence)
     : lexer_(nullptr), tokens_(std::make_move_iterator(sequence.begin()), std::make_move_iterator(sequence.end()))
 {

@@ -27,8 +27,11 @@ public:
     // owned and must outlive the buffer.
     explicit TokenBuffer(Lexer* lexer);
     explicit TokenBuffer(const std::deque<Token>& sequence);
-    // Takes the tokens over: the parser hands on the lists it collected.
+    explicit TokenBuffer(const std::vector<Token>& sequence);
+    // Take the tokens over: the parser hands on the lists it collected. A
+    // vector is taken whole, without moving a token.
     explicit TokenBuffer(std::deque<Token>&& sequence);
+    explicit TokenBuffer(std::vector<Token>&& sequence);
 
     // The tokens are returned by reference, so that looking at a kind or a
     // position copies no text. A reference stays valid until the next call

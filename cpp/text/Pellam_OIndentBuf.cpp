@@ -55,9 +55,11 @@ OIndentBuf::int_type OIndentBuf::writeIndented(int_type c)
     {
         if (!keepLeadingBlanks_ && Base::isBlankInLine(ch))
             return c;
-        for (char i : indent_)
-            if (traits_type::eq_int_type(write(traits_type::to_int_type(i)), traits_type::eof()))
-                return traits_type::eof();
+        // The indent goes down as one run, converted and counted as if
+        // written character by character.
+        const auto size = static_cast<std::streamsize>(indent_.size());
+        if (OTextDocBuf::xsputn(indent_.data(), size) < size)
+            return traits_type::eof();
     }
     return write(c);
 }

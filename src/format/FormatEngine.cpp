@@ -13,6 +13,7 @@
 #include "VantleMessages.h"
 
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 const Diagnostic cancelledDiagnostic{1, Position(), 0, "Formatting cancelled at user's request."};
@@ -78,35 +79,41 @@ int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::
                          DiagnosticList& diagnostics, Vantle::UpdateFunctor& progress)
 {
     Vantle::CppPreFormatter preFormatter(settings.protectedRegions);
-    std::stringstream source(std::ios::in | std::ios::out);
     std::stringstream formatted(std::ios::in | std::ios::out);
-    if (!readWhole(in, source))
-        return fail(diagnostics, readFailedDiagnostic);
-    source.flush();
-
     Cpp::Parser parser;
-    Cpp::RootNode root;
-    if (!progress(MSG_ANALYZING_FILE))
-        return fail(diagnostics, cancelledDiagnostic);
-    if (const int status = parseForPass(parser, source, root, preFormatter, diagnostics))
-        return status;
-
-    if (!progress(MSG_FORMATTING_FILE))
-        return fail(diagnostics, cancelledDiagnostic);
     // The scheme is resolved once, for every pass of the run.
-    const Vantle::Style style(settings.properties);
+    std::optional<Vantle::Style> style;
+    // The input and its tree serve the first pass only: they go when it
+    // ends, before the line wrapper's pass builds a tree of its own.
     {
-        Vantle::CppFormatter formatter(source, formatted, style);
+        std::stringstream source(std::ios::in | std::ios::out);
+        if (!readWhole(in, source))
+            return fail(diagnostics, readFailedDiagnostic);
+        source.flush();
+
+        Cpp::RootNode root;
+        if (!progress(MSG_ANALYZING_FILE))
+            return fail(diagnostics, cancelledDiagnostic);
+        if (const int status = parseForPass(parser, source, root, preFormatter, diagnostics))
+            return status;
+
+        if (!progress(MSG_FORMATTING_FILE))
+            return fail(diagnostics, cancelledDiagnostic);
+        style.emplace(settings.properties);
+        Vantle::CppFormatter formatter(source, formatted, *style);
         root.accept(formatter);
         if (!formatter.inputComplete())
             return fail(diagnostics, readFailedDiagnostic);
     }
 
-    std::string text = formatted.str();
-    if (style.flag(OptionKey::LINE_WRAP))
+    std::string text;
+    bool rewrapped = false;
+    if (style->flag(OptionKey::LINE_WRAP))
     {
+        // The wrapper keeps a copy of the formatted text of its own, so that
+        // the stream's copy is the only other one while it works.
         std::ostringstream wrapped;
-        Vantle::CppLineWrapper wrapper(style, text, wrapped);
+        Vantle::CppLineWrapper wrapper(*style, formatted.str(), wrapped);
         // A text without a long line comes out of the wrapper as it went
         // in: it is written as it stands, and the second parse is spared.
         if (wrapper.changesText())
@@ -118,8 +125,11 @@ int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::
                 return status;
             wrappedRoot.accept(wrapper);
             text = wrapped.str();
+            rewrapped = true;
         }
     }
+    if (!rewrapped)
+        text = formatted.str();
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.flush();
     if (!out)

@@ -190,10 +190,52 @@ void CppLineWrapper::writeUnlessLonger(const std::string& original, const std::s
         writeLaidOut(rewritten);
 }
 
+void CppLineWrapper::writeRewrapped(const std::string& text, const Layout& layOut, int reach,
+                                    const std::string& followedBy)
+{
+    // A construct among thousands on one line is laid out where it stands
+    // only when the stand-in layout shows that the result can be used.
+    const int column = output_.column();
+    if (const int shift = standInShift(text, column, reach))
+    {
+        if (longLinesMadeBy(layOut(shift), followedBy, column - shift) > longLinesMadeBy(text, followedBy))
+        {
+            writeSource(text);
+            return;
+        }
+    }
+    writeUnlessLonger(text, layOut(0), followedBy);
+}
+
+IndentSettings CppLineWrapper::shiftedLeft(const IndentSettings& settings, int shift)
+{
+    return IndentSettings(settings.indent(), settings.keepLeadingBlanks(), settings.mode(), settings.tabSize(),
+                          settings.line(), settings.column() - shift);
+}
+
+int CppLineWrapper::standInShift(const std::string& text, int column, int reach) const
+{
+    if (text.find_first_of("\r\n") != std::string::npos)
+        return 0;
+    // A continuation line starts at most the width of the text before it
+    // left of the column it lines up with, and a nested layout repeats that
+    // from its own lines: eight widths leave room for every such step.
+    const int tab = tabSize();
+    const long long width = static_cast<long long>(text.size()) * tab;
+    const long long lowest = static_cast<long long>(rightMargin()) + 1 + reach + 8 * width + tab;
+    if (column <= lowest)
+        return 0;
+    return static_cast<int>((column - lowest) / tab * tab);
+}
+
 int CppLineWrapper::longLinesMadeBy(const std::string& text, const std::string& followedBy) const
 {
+    return longLinesMadeBy(text, followedBy, output_.column());
+}
+
+int CppLineWrapper::longLinesMadeBy(const std::string& text, const std::string& followedBy, int column) const
+{
     int count = 0;
-    int column = output_.column();
     // Once a line is wider than the margin, nothing more of it counts.
     const auto add = [&](char c) {
         if (c == '\n')
@@ -300,18 +342,23 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
         original += readThrough(child->getEnd());
     const std::string tail = restOfInputLine();
 
-    ScopedIndentString indent(output_, indentString(output_, indentStack_.top()));
-    const IndentSettings settings = snapshot();
-    std::string text = original;
-    // Without white space of the scheme's own the separators are made even
-    // first, so that a break after a comma leaves no blank before it.
-    if (!beforeComma.isSet() && !betweenElements.isSet())
-    {
-        const bool breakAfterCommas = style_->number(OptionKey::COMMA_WRAP_STYLE) == 2;
-        text = exprFormatter_.formatList(original, Cpp::Comma, breakAfterCommas ? NO_SPACE_WS : SPACE_WS, SPACE_WS,
-                                         settings);
-    }
-    writeUnlessLonger(original, exprLineWrapper_.wrapList(text, settings, false, tail));
+    const int base = indentStack_.top();
+    const auto layOut = [&](int shift) {
+        ScopedIndentString indent(output_, indentString(output_, base - shift));
+        const IndentSettings settings = shiftedLeft(snapshot(), shift);
+        std::string text = original;
+        // Without white space of the scheme's own the separators are made
+        // even first, so that a break after a comma leaves no blank before
+        // it.
+        if (!beforeComma.isSet() && !betweenElements.isSet())
+        {
+            const bool breakAfterCommas = style_->number(OptionKey::COMMA_WRAP_STYLE) == 2;
+            text = exprFormatter_.formatList(original, Cpp::Comma, breakAfterCommas ? NO_SPACE_WS : SPACE_WS,
+                                             SPACE_WS, settings);
+        }
+        return exprLineWrapper_.wrapList(text, settings, false, tail);
+    };
+    writeRewrapped(original, layOut, std::max(output_.column() - base, 0));
 }
 
 bool CppLineWrapper::takeTemplateColumn()

@@ -14,6 +14,7 @@
 
 #include <ostream>
 #include <cstddef>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -161,8 +162,30 @@ private:
     void writeUnlessLonger(const std::string& original, const std::string& rewritten,
                            const std::string& followedBy = std::string());
     // The number of lines wider than the margin that text makes, written
-    // where the output stands and followed as writeUnlessLonger says.
+    // where the output stands (at column) and followed as writeUnlessLonger
+    // says.
     int longLinesMadeBy(const std::string& text, const std::string& followedBy) const;
+    int longLinesMadeBy(const std::string& text, const std::string& followedBy, int column) const;
+    // A new layout of a text read from the input that begins where the
+    // output stands, made as if the output stood shift columns further
+    // left (0: where it stands; see shiftedLeft).
+    using Layout = std::function<std::string(int shift)>;
+    // writeUnlessLonger(text, layOut(0), followedBy), where none of the
+    // layout's lines starts more than reach columns left of the text's
+    // start (but for lines at the indent of the output, which do not depend
+    // on the column). A text that stands far beyond the margin is first
+    // laid out at a stand-in column: see standInShift.
+    void writeRewrapped(const std::string& text, const Layout& layOut, int reach = 0,
+                        const std::string& followedBy = std::string());
+    // How many columns further left a text on one line that begins at
+    // column can be laid out in its stead, by whole tab stops: 0 when it
+    // cannot. There every line that a layout starts from the text's own
+    // columns, at most reach plus a few times the text's width further
+    // left, is still wider than the margin, so every test of whether a
+    // line fits comes out as at column and the layout makes as many long
+    // lines; its continuation lines are indented by no more than that
+    // distance instead of by the whole width of a long line.
+    int standInShift(const std::string& text, int column, int reach) const;
     // The rest of the input's current line, from where the input stands up
     // to its line end, unread; no more than the margin plus one character,
     // which can never fit, so that looking at it costs no more than the
@@ -174,6 +197,8 @@ private:
     // A protected region's node, copied byte for byte.
     void copyRegion(const Cpp::SyntaxNode& region);
     IndentSettings snapshot() const { return IndentSettings(output_); }
+    // settings with the column shift columns further left.
+    static IndentSettings shiftedLeft(const IndentSettings& settings, int shift);
 
     // Shared visits -------------------------------------------------------
 

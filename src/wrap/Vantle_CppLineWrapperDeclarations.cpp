@@ -31,6 +31,8 @@
 #include "ScopedKeepBlanks.h"
 #include "Vantle_TokenizedText.h"
 
+#include <algorithm>
+
 namespace Vantle {
 
 namespace {
@@ -214,27 +216,30 @@ void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int b
     copySourceUpTo(initializer.getStart());
     const std::string text = readThrough(initializer.getEnd());
     const BracedInitializer braces = findBracedInitializer(text);
-    // Laid out on a stream of its own that continues where the output
-    // stands, so that the whole new layout can be weighed against the old.
-    Pellam::OIndentStream laidOut(snapshot());
-    {
-        ScopedKeepBlanks keep(laidOut, true);
-        ScopedIndentString indent(laidOut, indentString(laidOut, base));
-        std::size_t rest = 0;
-        if (braces.braced)
+    // Laid out on a stream of its own that continues where the text
+    // starts, so that the whole new layout can be weighed against the old.
+    const auto layOut = [&](int shift) {
+        Pellam::OIndentStream laidOut(shiftedLeft(snapshot(), shift));
         {
-            rest = braces.open + 1;
-            laidOut << Verbatim(text.substr(0, rest));
-            ScopedIndentString content(laidOut, laidOut.indent() + indentation(OptionKey::INDENT_DD_CONTENT).text());
-            const std::string elements = text.substr(rest, braces.close - rest);
-            laidOut << Verbatim(
-                exprLineWrapper_.wrapList(elements, IndentSettings(laidOut),
-                                          indentation(OptionKey::INDENT_DD_CONTENT).isSet()));
-            rest = braces.close;
+            ScopedKeepBlanks keep(laidOut, true);
+            ScopedIndentString indent(laidOut, indentString(laidOut, base - shift));
+            std::size_t rest = 0;
+            if (braces.braced)
+            {
+                rest = braces.open + 1;
+                laidOut << Verbatim(text.substr(0, rest));
+                ScopedIndentString content(laidOut,
+                                           laidOut.indent() + indentation(OptionKey::INDENT_DD_CONTENT).text());
+                const std::string elements = text.substr(rest, braces.close - rest);
+                laidOut << Verbatim(exprLineWrapper_.wrapList(elements, IndentSettings(laidOut),
+                                                              indentation(OptionKey::INDENT_DD_CONTENT).isSet()));
+                rest = braces.close;
+            }
+            laidOut << Verbatim(exprLineWrapper_.wrap(text.substr(rest), IndentSettings(laidOut), false));
         }
-        laidOut << Verbatim(exprLineWrapper_.wrap(text.substr(rest), IndentSettings(laidOut), false));
-    }
-    writeUnlessLonger(text, laidOut.str());
+        return laidOut.str();
+    };
+    writeRewrapped(text, layOut, std::max(output_.column() - base, 0));
 }
 
 // Function pointers ----------------------------------------------------------

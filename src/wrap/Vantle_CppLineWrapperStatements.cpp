@@ -172,7 +172,8 @@ void CppLineWrapper::wrapCondition(const Cpp::ExprNode& condition, int keywordKi
     }
     ScopedIndentString indent(output_, indentString(output_, indentStack_.top()));
     ScopedKeepBlanks dropBlanks(output_, false);
-    writeUnlessLonger(inner, exprLineWrapper_.wrap(inner, snapshot(), false), closing);
+    const auto layOut = [&](int shift) { return exprLineWrapper_.wrap(inner, shiftedLeft(snapshot(), shift), false); };
+    writeRewrapped(inner, layOut, 0, closing);
     output_ << closing;
 }
 
@@ -196,7 +197,8 @@ void CppLineWrapper::emitExpression(Cpp::ExprNode& node)
     // The text starts where the input stands: the white space before the
     // expression goes with it.
     const std::string text = readThrough(node.getEnd());
-    writeUnlessLonger(text, exprLineWrapper_.wrap(text, snapshot(), false));
+    const auto layOut = [&](int shift) { return exprLineWrapper_.wrap(text, shiftedLeft(snapshot(), shift), false); };
+    writeRewrapped(text, layOut);
 }
 
 // Comments and directives -----------------------------------------------------

@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <sstream>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -143,8 +143,8 @@ TEST(ParserHelpers, TextsAndTokenClasses)
         EXPECT_TRUE(Cpp::isDeclModifierKeyword(kind)) << kind;
     EXPECT_FALSE(Cpp::isDeclModifierKeyword(Cpp::KwStatic));
 
-    const std::deque<Trn::Token> tokens = {token(Cpp::KwInt, "int"), token(Cpp::BlockComment, "/* c */"),
-                                           token(Cpp::Directive, "#if X\n"), token(Cpp::Identifier, "x")};
+    const std::vector<Trn::Token> tokens = {token(Cpp::KwInt, "int"), token(Cpp::BlockComment, "/* c */"),
+                                            token(Cpp::Directive, "#if X\n"), token(Cpp::Identifier, "x")};
     EXPECT_EQ(Cpp::joinTokenTexts(tokens), "int x");
 }
 

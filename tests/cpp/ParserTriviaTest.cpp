@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <vector>
 
 namespace {
 
@@ -183,7 +183,7 @@ TEST(ParserTrivia, CollectStatementHead)
     {
         LexedTokens tokens(c.text);
         Cpp::Parser parser;
-        std::deque<Trn::Token> out;
+        std::vector<Trn::Token> out;
         parser.collectStatementHead(tokens.buffer, out);
         EXPECT_EQ(Cpp::joinTokenTexts(out), c.collected) << c.text;
         EXPECT_EQ(tokens.buffer.get().text(), c.next) << c.text;
