@@ -34,6 +34,58 @@ bool mayBePrefixOperator(int kind)
     return kind == Cpp::Plus || kind == Cpp::Minus || kind == Cpp::Star || kind == Cpp::Amp || kind == Cpp::Tilde;
 }
 
+bool isTypeKeyword(int kind)
+{
+    return (kind >= Cpp::KwChar && kind <= Cpp::KwVoid) || kind == Cpp::KwSigned || kind == Cpp::KwUnsigned
+           || kind == Cpp::KwStruct || kind == Cpp::KwClass || kind == Cpp::KwUnion || kind == Cpp::KwEnum
+           || kind == Cpp::KwTypename;
+}
+
+bool isCvQualifier(int kind)
+{
+    return kind == Cpp::KwConst || kind == Cpp::KwVolatile;
+}
+
+// The tokens strictly between the parentheses at open and close name a type,
+// as in "(unsigned char)", "(Node*)" or "(const Item&)": names, type
+// keywords and template arguments, then only pointer and reference marks
+// and qualifiers, and at least a type keyword or a mark to tell it from a
+// parenthesised expression such as "(n)" or "(a*b)".
+bool holdsTypeName(const ExprTokenList& tokens, int open, int close)
+{
+    bool typeEvidence = false;
+    bool inMarks = false;
+    for (int i = open + 1; i < close; ++i)
+    {
+        const int kind = tokens.at(i).kind();
+        if (kind == Cpp::Star || kind == Cpp::Amp)
+        {
+            inMarks = true;
+            typeEvidence = true;
+        }
+        else if (isTypeKeyword(kind) && !inMarks)
+            typeEvidence = true;
+        else if (!isCvQualifier(kind)
+                 && (inMarks || !(kind == Cpp::Identifier || kind == Cpp::Less || kind == Cpp::Greater
+                                  || kind == Cpp::Comma)))
+            return false;
+    }
+    return typeEvidence;
+}
+
+// After a cast, an operator that then stands before its operand.
+bool mayFollowCast(int kind)
+{
+    return mayBePrefixOperator(kind) || kind == Cpp::Not;
+}
+
+// An operator that only ever stands before its operand, so that after any
+// closing parenthesis it belongs to what follows: "(Mask)~0".
+bool isPrefixOnly(int kind)
+{
+    return kind == Cpp::Tilde || kind == Cpp::Not;
+}
+
 // The display width of white space written at column.
 int widthAt(const std::string& ws, int column, int tabSize)
 {
@@ -227,9 +279,12 @@ void CppExprFormatter::dispatch(ExprFormatWalk& walk)
             defaultRule(walk);
         break;
     case Cpp::LParen:
+    {
+        const int open = walk.index();
         if (bracketRule(walk, parenGroup()))
-            afterParenthesisRule(walk);
+            afterParenthesisRule(walk, open);
         break;
+    }
     case Cpp::Assign: braceInitializerRule(walk); break;
     // Reached only where they stand before their operand.
     case Cpp::Star:
@@ -554,24 +609,29 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
     return true;
 }
 
-void CppExprFormatter::afterParenthesisRule(ExprFormatWalk& walk)
+void CppExprFormatter::afterParenthesisRule(ExprFormatWalk& walk, int open)
 {
-    // "(char*)*p": a pointer cast followed by a dereference.
-    const bool pointerCast = isPointerOrReference(walk.current().kind());
+    // After the parentheses of a cast, "(char*)*p", "(long)-1", a prefix
+    // operator stays joined to its operand; after "(n)" it is an infix one.
+    const bool typeCast = holdsTypeName(walk.tokens(), open, walk.index() + 1);
     walk.advance();
     if (!walk.hasNext())
         return;
     const Trn::Token& next = walk.next();
     const bool castOperand = isLiteral(next.kind()) || next.kind() == Cpp::LParen || next.kind() == Cpp::Identifier;
-    const bool dereference = isPointerOrReference(next.kind()) && pointerCast;
-    if (!castOperand && !dereference)
+    const bool prefixOperand = (typeCast && mayFollowCast(next.kind())) || isPrefixOnly(next.kind());
+    if (!castOperand && !prefixOperand)
     {
         dispatch(walk);
         return;
     }
+    // A cast binds to its operand: no blank between them, as in
+    // "(int)n", whatever spacing the operators around them get. The
+    // placement arguments of "new (where) T" are no cast.
+    const bool placement = walk.tokens().at(open - 1).kind() == Cpp::KwNew;
     if (wsBetweenExprOpOperands_)
-        walk.replaceWhiteSpaceBeforeNext(wsBetweenExprOpOperands_.text());
-    else if (dereference)
+        walk.replaceWhiteSpaceBeforeNext(placement ? wsBetweenExprOpOperands_.text() : "");
+    else if (prefixOperand)
         walk.copyUpTo(next);
     if (castOperand)
         dispatch(walk);
@@ -627,7 +687,8 @@ void CppExprFormatter::castRule(ExprFormatWalk& walk)
     walk.advance();
     if (walk.next().kind() != Cpp::LParen)
         return;
-    walk.replaceWhiteSpaceBeforeNext(wsBetweenExprOpOperands_.text());
+    // "static_cast<int>(n)" reads as one call, like "(int)n".
+    walk.replaceWhiteSpaceBeforeNext("");
     dispatch(walk);
 }
 

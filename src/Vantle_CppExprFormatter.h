@@ -92,7 +92,8 @@ private:
     // Reads the inside of the group through the current token, its last one,
     // and lays it out.
     std::string formatGroupInside(ExprFormatWalk& walk, const Group& group);
-    void afterParenthesisRule(ExprFormatWalk& walk);
+    // open: the index of the "(" whose group the walk has just laid out.
+    void afterParenthesisRule(ExprFormatWalk& walk, int open);
     void callRule(ExprFormatWalk& walk);
     void castRule(ExprFormatWalk& walk);
     void angleRule(ExprFormatWalk& walk);

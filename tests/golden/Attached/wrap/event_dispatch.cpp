@@ -281,11 +281,11 @@ private:
 class BatchingSubscriber : public Subscriber {
 public:
     BatchingSubscriber(int kind, std::size_t batchSize,
-                       void (*flush) (const std::vector<std::string>& batch, void* context),
+                       void (*flush)(const std::vector<std::string>& batch, void* context),
                        void* context) : kind_(kind),
-                                                                                                                                               batchSize_(batchSize ? batchSize : 1),
-                                                                                                                                               flush_(flush),
-                                                                                                                                               context_(context) {
+                                                                                                                                              batchSize_(batchSize ? batchSize : 1),
+                                                                                                                                              flush_(flush),
+                                                                                                                                              context_(context) {
         batch_.reserve(batchSize_);
     }
 
@@ -320,7 +320,7 @@ namespace {
 events::Dispatcher* g_dispatcher = 0;
 
 void flushToLog(const std::vector<std::string>& batch, void* context) {
-    const char* prefix = static_cast<const char*> (context);
+    const char* prefix = static_cast<const char*>(context);
     for (std::vector<std::string>::const_iterator it = batch.begin(); it != batch.end(); ++it)
         writeLog(LogInfo, std::string(prefix) + *it);
 }
@@ -331,7 +331,7 @@ bool startEvents(int maxBatch) {
         return false;
     g_dispatcher = new events::Dispatcher;
     static char auditPrefix [] = "audit: ";
-    const std::size_t batchSize = maxBatch > 0 ? static_cast<std::size_t> (maxBatch) : 32u;
+    const std::size_t batchSize = maxBatch > 0 ? static_cast<std::size_t>(maxBatch) : 32u;
     static events::BatchingSubscriber audit(EventAudit, batchSize, &flushToLog, auditPrefix);
     static events::ForwardingSubscriber escalate(*g_dispatcher, EventThresholdExceeded, EventAlarm, events::PriorityCritical);
     g_dispatcher->subscribe(EventAudit, &audit);

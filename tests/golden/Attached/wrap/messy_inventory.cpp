@@ -150,7 +150,7 @@ static   void usage() {
 static Unit parseUnit(const string& text) {
     for (int i = 0; i < 5; i++)
         if (text == unitNames[i])
-            return (Unit) i;
+            return (Unit)i;
     return PIECE;
 }
 

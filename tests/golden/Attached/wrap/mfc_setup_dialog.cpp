@@ -170,7 +170,7 @@ void CSetupDlg::FillPaperList() {
         int index = m_comboPaper.AddString(text);
         if (index == CB_ERR || index == CB_ERRSPACE)
             break;
-        m_comboPaper.SetItemData(index, (DWORD) i);
+        m_comboPaper.SetItemData(index, (DWORD)i);
     }
     if (m_nSelectedPaper < 0 && s_nPaper > 1)
         m_nSelectedPaper = 1;   // A4 unless the user chose
@@ -194,7 +194,7 @@ void CSetupDlg::OnSelchangePaper() {
     int index = m_comboPaper.GetCurSel();
     if (index == CB_ERR)
         return;
-    m_nSelectedPaper = (int) m_comboPaper.GetItemData(index);
+    m_nSelectedPaper = (int)m_comboPaper.GetItemData(index);
     UpdateControls();
 }
 
@@ -206,7 +206,7 @@ void CSetupDlg::OnDuplex() {
 }
 
 void CSetupDlg::OnDeltaposSpinCopies(NMHDR* pNMHDR, LRESULT* pResult) {
-    NM_UPDOWN* pNMUpDown = (NM_UPDOWN*) pNMHDR;
+    NM_UPDOWN* pNMUpDown = (NM_UPDOWN*)pNMHDR;
     int next = m_nCopies + pNMUpDown->iDelta;
     if (next < COPIES_MIN || next > COPIES_MAX) {
         MessageBeep(MB_ICONEXCLAMATION);
@@ -277,7 +277,7 @@ CPrintJob::CPrintJob() : m_nCopies(1),
 void CPrintJob::Serialize(CArchive& ar) {
     CObject::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << m_strDocument << (WORD) m_nCopies << (WORD) m_bCollate << m_wPaper << m_dwFlags;
+        ar << m_strDocument << (WORD)m_nCopies << (WORD)m_bCollate << m_wPaper << m_dwFlags;
     } else {
         WORD wCopies, wCollate;
         ar >> m_strDocument >> wCopies >> wCollate >> m_wPaper;
@@ -316,7 +316,7 @@ namespace print_helpers {
 // Converts a margin in millimetres to device units of the given DC.
 int MarginToDevice(CDC* pDC, double mm, BOOL bHorizontal) {
     int dpi = pDC->GetDeviceCaps(bHorizontal ? LOGPIXELSX : LOGPIXELSY);
-    return (int) (mm * dpi / MM_PER_INCH + 0.5);
+    return (int)(mm * dpi / MM_PER_INCH + 0.5);
 }
 
 CRect PrintableArea(CDC* pDC, const double margins[4]) {

@@ -230,7 +230,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void FillList(const std::vector<orders::Line>& lines, bool (*accept) (const orders::Line&) = 0);
+    void FillList(const std::vector<orders::Line>& lines, bool (*accept)(const orders::Line&) = 0);
     static int CompareLines(const void* a, const void* b);
     void (COrderView::*m_handler)(int);
     std::vector<std::pair<int, std::string> > m_history;
@@ -262,7 +262,7 @@ void COrderView::OnInitialUpdate() {
 }
 
 void COrderView::FillList(const std::vector<orders::Line>& lines,
-                          bool (*accept) (const orders::Line&)) {
+                          bool (*accept)(const orders::Line&)) {
     m_list.DeleteAllItems();
     int row = 0;
     std::vector<orders::Line>::const_iterator it;
@@ -291,8 +291,8 @@ void COrderView::FillList(const std::vector<orders::Line>& lines,
 }
 
 int COrderView::CompareLines(const void* a, const void* b) {
-    const orders::Line* left = static_cast<const orders::Line*> (a);
-    const orders::Line* right = static_cast<const orders::Line*> (b);
+    const orders::Line* left = static_cast<const orders::Line*>(a);
+    const orders::Line* right = static_cast<const orders::Line*>(b);
     if (left->price < right->price)
         return -1;
     else if (left->price > right->price)
@@ -363,7 +363,7 @@ void COrderView::reset() {
 COrderDoc* COrderView::GetDocument() // non-debug version is inline
 {
     ASSERT(m_pDocument->IsKindOf(RUNTIME_CLASS(COrderDoc)));
-    return (COrderDoc*) m_pDocument;
+    return (COrderDoc*)m_pDocument;
 }
 #endif //_DEBUG
 

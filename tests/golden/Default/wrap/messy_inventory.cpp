@@ -178,7 +178,7 @@ static Unit parseUnit(const string& text)
 {
     for (int i = 0; i < 5; i++)
         if (text == unitNames[i])
-            return (Unit) i;
+            return (Unit)i;
     return PIECE;
 }
 

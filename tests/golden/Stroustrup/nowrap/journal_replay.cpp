@@ -104,7 +104,7 @@ bool Journal::append(unsigned long pageNumber, const unsigned char* image)
 
     header.magic = JOURNAL_MAGIC;
     header.pageNumber = pageNumber;
-    header.length = (unsigned long) pageSize_;
+    header.length = (unsigned long)pageSize_;
     header.checksum = checksumOf(image, pageSize_);
 
     WRITE_OR_FAIL(&header, sizeof header);
@@ -135,7 +135,7 @@ int Journal::replay(PageFile& pages)
     if (file_ == NULL || fseek(file_, 0L, SEEK_SET) != 0)
         return -1;
 
-    image = (unsigned char*) malloc(pageSize_);
+    image = (unsigned char*)malloc(pageSize_);
     if (image == NULL)
         return -1;
 
@@ -161,7 +161,7 @@ int Journal::replay(PageFile& pages)
             REPLAY_FAIL(-2);
 #undef REPLAY_FAIL
         }
-        fseek(file_, (long) (ROUND_TO_PAGE(pageSize_, 512) - pageSize_), SEEK_CUR);
+        fseek(file_, (long)(ROUND_TO_PAGE(pageSize_, 512) - pageSize_), SEEK_CUR);
         ++replayed;
     }
 

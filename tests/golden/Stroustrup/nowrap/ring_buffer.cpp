@@ -38,7 +38,7 @@ struct is_trivially_relocatable : std::integral_constant<bool, std::is_trivially
 template <typename T, typename Arg>
 inline void construct_at(T* where, Arg && arg)
 {
-    ::new (static_cast<void*> (where)) T(std::forward<Arg>(arg));
+    ::new (static_cast<void*>(where)) T(std::forward<Arg>(arg));
 }
 } // namespace detail
 
@@ -111,7 +111,7 @@ public:
         }
         difference_type operator-(const basic_iterator& other) const throw()
         {
-            return static_cast<difference_type> (index_) - static_cast<difference_type> (other.index_);
+            return static_cast<difference_type>(index_) - static_cast<difference_type>(other.index_);
         }
         bool operator==(const basic_iterator& other) const throw()
         {
@@ -261,11 +261,11 @@ public:
 private:
     T* address(size_type physical) throw()
     {
-        return reinterpret_cast<T*> (&storage_[physical]);
+        return reinterpret_cast<T*>(&storage_[physical]);
     }
     const T* address(size_type physical) const throw()
     {
-        return reinterpret_cast<const T*> (&storage_[physical]);
+        return reinterpret_cast<const T*>(&storage_[physical]);
     }
     T& slot(size_type logical)
     {
@@ -302,14 +302,14 @@ public:
     void add(Sample sample)
     {
         if (window_.full())
-            sum_ -= static_cast<Sum> (window_.front());
+            sum_ -= static_cast<Sum>(window_.front());
         window_.push_back(sample);
-        sum_ += static_cast<Sum> (sample);
+        sum_ += static_cast<Sum>(sample);
     }
 
     Sum average() const
     {
-        return window_.empty() ? Sum() : sum_ / static_cast<Sum> (window_.size());
+        return window_.empty() ? Sum() : sum_ / static_cast<Sum>(window_.size());
     }
 
     Sample largest() const

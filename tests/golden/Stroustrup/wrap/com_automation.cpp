@@ -184,9 +184,9 @@ long CDrawAutomation::AddShape(long kind, long x, long y, long cx, long cy)
     if (cx <= 0 || cy <= 0 || kind < SHAPE_FIRST || kind > SHAPE_LAST)
         AfxThrowOleDispatchException(1002, _T("Invalid shape."));
     CRect rect(CPoint(x, y), CSize(cx, cy));
-    long id = m_pDoc->AddShape((ShapeKind) kind, rect);
+    long id = m_pDoc->AddShape((ShapeKind)kind, rect);
     m_nShapeCount = m_pDoc->GetShapeCount();
-    FireAdded(id, ShapeKindName((ShapeKind) kind));
+    FireAdded(id, ShapeKindName((ShapeKind)kind));
     return id;
 }
 
@@ -242,7 +242,7 @@ public:
         if (ppv == NULL)
             return E_POINTER;
         if (riid == IID_IUnknown || riid == IID_IClassFactory) {
-            *ppv = static_cast<IClassFactory*> (this);
+            *ppv = static_cast<IClassFactory*>(this);
             AddRef();
             return S_OK;
         }

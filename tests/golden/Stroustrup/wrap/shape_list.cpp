@@ -239,7 +239,7 @@ int main()
     shapes.push_back(ShapeHandle(new geometry::Polygon("square", square)));
 
     int moved = 0;
-    long count = static_cast<long> (shapes.size());
+    long count = static_cast<long>(shapes.size());
     for (std::list<ShapeHandle>::iterator it = shapes.begin(); it != shapes.end(); ++it) {
         (*it)->move(Point(1, 1));
         ++moved;
