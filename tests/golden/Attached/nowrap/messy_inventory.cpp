@@ -23,7 +23,7 @@ enum   Unit {
     LITRE
 };
 
-static const char* unitNames [] = { "piece", "box", "pallet", "kg", "l" };
+static const char* unitNames[] = { "piece", "box", "pallet", "kg", "l" };
 
 struct Item {
     string code ;

@@ -330,7 +330,7 @@ bool startEvents(int maxBatch) {
     if (g_dispatcher != 0)
         return false;
     g_dispatcher = new events::Dispatcher;
-    static char auditPrefix [] = "audit: ";
+    static char auditPrefix[] = "audit: ";
     const std::size_t batchSize = maxBatch > 0 ? static_cast<std::size_t>(maxBatch) : 32u;
     static events::BatchingSubscriber audit(EventAudit, batchSize, &flushToLog, auditPrefix);
     static events::ForwardingSubscriber escalate(*g_dispatcher, EventThresholdExceeded, EventAlarm, events::PriorityCritical);

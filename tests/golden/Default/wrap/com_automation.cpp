@@ -12,7 +12,7 @@
 
 #ifdef _DEBUG
 #undef THIS_FILE
-static char BASED_CODE THIS_FILE [] = __FILE__;
+static char BASED_CODE THIS_FILE[] = __FILE__;
 #endif
 
 // {6A1D2C40-8F1E-11D2-A4C1-00A0C9B2F3D1}

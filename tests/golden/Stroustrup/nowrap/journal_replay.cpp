@@ -110,7 +110,7 @@ bool Journal::append(unsigned long pageNumber, const unsigned char* image)
     WRITE_OR_FAIL(&header, sizeof header);
     WRITE_OR_FAIL(image, pageSize_);
     if (padded > pageSize_) {
-        static const unsigned char zeros [512] = { 0 };
+        static const unsigned char zeros[512] = { 0 };
 
         /* The padding keeps every header on a 512-byte
            boundary, where a torn write can only cut

@@ -16,7 +16,7 @@
 #ifdef _DEBUG
 #define new DEBUG_NEW
 #undef THIS_FILE
-static char THIS_FILE [] = __FILE__;
+static char THIS_FILE[] = __FILE__;
 #endif
 
 #define MAX_ORDERS      256
@@ -42,8 +42,8 @@ typedef void (*OrderCallback)(int id, const char* text);
 typedef int (__stdcall *LegacyProc)(long);
 
 static const int kDefaultPriority = 3, kMaxPriority = 9;
-static char s_buffer [MAX_ORDERS] = { 0 };
-int g_table [3] [4] = { {1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12} };
+static char s_buffer[MAX_ORDERS] = { 0 };
+int g_table[3][4] = { {1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12} };
 
 namespace orders {
 enum Status {

@@ -145,8 +145,8 @@ static int add_key(ini_section* sec, const char* name, const char* value, int li
 int ini_parse_stream(FILE* file, ini_handler handler, void* user)
 {
     char line[INI_MAX_LINE];
-    char section [INI_MAX_LINE / 4] = "";
-    char prev_name [INI_MAX_LINE / 4] = "";
+    char section[INI_MAX_LINE / 4] = "";
+    char prev_name[INI_MAX_LINE / 4] = "";
     char* start, *end, *name, *value;
     int lineno = 0;
     int error = 0;
