@@ -12,8 +12,9 @@
 namespace calc {
 class SyntaxError : public std::runtime_error {
 public:
-    SyntaxError(const std::string& message, std::size_t column) : std::runtime_error(message),
-                                                                  column_(column) {
+    SyntaxError(const std::string& message, std::size_t column)
+        : std::runtime_error(message),
+          column_(column) {
     }
     std::size_t column() const {
         return column_;
@@ -48,8 +49,9 @@ struct Token {
 
 class Tokenizer {
 public:
-    explicit Tokenizer(const std::string& text) : text_(text),
-                                                  pos_(0) {
+    explicit Tokenizer(const std::string& text)
+        : text_(text),
+          pos_(0) {
         advance();
     }
 

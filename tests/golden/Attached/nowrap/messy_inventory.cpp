@@ -30,15 +30,17 @@ struct Item {
     string name;
     Unit unit;
     int quantity; double price ;
-    Item() : unit(PIECE),
-             quantity(0),
-             price(0.0) {
+    Item()
+        : unit(PIECE),
+          quantity(0),
+          price(0.0) {
     }
-    Item(const string& c, const string& n, Unit u, int q, double p) : code(c),
-                                                                      name(n),
-                                                                      unit(u),
-                                                                      quantity(q),
-                                                                      price(p) {
+    Item(const string& c, const string& n, Unit u, int q, double p)
+        : code(c),
+          name(n),
+          unit(u),
+          quantity(q),
+          price(p) {
     }
     double value()const {
         return quantity * price;
@@ -47,7 +49,8 @@ struct Item {
 
 class Inventory {
 public:
-    Inventory() : m_total(0) {
+    Inventory()
+        : m_total(0) {
     }
     ~Inventory() {
     }

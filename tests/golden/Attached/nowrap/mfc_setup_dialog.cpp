@@ -103,9 +103,10 @@ static const int s_nPaper = sizeof(s_paper) / sizeof(s_paper[0]);
 /////////////////////////////////////////////////////////////////////////////
 // CSetupDlg construction
 
-CSetupDlg::CSetupDlg(CWnd* pParent /*=NULL*/) : CDialog(CSetupDlg::IDD, pParent),
-                                                m_pSizes(NULL),
-                                                m_nSelectedPaper(-1) {
+CSetupDlg::CSetupDlg(CWnd* pParent /*=NULL*/)
+    : CDialog(CSetupDlg::IDD, pParent),
+      m_pSizes(NULL),
+      m_nSelectedPaper(-1) {
     //{{AFX_DATA_INIT(CSetupDlg)
     m_strPrinter = _T("");
     m_nCopies = 1;
@@ -263,10 +264,11 @@ public:
 
 IMPLEMENT_SERIAL(CPrintJob, CObject, VERSIONABLE_SCHEMA | 2)
 
-CPrintJob::CPrintJob() : m_nCopies(1),
-                         m_bCollate(FALSE),
-                         m_wPaper(0),
-                         m_dwFlags(0) {
+CPrintJob::CPrintJob()
+    : m_nCopies(1),
+      m_bCollate(FALSE),
+      m_wPaper(0),
+      m_dwFlags(0) {
 }
 
 void CPrintJob::Serialize(CArchive& ar) {

@@ -81,7 +81,8 @@ union Value {
 template <class T, int N = 16>
 class FixedStack {
 public:
-    FixedStack() : m_top(0) {
+    FixedStack()
+        : m_top(0) {
     }
     ~FixedStack() {
     }
@@ -161,15 +162,17 @@ protected:
 
 int Counter::instances = 0;
 
-Counter::Counter(int start, bool wrap) : m_value(start),
-                                         m_wrap(wrap),   // remember the mode
-                                         m_reads(0) {
+Counter::Counter(int start, bool wrap)
+    : m_value(start),
+      m_wrap(wrap),   // remember the mode
+      m_reads(0) {
     ++instances;
 }
 
-Counter::Counter(const Counter& other) : m_value(other.m_value),
-                                         m_wrap(other.m_wrap),
-                                         m_reads(0) {
+Counter::Counter(const Counter& other)
+    : m_value(other.m_value),
+      m_wrap(other.m_wrap),
+      m_reads(0) {
 }
 
 Counter& Counter::operator=(const Counter& other) {
@@ -239,8 +242,9 @@ private:
     } m_columns[4];
 };
 
-COrderView::COrderView() : CFormView(COrderView::IDD),
-                           m_handler(0) {
+COrderView::COrderView()
+    : CFormView(COrderView::IDD),
+      m_handler(0) {
     //{{AFX_DATA_INIT(COrderView)
     m_customer = _T("");
     //}}AFX_DATA_INIT

@@ -63,11 +63,13 @@ public:
         typedef typename std::conditional<IsConst, const T&, T&>::type reference;
         typedef typename std::conditional<IsConst, const RingBuffer, RingBuffer>::type owner_type;
 
-        basic_iterator() throw() : owner_(nullptr),
-                                   index_(0) {
+        basic_iterator() throw()
+            : owner_(nullptr),
+              index_(0) {
         }
-        basic_iterator(owner_type* owner, size_type index) throw() : owner_(owner),
-                                                                     index_(index) {
+        basic_iterator(owner_type* owner, size_type index) throw()
+            : owner_(owner),
+              index_(index) {
         }
 
         reference operator*() const {
@@ -117,11 +119,13 @@ public:
     typedef basic_iterator<false> iterator;
     typedef basic_iterator<true> const_iterator;
 
-    RingBuffer() : head_(0),
-                   size_(0) {
+    RingBuffer()
+        : head_(0),
+          size_(0) {
     }
-    RingBuffer(const RingBuffer& other) : head_(0),
-                                          size_(0) {
+    RingBuffer(const RingBuffer& other)
+        : head_(0),
+          size_(0) {
         for (const auto & value : other)
             push_back(value);
     }
@@ -250,7 +254,8 @@ inline void swap(RingBuffer<T, N>& a, RingBuffer<T, N>& b) throw() {
 template <typename Sample, std::size_t N, typename Sum = double>
 class MovingAverage {
 public:
-    MovingAverage() : sum_() {
+    MovingAverage()
+        : sum_() {
     }
 
     void add(Sample sample) {
@@ -338,7 +343,8 @@ bool recordReading(std::int64_t timestamp, float celsius) {
 }
 
 struct WarmerThan {
-    explicit WarmerThan(float threshold) : threshold_(threshold) {
+    explicit WarmerThan(float threshold)
+        : threshold_(threshold) {
     }
     bool operator()(const Reading& r) const {
         return r.celsius >= threshold_;

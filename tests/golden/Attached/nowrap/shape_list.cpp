@@ -16,8 +16,9 @@ const double PI = 3.14159265358979323846;
 struct Point {
     double x, y;
 
-    Point(double px = 0.0, double py = 0.0) : x(px),
-                                              y(py) {
+    Point(double px = 0.0, double py = 0.0)
+        : x(px),
+          y(py) {
     }
     Point operator+(const Point& other) const {
         return Point(x + other.x, y + other.y);
@@ -29,8 +30,9 @@ struct Point {
 
 class Shape {
 public:
-    Shape(const std::string& name) : m_name(name),
-                                     m_refs(0) {
+    Shape(const std::string& name)
+        : m_name(name),
+          m_refs(0) {
     }
     virtual ~Shape() {
     }
@@ -60,9 +62,10 @@ private:
 
 class Circle : public Shape {
 public:
-    Circle(const Point& centre, double radius) : Shape("circle"),
-                                                 m_centre(centre),
-                                                 m_radius(radius) {
+    Circle(const Point& centre, double radius)
+        : Shape("circle"),
+          m_centre(centre),
+          m_radius(radius) {
         assert(radius >= 0.0);
     }
 
@@ -85,8 +88,9 @@ class Polygon : public Shape {
 public:
     typedef std::list<Point> PointList;
 
-    Polygon(const std::string& name, const PointList& corners) : Shape(name),
-                                                                 m_corners(corners) {
+    Polygon(const std::string& name, const PointList& corners)
+        : Shape(name),
+          m_corners(corners) {
     }
 
     double area() const {
@@ -127,11 +131,13 @@ private:
 template <class T>
 class Handle {
 public:
-    explicit Handle(T* shape = 0) : m_shape(shape) {
+    explicit Handle(T* shape = 0)
+        : m_shape(shape) {
         if (m_shape)
             m_shape->addRef();
     }
-    Handle(const Handle& other) : m_shape(other.m_shape) {
+    Handle(const Handle& other)
+        : m_shape(other.m_shape) {
         if (m_shape)
             m_shape->addRef();
     }

@@ -64,8 +64,9 @@ private:
     BOOL m_bReadOnly;
 };
 
-CSettings::CSettings() : m_hKey(NULL),
-                         m_bReadOnly(FALSE) {
+CSettings::CSettings()
+    : m_hKey(NULL),
+      m_bReadOnly(FALSE) {
 }
 
 CSettings::~CSettings() {

@@ -215,7 +215,8 @@ BOOL CDrawAutomation::FireAdded(long id, LPCTSTR kind) {
 
 class CShapeEnumFactory : public IClassFactory {
 public:
-    CShapeEnumFactory() : m_cRef(1) {
+    CShapeEnumFactory()
+        : m_cRef(1) {
         InterlockedIncrement(&g_cObjects);
     }
     virtual ~CShapeEnumFactory() {

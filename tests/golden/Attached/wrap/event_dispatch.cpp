@@ -18,8 +18,9 @@ namespace telemetry {
 namespace events {
 class DispatchError : public std::runtime_error {
 public:
-    explicit DispatchError(const std::string& what, int code = 0) : std::runtime_error(what),
-                                                                    code_(code) {
+    explicit DispatchError(const std::string& what, int code = 0)
+        : std::runtime_error(what),
+          code_(code) {
     }
     int code() const {
         return code_;
@@ -37,15 +38,17 @@ enum Priority {
 };
 
 struct Event {
-    Event() : kind(0),
-              priority(PriorityNormal),
-              sequence(0),
-              payload() {
+    Event()
+        : kind(0),
+          priority(PriorityNormal),
+          sequence(0),
+          payload() {
     }
-    Event(int k, Priority p, const std::string& data) : kind(k),
-                                                        priority(p),
-                                                        sequence(0),
-                                                        payload(data) {
+    Event(int k, Priority p, const std::string& data)
+        : kind(k),
+          priority(p),
+          sequence(0),
+          payload(data) {
     }
 
     int kind;
@@ -114,12 +117,13 @@ private:
     bool delivering_;
 };
 
-Dispatcher::Dispatcher() : m_posted(0),
-                           m_delivered(0),
-                           m_dropped(0),
-                           m_failures(0),
-                           nextSequence_(1),
-                           delivering_(false) {
+Dispatcher::Dispatcher()
+    : m_posted(0),
+      m_delivered(0),
+      m_dropped(0),
+      m_failures(0),
+      nextSequence_(1),
+      delivering_(false) {
 }
 
 Dispatcher::~Dispatcher() {
@@ -222,8 +226,9 @@ void Dispatcher::logFailure(const Subscriber& subscriber, const Event& event,
 
 class CounterSubscriber : public Subscriber {
 public:
-    explicit CounterSubscriber(int kind) : kind_(kind),
-                                           seen_(0) {
+    explicit CounterSubscriber(int kind)
+        : kind_(kind),
+          seen_(0) {
     }
 
     bool accepts(int kind) const {
@@ -246,11 +251,11 @@ private:
 
 class ForwardingSubscriber : public Subscriber {
 public:
-    ForwardingSubscriber(Dispatcher& target, int fromKind, int toKind,
-                         Priority priority) : target_(target),
-                                                                                            fromKind_(fromKind),
-                                                                                            toKind_(toKind),
-                                                                                            priority_(priority) {
+    ForwardingSubscriber(Dispatcher& target, int fromKind, int toKind, Priority priority)
+        : target_(target),
+          fromKind_(fromKind),
+          toKind_(toKind),
+          priority_(priority) {
     }
 
     bool accepts(int kind) const {
@@ -282,10 +287,11 @@ class BatchingSubscriber : public Subscriber {
 public:
     BatchingSubscriber(int kind, std::size_t batchSize,
                        void (*flush)(const std::vector<std::string>& batch, void* context),
-                       void* context) : kind_(kind),
-                                                                                                                                              batchSize_(batchSize ? batchSize : 1),
-                                                                                                                                              flush_(flush),
-                                                                                                                                              context_(context) {
+                       void* context)
+        : kind_(kind),
+          batchSize_(batchSize ? batchSize : 1),
+          flush_(flush),
+          context_(context) {
         batch_.reserve(batchSize_);
     }
 

@@ -58,10 +58,11 @@ static unsigned long checksumOf(const unsigned char* bytes, size_t length) {
     return sum & 0xffffffffUL;
 }
 
-Journal::Journal(const char* path, size_t pageSize) : file_(NULL),
-                                                      pageSize_(pageSize),
-                                                      records_(0),
-                                                      dirty_(false) {
+Journal::Journal(const char* path, size_t pageSize)
+    : file_(NULL),
+      pageSize_(pageSize),
+      records_(0),
+      dirty_(false) {
     strncpy(path_, path, sizeof path_ - 1);
     path_[sizeof path_ - 1] = '\0';
 }
