@@ -7,7 +7,9 @@
 #include "EngineText.h"
 #include "NodePredicates.h"
 #include "StringTokenCursor.h"
+#include "TextPredicates.h"
 #include "Vantle_TokenizedText.h"
+#include "WhiteSpaceEdits.h"
 #include "WhiteSpaceValue.h"
 
 #include <algorithm>
@@ -308,6 +310,25 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
         ++line;
     }
     return result;
+}
+
+std::string withoutBlanksBeforeLineEnds(const std::string& whiteSpace)
+{
+    std::string result;
+    result.reserve(whiteSpace.size());
+    for (const char c : whiteSpace)
+    {
+        if (c == '\n')
+            trimTrailingBlanks(result);
+        result += c;
+    }
+    return result;
+}
+
+void trimAfterUnnamedDeclarator(std::string& type)
+{
+    if (endsWithAsterisk(type) || endsWithAmpersand(type))
+        trimTrailingWhiteSpace(type);
 }
 
 std::string withSpacedParameterName(const std::string& parameter, const std::string& whiteSpace)

@@ -36,6 +36,10 @@ bool isBlankText(const std::string& text);
 // that padding takes the place of.
 void trimTrailingBlanks(std::string& text);
 
+// White space between two lines with the blanks and tabs before each of its
+// line ends removed: nothing trails the last token of a line.
+std::string withoutBlanksBeforeLineEnds(const std::string& whiteSpace);
+
 // The first character that is not white space is '('.
 bool startsWithParen(const std::string& text);
 
@@ -107,3 +111,8 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
 // or '&' (the declarator marks have their own rule) and one with a comment
 // there stay as they are.
 std::string withSpacedParameterName(const std::string& parameter, const std::string& whiteSpace);
+
+// An unnamed pointer or reference, "const void*" in a parameter list or
+// "Error&" in a catch clause, gets no blank before the ',' or ')' that
+// follows it: the type layout put the blank there for a name.
+void trimAfterUnnamedDeclarator(std::string& type);

@@ -844,12 +844,21 @@ void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
     const std::string gapAfter = walk.hasNext() ? walk.readUpTo(name) : walk.rest();
 
     Pellam::OIndentStream& out = walk.out();
+    // An unnamed declarator bound to its type, "(const void*, const void*)":
+    // the ',' or ')' follows the marks directly.
+    const bool unnamedBound = anchor == 0 && (name.kind() == Cpp::Comma || name.kind() == Cpp::RParen)
+                              && !containsNewline(gapBefore) && !containsNewline(gapAfter);
     // Not a declarator before a name ("int*)", "char**,"), or characters
     // that are no token between the marks and the words: as it stands.
-    if (anchor == -1 || (walk.hasNext() && name.kind() != Cpp::Identifier) || !isWhiteSpaceOnly(gapBefore)
-        || !isWhiteSpaceOnly(gapAfter))
+    if (anchor == -1 || (walk.hasNext() && name.kind() != Cpp::Identifier && !unnamedBound)
+        || !isWhiteSpaceOnly(gapBefore) || !isWhiteSpaceOnly(gapAfter))
     {
         out << typeText << gapBefore << marks << gapAfter;
+        return;
+    }
+    if (unnamedBound)
+    {
+        out << typeText << separatingWhiteSpace(type, anchorWs ? anchorWs.text() : std::string(), firstMark) << marks;
         return;
     }
     // The two gaps by width, the narrower first; on a tie the one after the

@@ -5,6 +5,7 @@
 #include "Vantle_CppFormatter.h"
 
 #include "Cpp_InteriorNode.h"
+#include "Cpp_NodeKind.h"
 #include "Cpp_TemplateNode.h"
 #include "CppFormatterHelpers.h"
 #include "EngineText.h"
@@ -207,6 +208,14 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
             std::string gap = readUpTo(next->getStart());
             trimLeadingWhiteSpace(gap);
             output_ << gap;
+        }
+        else if (next != nullptr && continuationColumns.empty() && pendingWhiteSpace_.empty() && !afterClassBodyDecl_
+                 && !isPreprocDirective(next) && next->nodeKind() != Cpp::NodeKind::AccessSpec
+                 && next->getStart().line() > child->getEnd().line()
+                 && !endsWithLineTokenNode(child))
+        {
+            // Nothing trails the last token of a line.
+            output_ << withoutBlanksBeforeLineEnds(readUpTo(next->getStart()));
         }
     }
 

@@ -147,9 +147,7 @@ void CppFormatter::emit(Cpp::ParameterNode& node)
     // stands between a plain type and the name as well.
     if (wsAfterParamTypeId_.isSet())
         text = withSpacedParameterName(text, wsAfterParamTypeId_.text());
-    // An unnamed pointer or reference gets no blank before the ',' or ')'.
-    if (endsWithAsterisk(text) || endsWithAmpersand(text))
-        trimTrailingWhiteSpace(text);
+    trimAfterUnnamedDeclarator(text);
     output_ << text;
 }
 

@@ -202,7 +202,11 @@ void CppFormatter::emit(Cpp::CtrlSubStmtHeadNode& node)
     if (kind == Cpp::KwFor)
         emitForClauses(text, afterOpen);
     else if (kind == Cpp::KwCatch)
-        emitParenthesized(text, [this](const std::string& inside) { return formatAsType(inside, wsAfterParamTypeId_); });
+        emitParenthesized(text, [this](const std::string& inside) {
+            std::string caught = formatAsType(inside, wsAfterParamTypeId_);
+            trimAfterUnnamedDeclarator(caught);
+            return caught;
+        });
     else
         emitParenthesized(text, [this](const std::string& inside) { return format(inside); });
 

@@ -195,6 +195,7 @@ TEST(CppExprFormatter, SpacesCasts)
                              {"x=(const char * *)p+1", "x = (const char**)p + 1"},
                              {"(T &)r", "(T&)r"},
                              {"sizeof(Doc *)", "sizeof(Doc*)"},
+                             {"(int (*)(const void *, const void *))f", "(int (*)(const void*, const void*))f"},
                              {"static_cast<Doc *>(m_p)", "static_cast<Doc*>(m_p)"},
                              // An expression in parentheses stays one.
                              {"(a*b)*c", "(a * b) * c"},
@@ -293,9 +294,9 @@ TEST(CppExprFormatter, PlacesPointerAndReferenceMarksInDeclarationTypes)
                       {"int * * p", "int ** p"},
                       {"const Foo &r", "const Foo& r"},
                       {"T & &x", "T& & x"},
-                      // Not before a name: as it stands.
-                      {"int *)", "int *)"},
-                      {"char * *,", "char **,"},
+                      // Unnamed, before a ')' or ',': bound to the type all the same.
+                      {"int *)", "int*)"},
+                      {"char * *,", "char**,"},
                   },
                   true);
 

@@ -8,6 +8,7 @@
 #include <ostream>
 
 namespace geom {
+
 template <class T, int N>
 class Vec {
 public:
@@ -257,4 +258,5 @@ struct Box {
         return size[0] < 0 || size[1] < 0 || size[2] < 0 ? 0.0f : size[0] * size[1] * size[2];
     }
 };
+
 } // namespace geom

@@ -34,6 +34,7 @@
 #endif
 
 namespace marlpit {
+
 /*
  * The header in front of every record, as it lies on disk (all
  * numbers little-endian; see the file format notes).
@@ -189,4 +190,5 @@ const char* Journal::stateName(int state) {
             return "unknown";
     }
 }
+
 }   /* namespace marlpit */

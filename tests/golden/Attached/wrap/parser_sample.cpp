@@ -46,6 +46,7 @@ static char s_buffer[MAX_ORDERS] = { 0 };
 int g_table[3][4] = { {1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12} };
 
 namespace orders {
+
 enum Status {
     Pending,            // not yet seen
     Approved = 2,       // checked by a clerk
@@ -133,6 +134,7 @@ inline int clamp<int>(int value, int low, int high);
 template class FixedStack<int>;
 
 namespace detail {
+
 class Counter {
 public:
     explicit Counter(int start = 0, bool wrap = false);
@@ -187,6 +189,7 @@ Counter::operator int() const {
     ++m_reads;
     return m_value;
 }
+
 } // namespace detail
 } // namespace orders
 

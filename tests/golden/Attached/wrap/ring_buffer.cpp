@@ -25,6 +25,7 @@
 
 namespace util {
 namespace detail {
+
 // The smallest power of two not below n (n > 0).
 constexpr std::size_t roundUpToPowerOfTwo(std::size_t n) {
     return n <= 1 ? 1 : 2 * roundUpToPowerOfTwo((n + 1) / 2);
@@ -38,6 +39,7 @@ template <typename T, typename Arg>
 inline void construct_at(T* where, Arg && arg) {
     ::new (static_cast<void*>(where)) T(std::forward<Arg>(arg));
 }
+
 } // namespace detail
 
 template <typename T, std::size_t Capacity>
@@ -317,9 +319,11 @@ struct OverflowTraits<Overflow::Throw> {
         return "throw";
     }
 };
+
 } // namespace util
 
 namespace {
+
 struct Reading {
     std::int64_t timestamp;
     float celsius;
@@ -331,6 +335,7 @@ struct Reading {
 
 util::MovingAverage<float, 16> g_average;
 util::RingBuffer<Reading, 64> g_history;
+
 } // namespace
 
 // Records one reading; returns true when it is an outlier against the

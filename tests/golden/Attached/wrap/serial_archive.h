@@ -36,6 +36,7 @@ enum ArchiveMode {
 };
 
 namespace detail {
+
 // A registered class: its name, its schema number and its factory.
 struct ClassEntry {
     const char* name;
@@ -47,6 +48,7 @@ struct ClassEntry {
 void registerClass(ClassEntry* entry);
 
 ClassEntry* findClass(const char* name);
+
 } // namespace detail
 
 /////////////////////////////////////////////////////////////////////////////

@@ -11,6 +11,7 @@
 #include <string>
 
 namespace geometry {
+
 const double PI = 3.14159265358979323846;
 
 struct Point {
@@ -174,6 +175,7 @@ private:
 };
 
 typedef Handle<Shape> ShapeHandle;
+
 } // namespace geometry
 
 using geometry::Point;

@@ -18,6 +18,7 @@ namespace telemetry
 {
 namespace events
 {
+
 class DispatchError : public std::runtime_error
 {
 public:
@@ -363,10 +364,12 @@ private:
     void* context_;
     std::vector<std::string> batch_;
 };
+
 } // namespace events
 
 namespace
 {
+
 events::Dispatcher* g_dispatcher = 0;
 
 void flushToLog(const std::vector<std::string>& batch, void* context)
@@ -375,6 +378,7 @@ void flushToLog(const std::vector<std::string>& batch, void* context)
     for (std::vector<std::string>::const_iterator it = batch.begin(); it != batch.end(); ++it)
         writeLog(LogInfo, std::string(prefix) + *it);
 }
+
 }
 
 bool startEvents(int maxBatch)
@@ -407,4 +411,5 @@ void stopEvents()
         g_dispatcher = 0;
     }
 }
+
 } // namespace telemetry

@@ -11,6 +11,7 @@
 
 namespace calc
 {
+
 class SyntaxError : public std::runtime_error
 {
 public:
@@ -292,6 +293,7 @@ private:
     std::map<std::string, Function1> functions_;
     std::map<std::string, double> variables_;
 };
+
 } // namespace calc
 
 #ifdef CALC_MAIN

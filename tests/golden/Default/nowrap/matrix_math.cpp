@@ -9,6 +9,7 @@
 
 namespace geom
 {
+
 template <class T, int N>
 class Vec
 {
@@ -297,4 +298,5 @@ struct Box
         return size[0] < 0 || size[1] < 0 || size[2] < 0 ? 0.0f : size[0] * size[1] * size[2];
     }
 };
+
 } // namespace geom

@@ -47,6 +47,7 @@ int g_table[3][4] = { {1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12} };
 
 namespace orders
 {
+
 enum Status
 {
     Pending,            // not yet seen
@@ -149,6 +150,7 @@ template class FixedStack<int>;
 
 namespace detail
 {
+
 class Counter
 {
 public:
@@ -209,6 +211,7 @@ Counter::operator int() const
     ++m_reads;
     return m_value;
 }
+
 } // namespace detail
 } // namespace orders
 

@@ -27,6 +27,7 @@ namespace util
 {
 namespace detail
 {
+
 // The smallest power of two not below n (n > 0).
 constexpr std::size_t roundUpToPowerOfTwo(std::size_t n)
 {
@@ -43,6 +44,7 @@ inline void construct_at(T* where, Arg && arg)
 {
     ::new (static_cast<void*>(where)) T(std::forward<Arg>(arg));
 }
+
 } // namespace detail
 
 template <typename T, std::size_t Capacity>
@@ -377,10 +379,12 @@ struct OverflowTraits<Overflow::Throw>
         return "throw";
     }
 };
+
 } // namespace util
 
 namespace
 {
+
 struct Reading
 {
     std::int64_t timestamp;
@@ -394,6 +398,7 @@ struct Reading
 
 util::MovingAverage<float, 16> g_average;
 util::RingBuffer<Reading, 64> g_history;
+
 } // namespace
 
 // Records one reading; returns true when it is an outlier against the

@@ -39,6 +39,7 @@ enum ArchiveMode
 
 namespace detail
 {
+
 // A registered class: its name, its schema number and its factory.
 struct ClassEntry
 {
@@ -51,6 +52,7 @@ struct ClassEntry
 void registerClass(ClassEntry* entry);
 
 ClassEntry* findClass(const char* name);
+
 } // namespace detail
 
 /////////////////////////////////////////////////////////////////////////////

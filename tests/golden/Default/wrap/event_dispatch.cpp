@@ -18,6 +18,7 @@ namespace telemetry
 {
 namespace events
 {
+
 class DispatchError : public std::runtime_error
 {
 public:
@@ -372,10 +373,12 @@ private:
     void* context_;
     std::vector<std::string> batch_;
 };
+
 } // namespace events
 
 namespace
 {
+
 events::Dispatcher* g_dispatcher = 0;
 
 void flushToLog(const std::vector<std::string>& batch, void* context)
@@ -384,6 +387,7 @@ void flushToLog(const std::vector<std::string>& batch, void* context)
     for (std::vector<std::string>::const_iterator it = batch.begin(); it != batch.end(); ++it)
         writeLog(LogInfo, std::string(prefix) + *it);
 }
+
 }
 
 bool startEvents(int maxBatch)
@@ -416,4 +420,5 @@ void stopEvents()
         g_dispatcher = 0;
     }
 }
+
 } // namespace telemetry

@@ -35,6 +35,7 @@
 
 namespace marlpit
 {
+
 /*
  * The header in front of every record, as it lies on disk (all
  * numbers little-endian; see the file format notes).
@@ -207,4 +208,5 @@ const char* Journal::stateName(int state)
             return "unknown";
     }
 }
+
 }   /* namespace marlpit */

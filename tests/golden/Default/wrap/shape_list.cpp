@@ -12,6 +12,7 @@
 
 namespace geometry
 {
+
 const double PI = 3.14159265358979323846;
 
 struct Point
@@ -206,6 +207,7 @@ private:
 };
 
 typedef Handle<Shape> ShapeHandle;
+
 } // namespace geometry
 
 using geometry::Point;

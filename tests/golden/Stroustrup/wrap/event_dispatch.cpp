@@ -16,6 +16,7 @@
 
 namespace telemetry {
 namespace events {
+
 class DispatchError : public std::runtime_error {
 public:
     explicit DispatchError(const std::string& what, int code = 0)
@@ -352,9 +353,11 @@ private:
     void* context_;
     std::vector<std::string> batch_;
 };
+
 } // namespace events
 
 namespace {
+
 events::Dispatcher* g_dispatcher = 0;
 
 void flushToLog(const std::vector<std::string>& batch, void* context)
@@ -363,6 +366,7 @@ void flushToLog(const std::vector<std::string>& batch, void* context)
     for (std::vector<std::string>::const_iterator it = batch.begin(); it != batch.end(); ++it)
         writeLog(LogInfo, std::string(prefix) + *it);
 }
+
 }
 
 bool startEvents(int maxBatch)
@@ -392,4 +396,5 @@ void stopEvents()
         g_dispatcher = 0;
     }
 }
+
 } // namespace telemetry

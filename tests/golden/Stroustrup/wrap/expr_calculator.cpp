@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace calc {
+
 class SyntaxError : public std::runtime_error {
 public:
     SyntaxError(const std::string& message, std::size_t column)
@@ -277,6 +278,7 @@ private:
     std::map<std::string, Function1> functions_;
     std::map<std::string, double> variables_;
 };
+
 } // namespace calc
 
 #ifdef CALC_MAIN
