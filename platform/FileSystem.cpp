@@ -62,6 +62,38 @@ int createTemporaryFile(const std::string& folder, std::string& name)
     return -1;
 }
 
+bool readAll(int fd, std::string& content)
+{
+    std::vector<char> buffer(8192);
+    for (;;)
+    {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got > 0)
+            content.append(buffer.data(), static_cast<std::size_t>(got));
+        else if (got == 0)
+            return true;
+        else if (errno != EINTR)
+            return false;
+    }
+}
+
+FileStatus statusOf(const struct stat& status)
+{
+    FileStatus result;
+    result.exists = true;
+    result.regularFile = S_ISREG(status.st_mode);
+    result.directory = S_ISDIR(status.st_mode);
+    result.readOnly = (status.st_mode & S_IWUSR) == 0;
+    result.mode = status.st_mode & 07777;
+    result.user = status.st_uid;
+    result.group = status.st_gid;
+    result.modified = status.st_mtim;
+    result.device = status.st_dev;
+    result.inode = status.st_ino;
+    result.size = static_cast<unsigned long long>(status.st_size);
+    return result;
+}
+
 bool applyOptions(int fd, const AtomicWriteOptions& options)
 {
     // The owner first: giving a file away clears its set-id bits, which
@@ -90,19 +122,16 @@ bool applyOptions(int fd, const AtomicWriteOptions& options)
 
 FileStatus fileStatus(const std::string& path)
 {
-    FileStatus result;
     struct stat status;
     if (path.empty() || stat(path.c_str(), &status) != 0)
-        return result;
-    result.exists = true;
-    result.regularFile = S_ISREG(status.st_mode);
-    result.directory = S_ISDIR(status.st_mode);
-    result.readOnly = (status.st_mode & S_IWUSR) == 0;
-    result.mode = status.st_mode & 07777;
-    result.user = status.st_uid;
-    result.group = status.st_gid;
-    result.modified = status.st_mtim;
-    return result;
+        return FileStatus();
+    return statusOf(status);
+}
+
+bool isSameFileVersion(const FileStatus& a, const FileStatus& b)
+{
+    return a.exists && b.exists && a.device == b.device && a.inode == b.inode && a.size == b.size &&
+           a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
 }
 
 bool pathExists(const std::string& path)
@@ -152,22 +181,27 @@ bool readWholeFile(const std::string& path, std::string& content)
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    std::vector<char> buffer(8192);
-    bool readable = true;
-    for (;;)
-    {
-        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
-        if (got > 0)
-            content.append(buffer.data(), static_cast<std::size_t>(got));
-        else if (got == 0)
-            break;
-        else if (errno != EINTR)
-        {
-            readable = false;
-            break;
-        }
-    }
+    const bool readable = readAll(fd, content);
     ::close(fd);
+    return readable;
+}
+
+bool readRegularFile(const std::string& path, std::string& content, FileStatus& status)
+{
+    content.clear();
+    status = FileStatus();
+    // Without O_NONBLOCK, opening a FIFO put there since the caller looked
+    // would wait for a writer; a regular file reads the same either way.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat opened;
+    const bool readable = fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && readAll(fd, content);
+    ::close(fd);
+    if (readable)
+        status = statusOf(opened);
+    else
+        content.clear();
     return readable;
 }
 

@@ -30,9 +30,18 @@ struct FileStatus
     unsigned user = 0;
     unsigned group = 0;
     timespec modified{};
+    // Which file this is, and its size: with the modification time they
+    // tell whether a file was changed or replaced since it was looked at.
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    unsigned long long size = 0;
 };
 
 FileStatus fileStatus(const std::string& path);
+
+// Whether two statuses show the same version of the same file: the same
+// device, inode, size and modification time.
+bool isSameFileVersion(const FileStatus& a, const FileStatus& b);
 
 // Whether anything, even a dangling symbolic link, has this name.
 bool pathExists(const std::string& path);
@@ -52,6 +61,12 @@ std::string folderUnreadableReason(const std::string& folder);
 
 // The whole contents of the file; false when it cannot be opened or read.
 bool readWholeFile(const std::string& path, std::string& content);
+
+// The whole contents of the file when it is a regular file, and status the
+// status of the file read, taken before reading. Anything else is never
+// read: opening a FIFO would wait for a writer, and opening a device may
+// do more than read. False for that, and when it cannot be opened or read.
+bool readRegularFile(const std::string& path, std::string& content, FileStatus& status);
 
 // The owner of a file: user and group ids.
 struct FileOwner

@@ -1,5 +1,7 @@
 #include "TextFileForm.h"
 
+#include "Pellam_LineBuf.h"
+
 #include <algorithm>
 
 namespace Pellam {
@@ -46,6 +48,15 @@ std::string withLineEnd(const std::string& text, LineEnd lineEnd)
             result += '\r';
     }
     return result;
+}
+
+std::string withLfLineEnds(std::string text)
+{
+    // The engine's own reader turns the line ends into LF where they stand.
+    char* const begin = &text[0];
+    const LineBuf lines(begin, begin + text.size());
+    text.resize(static_cast<std::size_t>(lines.readEnd() - begin));
+    return text;
 }
 
 bool isBinaryText(const std::string& bytes)

@@ -28,6 +28,10 @@ LineEnd dominantLineEnd(const std::string& text);
 // line without a line end stays without one.
 std::string withLineEnd(const std::string& text, LineEnd lineEnd);
 
+// The text with each CR LF and each lone CR made one LF, as the engine reads
+// it.
+std::string withLfLineEnds(std::string text);
+
 // Whether the bytes hold a NUL byte. No C++ source holds one, while UTF-16
 // text and object files hold many: formatting such bytes as text would
 // corrupt them, so a front end refuses them.

@@ -108,3 +108,26 @@ TEST(FileSystem, TellsWhyAFolderCannotBeListed)
     EXPECT_EQ(folderUnreadableReason(file + "/below"), "Not a directory");
     EXPECT_EQ(folderUnreadableReason(folder.path() + "/missing"), "No such file or directory");
 }
+
+TEST(FileSystem, ReadsARegularFileAndNothingElse)
+{
+    TemporaryFolder folder;
+    const std::string path = folder.path() + "/a.cpp";
+    writeTextFile(path, std::string("int\0a;", 6));
+    std::string content;
+    FileStatus status;
+    ASSERT_TRUE(readRegularFile(path, content, status));
+    EXPECT_EQ(content, std::string("int\0a;", 6));
+    EXPECT_EQ(status.size, 6u);
+    EXPECT_TRUE(isSameFileVersion(status, fileStatus(path)));
+
+    // Opening the FIFO for reading would wait for a writer for ever.
+    const std::string fifo = folder.path() + "/pipe.cpp";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    for (const std::string& other : {fifo, folder.path(), folder.path() + "/missing"})
+    {
+        EXPECT_FALSE(readRegularFile(other, content, status)) << other;
+        EXPECT_EQ(content, "");
+        EXPECT_FALSE(status.exists);
+    }
+}

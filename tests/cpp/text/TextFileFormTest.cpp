@@ -44,6 +44,14 @@ TEST(TextFileForm, EachLfBecomesTheLineEndAndNothingIsAddedAtTheEnd)
     EXPECT_EQ(Pellam::withLineEnd("// \xC3\xA9\n", LineEnd::crLf), "// \xC3\xA9\r\n");
 }
 
+TEST(TextFileForm, EveryLineEndBecomesOneLf)
+{
+    EXPECT_EQ(Pellam::withLfLineEnds("a\r\nb\rc\nd"), "a\nb\nc\nd");
+    EXPECT_EQ(Pellam::withLfLineEnds("\r\r\n\n\r"), "\n\n\n\n");
+    EXPECT_EQ(Pellam::withLfLineEnds(""), "");
+    EXPECT_EQ(Pellam::withLfLineEnds("// \xC3\xA9\r\n"), "// \xC3\xA9\n");
+}
+
 TEST(TextFileForm, ANulByteMarksBinaryInput)
 {
     EXPECT_FALSE(Pellam::isBinaryText(""));

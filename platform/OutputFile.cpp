@@ -1,11 +1,11 @@
 #include "OutputFile.h"
 
-#include "AppSettings.h"
 #include "FileSystem.h"
 
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -38,7 +38,9 @@ bool writeOutputFile(const std::string& path, const std::string& text)
     AtomicWriteOptions options;
     if (status.exists)
     {
-        if (!isFileWritable(path))
+        // The mode bits first: access() lets root write any file, even one
+        // whose owner marked it read-only.
+        if (status.readOnly || access(path.c_str(), W_OK) != 0)
             return false;
         options.mode = status.mode;
         options.owner = FileOwner{status.user, status.group};

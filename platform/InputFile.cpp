@@ -1,6 +1,5 @@
 #include "InputFile.h"
 
-#include "AppSettings.h"
 #include "FileSystem.h"
 
 InputFileStatus readInputFile(const std::string& path, std::string& text)
@@ -8,7 +7,7 @@ InputFileStatus readInputFile(const std::string& path, std::string& text)
     const FileStatus status = fileStatus(path);
     if (!status.exists || status.directory)
         return InputFileStatus::Unreadable;
-    if (status.regularFile && !fileHasContent(path))
+    if (status.regularFile && status.size == 0)
         return InputFileStatus::Empty;
     return readWholeFile(path, text) ? InputFileStatus::Read : InputFileStatus::Unreadable;
 }
