@@ -66,6 +66,42 @@ bool introducesNothing(const Cpp::SyntaxNode* node)
     return isTemplateNode(node) || isCommentNode(node) || isPreprocDirective(node);
 }
 
+// A statement or a member of a scope: what must start a line of its own.
+// Labels, access specifiers, comments, preprocessor lines and template heads
+// keep their places; their keys or their line ends decide.
+bool isStatementOrMember(const Cpp::SyntaxNode* node)
+{
+    if (node == nullptr)
+        return false;
+    switch (node->nodeKind())
+    {
+    case Cpp::NodeKind::Block:
+    case Cpp::NodeKind::ClassDecl:
+    case Cpp::NodeKind::CtorDecl:
+    case Cpp::NodeKind::CtrlStmt:
+    case Cpp::NodeKind::DataDecl:
+    case Cpp::NodeKind::EnumDecl:
+    case Cpp::NodeKind::Expr:
+    case Cpp::NodeKind::FunctionDecl:
+    case Cpp::NodeKind::FunctionPtrDecl: return true;
+    default: return false;
+    }
+}
+
+// "int x = 1; if (x)": the second statement shares the first one's line.
+// previousEnd is the last character of the previous one: a statement
+// without its ';' or '}' is a macro that heads what follows, as in
+// "STDMETHODIMP_(ULONG) AddRef()". The declarators after a class's or an
+// enum's closing brace belong to it.
+bool sharesLineWithPrevious(const Cpp::SyntaxNode* previous, char previousEnd, const Cpp::SyntaxNode* next)
+{
+    if (!isStatementOrMember(previous) || !isStatementOrMember(next) || endsWithLineTokenNode(previous)
+        || (previousEnd != ';' && previousEnd != '}') || previous->getEnd().line() != next->getStart().line())
+        return false;
+    const Cpp::NodeKind kind = previous->nodeKind();
+    return !(isDataDeclNode(next) && (kind == Cpp::NodeKind::ClassDecl || kind == Cpp::NodeKind::EnumDecl));
+}
+
 } // namespace
 
 bool CppFormatter::commentsLabel(const Cpp::SyntaxNode& label, const Cpp::SyntaxNode* next)
@@ -133,6 +169,8 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
     // call still open, through the one that ends with the ';'. These are
     // the argument columns of the open calls, outermost first.
     std::vector<int> continuationColumns;
+    // The input line of the last case label.
+    int caseLabelLine = -1;
     const int count = node.childCount();
     for (int i = 0; i < count; ++i)
     {
@@ -201,6 +239,8 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
             takeTemplateColumn(column);
         }
 
+        if (isCaseNode(child))
+            caseLabelLine = child->getEnd().line();
         if (isCaseNode(child) && wsAfterCsCaseLabels_.isSet() && next != nullptr && !commentsLabel(*child, next))
         {
             // The label's emit wrote the configured white space; the white
@@ -209,13 +249,27 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
             trimLeadingWhiteSpace(gap);
             output_ << gap;
         }
-        else if (next != nullptr && continuationColumns.empty() && pendingWhiteSpace_.empty() && !afterClassBodyDecl_
-                 && !isPreprocDirective(next) && next->nodeKind() != Cpp::NodeKind::AccessSpec
-                 && next->getStart().line() > child->getEnd().line()
-                 && !endsWithLineTokenNode(child))
+        else if (indent.isSet() && next != nullptr && continuationColumns.empty() && pendingWhiteSpace_.empty()
+                 && !afterClassBodyDecl_)
         {
-            // Nothing trails the last token of a line.
-            output_ << withoutBlanksBeforeLineEnds(readUpTo(next->getStart()));
+            // The scope's lines are laid out anew (its indentation is set).
+            // Statements that a scheme joins to their case label stay with
+            // it on the label's line.
+            const bool besideCaseLabel = next->getStart().line() == caseLabelLine
+                                         && !(wsAfterCsCaseLabels_.isSet() && containsNewline(wsAfterCsCaseLabels_.text()));
+            if (!besideCaseLabel && sharesLineWithPrevious(child, lastInputChar_, next))
+            {
+                // One statement a line: the next one starts its own, at the
+                // scope's indentation.
+                std::string gap = readUpTo(next->getStart());
+                output_ << replaceTrailingWhiteSpace(gap, "\n");
+            }
+            else if (!isPreprocDirective(next) && next->nodeKind() != Cpp::NodeKind::AccessSpec
+                     && next->getStart().line() > child->getEnd().line() && !endsWithLineTokenNode(child))
+            {
+                // Nothing trails the last token of a line.
+                output_ << withoutBlanksBeforeLineEnds(readUpTo(next->getStart()));
+            }
         }
     }
 

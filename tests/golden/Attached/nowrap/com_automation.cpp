@@ -102,7 +102,8 @@ CDrawAutomation::CDrawAutomation() {
 
 CDrawAutomation::~CDrawAutomation() {
     if (m_pSink != NULL) {
-        m_pSink->Release(); m_pSink = NULL;
+        m_pSink->Release();
+        m_pSink = NULL;
     }
     AfxOleUnlockApp();
 }

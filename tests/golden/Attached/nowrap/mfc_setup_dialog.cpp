@@ -203,7 +203,8 @@ void CSetupDlg::OnCollate() {
     m_bCollate = !m_bCollate;
 }
 void CSetupDlg::OnDuplex() {
-    m_bDuplex = !m_bDuplex; UpdateControls();
+    m_bDuplex = !m_bDuplex;
+    UpdateControls();
 }
 
 void CSetupDlg::OnDeltaposSpinCopies(NMHDR* pNMHDR, LRESULT* pResult) {

@@ -82,7 +82,8 @@ public:
         }
 
         basic_iterator& operator++() throw() {
-            ++index_; return *this;
+            ++index_;
+            return *this;
         }
         basic_iterator operator++(int) throw() {
             basic_iterator before = *this;
@@ -90,7 +91,8 @@ public:
             return before;
         }
         basic_iterator& operator--() throw() {
-            --index_; return *this;
+            --index_;
+            return *this;
         }
         basic_iterator& operator+=(difference_type n) throw() {
             index_ += n;
@@ -166,10 +168,12 @@ public:
     }
 
     reference front() {
-        RING_ASSERT(!empty()); return slot(0);
+        RING_ASSERT(!empty());
+        return slot(0);
     }
     reference back() {
-        RING_ASSERT(!empty()); return slot(size_ - 1);
+        RING_ASSERT(!empty());
+        return slot(size_ - 1);
     }
 
     // Appends value; a full buffer drops its oldest element first.

@@ -266,7 +266,8 @@ private:
     std::vector<std::pair<int, std::string> > m_history;
     struct Column
     {
-        int width; const char* title;
+        int width;
+        const char* title;
     } m_columns[4];
 };
 

@@ -94,7 +94,8 @@ public:
 
         basic_iterator& operator++() throw()
         {
-            ++index_; return *this;
+            ++index_;
+            return *this;
         }
         basic_iterator operator++(int) throw()
         {
@@ -104,7 +105,8 @@ public:
         }
         basic_iterator& operator--() throw()
         {
-            --index_; return *this;
+            --index_;
+            return *this;
         }
         basic_iterator& operator+=(difference_type n) throw()
         {
@@ -199,11 +201,13 @@ public:
 
     reference front()
     {
-        RING_ASSERT(!empty()); return slot(0);
+        RING_ASSERT(!empty());
+        return slot(0);
     }
     reference back()
     {
-        RING_ASSERT(!empty()); return slot(size_ - 1);
+        RING_ASSERT(!empty());
+        return slot(size_ - 1);
     }
 
     // Appends value; a full buffer drops its oldest element first.

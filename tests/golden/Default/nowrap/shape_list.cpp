@@ -119,7 +119,8 @@ public:
         PointList::const_iterator a = m_corners.begin(), b;
         for (; a != m_corners.end(); ++a)
         {
-            b = a; ++b;
+            b = a;
+            ++b;
             if (b == m_corners.end())
                 b = m_corners.begin();
             sum += a->x * b->y - b->x * a->y;
@@ -240,8 +241,10 @@ int main()
     shapes.push_back(ShapeHandle(new geometry::Circle(Point(0, 0), 1.5)));
 
     geometry::Polygon::PointList square;
-    square.push_back(Point(0, 0)); square.push_back(Point(2, 0));
-    square.push_back(Point(2, 2)); square.push_back(Point(0, 2));
+    square.push_back(Point(0, 0));
+    square.push_back(Point(2, 0));
+    square.push_back(Point(2, 2));
+    square.push_back(Point(0, 2));
     shapes.push_back(ShapeHandle(new geometry::Polygon("square", square)));
 
     int moved = 0;

@@ -108,7 +108,8 @@ CDrawAutomation::~CDrawAutomation()
 {
     if (m_pSink != NULL)
     {
-        m_pSink->Release(); m_pSink = NULL;
+        m_pSink->Release();
+        m_pSink = NULL;
     }
     AfxOleUnlockApp();
 }

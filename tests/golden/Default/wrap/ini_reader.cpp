@@ -363,7 +363,9 @@ int ini_save(const ini_file* ini, const char* path, const char* comment)
 #ifdef INI_SELF_TEST
 static int count_handler(void* user, const char* section, const char* name, const char* value)
 {
-    (void)section; (void)name; (void)value;
+    (void)section;
+    (void)name;
+    (void)value;
     ++ * (int*)user;
     return 1;
 }

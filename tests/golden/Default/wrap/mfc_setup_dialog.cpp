@@ -220,7 +220,8 @@ void CSetupDlg::OnCollate()
 }
 void CSetupDlg::OnDuplex()
 {
-    m_bDuplex = !m_bDuplex; UpdateControls();
+    m_bDuplex = !m_bDuplex;
+    UpdateControls();
 }
 
 void CSetupDlg::OnDeltaposSpinCopies(NMHDR* pNMHDR, LRESULT* pResult)

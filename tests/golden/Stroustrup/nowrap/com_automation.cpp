@@ -104,7 +104,8 @@ CDrawAutomation::CDrawAutomation()
 CDrawAutomation::~CDrawAutomation()
 {
     if (m_pSink != NULL) {
-        m_pSink->Release(); m_pSink = NULL;
+        m_pSink->Release();
+        m_pSink = NULL;
     }
     AfxOleUnlockApp();
 }

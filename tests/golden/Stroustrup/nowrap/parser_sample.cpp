@@ -253,7 +253,8 @@ private:
     void (COrderView::*m_handler)(int);
     std::vector<std::pair<int, std::string> > m_history;
     struct Column {
-        int width; const char* title;
+        int width;
+        const char* title;
     } m_columns[4];
 };
 
