@@ -73,6 +73,34 @@ bool holdsTypeName(const ExprTokenList& tokens, int open, int close)
     return typeEvidence;
 }
 
+// The elements between the braces at open and close were written one a
+// line: every comma between two of them, outside the brackets nested in
+// them, ends its line (a "//" comment after it may stand on that line).
+bool writtenInRows(const ExprTokenList& tokens, int open, int close)
+{
+    bool separated = false;
+    for (int i = open + 1; i < close; ++i)
+    {
+        const int nestedCloser = tokens.closerOf(i);
+        if (nestedCloser > i && nestedCloser < close)
+        {
+            i = nestedCloser;
+            continue;
+        }
+        if (tokens.at(i).kind() != Cpp::Comma)
+            continue;
+        int next = i + 1;
+        while (Cpp::isCommentKind(tokens.at(next).kind()) && tokens.at(next).start().line() == tokens.at(i).end().line())
+            ++next;
+        if (next == close)
+            break; // a comma after the last element
+        if (tokens.at(next).start().line() == tokens.at(i).end().line())
+            return false;
+        separated = true;
+    }
+    return separated;
+}
+
 // After a cast, an operator that then stands before its operand.
 bool mayFollowCast(int kind)
 {
@@ -769,17 +797,26 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
     }
     Pellam::OIndentStream& out = walk.out();
     const Trn::Token& brace = walk.next();
+    const int braceIndex = walk.index() + 1;
+    const int closer = walk.tokens().closerOf(braceIndex);
+    // Where the scheme lays out the elements, rows the author wrote one a
+    // line stay rows.
+    const bool table =
+        wsBetweenDdElements_ && closer > braceIndex + 1 && writtenInRows(walk.tokens(), braceIndex, closer);
     // After a "//" comment or a directive before the brace its line end
-    // stays.
-    if (wsBeforeDdOpenBrace_)
+    // stays; so does the author's line break before a table's brace.
+    if (wsBeforeDdOpenBrace_ && !(table && brace.start().line() > walk.current().end().line()))
         walk.replaceWhiteSpaceBeforeNext(wsBeforeDdOpenBrace_.text());
     walk.copyThrough(brace);
     walk.advance();
-    const int braceIndex = walk.index();
-    const int closer = walk.tokens().closerOf(braceIndex);
     // An unclosed brace: the walk goes on over the rest as over any text.
     if (closer < 0)
         return;
+    if (table)
+    {
+        tableRule(walk, closer);
+        return;
+    }
     const Trn::Token& firstElement = walk.next();
     walk.advanceUntilNextIs(closer);
     const Trn::Token& close = walk.next();
@@ -814,7 +851,30 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
     walk.copyThrough(close);
 }
 
-// Declaration types -----------------------------------------------------------
+void CppExprFormatter::tableRule(ExprFormatWalk& walk, int closer)
+{
+    Pellam::OIndentStream& out = walk.out();
+    const Trn::Token& first = walk.next();
+    // A comment on the brace's line stays there.
+    const bool commentOnBraceLine =
+        Cpp::isCommentKind(first.kind()) && first.start().line() == walk.current().end().line();
+    walk.advanceUntilNextIs(closer);
+    const Trn::Token& close = walk.next();
+    std::string rows = walk.readThrough(walk.current());
+    trimLeft(rows);
+    {
+        ScopedIndentString indent(out, out.indent() + indentDdContent_.text());
+        ScopedKeepBlanks keep(out, false);
+        out << (commentOnBraceLine ? std::string(" ") : "\n" + out.indent());
+        const IndentSettings like = walk.like();
+        rows = format(rows, like, like.column());
+        rows = formatList(rows, Cpp::Comma, wsBeforeDdComma_, NEWLINE_WS, like);
+        out << Verbatim(replaceTrailingWhiteSpace(rows, "\n"));
+    }
+    // The closing brace stands under the declaration.
+    walk.readUpTo(close);
+    walk.copyThrough(close);
+}
 
 void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
 {

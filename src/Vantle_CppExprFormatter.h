@@ -98,6 +98,11 @@ private:
     void castRule(ExprFormatWalk& walk);
     void angleRule(ExprFormatWalk& walk);
     void braceInitializerRule(ExprFormatWalk& walk);
+    // A brace initializer written one row (or one element) per line: the
+    // walk stands on its "{"; closer is the index of its "}". Every element
+    // keeps a line of its own, one level in, and the "}" goes under the
+    // declaration.
+    void tableRule(ExprFormatWalk& walk, int closer);
     void pointerRule(ExprFormatWalk& walk);
 
     Group parenGroup() const;

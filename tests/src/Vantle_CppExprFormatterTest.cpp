@@ -273,6 +273,9 @@ TEST(CppExprFormatter, SpacesBraceInitializers)
                                  {"= {1, {2,3}}", "= { 1, {2,3} }"},
                                  {"= {1, 2", "= {1, 2"},
                                  {"= 5", "= 5"},
+                                 // Written one element a line: rows, the comment on its row.
+                                 {"= {\n{1,2}, // first\n{3,4},\n}", "= {\n{1,2}, // first\n{3,4},\n}"},
+                                 {"= {1, 2,\n3}", "= { 1, 2, 3 }"},
                              });
 
     // The elements' continuation lines take the indent extended by
