@@ -241,7 +241,8 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
 
         if (isCaseNode(child))
             caseLabelLine = child->getEnd().line();
-        if (isCaseNode(child) && wsAfterCsCaseLabels_.isSet() && next != nullptr && !commentsLabel(*child, next))
+        if (isCaseNode(child) && ws(OptionKey::WS_AFTER_CS_CASE_LABELS).isSet() && next != nullptr
+            && !commentsLabel(*child, next))
         {
             // The label's emit wrote the configured white space; the white
             // space the input holds after the label goes.
@@ -255,8 +256,9 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
             // The scope's lines are laid out anew (its indentation is set).
             // Statements that a scheme joins to their case label stay with
             // it on the label's line.
+            const WhiteSpaceValue& afterLabel = ws(OptionKey::WS_AFTER_CS_CASE_LABELS);
             const bool besideCaseLabel = next->getStart().line() == caseLabelLine
-                                         && !(wsAfterCsCaseLabels_.isSet() && containsNewline(wsAfterCsCaseLabels_.text()));
+                                         && !(afterLabel.isSet() && containsNewline(afterLabel.text()));
             if (!besideCaseLabel && sharesLineWithPrevious(child, lastInputChar_, next))
             {
                 // One statement a line: the next one starts its own, at the
