@@ -184,8 +184,8 @@ private:
     double term(Tokenizer& tokens) {
         double value = power(tokens);
         while (tokens.current().kind == TK_STAR
-            || tokens.current().kind == TK_SLASH
-            || tokens.current().kind == TK_PERCENT) {
+                || tokens.current().kind == TK_SLASH
+                || tokens.current().kind == TK_PERCENT) {
             const TokenKind kind = tokens.current().kind;
             const std::size_t column = tokens.current().column;
             tokens.advance();

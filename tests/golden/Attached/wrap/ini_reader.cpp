@@ -148,9 +148,9 @@ int ini_parse_stream(FILE* file, ini_handler handler, void* user) {
         start = line;
 #if defined(INI_ALLOW_BOM)
         if (lineno == 1
-         && (unsigned char)start[0] == 0xEF
-         && (unsigned char)start[1] == 0xBB
-         && (unsigned char)start[2] == 0xBF)
+                && (unsigned char)start[0] == 0xEF
+                && (unsigned char)start[1] == 0xBB
+                && (unsigned char)start[2] == 0xBF)
             start += 3;
 #endif
         start = lskip(rstrip(start));

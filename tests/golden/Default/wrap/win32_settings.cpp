@@ -165,14 +165,14 @@ LPCTSTR CSettings::GetText(SettingId id, LPTSTR pszBuffer, DWORD cchBuffer) cons
         return NULL;
     pszBuffer[0] = _T('\0');
     if (entry.dwType == REG_SZ
-     && m_hKey != NULL
-     && RegQueryValueEx(m_hKey,
-                        entry.pszName,
-                        NULL,
-                        &dwType,
-                        (LPBYTE)pszBuffer,
-                        &cbData) == ERROR_SUCCESS
-     && dwType == REG_SZ)
+            && m_hKey != NULL
+            && RegQueryValueEx(m_hKey,
+                               entry.pszName,
+                               NULL,
+                               &dwType,
+                               (LPBYTE)pszBuffer,
+                               &cbData) == ERROR_SUCCESS
+            && dwType == REG_SZ)
     {
         /* The stored text need not end in a NUL: make sure it does. */
         pszBuffer[cchBuffer - 1] = _T('\0');

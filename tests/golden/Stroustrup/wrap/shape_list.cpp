@@ -223,9 +223,9 @@ static void printShapes(std::ostream& out, const std::list<ShapeHandle>& shapes,
          ++it, ++index) {
         out << index << ": " << (*it)->name() << " area " << (*it)->area();
         if (withPerimeter
-         && (*it)->perimeter() > 0.0
-         && (*it)->perimeter() < 1.0e9
-         && (*it)->name() != "point")
+                && (*it)->perimeter() > 0.0
+                && (*it)->perimeter() < 1.0e9
+                && (*it)->name() != "point")
             out << " perimeter " << (*it)->perimeter();
         out << '\n';
     }
