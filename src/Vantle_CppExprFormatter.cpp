@@ -102,6 +102,23 @@ bool writtenInRows(const ExprTokenList& tokens, int open, int close)
     return separated;
 }
 
+// A token that writes a line end to a stream: a literal ending in "\n",
+// or endl.
+bool endsAnOutputLine(const Trn::Token& token)
+{
+    const std::string& text = token.text();
+    const auto endsWith = [&text](const std::string& tail) {
+        return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    switch (token.kind())
+    {
+    case Cpp::StringLiteral: return endsWith("\\n\"");
+    case Cpp::CharLiteral: return text == "'\\n'";
+    case Cpp::Identifier: return text == "endl" || endsWith("::endl");
+    default: return false;
+    }
+}
+
 // After a cast, an operator that then stands before its operand.
 bool mayFollowCast(int kind)
 {
@@ -402,7 +419,20 @@ void CppExprFormatter::beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token
     if (isBinaryOperator(op.kind()) && ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS))
     {
         walk.copyThrough(left);
+        const bool shift = op.kind() == Cpp::ShiftLeft;
+        if (shift && walk.firstShiftColumn() >= 0 && endsAnOutputLine(left) && op.start().line() > left.end().line())
+        {
+            // "out << a << \"\\n\"\n    << b": the author's line break after
+            // a line end stays, the next line under the chain's first "<<".
+            walk.readUpTo(op);
+            Pellam::OIndentStream& out = walk.out();
+            out << "\n";
+            out << Verbatim(std::string(walk.firstShiftColumn(), ' '));
+            return;
+        }
         walk.replaceGap(op, separatingWhiteSpace(left, ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text(), op));
+        if (shift)
+            walk.noteShiftColumn(walk.out().column());
     }
     else
     {

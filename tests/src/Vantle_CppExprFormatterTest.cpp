@@ -325,6 +325,17 @@ TEST(CppExprFormatter, PlacesPointerAndReferenceMarksInDeclarationTypes)
     expectFormats(outside, {{"a*b", "a * b"}, {"a, *b", "a, *b"}});
 }
 
+TEST(CppExprFormatter, KeepsAStreamChainsLineBreaksAfterLineEnds)
+{
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}));
+    expectFormats(formatter, {
+                                 {"out<<a<<\"\\n\"\n<<b<<'\\n'\n   <<c<<std::endl\n<<d",
+                                  "out << a << \"\\n\"\n    << b << '\\n'\n    << c << std::endl\n    << d"},
+                                 // Other line breaks in the chain go.
+                                 {"out<<a\n<<b", "out << a << b"},
+                             });
+}
+
 TEST(CppExprFormatter, CarriesCommentsAndPreprocessorLinesThrough)
 {
     CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}));
