@@ -17,6 +17,7 @@
 #include "WhiteSpaceEdits.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,34 @@ bool isStatementOrMember(const Cpp::SyntaxNode* node)
     case Cpp::NodeKind::FunctionPtrDecl: return true;
     default: return false;
     }
+}
+
+// The "//" comment that trails the one-line statement or member at index
+// on its line, or null.
+const Cpp::SyntaxNode* trailingComment(const Cpp::InteriorNode& node, int index)
+{
+    const Cpp::SyntaxNode* code = node.child(index);
+    const Cpp::SyntaxNode* comment = node.child(index + 1);
+    if (!isStatementOrMember(code) || !isLineCommentNode(comment) || code->getStart().line() != code->getEnd().line()
+        || comment->getStart().line() != code->getEnd().line())
+        return nullptr;
+    return comment;
+}
+
+// The comment trailing the statement at index stands in one column with
+// the comment trailing the line before or after it: the author aligned
+// them.
+bool alignedWithNeighbour(const Cpp::InteriorNode& node, int index)
+{
+    const Cpp::SyntaxNode* comment = trailingComment(node, index);
+    if (comment == nullptr)
+        return false;
+    const auto sameColumn = [&](int other) {
+        const Cpp::SyntaxNode* neighbour = other >= 0 ? trailingComment(node, other) : nullptr;
+        return neighbour != nullptr && neighbour->getStart().column() == comment->getStart().column()
+               && std::abs(neighbour->getStart().line() - comment->getStart().line()) == 1;
+    };
+    return sameColumn(index - 2) || sameColumn(index + 2);
 }
 
 // "int x = 1; if (x)": the second statement shares the first one's line.
@@ -259,7 +288,23 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
             const WhiteSpaceValue& afterLabel = ws(OptionKey::WS_AFTER_CS_CASE_LABELS);
             const bool besideCaseLabel = next->getStart().line() == caseLabelLine
                                          && !(afterLabel.isSet() && containsNewline(afterLabel.text()));
-            if (!besideCaseLabel && sharesLineWithPrevious(child, lastInputChar_, next))
+            const Cpp::SyntaxNode* before = i > 0 ? node.child(i - 1) : nullptr;
+            const bool startsLine = before == nullptr || endsWithLineTokenNode(before)
+                                    || before->getEnd().line() < child->getStart().line();
+            if (startsLine && alignedWithNeighbour(node, i))
+            {
+                // Comments aligned in a column stay in one: each keeps its
+                // column relative to its line's start, which moves with the
+                // line's new indentation, at least a blank after the code.
+                const std::string gap = readUpTo(next->getStart());
+                const int relative = next->getStart().column() - child->getStart().column();
+                const int lineStart = columnAfter(output_.indent(), 0, output_.tabSize());
+                if (isBlankText(gap) && !containsNewline(gap))
+                    writeKeepingBlanks(std::string(std::max(1, lineStart + relative - output_.column()), ' '));
+                else
+                    output_ << gap;
+            }
+            else if (!besideCaseLabel && sharesLineWithPrevious(child, lastInputChar_, next))
             {
                 // One statement a line: the next one starts its own, at the
                 // scope's indentation.
