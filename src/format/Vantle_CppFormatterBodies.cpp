@@ -1,0 +1,446 @@
+// The white-space machinery of the formatter: the white space that one emit
+// owes before a node that another emit writes, the walk over the children
+// of a scope, and bodies between braces.
+
+#include "Vantle_CppFormatter.h"
+
+#include "CharClass.h"
+#include "Cpp_InteriorNode.h"
+#include "Cpp_NodeKind.h"
+#include "Cpp_TemplateNode.h"
+#include "CppFormatterHelpers.h"
+#include "EngineText.h"
+#include "KeepBlanks.h"
+#include "NodePredicates.h"
+#include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
+#include "TextPredicates.h"
+#include "WhiteSpaceEdits.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vantle {
+
+namespace {
+
+// Gives the formatter's neighbour members back their values when a nested
+// sequence walk ends.
+class SavedNeighbours
+{
+public:
+    SavedNeighbours(const Cpp::SyntaxNode*& previous, const Cpp::SyntaxNode*& next, bool& previousTrails)
+        : previous_(previous), next_(next), previousTrails_(previousTrails), savedPrevious_(previous),
+          savedNext_(next), savedPreviousTrails_(previousTrails)
+    {
+    }
+    ~SavedNeighbours()
+    {
+        previous_ = savedPrevious_;
+        next_ = savedNext_;
+        previousTrails_ = savedPreviousTrails_;
+    }
+
+    SavedNeighbours(const SavedNeighbours&) = delete;
+    SavedNeighbours& operator=(const SavedNeighbours&) = delete;
+
+private:
+    const Cpp::SyntaxNode*& previous_;
+    const Cpp::SyntaxNode*& next_;
+    bool& previousTrails_;
+    const Cpp::SyntaxNode* savedPrevious_;
+    const Cpp::SyntaxNode* savedNext_;
+    bool savedPreviousTrails_;
+};
+
+bool isTemplateNode(const Cpp::SyntaxNode* node)
+{
+    return dynamic_cast<const Cpp::TemplateNode*>(node) != nullptr;
+}
+
+// Comments and preprocessor lines may stand between a template head and
+// the declaration it introduces.
+bool introducesNothing(const Cpp::SyntaxNode* node)
+{
+    return isTemplateNode(node) || isCommentNode(node) || isPreprocDirective(node);
+}
+
+// A statement or a member of a scope: what must start a line of its own.
+// Labels, access specifiers, comments, preprocessor lines and template heads
+// keep their places; their keys or their line ends decide.
+bool isStatementOrMember(const Cpp::SyntaxNode* node)
+{
+    if (node == nullptr)
+        return false;
+    switch (node->nodeKind())
+    {
+    case Cpp::NodeKind::Block:
+    case Cpp::NodeKind::ClassDecl:
+    case Cpp::NodeKind::CtorDecl:
+    case Cpp::NodeKind::CtrlStmt:
+    case Cpp::NodeKind::DataDecl:
+    case Cpp::NodeKind::EnumDecl:
+    case Cpp::NodeKind::Expr:
+    case Cpp::NodeKind::FunctionDecl:
+    case Cpp::NodeKind::FunctionPtrDecl: return true;
+    default: return false;
+    }
+}
+
+// The "//" comment that trails the one-line statement or member at index
+// on its line, or null.
+const Cpp::SyntaxNode* trailingComment(const Cpp::InteriorNode& node, int index)
+{
+    const Cpp::SyntaxNode* code = node.child(index);
+    const Cpp::SyntaxNode* comment = node.child(index + 1);
+    if (!isStatementOrMember(code) || !isLineCommentNode(comment) || code->getStart().line() != code->getEnd().line()
+        || comment->getStart().line() != code->getEnd().line())
+        return nullptr;
+    return comment;
+}
+
+// The comment trailing the statement at index stands in one column with
+// the comment trailing the line before or after it: the author aligned
+// them.
+bool alignedWithNeighbour(const Cpp::InteriorNode& node, int index)
+{
+    const Cpp::SyntaxNode* comment = trailingComment(node, index);
+    if (comment == nullptr)
+        return false;
+    const auto sameColumn = [&](int other) {
+        const Cpp::SyntaxNode* neighbour = other >= 0 ? trailingComment(node, other) : nullptr;
+        return neighbour != nullptr && neighbour->getStart().column() == comment->getStart().column()
+               && std::abs(neighbour->getStart().line() - comment->getStart().line()) == 1;
+    };
+    return sameColumn(index - 2) || sameColumn(index + 2);
+}
+
+// "int x = 1; if (x)": the second statement shares the first one's line.
+// previousEnd is the last character of the previous one: a statement
+// without its ';' or '}' is a macro that heads what follows, as in
+// "STDMETHODIMP_(ULONG) AddRef()". The declarators after a class's or an
+// enum's closing brace belong to it.
+bool sharesLineWithPrevious(const Cpp::SyntaxNode* previous, char previousEnd, const Cpp::SyntaxNode* next)
+{
+    if (!isStatementOrMember(previous) || !isStatementOrMember(next) || endsWithLineTokenNode(previous)
+        || (previousEnd != ';' && previousEnd != '}') || previous->getEnd().line() != next->getStart().line())
+        return false;
+    const Cpp::NodeKind kind = previous->nodeKind();
+    return !(isDataDeclNode(next) && (kind == Cpp::NodeKind::ClassDecl || kind == Cpp::NodeKind::EnumDecl));
+}
+
+} // namespace
+
+bool CppFormatter::commentsLabel(const Cpp::SyntaxNode& label, const Cpp::SyntaxNode* next)
+{
+    return isCommentNode(next) && next->getStart().line() == label.getEnd().line();
+}
+
+std::string CppFormatter::lineSafe(const std::string& whiteSpace, const Cpp::SyntaxNode* next)
+{
+    return startsWithDirective(next) && !containsNewline(whiteSpace) ? std::string("\n") : whiteSpace;
+}
+
+std::string CppFormatter::closingWhiteSpace(std::string text, const std::string& whiteSpace,
+                                            const Cpp::SyntaxNode* last)
+{
+    // A last child that ends with a "//" comment or a preprocessor line,
+    // such as a control statement with a comment after its last statement,
+    // has already ended its line.
+    if (endsWithLineTokenNode(last) && Base::isWhiteSpaceOnly(text))
+        return std::string();
+    return replaceTrailingWhiteSpace(text, whiteSpace);
+}
+
+void CppFormatter::writeBeforeClosingBrace(std::string text, const WhiteSpaceValue& indent, bool keepBlanks)
+{
+    // Text that belongs to no node, such as a using-declaration (the parser
+    // keeps none), stands among the members: its lines take the body's
+    // indentation. The white space after it leads to the brace.
+    const std::string::size_type contentEnd = text.find_last_not_of(" \t\n\v\f\r");
+    if (contentEnd != std::string::npos)
+    {
+        ScopedKeepBlanks keep(output_, indent.isSet() ? false : output_.keepLeadingBlanks());
+        ScopedIndentString indentGuard(output_, bodyIndent(indent));
+        output_ << text.substr(0, contentEnd + 1);
+        text.erase(0, contentEnd + 1);
+    }
+    if (keepBlanks)
+        writeKeepingBlanks(text);
+    else
+        output_ << text;
+}
+
+void CppFormatter::flushPendingWhiteSpace(const Cpp::SyntaxNode& node)
+{
+    if (pendingWhiteSpace_.empty())
+        return;
+    const std::string whiteSpace = pendingWhiteSpace_.top();
+    pendingWhiteSpace_.pop();
+    const char before = lastInputChar_;
+    std::string gap = readUpTo(node.getStart());
+    replaceTrailingWhiteSpace(gap, whiteSpace);
+    writeKeepingBlanks(keptApart(gap, before));
+}
+
+void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceValue& indent)
+{
+    ScopedKeepBlanks keep(output_, indent.isSet() ? false : output_.keepLeadingBlanks());
+    ScopedIndentString indentGuard(output_, bodyIndent(indent));
+    SavedNeighbours neighbours(previousChild_, nextChild_, previousChildTrails_);
+    const bool templatePendingBefore = templateIndentPushed_;
+
+    // A statement that a preprocessor line cuts short inside a call's
+    // parentheses goes on after the line: the statements the parser made of
+    // the rest of the call stand under the first argument of the innermost
+    // call still open, through the one that ends with the ';'. These are
+    // the argument columns of the open calls, outermost first.
+    std::vector<int> continuationColumns;
+    // The input line of the last case label.
+    int caseLabelLine = -1;
+    const int count = node.childCount();
+    for (int i = 0; i < count; ++i)
+    {
+        Cpp::SyntaxNode* child = node.child(i);
+        const Cpp::SyntaxNode* next = node.child(i + 1);
+        const bool continues = !continuationColumns.empty() && (isExprNode(child) || isDataDeclNode(child));
+        if (!continues && !isPreprocDirective(child) && !isCommentNode(child))
+            continuationColumns.clear();
+        std::unique_ptr<ScopedKeepBlanks> continuationKeep;
+        std::unique_ptr<ScopedIndentString> continuationIndent;
+        std::string* const outerCapture = readCapture_;
+        std::string continuationText;
+        if (continues)
+        {
+            continuationKeep = std::make_unique<ScopedKeepBlanks>(output_, false);
+            continuationIndent =
+                std::make_unique<ScopedIndentString>(output_, indentString(output_, continuationColumns.back()));
+            readCapture_ = &continuationText;
+        }
+        openArgumentColumns_.clear();
+        previousChild_ = i > 0 ? node.child(i - 1) : nullptr;
+        nextChild_ = next;
+        // A child that ends with a line token ends its line itself (its end
+        // may count as the start of the next line): nothing trails it.
+        previousChildTrails_ = i > 1 && isCommentNode(previousChild_) && !endsWithLineTokenNode(node.child(i - 2))
+                               && node.child(i - 2)->getEnd().line() == previousChild_->getStart().line();
+
+        // The flag holds exactly while the child that follows a class
+        // declaration ending with its body is emitted, and only when that
+        // child is a data declaration (the declarators after the brace).
+        if (afterClassBodyDecl_ && isDataDeclNode(child))
+        {
+            child->accept(*this);
+            afterClassBodyDecl_ = false;
+        }
+        else
+        {
+            afterClassBodyDecl_ = false;
+            child->accept(*this);
+        }
+        continuationIndent.reset();
+        continuationKeep.reset();
+        readCapture_ = outerCapture;
+        if (continues)
+        {
+            // The calls the piece closes end; one it opens goes on in the
+            // column of the call around it.
+            const ParenBalance balance = parenBalance(continuationText);
+            const std::size_t closed = std::min<std::size_t>(balance.closedBefore, continuationColumns.size());
+            continuationColumns.resize(continuationColumns.size() - closed);
+            if (lastInputChar_ == ';' || continuationColumns.empty())
+                continuationColumns.clear();
+            else
+                continuationColumns.insert(continuationColumns.end(), balance.leftOpen, continuationColumns.back());
+        }
+        else if (isExprNode(child))
+        {
+            continuationColumns = openArgumentColumns_;
+        }
+
+        // A template head's column belongs to the one declaration it
+        // introduces, whatever its kind; it never reaches a later one.
+        if (!introducesNothing(child))
+        {
+            int column = 0;
+            takeTemplateColumn(column);
+        }
+
+        if (isCaseNode(child))
+            caseLabelLine = child->getEnd().line();
+        if (isCaseNode(child) && ws(OptionKey::WS_AFTER_CS_CASE_LABELS).isSet() && next != nullptr
+            && !commentsLabel(*child, next))
+        {
+            // The label's emit wrote the configured white space; the white
+            // space the input holds after the label goes.
+            std::string gap = readUpTo(next->getStart());
+            trimLeadingWhiteSpace(gap);
+            output_ << gap;
+        }
+        else if (indent.isSet() && next != nullptr && continuationColumns.empty() && pendingWhiteSpace_.empty()
+                 && !afterClassBodyDecl_)
+        {
+            // The scope's lines are laid out anew (its indentation is set).
+            // Statements that a scheme joins to their case label stay with
+            // it on the label's line.
+            const WhiteSpaceValue& afterLabel = ws(OptionKey::WS_AFTER_CS_CASE_LABELS);
+            const bool besideCaseLabel = next->getStart().line() == caseLabelLine
+                                         && !(afterLabel.isSet() && containsNewline(afterLabel.text()));
+            const Cpp::SyntaxNode* before = i > 0 ? node.child(i - 1) : nullptr;
+            const bool startsLine = before == nullptr || endsWithLineTokenNode(before)
+                                    || before->getEnd().line() < child->getStart().line();
+            if (startsLine && alignedWithNeighbour(node, i))
+            {
+                // Comments aligned in a column stay in one: each keeps its
+                // column relative to its line's start, which moves with the
+                // line's new indentation, at least a blank after the code.
+                const std::string gap = readUpTo(next->getStart());
+                const int relative = next->getStart().column() - child->getStart().column();
+                const int lineStart = columnAfter(output_.indent(), 0, output_.tabSize());
+                if (isBlankText(gap) && !containsNewline(gap))
+                    writeKeepingBlanks(std::string(std::max(1, lineStart + relative - output_.column()), ' '));
+                else
+                    output_ << gap;
+            }
+            else if (!besideCaseLabel && sharesLineWithPrevious(child, lastInputChar_, next))
+            {
+                // One statement a line: the next one starts its own, at the
+                // scope's indentation.
+                std::string gap = readUpTo(next->getStart());
+                output_ << replaceTrailingWhiteSpace(gap, "\n");
+            }
+            else if (!isPreprocDirective(next) && next->nodeKind() != Cpp::NodeKind::AccessSpec
+                     && next->getStart().line() > child->getEnd().line() && !endsWithLineTokenNode(child))
+            {
+                // Nothing trails the last token of a line.
+                output_ << withoutBlanksBeforeLineEnds(readUpTo(next->getStart()));
+            }
+        }
+    }
+
+    // A template head that ends the walk introduces nothing.
+    if (templateIndentPushed_ && !templatePendingBefore)
+    {
+        int column = 0;
+        takeTemplateColumn(column);
+    }
+}
+
+void CppFormatter::emitBracedBody(const Cpp::InteriorNode& body, const WhiteSpaceValue& indent,
+                                  const WhiteSpaceValue& afterOpenBrace, const WhiteSpaceValue& beforeCloseBrace)
+{
+    const bool braced = hasBraces(body);
+    const int count = body.childCount();
+
+    if (!pendingWhiteSpace_.empty())
+    {
+        // Without braces the pending white space stands before the body's
+        // first statement, which may be a preprocessor line.
+        const std::string whiteSpace = braced ? pendingWhiteSpace_.top() : lineSafe(pendingWhiteSpace_.top(), &body);
+        pendingWhiteSpace_.pop();
+        const char before = lastInputChar_;
+        std::string gap = readUpTo(body.getStart());
+        if (containsLineComment(gap))
+        {
+            // The lines after the comment are indented like the body.
+            ScopedKeepBlanks keep(output_, !indent.isSet());
+            ScopedIndentString indentGuard(output_, bodyIndent(indent));
+            replaceTrailingWhiteSpace(gap, whiteSpace);
+            output_ << gap;
+        }
+        else
+        {
+            replaceTrailingWhiteSpace(gap, whiteSpace);
+            writeKeepingBlanks(keptApart(gap, before));
+        }
+    }
+
+    if (count == 0 && body.getStart() != body.getEnd())
+    {
+        emitEmptyBody(body, indent, afterOpenBrace, beforeCloseBrace);
+        return;
+    }
+
+    if (braced)
+    {
+        copyThrough(body.getStart());
+        std::string text = readUpTo(body.child(0)->getStart());
+        if (afterOpenBrace.isSet())
+            replaceLeadingWhiteSpace(text, lineSafe(afterOpenBrace.text(), body.child(0)));
+        ScopedKeepBlanks keep(output_, indent.isSet() ? false : output_.keepLeadingBlanks());
+        ScopedIndentString indentGuard(output_, bodyIndent(indent));
+        output_ << text;
+    }
+
+    if (count == 0)
+    {
+        ScopedKeepBlanks keep(output_, !indent.isSet());
+        ScopedIndentString indentGuard(output_, bodyIndent(indent));
+        copyThrough(body.getEnd());
+        return;
+    }
+
+    emitSequence(body, indent);
+
+    const std::string text = readUpTo(body.getEnd());
+    if (braced && beforeCloseBrace.isSet())
+        writeBeforeClosingBrace(closingWhiteSpace(text, beforeCloseBrace.text(), body.child(count - 1)), indent, true);
+    else
+        writeBeforeClosingBrace(text, indent, false);
+    copyThrough(body.getEnd());
+}
+
+void CppFormatter::emitEmptyBody(const Cpp::InteriorNode& body, const WhiteSpaceValue& indent,
+                                 const WhiteSpaceValue& afterOpenBrace, const WhiteSpaceValue& beforeCloseBrace)
+{
+    copyThrough(body.getStart());
+    std::string text = readUpTo(body.getEnd());
+    if (!Base::isWhiteSpaceOnly(text))
+    {
+        // Braces around text that belongs to no node: laid out as a body.
+        if (afterOpenBrace.isSet())
+            replaceLeadingWhiteSpace(text, afterOpenBrace.text());
+        if (beforeCloseBrace.isSet())
+            replaceTrailingWhiteSpace(text, beforeCloseBrace.text());
+        writeBeforeClosingBrace(text, indent, beforeCloseBrace.isSet());
+        copyThrough(body.getEnd());
+        return;
+    }
+    const auto writeInside = [&] {
+        ScopedKeepBlanks keep(output_, indent.isSet() ? false : output_.keepLeadingBlanks());
+        ScopedIndentString indentGuard(output_, bodyIndent(indent));
+        output_ << text;
+    };
+
+    if (afterOpenBrace.isSet() && beforeCloseBrace.isSet() && containsNewline(afterOpenBrace.text())
+        && containsNewline(beforeCloseBrace.text()))
+    {
+        // One line break between the braces, not two.
+        writeKeepingBlanks(afterOpenBrace.text());
+        trimLeadingWhiteSpace(text);
+        trimTrailingWhiteSpace(text);
+        writeInside();
+        std::string beforeClose = beforeCloseBrace.text();
+        eraseAll(beforeClose, '\n');
+        writeKeepingBlanks(beforeClose);
+    }
+    else
+    {
+        if (afterOpenBrace.isSet())
+        {
+            writeKeepingBlanks(afterOpenBrace.text());
+            trimLeadingWhiteSpace(text);
+        }
+        if (beforeCloseBrace.isSet())
+            trimTrailingWhiteSpace(text);
+        writeInside();
+        if (beforeCloseBrace.isSet())
+            writeKeepingBlanks(beforeCloseBrace.text());
+    }
+    copyThrough(body.getEnd());
+}
+
+} // namespace Vantle

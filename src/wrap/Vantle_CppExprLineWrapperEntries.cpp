@@ -1,0 +1,423 @@
+// The entries of CppExprLineWrapper that the line wrapper calls (wrap,
+// wrapList, wrapForClauses), the passes over bracket pairs that wrap uses,
+// and the two layout steps that end it: stacked string literals and
+// preprocessor lines on lines of their own.
+
+#include "Vantle_CppExprLineWrapper.h"
+
+#include "BracketPairIterator.h"
+#include "Cpp_BracketTokens.h"
+#include "Cpp_TokenKind.h"
+#include "EngineText.h"
+#include "NestingLimit.h"
+#include "ParenPairIterator.h"
+#include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
+#include "ScopedSwap.h"
+#include "StringTokenCursor.h"
+#include "Vantle_ExprWrapKinds.h"
+#include "Vantle_ExprWrapText.h"
+#include "Vantle_TextPiece.h"
+#include "Vantle_TextPieceReader.h"
+#include "Vantle_TokenizedText.h"
+#include "Vantle_WrapPointFinders.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace Vantle {
+
+namespace {
+
+// The deepest nesting of openKind / closeKind pairs in the text (its last
+// token not looked at). A closer never takes the depth below 0. With
+// skipBrackets, subscripts are passed over whole, as the parenthesis pairs
+// that wrap visits pass over them.
+int maxDepth(const std::string& text, int openKind, int closeKind, bool skipBrackets)
+{
+    StringTokenCursor cursor(text);
+    int depth = 0;
+    int deepest = 0;
+    while (cursor.advance())
+    {
+        const int kind = cursor.current().kind();
+        if (kind == openKind)
+            deepest = std::max(deepest, ++depth);
+        else if (kind == closeKind && depth > 0)
+            --depth;
+        else if (skipBrackets && kind == Cpp::LBracket)
+            skipBalanced(cursor, Cpp::LBracket, Cpp::RBracket);
+    }
+    return deepest;
+}
+
+// Without the opening character there is no pair, and no need to lex.
+int maxParenDepth(const std::string& text)
+{
+    return text.find('(') == std::string::npos ? 0 : maxDepth(text, Cpp::LParen, Cpp::RParen, true);
+}
+
+int maxBraceDepth(const std::string& text)
+{
+    return text.find('{') == std::string::npos ? 0 : maxDepth(text, Cpp::LBrace, Cpp::RBrace, false);
+}
+
+// Writes a text into an output stream piece by piece, copying exactly what
+// lies between the places where something else is written. It only moves
+// forward: a copy up to a place it has passed copies nothing.
+class ForwardCopier
+{
+public:
+    ForwardCopier(const std::string& text, Pellam::OIndentStream& out) : text_(text), out_(out) {}
+
+    std::size_t copied() const { return copied_; }
+    void copyTo(std::size_t offset)
+    {
+        offset = std::min(offset, text_.size());
+        if (offset > copied_)
+            out_ << Verbatim(text_.substr(copied_, offset - copied_));
+        skipTo(offset);
+    }
+    void skipTo(std::size_t offset) { copied_ = std::max(copied_, std::min(offset, text_.size())); }
+    void copyRest() { copyTo(text_.size()); }
+
+private:
+    const std::string& text_;
+    Pellam::OIndentStream& out_;
+    std::size_t copied_ = 0;
+};
+
+} // namespace
+
+// What follows the contents of a bracket pair on the line where they end,
+// from the closing bracket at offset closeAt on: the contents must fit
+// together with it. Before the cascade has run, only the closers and
+// semicolons directly after the bracket are sure to stay there; after it,
+// the whole rest of the line does. A tail is never taken longer than the
+// margin plus one character: that much can never fit, whatever stands
+// before it, so each pair costs no more than the margin however long its
+// line is.
+std::string CppExprLineWrapper::pairTail(const TokenizedText& tokens, std::size_t closeAt, PairTail tail) const
+{
+    const std::string& text = tokens.text();
+    const std::size_t limit = std::min(text.size(), closeAt + static_cast<std::size_t>(rightMargin()) + 1);
+    std::size_t end = closeAt;
+    while (end < limit && text[end] != '\n' && text[end] != '\r')
+        ++end;
+    if (tail == PairTail::closers)
+    {
+        std::size_t last = tokens.firstTokenAt(closeAt);
+        if (last >= tokens.size())
+            return std::string();
+        while (last + 1 < tokens.size() && tokens.end(last + 1) <= end)
+        {
+            const int kind = tokens.kind(last + 1);
+            if (kind != Cpp::RParen && kind != Cpp::RBracket && kind != Cpp::RBrace && kind != Cpp::Semicolon)
+                break;
+            ++last;
+        }
+        end = std::min(end, tokens.end(last));
+    }
+    return text.substr(closeAt, end - closeAt);
+}
+
+std::string CppExprLineWrapper::wrapContents(const TokenizedText& tokens, std::size_t inside, std::size_t closeAt,
+                                             const IndentSettings& at, PairTail tail)
+{
+    const std::string contents = tokens.text().substr(inside, closeAt - inside);
+    // Contents that start beyond the margin cannot be made to fit there;
+    // laying them out from that column would only push each continuation
+    // line further right. The cascade and the deeper levels deal with the
+    // line they are on.
+    if (at.column() > rightMargin())
+        return contents;
+    return wrapExpression(contents, at, pairTail(tokens, closeAt, tail));
+}
+
+std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettings& settings, bool noWrapIndent,
+                                     const std::string& tail)
+{
+    bool wanted = noWrapIndent;
+    ScopedSwap scope(noWrapIndent_, wanted);
+    if (!lineWrap())
+        return placeDirectives(text, settings);
+    if (fits(text + tail, settings))
+        return layOut(text, settings);
+    // Pairs nested deeper than the limit come only from generated or hostile
+    // text, which the expression formatter has left as it stands; each level
+    // wrapped would be a pass over the whole text, and a text laid out at
+    // some levels only would look like neither. It stays as it is.
+    if (std::max(maxParenDepth(text), maxBraceDepth(text)) > maxLaidOutNesting)
+        return placeDirectives(text, settings);
+
+    const TokenizedText tokens(text);
+    // A leading "return" (the first one, wherever it stands) and a
+    // left-hand side stay on the first line; the rest is wrapped from the
+    // column after them.
+    std::size_t kept = 0;
+    std::size_t scanFrom = 0;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+    {
+        if (tokens.kind(i) == Cpp::KwReturn)
+        {
+            kept = tokens.end(i);
+            scanFrom = i + 1;
+            break;
+        }
+    }
+    Base::BracketDepth depth;
+    for (std::size_t i = scanFrom; i + 1 < tokens.size(); ++i)
+    {
+        const int kind = tokens.kind(i);
+        // An operator before any assignment shows that the text does not
+        // start with a left-hand side.
+        if (binaryStopKinds().count(kind) != 0 || logicalKinds().count(kind) != 0 || shiftKinds().count(kind) != 0)
+            break;
+        if (depth.atTopLevel() && assignmentKinds().count(kind) != 0)
+        {
+            kept = tokens.end(i);
+            break;
+        }
+        Cpp::followBracketToken(depth, kind);
+    }
+    const std::string prefix = text.substr(0, kept);
+    Pellam::OIndentStream out(settings);
+    out << Verbatim(prefix);
+    return prefix + wrapAfterPrefixes(text.substr(kept), IndentSettings(out), tail);
+}
+
+std::string CppExprLineWrapper::wrapAfterPrefixes(const std::string& text, const IndentSettings& settings,
+                                                  const std::string& tail)
+{
+    std::string result = text;
+    // The passes over the pairs of one level work on result lexed. Most
+    // passes over the deeper levels change nothing: result is lexed again
+    // only after one changed it.
+    std::optional<TokenizedText> tokens;
+    const auto lexed = [&]() -> const TokenizedText& {
+        if (!tokens)
+            tokens.emplace(result);
+        return *tokens;
+    };
+    const auto take = [&](std::string wrapped) {
+        if (wrapped == result)
+            return;
+        result = std::move(wrapped);
+        tokens.reset();
+    };
+    // The arguments of the outermost calls are wrapped from the column of
+    // the called name before anything else breaks the text.
+    if (maxParenDepth(result) >= 1)
+        take(wrapParenthesisPairs(lexed(), settings, 1, true, PairTail::closers));
+    take(wrapExpression(result, settings, tail));
+    const auto fitting = [&] { return fits(result + tail, settings); };
+    if (!fitting())
+    {
+        const int levels = std::min(maxBraceDepth(result), maxLaidOutNesting);
+        for (int level = 1; level <= levels && !fitting(); ++level)
+            take(wrapBracePairs(lexed(), settings, level));
+    }
+    if (!fitting())
+    {
+        const int levels = std::min(maxParenDepth(result), maxLaidOutNesting);
+        for (int level = 1; level <= levels && !fitting(); ++level)
+        {
+            if (level + 1 <= levels)
+                take(wrapParenthesisPairs(lexed(), settings, level + 1, true, PairTail::restOfLine));
+            if (!fitting())
+                take(wrapParenthesisPairs(lexed(), settings, level, false, PairTail::restOfLine));
+        }
+    }
+    return layOut(result, settings);
+}
+
+std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens, const IndentSettings& settings,
+                                                     int level, bool callsOnly, PairTail tail)
+{
+    const std::string& text = tokens.text();
+    Pellam::OIndentStream out(settings);
+    ForwardCopier copier(text, out);
+    for (ParenPairIterator pair(tokens, level); ++pair;)
+    {
+        const Trn::Token close = pair.close();
+        if (close.kind() == Cpp::EndOfInput)
+            break; // an unclosed group is left as it stands
+        const std::size_t inside = tokens.offsetOfEnd(pair.open().end());
+        const std::size_t closeAt = tokens.offsetOfStart(close.start());
+        if (inside < copier.copied() || closeAt < inside)
+            continue;
+        const Trn::Token name = pair.before();
+        const std::size_t nameAt = tokens.offsetOfStart(name.start());
+        if (pair.isCall() && nameAt >= copier.copied())
+        {
+            // Continuation lines of the arguments are measured from the
+            // column of the called name.
+            copier.copyTo(nameAt);
+            TextPiece namePiece(tokens, nameAt, tokens.offsetOfEnd(name.end()));
+            const int column = writeFirstChar(out, namePiece);
+            writeVerbatim(out, namePiece);
+            copier.skipTo(namePiece.end());
+            copier.copyTo(inside);
+            ScopedIndentString atName(out, indentString(out, column));
+            out << Verbatim(wrapContents(tokens, inside, closeAt, IndentSettings(out), tail));
+            copier.skipTo(closeAt);
+        }
+        else if (!callsOnly)
+        {
+            copier.copyTo(inside);
+            out << Verbatim(wrapContents(tokens, inside, closeAt, IndentSettings(out), tail));
+            copier.skipTo(closeAt);
+        }
+        copier.copyTo(tokens.offsetOfEnd(close.end()));
+    }
+    copier.copyRest();
+    return out.str();
+}
+
+std::string CppExprLineWrapper::wrapBracePairs(const TokenizedText& tokens, const IndentSettings& settings, int level)
+{
+    const std::string& text = tokens.text();
+    Pellam::OIndentStream out(settings);
+    ForwardCopier copier(text, out);
+    for (BracketPairIterator pair(tokens, Cpp::LBrace, Cpp::RBrace, level); ++pair;)
+    {
+        const Trn::Token close = pair.close();
+        if (close.kind() == Cpp::EndOfInput)
+            break;
+        const std::size_t inside = tokens.offsetOfEnd(pair.open().end());
+        const std::size_t closeAt = tokens.offsetOfStart(close.start());
+        if (inside < copier.copied() || closeAt < inside)
+            continue;
+        copier.copyTo(inside);
+        out << Verbatim(wrapContents(tokens, inside, closeAt, IndentSettings(out), PairTail::restOfLine));
+        copier.skipTo(closeAt);
+        copier.copyTo(tokens.offsetOfEnd(close.end()));
+    }
+    copier.copyRest();
+    return out.str();
+}
+
+std::string CppExprLineWrapper::wrapList(const std::string& text, const IndentSettings& settings, bool noWrapIndent,
+                                         const std::string& tail)
+{
+    bool wanted = noWrapIndent;
+    ScopedSwap scope(noWrapIndent_, wanted);
+    if (!lineWrap())
+        return text;
+    switch (listWrapStrategy())
+    {
+    case 1: return layOut(fitElements(text, settings, tail), settings);
+    case 2:
+        if (!fits(text + tail, settings))
+            return wrap(text, settings, noWrapIndent, tail);
+        return layOut(text, settings);
+    default: return layOut(text, settings);
+    }
+}
+
+std::string CppExprLineWrapper::wrapForClauses(const std::string& text, const IndentSettings& settings)
+{
+    FindFirstElem semicolons(semicolonKinds());
+    const std::string split = splitAtWrapToken(text, settings, semicolons, true);
+    if (fits(split, settings))
+        return split;
+    // A clause that is still too long is wrapped as an expression from
+    // where it starts; the text after the last ";" is left as it is.
+    const TokenizedText tokens(split);
+    Pellam::OIndentStream out(settings);
+    TextPieceReader reader(tokens);
+    while (reader.findWrapToken(semicolons) != TokenizedText::npos)
+    {
+        const std::string clause = reader.through(semicolons).str();
+        const IndentSettings here(out);
+        out << Verbatim(fits(clause, here) ? clause : wrap(clause, here, false));
+    }
+    writeVerbatim(out, reader.rest());
+    return out.str();
+}
+
+std::string CppExprLineWrapper::layOut(const std::string& text, const IndentSettings& settings)
+{
+    return placeDirectives(alignStringLiterals(text, settings), settings);
+}
+
+std::string CppExprLineWrapper::alignStringLiterals(const std::string& text, const IndentSettings& settings) const
+{
+    // Every string literal holds a '"': without one there is nothing to
+    // stack, and the text need not be lexed.
+    if (text.find('"') == std::string::npos)
+        return text;
+    const TokenizedText tokens(text);
+    const auto adjacentLiterals = [&tokens](std::size_t i) {
+        return i + 1 < tokens.size() && tokens.kind(i) == Cpp::StringLiteral
+               && tokens.kind(i + 1) == Cpp::StringLiteral;
+    };
+    Pellam::OIndentStream out(settings);
+    ForwardCopier copier(text, out);
+    bool stacked = false;
+    // The last token is never looked at; it may still be stacked as the
+    // literal after the one before it.
+    for (std::size_t i = 0; i + 1 < tokens.size();)
+    {
+        if (!adjacentLiterals(i))
+        {
+            ++i;
+            continue;
+        }
+        // A run of adjacent literals: each after the first starts a line of
+        // its own, in the column of the run's own first literal.
+        copier.copyTo(tokens.begin(i));
+        TextPiece first(tokens, tokens.begin(i), tokens.end(i));
+        const int column = writeFirstChar(out, first);
+        writeVerbatim(out, first);
+        copier.skipTo(tokens.end(i));
+        stacked = true;
+        for (; adjacentLiterals(i); ++i)
+        {
+            // The line end and the literal's first character go through the
+            // stream, which puts the indent in front; the rest of a literal
+            // continued over lines stays exactly as it is.
+            const std::size_t next = i + 1;
+            TextPiece literal(tokens, tokens.begin(next), tokens.end(next));
+            {
+                ScopedKeepBlanks keep(out, true);
+                ScopedIndentString atFirst(out, indentString(out, column));
+                out << '\n' << text[literal.begin()];
+            }
+            literal.dropThrough(literal.begin() + 1);
+            writeVerbatim(out, literal);
+            copier.skipTo(tokens.end(next));
+        }
+        ++i;
+    }
+    if (!stacked)
+        return text;
+    copier.copyRest();
+    return out.str();
+}
+
+std::string CppExprLineWrapper::placeDirectives(const std::string& text, const IndentSettings& settings)
+{
+    // Every preprocessor line starts with '#'.
+    if (text.find('#') == std::string::npos)
+        return text;
+    const TokenizedText tokens(text);
+    Pellam::OIndentStream out(settings);
+    ForwardCopier copier(text, out);
+    bool placed = false;
+    // A preprocessor line that is the text's last token is left alone.
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+    {
+        if (tokens.kind(i) != Cpp::Directive)
+            continue;
+        copier.skipTo(writeDirective(out, tokens, i, copier.copied()));
+        placed = true;
+    }
+    if (!placed)
+        return text;
+    copier.copyRest();
+    return out.str();
+}
+
+} // namespace Vantle
