@@ -882,7 +882,7 @@ void CppExprFormatter::tableRule(ExprFormatWalk& walk, int closer)
     walk.advanceUntilNextIs(closer);
     const Trn::Token& close = walk.next();
     std::string rows = walk.readThrough(walk.current());
-    trimLeft(rows);
+    Base::trimLeft(rows);
     {
         ScopedIndentString indent(out, out.indent() + ws(OptionKey::INDENT_DD_CONTENT).text());
         ScopedKeepBlanks keep(out, false);

@@ -300,7 +300,7 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
                 const std::string gap = readUpTo(next->getStart());
                 const int relative = next->getStart().column() - child->getStart().column();
                 const int lineStart = columnAfter(output_.indent(), 0, output_.tabSize());
-                if (isBlankText(gap) && !containsNewline(gap))
+                if (Base::isWhiteSpaceOnly(gap) && !containsNewline(gap))
                     writeKeepingBlanks(std::string(std::max(1, lineStart + relative - output_.column()), ' '));
                 else
                     output_ << gap;
