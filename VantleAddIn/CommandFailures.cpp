@@ -22,7 +22,7 @@ HRESULT show(const std::string& text, Ui::MessageIcon icon, HRESULT result)
 
 HRESULT showUnexpected(const std::string& details, HRESULT result)
 {
-    return show(formatString(MSG_UNEXPECTED_ERROR.c_str(), details.c_str()), Ui::MessageIcon::stop, result);
+    return show(Base::formatString(MSG_UNEXPECTED_ERROR.c_str(), details.c_str()), Ui::MessageIcon::stop, result);
 }
 
 } // namespace
@@ -37,12 +37,12 @@ std::optional<HRESULT> runShowingFailures(const FailureResults& results, const V
     }
     catch (const VantleUI::PropertySetStore::ReadError& failure)
     {
-        return show(formatString(MSG_SCHEME_READ_ERROR.c_str(), failure.path().c_str()),
+        return show(Base::formatString(MSG_SCHEME_READ_ERROR.c_str(), failure.path().c_str()),
                     Ui::MessageIcon::exclamation, results.schemeFile);
     }
     catch (const VantleUI::PropertySetStore::WriteError& failure)
     {
-        return show(formatString(MSG_SCHEME_WRITE_ERROR.c_str(), failure.path().c_str(), store.path().c_str()),
+        return show(Base::formatString(MSG_SCHEME_WRITE_ERROR.c_str(), failure.path().c_str(), store.path().c_str()),
                     Ui::MessageIcon::exclamation, results.schemeFile);
     }
     catch (const Trn::Exception& failure)

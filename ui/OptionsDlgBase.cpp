@@ -27,9 +27,9 @@ constexpr int THRESHOLD_COUNT = static_cast<int>(std::size(THRESHOLD_TEXTS));
 
 } // namespace
 
-OptionsDlgBase::OptionsDlgBase(const Ui::DialogTemplate& dialogTemplate, const VantleUI::PropertySetStore& schemes,
+OptionsDlgBase::OptionsDlgBase(const Ui::DialogTemplate& layout, const VantleUI::PropertySetStore& schemes,
                                Ui::Window* parentWindow)
-    : Dialog(dialogTemplate, parentWindow), store(schemes)
+    : Dialog(layout, parentWindow), store(schemes)
 {
 }
 

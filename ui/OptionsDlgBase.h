@@ -19,7 +19,7 @@ public:
     VantleUI::PropertySetStore getPropertySetStore() const { return store; }
 
 protected:
-    OptionsDlgBase(const Ui::DialogTemplate& dialogTemplate, const VantleUI::PropertySetStore& schemes,
+    OptionsDlgBase(const Ui::DialogTemplate& layout, const VantleUI::PropertySetStore& schemes,
                    Ui::Window* parentWindow);
 
     // Empties every list of the dialog and fills it again: at start, and

@@ -72,7 +72,7 @@ TEST_F(AddInCommands, AStoreThatCannotBeWrittenIsReportedAndNothingStored)
         ui.type(dialog, 345, "cpp;h");
         ui.click(dialog, Ui::IDOK);
     });
-    ui.answerMessageBox(formatString(MSG_SCHEME_WRITE_ERROR.c_str(), (schemes + "Mine.qfs").c_str(),
+    ui.answerMessageBox(Base::formatString(MSG_SCHEME_WRITE_ERROR.c_str(), (schemes + "Mine.qfs").c_str(),
                                      schemes.c_str()),
                         Ui::IDOK);
     EXPECT_EQ(application->runCommand("ShowQFOptions"), S_OK);

@@ -213,7 +213,7 @@ protected:
 TEST_F(AddInSchemeStore, ACorruptSchemeFileIsReportedAndTheStoredOptionsStillHold)
 {
     writeFile(schemes + "/Broken.qfs", "this is no scheme");
-    ui.answerMessageBox(formatString(MSG_SCHEME_READ_ERROR.c_str(), (schemes + "/Broken.qfs").c_str()), Ui::IDOK);
+    ui.answerMessageBox(Base::formatString(MSG_SCHEME_READ_ERROR.c_str(), (schemes + "/Broken.qfs").c_str()), Ui::IDOK);
     EXPECT_EQ(load(), S_OK) << driver.failure();
     EXPECT_EQ(connectionFlag, presetFlag);
     EXPECT_EQ(extensionsShown(), "cpp hxx");
@@ -231,7 +231,7 @@ TEST_F(AddInSchemeStore, AnUpgradeThatCannotBeWrittenIsReportedAndTheStoredOptio
     Vantle::PropertySet old("Old");
     old.setString("NOTES", std::string(settingsSize + 4096, 'n'));
     writeSchemeFile(schemes + "/Old.qfs", old);
-    ui.answerMessageBox(formatString(MSG_SCHEME_WRITE_ERROR.c_str(), (schemes + "/Old.qfs").c_str(),
+    ui.answerMessageBox(Base::formatString(MSG_SCHEME_WRITE_ERROR.c_str(), (schemes + "/Old.qfs").c_str(),
                                      (schemes + "/").c_str()),
                         Ui::IDOK);
     rlimit previous{};

@@ -26,7 +26,7 @@ namespace
 class ModalWatch final : public Ui::Backend
 {
 public:
-    explicit ModalWatch(std::function<void(Ui::Dialog&)> onModal) : onModal(std::move(onModal)) {}
+    explicit ModalWatch(std::function<void(Ui::Dialog&)> hook) : onModal(std::move(hook)) {}
 
     std::unique_ptr<Ui::WindowPeer> createDialog(Ui::Window& owner, const Ui::DialogTemplate& dialogTemplate,
                                                  Ui::WindowPeer* parent, Ui::WindowRole role) override
@@ -62,6 +62,7 @@ public:
     bool showHelpPopup(const std::string& text, const Ui::Point& at) override { return wx().showHelpPopup(text, at); }
     bool openHelpPage(const std::string& path) override { return wx().openHelpPage(path); }
     void pumpMessages() override { wx().pumpMessages(); }
+    std::vector<Ui::Rect> displayAreas() const override { return wx().displayAreas(); }
 
 private:
     static Ui::WxBackend& wx() { return WindowShot::backend(); }

@@ -55,14 +55,14 @@ TEST_F(BusyTest, DuringARunCommandsAndClosingAreRefusedAndClearWorks)
         EXPECT_TRUE(lines().empty());
     });
     ui.answerFolderChooser(path("tree"));
-    ui.answerMessageBox(formatString(MSG_CONFIRM_DIRECTORY.c_str(), path("tree").c_str()), Ui::IDYES);
+    ui.answerMessageBox(Base::formatString(MSG_CONFIRM_DIRECTORY.c_str(), path("tree").c_str()), Ui::IDYES);
     ui.command(*dialog, VantleDlg::ID_FORMAT_DIRECTORY_TREE);
 
     EXPECT_TRUE(acted);
     EXPECT_TRUE(dialog->IsWindowVisible());
     // The lines after Clear appear in the emptied window.
-    EXPECT_THAT(lines(), testing::ElementsAre(formatString(MSG_FORMATTING_NAMED_FILE.c_str(), path("tree/a.cpp").c_str()),
-                                              formatString(MSG_FORMATTING_NAMED_FILE.c_str(), path("tree/b.cpp").c_str()),
+    EXPECT_THAT(lines(), testing::ElementsAre(Base::formatString(MSG_FORMATTING_NAMED_FILE.c_str(), path("tree/a.cpp").c_str()),
+                                              Base::formatString(MSG_FORMATTING_NAMED_FILE.c_str(), path("tree/b.cpp").c_str()),
                                               MSG_FINISHED_DIRECTORY));
     EXPECT_FALSE(dialog->isBusy());
     // Idle again, Exit ends the window.

@@ -85,13 +85,13 @@ protected:
     void runFolder()
     {
         ui.answerFolderChooser(tree());
-        ui.answerMessageBox(formatString(MSG_CONFIRM_DIRECTORY.c_str(), tree().c_str()), Ui::IDYES);
+        ui.answerMessageBox(Base::formatString(MSG_CONFIRM_DIRECTORY.c_str(), tree().c_str()), Ui::IDYES);
         ui.command(*dialog, VantleDlg::ID_FORMAT_DIRECTORY_TREE);
     }
 
     std::string formatting(const std::string& name) const
     {
-        return formatString(MSG_FORMATTING_NAMED_FILE.c_str(), tree(name).c_str());
+        return Base::formatString(MSG_FORMATTING_NAMED_FILE.c_str(), tree(name).c_str());
     }
 
     // The diagnostic lines of bad.cpp.
@@ -127,11 +127,11 @@ TEST_F(FolderRunTest, FormatsTheListedFilesAsTheCommandDoesAndLeavesEveryOtherEn
     EXPECT_TRUE(std::filesystem::is_fifo(tree("pipe.cpp")));
 
     EXPECT_THAT(lines(),
-                ElementsAre(formatString(MSG_FORMATTING_DIRECTORY.c_str(), tree().c_str(), "Default"),
+                ElementsAre(Base::formatString(MSG_FORMATTING_DIRECTORY.c_str(), tree().c_str(), "Default"),
                             formatting("a.cpp"), formatting("b.H"), formatting("bad.cpp"), badStatement(),
-                            badEnd(), formatString(MSG_PARSE_FAILED.c_str(), tree("bad.cpp").c_str()),
+                            badEnd(), Base::formatString(MSG_PARSE_FAILED.c_str(), tree("bad.cpp").c_str()),
                             formatting("crlf.cpp"), formatting("empty.cpp"), formatting("nul.cpp"),
-                            formatString(MSG_CANNOT_READ_FILE.c_str(), tree("nul.cpp").c_str()),
+                            Base::formatString(MSG_CANNOT_READ_FILE.c_str(), tree("nul.cpp").c_str()),
                             formatting("sub/c.cc"), MSG_FINISHED_DIRECTORY));
     std::vector<std::string> counters;
     for (const std::string& text : statusTexts)
@@ -139,11 +139,11 @@ TEST_F(FolderRunTest, FormatsTheListedFilesAsTheCommandDoesAndLeavesEveryOtherEn
             counters.push_back(text);
     std::vector<std::string> wanted;
     for (int position = 1; position <= 7; ++position)
-        wanted.push_back(formatString(MSG_FILE_N_OF_M.c_str(), position, 7));
+        wanted.push_back(Base::formatString(MSG_FILE_N_OF_M.c_str(), position, 7));
     EXPECT_THAT(counters, ElementsAreArray(wanted));
-    EXPECT_THAT(statusTexts, testing::Contains(formatString(MSG_ADDING_FILE.c_str(), tree("sub/c.cc").c_str())));
+    EXPECT_THAT(statusTexts, testing::Contains(Base::formatString(MSG_ADDING_FILE.c_str(), tree("sub/c.cc").c_str())));
     ASSERT_FALSE(progressTexts.empty());
-    EXPECT_EQ(progressTexts.front(), formatString(MSG_LISTING_DIRECTORY.c_str(), tree().c_str()));
+    EXPECT_EQ(progressTexts.front(), Base::formatString(MSG_LISTING_DIRECTORY.c_str(), tree().c_str()));
     EXPECT_EQ(statusText(), "Ready to format!");
     EXPECT_EQ(dialog->lastDirectoryPath(), tree());
 
@@ -159,8 +159,8 @@ TEST_F(FolderRunTest, ThresholdThreeShowsTheErrorLinesAlone)
     open();
     runFolder();
     EXPECT_THAT(lines(), ElementsAre(badStatement(), badEnd(),
-                                     formatString(MSG_PARSE_FAILED.c_str(), tree("bad.cpp").c_str()),
-                                     formatString(MSG_CANNOT_READ_FILE.c_str(), tree("nul.cpp").c_str())));
+                                     Base::formatString(MSG_PARSE_FAILED.c_str(), tree("bad.cpp").c_str()),
+                                     Base::formatString(MSG_CANNOT_READ_FILE.c_str(), tree("nul.cpp").c_str())));
 }
 
 TEST_F(FolderRunTest, CancelAtAPumpFormatsTheFilesBeforeItAndNoneAfter)
@@ -169,7 +169,7 @@ TEST_F(FolderRunTest, CancelAtAPumpFormatsTheFilesBeforeItAndNoneAfter)
     open();
     // The list is made, a.cpp formatted; Cancel comes as b.H starts.
     watchPumps([this](int) {
-        if (statusText() == formatString(MSG_FILE_N_OF_M.c_str(), 2, 7))
+        if (statusText() == Base::formatString(MSG_FILE_N_OF_M.c_str(), 2, 7))
             cancelRun();
     });
     runFolder();
@@ -192,7 +192,7 @@ TEST_F(FolderRunTest, CancelWhileTheListIsMadeFormatsNothing)
     const std::map<std::string, FileState> before = snapshot();
     runFolder();
     EXPECT_EQ(snapshot(), before);
-    EXPECT_THAT(lines(), ElementsAre(formatString(MSG_FORMATTING_DIRECTORY.c_str(), tree().c_str(), "Default"),
+    EXPECT_THAT(lines(), ElementsAre(Base::formatString(MSG_FORMATTING_DIRECTORY.c_str(), tree().c_str(), "Default"),
                                      MSG_FORMAT_CANCELLED));
 }
 

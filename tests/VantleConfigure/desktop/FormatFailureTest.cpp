@@ -29,7 +29,7 @@ protected:
     void formatFolder()
     {
         ui.answerFolderChooser(path("tree"));
-        ui.answerMessageBox(formatString(MSG_CONFIRM_DIRECTORY.c_str(), path("tree").c_str()), Ui::IDYES);
+        ui.answerMessageBox(Base::formatString(MSG_CONFIRM_DIRECTORY.c_str(), path("tree").c_str()), Ui::IDYES);
         ui.command(*dialog, VantleDlg::ID_FORMAT_DIRECTORY_TREE);
     }
 
@@ -47,7 +47,7 @@ TEST_F(FormatFailureTest, ABackupThatCannotBeWrittenLeavesTheFile)
     formatFolder();
     EXPECT_EQ(read(file()), ORIGINAL);
     EXPECT_TRUE(std::filesystem::is_directory(file() + ".bak/inside"));
-    EXPECT_THAT(linesAfterHeading(), ElementsAre(formatString(MSG_BACKUP_FAILED.c_str(), file().c_str())));
+    EXPECT_THAT(linesAfterHeading(), ElementsAre(Base::formatString(MSG_BACKUP_FAILED.c_str(), file().c_str())));
 }
 
 TEST_F(FormatFailureTest, ABackupNameThatIsALinkIsRefusedAndItsTargetKept)
@@ -58,7 +58,7 @@ TEST_F(FormatFailureTest, ABackupNameThatIsALinkIsRefusedAndItsTargetKept)
     EXPECT_EQ(read(file()), ORIGINAL);
     EXPECT_EQ(std::filesystem::read_symlink(file() + ".bak"), path("elsewhere.txt"));
     EXPECT_EQ(read(path("elsewhere.txt")), "precious\n");
-    EXPECT_THAT(linesAfterHeading(), ElementsAre(formatString(MSG_BACKUP_FAILED.c_str(), file().c_str())));
+    EXPECT_THAT(linesAfterHeading(), ElementsAre(Base::formatString(MSG_BACKUP_FAILED.c_str(), file().c_str())));
 }
 
 TEST_F(FormatFailureTest, AFileChangedBetweenReadAndWriteIsNotOverwritten)
@@ -75,7 +75,7 @@ TEST_F(FormatFailureTest, AFileChangedBetweenReadAndWriteIsNotOverwritten)
     formatFolder();
     EXPECT_EQ(read(file()), changed);
     EXPECT_EQ(read(file() + ".bak"), "old backup\n");
-    EXPECT_THAT(linesAfterHeading(), ElementsAre(formatString(MSG_WRITE_BACK_FAILED.c_str(), file().c_str())));
+    EXPECT_THAT(linesAfterHeading(), ElementsAre(Base::formatString(MSG_WRITE_BACK_FAILED.c_str(), file().c_str())));
 }
 
 } // namespace

@@ -68,15 +68,15 @@ protected:
 
     std::string formatting(const std::string& name) const
     {
-        return formatString(MSG_FORMATTING_NAMED_FILE.c_str(), ws(name).c_str());
+        return Base::formatString(MSG_FORMATTING_NAMED_FILE.c_str(), ws(name).c_str());
     }
     std::string notFound(const std::string& name) const
     {
-        return formatString(MSG_FILE_NOT_FOUND.c_str(), ws(name).c_str());
+        return Base::formatString(MSG_FILE_NOT_FOUND.c_str(), ws(name).c_str());
     }
     std::string projectLine(const std::string& name) const
     {
-        return formatString(MSG_FORMATTING_PROJECT.c_str(), ws(name).c_str(), "Default");
+        return Base::formatString(MSG_FORMATTING_PROJECT.c_str(), ws(name).c_str(), "Default");
     }
 
     std::vector<std::string> counters() const
@@ -91,7 +91,7 @@ protected:
     void chooseFile(const std::string& file) { ui.answerFileChooser({file}); }
     void confirm(const std::string& question, const std::string& file)
     {
-        ui.answerMessageBox(formatString(question.c_str(), file.c_str()), Ui::IDYES);
+        ui.answerMessageBox(Base::formatString(question.c_str(), file.c_str()), Ui::IDYES);
     }
 
     std::map<std::string, std::string> expected;
@@ -110,7 +110,7 @@ TEST_F(ListRunTest, WorkspaceCountsAcrossItsProjectsAndFormatsASharedFileOnce)
         EXPECT_EQ(read(ws(name)), text) << name;
     EXPECT_EQ(read(ws("common/shared.cpp.bak")), SHARED_SOURCE);
     EXPECT_EQ(read(ws("App/readme.txt")), "int  readme;\n");
-    EXPECT_THAT(lines(), ElementsAre(formatString(MSG_FORMATTING_WORKSPACE.c_str(), ws("App.dsw").c_str(), "Default"),
+    EXPECT_THAT(lines(), ElementsAre(Base::formatString(MSG_FORMATTING_WORKSPACE.c_str(), ws("App.dsw").c_str(), "Default"),
                                      projectLine("App/App.dsp"), formatting("App/main.cpp"),
                                      formatting("common/shared.cpp"), formatting("App/missing.cpp"),
                                      notFound("App/missing.cpp"), projectLine("Lib Dir/Lib.dsp"),
@@ -151,7 +151,7 @@ TEST_F(ListRunTest, AProjectThatCannotBeReadEndsTheRunWithItsLine)
     std::filesystem::create_directories(ws("Folder.dsp"));
     chooseFile(ws("Folder.dsp"));
     ui.command(*dialog, VantleDlg::ID_FORMAT_PROJECT);
-    EXPECT_THAT(lines(), ElementsAre(formatString(MSG_CANNOT_READ_FILE.c_str(), ws("Folder.dsp").c_str())));
+    EXPECT_THAT(lines(), ElementsAre(Base::formatString(MSG_CANNOT_READ_FILE.c_str(), ws("Folder.dsp").c_str())));
 }
 
 TEST_F(ListRunTest, FileFormatsTheSelectionUntilAQuestionIsDeclined)
@@ -159,7 +159,7 @@ TEST_F(ListRunTest, FileFormatsTheSelectionUntilAQuestionIsDeclined)
     chooseScheme("Default");
     open();
     ui.answerFileChooser({ws("common/shared.cpp"), ws("App/readme.txt"), ws("App/main.cpp")});
-    const std::string question = formatString(MSG_EXTENSION_NOT_REGISTERED.c_str(), ws("App/readme.txt").c_str());
+    const std::string question = Base::formatString(MSG_EXTENSION_NOT_REGISTERED.c_str(), ws("App/readme.txt").c_str());
     ui.answerMessageBox(question, Ui::IDNO);
     ui.command(*dialog, VantleDlg::ID_FORMAT_FILE);
 

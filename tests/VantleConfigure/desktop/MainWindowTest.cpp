@@ -120,7 +120,7 @@ TEST_F(MainWindowTest, OptionsStartsFromTheSchemeFilesAsTheyAreNow)
 
     // ...and then writes one that does not read: the box, and no dialog.
     write(folder + "Broken.qfs", "no scheme here\n");
-    ui.answerMessageBox(formatString(MSG_SCHEME_READ_ERROR.c_str(), (folder + "Broken.qfs").c_str()), Ui::IDOK);
+    ui.answerMessageBox(Base::formatString(MSG_SCHEME_READ_ERROR.c_str(), (folder + "Broken.qfs").c_str()), Ui::IDOK);
     ui.command(*dialog, VantleDlg::ID_OPTIONS);
     EXPECT_FALSE(dialog->isBusy());
 }

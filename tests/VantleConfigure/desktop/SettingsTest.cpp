@@ -205,7 +205,7 @@ TEST_F(TopLevelTest, AMalformedSchemeFileAtStartIsReported)
 {
     const std::string folder = sandbox.dataHome() + "/quillfair/schemes/";
     write(folder + "Broken.qfs", "this is no scheme\n");
-    ui.answerMessageBox(formatString(MSG_SCHEME_READ_ERROR.c_str(), (folder + "Broken.qfs").c_str()), Ui::IDOK);
+    ui.answerMessageBox(Base::formatString(MSG_SCHEME_READ_ERROR.c_str(), (folder + "Broken.qfs").c_str()), Ui::IDOK);
     EXPECT_FALSE(VantleApp().InitInstance());
 }
 
@@ -224,7 +224,7 @@ TEST_F(TopLevelTest, AStoreThatCannotBeWrittenAfterOptionsIsReported)
         write(folder, "");
         ui.click(options, Ui::IDOK);
     });
-    ui.answerMessageBox(formatString(MSG_SCHEME_WRITE_ERROR.c_str(), (folder + "/Mine.qfs").c_str(),
+    ui.answerMessageBox(Base::formatString(MSG_SCHEME_WRITE_ERROR.c_str(), (folder + "/Mine.qfs").c_str(),
                                      (folder + "/").c_str()),
                         Ui::IDOK);
     EXPECT_FALSE(VantleApp().InitInstance());

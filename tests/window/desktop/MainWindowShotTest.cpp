@@ -50,10 +50,10 @@ TEST_F(MainWindowShot, IdleWithMessageLinesMenuAndLamps)
 {
     VantleDlg dialog;
     ASSERT_TRUE(dialog.Create());
-    dialog.addMessage(formatString(MSG_FORMATTING_NAMED_FILE.c_str(), "/src/widgets/Widget.cpp"), 1);
+    dialog.addMessage(Base::formatString(MSG_FORMATTING_NAMED_FILE.c_str(), "/src/widgets/Widget.cpp"), 1);
     dialog.addMessage("/src/widgets/Broken.cpp(12) : error: col 5: The statement cannot be parsed.", 3);
     dialog.addMessage(MSG_FINISHED_DIRECTORY, 1);
-    const std::string text = formatString(MSG_FORMATTING_NAMED_FILE.c_str(), "/src/widgets/Widget.cpp") + "\n" +
+    const std::string text = Base::formatString(MSG_FORMATTING_NAMED_FILE.c_str(), "/src/widgets/Widget.cpp") + "\n" +
                              "/src/widgets/Broken.cpp(12) : error: col 5: The statement cannot be parsed.\n" +
                              MSG_FINISHED_DIRECTORY + "\n";
 
@@ -77,10 +77,10 @@ TEST_F(MainWindowShot, BusyWithTheProgressDialog)
     VantleDlg dialog;
     ASSERT_TRUE(dialog.Create());
     dialog.ShowWindow(true);
-    dialog.addMessage(formatString(MSG_FORMATTING_DIRECTORY.c_str(), "/src/widgets", "Default"), 1);
+    dialog.addMessage(Base::formatString(MSG_FORMATTING_DIRECTORY.c_str(), "/src/widgets", "Default"), 1);
     dialog.showBusyStatus();
     CDlgStatusBar& bar = dialog.getStatusBar();
-    bar.SetPaneText(0, formatString(MSG_FILE_N_OF_M.c_str(), 3, 7));
+    bar.SetPaneText(0, Base::formatString(MSG_FILE_N_OF_M.c_str(), 3, 7));
     Ui::Control statusProgress = bar.GetDlgItem(VantleDlg::IDC_STATUS_PROGRESS);
     statusProgress.SetRange(0, 7);
     statusProgress.SetPos(3);
