@@ -34,6 +34,104 @@ bool mayBePrefixOperator(int kind)
     return kind == Cpp::Plus || kind == Cpp::Minus || kind == Cpp::Star || kind == Cpp::Amp || kind == Cpp::Tilde;
 }
 
+bool isTypeKeyword(int kind)
+{
+    return (kind >= Cpp::KwChar && kind <= Cpp::KwVoid) || kind == Cpp::KwSigned || kind == Cpp::KwUnsigned
+           || kind == Cpp::KwStruct || kind == Cpp::KwClass || kind == Cpp::KwUnion || kind == Cpp::KwEnum
+           || kind == Cpp::KwTypename;
+}
+
+bool isCvQualifier(int kind)
+{
+    return kind == Cpp::KwConst || kind == Cpp::KwVolatile;
+}
+
+// The tokens strictly between the parentheses at open and close name a type,
+// as in "(unsigned char)", "(Node*)" or "(const Item&)": names, type
+// keywords and template arguments, then only pointer and reference marks
+// and qualifiers, and at least a type keyword or a mark to tell it from a
+// parenthesised expression such as "(n)" or "(a*b)".
+bool holdsTypeName(const ExprTokenList& tokens, int open, int close)
+{
+    bool typeEvidence = false;
+    bool inMarks = false;
+    for (int i = open + 1; i < close; ++i)
+    {
+        const int kind = tokens.at(i).kind();
+        if (kind == Cpp::Star || kind == Cpp::Amp)
+        {
+            inMarks = true;
+            typeEvidence = true;
+        }
+        else if (isTypeKeyword(kind) && !inMarks)
+            typeEvidence = true;
+        else if (!isCvQualifier(kind)
+                 && (inMarks || !(kind == Cpp::Identifier || kind == Cpp::Less || kind == Cpp::Greater
+                                  || kind == Cpp::Comma)))
+            return false;
+    }
+    return typeEvidence;
+}
+
+// The elements between the braces at open and close were written one a
+// line: every comma between two of them, outside the brackets nested in
+// them, ends its line (a "//" comment after it may stand on that line).
+bool writtenInRows(const ExprTokenList& tokens, int open, int close)
+{
+    bool separated = false;
+    for (int i = open + 1; i < close; ++i)
+    {
+        const int nestedCloser = tokens.closerOf(i);
+        if (nestedCloser > i && nestedCloser < close)
+        {
+            i = nestedCloser;
+            continue;
+        }
+        if (tokens.at(i).kind() != Cpp::Comma)
+            continue;
+        const int commaLine = tokens.at(i).end().line();
+        int next = i + 1;
+        while (Cpp::isCommentKind(tokens.at(next).kind()) && tokens.at(next).start().line() == commaLine)
+            ++next;
+        if (next == close)
+            break; // a comma after the last element
+        if (tokens.at(next).start().line() == commaLine)
+            return false;
+        separated = true;
+    }
+    return separated;
+}
+
+// A token that writes a line end to a stream: a literal ending in "\n",
+// or endl.
+bool endsAnOutputLine(const Trn::Token& token)
+{
+    const std::string& text = token.text();
+    const auto endsWith = [&text](const std::string& tail) {
+        return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    switch (token.kind())
+    {
+    case Cpp::StringLiteral: return endsWith("\\n\"");
+    case Cpp::CharLiteral: return text == "'\\n'";
+    case Cpp::Identifier: return text == "endl" || endsWith("::endl");
+    default: return false;
+    }
+}
+
+// After a cast, an operator that then stands before its operand.
+bool mayFollowCast(int kind)
+{
+    return mayBePrefixOperator(kind) || kind == Cpp::Not;
+}
+
+// An operator that only ever stands before its operand, so that after any
+// closing parenthesis it belongs to what follows: "(Mask)~0".
+bool isPrefixOnly(int kind)
+{
+    return kind == Cpp::Tilde || kind == Cpp::Not;
+}
+
 // The display width of white space written at column.
 int widthAt(const std::string& ws, int column, int tabSize)
 {
@@ -205,9 +303,12 @@ void CppExprFormatter::dispatch(ExprFormatWalk& walk)
             defaultRule(walk);
         break;
     case Cpp::LParen:
+    {
+        const int open = walk.index();
         if (bracketRule(walk, parenGroup()))
-            afterParenthesisRule(walk);
+            afterParenthesisRule(walk, open);
         break;
+    }
     case Cpp::Assign: braceInitializerRule(walk); break;
     // Reached only where they stand before their operand.
     case Cpp::Star:
@@ -318,7 +419,20 @@ void CppExprFormatter::beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token
     if (isBinaryOperator(op.kind()) && ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS))
     {
         walk.copyThrough(left);
+        const bool shift = op.kind() == Cpp::ShiftLeft;
+        if (shift && walk.firstShiftColumn() >= 0 && endsAnOutputLine(left) && op.start().line() > left.end().line())
+        {
+            // "out << a << \"\\n\"\n    << b": the author's line break after
+            // a line end stays, the next line under the chain's first "<<".
+            walk.readUpTo(op);
+            Pellam::OIndentStream& out = walk.out();
+            out << "\n";
+            out << Verbatim(std::string(walk.firstShiftColumn(), ' '));
+            return;
+        }
         walk.replaceGap(op, separatingWhiteSpace(left, ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text(), op));
+        if (shift)
+            walk.noteShiftColumn(walk.out().column());
     }
     else
     {
@@ -541,24 +655,29 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
     return true;
 }
 
-void CppExprFormatter::afterParenthesisRule(ExprFormatWalk& walk)
+void CppExprFormatter::afterParenthesisRule(ExprFormatWalk& walk, int open)
 {
-    // "(char*)*p": a pointer cast followed by a dereference.
-    const bool pointerCast = isPointerOrReference(walk.current().kind());
+    // After the parentheses of a cast, "(char*)*p", "(long)-1", a prefix
+    // operator stays joined to its operand; after "(n)" it is an infix one.
+    const bool typeCast = holdsTypeName(walk.tokens(), open, walk.index() + 1);
     walk.advance();
     if (!walk.hasNext())
         return;
     const Trn::Token& next = walk.next();
     const bool castOperand = isLiteral(next.kind()) || next.kind() == Cpp::LParen || next.kind() == Cpp::Identifier;
-    const bool dereference = isPointerOrReference(next.kind()) && pointerCast;
-    if (!castOperand && !dereference)
+    const bool prefixOperand = (typeCast && mayFollowCast(next.kind())) || isPrefixOnly(next.kind());
+    if (!castOperand && !prefixOperand)
     {
         dispatch(walk);
         return;
     }
+    // A cast binds to its operand: no blank between them, as in
+    // "(int)n", whatever spacing the operators around them get. The
+    // placement arguments of "new (where) T" are no cast.
+    const bool placement = walk.tokens().at(open - 1).kind() == Cpp::KwNew;
     if (ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS))
-        walk.replaceWhiteSpaceBeforeNext(ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text());
-    else if (dereference)
+        walk.replaceWhiteSpaceBeforeNext(placement ? ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text() : "");
+    else if (prefixOperand)
         walk.copyUpTo(next);
     if (castOperand)
         dispatch(walk);
@@ -614,7 +733,8 @@ void CppExprFormatter::castRule(ExprFormatWalk& walk)
     walk.advance();
     if (walk.next().kind() != Cpp::LParen)
         return;
-    walk.replaceWhiteSpaceBeforeNext(ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text());
+    // "static_cast<int>(n)" reads as one call, like "(int)n".
+    walk.replaceWhiteSpaceBeforeNext("");
     dispatch(walk);
 }
 
@@ -696,17 +816,26 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
     }
     Pellam::OIndentStream& out = walk.out();
     const Trn::Token& brace = walk.next();
+    const int braceIndex = walk.index() + 1;
+    const int closer = walk.tokens().closerOf(braceIndex);
+    // Where the scheme lays out the elements, rows the author wrote one a
+    // line stay rows.
+    const bool table = ws(OptionKey::WS_BETWEEN_DD_ELEMENTS) && closer > braceIndex + 1
+                       && writtenInRows(walk.tokens(), braceIndex, closer);
     // After a "//" comment or a directive before the brace its line end
-    // stays.
-    if (ws(OptionKey::WS_BEFORE_DD_OPEN_BRACE))
+    // stays; so does the author's line break before a table's brace.
+    if (ws(OptionKey::WS_BEFORE_DD_OPEN_BRACE) && !(table && brace.start().line() > walk.current().end().line()))
         walk.replaceWhiteSpaceBeforeNext(ws(OptionKey::WS_BEFORE_DD_OPEN_BRACE).text());
     walk.copyThrough(brace);
     walk.advance();
-    const int braceIndex = walk.index();
-    const int closer = walk.tokens().closerOf(braceIndex);
     // An unclosed brace: the walk goes on over the rest as over any text.
     if (closer < 0)
         return;
+    if (table)
+    {
+        tableRule(walk, closer);
+        return;
+    }
     const Trn::Token& firstElement = walk.next();
     walk.advanceUntilNextIs(closer);
     const Trn::Token& close = walk.next();
@@ -743,7 +872,30 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
     walk.copyThrough(close);
 }
 
-// Declaration types -----------------------------------------------------------
+void CppExprFormatter::tableRule(ExprFormatWalk& walk, int closer)
+{
+    Pellam::OIndentStream& out = walk.out();
+    const Trn::Token& first = walk.next();
+    // A comment on the brace's line stays there.
+    const bool commentOnBraceLine =
+        Cpp::isCommentKind(first.kind()) && first.start().line() == walk.current().end().line();
+    walk.advanceUntilNextIs(closer);
+    const Trn::Token& close = walk.next();
+    std::string rows = walk.readThrough(walk.current());
+    Base::trimLeft(rows);
+    {
+        ScopedIndentString indent(out, out.indent() + ws(OptionKey::INDENT_DD_CONTENT).text());
+        ScopedKeepBlanks keep(out, false);
+        out << (commentOnBraceLine ? std::string(" ") : "\n" + out.indent());
+        const IndentSettings like = walk.like();
+        rows = format(rows, like, like.column());
+        rows = formatList(rows, Cpp::Comma, ws(OptionKey::WS_BEFORE_DD_COMMA), NEWLINE_WS, like);
+        out << Verbatim(replaceTrailingWhiteSpace(rows, "\n"));
+    }
+    // The closing brace stands under the declaration.
+    walk.readUpTo(close);
+    walk.copyThrough(close);
+}
 
 void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
 {
@@ -774,12 +926,21 @@ void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
     const std::string gapAfter = walk.hasNext() ? walk.readUpTo(name) : walk.rest();
 
     Pellam::OIndentStream& out = walk.out();
+    // An unnamed declarator bound to its type, "(const void*, const void*)":
+    // the ',' or ')' follows the marks directly.
+    const bool unnamedBound = anchor == 0 && (name.kind() == Cpp::Comma || name.kind() == Cpp::RParen)
+                              && !containsNewline(gapBefore) && !containsNewline(gapAfter);
     // Not a declarator before a name ("int*)", "char**,"), or characters
     // that are no token between the marks and the words: as it stands.
-    if (anchor == -1 || (walk.hasNext() && name.kind() != Cpp::Identifier) || !Base::isWhiteSpaceOnly(gapBefore)
-        || !Base::isWhiteSpaceOnly(gapAfter))
+    if (anchor == -1 || (walk.hasNext() && name.kind() != Cpp::Identifier && !unnamedBound)
+        || !Base::isWhiteSpaceOnly(gapBefore) || !Base::isWhiteSpaceOnly(gapAfter))
     {
         out << typeText << gapBefore << marks << gapAfter;
+        return;
+    }
+    if (unnamedBound)
+    {
+        out << typeText << separatingWhiteSpace(type, anchorWs ? anchorWs.text() : std::string(), firstMark) << marks;
         return;
     }
     // The two gaps by width, the narrower first; on a tie the one after the

@@ -94,11 +94,17 @@ private:
     // Reads the inside of the group through the current token, its last one,
     // and lays it out.
     std::string formatGroupInside(ExprFormatWalk& walk, const Group& group);
-    void afterParenthesisRule(ExprFormatWalk& walk);
+    // open: the index of the "(" whose group the walk has just laid out.
+    void afterParenthesisRule(ExprFormatWalk& walk, int open);
     void callRule(ExprFormatWalk& walk);
     void castRule(ExprFormatWalk& walk);
     void angleRule(ExprFormatWalk& walk);
     void braceInitializerRule(ExprFormatWalk& walk);
+    // A brace initializer written one row (or one element) per line: the
+    // walk stands on its "{"; closer is the index of its "}". Every element
+    // keeps a line of its own, one level in, and the "}" goes under the
+    // declaration.
+    void tableRule(ExprFormatWalk& walk, int closer);
     void pointerRule(ExprFormatWalk& walk);
 
     Group parenGroup() const;

@@ -76,11 +76,22 @@ public:
     // characters before the look-ahead keep what was read unchanged.
     void replaceWhiteSpaceBeforeNext(const std::string& ws);
 
+    // The output column of the text's first "<<", once it is written; -1
+    // before. The lines of a stream chain broken after a line end line up
+    // under it.
+    int firstShiftColumn() const { return firstShiftColumn_; }
+    void noteShiftColumn(int column)
+    {
+        if (firstShiftColumn_ < 0)
+            firstShiftColumn_ = column;
+    }
+
 private:
     ExprTokenList tokens_;
     int index_ = -1;
     Pellam::ITextDocStream in_;
     Pellam::OIndentStream out_;
+    int firstShiftColumn_ = -1;
 };
 
 } // namespace Vantle

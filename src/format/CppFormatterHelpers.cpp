@@ -8,7 +8,9 @@
 #include "EngineText.h"
 #include "NodePredicates.h"
 #include "StringTokenCursor.h"
+#include "TextPredicates.h"
 #include "Vantle_TokenizedText.h"
+#include "WhiteSpaceEdits.h"
 #include "WhiteSpaceValue.h"
 
 #include <algorithm>
@@ -296,6 +298,44 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
         ++line;
     }
     return result;
+}
+
+int leastLaterLineIndent(const std::string& text, int tabSize)
+{
+    int least = -1;
+    std::string::size_type lineStart = text.find('\n');
+    while (lineStart != std::string::npos)
+    {
+        ++lineStart;
+        const std::string::size_type content = text.find_first_not_of(" \t", lineStart);
+        const std::string::size_type lineEnd = text.find('\n', lineStart);
+        if (content != std::string::npos && content != lineEnd && text[content] != '#')
+        {
+            const int width = columnAfter(text.substr(lineStart, content - lineStart), 0, tabSize);
+            least = least < 0 ? width : std::min(least, width);
+        }
+        lineStart = lineEnd;
+    }
+    return least;
+}
+
+std::string withoutBlanksBeforeLineEnds(const std::string& whiteSpace)
+{
+    std::string result;
+    result.reserve(whiteSpace.size());
+    for (const char c : whiteSpace)
+    {
+        if (c == '\n')
+            trimTrailingBlanks(result);
+        result += c;
+    }
+    return result;
+}
+
+void trimAfterUnnamedDeclarator(std::string& type)
+{
+    if (endsWithAsterisk(type) || endsWithAmpersand(type))
+        trimTrailingWhiteSpace(type);
 }
 
 std::string withSpacedParameterName(const std::string& parameter, const std::string& whiteSpace)

@@ -33,6 +33,10 @@ void splitTrailingDeclaratorMarks(const std::string& text, std::string& head, st
 // that padding takes the place of.
 void trimTrailingBlanks(std::string& text);
 
+// White space between two lines with the blanks and tabs before each of its
+// line ends removed: nothing trails the last token of a line.
+std::string withoutBlanksBeforeLineEnds(const std::string& whiteSpace);
+
 // The first character that is not white space is '('.
 bool startsWithParen(const std::string& text);
 
@@ -97,6 +101,11 @@ std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSiz
 // a moved line becomes blanks.
 std::string moveLaterLines(const std::string& text, int columns, int anchor, int leftmost, int tabSize);
 
+// The least indentation, in display columns, of the later lines of text
+// that hold something other than a preprocessor line; -1 when there is
+// none.
+int leastLaterLineIndent(const std::string& text, int tabSize);
+
 // A parameter's text with whiteSpace in place of the white space between its
 // type and its declared name (the last identifier outside brackets, before a
 // default argument or an array bound) when the type ends with a word or a
@@ -104,3 +113,8 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
 // or '&' (the declarator marks have their own rule) and one with a comment
 // there stay as they are.
 std::string withSpacedParameterName(const std::string& parameter, const std::string& whiteSpace);
+
+// An unnamed pointer or reference, "const void*" in a parameter list or
+// "Error&" in a catch clause, gets no blank before the ',' or ')' that
+// follows it: the type layout put the blank there for a name.
+void trimAfterUnnamedDeclarator(std::string& type);

@@ -6,6 +6,7 @@
 
 #include "CharClass.h"
 #include "Cpp_InteriorNode.h"
+#include "Cpp_NodeKind.h"
 #include "Cpp_TemplateNode.h"
 #include "CppFormatterHelpers.h"
 #include "EngineText.h"
@@ -17,6 +18,7 @@
 #include "WhiteSpaceEdits.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +66,70 @@ bool isTemplateNode(const Cpp::SyntaxNode* node)
 bool introducesNothing(const Cpp::SyntaxNode* node)
 {
     return isTemplateNode(node) || isCommentNode(node) || isPreprocDirective(node);
+}
+
+// A statement or a member of a scope: what must start a line of its own.
+// Labels, access specifiers, comments, preprocessor lines and template heads
+// keep their places; their keys or their line ends decide.
+bool isStatementOrMember(const Cpp::SyntaxNode* node)
+{
+    if (node == nullptr)
+        return false;
+    switch (node->nodeKind())
+    {
+    case Cpp::NodeKind::Block:
+    case Cpp::NodeKind::ClassDecl:
+    case Cpp::NodeKind::CtorDecl:
+    case Cpp::NodeKind::CtrlStmt:
+    case Cpp::NodeKind::DataDecl:
+    case Cpp::NodeKind::EnumDecl:
+    case Cpp::NodeKind::Expr:
+    case Cpp::NodeKind::FunctionDecl:
+    case Cpp::NodeKind::FunctionPtrDecl: return true;
+    default: return false;
+    }
+}
+
+// The "//" comment that trails the one-line statement or member at index
+// on its line, or null.
+const Cpp::SyntaxNode* trailingComment(const Cpp::InteriorNode& node, int index)
+{
+    const Cpp::SyntaxNode* code = node.child(index);
+    const Cpp::SyntaxNode* comment = node.child(index + 1);
+    if (!isStatementOrMember(code) || !isLineCommentNode(comment) || code->getStart().line() != code->getEnd().line()
+        || comment->getStart().line() != code->getEnd().line())
+        return nullptr;
+    return comment;
+}
+
+// The comment trailing the statement at index stands in one column with
+// the comment trailing the line before or after it: the author aligned
+// them.
+bool alignedWithNeighbour(const Cpp::InteriorNode& node, int index)
+{
+    const Cpp::SyntaxNode* comment = trailingComment(node, index);
+    if (comment == nullptr)
+        return false;
+    const auto sameColumn = [&](int other) {
+        const Cpp::SyntaxNode* neighbour = other >= 0 ? trailingComment(node, other) : nullptr;
+        return neighbour != nullptr && neighbour->getStart().column() == comment->getStart().column()
+               && std::abs(neighbour->getStart().line() - comment->getStart().line()) == 1;
+    };
+    return sameColumn(index - 2) || sameColumn(index + 2);
+}
+
+// "int x = 1; if (x)": the second statement shares the first one's line.
+// previousEnd is the last character of the previous one: a statement
+// without its ';' or '}' is a macro that heads what follows, as in
+// "STDMETHODIMP_(ULONG) AddRef()". The declarators after a class's or an
+// enum's closing brace belong to it.
+bool sharesLineWithPrevious(const Cpp::SyntaxNode* previous, char previousEnd, const Cpp::SyntaxNode* next)
+{
+    if (!isStatementOrMember(previous) || !isStatementOrMember(next) || endsWithLineTokenNode(previous)
+        || (previousEnd != ';' && previousEnd != '}') || previous->getEnd().line() != next->getStart().line())
+        return false;
+    const Cpp::NodeKind kind = previous->nodeKind();
+    return !(isDataDeclNode(next) && (kind == Cpp::NodeKind::ClassDecl || kind == Cpp::NodeKind::EnumDecl));
 }
 
 } // namespace
@@ -133,6 +199,8 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
     // call still open, through the one that ends with the ';'. These are
     // the argument columns of the open calls, outermost first.
     std::vector<int> continuationColumns;
+    // The input line of the last case label.
+    int caseLabelLine = -1;
     const int count = node.childCount();
     for (int i = 0; i < count; ++i)
     {
@@ -201,6 +269,8 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
             takeTemplateColumn(column);
         }
 
+        if (isCaseNode(child))
+            caseLabelLine = child->getEnd().line();
         if (isCaseNode(child) && ws(OptionKey::WS_AFTER_CS_CASE_LABELS).isSet() && next != nullptr
             && !commentsLabel(*child, next))
         {
@@ -209,6 +279,45 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
             std::string gap = readUpTo(next->getStart());
             trimLeadingWhiteSpace(gap);
             output_ << gap;
+        }
+        else if (indent.isSet() && next != nullptr && continuationColumns.empty() && pendingWhiteSpace_.empty()
+                 && !afterClassBodyDecl_)
+        {
+            // The scope's lines are laid out anew (its indentation is set).
+            // Statements that a scheme joins to their case label stay with
+            // it on the label's line.
+            const WhiteSpaceValue& afterLabel = ws(OptionKey::WS_AFTER_CS_CASE_LABELS);
+            const bool besideCaseLabel = next->getStart().line() == caseLabelLine
+                                         && !(afterLabel.isSet() && containsNewline(afterLabel.text()));
+            const Cpp::SyntaxNode* before = i > 0 ? node.child(i - 1) : nullptr;
+            const bool startsLine = before == nullptr || endsWithLineTokenNode(before)
+                                    || before->getEnd().line() < child->getStart().line();
+            if (startsLine && alignedWithNeighbour(node, i))
+            {
+                // Comments aligned in a column stay in one: each keeps its
+                // column relative to its line's start, which moves with the
+                // line's new indentation, at least a blank after the code.
+                const std::string gap = readUpTo(next->getStart());
+                const int relative = next->getStart().column() - child->getStart().column();
+                const int lineStart = columnAfter(output_.indent(), 0, output_.tabSize());
+                if (Base::isWhiteSpaceOnly(gap) && !containsNewline(gap))
+                    writeKeepingBlanks(std::string(std::max(1, lineStart + relative - output_.column()), ' '));
+                else
+                    output_ << gap;
+            }
+            else if (!besideCaseLabel && sharesLineWithPrevious(child, lastInputChar_, next))
+            {
+                // One statement a line: the next one starts its own, at the
+                // scope's indentation.
+                std::string gap = readUpTo(next->getStart());
+                output_ << replaceTrailingWhiteSpace(gap, "\n");
+            }
+            else if (!isPreprocDirective(next) && next->nodeKind() != Cpp::NodeKind::AccessSpec
+                     && next->getStart().line() > child->getEnd().line() && !endsWithLineTokenNode(child))
+            {
+                // Nothing trails the last token of a line.
+                output_ << withoutBlanksBeforeLineEnds(readUpTo(next->getStart()));
+            }
         }
     }
 

@@ -54,10 +54,30 @@ void CppFormatter::emit(Cpp::NamespaceHeadNode& node)
     copyThrough(node.getEnd());
 }
 
+namespace {
+
+// A namespace often spans a whole file; the author's one empty line after
+// its opening brace or before its closing one sets it off and stays.
+WhiteSpaceValue withAuthorsEmptyLine(const WhiteSpaceValue& value, bool emptyLineWritten, bool atEnd)
+{
+    if (!emptyLineWritten || !value.isSet() || !containsNewline(value.text()))
+        return value;
+    return WhiteSpaceValue(true, atEnd ? "\n" + value.text() : value.text() + "\n");
+}
+
+} // namespace
+
 void CppFormatter::emit(Cpp::NamespaceBodyNode& node)
 {
-    emitBracedBody(node, ws(OptionKey::INDENT_NS_CONTENT), ws(OptionKey::WS_AFTER_NS_OPEN_BRACE),
-                   ws(OptionKey::WS_BEFORE_NS_CLOSE_BRACE));
+    const int count = node.childCount();
+    const bool braced = hasBraces(node) && count > 0;
+    const Cpp::SyntaxNode* last = braced ? node.child(count - 1) : nullptr;
+    const bool emptyLineAfterOpen = braced && node.child(0)->getStart().line() - node.getStart().line() >= 2;
+    const bool emptyLineBeforeClose =
+        braced && !endsWithLineTokenNode(last) && node.getEnd().line() - last->getEnd().line() >= 2;
+    emitBracedBody(node, ws(OptionKey::INDENT_NS_CONTENT),
+                   withAuthorsEmptyLine(ws(OptionKey::WS_AFTER_NS_OPEN_BRACE), emptyLineAfterOpen, false),
+                   withAuthorsEmptyLine(ws(OptionKey::WS_BEFORE_NS_CLOSE_BRACE), emptyLineBeforeClose, true));
 }
 
 void CppFormatter::emit(Cpp::ClassDeclNode& node)

@@ -305,10 +305,13 @@ std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text, bool 
         const std::string::size_type bracket = result.find('[');
         if (bracket != std::string::npos)
         {
+            // An array's brackets stay with its name, "int primes[] = ...",
+            // as they do without an initializer; the key spaces what
+            // follows the whole declarator.
             std::string::size_type start = bracket;
             while (start > 0 && Base::isWhiteSpaceChar(result[start - 1]))
                 --start;
-            result.replace(start, bracket - start, ws(OptionKey::WS_AFTER_DD_NAME).text());
+            result.erase(start, bracket - start);
         }
         else if (spaceEnd)
         {
@@ -318,7 +321,9 @@ std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text, bool 
     }
     if (ws(OptionKey::WS_AFTER_DD_RBRACKET).isSet())
     {
-        const std::string::size_type bracket = result.find(']');
+        // After the last bracket of "grid[4][8]": the ones before it are
+        // followed by the next '['.
+        const std::string::size_type bracket = result.rfind(']');
         if (bracket != std::string::npos)
         {
             std::string::size_type end = bracket + 1;

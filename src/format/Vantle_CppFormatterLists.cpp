@@ -147,9 +147,7 @@ void CppFormatter::emit(Cpp::ParameterNode& node)
     // stands between a plain type and the name as well.
     if (ws(OptionKey::WS_AFTER_PARAM_TYPE_ID).isSet())
         text = withSpacedParameterName(text, ws(OptionKey::WS_AFTER_PARAM_TYPE_ID).text());
-    // An unnamed pointer or reference gets no blank before the ',' or ')'.
-    if (endsWithAsterisk(text) || endsWithAmpersand(text))
-        trimTrailingWhiteSpace(text);
+    trimAfterUnnamedDeclarator(text);
     output_ << text;
 }
 

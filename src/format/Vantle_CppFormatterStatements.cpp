@@ -206,7 +206,9 @@ void CppFormatter::emit(Cpp::CtrlSubStmtHeadNode& node)
         emitForClauses(text, afterOpen);
     else if (kind == Cpp::KwCatch)
         emitParenthesized(text, [this](const std::string& inside) {
-            return formatAsType(inside, ws(OptionKey::WS_AFTER_PARAM_TYPE_ID));
+            std::string caught = formatAsType(inside, ws(OptionKey::WS_AFTER_PARAM_TYPE_ID));
+            trimAfterUnnamedDeclarator(caught);
+            return caught;
         });
     else
         emitParenthesized(text, [this](const std::string& inside) { return format(inside); });

@@ -26,6 +26,19 @@ namespace Vantle {
 
 namespace {
 
+// The continuation lines of a wrapped condition stand deeper than the body
+// that follows it, at a second indentation level at least, so that the
+// condition's end and the body's first statement are told apart. The
+// columns they lack for that; 0 when they stand deep enough.
+int depthLackedUnderCondition(const std::string& wrapped, int statementColumn, int indentWidth, int tabSize)
+{
+    const int least = leastLaterLineIndent(wrapped, tabSize);
+    const int bodyColumn = statementColumn + indentWidth;
+    if (indentWidth <= 0 || least < 0 || least > bodyColumn)
+        return 0;
+    return bodyColumn + indentWidth - least;
+}
+
 int keywordKind(const Cpp::CtrlSubStmtNode& part)
 {
     const Cpp::CtrlSubStmtHeadNode* head = part.head();
@@ -172,7 +185,27 @@ void CppLineWrapper::wrapCondition(const Cpp::ExprNode& condition, int keywordKi
     }
     ScopedIndentString indent(output_, indentString(output_, indentStack_.top()));
     ScopedKeepBlanks dropBlanks(output_, false);
-    const auto layOut = [&](int shift) { return exprLineWrapper_.wrap(inner, shiftedLeft(snapshot(), shift), false); };
+    const int indentWidth = columnAfter(ws(OptionKey::INDENT_CS_CONTENT).text(), 0, tabSize());
+    const auto layOut = [&](int shift) {
+        const IndentSettings here = shiftedLeft(snapshot(), shift);
+        const int column = output_.column() - shift;
+        std::string wrapped = exprLineWrapper_.wrap(inner, here, false);
+        if (const int lacked = depthLackedUnderCondition(wrapped, indentStack_.top(), indentWidth, tabSize()))
+        {
+            // Laid out again as if it began that much further right: lines
+            // aligned under its start move with it. Continuation lines at a
+            // fixed indentation move by themselves. The margin comes first: a
+            // deeper layout that makes a line too long is not taken.
+            const IndentSettings further(here.indent(), here.keepLeadingBlanks(), here.mode(), here.tabSize(),
+                                         here.line(), here.column() + lacked);
+            std::string deeper = exprLineWrapper_.wrap(inner, further, false);
+            const int stillLacked = depthLackedUnderCondition(deeper, indentStack_.top(), indentWidth, tabSize());
+            deeper = moveLaterLines(deeper, stillLacked, 0, 0, tabSize());
+            if (longLinesMadeBy(deeper, closing, column) <= longLinesMadeBy(wrapped, closing, column))
+                wrapped = deeper;
+        }
+        return wrapped;
+    };
     writeRewrapped(inner, layOut, 0, closing);
     output_ << closing;
 }

@@ -134,7 +134,7 @@ const DirectiveCase directiveCases[] = {
      "    k(x, y,\n#if X\n      z\n#elif Y\n      w\n#endif\n      , q);\n    done();\n"},
     {"brace initializer elements",
      "    int t[] = { 1,\n#if X\n 2,\n#endif\n 3 };\n",
-     "    int t [] = { 1,\n#if X\n        2,\n#endif\n        3 };\n"},
+     "    int t[] = {\n        1,\n#if X\n        2,\n#endif\n        3\n    };\n"},
     {"a condition", "    if (a\n#if X\n || b\n#endif\n) g();\n",
      "    if (a\n#if X\n        || b\n#endif\n       )\n        g();\n"},
 };

@@ -477,11 +477,14 @@ const Case cases[] = {
      "unsigned long   total       = 5;\n"
      "const char &    ref         = x;\n"
      "int             values[3]   = { 1, 2, 3 };\n"},
-    {"blanks after the name and after the array bounds",
+    {"blanks after the name and after the array bounds, none between an array's name and its bounds",
      schemeOf({ws(WS_AFTER_DD_TYPE_ID, " "), ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_DD_NAME, " "),
                ws(WS_AFTER_DD_RBRACKET, " ")}),
      "int   count;\nunsigned long total=5;\nint values[3]= { 1, 2, 3 };\n",
-     "int count;\nunsigned long total = 5;\nint values [3] = { 1, 2, 3 };\n"},
+     "int count;\nunsigned long total = 5;\nint values[3] = { 1, 2, 3 };\n"},
+    {"the blank after the bounds goes after the last of them",
+     schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_DD_NAME, " "), ws(WS_AFTER_DD_RBRACKET, " ")}),
+     "int grid [2][3]= { 0 };\n", "int grid[2][3] = { 0 };\n"},
     {"a constructor-style initializer's '(' is spaced as a call's, not by the blank after data names",
      schemeOf({ws(WS_AFTER_DD_TYPE_ID, " "), ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_DD_NAME, " "),
                ws(WS_AFTER_FN_CALL_NAME, "")}),

@@ -158,31 +158,45 @@ TEST(CppExprFormatter, SpacesCasts)
     CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_TP_OPEN_BRACKET, ""),
                                          ws(WS_BEFORE_TP_CLOSE_BRACKET, "")}));
     expectFormats(formatter, {
-                                 {"(int)x", "(int) x"},
-                                 {"(int)3.5", "(int) 3.5"},
+                                 {"(int)x", "(int)x"},
+                                 {"(int) 3.5", "(int)3.5"},
                                  // The type of a cast keeps its marks: no anchor moves them.
-                                 {"(char*)*p", "(char*) *p"},
-                                 {"(char *)p", "(char *) p"},
+                                 {"(char*)*p", "(char*)*p"},
+                                 {"(char *)p", "(char *)p"},
+                                 // After a type a prefix operator stays with its operand;
+                                 // after a parenthesised name it is an infix one.
+                                 {"(unsigned char)*p", "(unsigned char)*p"},
+                                 {"(long)-1", "(long)-1"},
+                                 {"(Node*)&x", "(Node*)&x"},
+                                 {"(const Item&) +y", "(const Item&)+y"},
+                                 {"(Mask)~0", "(Mask)~0"},
+                                 {"(int)!n", "(int)!n"},
                                  {"(a)+b", "(a) + b"},
-                                 {"static_cast< int >(x)", "static_cast<int> (x)"},
-                                 {"reinterpret_cast< char * >( p )", "reinterpret_cast<char *> ( p )"},
-                                 {"const_cast<T<int> >(x)", "const_cast<T<int> > (x)"},
+                                 {"(n)*2", "(n) * 2"},
+                                 {"(n)-1", "(n) - 1"},
+                                 {"(a*b)-c", "(a * b) - c"},
+                                 {"x.operator()(1)", "x.operator()(1)"},
+                                 {"new (where) Node", "new (where) Node"},
+                                 {"static_cast< int >(x)", "static_cast<int>(x)"},
+                                 {"reinterpret_cast< char * >( p )", "reinterpret_cast<char *>( p )"},
+                                 {"const_cast<T<int> > (x)", "const_cast<T<int> >(x)"},
                                  {"static_cast", "static_cast"},
                                  {"dynamic_cast<B*", "dynamic_cast<B*"},
                              });
 
     // A C-style cast's type, like a new-style cast's, has its marks placed
-    // by the anchor keys; the blank after ")" is the operand spacing.
+    // by the anchor keys; no blank follows it.
     CppExprFormatter bound(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), number(ASTERISK_ANCHOR, 0),
                                      number(AMPERSAND_ANCHOR, 0), ws(WS_BETWEEN_ASTERISK_ANCHOR, ""),
                                      ws(WS_BETWEEN_AMPERSAND_ANCHOR, "")}));
     expectFormats(bound, {
-                             {"(Doc*)m_p", "(Doc*) m_p"},
-                             {"(Doc *)m_p", "(Doc*) m_p"},
-                             {"x=(const char * *)p+1", "x = (const char**) p + 1"},
-                             {"(T &)r", "(T&) r"},
+                             {"(Doc*)m_p", "(Doc*)m_p"},
+                             {"(Doc *) m_p", "(Doc*)m_p"},
+                             {"x=(const char * *)p+1", "x = (const char**)p + 1"},
+                             {"(T &)r", "(T&)r"},
                              {"sizeof(Doc *)", "sizeof(Doc*)"},
-                             {"static_cast<Doc *>(m_p)", "static_cast<Doc*> (m_p)"},
+                             {"(int (*)(const void *, const void *))f", "(int (*)(const void*, const void*))f"},
+                             {"static_cast<Doc *>(m_p)", "static_cast<Doc*>(m_p)"},
                              // An expression in parentheses stays one.
                              {"(a*b)*c", "(a * b) * c"},
                              {"f(a&b)", "f(a & b)"},
@@ -211,7 +225,7 @@ TEST(CppExprFormatter, SpacesTemplateArgumentListsAndTellsThemFromLessThan)
                                  // A ">>" that closes two lists leaves both as they stand.
                                  {"vector<vector< int>> v", "vector<vector< int>> v"},
                                  {"A<B<C>>< y+1", "A<B<C>> < y + 1"},
-                                 {"static_cast<A<B>>(x)", "static_cast<A<B>> (x)"},
+                                 {"static_cast<A<B>>(x)", "static_cast<A<B>>(x)"},
                              });
 }
 
@@ -238,7 +252,7 @@ TEST(CppExprFormatter, TakesNoComparisonForATemplateArgumentList)
                                  // Template argument lists go on working.
                                  {"a<b> < y+1", "a<b> < y + 1"},
                                  {"map< int,vector<int> >", "map<int, vector<int> >"},
-                                 {"static_cast<T*>(x)", "static_cast<T*> (x)"},
+                                 {"static_cast<T*>(x)", "static_cast<T*>(x)"},
                                  {"foo< sizeof(int) >", "foo<sizeof(int)>"},
                                  {"f<a,(b>c)>(x)", "f<a, (b > c)>(x)"},
                                  {"f<T&&>(x)", "f<T &&>(x)"},
@@ -259,6 +273,9 @@ TEST(CppExprFormatter, SpacesBraceInitializers)
                                  {"= {1, {2,3}}", "= { 1, {2,3} }"},
                                  {"= {1, 2", "= {1, 2"},
                                  {"= 5", "= 5"},
+                                 // Written one element a line: rows, the comment on its row.
+                                 {"= {\n{1,2}, // first\n{3,4},\n}", "= {\n{1,2}, // first\n{3,4},\n}"},
+                                 {"= {1, 2,\n3}", "= { 1, 2, 3 }"},
                              });
 
     // The elements' continuation lines take the indent extended by
@@ -280,9 +297,9 @@ TEST(CppExprFormatter, PlacesPointerAndReferenceMarksInDeclarationTypes)
                       {"int * * p", "int ** p"},
                       {"const Foo &r", "const Foo& r"},
                       {"T & &x", "T& & x"},
-                      // Not before a name: as it stands.
-                      {"int *)", "int *)"},
-                      {"char * *,", "char **,"},
+                      // Unnamed, before a ')' or ',': bound to the type all the same.
+                      {"int *)", "int*)"},
+                      {"char * *,", "char**,"},
                   },
                   true);
 
@@ -306,6 +323,17 @@ TEST(CppExprFormatter, PlacesPointerAndReferenceMarksInDeclarationTypes)
     expectFormats(outside, {{"a, *b", "a,* b"}}, true);
     // formatAsType ends the type context with its call.
     expectFormats(outside, {{"a*b", "a * b"}, {"a, *b", "a, *b"}});
+}
+
+TEST(CppExprFormatter, KeepsAStreamChainsLineBreaksAfterLineEnds)
+{
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}));
+    expectFormats(formatter, {
+                                 {"out<<a<<\"\\n\"\n<<b<<'\\n'\n   <<c<<std::endl\n<<d",
+                                  "out << a << \"\\n\"\n    << b << '\\n'\n    << c << std::endl\n    << d"},
+                                 // Other line breaks in the chain go.
+                                 {"out<<a\n<<b", "out << a << b"},
+                             });
 }
 
 TEST(CppExprFormatter, CarriesCommentsAndPreprocessorLinesThrough)

@@ -10,10 +10,12 @@
 #include <vector>
 
 namespace calc {
+
 class SyntaxError : public std::runtime_error {
 public:
-    SyntaxError(const std::string& message, std::size_t column) : std::runtime_error(message),
-                                                                  column_(column) {
+    SyntaxError(const std::string& message, std::size_t column)
+        : std::runtime_error(message),
+          column_(column) {
     }
     std::size_t column() const {
         return column_;
@@ -48,8 +50,9 @@ struct Token {
 
 class Tokenizer {
 public:
-    explicit Tokenizer(const std::string& text) : text_(text),
-                                                  pos_(0) {
+    explicit Tokenizer(const std::string& text)
+        : text_(text),
+          pos_(0) {
         advance();
     }
 
@@ -58,7 +61,7 @@ public:
     }
 
     void advance() {
-        while (pos_ < text_.size() && std::isspace(static_cast<unsigned char> (text_[pos_])))
+        while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_])))
             ++pos_;
         current_.column = pos_ + 1;
         current_.name.clear();
@@ -68,7 +71,7 @@ public:
             return;
         }
         const char c = text_[pos_];
-        if (std::isdigit(static_cast<unsigned char> (c)) || c == '.') {
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
             const char* begin = text_.c_str() + pos_;
             char* end = 0;
             current_.number = std::strtod(begin, &end);
@@ -76,9 +79,9 @@ public:
                 throw SyntaxError("malformed number", current_.column);
             pos_ += end - begin;
             current_.kind = TK_NUMBER;
-        } else if (std::isalpha(static_cast<unsigned char> (c)) || c == '_') {
+        } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
             const std::size_t start = pos_;
-            while (pos_ < text_.size() && (std::isalnum(static_cast<unsigned char> (text_[pos_])) || text_[pos_] == '_'))
+            while (pos_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '_'))
                 ++pos_;
             current_.name = text_.substr(start, pos_ - start);
             current_.kind = TK_NAME;
@@ -94,7 +97,7 @@ public:
                 case ')':
                 case ',':
                 case '=':
-                    current_.kind = static_cast<TokenKind> (c);
+                    current_.kind = static_cast<TokenKind>(c);
                     ++pos_;
                     break;
                 default:
@@ -256,6 +259,7 @@ private:
     std::map<std::string, Function1> functions_;
     std::map<std::string, double> variables_;
 };
+
 } // namespace calc
 
 #ifdef CALC_MAIN

@@ -52,7 +52,7 @@ typedef int (*ini_handler)(void* user, const char* section, const char* name, co
 
 /* Duplicates at most n characters of s; the copy always ends in a NUL. */
 static char* dup_n(const char* s, size_t n) {
-    char* copy = (char*) malloc(n + 1);
+    char* copy = (char*)malloc(n + 1);
     if (copy == NULL)
         return NULL;
     memcpy(copy, s, n);
@@ -62,15 +62,15 @@ static char* dup_n(const char* s, size_t n) {
 
 static char* rstrip(char* s) {
     char* end = s + strlen(s);
-    while (end > s && isspace((unsigned char) end[-1]))
+    while (end > s && isspace((unsigned char)end[-1]))
         *--end = '\0';
     return s;
 }
 
 static char* lskip(const char* s) {
-    while (*s && isspace((unsigned char) * s))
+    while (*s && isspace((unsigned char)*s))
         s++;
-    return (char*) s;
+    return (char*)s;
 }
 
 /* Finds the first of chars in s outside double quotes, or the end of s. */
@@ -84,10 +84,10 @@ static char* find_chars_or_comment(const char* s, const char* chars) {
             break;
         else if (!quoted && was_space && IS_COMMENT(*s))
             break;
-        was_space = isspace((unsigned char) * s);
+        was_space = isspace((unsigned char)*s);
         s++;
     }
-    return (char*) s;
+    return (char*)s;
 }
 
 static ini_section* find_section(ini_file* ini, const char* name) {
@@ -137,8 +137,8 @@ static int add_key(ini_section* sec, const char* name, const char* value, int li
    pair. Returns 0 on success, or the number of the first bad line. */
 int ini_parse_stream(FILE* file, ini_handler handler, void* user) {
     char line[INI_MAX_LINE];
-    char section [INI_MAX_LINE / 4] = "";
-    char prev_name [INI_MAX_LINE / 4] = "";
+    char section[INI_MAX_LINE / 4] = "";
+    char prev_name[INI_MAX_LINE / 4] = "";
     char* start, *end, *name, *value;
     int lineno = 0;
     int error = 0;
@@ -147,7 +147,7 @@ int ini_parse_stream(FILE* file, ini_handler handler, void* user) {
         lineno++;
         start = line;
 #if defined(INI_ALLOW_BOM)
-        if (lineno == 1 && (unsigned char) start[0] == 0xEF && (unsigned char) start[1] == 0xBB && (unsigned char) start[2] == 0xBF)
+        if (lineno == 1 && (unsigned char)start[0] == 0xEF && (unsigned char)start[1] == 0xBB && (unsigned char)start[2] == 0xBF)
             start += 3;
 #endif
         start = lskip(rstrip(start));
@@ -195,7 +195,7 @@ int ini_parse_stream(FILE* file, ini_handler handler, void* user) {
 }
 
 static int table_handler(void* user, const char* section, const char* name, const char* value) {
-    ini_file* ini = (ini_file*) user;
+    ini_file* ini = (ini_file*)user;
     static int line = 0;
     ini_section* sec = add_section(ini, section);
     ++line;
@@ -265,7 +265,7 @@ int ini_get_bool(const ini_file* ini, const char* section, const char* name, int
     const char* text = ini_get(ini, section, name, NULL);
     if (!text || !*text)
         return fallback;
-    switch (tolower((unsigned char) text[0])) {
+    switch (tolower((unsigned char)text[0])) {
         case 'y':
         case 't':
         case '1':
@@ -276,9 +276,9 @@ int ini_get_bool(const ini_file* ini, const char* section, const char* name, int
             return 0;
         case 'o':
             /* "on" or "off" */
-            if (tolower((unsigned char) text[1]) == 'n')
+            if (tolower((unsigned char)text[1]) == 'n')
                 return 1;
-            if (tolower((unsigned char) text[1]) == 'f')
+            if (tolower((unsigned char)text[1]) == 'f')
                 return 0;
             break;
         default:
@@ -314,8 +314,10 @@ int ini_save(const ini_file* ini, const char* path, const char* comment) {
 
 #ifdef INI_SELF_TEST
 static int count_handler(void* user, const char* section, const char* name, const char* value) {
-    (void) section; (void) name; (void) value;
-    ++ * (int*) user;
+    (void)section;
+    (void)name;
+    (void)value;
+    ++ * (int*)user;
     return 1;
 }
 

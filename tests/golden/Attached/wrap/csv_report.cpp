@@ -18,6 +18,7 @@
 
 namespace report {
 namespace text {
+
 const char SEPARATOR = ',';
 const char QUOTE = '"';
 
@@ -59,12 +60,14 @@ std::string trim(const std::string& text) {
     std::string::size_type last = text.find_last_not_of(blanks);
     return text.substr(first, last - first + 1);
 }
+
 } // namespace text
 
 class ParseError : public std::runtime_error {
 public:
-    ParseError(const std::string& what, int line) : std::runtime_error(what),
-                                                    m_line(line) {
+    ParseError(const std::string& what, int line)
+        : std::runtime_error(what),
+          m_line(line) {
     }
 
     int line() const {
@@ -81,8 +84,9 @@ struct Record {
     long quantity;
     double unitPrice;
 
-    Record() : quantity(0),
-               unitPrice(0.0) {
+    Record()
+        : quantity(0),
+          unitPrice(0.0) {
     }
 
     double total() const {
@@ -110,10 +114,11 @@ T parseNumber(const std::string& text, int line) {
 
 class RegionSummary {
 public:
-    RegionSummary() : m_records(0),
-                      m_quantity(0),
-                      m_revenue(0.0),
-                      m_largest(0.0) {
+    RegionSummary()
+        : m_records(0),
+          m_quantity(0),
+          m_revenue(0.0),
+          m_largest(0.0) {
     }
 
     void add(const Record& record) {
@@ -160,9 +165,10 @@ static bool largeOrdersOnly(const Record& record) {
 
 class Report {
 public:
-    explicit Report(RecordFilter filter = acceptAll) : m_filter(filter),
-                                                       m_lines(0),
-                                                       m_skipped(0) {
+    explicit Report(RecordFilter filter = acceptAll)
+        : m_filter(filter),
+          m_lines(0),
+          m_skipped(0) {
     }
 
     void read(std::istream& in) {
@@ -217,6 +223,7 @@ private:
     int m_lines;
     int m_skipped;
 };
+
 } // namespace report
 
 // QF-FORMAT-OFF

@@ -16,10 +16,12 @@
 
 namespace telemetry {
 namespace events {
+
 class DispatchError : public std::runtime_error {
 public:
-    explicit DispatchError(const std::string& what, int code = 0) : std::runtime_error(what),
-                                                                    code_(code) {
+    explicit DispatchError(const std::string& what, int code = 0)
+        : std::runtime_error(what),
+          code_(code) {
     }
     int code() const {
         return code_;
@@ -37,15 +39,17 @@ enum Priority {
 };
 
 struct Event {
-    Event() : kind(0),
-              priority(PriorityNormal),
-              sequence(0),
-              payload() {
+    Event()
+        : kind(0),
+          priority(PriorityNormal),
+          sequence(0),
+          payload() {
     }
-    Event(int k, Priority p, const std::string& data) : kind(k),
-                                                        priority(p),
-                                                        sequence(0),
-                                                        payload(data) {
+    Event(int k, Priority p, const std::string& data)
+        : kind(k),
+          priority(p),
+          sequence(0),
+          payload(data) {
     }
 
     int kind;
@@ -114,12 +118,13 @@ private:
     bool delivering_;
 };
 
-Dispatcher::Dispatcher() : m_posted(0),
-                           m_delivered(0),
-                           m_dropped(0),
-                           m_failures(0),
-                           nextSequence_(1),
-                           delivering_(false) {
+Dispatcher::Dispatcher()
+    : m_posted(0),
+      m_delivered(0),
+      m_dropped(0),
+      m_failures(0),
+      nextSequence_(1),
+      delivering_(false) {
 }
 
 Dispatcher::~Dispatcher() {
@@ -222,8 +227,9 @@ void Dispatcher::logFailure(const Subscriber& subscriber, const Event& event,
 
 class CounterSubscriber : public Subscriber {
 public:
-    explicit CounterSubscriber(int kind) : kind_(kind),
-                                           seen_(0) {
+    explicit CounterSubscriber(int kind)
+        : kind_(kind),
+          seen_(0) {
     }
 
     bool accepts(int kind) const {
@@ -246,11 +252,11 @@ private:
 
 class ForwardingSubscriber : public Subscriber {
 public:
-    ForwardingSubscriber(Dispatcher& target, int fromKind, int toKind,
-                         Priority priority) : target_(target),
-                                                                                            fromKind_(fromKind),
-                                                                                            toKind_(toKind),
-                                                                                            priority_(priority) {
+    ForwardingSubscriber(Dispatcher& target, int fromKind, int toKind, Priority priority)
+        : target_(target),
+          fromKind_(fromKind),
+          toKind_(toKind),
+          priority_(priority) {
     }
 
     bool accepts(int kind) const {
@@ -281,11 +287,12 @@ private:
 class BatchingSubscriber : public Subscriber {
 public:
     BatchingSubscriber(int kind, std::size_t batchSize,
-                       void (*flush) (const std::vector<std::string>& batch, void* context),
-                       void* context) : kind_(kind),
-                                                                                                                                               batchSize_(batchSize ? batchSize : 1),
-                                                                                                                                               flush_(flush),
-                                                                                                                                               context_(context) {
+                       void (*flush)(const std::vector<std::string>& batch, void* context),
+                       void* context)
+        : kind_(kind),
+          batchSize_(batchSize ? batchSize : 1),
+          flush_(flush),
+          context_(context) {
         batch_.reserve(batchSize_);
     }
 
@@ -314,24 +321,27 @@ private:
     void* context_;
     std::vector<std::string> batch_;
 };
+
 } // namespace events
 
 namespace {
+
 events::Dispatcher* g_dispatcher = 0;
 
 void flushToLog(const std::vector<std::string>& batch, void* context) {
-    const char* prefix = static_cast<const char*> (context);
+    const char* prefix = static_cast<const char*>(context);
     for (std::vector<std::string>::const_iterator it = batch.begin(); it != batch.end(); ++it)
         writeLog(LogInfo, std::string(prefix) + *it);
 }
+
 }
 
 bool startEvents(int maxBatch) {
     if (g_dispatcher != 0)
         return false;
     g_dispatcher = new events::Dispatcher;
-    static char auditPrefix [] = "audit: ";
-    const std::size_t batchSize = maxBatch > 0 ? static_cast<std::size_t> (maxBatch) : 32u;
+    static char auditPrefix[] = "audit: ";
+    const std::size_t batchSize = maxBatch > 0 ? static_cast<std::size_t>(maxBatch) : 32u;
     static events::BatchingSubscriber audit(EventAudit, batchSize, &flushToLog, auditPrefix);
     static events::ForwardingSubscriber escalate(*g_dispatcher, EventThresholdExceeded, EventAlarm, events::PriorityCritical);
     g_dispatcher->subscribe(EventAudit, &audit);
@@ -350,4 +360,5 @@ void stopEvents() {
         g_dispatcher = 0;
     }
 }
+
 } // namespace telemetry

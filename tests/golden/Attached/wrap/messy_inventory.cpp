@@ -23,22 +23,25 @@ enum   Unit {
     LITRE
 };
 
-static const char* unitNames [] = { "piece", "box", "pallet", "kg", "l" };
+static const char* unitNames[] = { "piece", "box", "pallet", "kg", "l" };
 
 struct Item {
     string code ;
     string name;
     Unit unit;
-    int quantity; double price ;
-    Item() : unit(PIECE),
-             quantity(0),
-             price(0.0) {
+    int quantity;
+    double price ;
+    Item()
+        : unit(PIECE),
+          quantity(0),
+          price(0.0) {
     }
-    Item(const string& c, const string& n, Unit u, int q, double p) : code(c),
-                                                                      name(n),
-                                                                      unit(u),
-                                                                      quantity(q),
-                                                                      price(p) {
+    Item(const string& c, const string& n, Unit u, int q, double p)
+        : code(c),
+          name(n),
+          unit(u),
+          quantity(q),
+          price(p) {
     }
     double value()const {
         return quantity * price;
@@ -47,7 +50,8 @@ struct Item {
 
 class Inventory {
 public:
-    Inventory() : m_total(0) {
+    Inventory()
+        : m_total(0) {
     }
     ~Inventory() {
     }
@@ -72,7 +76,8 @@ bool Inventory::add(const Item& item) {
     map<string, Item>::iterator it = m_items.find(item.code);
     if (it == m_items.end()) {
         if (m_items.size() >= MAX_ITEMS) {
-            LOG("inventory full, rejected " << item.code);return false;
+            LOG("inventory full, rejected " << item.code);
+            return false;
         }
         m_items[item.code] = item;
     } else {
@@ -128,7 +133,8 @@ int Inventory::reorderList(vector<string>& codes) const {
     int n = 0;
     for (map<string, Item>::const_iterator it = m_items.begin(); it != m_items.end(); ++it)
         if (it->second.quantity < REORDER_LEVEL && it->second.unit != PALLET) {
-            codes.push_back(it->first); ++n;
+            codes.push_back(it->first);
+            ++n;
         }
     sort(codes.begin(), codes.end());
     return n;
@@ -150,7 +156,7 @@ static   void usage() {
 static Unit parseUnit(const string& text) {
     for (int i = 0; i < 5; i++)
         if (text == unitNames[i])
-            return (Unit) i;
+            return (Unit)i;
     return PIECE;
 }
 
@@ -164,21 +170,27 @@ int main(int argc, char* argv[]) {
         if (command == "quit" || command == "q")
             break;
         else if (command == "add") {
-            string code,name,unit;int qty;double price;
+            string code,name,unit;
+            int qty;
+            double price;
             if (!(cin >> code >> name >> unit >> qty >> price)) {
-                cin.clear();cout << "bad arguments\n";continue;
+                cin.clear();
+                cout << "bad arguments\n";
+                continue;
             }
             if (!inv.add(Item(code, name, parseUnit(unit), qty, price)))
                 cout << "not added\n";
             else if (verbose)
                 cout << "ok, total now " << inv.totalValue() << "\n";
         } else if (command == "take") {
-            string code; int qty;
+            string code;
+            int qty;
             cin >> code >> qty;
             if (!inv.remove(code, qty))
                 cout << "refused\n";
         } else if (command == "show") {
-            string code; cin >> code;
+            string code;
+            cin >> code;
             const Item* item = inv.find(code);
             if (item)
                 cout << item->name << ": " << item->quantity << " " << unitNames[item->unit]

@@ -16,7 +16,7 @@
 #ifdef _DEBUG
 #define new DEBUG_NEW
 #undef THIS_FILE
-static char THIS_FILE [] = __FILE__;
+static char THIS_FILE[] = __FILE__;
 #endif
 
 #define MAX_ORDERS      256
@@ -42,10 +42,11 @@ typedef void (*OrderCallback)(int id, const char* text);
 typedef int (__stdcall *LegacyProc)(long);
 
 static const int kDefaultPriority = 3, kMaxPriority = 9;
-static char s_buffer [MAX_ORDERS] = { 0 };
-int g_table [3] [4] = { {1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12} };
+static char s_buffer[MAX_ORDERS] = { 0 };
+int g_table[3][4] = { {1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12} };
 
 namespace orders {
+
 enum Status {
     Pending,            // not yet seen
     Approved = 2,       // checked by a clerk
@@ -81,7 +82,8 @@ union Value {
 template <class T, int N = 16>
 class FixedStack {
 public:
-    FixedStack() : m_top(0) {
+    FixedStack()
+        : m_top(0) {
     }
     ~FixedStack() {
     }
@@ -132,6 +134,7 @@ inline int clamp<int>(int value, int low, int high);
 template class FixedStack<int>;
 
 namespace detail {
+
 class Counter {
 public:
     explicit Counter(int start = 0, bool wrap = false);
@@ -161,15 +164,17 @@ protected:
 
 int Counter::instances = 0;
 
-Counter::Counter(int start, bool wrap) : m_value(start),
-                                         m_wrap(wrap),   // remember the mode
-                                         m_reads(0) {
+Counter::Counter(int start, bool wrap)
+    : m_value(start),
+      m_wrap(wrap),   // remember the mode
+      m_reads(0) {
     ++instances;
 }
 
-Counter::Counter(const Counter& other) : m_value(other.m_value),
-                                         m_wrap(other.m_wrap),
-                                         m_reads(0) {
+Counter::Counter(const Counter& other)
+    : m_value(other.m_value),
+      m_wrap(other.m_wrap),
+      m_reads(0) {
 }
 
 Counter& Counter::operator=(const Counter& other) {
@@ -184,6 +189,7 @@ Counter::operator int() const {
     ++m_reads;
     return m_value;
 }
+
 } // namespace detail
 } // namespace orders
 
@@ -230,17 +236,19 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void FillList(const std::vector<orders::Line>& lines, bool (*accept) (const orders::Line&) = 0);
+    void FillList(const std::vector<orders::Line>& lines, bool (*accept)(const orders::Line&) = 0);
     static int CompareLines(const void* a, const void* b);
     void (COrderView::*m_handler)(int);
     std::vector<std::pair<int, std::string> > m_history;
     struct Column {
-        int width; const char* title;
+        int width;
+        const char* title;
     } m_columns[4];
 };
 
-COrderView::COrderView() : CFormView(COrderView::IDD),
-                           m_handler(0) {
+COrderView::COrderView()
+    : CFormView(COrderView::IDD),
+      m_handler(0) {
     //{{AFX_DATA_INIT(COrderView)
     m_customer = _T("");
     //}}AFX_DATA_INIT
@@ -262,7 +270,7 @@ void COrderView::OnInitialUpdate() {
 }
 
 void COrderView::FillList(const std::vector<orders::Line>& lines,
-                          bool (*accept) (const orders::Line&)) {
+                          bool (*accept)(const orders::Line&)) {
     m_list.DeleteAllItems();
     int row = 0;
     std::vector<orders::Line>::const_iterator it;
@@ -291,8 +299,8 @@ void COrderView::FillList(const std::vector<orders::Line>& lines,
 }
 
 int COrderView::CompareLines(const void* a, const void* b) {
-    const orders::Line* left = static_cast<const orders::Line*> (a);
-    const orders::Line* right = static_cast<const orders::Line*> (b);
+    const orders::Line* left = static_cast<const orders::Line*>(a);
+    const orders::Line* right = static_cast<const orders::Line*>(b);
     if (left->price < right->price)
         return -1;
     else if (left->price > right->price)
@@ -363,7 +371,7 @@ void COrderView::reset() {
 COrderDoc* COrderView::GetDocument() // non-debug version is inline
 {
     ASSERT(m_pDocument->IsKindOf(RUNTIME_CLASS(COrderDoc)));
-    return (COrderDoc*) m_pDocument;
+    return (COrderDoc*)m_pDocument;
 }
 #endif //_DEBUG
 

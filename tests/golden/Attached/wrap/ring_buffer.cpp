@@ -25,6 +25,7 @@
 
 namespace util {
 namespace detail {
+
 // The smallest power of two not below n (n > 0).
 constexpr std::size_t roundUpToPowerOfTwo(std::size_t n) {
     return n <= 1 ? 1 : 2 * roundUpToPowerOfTwo((n + 1) / 2);
@@ -36,8 +37,9 @@ struct is_trivially_relocatable : std::integral_constant<bool, std::is_trivially
 
 template <typename T, typename Arg>
 inline void construct_at(T* where, Arg && arg) {
-    ::new (static_cast<void*> (where)) T(std::forward<Arg>(arg));
+    ::new (static_cast<void*>(where)) T(std::forward<Arg>(arg));
 }
+
 } // namespace detail
 
 template <typename T, std::size_t Capacity>
@@ -63,11 +65,13 @@ public:
         typedef typename std::conditional<IsConst, const T&, T&>::type reference;
         typedef typename std::conditional<IsConst, const RingBuffer, RingBuffer>::type owner_type;
 
-        basic_iterator() throw() : owner_(nullptr),
-                                   index_(0) {
+        basic_iterator() throw()
+            : owner_(nullptr),
+              index_(0) {
         }
-        basic_iterator(owner_type* owner, size_type index) throw() : owner_(owner),
-                                                                     index_(index) {
+        basic_iterator(owner_type* owner, size_type index) throw()
+            : owner_(owner),
+              index_(index) {
         }
 
         reference operator*() const {
@@ -78,7 +82,8 @@ public:
         }
 
         basic_iterator& operator++() throw() {
-            ++index_; return *this;
+            ++index_;
+            return *this;
         }
         basic_iterator operator++(int) throw() {
             basic_iterator before = *this;
@@ -86,7 +91,8 @@ public:
             return before;
         }
         basic_iterator& operator--() throw() {
-            --index_; return *this;
+            --index_;
+            return *this;
         }
         basic_iterator& operator+=(difference_type n) throw() {
             index_ += n;
@@ -97,8 +103,8 @@ public:
             return moved += n;
         }
         difference_type operator-(const basic_iterator& other) const throw() {
-            return static_cast<difference_type> (index_)
-                 - static_cast<difference_type> (other.index_);
+            return static_cast<difference_type>(index_)
+                 - static_cast<difference_type>(other.index_);
         }
         bool operator==(const basic_iterator& other) const throw() {
             return owner_ == other.owner_ && index_ == other.index_;
@@ -118,11 +124,13 @@ public:
     typedef basic_iterator<false> iterator;
     typedef basic_iterator<true> const_iterator;
 
-    RingBuffer() : head_(0),
-                   size_(0) {
+    RingBuffer()
+        : head_(0),
+          size_(0) {
     }
-    RingBuffer(const RingBuffer& other) : head_(0),
-                                          size_(0) {
+    RingBuffer(const RingBuffer& other)
+        : head_(0),
+          size_(0) {
         for (const auto & value : other)
             push_back(value);
     }
@@ -161,10 +169,12 @@ public:
     }
 
     reference front() {
-        RING_ASSERT(!empty()); return slot(0);
+        RING_ASSERT(!empty());
+        return slot(0);
     }
     reference back() {
-        RING_ASSERT(!empty()); return slot(size_ - 1);
+        RING_ASSERT(!empty());
+        return slot(size_ - 1);
     }
 
     // Appends value; a full buffer drops its oldest element first.
@@ -222,10 +232,10 @@ public:
 
 private:
     T* address(size_type physical) throw() {
-        return reinterpret_cast<T*> (&storage_[physical]);
+        return reinterpret_cast<T*>(&storage_[physical]);
     }
     const T* address(size_type physical) const throw() {
-        return reinterpret_cast<const T*> (&storage_[physical]);
+        return reinterpret_cast<const T*>(&storage_[physical]);
     }
     T& slot(size_type logical) {
         return *address((head_ + logical) & kMask);
@@ -251,18 +261,19 @@ inline void swap(RingBuffer<T, N>& a, RingBuffer<T, N>& b) throw() {
 template <typename Sample, std::size_t N, typename Sum = double>
 class MovingAverage {
 public:
-    MovingAverage() : sum_() {
+    MovingAverage()
+        : sum_() {
     }
 
     void add(Sample sample) {
         if (window_.full())
-            sum_ -= static_cast<Sum> (window_.front());
+            sum_ -= static_cast<Sum>(window_.front());
         window_.push_back(sample);
-        sum_ += static_cast<Sum> (sample);
+        sum_ += static_cast<Sum>(sample);
     }
 
     Sum average() const {
-        return window_.empty() ? Sum() : sum_ / static_cast<Sum> (window_.size());
+        return window_.empty() ? Sum() : sum_ / static_cast<Sum>(window_.size());
     }
 
     Sample largest() const {
@@ -312,9 +323,11 @@ struct OverflowTraits<Overflow::Throw> {
         return "throw";
     }
 };
+
 } // namespace util
 
 namespace {
+
 struct Reading {
     std::int64_t timestamp;
     float celsius;
@@ -326,6 +339,7 @@ struct Reading {
 
 util::MovingAverage<float, 16> g_average;
 util::RingBuffer<Reading, 64> g_history;
+
 } // namespace
 
 // Records one reading; returns true when it is an outlier against the
@@ -341,7 +355,8 @@ bool recordReading(std::int64_t timestamp, float celsius) {
 }
 
 struct WarmerThan {
-    explicit WarmerThan(float threshold) : threshold_(threshold) {
+    explicit WarmerThan(float threshold)
+        : threshold_(threshold) {
     }
     bool operator()(const Reading& r) const {
         return r.celsius >= threshold_;

@@ -11,13 +11,15 @@
 #include <string>
 
 namespace geometry {
+
 const double PI = 3.14159265358979323846;
 
 struct Point {
     double x, y;
 
-    Point(double px = 0.0, double py = 0.0) : x(px),
-                                              y(py) {
+    Point(double px = 0.0, double py = 0.0)
+        : x(px),
+          y(py) {
     }
     Point operator+(const Point& other) const {
         return Point(x + other.x, y + other.y);
@@ -29,8 +31,9 @@ struct Point {
 
 class Shape {
 public:
-    Shape(const std::string& name) : m_name(name),
-                                     m_refs(0) {
+    Shape(const std::string& name)
+        : m_name(name),
+          m_refs(0) {
     }
     virtual ~Shape() {
     }
@@ -60,9 +63,10 @@ private:
 
 class Circle : public Shape {
 public:
-    Circle(const Point& centre, double radius) : Shape("circle"),
-                                                 m_centre(centre),
-                                                 m_radius(radius) {
+    Circle(const Point& centre, double radius)
+        : Shape("circle"),
+          m_centre(centre),
+          m_radius(radius) {
         assert(radius >= 0.0);
     }
 
@@ -85,8 +89,9 @@ class Polygon : public Shape {
 public:
     typedef std::list<Point> PointList;
 
-    Polygon(const std::string& name, const PointList& corners) : Shape(name),
-                                                                 m_corners(corners) {
+    Polygon(const std::string& name, const PointList& corners)
+        : Shape(name),
+          m_corners(corners) {
     }
 
     double area() const {
@@ -94,7 +99,8 @@ public:
         double sum = 0.0;
         PointList::const_iterator a = m_corners.begin(), b;
         for (; a != m_corners.end(); ++a) {
-            b = a; ++b;
+            b = a;
+            ++b;
             if (b == m_corners.end())
                 b = m_corners.begin();
             sum += a->x * b->y - b->x * a->y;
@@ -127,11 +133,13 @@ private:
 template <class T>
 class Handle {
 public:
-    explicit Handle(T* shape = 0) : m_shape(shape) {
+    explicit Handle(T* shape = 0)
+        : m_shape(shape) {
         if (m_shape)
             m_shape->addRef();
     }
-    Handle(const Handle& other) : m_shape(other.m_shape) {
+    Handle(const Handle& other)
+        : m_shape(other.m_shape) {
         if (m_shape)
             m_shape->addRef();
     }
@@ -168,6 +176,7 @@ private:
 };
 
 typedef Handle<Shape> ShapeHandle;
+
 } // namespace geometry
 
 using geometry::Point;
@@ -189,9 +198,9 @@ static void printShapes(std::ostream& out, const std::list<ShapeHandle>& shapes,
          ++it, ++index) {
         out << index << ": " << (*it)->name() << " area " << (*it)->area();
         if (withPerimeter
-         && (*it)->perimeter() > 0.0
-         && (*it)->perimeter() < 1.0e9
-         && (*it)->name() != "point")
+                && (*it)->perimeter() > 0.0
+                && (*it)->perimeter() < 1.0e9
+                && (*it)->name() != "point")
             out << " perimeter " << (*it)->perimeter();
         out << '\n';
     }
@@ -202,12 +211,14 @@ int main() {
     shapes.push_back(ShapeHandle(new geometry::Circle(Point(0, 0), 1.5)));
 
     geometry::Polygon::PointList square;
-    square.push_back(Point(0, 0)); square.push_back(Point(2, 0));
-    square.push_back(Point(2, 2)); square.push_back(Point(0, 2));
+    square.push_back(Point(0, 0));
+    square.push_back(Point(2, 0));
+    square.push_back(Point(2, 2));
+    square.push_back(Point(0, 2));
     shapes.push_back(ShapeHandle(new geometry::Polygon("square", square)));
 
     int moved = 0;
-    long count = static_cast<long> (shapes.size());
+    long count = static_cast<long>(shapes.size());
     for (std::list<ShapeHandle>::iterator it = shapes.begin(); it != shapes.end(); ++it) {
         (*it)->move(Point(1, 1));
         ++moved;

@@ -12,7 +12,7 @@
 
 #ifdef _DEBUG
 #undef THIS_FILE
-static char BASED_CODE THIS_FILE [] = __FILE__;
+static char BASED_CODE THIS_FILE[] = __FILE__;
 #endif
 
 // {6A1D2C40-8F1E-11D2-A4C1-00A0C9B2F3D1}
@@ -107,7 +107,8 @@ CDrawAutomation::~CDrawAutomation()
 {
     if (m_pSink != NULL)
     {
-        m_pSink->Release(); m_pSink = NULL;
+        m_pSink->Release();
+        m_pSink = NULL;
     }
     AfxOleUnlockApp();
 }
@@ -184,9 +185,9 @@ long CDrawAutomation::AddShape(long kind, long x, long y, long cx, long cy)
     if (cx <= 0 || cy <= 0 || kind < SHAPE_FIRST || kind > SHAPE_LAST)
         AfxThrowOleDispatchException(1002, _T("Invalid shape."));
     CRect rect(CPoint(x, y), CSize(cx, cy));
-    long id = m_pDoc->AddShape((ShapeKind) kind, rect);
+    long id = m_pDoc->AddShape((ShapeKind)kind, rect);
     m_nShapeCount = m_pDoc->GetShapeCount();
-    FireAdded(id, ShapeKindName((ShapeKind) kind));
+    FireAdded(id, ShapeKindName((ShapeKind)kind));
     return id;
 }
 
@@ -244,7 +245,7 @@ public:
             return E_POINTER;
         if (riid == IID_IUnknown || riid == IID_IClassFactory)
         {
-            *ppv = static_cast<IClassFactory*> (this);
+            *ppv = static_cast<IClassFactory*>(this);
             AddRef();
             return S_OK;
         }

@@ -18,6 +18,7 @@ namespace telemetry
 {
 namespace events
 {
+
 class DispatchError : public std::runtime_error
 {
 public:
@@ -325,7 +326,7 @@ private:
 class BatchingSubscriber : public Subscriber
 {
 public:
-    BatchingSubscriber(int kind, std::size_t batchSize, void (*flush) (const std::vector<std::string>& batch, void* context), void* context)
+    BatchingSubscriber(int kind, std::size_t batchSize, void (*flush)(const std::vector<std::string>& batch, void* context), void* context)
         : kind_(kind),
           batchSize_(batchSize ? batchSize : 1),
           flush_(flush),
@@ -363,18 +364,21 @@ private:
     void* context_;
     std::vector<std::string> batch_;
 };
+
 } // namespace events
 
 namespace
 {
+
 events::Dispatcher* g_dispatcher = 0;
 
 void flushToLog(const std::vector<std::string>& batch, void* context)
 {
-    const char* prefix = static_cast<const char*> (context);
+    const char* prefix = static_cast<const char*>(context);
     for (std::vector<std::string>::const_iterator it = batch.begin(); it != batch.end(); ++it)
         writeLog(LogInfo, std::string(prefix) + *it);
 }
+
 }
 
 bool startEvents(int maxBatch)
@@ -382,8 +386,8 @@ bool startEvents(int maxBatch)
     if (g_dispatcher != 0)
         return false;
     g_dispatcher = new events::Dispatcher;
-    static char auditPrefix [] = "audit: ";
-    const std::size_t batchSize = maxBatch > 0 ? static_cast<std::size_t> (maxBatch) : 32u;
+    static char auditPrefix[] = "audit: ";
+    const std::size_t batchSize = maxBatch > 0 ? static_cast<std::size_t>(maxBatch) : 32u;
     static events::BatchingSubscriber audit(EventAudit, batchSize, &flushToLog, auditPrefix);
     static events::ForwardingSubscriber escalate(*g_dispatcher, EventThresholdExceeded, EventAlarm, events::PriorityCritical);
     g_dispatcher->subscribe(EventAudit, &audit);
@@ -407,4 +411,5 @@ void stopEvents()
         g_dispatcher = 0;
     }
 }
+
 } // namespace telemetry

@@ -11,6 +11,7 @@
 
 namespace calc
 {
+
 class SyntaxError : public std::runtime_error
 {
 public:
@@ -70,7 +71,7 @@ public:
 
     void advance()
     {
-        while (pos_ < text_.size() && std::isspace(static_cast<unsigned char> (text_[pos_])))
+        while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_])))
             ++pos_;
         current_.column = pos_ + 1;
         current_.name.clear();
@@ -81,7 +82,7 @@ public:
             return;
         }
         const char c = text_[pos_];
-        if (std::isdigit(static_cast<unsigned char> (c)) || c == '.')
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.')
         {
             const char* begin = text_.c_str() + pos_;
             char* end = 0;
@@ -91,10 +92,10 @@ public:
             pos_ += end - begin;
             current_.kind = TK_NUMBER;
         }
-        else if (std::isalpha(static_cast<unsigned char> (c)) || c == '_')
+        else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_')
         {
             const std::size_t start = pos_;
-            while (pos_ < text_.size() && (std::isalnum(static_cast<unsigned char> (text_[pos_])) || text_[pos_] == '_'))
+            while (pos_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '_'))
                 ++pos_;
             current_.name = text_.substr(start, pos_ - start);
             current_.kind = TK_NAME;
@@ -113,7 +114,7 @@ public:
                 case ')':
                 case ',':
                 case '=':
-                    current_.kind = static_cast<TokenKind> (c);
+                    current_.kind = static_cast<TokenKind>(c);
                     ++pos_;
                     break;
                 default:
@@ -292,6 +293,7 @@ private:
     std::map<std::string, Function1> functions_;
     std::map<std::string, double> variables_;
 };
+
 } // namespace calc
 
 #ifdef CALC_MAIN

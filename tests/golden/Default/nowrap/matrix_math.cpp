@@ -9,6 +9,7 @@
 
 namespace geom
 {
+
 template <class T, int N>
 class Vec
 {
@@ -35,17 +36,20 @@ public:
     Vec& operator+=(const Vec& o)
     {
         for (int i = 0; i < N; ++i)
-            v_[i] += o.v_[i]; return *this;
+            v_[i] += o.v_[i];
+        return *this;
     }
     Vec& operator-=(const Vec& o)
     {
         for (int i = 0; i < N; ++i)
-            v_[i] -= o.v_[i]; return *this;
+            v_[i] -= o.v_[i];
+        return *this;
     }
     Vec& operator*=(T s)
     {
         for (int i = 0; i < N; ++i)
-            v_[i] *= s; return *this;
+            v_[i] *= s;
+        return *this;
     }
 
     T dot(const Vec& o) const
@@ -244,7 +248,9 @@ Mat4f lookAt(const Vec3f& eye, const Vec3f& center, const Vec3f& up)
     s[2] = f[0] * up[1] - f[1] * up[0];
     s = s.normalized();
     Vec3f u;
-    u[0] = s[1] * f[2] - s[2] * f[1]; u[1] = s[2] * f[0] - s[0] * f[2]; u[2] = s[0] * f[1] - s[1] * f[0];
+    u[0] = s[1] * f[2] - s[2] * f[1];
+    u[1] = s[2] * f[0] - s[0] * f[2];
+    u[2] = s[0] * f[1] - s[1] * f[0];
 
     Mat4f m = Mat4f::identity();
     for (int i = 0; i < 3; ++i)
@@ -297,4 +303,5 @@ struct Box
         return size[0] < 0 || size[1] < 0 || size[2] < 0 ? 0.0f : size[0] * size[1] * size[2];
     }
 };
+
 } // namespace geom

@@ -24,14 +24,15 @@ enum   Unit
     LITRE
 };
 
-static const char* unitNames [] = { "piece", "box", "pallet", "kg", "l" };
+static const char* unitNames[] = { "piece", "box", "pallet", "kg", "l" };
 
 struct Item
 {
     string code ;
     string name;
     Unit unit;
-    int quantity; double price ;
+    int quantity;
+    double price ;
     Item()
         : unit(PIECE),
           quantity(0),
@@ -87,7 +88,8 @@ bool Inventory::add(const Item& item)
     {
         if (m_items.size() >= MAX_ITEMS)
         {
-            LOG("inventory full, rejected " << item.code);return false;
+            LOG("inventory full, rejected " << item.code);
+            return false;
         }
         m_items[item.code] = item;
     }
@@ -151,7 +153,8 @@ int Inventory::reorderList(vector<string>& codes) const
     for (map<string, Item>::const_iterator it = m_items.begin(); it != m_items.end(); ++it)
         if (it->second.quantity < REORDER_LEVEL && it->second.unit != PALLET)
         {
-            codes.push_back(it->first); ++n;
+            codes.push_back(it->first);
+            ++n;
         }
     sort(codes.begin(), codes.end());
     return n;
@@ -174,7 +177,7 @@ static Unit parseUnit(const string& text)
 {
     for (int i = 0; i < 5; i++)
         if (text == unitNames[i])
-            return (Unit) i;
+            return (Unit)i;
     return PIECE;
 }
 
@@ -191,10 +194,14 @@ int main(int argc, char* argv[])
             break;
         else if (command == "add")
         {
-            string code,name,unit;int qty;double price;
+            string code,name,unit;
+            int qty;
+            double price;
             if (!(cin >> code >> name >> unit >> qty >> price))
             {
-                cin.clear();cout << "bad arguments\n";continue;
+                cin.clear();
+                cout << "bad arguments\n";
+                continue;
             }
             if (!inv.add(Item(code, name, parseUnit(unit), qty, price)))
                 cout << "not added\n";
@@ -203,14 +210,16 @@ int main(int argc, char* argv[])
         }
         else if (command == "take")
         {
-            string code; int qty;
+            string code;
+            int qty;
             cin >> code >> qty;
             if (!inv.remove(code, qty))
                 cout << "refused\n";
         }
         else if (command == "show")
         {
-            string code; cin >> code;
+            string code;
+            cin >> code;
             const Item* item = inv.find(code);
             if (item)
                 cout << item->name << ": " << item->quantity << " " << unitNames[item->unit] << " at " << item->price << "\n";

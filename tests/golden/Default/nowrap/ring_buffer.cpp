@@ -27,6 +27,7 @@ namespace util
 {
 namespace detail
 {
+
 // The smallest power of two not below n (n > 0).
 constexpr std::size_t roundUpToPowerOfTwo(std::size_t n)
 {
@@ -41,8 +42,9 @@ struct is_trivially_relocatable : std::integral_constant<bool, std::is_trivially
 template <typename T, typename Arg>
 inline void construct_at(T* where, Arg && arg)
 {
-    ::new (static_cast<void*> (where)) T(std::forward<Arg>(arg));
+    ::new (static_cast<void*>(where)) T(std::forward<Arg>(arg));
 }
+
 } // namespace detail
 
 template <typename T, std::size_t Capacity>
@@ -92,7 +94,8 @@ public:
 
         basic_iterator& operator++() throw()
         {
-            ++index_; return *this;
+            ++index_;
+            return *this;
         }
         basic_iterator operator++(int) throw()
         {
@@ -102,7 +105,8 @@ public:
         }
         basic_iterator& operator--() throw()
         {
-            --index_; return *this;
+            --index_;
+            return *this;
         }
         basic_iterator& operator+=(difference_type n) throw()
         {
@@ -116,7 +120,7 @@ public:
         }
         difference_type operator-(const basic_iterator& other) const throw()
         {
-            return static_cast<difference_type> (index_) - static_cast<difference_type> (other.index_);
+            return static_cast<difference_type>(index_) - static_cast<difference_type>(other.index_);
         }
         bool operator==(const basic_iterator& other) const throw()
         {
@@ -197,11 +201,13 @@ public:
 
     reference front()
     {
-        RING_ASSERT(!empty()); return slot(0);
+        RING_ASSERT(!empty());
+        return slot(0);
     }
     reference back()
     {
-        RING_ASSERT(!empty()); return slot(size_ - 1);
+        RING_ASSERT(!empty());
+        return slot(size_ - 1);
     }
 
     // Appends value; a full buffer drops its oldest element first.
@@ -270,11 +276,11 @@ public:
 private:
     T* address(size_type physical) throw()
     {
-        return reinterpret_cast<T*> (&storage_[physical]);
+        return reinterpret_cast<T*>(&storage_[physical]);
     }
     const T* address(size_type physical) const throw()
     {
-        return reinterpret_cast<const T*> (&storage_[physical]);
+        return reinterpret_cast<const T*>(&storage_[physical]);
     }
     T& slot(size_type logical)
     {
@@ -312,14 +318,14 @@ public:
     void add(Sample sample)
     {
         if (window_.full())
-            sum_ -= static_cast<Sum> (window_.front());
+            sum_ -= static_cast<Sum>(window_.front());
         window_.push_back(sample);
-        sum_ += static_cast<Sum> (sample);
+        sum_ += static_cast<Sum>(sample);
     }
 
     Sum average() const
     {
-        return window_.empty() ? Sum() : sum_ / static_cast<Sum> (window_.size());
+        return window_.empty() ? Sum() : sum_ / static_cast<Sum>(window_.size());
     }
 
     Sample largest() const
@@ -377,10 +383,12 @@ struct OverflowTraits<Overflow::Throw>
         return "throw";
     }
 };
+
 } // namespace util
 
 namespace
 {
+
 struct Reading
 {
     std::int64_t timestamp;
@@ -394,6 +402,7 @@ struct Reading
 
 util::MovingAverage<float, 16> g_average;
 util::RingBuffer<Reading, 64> g_history;
+
 } // namespace
 
 // Records one reading; returns true when it is an outlier against the

@@ -20,6 +20,7 @@ namespace report
 {
 namespace text
 {
+
 const char SEPARATOR = ',';
 const char QUOTE = '"';
 
@@ -76,6 +77,7 @@ std::string trim(const std::string& text)
     std::string::size_type last = text.find_last_not_of(blanks);
     return text.substr(first, last - first + 1);
 }
+
 } // namespace text
 
 class ParseError : public std::runtime_error
@@ -265,6 +267,7 @@ private:
     int m_lines;
     int m_skipped;
 };
+
 } // namespace report
 
 // QF-FORMAT-OFF

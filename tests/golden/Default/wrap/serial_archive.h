@@ -39,6 +39,7 @@ enum ArchiveMode
 
 namespace detail
 {
+
 // A registered class: its name, its schema number and its factory.
 struct ClassEntry
 {
@@ -51,6 +52,7 @@ struct ClassEntry
 void registerClass(ClassEntry* entry);
 
 ClassEntry* findClass(const char* name);
+
 } // namespace detail
 
 /////////////////////////////////////////////////////////////////////////////
@@ -163,7 +165,7 @@ void serializeVector(Archive& ar, std::vector<T*>& items)
 {
     if (ar.isStoring())
     {
-        ar << static_cast<unsigned long> (items.size());
+        ar << static_cast<unsigned long>(items.size());
         for (typename std::vector<T*>::const_iterator it = items.begin(); it != items.end(); ++it)
             ar.writeObject(*it);
     }
@@ -173,14 +175,14 @@ void serializeVector(Archive& ar, std::vector<T*>& items)
         ar >> count;
         items.reserve(count);
         for (unsigned long i = 0; i < count; ++i)
-            items.push_back(static_cast<T*> (ar.readObject(T::classInfoStatic())));
+            items.push_back(static_cast<T*>(ar.readObject(T::classInfoStatic())));
     }
 }
 
 template <class T>
 inline Archive& operator<<(Archive& ar, const std::vector<T>& values)
 {
-    ar << static_cast<unsigned long> (values.size());
+    ar << static_cast<unsigned long>(values.size());
     for (std::size_t i = 0; i < values.size(); ++i)
         ar << values[i];
     return ar;

@@ -12,6 +12,7 @@
 
 namespace geometry
 {
+
 const double PI = 3.14159265358979323846;
 
 struct Point
@@ -118,7 +119,8 @@ public:
         PointList::const_iterator a = m_corners.begin(), b;
         for (; a != m_corners.end(); ++a)
         {
-            b = a; ++b;
+            b = a;
+            ++b;
             if (b == m_corners.end())
                 b = m_corners.begin();
             sum += a->x * b->y - b->x * a->y;
@@ -206,6 +208,7 @@ private:
 };
 
 typedef Handle<Shape> ShapeHandle;
+
 } // namespace geometry
 
 using geometry::Point;
@@ -229,9 +232,9 @@ static void printShapes(std::ostream& out, const std::list<ShapeHandle>& shapes,
     {
         out << index << ": " << (*it)->name() << " area " << (*it)->area();
         if (withPerimeter
-         && (*it)->perimeter() > 0.0
-         && (*it)->perimeter() < 1.0e9
-         && (*it)->name() != "point")
+                && (*it)->perimeter() > 0.0
+                && (*it)->perimeter() < 1.0e9
+                && (*it)->name() != "point")
             out << " perimeter " << (*it)->perimeter();
         out << '\n';
     }
@@ -243,12 +246,14 @@ int main()
     shapes.push_back(ShapeHandle(new geometry::Circle(Point(0, 0), 1.5)));
 
     geometry::Polygon::PointList square;
-    square.push_back(Point(0, 0)); square.push_back(Point(2, 0));
-    square.push_back(Point(2, 2)); square.push_back(Point(0, 2));
+    square.push_back(Point(0, 0));
+    square.push_back(Point(2, 0));
+    square.push_back(Point(2, 2));
+    square.push_back(Point(0, 2));
     shapes.push_back(ShapeHandle(new geometry::Polygon("square", square)));
 
     int moved = 0;
-    long count = static_cast<long> (shapes.size());
+    long count = static_cast<long>(shapes.size());
     for (std::list<ShapeHandle>::iterator it = shapes.begin(); it != shapes.end(); ++it)
     {
         (*it)->move(Point(1, 1));

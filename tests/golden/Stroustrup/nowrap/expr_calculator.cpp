@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace calc {
+
 class SyntaxError : public std::runtime_error {
 public:
     SyntaxError(const std::string& message, std::size_t column)
@@ -65,7 +66,7 @@ public:
 
     void advance()
     {
-        while (pos_ < text_.size() && std::isspace(static_cast<unsigned char> (text_[pos_])))
+        while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_])))
             ++pos_;
         current_.column = pos_ + 1;
         current_.name.clear();
@@ -75,7 +76,7 @@ public:
             return;
         }
         const char c = text_[pos_];
-        if (std::isdigit(static_cast<unsigned char> (c)) || c == '.') {
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
             const char* begin = text_.c_str() + pos_;
             char* end = 0;
             current_.number = std::strtod(begin, &end);
@@ -84,9 +85,9 @@ public:
             pos_ += end - begin;
             current_.kind = TK_NUMBER;
         }
-        else if (std::isalpha(static_cast<unsigned char> (c)) || c == '_') {
+        else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
             const std::size_t start = pos_;
-            while (pos_ < text_.size() && (std::isalnum(static_cast<unsigned char> (text_[pos_])) || text_[pos_] == '_'))
+            while (pos_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '_'))
                 ++pos_;
             current_.name = text_.substr(start, pos_ - start);
             current_.kind = TK_NAME;
@@ -103,7 +104,7 @@ public:
             case ')':
             case ',':
             case '=':
-                current_.kind = static_cast<TokenKind> (c);
+                current_.kind = static_cast<TokenKind>(c);
                 ++pos_;
                 break;
             default:
@@ -274,6 +275,7 @@ private:
     std::map<std::string, Function1> functions_;
     std::map<std::string, double> variables_;
 };
+
 } // namespace calc
 
 #ifdef CALC_MAIN

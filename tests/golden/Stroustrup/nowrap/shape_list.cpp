@@ -11,6 +11,7 @@
 #include <string>
 
 namespace geometry {
+
 const double PI = 3.14159265358979323846;
 
 struct Point {
@@ -112,7 +113,8 @@ public:
         double sum = 0.0;
         PointList::const_iterator a = m_corners.begin(), b;
         for (; a != m_corners.end(); ++a) {
-            b = a; ++b;
+            b = a;
+            ++b;
             if (b == m_corners.end())
                 b = m_corners.begin();
             sum += a->x * b->y - b->x * a->y;
@@ -198,6 +200,7 @@ private:
 };
 
 typedef Handle<Shape> ShapeHandle;
+
 } // namespace geometry
 
 using geometry::Point;
@@ -229,12 +232,14 @@ int main()
     shapes.push_back(ShapeHandle(new geometry::Circle(Point(0, 0), 1.5)));
 
     geometry::Polygon::PointList square;
-    square.push_back(Point(0, 0)); square.push_back(Point(2, 0));
-    square.push_back(Point(2, 2)); square.push_back(Point(0, 2));
+    square.push_back(Point(0, 0));
+    square.push_back(Point(2, 0));
+    square.push_back(Point(2, 2));
+    square.push_back(Point(0, 2));
     shapes.push_back(ShapeHandle(new geometry::Polygon("square", square)));
 
     int moved = 0;
-    long count = static_cast<long> (shapes.size());
+    long count = static_cast<long>(shapes.size());
     for (std::list<ShapeHandle>::iterator it = shapes.begin(); it != shapes.end(); ++it) {
         (*it)->move(Point(1, 1));
         ++moved;

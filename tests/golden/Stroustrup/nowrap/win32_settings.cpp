@@ -117,7 +117,7 @@ DWORD CSettings::GetNumber(SettingId id) const
     if (entry.dwType != REG_DWORD)
         return 0;
     if (m_hKey == NULL || RegQueryValueEx(m_hKey, entry.pszName, NULL, &dwType, (LPBYTE) & dwValue, &cbData) != ERROR_SUCCESS || dwType != REG_DWORD)
-        return (DWORD) entry.dwDefault;
+        return (DWORD)entry.dwDefault;
     return dwValue;
 }
 
@@ -126,7 +126,7 @@ BOOL CSettings::SetNumber(SettingId id, DWORD dwValue)
     const REGENTRY& entry = s_entries[id];
     if (m_hKey == NULL || m_bReadOnly || entry.dwType != REG_DWORD)
         return FALSE;
-    return RegSetValueEx(m_hKey, entry.pszName, 0, REG_DWORD, (const BYTE*) &dwValue, sizeof(dwValue)) == ERROR_SUCCESS;
+    return RegSetValueEx(m_hKey, entry.pszName, 0, REG_DWORD, (const BYTE*)&dwValue, sizeof(dwValue)) == ERROR_SUCCESS;
 }
 
 LPCTSTR CSettings::GetText(SettingId id, LPTSTR pszBuffer, DWORD cchBuffer) const
@@ -138,12 +138,12 @@ LPCTSTR CSettings::GetText(SettingId id, LPTSTR pszBuffer, DWORD cchBuffer) cons
     if (pszBuffer == NULL || cchBuffer == 0)
         return NULL;
     pszBuffer[0] = _T('\0');
-    if (entry.dwType == REG_SZ && m_hKey != NULL && RegQueryValueEx(m_hKey, entry.pszName, NULL, &dwType, (LPBYTE) pszBuffer, &cbData) == ERROR_SUCCESS && dwType == REG_SZ) {
+    if (entry.dwType == REG_SZ && m_hKey != NULL && RegQueryValueEx(m_hKey, entry.pszName, NULL, &dwType, (LPBYTE)pszBuffer, &cbData) == ERROR_SUCCESS && dwType == REG_SZ) {
         /* The stored text need not end in a NUL: make sure it does. */
         pszBuffer[cchBuffer - 1] = _T('\0');
         return pszBuffer;
     }
-    lstrcpyn(pszBuffer, (LPCTSTR) entry.dwDefault, (int) cchBuffer);
+    lstrcpyn(pszBuffer, (LPCTSTR)entry.dwDefault, (int)cchBuffer);
     return pszBuffer;
 }
 
@@ -155,7 +155,7 @@ BOOL CSettings::SetText(SettingId id, LPCTSTR pszValue)
     if (m_hKey == NULL || m_bReadOnly || entry.dwType != REG_SZ || pszValue == NULL)
         return FALSE;
     cbData = (lstrlen(pszValue) + 1) * sizeof(TCHAR);
-    return RegSetValueEx(m_hKey, entry.pszName, 0, REG_SZ, (const BYTE*) pszValue, cbData) == ERROR_SUCCESS;
+    return RegSetValueEx(m_hKey, entry.pszName, 0, REG_SZ, (const BYTE*)pszValue, cbData) == ERROR_SUCCESS;
 }
 
 /*****************************************************************************
@@ -173,10 +173,10 @@ static BOOL IsOnSomeMonitor(const RECT* prc)
 void RestoreWindowPlacement(HWND hWnd, const CSettings& settings)
 {
     RECT rc;
-    rc.left = (LONG) settings.GetNumber(SET_WINDOW_LEFT);
-    rc.top = (LONG) settings.GetNumber(SET_WINDOW_TOP);
-    rc.right = rc.left + (LONG) settings.GetNumber(SET_WINDOW_WIDTH);
-    rc.bottom = rc.top + (LONG) settings.GetNumber(SET_WINDOW_HEIGHT);
+    rc.left = (LONG)settings.GetNumber(SET_WINDOW_LEFT);
+    rc.top = (LONG)settings.GetNumber(SET_WINDOW_TOP);
+    rc.right = rc.left + (LONG)settings.GetNumber(SET_WINDOW_WIDTH);
+    rc.bottom = rc.top + (LONG)settings.GetNumber(SET_WINDOW_HEIGHT);
 
     if (rc.left == CW_USEDEFAULT || !IsOnSomeMonitor(&rc))
         return;   // let the system choose
@@ -190,10 +190,10 @@ void SaveWindowPlacement(HWND hWnd, CSettings& settings)
     if (!GetWindowPlacement(hWnd, &wp))
         return;
     const RECT& rc = wp.rcNormalPosition;
-    settings.SetNumber(SET_WINDOW_LEFT, (DWORD) rc.left);
-    settings.SetNumber(SET_WINDOW_TOP, (DWORD) rc.top);
-    settings.SetNumber(SET_WINDOW_WIDTH, (DWORD) (rc.right - rc.left));
-    settings.SetNumber(SET_WINDOW_HEIGHT, (DWORD) (rc.bottom - rc.top));
+    settings.SetNumber(SET_WINDOW_LEFT, (DWORD)rc.left);
+    settings.SetNumber(SET_WINDOW_TOP, (DWORD)rc.top);
+    settings.SetNumber(SET_WINDOW_WIDTH, (DWORD)(rc.right - rc.left));
+    settings.SetNumber(SET_WINDOW_HEIGHT, (DWORD)(rc.bottom - rc.top));
 }
 
 LRESULT CALLBACK SettingsWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
@@ -201,7 +201,7 @@ LRESULT CALLBACK SettingsWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPa
     static CSettings* s_pSettings = NULL;
     switch (uMsg) {
     case WM_CREATE:
-        s_pSettings = (CSettings*) ((LPCREATESTRUCT) lParam)->lpCreateParams;
+        s_pSettings = (CSettings*)((LPCREATESTRUCT)lParam)->lpCreateParams;
         if (s_pSettings)
             RestoreWindowPlacement(hWnd, *s_pSettings);
         return 0;

@@ -34,6 +34,7 @@
 #endif
 
 namespace marlpit {
+
 /*
  * The header in front of every record, as it lies on disk (all
  * numbers little-endian; see the file format notes).
@@ -104,13 +105,13 @@ bool Journal::append(unsigned long pageNumber, const unsigned char* image)
 
     header.magic = JOURNAL_MAGIC;
     header.pageNumber = pageNumber;
-    header.length = (unsigned long) pageSize_;
+    header.length = (unsigned long)pageSize_;
     header.checksum = checksumOf(image, pageSize_);
 
     WRITE_OR_FAIL(&header, sizeof header);
     WRITE_OR_FAIL(image, pageSize_);
     if (padded > pageSize_) {
-        static const unsigned char zeros [512] = { 0 };
+        static const unsigned char zeros[512] = { 0 };
 
         /* The padding keeps every header on a 512-byte
            boundary, where a torn write can only cut
@@ -135,7 +136,7 @@ int Journal::replay(PageFile& pages)
     if (file_ == NULL || fseek(file_, 0L, SEEK_SET) != 0)
         return -1;
 
-    image = (unsigned char*) malloc(pageSize_);
+    image = (unsigned char*)malloc(pageSize_);
     if (image == NULL)
         return -1;
 
@@ -161,7 +162,7 @@ int Journal::replay(PageFile& pages)
             REPLAY_FAIL(-2);
 #undef REPLAY_FAIL
         }
-        fseek(file_, (long) (ROUND_TO_PAGE(pageSize_, 512) - pageSize_), SEEK_CUR);
+        fseek(file_, (long)(ROUND_TO_PAGE(pageSize_, 512) - pageSize_), SEEK_CUR);
         ++replayed;
     }
 
@@ -197,4 +198,5 @@ const char* Journal::stateName(int state)
         return "unknown";
     }
 }
+
 }   /* namespace marlpit */

@@ -12,7 +12,7 @@
 #ifdef _DEBUG
 #define new DEBUG_NEW
 #undef THIS_FILE
-static char THIS_FILE [] = __FILE__;
+static char THIS_FILE[] = __FILE__;
 #endif
 
 #define IDC_FIRST_COPY_SPIN   1040
@@ -176,7 +176,7 @@ void CSetupDlg::FillPaperList()
         int index = m_comboPaper.AddString(text);
         if (index == CB_ERR || index == CB_ERRSPACE)
             break;
-        m_comboPaper.SetItemData(index, (DWORD) i);
+        m_comboPaper.SetItemData(index, (DWORD)i);
     }
     if (m_nSelectedPaper < 0 && s_nPaper > 1)
         m_nSelectedPaper = 1;   // A4 unless the user chose
@@ -204,7 +204,7 @@ void CSetupDlg::OnSelchangePaper()
     int index = m_comboPaper.GetCurSel();
     if (index == CB_ERR)
         return;
-    m_nSelectedPaper = (int) m_comboPaper.GetItemData(index);
+    m_nSelectedPaper = (int)m_comboPaper.GetItemData(index);
     UpdateControls();
 }
 
@@ -214,12 +214,13 @@ void CSetupDlg::OnCollate()
 }
 void CSetupDlg::OnDuplex()
 {
-    m_bDuplex = !m_bDuplex; UpdateControls();
+    m_bDuplex = !m_bDuplex;
+    UpdateControls();
 }
 
 void CSetupDlg::OnDeltaposSpinCopies(NMHDR* pNMHDR, LRESULT* pResult)
 {
-    NM_UPDOWN* pNMUpDown = (NM_UPDOWN*) pNMHDR;
+    NM_UPDOWN* pNMUpDown = (NM_UPDOWN*)pNMHDR;
     int next = m_nCopies + pNMUpDown->iDelta;
     if (next < COPIES_MIN || next > COPIES_MAX) {
         MessageBeep(MB_ICONEXCLAMATION);
@@ -295,7 +296,7 @@ void CPrintJob::Serialize(CArchive& ar)
 {
     CObject::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << m_strDocument << (WORD) m_nCopies << (WORD) m_bCollate << m_wPaper << m_dwFlags;
+        ar << m_strDocument << (WORD)m_nCopies << (WORD)m_bCollate << m_wPaper << m_dwFlags;
     }
     else {
         WORD wCopies, wCollate;
@@ -338,7 +339,7 @@ namespace print_helpers {
 int MarginToDevice(CDC* pDC, double mm, BOOL bHorizontal)
 {
     int dpi = pDC->GetDeviceCaps(bHorizontal ? LOGPIXELSX : LOGPIXELSY);
-    return (int) (mm * dpi / MM_PER_INCH + 0.5);
+    return (int)(mm * dpi / MM_PER_INCH + 0.5);
 }
 
 CRect PrintableArea(CDC* pDC, const double margins[4])

@@ -16,7 +16,7 @@
 #ifdef _DEBUG
 #define new DEBUG_NEW
 #undef THIS_FILE
-static char THIS_FILE [] = __FILE__;
+static char THIS_FILE[] = __FILE__;
 #endif
 
 #define MAX_ORDERS      256
@@ -42,10 +42,11 @@ typedef void (*OrderCallback)(int id, const char* text);
 typedef int (__stdcall *LegacyProc)(long);
 
 static const int kDefaultPriority = 3, kMaxPriority = 9;
-static char s_buffer [MAX_ORDERS] = { 0 };
-int g_table [3] [4] = { {1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12} };
+static char s_buffer[MAX_ORDERS] = { 0 };
+int g_table[3][4] = { {1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12} };
 
 namespace orders {
+
 enum Status {
     Pending,            // not yet seen
     Approved = 2,       // checked by a clerk
@@ -141,6 +142,7 @@ inline int clamp<int>(int value, int low, int high);
 template class FixedStack<int>;
 
 namespace detail {
+
 class Counter {
 public:
     explicit Counter(int start = 0, bool wrap = false);
@@ -199,6 +201,7 @@ Counter::operator int() const
     ++m_reads;
     return m_value;
 }
+
 } // namespace detail
 } // namespace orders
 
@@ -245,12 +248,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void FillList(const std::vector<orders::Line>& lines, bool (*accept) (const orders::Line&) = 0);
+    void FillList(const std::vector<orders::Line>& lines, bool (*accept)(const orders::Line&) = 0);
     static int CompareLines(const void* a, const void* b);
     void (COrderView::*m_handler)(int);
     std::vector<std::pair<int, std::string> > m_history;
     struct Column {
-        int width; const char* title;
+        int width;
+        const char* title;
     } m_columns[4];
 };
 
@@ -280,7 +284,7 @@ void COrderView::OnInitialUpdate()
 }
 
 void COrderView::FillList(const std::vector<orders::Line>& lines,
-                          bool (*accept) (const orders::Line&))
+                          bool (*accept)(const orders::Line&))
 {
     m_list.DeleteAllItems();
     int row = 0;
@@ -311,8 +315,8 @@ void COrderView::FillList(const std::vector<orders::Line>& lines,
 
 int COrderView::CompareLines(const void* a, const void* b)
 {
-    const orders::Line* left = static_cast<const orders::Line*> (a);
-    const orders::Line* right = static_cast<const orders::Line*> (b);
+    const orders::Line* left = static_cast<const orders::Line*>(a);
+    const orders::Line* right = static_cast<const orders::Line*>(b);
     if (left->price < right->price)
         return -1;
     else if (left->price > right->price)
@@ -390,7 +394,7 @@ void COrderView::reset()
 COrderDoc* COrderView::GetDocument() // non-debug version is inline
 {
     ASSERT(m_pDocument->IsKindOf(RUNTIME_CLASS(COrderDoc)));
-    return (COrderDoc*) m_pDocument;
+    return (COrderDoc*)m_pDocument;
 }
 #endif //_DEBUG
 
