@@ -45,6 +45,11 @@ RegistryKey RegistryKey::currentUser()
     return RegistryKey(std::string());
 }
 
+RegistryKey RegistryKey::classesRoot()
+{
+    return RegistryKey("Software\\Classes");
+}
+
 std::string RegistryKey::subKeyPath(const std::string& subKey) const
 {
     return SettingsFile::normalizeKeyPath(path_ + "\\" + subKey);
@@ -72,6 +77,35 @@ RegistryKey RegistryKey::createSubKey(const std::string& subKey) const
     const bool stored = SettingsFile::update(SettingsFile::defaultLocation(),
                                              [&](SettingsFile& settings) { return settings.addKey(path); });
     return stored ? RegistryKey(path) : RegistryKey();
+}
+
+RegistryStatus RegistryKey::deleteSubKeyTree(const std::string& subKey)
+{
+    if (!open_)
+        return RegistryStatus::KeyClosed;
+    const std::string path = subKeyPath(subKey);
+    if (path == SettingsFile::normalizeKeyPath(path_))
+        return RegistryStatus::NotFound;
+    bool found = false;
+    const bool saved = SettingsFile::update(SettingsFile::defaultLocation(), [&](SettingsFile& settings) {
+        found = settings.removeKey(path);
+        return found;
+    });
+    if (!saved)
+        return RegistryStatus::StoreFailed;
+    return found ? RegistryStatus::Success : RegistryStatus::NotFound;
+}
+
+RegistryStatus RegistryKey::getSubKeyNames(std::vector<std::string>& names) const
+{
+    if (!open_)
+        return RegistryStatus::KeyClosed;
+    const std::string location = SettingsFile::defaultLocation();
+    SettingsFile settings;
+    if (location.empty() || !settings.load(location))
+        return RegistryStatus::StoreFailed;
+    names = settings.subKeyNames(path_);
+    return RegistryStatus::Success;
 }
 
 void RegistryKey::close()

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Outcome of a settings-store call, in the spirit of the registry's status
 // codes: the callers that only ask "did it work" compare with Success.
@@ -33,6 +34,9 @@ public:
 
     static RegistryKey localMachine();
     static RegistryKey currentUser();
+    // HKEY_CLASSES_ROOT: the key "Software\Classes" of the same store,
+    // where component servers register their classes.
+    static RegistryKey classesRoot();
 
     bool isOpen() const { return open_; }
     explicit operator bool() const { return open_; }
@@ -47,8 +51,16 @@ public:
     // character, or the store cannot be written.
     RegistryKey createSubKey(const std::string& subKey) const;
 
+    // Deletes the subkey with its values and every key below it; NotFound
+    // when there is no such subkey (an empty name names none).
+    RegistryStatus deleteSubKeyTree(const std::string& subKey);
+
+    // The names of this key's direct subkeys, in the store's order.
+    RegistryStatus getSubKeyNames(std::vector<std::string>& names) const;
+
     void close();
 
+    // Values by name; a key's default value is the one named "".
     RegistryStatus getString(const std::string& name, std::string& value) const;
     RegistryStatus getNumber(const std::string& name, std::uint32_t& value) const;
     RegistryStatus setString(const std::string& name, const std::string& value);

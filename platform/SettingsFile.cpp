@@ -161,6 +161,19 @@ std::vector<std::string> keyPathPrefixes(const std::string& keyPath)
     return prefixes;
 }
 
+// Whether a normalized key path lies below another, letter case aside. The
+// keys below one path are next to each other in the store's order, starting
+// at the path followed by a separator.
+bool isBelow(const std::string& keyPath, const std::string& ancestor)
+{
+    if (keyPath.size() <= ancestor.size() || keyPath[ancestor.size()] != KEY_SEPARATOR)
+        return false;
+    for (std::string::size_type i = 0; i < ancestor.size(); ++i)
+        if (asciiLower(static_cast<unsigned char>(keyPath[i])) != asciiLower(static_cast<unsigned char>(ancestor[i])))
+            return false;
+    return true;
+}
+
 // Holds an exclusive lock on a folder while it lives.
 class FolderLock
 {
@@ -313,6 +326,33 @@ bool SettingsFile::addKey(const std::string& keyPath)
     for (const std::string& prefix : keyPathPrefixes(path))
         added = keys_.emplace(prefix, Values()).second || added;
     return added;
+}
+
+bool SettingsFile::removeKey(const std::string& keyPath)
+{
+    const std::string path = normalizeKeyPath(keyPath);
+    if (path.empty() || keys_.erase(path) == 0)
+        return false;
+    const auto first = keys_.lower_bound(path + KEY_SEPARATOR);
+    auto last = first;
+    while (last != keys_.end() && isBelow(last->first, path))
+        ++last;
+    keys_.erase(first, last);
+    return true;
+}
+
+std::vector<std::string> SettingsFile::subKeyNames(const std::string& keyPath) const
+{
+    const std::string path = normalizeKeyPath(keyPath);
+    std::vector<std::string> names;
+    if (!hasKey(path))
+        return names;
+    const std::string::size_type nameStart = path.empty() ? 0 : path.size() + 1;
+    auto key = path.empty() ? keys_.begin() : keys_.lower_bound(path + KEY_SEPARATOR);
+    for (; key != keys_.end() && (path.empty() || isBelow(key->first, path)); ++key)
+        if (key->first.find(KEY_SEPARATOR, nameStart) == std::string::npos)
+            names.push_back(key->first.substr(nameStart));
+    return names;
 }
 
 const SettingValue* SettingsFile::findValue(const std::string& keyPath, const std::string& name) const

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 // One value of the settings store: a text or a 32-bit number.
 struct SettingValue
@@ -77,6 +78,12 @@ public:
     bool hasKey(const std::string& keyPath) const;
     // Adds the key and every missing ancestor; false when all were there.
     bool addKey(const std::string& keyPath);
+    // Removes the key with its values and every key below it; false when
+    // there is no such key. The root cannot be removed.
+    bool removeKey(const std::string& keyPath);
+    // The names (last components) of the key's direct subkeys, in the
+    // store's order; empty for a key that does not exist.
+    std::vector<std::string> subKeyNames(const std::string& keyPath) const;
     // Null when the key or the value does not exist.
     const SettingValue* findValue(const std::string& keyPath, const std::string& name) const;
     // Adds the key when needed and sets the value.

@@ -11,6 +11,7 @@
 #include "VantlePreviewSamples.h"
 
 #include <climits>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,30 @@ struct OptionKeyInfo
     KEY(PPD_DO_NOT_FORMAT)                                                                                   \
     KEY(TEMPLATES_DO_NOT_FORMAT)
 
+// The current keys as numbers, in the order of the list: each is the
+// position of its key's entry in optionKeyTable(), so a resolved setting is
+// read by position instead of by looking its text up. Declared before the
+// key texts of the same names, which would otherwise be shadowed.
+enum class OptionKey
+{
+#define QF_KEY_ENUMERATOR(name, ...) name,
+    QF_OPTION_KEYS(QF_KEY_ENUMERATOR)
+#undef QF_KEY_ENUMERATOR
+};
+
+#define QF_COUNT_KEY(...) +1
+inline constexpr std::size_t optionKeyCount = 0 QF_OPTION_KEYS(QF_COUNT_KEY);
+#undef QF_COUNT_KEY
+
+// The kind of a current key's value, known without the table.
+constexpr OptionKind optionKindOf(OptionKey key)
+{
+#define QF_KEY_KIND(name, kind, ...) OptionKind::kind,
+    constexpr OptionKind kinds[] = {QF_OPTION_KEYS(QF_KEY_KIND)};
+#undef QF_KEY_KIND
+    return kinds[static_cast<std::size_t>(key)];
+}
+
 #define QF_DEFINE_KEY(name, ...) inline const std::string name{#name};
 QF_OPTION_KEYS(QF_DEFINE_KEY)
 QF_OLD_OPTION_KEYS(QF_DEFINE_KEY)
@@ -268,6 +293,12 @@ inline const std::vector<OptionKeyInfo>& optionKeyTable()
 
 // The entry of a current key; throws std::out_of_range for any other text.
 const OptionKeyInfo& optionKeyInfo(const std::string& key);
+
+// The number of a current key; throws std::out_of_range for any other text.
+inline OptionKey optionKey(const std::string& key)
+{
+    return static_cast<OptionKey>(&optionKeyInfo(key) - optionKeyTable().data());
+}
 
 // The value a page of the scheme editor (and, where they say so, the scheme
 // upgrade and a new scheme) uses for a white-space key the scheme lacks;

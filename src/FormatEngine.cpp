@@ -103,7 +103,7 @@ int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::
     }
 
     std::string text = formatted.str();
-    if (style.flag(LINE_WRAP))
+    if (style.flag(OptionKey::LINE_WRAP))
     {
         std::ostringstream wrapped;
         Vantle::CppLineWrapper wrapper(style, text, wrapped);

@@ -133,31 +133,9 @@ bool comesOutAsItStands(const std::string& text, const IndentSettings& like)
 
 } // namespace
 
-CppExprFormatter::CppExprFormatter(const Style& style)
-    : CppExprFormatterBase(style),
-      wsBetweenExprOpOperands_(style.whiteSpace(WS_BETWEEN_EXPR_OP_OPERANDS)),
-      wsAfterFnCallName_(style.whiteSpace(WS_AFTER_FN_CALL_NAME)),
-      wsBeforeFnCallComma_(style.whiteSpace(WS_BEFORE_FN_CALL_COMMA)),
-      wsBetweenFnCallArgs_(style.whiteSpace(WS_BETWEEN_FN_CALL_ARGS)),
-      wsAfterExprOpenParen_(style.whiteSpace(WS_AFTER_EXPR_OPEN_PAREN)),
-      wsBeforeExprCloseParen_(style.whiteSpace(WS_BEFORE_EXPR_CLOSE_PAREN)),
-      wsAfterLBracket_(style.whiteSpace(WS_AFTER_LBRACKET)),
-      wsBeforeRBracket_(style.whiteSpace(WS_BEFORE_RBRACKET)),
-      ampersandAnchor_(style.number(AMPERSAND_ANCHOR)),
-      wsBetweenAmpersandAnchor_(style.whiteSpace(WS_BETWEEN_AMPERSAND_ANCHOR)),
-      asteriskAnchor_(style.number(ASTERISK_ANCHOR)),
-      wsBetweenAsteriskAnchor_(style.whiteSpace(WS_BETWEEN_ASTERISK_ANCHOR)),
-      wsAfterTpOpenBracket_(style.whiteSpace(WS_AFTER_TP_OPEN_BRACKET)),
-      wsBeforeTpCloseBracket_(style.whiteSpace(WS_BEFORE_TP_CLOSE_BRACKET)),
-      wsBetweenTpParams_(style.whiteSpace(WS_BETWEEN_TP_PARAMS)), typeContext_(false), typeContextWs_(EMPTY_WS),
-      wsBeforeDdOpenBrace_(style.whiteSpace(WS_BEFORE_DD_OPEN_BRACE)),
-      wsAfterDdOpenBrace_(style.whiteSpace(WS_AFTER_DD_OPEN_BRACE)),
-      wsBeforeDdCloseBrace_(style.whiteSpace(WS_BEFORE_DD_CLOSE_BRACE)),
-      wsBeforeDdComma_(style.whiteSpace(WS_BEFORE_DD_COMMA)),
-      wsBetweenDdElements_(style.whiteSpace(WS_BETWEEN_DD_ELEMENTS)),
-      indentDdContent_(style.indentation(INDENT_DD_CONTENT)), lineWrap_(style.flag(LINE_WRAP)), nesting_(0)
-{
-}
+CppExprFormatter::CppExprFormatter(const Style& style) : CppExprFormatterBase(style) {}
+
+CppExprFormatter::CppExprFormatter(Style&& style) : CppExprFormatterBase(std::move(style)) {}
 
 CppExprFormatter::~CppExprFormatter() = default;
 
@@ -322,7 +300,7 @@ void CppExprFormatter::directiveRule(ExprFormatWalk& walk, const Trn::Token& dir
 void CppExprFormatter::adjacentLiteralsRule(ExprFormatWalk& walk)
 {
     // The line wrapper wants both literals on one line to break them anew.
-    if (lineWrap_)
+    if (style().flag(OptionKey::LINE_WRAP))
     {
         walk.copyThrough(walk.current());
         walk.replaceGap(walk.next(), " ");
@@ -337,10 +315,10 @@ void CppExprFormatter::adjacentLiteralsRule(ExprFormatWalk& walk)
 
 void CppExprFormatter::beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token& left, const Trn::Token& op)
 {
-    if (isBinaryOperator(op.kind()) && wsBetweenExprOpOperands_)
+    if (isBinaryOperator(op.kind()) && ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS))
     {
         walk.copyThrough(left);
-        walk.replaceGap(op, separatingWhiteSpace(left, wsBetweenExprOpOperands_.text(), op));
+        walk.replaceGap(op, separatingWhiteSpace(left, ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text(), op));
     }
     else
     {
@@ -350,7 +328,7 @@ void CppExprFormatter::beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token
 
 void CppExprFormatter::afterOperatorRule(ExprFormatWalk& walk, const Trn::Token& op, const Trn::Token& right)
 {
-    if (!isBinaryOperator(op.kind()) || !wsBetweenExprOpOperands_)
+    if (!isBinaryOperator(op.kind()) || !ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS))
     {
         walk.copyUpTo(right);
         return;
@@ -370,11 +348,11 @@ void CppExprFormatter::afterOperatorRule(ExprFormatWalk& walk, const Trn::Token&
         out << separatingWhiteSpace(walk.tokenBefore(walk.index()), "", op);
     out << code;
     if (right.kind() == Cpp::EndOfInput)
-        out << wsBetweenExprOpOperands_.text();
+        out << ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text();
     else if (Cpp::isCommentOrDirectiveKind(right.kind()))
         walk.copyUpTo(right); // the comment keeps its own gap, so a second run adds nothing
     else
-        walk.replaceGap(right, separatingWhiteSpace(op, wsBetweenExprOpOperands_.text(), right));
+        walk.replaceGap(right, separatingWhiteSpace(op, ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text(), right));
 }
 
 void CppExprFormatter::unaryRule(ExprFormatWalk& walk)
@@ -456,19 +434,28 @@ void CppExprFormatter::defaultRule(ExprFormatWalk& walk)
 
 CppExprFormatter::Group CppExprFormatter::parenGroup() const
 {
-    return {Cpp::LParen,          Cpp::RParen,          wsAfterExprOpenParen_, wsBeforeExprCloseParen_,
-            wsBeforeFnCallComma_, wsBetweenFnCallArgs_};
+    return {Cpp::LParen,
+            Cpp::RParen,
+            ws(OptionKey::WS_AFTER_EXPR_OPEN_PAREN),
+            ws(OptionKey::WS_BEFORE_EXPR_CLOSE_PAREN),
+            ws(OptionKey::WS_BEFORE_FN_CALL_COMMA),
+            ws(OptionKey::WS_BETWEEN_FN_CALL_ARGS)};
 }
 
 CppExprFormatter::Group CppExprFormatter::subscriptGroup() const
 {
-    return {Cpp::LBracket, Cpp::RBracket, wsAfterLBracket_, wsBeforeRBracket_, EMPTY_WS, EMPTY_WS};
+    return {Cpp::LBracket, Cpp::RBracket, ws(OptionKey::WS_AFTER_LBRACKET), ws(OptionKey::WS_BEFORE_RBRACKET),
+            EMPTY_WS, EMPTY_WS};
 }
 
 CppExprFormatter::Group CppExprFormatter::castGroup() const
 {
-    return {Cpp::Less,           Cpp::Greater,         wsAfterTpOpenBracket_, wsBeforeTpCloseBracket_,
-            wsBeforeFnCallComma_, wsBetweenFnCallArgs_};
+    return {Cpp::Less,
+            Cpp::Greater,
+            ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET),
+            ws(OptionKey::WS_BEFORE_TP_CLOSE_BRACKET),
+            ws(OptionKey::WS_BEFORE_FN_CALL_COMMA),
+            ws(OptionKey::WS_BETWEEN_FN_CALL_ARGS)};
 }
 
 std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Group& group)
@@ -569,8 +556,8 @@ void CppExprFormatter::afterParenthesisRule(ExprFormatWalk& walk)
         dispatch(walk);
         return;
     }
-    if (wsBetweenExprOpOperands_)
-        walk.replaceWhiteSpaceBeforeNext(wsBetweenExprOpOperands_.text());
+    if (ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS))
+        walk.replaceWhiteSpaceBeforeNext(ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text());
     else if (dereference)
         walk.copyUpTo(next);
     if (castOperand)
@@ -583,10 +570,10 @@ void CppExprFormatter::callRule(ExprFormatWalk& walk)
 {
     const Trn::Token& name = walk.current();
     const Trn::Token& paren = walk.next();
-    if (wsAfterFnCallName_)
+    if (ws(OptionKey::WS_AFTER_FN_CALL_NAME))
     {
         walk.copyThrough(name);
-        walk.replaceGap(paren, separatingWhiteSpace(name, wsAfterFnCallName_.text(), paren));
+        walk.replaceGap(paren, separatingWhiteSpace(name, ws(OptionKey::WS_AFTER_FN_CALL_NAME).text(), paren));
     }
     else
     {
@@ -622,12 +609,12 @@ void CppExprFormatter::castRule(ExprFormatWalk& walk)
         ScopedWhiteSpaceSwap wsScope(typeContextWs_, noName);
         closed = bracketRule(walk, castGroup());
     }
-    if (!closed || !wsBetweenExprOpOperands_)
+    if (!closed || !ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS))
         return;
     walk.advance();
     if (walk.next().kind() != Cpp::LParen)
         return;
-    walk.replaceWhiteSpaceBeforeNext(wsBetweenExprOpOperands_.text());
+    walk.replaceWhiteSpaceBeforeNext(ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text());
     dispatch(walk);
 }
 
@@ -679,21 +666,22 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
     const IndentSettings like = walk.like();
     const int textColumn = walk.in().displayColumn();
     std::string arguments = walk.readThrough(walk.current());
-    if (wsBetweenTpParams_)
+    if (ws(OptionKey::WS_BETWEEN_TP_PARAMS))
         arguments = formatList(formatAsType(arguments, like, EMPTY_WS, textColumn), Cpp::Comma, EMPTY_WS,
-                               wsBetweenTpParams_, like);
+                               ws(OptionKey::WS_BETWEEN_TP_PARAMS), like);
     else
         arguments = format(arguments, like, textColumn);
-    if (wsAfterTpOpenBracket_)
+    if (ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET))
     {
         trimLeft(arguments);
-        out << separatingWhiteSpace(open, wsAfterTpOpenBracket_.text(), firstInside);
+        out << separatingWhiteSpace(open, ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET).text(), firstInside);
     }
     out << Verbatim(arguments);
-    if (wsBeforeTpCloseBracket_)
+    if (ws(OptionKey::WS_BEFORE_TP_CLOSE_BRACKET))
     {
         // "A<B<C> >" never becomes "A<B<C>>": two ">" are kept apart.
-        walk.replaceGap(close, separatingWhiteSpace(walk.current(), wsBeforeTpCloseBracket_.text(), close));
+        walk.replaceGap(close,
+                        separatingWhiteSpace(walk.current(), ws(OptionKey::WS_BEFORE_TP_CLOSE_BRACKET).text(), close));
     }
     walk.copyThrough(close);
 }
@@ -710,8 +698,8 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
     const Trn::Token& brace = walk.next();
     // After a "//" comment or a directive before the brace its line end
     // stays.
-    if (wsBeforeDdOpenBrace_)
-        walk.replaceWhiteSpaceBeforeNext(wsBeforeDdOpenBrace_.text());
+    if (ws(OptionKey::WS_BEFORE_DD_OPEN_BRACE))
+        walk.replaceWhiteSpaceBeforeNext(ws(OptionKey::WS_BEFORE_DD_OPEN_BRACE).text());
     walk.copyThrough(brace);
     walk.advance();
     const int braceIndex = walk.index();
@@ -732,24 +720,26 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
     }
     int textColumn = walk.in().displayColumn();
     std::string elements = walk.readThrough(walk.current());
-    if (wsAfterDdOpenBrace_)
+    if (ws(OptionKey::WS_AFTER_DD_OPEN_BRACE))
     {
         const std::string lead = elements.substr(0, elements.find_first_not_of(" \t\n\v\f\r"));
         textColumn = columnAfterLines(lead, textColumn, out.tabSize());
         trimLeft(elements);
-        out << separatingWhiteSpace(brace, wsAfterDdOpenBrace_.text(), firstElement);
+        out << separatingWhiteSpace(brace, ws(OptionKey::WS_AFTER_DD_OPEN_BRACE).text(), firstElement);
     }
     {
-        ScopedIndentString indent(out, out.indent() + indentDdContent_.text());
-        ScopedKeepBlanks keep(out, indentDdContent_ ? false : out.keepLeadingBlanks());
+        ScopedIndentString indent(out, out.indent() + style().indentation(OptionKey::INDENT_DD_CONTENT).text());
+        ScopedKeepBlanks keep(out, style().indentation(OptionKey::INDENT_DD_CONTENT) ? false : out.keepLeadingBlanks());
         const IndentSettings like = walk.like();
         elements = format(elements, like, textColumn);
-        if (wsBeforeDdComma_ || wsBetweenDdElements_)
-            elements = formatList(elements, Cpp::Comma, wsBeforeDdComma_, wsBetweenDdElements_, like);
+        if (ws(OptionKey::WS_BEFORE_DD_COMMA) || ws(OptionKey::WS_BETWEEN_DD_ELEMENTS))
+            elements = formatList(elements, Cpp::Comma, ws(OptionKey::WS_BEFORE_DD_COMMA),
+                                  ws(OptionKey::WS_BETWEEN_DD_ELEMENTS), like);
         out << Verbatim(elements);
     }
-    if (wsBeforeDdCloseBrace_)
-        walk.replaceGap(close, separatingWhiteSpace(walk.current(), wsBeforeDdCloseBrace_.text(), close));
+    if (ws(OptionKey::WS_BEFORE_DD_CLOSE_BRACE))
+        walk.replaceGap(close,
+                        separatingWhiteSpace(walk.current(), ws(OptionKey::WS_BEFORE_DD_CLOSE_BRACE).text(), close));
     walk.copyThrough(close);
 }
 
@@ -760,8 +750,9 @@ void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
     const Trn::Token& type = walk.current();
     const Trn::Token& firstMark = walk.next();
     const bool asterisk = firstMark.kind() == Cpp::Star;
-    const int anchor = asterisk ? asteriskAnchor_ : ampersandAnchor_;
-    const WhiteSpaceValue& anchorWs = asterisk ? wsBetweenAsteriskAnchor_ : wsBetweenAmpersandAnchor_;
+    const int anchor = style().number(asterisk ? OptionKey::ASTERISK_ANCHOR : OptionKey::AMPERSAND_ANCHOR);
+    const WhiteSpaceValue& anchorWs =
+        ws(asterisk ? OptionKey::WS_BETWEEN_ASTERISK_ANCHOR : OptionKey::WS_BETWEEN_AMPERSAND_ANCHOR);
 
     const std::string typeText = walk.readThrough(type);
     const std::string gapBefore = walk.readUpTo(firstMark);

@@ -31,6 +31,8 @@ class CppExprFormatter : public CppExprFormatterBase
 {
 public:
     explicit CppExprFormatter(const Style& style);
+    // The same with a style made on the spot, which the formatter keeps.
+    explicit CppExprFormatter(Style&& style);
     ~CppExprFormatter() override;
 
     // The text re-spaced; continuation lines carry the indentation that the
@@ -103,33 +105,11 @@ private:
     Group subscriptGroup() const;
     Group castGroup() const;
 
-    WhiteSpaceValue wsBetweenExprOpOperands_;
-    WhiteSpaceValue wsAfterFnCallName_;
-    WhiteSpaceValue wsBeforeFnCallComma_;
-    WhiteSpaceValue wsBetweenFnCallArgs_;
-    WhiteSpaceValue wsAfterExprOpenParen_;
-    WhiteSpaceValue wsBeforeExprCloseParen_;
-    WhiteSpaceValue wsAfterLBracket_;
-    WhiteSpaceValue wsBeforeRBracket_;
-    int ampersandAnchor_;
-    WhiteSpaceValue wsBetweenAmpersandAnchor_;
-    int asteriskAnchor_;
-    WhiteSpaceValue wsBetweenAsteriskAnchor_;
-    WhiteSpaceValue wsAfterTpOpenBracket_;
-    WhiteSpaceValue wsBeforeTpCloseBracket_;
-    WhiteSpaceValue wsBetweenTpParams_;
     // On only while formatAsType or a cast's template argument runs.
-    bool typeContext_;
-    WhiteSpaceValue typeContextWs_;
-    WhiteSpaceValue wsBeforeDdOpenBrace_;
-    WhiteSpaceValue wsAfterDdOpenBrace_;
-    WhiteSpaceValue wsBeforeDdCloseBrace_;
-    WhiteSpaceValue wsBeforeDdComma_;
-    WhiteSpaceValue wsBetweenDdElements_;
-    WhiteSpaceValue indentDdContent_;
-    bool lineWrap_;
+    bool typeContext_ = false;
+    WhiteSpaceValue typeContextWs_ = EMPTY_WS;
     // format calls running inside one another.
-    int nesting_;
+    int nesting_ = 0;
 };
 
 } // namespace Vantle

@@ -149,12 +149,9 @@ private:
 
 } // namespace
 
-CppExprFormatterBase::CppExprFormatterBase(const Style& style)
-    : leftMargin_(style.indentation(LEFT_MARGIN)),
-      alignPpdLeftMostPresent_(style.holdsFlag(ALIGN_PPD_LEFT_MOST)),
-      alignPpdLeftMost_(style.flag(ALIGN_PPD_LEFT_MOST))
-{
-}
+CppExprFormatterBase::CppExprFormatterBase(const Style& style) : style_(style) {}
+
+CppExprFormatterBase::CppExprFormatterBase(Style&& style) : style_(std::move(style)) {}
 
 CppExprFormatterBase::~CppExprFormatterBase() = default;
 
@@ -384,13 +381,13 @@ void CppExprFormatterBase::copyDirective(const Position& start, const Position& 
                                          Pellam::OIndentStream& out) const
 {
     const std::string lineHead = copyUpToDirectiveLine(start, in, out);
-    if (alignPpdLeftMost_)
+    if (alignPpdLeftMost())
     {
-        ScopedIndentString indent(out, leftMargin_ ? leftMargin_.text() : out.indent());
+        ScopedIndentString indent(out, leftMargin() ? leftMargin().text() : out.indent());
         out << lineHead;
         copyText(start, end, in, out);
     }
-    else if (alignPpdLeftMostPresent_)
+    else if (alignPpdLeftMostPresent())
     {
         out << lineHead;
         copyText(start, end, in, out);

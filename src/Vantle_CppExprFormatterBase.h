@@ -6,6 +6,7 @@
 #include "Position.h"
 #include "Trn_Token.h"
 #include "Vantle_ListElementWriter.h"
+#include "Vantle_HeldStyle.h"
 #include "Vantle_Style.h"
 #include "WhiteSpaceValue.h"
 
@@ -27,9 +28,11 @@ namespace Vantle {
 class CppExprFormatterBase
 {
 public:
-    // Takes LEFT_MARGIN (as an indent string) and ALIGN_PPD_LEFT_MOST from
+    // Reads LEFT_MARGIN (as an indent string) and ALIGN_PPD_LEFT_MOST from
     // style.
     explicit CppExprFormatterBase(const Style& style);
+    // The same with a style made on the spot, which the formatter keeps.
+    explicit CppExprFormatterBase(Style&& style);
     virtual ~CppExprFormatterBase();
 
     CppExprFormatterBase(const CppExprFormatterBase&) = delete;
@@ -94,9 +97,12 @@ protected:
     std::string copyUpToDirectiveLine(const Position& start, Pellam::ITextDocStream& in,
                                       Pellam::OIndentStream& out) const;
 
-    const WhiteSpaceValue& leftMargin() const { return leftMargin_; }
-    bool alignPpdLeftMostPresent() const { return alignPpdLeftMostPresent_; }
-    bool alignPpdLeftMost() const { return alignPpdLeftMost_; }
+    // The settings, read from the style wherever they are needed.
+    const Style& style() const { return *style_; }
+    const WhiteSpaceValue& ws(OptionKey key) const { return style_->whiteSpace(key); }
+    const WhiteSpaceValue& leftMargin() const { return style_->indentation(OptionKey::LEFT_MARGIN); }
+    bool alignPpdLeftMostPresent() const { return style_->holdsFlag(OptionKey::ALIGN_PPD_LEFT_MOST); }
+    bool alignPpdLeftMost() const { return style_->flag(OptionKey::ALIGN_PPD_LEFT_MOST); }
 
 private:
     // Copies token, which in reaches next: a preprocessor line by
@@ -114,9 +120,7 @@ private:
     // is none.
     int writePiece(const std::string& text, int textColumn, ElementShift* element, Pellam::OIndentStream& out) const;
 
-    WhiteSpaceValue leftMargin_;
-    bool alignPpdLeftMostPresent_;
-    bool alignPpdLeftMost_;
+    HeldStyle style_;
 };
 
 } // namespace Vantle

@@ -20,25 +20,15 @@
 
 namespace Vantle {
 
-CppExprLineWrapper::CppExprLineWrapper(const Style& style)
-    : CppExprFormatterBase(style),
-      rightMargin_(style.number(RIGHT_MARGIN)),
-      lineWrap_(style.flag(LINE_WRAP)),
-      wrapStyle_(style.number(WRAP_STYLE)),
-      shiftWrapStyle_(style.number(SHIFT_WRAP_STYLE)),
-      exprWrapStyle_(style.number(EXPR_WRAP_STYLE)),
-      commaWrapStyle_(style.number(COMMA_WRAP_STYLE)),
-      listWrapStrategy_(style.number(LIST_WRAP_STRATEGY)),
-      wrapIndent_(style.whiteSpace(WRAP_INDENT)),
-      noWrapIndent_(false)
-{
-}
+CppExprLineWrapper::CppExprLineWrapper(const Style& style) : CppExprFormatterBase(style) {}
+
+CppExprLineWrapper::CppExprLineWrapper(Style&& style) : CppExprFormatterBase(std::move(style)) {}
 
 CppExprLineWrapper::~CppExprLineWrapper() = default;
 
 bool CppExprLineWrapper::exceedsMargin(const std::string& text, const IndentSettings& settings) const
 {
-    return hasLongLine(text, settings.column(), settings.tabSize(), rightMargin_);
+    return hasLongLine(text, settings.column(), settings.tabSize(), rightMargin());
 }
 
 bool CppExprLineWrapper::exceedsMarginIndented(const std::string& text, const IndentSettings& settings) const
@@ -68,20 +58,20 @@ int CppExprLineWrapper::writeContinuation(Pellam::OIndentStream& out, const std:
     const std::string firstLine = text.substr(0, lineEnd);
     int base = stack.size() > 0 ? stack.top() : columnAfter(out.indent(), 0, out.tabSize());
     std::string indent;
-    switch (wrapStyle_)
+    switch (wrapStyle())
     {
     case 1:
         if (!startAtColumn)
             base = columnBefore(firstLine, base, out.tabSize());
         indent = indentString(out, base);
         break;
-    case 2: indent = indentString(out, base) + (noWrapIndent_ ? std::string() : wrapIndent_.text()); break;
+    case 2: indent = indentString(out, base) + (noWrapIndent_ ? std::string() : wrapIndent().text()); break;
     default: break;
     }
     // The text's later lines that line up with something on its own lines
     // move with its first line, which lands at the indent and, but in wrap
     // style 2, its own leading blanks.
-    const int lead = wrapStyle_ == 2 ? 0 : columnAfter(firstLine.substr(0, firstLine.find_first_not_of(" \t")), 0,
+    const int lead = wrapStyle() == 2 ? 0 : columnAfter(firstLine.substr(0, firstLine.find_first_not_of(" \t")), 0,
                                                        out.tabSize());
     const int landing = columnAfter(indent, 0, out.tabSize()) + lead;
     const int shift = textColumn < 0 ? 0 : landing - textColumn;
@@ -89,9 +79,9 @@ int CppExprLineWrapper::writeContinuation(Pellam::OIndentStream& out, const std:
     const std::size_t movedLineEnd = moved.find('\n');
     const std::string rest = movedLineEnd == std::string::npos ? std::string() : moved.substr(movedLineEnd);
     {
-        ScopedKeepBlanks keep(out, wrapStyle_ == 1);
+        ScopedKeepBlanks keep(out, wrapStyle() == 1);
         ScopedIndentString indentGuard(out, indent);
-        if (wrapStyle_ == 1 || wrapStyle_ == 2)
+        if (wrapStyle() == 1 || wrapStyle() == 2)
             out << firstLine;
         else
             out << Verbatim(firstLine);

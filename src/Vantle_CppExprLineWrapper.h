@@ -39,10 +39,12 @@ class TokenizedText;
 class CppExprLineWrapper : public CppExprFormatterBase
 {
 public:
-    // Takes RIGHT_MARGIN, LINE_WRAP, WRAP_STYLE, SHIFT_WRAP_STYLE,
+    // Reads RIGHT_MARGIN, LINE_WRAP, WRAP_STYLE, SHIFT_WRAP_STYLE,
     // EXPR_WRAP_STYLE, COMMA_WRAP_STYLE, LIST_WRAP_STRATEGY and WRAP_INDENT
     // from style, which has given each its default and correction.
     explicit CppExprLineWrapper(const Style& style);
+    // The same with a style made on the spot, which the wrapper keeps.
+    explicit CppExprLineWrapper(Style&& style);
     ~CppExprLineWrapper();
 
     CppExprLineWrapper(const CppExprLineWrapper&) = delete;
@@ -103,7 +105,7 @@ public:
     // The same for a text lexed already, whatever LINE_WRAP and the margin.
     std::string splitAtWrapToken(const TokenizedText& text, const IndentSettings& settings, FirstWrapToken& finder,
                                  bool after);
-    bool splitsAtWrapTokens() const { return lineWrap_ && rightMargin_ >= 1; }
+    bool splitsAtWrapTokens() const { return lineWrap() && rightMargin() >= 1; }
 
     // fillLines at top-level commas when the text, followed by tail on its
     // last line, does not fit.
@@ -122,7 +124,7 @@ public:
     // unchanged with style 0.
     std::string wrapShiftOperators(const std::string& text, const IndentSettings& settings);
     std::string wrapShiftOperators(const TokenizedText& text, const IndentSettings& settings);
-    bool wrapsShiftChains() const { return shiftWrapStyle_ == 1 || shiftWrapStyle_ == 2; }
+    bool wrapsShiftChains() const { return shiftWrapStyle() == 1 || shiftWrapStyle() == 2; }
 
     // Pieces and continuation lines ----------------------------------------
 
@@ -147,15 +149,15 @@ public:
     std::string textBeforeWrapToken(const std::string& text, FirstWrapToken& finder) const;
     std::string textThroughWrapToken(const std::string& text, FirstWrapToken& finder) const;
 
-    // The scheme values as read.
-    int rightMargin() const { return rightMargin_; }
-    bool lineWrap() const { return lineWrap_; }
-    int wrapStyle() const { return wrapStyle_; }
-    int shiftWrapStyle() const { return shiftWrapStyle_; }
-    int exprWrapStyle() const { return exprWrapStyle_; }
-    int commaWrapStyle() const { return commaWrapStyle_; }
-    int listWrapStrategy() const { return listWrapStrategy_; }
-    const WhiteSpaceValue& wrapIndent() const { return wrapIndent_; }
+    // The settings, read from the style.
+    int rightMargin() const { return style().number(OptionKey::RIGHT_MARGIN); }
+    bool lineWrap() const { return style().flag(OptionKey::LINE_WRAP); }
+    int wrapStyle() const { return style().number(OptionKey::WRAP_STYLE); }
+    int shiftWrapStyle() const { return style().number(OptionKey::SHIFT_WRAP_STYLE); }
+    int exprWrapStyle() const { return style().number(OptionKey::EXPR_WRAP_STYLE); }
+    int commaWrapStyle() const { return style().number(OptionKey::COMMA_WRAP_STYLE); }
+    int listWrapStrategy() const { return style().number(OptionKey::LIST_WRAP_STRATEGY); }
+    const WhiteSpaceValue& wrapIndent() const { return ws(OptionKey::WRAP_INDENT); }
 
 private:
     bool fits(const std::string& text, const IndentSettings& settings) const
@@ -231,15 +233,7 @@ private:
     // cascade, then braces and parentheses level by level while too long.
     std::string wrapAfterPrefixes(const std::string& text, const IndentSettings& settings, const std::string& tail);
 
-    int rightMargin_;
-    bool lineWrap_;
-    int wrapStyle_;
-    int shiftWrapStyle_;
-    int exprWrapStyle_;
-    int commaWrapStyle_;
-    int listWrapStrategy_;
-    WhiteSpaceValue wrapIndent_;
-    bool noWrapIndent_;
+    bool noWrapIndent_ = false;
 };
 
 } // namespace Vantle

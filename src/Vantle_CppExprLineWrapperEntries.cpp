@@ -100,7 +100,7 @@ private:
 std::string CppExprLineWrapper::pairTail(const TokenizedText& tokens, std::size_t closeAt, PairTail tail) const
 {
     const std::string& text = tokens.text();
-    const std::size_t limit = std::min(text.size(), closeAt + static_cast<std::size_t>(rightMargin_) + 1);
+    const std::size_t limit = std::min(text.size(), closeAt + static_cast<std::size_t>(rightMargin()) + 1);
     std::size_t end = closeAt;
     while (end < limit && text[end] != '\n' && text[end] != '\r')
         ++end;
@@ -129,7 +129,7 @@ std::string CppExprLineWrapper::wrapContents(const TokenizedText& tokens, std::s
     // laying them out from that column would only push each continuation
     // line further right. The cascade and the deeper levels deal with the
     // line they are on.
-    if (at.column() > rightMargin_)
+    if (at.column() > rightMargin())
         return contents;
     return wrapExpression(contents, at, pairTail(tokens, closeAt, tail));
 }
@@ -139,7 +139,7 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
 {
     bool wanted = noWrapIndent;
     ScopedSwap scope(noWrapIndent_, wanted);
-    if (!lineWrap_)
+    if (!lineWrap())
         return placeDirectives(text, settings);
     if (fits(text + tail, settings))
         return layOut(text, settings);
@@ -313,9 +313,9 @@ std::string CppExprLineWrapper::wrapList(const std::string& text, const IndentSe
 {
     bool wanted = noWrapIndent;
     ScopedSwap scope(noWrapIndent_, wanted);
-    if (!lineWrap_)
+    if (!lineWrap())
         return text;
-    switch (listWrapStrategy_)
+    switch (listWrapStrategy())
     {
     case 1: return layOut(fitElements(text, settings, tail), settings);
     case 2:

@@ -59,9 +59,9 @@ std::string CppExprLineWrapper::wrapExpression(const std::string& text, const In
             return splitsAtWrapTokens() ? splitAtWrapToken(tokensOfResult(), settings, finder, after) : result;
         });
     };
-    const bool afterOperators = exprWrapStyle_ == 2;
+    const bool afterOperators = exprWrapStyle() == 2;
     FindFirstElem commas(commaKinds());
-    split(commas, commaWrapStyle_ == 2);
+    split(commas, commaWrapStyle() == 2);
     apply([&] { return wrapsShiftChains() ? wrapShiftOperators(tokensOfResult(), settings) : result; });
     FindFirstElem logical(logicalKinds());
     split(logical, afterOperators);
@@ -90,7 +90,7 @@ std::string CppExprLineWrapper::splitAtWrapToken(const TokenizedText& text, cons
 
 void CppExprLineWrapper::writeFirstPiece(Pellam::OIndentStream& out, TextPiece& first, IndentStack& stack) const
 {
-    if (wrapStyle_ == 1 && first.tokenCount() > 0)
+    if (wrapStyle() == 1 && first.tokenCount() > 0)
         stack.push(writeFirstChar(out, first));
     writeVerbatim(out, first);
 }
@@ -189,10 +189,10 @@ std::string CppExprLineWrapper::fitElements(const std::string& text, const Inden
 std::string CppExprLineWrapper::fillLines(const std::string& text, const IndentSettings& settings,
                                           FirstWrapToken& finder, const std::string& tail)
 {
-    if (!lineWrap_ || rightMargin_ < 1)
+    if (!lineWrap() || rightMargin() < 1)
         return text;
     const TokenizedText tokens(text);
-    switch (commaWrapStyle_)
+    switch (commaWrapStyle())
     {
     case 2: return breakAtWrapTokens(tokens, settings, finder, WrapTokenPolicy{true, true}, tail);
     case 1: return breakAtWrapTokens(tokens, settings, finder, WrapTokenPolicy{false, true}, tail);
@@ -225,12 +225,12 @@ std::string CppExprLineWrapper::wrapShiftOperators(const TokenizedText& tokens, 
     TextPiece op = reader.throughNextToken();
     TextPiece operand = reader.before(shifts);
 
-    if (shiftWrapStyle_ == 1)
+    if (shiftWrapStyle() == 1)
     {
         // Break before the operators: the first operator and its operand
         // stay on the first line.
         std::string trail = operand.splitTrailingBlanks();
-        if (wrapStyle_ == 1)
+        if (wrapStyle() == 1)
             stack.push(writeFirstChar(out, op));
         writeVerbatim(out, op);
         writeVerbatim(out, operand);
@@ -258,7 +258,7 @@ std::string CppExprLineWrapper::wrapShiftOperators(const TokenizedText& tokens, 
     // Break after the operators: each line ends with one, so the first
     // operand goes with the operator after it.
     const std::string opTrail = op.splitTrailingBlanks();
-    if (wrapStyle_ == 1)
+    if (wrapStyle() == 1)
         stack.push(writeFirstChar(out, op));
     writeVerbatim(out, op);
     TextPiece operandThrough = reader.through(shifts);

@@ -110,7 +110,9 @@ private:
     using OffsetMap = std::map<const Cpp::SyntaxNode*, int>;
 
     // Core (Vantle_CppFormatter.cpp).
-    void readStyle();
+    // The settings, read from the style wherever they are needed.
+    const WhiteSpaceValue& ws(OptionKey key) const { return style_.whiteSpace(key); }
+    int tabSize() const { return style_.number(OptionKey::TAB_SIZE); }
     void emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out);
     void emitComment(Cpp::CommentNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out);
     void emitDirective(Cpp::PreprocDirectiveNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out);
@@ -238,104 +240,6 @@ private:
     const Style& style_;
     Pellam::ITextDocStream input_;
     Pellam::OIndentStream output_;
-    WhiteSpaceValue leftMargin_ = EMPTY_WS;
-    int tabSize_ = 1;
-    int convertWs_ = 0;
-
-    // 1 blocks
-    WhiteSpaceValue globalWsBeforeOpenBrace_ = EMPTY_WS;
-    WhiteSpaceValue globalWsAfterOpenBrace_ = EMPTY_WS;
-    WhiteSpaceValue globalIndentContent_ = EMPTY_WS;
-    WhiteSpaceValue globalWsBeforeCloseBrace_ = EMPTY_WS;
-    // 2 namespaces
-    WhiteSpaceValue wsBeforeNsOpenBrace_ = EMPTY_WS;
-    WhiteSpaceValue wsAfterNsOpenBrace_ = EMPTY_WS;
-    WhiteSpaceValue indentNsContent_ = EMPTY_WS;
-    WhiteSpaceValue wsBeforeNsCloseBrace_ = EMPTY_WS;
-    // 3 classes
-    WhiteSpaceValue wsAfterClassName_ = EMPTY_WS;
-    WhiteSpaceValue wsBeforeClassOpenBrace_ = EMPTY_WS;
-    WhiteSpaceValue wsAfterClassOpenBrace_ = EMPTY_WS;
-    WhiteSpaceValue indentClassContent_ = EMPTY_WS;
-    WhiteSpaceValue wsBeforeClassCloseBrace_ = EMPTY_WS;
-    // 4 base clauses
-    WhiteSpaceValue wsBeforeBaseClauses_ = EMPTY_WS;
-    WhiteSpaceValue wsBeforeBaseClausesComma_ = EMPTY_WS;
-    WhiteSpaceValue wsBetweenBaseClauses_ = EMPTY_WS;
-    bool alignBaseClausesLeft_ = false;
-    // 5 access specifiers
-    WhiteSpaceValue wsBeforeAccessSpecs_ = EMPTY_WS;
-    WhiteSpaceValue indentAccessSpecLabel_ = EMPTY_WS;
-    // 6 types and data
-    WhiteSpaceValue wsAfterParamTypeId_ = EMPTY_WS;
-    WhiteSpaceValue wsAfterDdTypeId_ = EMPTY_WS;
-    WhiteSpaceValue indentDdContent_ = EMPTY_WS;
-    WhiteSpaceValue wsAfterFnDefnReturnType_ = EMPTY_WS;
-    WhiteSpaceValue wsAfterFnDeclReturnType_ = EMPTY_WS;
-    // 7 member initializers
-    WhiteSpaceValue wsBeforeClassInitList_ = EMPTY_WS;
-    WhiteSpaceValue wsBeforeClassInits_ = EMPTY_WS;
-    WhiteSpaceValue wsBeforeClassInitsComma_ = EMPTY_WS;
-    WhiteSpaceValue wsBetweenClassInits_ = EMPTY_WS;
-    WhiteSpaceValue wsAfterClassInitList_ = EMPTY_WS;
-    // 8 functions
-    WhiteSpaceValue wsAfterFnName_ = EMPTY_WS;
-    WhiteSpaceValue wsBeforeFnOpenBrace_ = EMPTY_WS;
-    WhiteSpaceValue wsAfterFnOpenBrace_ = EMPTY_WS;
-    WhiteSpaceValue indentFnContent_ = EMPTY_WS;
-    WhiteSpaceValue wsBeforeFnCloseBrace_ = EMPTY_WS;
-    WhiteSpaceValue wsAfterFnOpenParen_ = EMPTY_WS;
-    WhiteSpaceValue wsBeforeFnComma_ = EMPTY_WS;
-    WhiteSpaceValue wsBetweenFnParams_ = EMPTY_WS;
-    WhiteSpaceValue wsBeforeFnCloseParen_ = EMPTY_WS;
-    bool dataDoNotFormat_ = false;
-    bool fnDoNotFormat_ = false;
-    // 9 data declarations and expressions
-    WhiteSpaceValue wsAfterDdName_ = EMPTY_WS;
-    WhiteSpaceValue wsAfterDdRbracket_ = EMPTY_WS;
-    WhiteSpaceValue wsBetweenExprOpOperands_ = EMPTY_WS;
-    WhiteSpaceValue wsAfterFnCallName_ = EMPTY_WS;
-    bool alignFnCallArgsLeft_ = false;
-    // 10 template parameters
-    WhiteSpaceValue wsBeforeTpOpenBracket_ = EMPTY_WS;
-    WhiteSpaceValue wsAfterTpOpenBracket_ = EMPTY_WS;
-    WhiteSpaceValue wsBeforeTpComma_ = EMPTY_WS;
-    WhiteSpaceValue wsBetweenTpParams_ = EMPTY_WS;
-    WhiteSpaceValue wsBeforeTpCloseBracket_ = EMPTY_WS;
-    WhiteSpaceValue wsAfterTpCloseBracket_ = EMPTY_WS;
-    // 11 control statements
-    WhiteSpaceValue wsBeforeCsOpenBrace_ = EMPTY_WS;
-    WhiteSpaceValue wsAfterCsKey_ = EMPTY_WS;
-    WhiteSpaceValue wsAfterCsOpenBrace_ = EMPTY_WS;
-    WhiteSpaceValue wsBetweenCs_ = EMPTY_WS;
-    WhiteSpaceValue wsBeforeCsCloseBrace_ = EMPTY_WS;
-    WhiteSpaceValue indentCsContent_ = EMPTY_WS;
-    bool alignCsForClausesLeft_ = false;
-    // 12 control-statement clauses and case labels
-    WhiteSpaceValue wsBetweenCsForClauses_ = EMPTY_WS;
-    WhiteSpaceValue wsAfterCsOpenParen_ = EMPTY_WS;
-    WhiteSpaceValue wsBeforeCsCloseParen_ = EMPTY_WS;
-    WhiteSpaceValue indentCsCaseContent_ = EMPTY_WS;
-    WhiteSpaceValue indentCsCaseLabels_ = EMPTY_WS;
-    WhiteSpaceValue wsAfterCsCaseLabels_ = EMPTY_WS;
-    // 13 enumerations
-    WhiteSpaceValue wsBeforeEnumOpenBrace_ = EMPTY_WS;
-    WhiteSpaceValue wsAfterEnumOpenBrace_ = EMPTY_WS;
-    WhiteSpaceValue wsBeforeEnumCloseBrace_ = EMPTY_WS;
-    WhiteSpaceValue wsBeforeEnumComma_ = EMPTY_WS;
-    WhiteSpaceValue wsBetweenEnumElements_ = EMPTY_WS;
-    WhiteSpaceValue indentEnumContent_ = EMPTY_WS;
-
-    bool alignDdNamesLeft_ = false;
-    bool alignDdInitializers_ = false;
-    bool alignFnDeclNamesLeft_ = false;
-    bool alignEnumInitializers_ = false;
-    bool alignClassMemberNamesLeft_ = false;
-    int asteriskAnchor_ = -1;
-    bool hangingAsterisk_ = false;
-    int ampersandAnchor_ = -1;
-    bool hangingAmpersand_ = false;
-
     bool inClassBody_ = false;
     bool templateIndentPushed_ = false;
     bool elseIfPending_ = false;

@@ -200,7 +200,8 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
             takeTemplateColumn(column);
         }
 
-        if (isCaseNode(child) && wsAfterCsCaseLabels_.isSet() && next != nullptr && !commentsLabel(*child, next))
+        if (isCaseNode(child) && ws(OptionKey::WS_AFTER_CS_CASE_LABELS).isSet() && next != nullptr
+            && !commentsLabel(*child, next))
         {
             // The label's emit wrote the configured white space; the white
             // space the input holds after the label goes.

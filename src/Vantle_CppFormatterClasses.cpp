@@ -43,7 +43,7 @@ void CppFormatter::emit(Cpp::NamespaceDeclNode& node)
     head->accept(*this);
     if (body != nullptr)
     {
-        push(wsBeforeNsOpenBrace_);
+        push(ws(OptionKey::WS_BEFORE_NS_OPEN_BRACE));
         body->accept(*this);
     }
 }
@@ -55,7 +55,8 @@ void CppFormatter::emit(Cpp::NamespaceHeadNode& node)
 
 void CppFormatter::emit(Cpp::NamespaceBodyNode& node)
 {
-    emitBracedBody(node, indentNsContent_, wsAfterNsOpenBrace_, wsBeforeNsCloseBrace_);
+    emitBracedBody(node, ws(OptionKey::INDENT_NS_CONTENT), ws(OptionKey::WS_AFTER_NS_OPEN_BRACE),
+                   ws(OptionKey::WS_BEFORE_NS_CLOSE_BRACE));
 }
 
 void CppFormatter::emit(Cpp::ClassDeclNode& node)
@@ -74,7 +75,7 @@ void CppFormatter::emit(Cpp::ClassDeclNode& node)
         }
         head->accept(*this);
         if (body != nullptr)
-            push(wsBeforeClassOpenBrace_);
+            push(ws(OptionKey::WS_BEFORE_CLASS_OPEN_BRACE));
     }
     ScopedIndent declarationColumn(indentColumns_, column);
     if (body != nullptr)
@@ -90,7 +91,7 @@ void CppFormatter::emit(Cpp::ClassHeadNode& node)
         node.name()->accept(*this);
     if (Cpp::BaseClauseListNode* baseClauses = node.baseClauses())
     {
-        push(wsAfterClassName_);
+        push(ws(OptionKey::WS_AFTER_CLASS_NAME));
         baseClauses->accept(*this);
     }
 }
@@ -105,7 +106,8 @@ void CppFormatter::emit(Cpp::ClassBodyNode& node)
     flushPendingWhiteSpace(node);
     bool inBody = true;
     ScopedSwap classBody(inClassBody_, inBody);
-    emitBracedBody(node, indentClassContent_, wsAfterClassOpenBrace_, wsBeforeClassCloseBrace_);
+    emitBracedBody(node, ws(OptionKey::INDENT_CLASS_CONTENT), ws(OptionKey::WS_AFTER_CLASS_OPEN_BRACE),
+                   ws(OptionKey::WS_BEFORE_CLASS_CLOSE_BRACE));
 }
 
 void CppFormatter::emit(Cpp::BaseClauseListNode& node)
@@ -119,13 +121,16 @@ void CppFormatter::emit(Cpp::BaseClauseListNode& node)
         before = WhiteSpaceValue(true, pendingWhiteSpace_.top());
         pendingWhiteSpace_.pop();
     }
-    writeVerbatim(exprFormatter_.formatList(text, Cpp::Colon, before, wsBeforeBaseClauses_, IndentSettings(output_)));
-    emitList(node, wsBeforeBaseClausesComma_, alignBaseClausesLeft_ ? NEWLINE_WS : wsBetweenBaseClauses_, EMPTY_WS);
+    writeVerbatim(exprFormatter_.formatList(text, Cpp::Colon, before, ws(OptionKey::WS_BEFORE_BASE_CLAUSES),
+                                            IndentSettings(output_)));
+    const WhiteSpaceValue& between =
+        style_.flag(OptionKey::ALIGN_BASE_CLAUSES_LEFT) ? NEWLINE_WS : ws(OptionKey::WS_BETWEEN_BASE_CLAUSES);
+    emitList(node, ws(OptionKey::WS_BEFORE_BASE_CLAUSES_COMMA), between, EMPTY_WS);
 }
 
 void CppFormatter::emit(Cpp::BaseClauseNode& node)
 {
-    output_ << formatAsType(readThrough(node.getEnd()), wsAfterParamTypeId_);
+    output_ << formatAsType(readThrough(node.getEnd()), ws(OptionKey::WS_AFTER_PARAM_TYPE_ID));
 }
 
 void CppFormatter::emit(Cpp::AccessSpecNode& node)
@@ -135,9 +140,9 @@ void CppFormatter::emit(Cpp::AccessSpecNode& node)
     // The configured white space takes the place of the white space before
     // the label only: a ';' or a comment there stays. A label that opens
     // the body keeps the white space after the brace.
-    if (wsBeforeAccessSpecs_.isSet() && previousChild_ != nullptr)
+    if (ws(OptionKey::WS_BEFORE_ACCESS_SPECS).isSet() && previousChild_ != nullptr)
     {
-        std::string whiteSpace = wsBeforeAccessSpecs_.text();
+        std::string whiteSpace = ws(OptionKey::WS_BEFORE_ACCESS_SPECS).text();
         // A comment or directive already ended the line. One on a line of
         // its own belongs with the label: no empty line comes between them.
         // One behind a member ends that member's line, whose line end then
@@ -158,8 +163,8 @@ void CppFormatter::emit(Cpp::AccessSpecNode& node)
 
     const std::string label = readThrough(node.getEnd());
     {
-        ScopedIndentString labelIndent(output_,
-                                       indentString(output_, indentColumns_.top()) + indentAccessSpecLabel_.text());
+        const std::string labelIndentText = ws(OptionKey::INDENT_ACCESS_SPEC_LABEL).text();
+        ScopedIndentString labelIndent(output_, indentString(output_, indentColumns_.top()) + labelIndentText);
         output_ << label;
     }
     markLabelLine();

@@ -37,7 +37,8 @@ bool isBlank(char c)
 
 bool CppFormatter::dataNamesAligned() const
 {
-    return alignDdNamesLeft_ || (alignClassMemberNamesLeft_ && inClassBody_);
+    return style_.flag(OptionKey::ALIGN_DD_NAMES_LEFT)
+        || (style_.flag(OptionKey::ALIGN_CLASS_MEMBER_NAMES_LEFT) && inClassBody_);
 }
 
 void CppFormatter::emit(Cpp::DataDeclNode& node)
@@ -66,11 +67,11 @@ std::string CppFormatter::layOutDeclarators(const std::string& text)
 {
     const std::vector<std::string::size_type> commas = tokensAtDepthZero(text, Cpp::Comma, true);
     if (commas.empty())
-        return formatAsType(text, wsAfterDdTypeId_);
+        return formatAsType(text, ws(OptionKey::WS_AFTER_DD_TYPE_ID));
     // Laid out piece by piece on a scratch stream that stands where the
     // output does, so that each piece knows its column.
     Pellam::OIndentStream pieces{IndentSettings(output_)};
-    pieces << Verbatim(formatAsType(text.substr(0, commas.front()), wsAfterDdTypeId_));
+    pieces << Verbatim(formatAsType(text.substr(0, commas.front()), ws(OptionKey::WS_AFTER_DD_TYPE_ID)));
     pieces << Verbatim(exprFormatter_.format(text.substr(commas.front()), IndentSettings(pieces)));
     pieces.flush();
     return pieces.str();
@@ -129,7 +130,7 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned, int& 
     const Cpp::IdNode* id = node.id();
     const Position target = id != nullptr ? id->getStart() : node.expr()->getStart();
     const Cpp::TypeNode* type = node.type();
-    const bool laidOut = type != nullptr && !dataDoNotFormat_;
+    const bool laidOut = type != nullptr && !style_.flag(OptionKey::DATA_DO_NOT_FORMAT);
 
     std::string text;
     if (laidOut)
@@ -140,12 +141,13 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned, int& 
         // space after the type is the one before the width's ':', which
         // the initializer step places: the type is read through its end.
         const std::string read = id != nullptr ? readUpTo(target) : readThrough(type->getEnd());
-        text = formatAsType(read, wsAfterDdTypeId_);
-        if (id != nullptr && !endsWithAsterisk(read) && !endsWithAmpersand(read) && wsAfterDdTypeId_.isSet())
+        text = formatAsType(read, ws(OptionKey::WS_AFTER_DD_TYPE_ID));
+        if (id != nullptr && !endsWithAsterisk(read) && !endsWithAmpersand(read)
+            && ws(OptionKey::WS_AFTER_DD_TYPE_ID).isSet())
         {
-            std::string whiteSpace = wsAfterDdTypeId_.text();
+            std::string whiteSpace = ws(OptionKey::WS_AFTER_DD_TYPE_ID).text();
             // Aligned initializers need the declaration on one line.
-            if (alignDdInitializers_)
+            if (style_.flag(OptionKey::ALIGN_DD_INITIALIZERS))
                 std::replace(whiteSpace.begin(), whiteSpace.end(), '\n', ' ');
             replaceTrailingWhiteSpace(text, whiteSpace);
         }
@@ -155,7 +157,7 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned, int& 
         const int before = input_.displayColumn();
         // As above, an unnamed bit-field's type is read through its end.
         text = id != nullptr || type == nullptr ? readUpTo(target) : readThrough(type->getEnd());
-        inputColumn = columnOfFirstChar(text, before, tabSize_);
+        inputColumn = columnOfFirstChar(text, before, tabSize());
     }
     // A declaration without a type before its padding: the padding takes
     // the place of the blanks before its name or expression.
@@ -197,7 +199,7 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
     afterClassBodyDecl_ = false;
     const bool parenthesized = startsWithParen(expr->getText());
 
-    if (alignDdInitializers_)
+    if (style_.flag(OptionKey::ALIGN_DD_INITIALIZERS))
     {
         std::string text = readUpTo(expr->getStart());
         trimTrailingWhiteSpace(text);
@@ -209,19 +211,20 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
         std::string text = readUpTo(expr->getStart());
         // The name and the '(' of a constructor-style initializer are
         // spaced as a call's name and '(' when a call key says how.
-        const bool spacedAsCall = parenthesized && (wsAfterFnCallName_.isSet() || alignFnCallArgsLeft_);
+        const bool spacedAsCall = parenthesized
+            && (ws(OptionKey::WS_AFTER_FN_CALL_NAME).isSet() || style_.flag(OptionKey::ALIGN_FN_CALL_ARGS_LEFT));
         if (spacedAsCall)
         {
             trimTrailingWhiteSpace(text);
         }
-        else if (!parenthesized && wsBetweenExprOpOperands_.isSet())
+        else if (!parenthesized && ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).isSet())
         {
             trimTrailingWhiteSpace(text);
-            text += wsBetweenExprOpOperands_.text();
+            text += ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text();
         }
         std::string laidOut = respaceDeclaratorSuffix(layOutDeclarators(text), !spacedAsCall);
-        if (spacedAsCall && wsAfterFnCallName_.isSet())
-            replaceTrailingWhiteSpace(laidOut, wsAfterFnCallName_.text());
+        if (spacedAsCall && ws(OptionKey::WS_AFTER_FN_CALL_NAME).isSet())
+            replaceTrailingWhiteSpace(laidOut, ws(OptionKey::WS_AFTER_FN_CALL_NAME).text());
         output_ << laidOut;
     }
 
@@ -229,7 +232,7 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
     std::string text = readThrough(expr->getEnd());
     // The column of the initializer's first character in the columns of
     // its later lines, which a block comment's lines are measured from.
-    int textColumn = std::max(columnOfFirstChar(text, readColumn, tabSize_), 0);
+    int textColumn = std::max(columnOfFirstChar(text, readColumn, tabSize()), 0);
     trimLeadingWhiteSpace(text);
 
     // Continuation lines of the initializer are indented from the
@@ -238,11 +241,11 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
     // stay in place when formatted again.
     std::unique_ptr<ScopedKeepBlanks> keep;
     std::unique_ptr<ScopedIndentString> indentGuard;
-    if (!dataDoNotFormat_ && indentDdContent_.isSet())
+    if (!style_.flag(OptionKey::DATA_DO_NOT_FORMAT) && ws(OptionKey::INDENT_DD_CONTENT).isSet())
     {
         keep = std::make_unique<ScopedKeepBlanks>(output_, true);
         indentGuard = std::make_unique<ScopedIndentString>(output_, indentString(output_, column));
-        text = shiftLaterLinesLeft(text, inputColumn, tabSize_);
+        text = shiftLaterLinesLeft(text, inputColumn, tabSize());
         textColumn = std::max(textColumn - std::max(inputColumn, 0), 0);
     }
 
@@ -263,7 +266,7 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
     {
         result = format(text, textColumn);
     }
-    if (alignDdInitializers_)
+    if (style_.flag(OptionKey::ALIGN_DD_INITIALIZERS))
         result.erase(0, std::find_if_not(result.begin(), result.end(), isBlank) - result.begin());
     writeVerbatim(result);
 }
@@ -285,7 +288,7 @@ int CppFormatter::initializerPadding(Cpp::DataDeclNode& node, bool namesAligned)
             column -= columnDistance(id->getStart(), id->getEnd());
         else
             column += width;
-        return roundUp(offset + column, tabSize_) - outputColumn;
+        return roundUp(offset + column, tabSize()) - outputColumn;
     }
     if (column > width)
         column -= width;
@@ -293,7 +296,7 @@ int CppFormatter::initializerPadding(Cpp::DataDeclNode& node, bool namesAligned)
         offset -= column;
     else
         offset = std::max(offset - column - width, 0);
-    return roundUp(offset + column, tabSize_) - column;
+    return roundUp(offset + column, tabSize()) - column;
 }
 
 std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text, bool spaceEnd)
@@ -301,7 +304,7 @@ std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text, bool 
     std::string result = text;
     if (dataNamesAligned())
         return result;
-    if (wsAfterDdName_.isSet())
+    if (ws(OptionKey::WS_AFTER_DD_NAME).isSet())
     {
         const std::string::size_type bracket = result.find('[');
         if (bracket != std::string::npos)
@@ -309,15 +312,15 @@ std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text, bool 
             std::string::size_type start = bracket;
             while (start > 0 && isBlank(result[start - 1]))
                 --start;
-            result.replace(start, bracket - start, wsAfterDdName_.text());
+            result.replace(start, bracket - start, ws(OptionKey::WS_AFTER_DD_NAME).text());
         }
         else if (spaceEnd)
         {
             trimTrailingWhiteSpace(result);
-            result += wsAfterDdName_.text();
+            result += ws(OptionKey::WS_AFTER_DD_NAME).text();
         }
     }
-    if (wsAfterDdRbracket_.isSet())
+    if (ws(OptionKey::WS_AFTER_DD_RBRACKET).isSet())
     {
         const std::string::size_type bracket = result.find(']');
         if (bracket != std::string::npos)
@@ -325,7 +328,7 @@ std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text, bool 
             std::string::size_type end = bracket + 1;
             while (end < result.size() && isBlank(result[end]))
                 ++end;
-            result.replace(bracket + 1, end - bracket - 1, wsAfterDdRbracket_.text());
+            result.replace(bracket + 1, end - bracket - 1, ws(OptionKey::WS_AFTER_DD_RBRACKET).text());
         }
     }
     return result;

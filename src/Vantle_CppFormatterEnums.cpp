@@ -51,7 +51,7 @@ void CppFormatter::emit(Cpp::EnumDeclNode& node)
         column = startColumn(lastColumn(output_.column()));
         head->accept(*this);
         if (body != nullptr)
-            push(wsBeforeEnumOpenBrace_);
+            push(ws(OptionKey::WS_BEFORE_ENUM_OPEN_BRACE));
     }
     ScopedIndent declarationColumn(indentColumns_, column);
     if (body != nullptr)
@@ -64,7 +64,8 @@ void CppFormatter::emit(Cpp::EnumBodyNode& node)
     if (node.childCount() == 0)
     {
         // Empty braces follow the rules of every empty body.
-        emitBracedBody(node, indentEnumContent_, wsAfterEnumOpenBrace_, wsBeforeEnumCloseBrace_);
+        emitBracedBody(node, ws(OptionKey::INDENT_ENUM_CONTENT), ws(OptionKey::WS_AFTER_ENUM_OPEN_BRACE),
+                       ws(OptionKey::WS_BEFORE_ENUM_CLOSE_BRACE));
         return;
     }
     copyThrough(node.getStart());
@@ -76,29 +77,33 @@ void CppFormatter::emitEnumerators(Cpp::EnumBodyNode& body)
     const int count = body.childCount();
     const Cpp::SyntaxNode* first = body.child(0);
     const Cpp::SyntaxNode* last = body.child(count - 1);
-    const bool commaBreaks = wsBeforeEnumComma_.isSet() && containsNewline(wsBeforeEnumComma_.text());
-    const bool elementBreaks = wsBetweenEnumElements_.isSet() && containsNewline(wsBetweenEnumElements_.text());
+    const bool commaBreaks = ws(OptionKey::WS_BEFORE_ENUM_COMMA).isSet()
+        && containsNewline(ws(OptionKey::WS_BEFORE_ENUM_COMMA).text());
+    const bool elementBreaks = ws(OptionKey::WS_BETWEEN_ENUM_ELEMENTS).isSet()
+        && containsNewline(ws(OptionKey::WS_BETWEEN_ENUM_ELEMENTS).text());
 
     std::string gap = readUpTo(first->getStart());
-    if (wsAfterEnumOpenBrace_.isSet() && !isPreprocDirective(first))
-        writeKeepingBlanks(replaceLeadingWhiteSpace(gap, wsAfterEnumOpenBrace_.text()));
+    if (ws(OptionKey::WS_AFTER_ENUM_OPEN_BRACE).isSet() && !isPreprocDirective(first))
+        writeKeepingBlanks(replaceLeadingWhiteSpace(gap, ws(OptionKey::WS_AFTER_ENUM_OPEN_BRACE).text()));
     else
         output_ << gap;
 
     // The enumerators, with the commas, comments and directives between
     // them, are laid out apart and then written as they come out.
     Pellam::OIndentStream list{IndentSettings(output_)};
-    const std::string contentIndent = indentString(list, indentColumns_.top()) + indentEnumContent_.text();
+    const std::string contentIndent =
+        indentString(list, indentColumns_.top()) + ws(OptionKey::INDENT_ENUM_CONTENT).text();
     const std::string text = readThrough(last->getEnd());
     {
         ScopedKeepBlanks keep(list, false);
         ScopedIndentString indentGuard(list, contentIndent);
-        if (wsBeforeEnumComma_.isSet() || wsBetweenEnumElements_.isSet())
+        if (ws(OptionKey::WS_BEFORE_ENUM_COMMA).isSet() || ws(OptionKey::WS_BETWEEN_ENUM_ELEMENTS).isSet())
         {
             const IndentSettings settings(list);
             const std::string formatted = exprFormatter_.format(text, settings);
-            list << Verbatim(exprFormatter_.formatAlignedList(formatted, Cpp::Comma, wsBeforeEnumComma_,
-                                                              wsBetweenEnumElements_, settings));
+            list << Verbatim(exprFormatter_.formatAlignedList(formatted, Cpp::Comma,
+                                                              ws(OptionKey::WS_BEFORE_ENUM_COMMA),
+                                                              ws(OptionKey::WS_BETWEEN_ENUM_ELEMENTS), settings));
         }
         else
         {
@@ -116,15 +121,16 @@ void CppFormatter::emitEnumerators(Cpp::EnumBodyNode& body)
     {
         ScopedKeepBlanks keep(output_, false);
         ScopedIndentString indentGuard(output_, contentIndent);
-        if (alignEnumInitializers_ && count > 1 && enumeratorsOnePerLine(body, commaBreaks, elementBreaks))
+        if (style_.flag(OptionKey::ALIGN_ENUM_INITIALIZERS) && count > 1
+            && enumeratorsOnePerLine(body, commaBreaks, elementBreaks))
             writeVerbatim(exprFormatter_.alignAssignments(list.str(), IndentSettings(output_)));
         else
             writeVerbatim(list.str());
     }
 
     gap = readUpTo(body.getEnd());
-    if (wsBeforeEnumCloseBrace_.isSet())
-        writeKeepingBlanks(closingWhiteSpace(gap, wsBeforeEnumCloseBrace_.text(), last));
+    if (ws(OptionKey::WS_BEFORE_ENUM_CLOSE_BRACE).isSet())
+        writeKeepingBlanks(closingWhiteSpace(gap, ws(OptionKey::WS_BEFORE_ENUM_CLOSE_BRACE).text(), last));
     else
         output_ << gap;
     copyThrough(body.getEnd());
@@ -151,7 +157,7 @@ void CppFormatter::emit(Cpp::LinkageBlockNode& node)
         expr->accept(*this);
         // The one-declaration form has no brace to place white space before.
         if (body != nullptr && hasBraces(*body))
-            push(globalWsBeforeOpenBrace_);
+            push(ws(OptionKey::GLOBAL_WS_BEFORE_OPEN_BRACE));
     }
     ScopedIndent blockColumn(indentColumns_, column);
     if (body != nullptr)
@@ -161,7 +167,8 @@ void CppFormatter::emit(Cpp::LinkageBlockNode& node)
 void CppFormatter::emit(Cpp::LinkageBlockBodyNode& node)
 {
     flushPendingWhiteSpace(node);
-    emitBracedBody(node, globalIndentContent_, globalWsAfterOpenBrace_, globalWsBeforeCloseBrace_);
+    emitBracedBody(node, ws(OptionKey::GLOBAL_INDENT_CONTENT), ws(OptionKey::GLOBAL_WS_AFTER_OPEN_BRACE),
+                   ws(OptionKey::GLOBAL_WS_BEFORE_CLOSE_BRACE));
 }
 
 void CppFormatter::emit(Cpp::FunctionPtrDeclNode& node)
@@ -178,9 +185,9 @@ void CppFormatter::emit(Cpp::FunctionPtrDeclNode& node)
         // does: a '*' or '&' that the anchors bind to the type is followed
         // by the same white space as there ("char* (*f)", never "char*(*f)").
         if (type != nullptr)
-            typeText = formatAsType(typeText, wsAfterDdTypeId_);
+            typeText = formatAsType(typeText, ws(OptionKey::WS_AFTER_DD_TYPE_ID));
         std::string idText = readThrough(id->getEnd());
-        respaceBracketed(idText, wsAfterFnOpenParen_, wsBeforeFnCloseParen_);
+        respaceBracketed(idText, ws(OptionKey::WS_AFTER_FN_OPEN_PAREN), ws(OptionKey::WS_BEFORE_FN_CLOSE_PAREN));
         if (type != nullptr && !typeText.empty())
         {
             column = startColumn(writeThroughFirstNonBlank(output_, typeText));
@@ -198,8 +205,9 @@ void CppFormatter::emit(Cpp::FunctionPtrDeclNode& node)
     if (const Cpp::ParameterListNode* parameters = node.parameters())
     {
         copyUpTo(parameters->getStart());
-        emitParameterList(*parameters, wsAfterFnOpenParen_, wsBeforeFnComma_, wsBetweenFnParams_,
-                          wsBeforeFnCloseParen_);
+        emitParameterList(*parameters, ws(OptionKey::WS_AFTER_FN_OPEN_PAREN), ws(OptionKey::WS_BEFORE_FN_COMMA),
+                          ws(OptionKey::WS_BETWEEN_FN_PARAMS),
+                          ws(OptionKey::WS_BEFORE_FN_CLOSE_PAREN));
     }
     copyThrough(node.getEnd());
 }

@@ -36,7 +36,8 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
         return;
 
     const bool hasBody = declaration.body() != nullptr;
-    const bool namesAligned = alignFnDeclNamesLeft_ || (alignClassMemberNamesLeft_ && inClassBody_);
+    const bool namesAligned = style_.flag(OptionKey::ALIGN_FN_DECL_NAMES_LEFT)
+        || (style_.flag(OptionKey::ALIGN_CLASS_MEMBER_NAMES_LEFT) && inClassBody_);
     if (const Cpp::IdNode* id = head->id())
     {
         const Cpp::FunctionReturnNode* returnType = head->returnType();
@@ -47,11 +48,12 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
         // A return type ending in '*' or '&' is laid out as a type, so
         // that its anchor places the mark.
         const bool anchored = returnType != nullptr && (endsWithAsterisk(text) || endsWithAmpersand(text));
-        const bool laidOut = anchored && !fnDoNotFormat_;
+        const bool laidOut = anchored && !style_.flag(OptionKey::FN_DO_NOT_FORMAT);
         if (laidOut)
         {
             const WhiteSpaceValue& typeWhiteSpace =
-                hasBody ? wsAfterFnDefnReturnType_ : (namesAligned ? EMPTY_WS : wsAfterFnDeclReturnType_);
+                hasBody ? ws(OptionKey::WS_AFTER_FN_DEFN_RETURN_TYPE)
+                    : (namesAligned ? EMPTY_WS : ws(OptionKey::WS_AFTER_FN_DECL_RETURN_TYPE));
             text = formatAsType(text, typeWhiteSpace);
         }
         // Without a template column the head text's first character gives
@@ -78,8 +80,8 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
         }
         else if (!hasBody)
         {
-            if (returnType != nullptr && !anchored && wsAfterFnDeclReturnType_.isSet())
-                replaceTrailingWhiteSpace(text, wsAfterFnDeclReturnType_.text());
+            if (returnType != nullptr && !anchored && ws(OptionKey::WS_AFTER_FN_DECL_RETURN_TYPE).isSet())
+                replaceTrailingWhiteSpace(text, ws(OptionKey::WS_AFTER_FN_DECL_RETURN_TYPE).text());
             if (returnType != nullptr)
                 column = writeHeadText(text, writeFirstChar && !anchored, laidOut, column);
             else
@@ -90,8 +92,9 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
             // A '*' or '&' that its anchor binds to the name ends the laid-out
             // text, which already holds the type-to-name white space before
             // it: the key's white space would come between mark and name.
-            if (returnType != nullptr && wsAfterFnDefnReturnType_.isSet() && !(laidOut && marksBindToName(text)))
-                replaceTrailingWhiteSpace(text, wsAfterFnDefnReturnType_.text());
+            if (returnType != nullptr && ws(OptionKey::WS_AFTER_FN_DEFN_RETURN_TYPE).isSet()
+                && !(laidOut && marksBindToName(text)))
+                replaceTrailingWhiteSpace(text, ws(OptionKey::WS_AFTER_FN_DEFN_RETURN_TYPE).text());
             if (returnType != nullptr)
                 column = writeHeadText(text, writeFirstChar, laidOut, column);
             else
@@ -108,14 +111,15 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
     if (const Cpp::ParameterListNode* parameters = head->parameters())
     {
         std::string text = readUpTo(parameters->getStart());
-        if (wsAfterFnName_.isSet())
+        if (ws(OptionKey::WS_AFTER_FN_NAME).isSet())
         {
             trimWhiteSpace(text);
-            writeKeepingBlanks(wsAfterFnName_.text());
+            writeKeepingBlanks(ws(OptionKey::WS_AFTER_FN_NAME).text());
         }
         output_ << text;
-        emitParameterList(*parameters, wsAfterFnOpenParen_, wsBeforeFnComma_, wsBetweenFnParams_,
-                          wsBeforeFnCloseParen_);
+        emitParameterList(*parameters, ws(OptionKey::WS_AFTER_FN_OPEN_PAREN), ws(OptionKey::WS_BEFORE_FN_COMMA),
+                          ws(OptionKey::WS_BETWEEN_FN_PARAMS),
+                          ws(OptionKey::WS_BEFORE_FN_CLOSE_PAREN));
     }
     // The closing parenthesis and what follows it in the head: qualifiers,
     // exception specification, pure specifier.
@@ -153,8 +157,9 @@ void CppFormatter::emit(Cpp::FunctionDeclNode& node)
     ScopedIndent declarationColumn(indentColumns_, column);
     if (Cpp::BlockNode* body = node.body())
     {
-        push(wsBeforeFnOpenBrace_);
-        emitBracedBody(*body, indentFnContent_, wsAfterFnOpenBrace_, wsBeforeFnCloseBrace_);
+        push(ws(OptionKey::WS_BEFORE_FN_OPEN_BRACE));
+        emitBracedBody(*body, ws(OptionKey::INDENT_FN_CONTENT), ws(OptionKey::WS_AFTER_FN_OPEN_BRACE),
+                       ws(OptionKey::WS_BEFORE_FN_CLOSE_BRACE));
     }
 }
 
@@ -165,19 +170,20 @@ void CppFormatter::emit(Cpp::CtorDeclNode& node)
     ScopedIndent declarationColumn(indentColumns_, column);
     Cpp::InitializerListNode* initializers = node.initializers();
     Cpp::BlockNode* body = node.body();
-    if (initializers != nullptr && wsBeforeClassInitList_.isSet())
-        push(wsBeforeClassInitList_);
+    if (initializers != nullptr && ws(OptionKey::WS_BEFORE_CLASS_INIT_LIST).isSet())
+        push(ws(OptionKey::WS_BEFORE_CLASS_INIT_LIST));
     else if (initializers != nullptr || body != nullptr)
-        push(wsBeforeFnOpenBrace_);
+        push(ws(OptionKey::WS_BEFORE_FN_OPEN_BRACE));
 
     if (initializers != nullptr)
     {
         initializers->accept(*this);
         if (body != nullptr)
-            push(wsAfterClassInitList_);
+            push(ws(OptionKey::WS_AFTER_CLASS_INIT_LIST));
     }
     if (body != nullptr)
-        emitBracedBody(*body, indentFnContent_, wsAfterFnOpenBrace_, wsBeforeFnCloseBrace_);
+        emitBracedBody(*body, ws(OptionKey::INDENT_FN_CONTENT), ws(OptionKey::WS_AFTER_FN_OPEN_BRACE),
+                       ws(OptionKey::WS_BEFORE_FN_CLOSE_BRACE));
 }
 
 void CppFormatter::emit(Cpp::InitializerListNode& node)
@@ -185,13 +191,15 @@ void CppFormatter::emit(Cpp::InitializerListNode& node)
     const int count = node.childCount();
     std::string text = count > 0 ? readUpTo(node.child(0)->getStart()) : std::string();
     WhiteSpaceValue before = EMPTY_WS;
-    if ((wsBeforeFnOpenBrace_.isSet() || wsBeforeClassInitList_.isSet()) && !pendingWhiteSpace_.empty())
+    if ((ws(OptionKey::WS_BEFORE_FN_OPEN_BRACE).isSet() || ws(OptionKey::WS_BEFORE_CLASS_INIT_LIST).isSet())
+        && !pendingWhiteSpace_.empty())
     {
         before = WhiteSpaceValue(true, pendingWhiteSpace_.top());
         pendingWhiteSpace_.pop();
     }
-    writeVerbatim(exprFormatter_.formatList(text, Cpp::Colon, before, wsBeforeClassInits_, IndentSettings(output_)));
-    emitList(node, wsBeforeClassInitsComma_, wsBetweenClassInits_, EMPTY_WS);
+    writeVerbatim(exprFormatter_.formatList(text, Cpp::Colon, before, ws(OptionKey::WS_BEFORE_CLASS_INITS),
+                                            IndentSettings(output_)));
+    emitList(node, ws(OptionKey::WS_BEFORE_CLASS_INITS_COMMA), ws(OptionKey::WS_BETWEEN_CLASS_INITS), EMPTY_WS);
 }
 
 void CppFormatter::emit(Cpp::InitializerNode& node)

@@ -125,7 +125,7 @@ void CppFormatter::emitParameterList(const Cpp::ParameterListNode& list, const W
 
     if (hasParameters)
     {
-        std::string text = formatAsType(readUpTo(list.getEnd()), wsAfterParamTypeId_);
+        std::string text = formatAsType(readUpTo(list.getEnd()), ws(OptionKey::WS_AFTER_PARAM_TYPE_ID));
         if (beforeClose.isSet())
             replaceTrailingWhiteSpace(text, beforeClose.text());
         writeVerbatim(text);
@@ -142,11 +142,11 @@ void CppFormatter::emitParameterList(const Cpp::ParameterListNode& list, const W
 
 void CppFormatter::emit(Cpp::ParameterNode& node)
 {
-    std::string text = formatAsType(readThrough(node.getEnd()), wsAfterParamTypeId_);
+    std::string text = formatAsType(readThrough(node.getEnd()), ws(OptionKey::WS_AFTER_PARAM_TYPE_ID));
     // The type layout places the value after declarator marks only; it
     // stands between a plain type and the name as well.
-    if (wsAfterParamTypeId_.isSet())
-        text = withSpacedParameterName(text, wsAfterParamTypeId_.text());
+    if (ws(OptionKey::WS_AFTER_PARAM_TYPE_ID).isSet())
+        text = withSpacedParameterName(text, ws(OptionKey::WS_AFTER_PARAM_TYPE_ID).text());
     // An unnamed pointer or reference gets no blank before the ',' or ')'.
     if (endsWithAsterisk(text) || endsWithAmpersand(text))
         trimTrailingWhiteSpace(text);
@@ -171,14 +171,14 @@ void CppFormatter::emit(Cpp::TemplateNode& node)
     if (const Cpp::ParameterListNode* parameters = node.parameters())
         emitTemplateParameters(*parameters);
     copyThrough(node.getEnd());
-    push(wsAfterTpCloseBracket_);
+    push(ws(OptionKey::WS_AFTER_TP_CLOSE_BRACKET));
 }
 
 void CppFormatter::emitTemplateParameters(const Cpp::ParameterListNode& list)
 {
     std::string text = readUpTo(list.getStart());
-    if (wsBeforeTpOpenBracket_.isSet())
-        writeKeepingBlanks(replaceTrailingWhiteSpace(text, wsBeforeTpOpenBracket_.text()));
+    if (ws(OptionKey::WS_BEFORE_TP_OPEN_BRACKET).isSet())
+        writeKeepingBlanks(replaceTrailingWhiteSpace(text, ws(OptionKey::WS_BEFORE_TP_OPEN_BRACKET).text()));
     else
         output_ << text;
     copyThrough(list.getStart());
@@ -187,9 +187,9 @@ void CppFormatter::emitTemplateParameters(const Cpp::ParameterListNode& list)
     if (count > 0)
     {
         text = readUpTo(list.child(0)->getStart());
-        if (wsAfterTpOpenBracket_.isSet())
+        if (ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET).isSet())
         {
-            std::string whiteSpace = wsAfterTpOpenBracket_.text();
+            std::string whiteSpace = ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET).text();
             // Two '<' never touch.
             const std::string first = parameterText(list.child(0));
             if (whiteSpace.empty() && !first.empty() && first.front() == '<')
@@ -202,14 +202,14 @@ void CppFormatter::emitTemplateParameters(const Cpp::ParameterListNode& list)
         }
     }
 
-    emitList(list, wsBeforeTpComma_, wsBetweenTpParams_, EMPTY_WS);
+    emitList(list, ws(OptionKey::WS_BEFORE_TP_COMMA), style_.betweenTemplateParameters(), EMPTY_WS);
 
     if (count > 0)
     {
-        text = formatAsType(readUpTo(list.getEnd()), wsAfterParamTypeId_);
-        if (wsBeforeTpCloseBracket_.isSet())
+        text = formatAsType(readUpTo(list.getEnd()), ws(OptionKey::WS_AFTER_PARAM_TYPE_ID));
+        if (ws(OptionKey::WS_BEFORE_TP_CLOSE_BRACKET).isSet())
         {
-            std::string whiteSpace = wsBeforeTpCloseBracket_.text();
+            std::string whiteSpace = ws(OptionKey::WS_BEFORE_TP_CLOSE_BRACKET).text();
             // Two '>' never become one '>>' token.
             const std::string last = parameterText(list.child(count - 1));
             if (whiteSpace.empty() && !last.empty() && last.back() == '>')
@@ -220,7 +220,7 @@ void CppFormatter::emitTemplateParameters(const Cpp::ParameterListNode& list)
     }
 
     text = readUpTo(list.getEnd());
-    if (wsAfterTpOpenBracket_.isSet() || wsBeforeTpCloseBracket_.isSet())
+    if (ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET).isSet() || ws(OptionKey::WS_BEFORE_TP_CLOSE_BRACKET).isSet())
         writeKeepingBlanks(replaceTrailingWhiteSpace(text, ""));
     else
         output_ << text;

@@ -78,11 +78,11 @@ void CppFormatter::emit(Cpp::LabelNode& node)
 
 void CppFormatter::emit(Cpp::BlockNode& node)
 {
-    ScopedIndent column(indentColumns_, columnAfter(output_.indent(), 0, tabSize_));
+    ScopedIndent column(indentColumns_, columnAfter(output_.indent(), 0, tabSize()));
     ScopedIndentString indentGuard(output_, indentString(output_, indentColumns_.top()));
-    if (globalWsBeforeOpenBrace_.isSet())
+    if (ws(OptionKey::GLOBAL_WS_BEFORE_OPEN_BRACE).isSet())
     {
-        std::string whiteSpace = globalWsBeforeOpenBrace_.text();
+        std::string whiteSpace = ws(OptionKey::GLOBAL_WS_BEFORE_OPEN_BRACE).text();
         const bool lineStart = output_.column() == 0;
         if (!whiteSpace.empty() && whiteSpace.front() == '\n' && lineStart)
             whiteSpace.erase(0, 1);
@@ -94,7 +94,8 @@ void CppFormatter::emit(Cpp::BlockNode& node)
         replaceTrailingWhiteSpace(gap, whiteSpace);
         writeKeepingBlanks(gap);
     }
-    emitBracedBody(node, globalIndentContent_, globalWsAfterOpenBrace_, globalWsBeforeCloseBrace_);
+    emitBracedBody(node, ws(OptionKey::GLOBAL_INDENT_CONTENT), ws(OptionKey::GLOBAL_WS_AFTER_OPEN_BRACE),
+                   ws(OptionKey::GLOBAL_WS_BEFORE_CLOSE_BRACE));
 }
 
 void CppFormatter::emit(Cpp::CtrlStmtNode& node)
@@ -119,8 +120,8 @@ void CppFormatter::emit(Cpp::CtrlStmtNode& node)
     }
     ScopedIndent statementColumn(indentColumns_, column);
 
-    const bool joined = wsBetweenCs_.isSet() && count > 1;
-    std::string between = wsBetweenCs_.text();
+    const bool joined = ws(OptionKey::WS_BETWEEN_CS).isSet() && count > 1;
+    std::string between = ws(OptionKey::WS_BETWEEN_CS).text();
     const auto* first = dynamic_cast<const Cpp::CtrlSubStmtNode*>(node.child(0));
     // After a body without braces the next part always starts a new line.
     if (joined && first != nullptr && !bodyHasBraces(*first))
@@ -157,18 +158,19 @@ void CppFormatter::emit(Cpp::CtrlSubStmtNode& node)
         return;
 
     if (head != nullptr && !elseIfPending_)
-        push(bodyHasBraces(node) ? wsBeforeCsOpenBrace_ : wsAfterCsOpenBrace_);
+        push(bodyHasBraces(node) ? ws(OptionKey::WS_BEFORE_CS_OPEN_BRACE) : ws(OptionKey::WS_AFTER_CS_OPEN_BRACE));
 
     if (elseIfPending_)
     {
         // The lone if takes no indentation of its own.
         const WhiteSpaceValue noIndent(!output_.indent().empty() || !output_.keepLeadingBlanks(), "");
-        emitBracedBody(*body, noIndent, wsAfterCsOpenBrace_, wsBeforeCsCloseBrace_);
+        emitBracedBody(*body, noIndent, ws(OptionKey::WS_AFTER_CS_OPEN_BRACE), ws(OptionKey::WS_BEFORE_CS_CLOSE_BRACE));
     }
     else
     {
-        emitBracedBody(*body, isSwitch ? indentCsCaseContent_ : indentCsContent_, wsAfterCsOpenBrace_,
-                       wsBeforeCsCloseBrace_);
+        emitBracedBody(*body, isSwitch ? ws(OptionKey::INDENT_CS_CASE_CONTENT) : ws(OptionKey::INDENT_CS_CONTENT),
+                       ws(OptionKey::WS_AFTER_CS_OPEN_BRACE),
+                       ws(OptionKey::WS_BEFORE_CS_CLOSE_BRACE));
     }
 }
 
@@ -183,10 +185,10 @@ void CppFormatter::emit(Cpp::CtrlSubStmtHeadNode& node)
 
     ScopedIndentString noIndent(output_, "");
     ScopedKeepBlanks keep(output_, true);
-    if (wsAfterCsKey_.isSet())
+    if (ws(OptionKey::WS_AFTER_CS_KEY).isSet())
     {
         std::string gap = readUpTo(expr->getStart());
-        replaceSurroundingWhiteSpace(gap, "", wsAfterCsKey_.text());
+        replaceSurroundingWhiteSpace(gap, "", ws(OptionKey::WS_AFTER_CS_KEY).text());
         writeKeepingBlanks(gap);
     }
     copyUpTo(expr->getStart());
@@ -202,7 +204,9 @@ void CppFormatter::emit(Cpp::CtrlSubStmtHeadNode& node)
     if (kind == Cpp::KwFor)
         emitForClauses(text, afterOpen);
     else if (kind == Cpp::KwCatch)
-        emitParenthesized(text, [this](const std::string& inside) { return formatAsType(inside, wsAfterParamTypeId_); });
+        emitParenthesized(text, [this](const std::string& inside) {
+            return formatAsType(inside, ws(OptionKey::WS_AFTER_PARAM_TYPE_ID));
+        });
     else
         emitParenthesized(text, [this](const std::string& inside) { return format(inside); });
 
@@ -218,15 +222,17 @@ void CppFormatter::emit(Cpp::CtrlSubStmtHeadNode& node)
 void CppFormatter::emitParenthesized(std::string& text, const std::function<std::string(const std::string&)>& layOut)
 {
     const int afterOpen = output_.column();
-    const bool spaced = wsAfterCsOpenParen_.isSet() || wsBeforeCsCloseParen_.isSet();
+    const bool spaced = ws(OptionKey::WS_AFTER_CS_OPEN_PAREN).isSet()
+        || ws(OptionKey::WS_BEFORE_CS_CLOSE_PAREN).isSet();
     ScopedKeepBlanks keep(output_, spaced ? false : output_.keepLeadingBlanks());
     ScopedIndentString indentGuard(output_, spaced ? indentString(output_, afterOpen) : output_.indent());
-    if (wsAfterCsOpenParen_.isSet() && wsBeforeCsCloseParen_.isSet())
-        replaceSurroundingWhiteSpace(text, wsAfterCsOpenParen_.text(), wsBeforeCsCloseParen_.text());
-    else if (wsAfterCsOpenParen_.isSet())
-        replaceLeadingWhiteSpace(text, wsAfterCsOpenParen_.text());
-    else if (wsBeforeCsCloseParen_.isSet())
-        replaceTrailingWhiteSpace(text, wsBeforeCsCloseParen_.text());
+    if (ws(OptionKey::WS_AFTER_CS_OPEN_PAREN).isSet() && ws(OptionKey::WS_BEFORE_CS_CLOSE_PAREN).isSet())
+        replaceSurroundingWhiteSpace(text, ws(OptionKey::WS_AFTER_CS_OPEN_PAREN).text(),
+                                     ws(OptionKey::WS_BEFORE_CS_CLOSE_PAREN).text());
+    else if (ws(OptionKey::WS_AFTER_CS_OPEN_PAREN).isSet())
+        replaceLeadingWhiteSpace(text, ws(OptionKey::WS_AFTER_CS_OPEN_PAREN).text());
+    else if (ws(OptionKey::WS_BEFORE_CS_CLOSE_PAREN).isSet())
+        replaceTrailingWhiteSpace(text, ws(OptionKey::WS_BEFORE_CS_CLOSE_PAREN).text());
     writeVerbatim(layOut(text));
 }
 
@@ -243,10 +249,11 @@ std::string CppFormatter::layOutForHead(const std::string& text, const IndentSet
             nameEnd = std::min(nameEnd, found.front());
     }
 
-    std::string declaration = exprFormatter_.formatAsType(text.substr(0, nameEnd), like, wsAfterDdTypeId_);
+    std::string declaration = exprFormatter_.formatAsType(text.substr(0, nameEnd), like,
+                                                          ws(OptionKey::WS_AFTER_DD_TYPE_ID));
     // The '=' or ':' after the name is spaced as an operator.
-    if (nameEnd < clauseEnd && wsBetweenExprOpOperands_.isSet() && !isBlankText(declaration))
-        replaceTrailingWhiteSpace(declaration, wsBetweenExprOpOperands_.text());
+    if (nameEnd < clauseEnd && ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).isSet() && !isBlankText(declaration))
+        replaceTrailingWhiteSpace(declaration, ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text());
     // Laid out piece by piece on a scratch stream that stands where the
     // text will, so that each piece knows its column.
     Pellam::OIndentStream pieces{like};
@@ -258,12 +265,13 @@ std::string CppFormatter::layOutForHead(const std::string& text, const IndentSet
 
 void CppFormatter::emitForClauses(std::string& text, int afterOpen)
 {
-    const IndentSettings fromLineStart("", true, output_.mode(), tabSize_, 1, 0);
+    const IndentSettings fromLineStart("", true, output_.mode(), tabSize(), 1, 0);
     std::string clauses = layOutForHead(text, fromLineStart);
     // The clauses are split at the semicolons of the head itself, never at
     // one inside a nested pair of brackets.
     const std::vector<std::string::size_type> semicolons = tokensAtDepthZero(clauses, Cpp::Semicolon);
-    const bool clausesSpaced = alignCsForClausesLeft_ || wsBetweenCsForClauses_.isSet();
+    const bool clausesSpaced = style_.flag(OptionKey::ALIGN_CS_FOR_CLAUSES_LEFT)
+        || ws(OptionKey::WS_BETWEEN_CS_FOR_CLAUSES).isSet();
     if (!clausesSpaced || semicolons.size() < 2)
     {
         emitParenthesized(clauses,
@@ -273,9 +281,12 @@ void CppFormatter::emitForClauses(std::string& text, int afterOpen)
 
     const std::string::size_type first = semicolons.front();
     const std::string::size_type last = semicolons.back();
-    const std::string between = alignCsForClausesLeft_ ? std::string("\n") : wsBetweenCsForClauses_.text();
-    const std::string afterOpenText = wsAfterCsOpenParen_.isSet() ? wsAfterCsOpenParen_.text() : std::string();
-    const std::string beforeCloseText = wsBeforeCsCloseParen_.isSet() ? wsBeforeCsCloseParen_.text() : std::string();
+    const std::string between = style_.flag(OptionKey::ALIGN_CS_FOR_CLAUSES_LEFT) ? std::string("\n")
+        : ws(OptionKey::WS_BETWEEN_CS_FOR_CLAUSES).text();
+    const std::string afterOpenText = ws(OptionKey::WS_AFTER_CS_OPEN_PAREN).isSet()
+        ? ws(OptionKey::WS_AFTER_CS_OPEN_PAREN).text() : std::string();
+    const std::string beforeCloseText = ws(OptionKey::WS_BEFORE_CS_CLOSE_PAREN).isSet()
+        ? ws(OptionKey::WS_BEFORE_CS_CLOSE_PAREN).text() : std::string();
 
     std::string clause1 = clauses.substr(0, first + 1);
     replaceSurroundingWhiteSpace(clause1, afterOpenText, "");
@@ -283,11 +294,11 @@ void CppFormatter::emitForClauses(std::string& text, int afterOpen)
     // their own leading blanks dropped: under the first clause's first
     // character when the clauses are aligned, else right after the '('.
     int continuationColumn = afterOpen;
-    if (alignCsForClausesLeft_)
+    if (style_.flag(OptionKey::ALIGN_CS_FOR_CLAUSES_LEFT))
     {
         const std::string leading = clause1.substr(0, clause1.find_first_not_of(" \t\n\v\f\r"));
         if (!containsNewline(leading))
-            continuationColumn = columnAfter(leading, output_.column(), tabSize_);
+            continuationColumn = columnAfter(leading, output_.column(), tabSize());
     }
     ScopedIndentString continuationIndent(output_, indentString(output_, continuationColumn));
     ScopedKeepBlanks dropBlanks(output_, false);
@@ -307,19 +318,20 @@ void CppFormatter::emit(Cpp::CaseNode& node)
         // A label stands at the switch's column plus its indent. Without
         // an indent of its own, a label whose line keeps its input blanks
         // is indented by those blanks alone.
-        const bool indented = indentCsCaseLabels_.isSet() || !output_.keepLeadingBlanks();
-        ScopedKeepBlanks keep(output_, indentCsCaseLabels_.isSet() ? false : output_.keepLeadingBlanks());
+        const bool indented = ws(OptionKey::INDENT_CS_CASE_LABELS).isSet() || !output_.keepLeadingBlanks();
+        ScopedKeepBlanks keep(output_, ws(OptionKey::INDENT_CS_CASE_LABELS).isSet() ? false
+                              : output_.keepLeadingBlanks());
         ScopedIndentString indentGuard(output_, indented ? indentString(output_, indentColumns_.top())
-                                                               + indentCsCaseLabels_.text()
+                                                               + ws(OptionKey::INDENT_CS_CASE_LABELS).text()
                                                          : output_.indent());
         copyThrough(node.getEnd());
     }
     markLabelLine();
     // A block after the label places its brace by its own value; a
     // comment on the label's line stays there.
-    const bool blockPlacesBrace = globalWsBeforeOpenBrace_.isSet() && isBlockNode(nextChild_);
-    if (wsAfterCsCaseLabels_.isSet() && !blockPlacesBrace && !commentsLabel(node, nextChild_))
-        writeKeepingBlanks(lineSafe(wsAfterCsCaseLabels_.text(), nextChild_));
+    const bool blockPlacesBrace = ws(OptionKey::GLOBAL_WS_BEFORE_OPEN_BRACE).isSet() && isBlockNode(nextChild_);
+    if (ws(OptionKey::WS_AFTER_CS_CASE_LABELS).isSet() && !blockPlacesBrace && !commentsLabel(node, nextChild_))
+        writeKeepingBlanks(lineSafe(ws(OptionKey::WS_AFTER_CS_CASE_LABELS).text(), nextChild_));
 }
 
 } // namespace Vantle

@@ -81,77 +81,33 @@ bool standsBetweenTemplateAndDeclaration(const Cpp::SyntaxNode* node)
 } // namespace
 
 CppLineWrapper::CppLineWrapper(const Style& style, const std::string& text, std::ostream& out)
-    : source_(withLfLineEnds(text)),
+    : CppLineWrapper(HeldStyle(style), text, out)
+{
+}
+
+CppLineWrapper::CppLineWrapper(Style&& style, const std::string& text, std::ostream& out)
+    : CppLineWrapper(HeldStyle(std::move(style)), text, out)
+{
+}
+
+CppLineWrapper::CppLineWrapper(HeldStyle style, const std::string& text, std::ostream& out)
+    : style_(std::move(style)),
+      source_(withLfLineEnds(text)),
       lineStarts_(lineStartsOf(source_)),
       input_(source_, Pellam::keepWhiteSpace, 1, 1, 0),
       output_(out, "", false, Pellam::keepWhiteSpace, 1, 1, 0),
-      exprFormatter_(style),
-      exprLineWrapper_(style)
+      exprFormatter_(*style_),
+      exprLineWrapper_(*style_)
 {
     lineEndsChanged_ = source_ != text;
-    readStyle(style);
-    if (lineWrap_ && rightMargin_ > 0)
-        longLines_ = findLongLines(source_, 0, tabSize_, rightMargin_);
+    input_.setTabSize(tabSize());
+    output_.setTabSize(tabSize());
+    output_.setMode(style_->number(OptionKey::CONVERT_WS));
+    if (style_->flag(OptionKey::LINE_WRAP) && rightMargin() > 0)
+        longLines_ = findLongLines(source_, 0, tabSize(), rightMargin());
 }
 
 CppLineWrapper::~CppLineWrapper() = default;
-
-void CppLineWrapper::readStyle(const Style& style)
-{
-    rightMargin_ = style.number(RIGHT_MARGIN);
-    lineWrap_ = style.flag(LINE_WRAP);
-    wrapStyle_ = style.number(WRAP_STYLE);
-    commaWrapStyle_ = style.number(COMMA_WRAP_STYLE);
-    tabSize_ = style.number(TAB_SIZE);
-
-    // Indentations become indent strings, which must not break lines.
-    const struct
-    {
-        const std::string& key;
-        WhiteSpaceValue CppLineWrapper::*member;
-        bool indentation;
-    } whiteSpaceKeys[] = {
-        {GLOBAL_INDENT_CONTENT, &CppLineWrapper::globalIndentContent_, true},
-        {INDENT_NS_CONTENT, &CppLineWrapper::indentNsContent_, true},
-        {INDENT_CLASS_CONTENT, &CppLineWrapper::indentClassContent_, true},
-        {WS_BEFORE_BASE_CLAUSES_COMMA, &CppLineWrapper::wsBeforeBaseClausesComma_, false},
-        {WS_BETWEEN_BASE_CLAUSES, &CppLineWrapper::wsBetweenBaseClauses_, false},
-        {WS_BEFORE_CLASS_INITS_COMMA, &CppLineWrapper::wsBeforeClassInitsComma_, false},
-        {WS_BETWEEN_CLASS_INITS, &CppLineWrapper::wsBetweenClassInits_, false},
-        {INDENT_FN_CONTENT, &CppLineWrapper::indentFnContent_, true},
-        {WS_AFTER_FN_OPEN_PAREN, &CppLineWrapper::wsAfterFnOpenParen_, false},
-        {WS_BEFORE_FN_COMMA, &CppLineWrapper::wsBeforeFnComma_, false},
-        {WS_BETWEEN_FN_PARAMS, &CppLineWrapper::wsBetweenFnParams_, false},
-        {WS_BEFORE_FN_CLOSE_PAREN, &CppLineWrapper::wsBeforeFnCloseParen_, false},
-        {INDENT_DD_CONTENT, &CppLineWrapper::indentDdContent_, true},
-        {WS_BEFORE_TP_COMMA, &CppLineWrapper::wsBeforeTpComma_, false},
-        {WS_AFTER_CS_KEY, &CppLineWrapper::wsAfterCsKey_, false},
-        {INDENT_CS_CONTENT, &CppLineWrapper::indentCsContent_, true},
-        {WS_AFTER_CS_OPEN_PAREN, &CppLineWrapper::wsAfterCsOpenParen_, false},
-        {WS_BEFORE_CS_CLOSE_PAREN, &CppLineWrapper::wsBeforeCsCloseParen_, false},
-        {INDENT_CS_CASE_CONTENT, &CppLineWrapper::indentCsCaseContent_, true},
-        {WS_AFTER_ENUM_OPEN_BRACE, &CppLineWrapper::wsAfterEnumOpenBrace_, false},
-        {WS_BEFORE_ENUM_CLOSE_BRACE, &CppLineWrapper::wsBeforeEnumCloseBrace_, false},
-        {WS_BEFORE_ENUM_COMMA, &CppLineWrapper::wsBeforeEnumComma_, false},
-        {WS_BETWEEN_ENUM_ELEMENTS, &CppLineWrapper::wsBetweenEnumElements_, false},
-        {INDENT_ENUM_CONTENT, &CppLineWrapper::indentEnumContent_, true},
-    };
-    for (const auto& entry : whiteSpaceKeys)
-        this->*entry.member = entry.indentation ? style.indentation(entry.key) : style.whiteSpace(entry.key);
-    // A list the style lays out one element per line (the aligned parameter
-    // lists) is never rewrapped.
-    wsBetweenTpParams_ = style.betweenTemplateParameters();
-
-    alignBaseClausesLeft_ = style.flag(ALIGN_BASE_CLAUSES_LEFT);
-    alignPpdLeftMostPresent_ = style.holdsFlag(ALIGN_PPD_LEFT_MOST);
-    alignPpdLeftMost_ = style.flag(ALIGN_PPD_LEFT_MOST);
-    leftMargin_ = style.indentation(LEFT_MARGIN);
-    convertWs_ = style.number(CONVERT_WS);
-
-    input_.setTabSize(tabSize_);
-    output_.setTabSize(tabSize_);
-    output_.setMode(convertWs_);
-}
 
 bool CppLineWrapper::holdsLineBreak(const WhiteSpaceValue& value)
 {
@@ -242,12 +198,12 @@ int CppLineWrapper::longLinesMadeBy(const std::string& text, const std::string& 
     const auto add = [&](char c) {
         if (c == '\n')
         {
-            if (column > rightMargin_)
+            if (column > rightMargin())
                 ++count;
             column = 0;
         }
-        else if (column <= rightMargin_)
-            column += charWidth(c, column, tabSize_);
+        else if (column <= rightMargin())
+            column += charWidth(c, column, tabSize());
     };
     for (char c : text)
         add(c);
@@ -255,7 +211,7 @@ int CppLineWrapper::longLinesMadeBy(const std::string& text, const std::string& 
         add(c);
     for (char c : restOfInputLine())
         add(c);
-    return column > rightMargin_ ? count + 1 : count;
+    return column > rightMargin() ? count + 1 : count;
 }
 
 std::string CppLineWrapper::restOfInputLine() const
@@ -264,7 +220,7 @@ std::string CppLineWrapper::restOfInputLine() const
     if (at.line() < 1 || at.line() > static_cast<int>(lineStarts_.size()) || at.column() < 0)
         return std::string();
     const std::size_t from = std::min(source_.size(), lineStarts_[at.line() - 1] + at.column());
-    const std::size_t limit = std::min(source_.size(), from + static_cast<std::size_t>(rightMargin_) + 1);
+    const std::size_t limit = std::min(source_.size(), from + static_cast<std::size_t>(rightMargin()) + 1);
     std::size_t end = from;
     while (end < limit && source_[end] != '\n')
         ++end;
@@ -289,10 +245,10 @@ void CppLineWrapper::copyRegion(const Cpp::SyntaxNode& region)
 
 void CppLineWrapper::emit(Cpp::RootNode& node)
 {
-    if (lineWrap_ && isOnLongLine(node))
+    if (style_->flag(OptionKey::LINE_WRAP) && isOnLongLine(node))
     {
-        ScopedKeepBlanks keep(output_, !leftMargin_.isSet());
-        emitChildren(node, leftMargin_);
+        ScopedKeepBlanks keep(output_, !indentation(OptionKey::LEFT_MARGIN).isSet());
+        emitChildren(node, indentation(OptionKey::LEFT_MARGIN));
     }
     writeSource(remainingText(input_));
     output_.flush();
@@ -351,7 +307,7 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
     // first, so that a break after a comma leaves no blank before it.
     if (!beforeComma.isSet() && !betweenElements.isSet())
     {
-        const bool breakAfterCommas = commaWrapStyle_ == 2;
+        const bool breakAfterCommas = style_->number(OptionKey::COMMA_WRAP_STYLE) == 2;
         text = exprFormatter_.formatList(original, Cpp::Comma, breakAfterCommas ? NO_SPACE_WS : SPACE_WS, SPACE_WS,
                                          settings);
     }

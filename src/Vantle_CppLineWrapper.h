@@ -8,6 +8,7 @@
 #include "Position.h"
 #include "Vantle_CppExprFormatter.h"
 #include "Vantle_CppExprLineWrapper.h"
+#include "Vantle_HeldStyle.h"
 #include "Vantle_Style.h"
 #include "WhiteSpaceValue.h"
 
@@ -56,6 +57,8 @@ public:
     // Takes its settings from style and finds the long lines of text (none
     // when LINE_WRAP is off or RIGHT_MARGIN is not above 0).
     CppLineWrapper(const Style& style, const std::string& text, std::ostream& out);
+    // The same with a style made on the spot, which the wrapper keeps.
+    CppLineWrapper(Style&& style, const std::string& text, std::ostream& out);
     ~CppLineWrapper() override;
 
     CppLineWrapper(const CppLineWrapper&) = delete;
@@ -115,7 +118,14 @@ public:
     void emit(Cpp::ClassNameNode& node) override;
 
 private:
-    void readStyle(const Style& style);
+    CppLineWrapper(HeldStyle style, const std::string& text, std::ostream& out);
+
+    // The settings, read from the style wherever they are needed; the
+    // indentations without line ends, as indent strings must be.
+    const WhiteSpaceValue& ws(OptionKey key) const { return style_->whiteSpace(key); }
+    const WhiteSpaceValue& indentation(OptionKey key) const { return style_->indentation(key); }
+    int tabSize() const { return style_->number(OptionKey::TAB_SIZE); }
+    int rightMargin() const { return style_->number(OptionKey::RIGHT_MARGIN); }
 
     // The node starts and ends on lines of the text, and a long line lies
     // between them (both included).
@@ -217,6 +227,7 @@ private:
     // expression wrapper's copyText).
     void shiftMultiLine(const Cpp::SyntaxNode& node);
 
+    const HeldStyle style_;
     // The formatted text with its line ends made LF, as the input reads it,
     // and the offsets at which its lines start: the rest of the line the
     // input stands on is looked at without reading it.
@@ -224,43 +235,6 @@ private:
     std::vector<std::size_t> lineStarts_;
     Pellam::ITextDocStream input_;
     Pellam::OIndentStream output_;
-    WhiteSpaceValue leftMargin_{false, ""};
-    bool lineWrap_ = false;
-    int wrapStyle_ = 0;
-    int commaWrapStyle_ = 2;
-    int tabSize_ = 1;
-    int convertWs_ = 0;
-
-    WhiteSpaceValue globalIndentContent_{false, ""};
-    WhiteSpaceValue indentNsContent_{false, ""};
-    WhiteSpaceValue indentClassContent_{false, ""};
-    WhiteSpaceValue wsBeforeBaseClausesComma_{false, ""};
-    WhiteSpaceValue wsBetweenBaseClauses_{false, ""};
-    WhiteSpaceValue wsBeforeClassInitsComma_{false, ""};
-    WhiteSpaceValue wsBetweenClassInits_{false, ""};
-    WhiteSpaceValue indentFnContent_{false, ""};
-    WhiteSpaceValue wsAfterFnOpenParen_{false, ""};
-    WhiteSpaceValue wsBeforeFnComma_{false, ""};
-    WhiteSpaceValue wsBetweenFnParams_{false, ""};
-    WhiteSpaceValue wsBeforeFnCloseParen_{false, ""};
-    WhiteSpaceValue indentDdContent_{false, ""};
-    WhiteSpaceValue wsBeforeTpComma_{false, ""};
-    WhiteSpaceValue wsBetweenTpParams_{false, ""};
-    WhiteSpaceValue wsAfterCsKey_{false, ""};
-    WhiteSpaceValue indentCsContent_{false, ""};
-    WhiteSpaceValue wsAfterCsOpenParen_{false, ""};
-    WhiteSpaceValue wsBeforeCsCloseParen_{false, ""};
-    WhiteSpaceValue indentCsCaseContent_{false, ""};
-    WhiteSpaceValue wsAfterEnumOpenBrace_{false, ""};
-    WhiteSpaceValue wsBeforeEnumCloseBrace_{false, ""};
-    WhiteSpaceValue wsBeforeEnumComma_{false, ""};
-    WhiteSpaceValue wsBetweenEnumElements_{false, ""};
-    WhiteSpaceValue indentEnumContent_{false, ""};
-
-    bool alignBaseClausesLeft_ = false;
-    bool alignPpdLeftMostPresent_ = false;
-    bool alignPpdLeftMost_ = false;
-    int rightMargin_ = 0;
     std::set<int> longLines_;
     // source_ differs from the text given: it had a CR.
     bool lineEndsChanged_ = false;

@@ -90,7 +90,8 @@ void CppLineWrapper::emit(Cpp::TemplateNode& node)
         if (Cpp::ParameterListNode* parameters = node.parameters())
         {
             copySourceThrough(parameters->getStart());
-            wrapCommaList(*parameters, wsBeforeTpComma_, wsBetweenTpParams_);
+            // Parameters the style aligns one per line are never rewrapped.
+            wrapCommaList(*parameters, ws(OptionKey::WS_BEFORE_TP_COMMA), style_->betweenTemplateParameters());
         }
     }
     copySourceThrough(node.getEnd());
@@ -125,7 +126,7 @@ void CppLineWrapper::emitFunction(Cpp::FunctionDeclNode& node, Cpp::InitializerL
     if (initializers != nullptr)
         initializers->accept(*this);
     if (Cpp::BlockNode* body = node.body())
-        emitBody(*body, indentFnContent_);
+        emitBody(*body, indentation(OptionKey::INDENT_FN_CONTENT));
 }
 
 int CppLineWrapper::wrapFunctionHead(Cpp::FunctionHeadNode& head)
@@ -143,7 +144,7 @@ int CppLineWrapper::wrapFunctionHead(Cpp::FunctionHeadNode& head)
     if (Cpp::ParameterListNode* parameters = head.parameters())
     {
         ScopedIndent scope(indentStack_, base);
-        wrapParameterList(*parameters, wsBeforeFnComma_, wsBetweenFnParams_);
+        wrapParameterList(*parameters, ws(OptionKey::WS_BEFORE_FN_COMMA), ws(OptionKey::WS_BETWEEN_FN_PARAMS));
     }
     copySourceThrough(head.getEnd());
     return base;
@@ -168,7 +169,7 @@ void CppLineWrapper::emit(Cpp::InitializerListNode& node)
         return;
     }
     copySourceUpTo(node.getStart());
-    wrapCommaList(node, wsBeforeClassInitsComma_, wsBetweenClassInits_);
+    wrapCommaList(node, ws(OptionKey::WS_BEFORE_CLASS_INITS_COMMA), ws(OptionKey::WS_BETWEEN_CLASS_INITS));
 }
 
 void CppLineWrapper::emit(Cpp::InitializerNode& node)
@@ -224,10 +225,11 @@ void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int b
         {
             rest = braces.open + 1;
             laidOut << Verbatim(text.substr(0, rest));
-            ScopedIndentString content(laidOut, laidOut.indent() + indentDdContent_.text());
+            ScopedIndentString content(laidOut, laidOut.indent() + indentation(OptionKey::INDENT_DD_CONTENT).text());
             const std::string elements = text.substr(rest, braces.close - rest);
             laidOut << Verbatim(
-                exprLineWrapper_.wrapList(elements, IndentSettings(laidOut), indentDdContent_.isSet()));
+                exprLineWrapper_.wrapList(elements, IndentSettings(laidOut),
+                                          indentation(OptionKey::INDENT_DD_CONTENT).isSet()));
             rest = braces.close;
         }
         laidOut << Verbatim(exprLineWrapper_.wrap(text.substr(rest), IndentSettings(laidOut), false));
@@ -257,7 +259,7 @@ void CppLineWrapper::emit(Cpp::FunctionPtrDeclNode& node)
         if (type != nullptr)
             head = exprFormatter_.formatAsType(head, snapshot(), EMPTY_WS);
         std::string parenthesized = readThrough(declarator->getEnd());
-        respaceBracketed(parenthesized, wsAfterFnOpenParen_, wsBeforeFnCloseParen_);
+        respaceBracketed(parenthesized, ws(OptionKey::WS_AFTER_FN_OPEN_PAREN), ws(OptionKey::WS_BEFORE_FN_CLOSE_PAREN));
         if (type != nullptr && !head.empty())
         {
             base = writeThroughFirstNonBlank(output_, head);
@@ -274,7 +276,7 @@ void CppLineWrapper::emit(Cpp::FunctionPtrDeclNode& node)
     if (Cpp::ParameterListNode* parameters = node.parameters())
     {
         output_ << readUpTo(parameters->getStart());
-        wrapParameterList(*parameters, wsBeforeFnComma_, wsBetweenFnParams_);
+        wrapParameterList(*parameters, ws(OptionKey::WS_BEFORE_FN_COMMA), ws(OptionKey::WS_BETWEEN_FN_PARAMS));
     }
     copyPlainlyThrough(node.getEnd());
 }

@@ -73,7 +73,7 @@ void CppLineWrapper::emit(Cpp::LinkageBlockNode& node)
 void CppLineWrapper::emit(Cpp::NamespaceBodyNode& node)
 {
     if (isOnLongLine(node))
-        emitBody(node, indentNsContent_);
+        emitBody(node, indentation(OptionKey::INDENT_NS_CONTENT));
     else
         copySourceThrough(node.getEnd());
 }
@@ -81,7 +81,7 @@ void CppLineWrapper::emit(Cpp::NamespaceBodyNode& node)
 void CppLineWrapper::emit(Cpp::LinkageBlockBodyNode& node)
 {
     if (isOnLongLine(node))
-        emitBody(node, globalIndentContent_);
+        emitBody(node, indentation(OptionKey::GLOBAL_INDENT_CONTENT));
     else
         copySourceThrough(node.getEnd());
 }
@@ -133,7 +133,9 @@ void CppLineWrapper::emit(Cpp::BaseClauseListNode& node)
     // While the head is written the top of the indent stack is still the
     // enclosing scope's base column: continuation lines start from there.
     copySourceUpTo(node.getStart());
-    wrapCommaList(node, wsBeforeBaseClausesComma_, alignBaseClausesLeft_ ? NEWLINE_WS : wsBetweenBaseClauses_);
+    const WhiteSpaceValue& between =
+        style_->flag(OptionKey::ALIGN_BASE_CLAUSES_LEFT) ? NEWLINE_WS : ws(OptionKey::WS_BETWEEN_BASE_CLAUSES);
+    wrapCommaList(node, ws(OptionKey::WS_BEFORE_BASE_CLAUSES_COMMA), between);
 }
 
 void CppLineWrapper::emit(Cpp::BaseClauseNode& node)
@@ -144,7 +146,7 @@ void CppLineWrapper::emit(Cpp::BaseClauseNode& node)
 void CppLineWrapper::emit(Cpp::ClassBodyNode& node)
 {
     if (isOnLongLine(node))
-        emitBody(node, indentClassContent_);
+        emitBody(node, indentation(OptionKey::INDENT_CLASS_CONTENT));
     else
         copySourceThrough(node.getEnd());
 }
@@ -153,8 +155,9 @@ void CppLineWrapper::emit(Cpp::ClassBodyNode& node)
 
 void CppLineWrapper::emit(Cpp::EnumBodyNode& node)
 {
-    if (node.childCount() == 0 || !isOnLongLine(node) || holdsLineBreak(wsBeforeEnumComma_) ||
-        holdsLineBreak(wsBetweenEnumElements_) || wrapStyle_ == 0 || holdsRegion(node))
+    if (node.childCount() == 0 || !isOnLongLine(node) || holdsLineBreak(ws(OptionKey::WS_BEFORE_ENUM_COMMA)) ||
+        holdsLineBreak(ws(OptionKey::WS_BETWEEN_ENUM_ELEMENTS)) || style_->number(OptionKey::WRAP_STYLE) == 0
+            || holdsRegion(node))
     {
         copySourceThrough(node.getEnd());
         return;
@@ -167,11 +170,11 @@ void CppLineWrapper::emit(Cpp::EnumBodyNode& node)
     // The enumerators are laid out apart and written as they come back,
     // past the output's indenting layer: when they start a line, their
     // indentation is written here.
-    const std::string contentIndent = indentString(output_, base) + indentEnumContent_.text();
+    const std::string contentIndent = indentString(output_, base) + indentation(OptionKey::INDENT_ENUM_CONTENT).text();
     std::string afterBrace = readUpTo(first->getStart());
-    if (wsAfterEnumOpenBrace_.isSet() && !isPreprocDirective(first))
+    if (ws(OptionKey::WS_AFTER_ENUM_OPEN_BRACE).isSet() && !isPreprocDirective(first))
     {
-        output_ << KeepBlanks(replaceLeadingWhiteSpace(afterBrace, wsAfterEnumOpenBrace_.text()));
+        output_ << KeepBlanks(replaceLeadingWhiteSpace(afterBrace, ws(OptionKey::WS_AFTER_ENUM_OPEN_BRACE).text()));
         if (output_.column() == 0)
             writeLaidOut(contentIndent);
     }
@@ -187,21 +190,22 @@ void CppLineWrapper::emit(Cpp::EnumBodyNode& node)
         ScopedIndentString indent(side, contentIndent);
         const IndentSettings settings(side);
         std::string aligned = elements;
-        if (wsBeforeEnumComma_.isSet() || wsBetweenEnumElements_.isSet())
-            aligned = exprFormatter_.formatAlignedList(elements, Cpp::Comma, wsBeforeEnumComma_,
-                                                       wsBetweenEnumElements_, settings);
-        side << Verbatim(exprLineWrapper_.wrapList(aligned, settings, indentEnumContent_.isSet()));
+        if (ws(OptionKey::WS_BEFORE_ENUM_COMMA).isSet() || ws(OptionKey::WS_BETWEEN_ENUM_ELEMENTS).isSet())
+            aligned = exprFormatter_.formatAlignedList(elements, Cpp::Comma, ws(OptionKey::WS_BEFORE_ENUM_COMMA),
+                                                       ws(OptionKey::WS_BETWEEN_ENUM_ELEMENTS), settings);
+        side << Verbatim(exprLineWrapper_.wrapList(aligned, settings,
+                                                   indentation(OptionKey::INDENT_ENUM_CONTENT).isSet()));
     }
 
     std::string beforeBrace = readUpTo(node.getEnd());
     const bool dropBeforeBrace =
-        wsBeforeEnumCloseBrace_.isSet() && (isLineCommentNode(last) || isPreprocDirective(last));
+        ws(OptionKey::WS_BEFORE_ENUM_CLOSE_BRACE).isSet() && (isLineCommentNode(last) || isPreprocDirective(last));
     if (dropBeforeBrace)
         beforeBrace.clear();
-    else if (wsBeforeEnumCloseBrace_.isSet())
-        replaceTrailingWhiteSpace(beforeBrace, wsBeforeEnumCloseBrace_.text());
+    else if (ws(OptionKey::WS_BEFORE_ENUM_CLOSE_BRACE).isSet())
+        replaceTrailingWhiteSpace(beforeBrace, ws(OptionKey::WS_BEFORE_ENUM_CLOSE_BRACE).text());
     writeUnlessLonger(elements, side.str(), beforeBrace);
-    if (wsBeforeEnumCloseBrace_.isSet())
+    if (ws(OptionKey::WS_BEFORE_ENUM_CLOSE_BRACE).isSet())
         output_ << KeepBlanks(beforeBrace);
     else
         output_ << beforeBrace;

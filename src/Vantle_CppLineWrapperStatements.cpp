@@ -60,8 +60,8 @@ void CppLineWrapper::emit(Cpp::BlockNode& node)
         return;
     }
     // The block's statements are indented from the current indentation.
-    ScopedIndent scope(indentStack_, columnAfter(output_.indent(), 0, tabSize_));
-    emitBody(node, globalIndentContent_);
+    ScopedIndent scope(indentStack_, columnAfter(output_.indent(), 0, tabSize()));
+    emitBody(node, indentation(OptionKey::GLOBAL_INDENT_CONTENT));
 }
 
 // Control statements ----------------------------------------------------------
@@ -113,7 +113,8 @@ void CppLineWrapper::emit(Cpp::CtrlSubStmtNode& node)
         elseIfChain_ = false;
     }
     else
-        emitBody(*body, keywordKind(node) == Cpp::KwSwitch ? indentCsCaseContent_ : indentCsContent_);
+        emitBody(*body, indentation(keywordKind(node) == Cpp::KwSwitch ? OptionKey::INDENT_CS_CASE_CONTENT
+                                                                       : OptionKey::INDENT_CS_CONTENT));
 }
 
 void CppLineWrapper::emit(Cpp::CtrlSubStmtHeadNode& node)
@@ -138,10 +139,10 @@ void CppLineWrapper::wrapCondition(const Cpp::ExprNode& condition, int keywordKi
 {
     ScopedIndentString noIndent(output_, "");
     ScopedKeepBlanks keep(output_, true);
-    if (wsAfterCsKey_.isSet())
+    if (ws(OptionKey::WS_AFTER_CS_KEY).isSet())
     {
         std::string afterKeyword = readUpTo(condition.getStart());
-        output_ << KeepBlanks(replaceSurroundingWhiteSpace(afterKeyword, "", wsAfterCsKey_.text()));
+        output_ << KeepBlanks(replaceSurroundingWhiteSpace(afterKeyword, "", ws(OptionKey::WS_AFTER_CS_KEY).text()));
     }
     copyPlainlyUpTo(condition.getStart());
     std::string inner = readThrough(condition.getEnd());
@@ -154,14 +155,14 @@ void CppLineWrapper::wrapCondition(const Cpp::ExprNode& condition, int keywordKi
     if (keywordKind == Cpp::KwFor)
     {
         std::string clauses = inner;
-        if (wsAfterCsOpenParen_.isSet())
-            replaceLeadingWhiteSpace(clauses, wsAfterCsOpenParen_.text());
+        if (ws(OptionKey::WS_AFTER_CS_OPEN_PAREN).isSet())
+            replaceLeadingWhiteSpace(clauses, ws(OptionKey::WS_AFTER_CS_OPEN_PAREN).text());
         {
             ScopedIndentString indent(output_, indentString(output_, indentStack_.top()));
             clauses = exprLineWrapper_.wrapForClauses(clauses, snapshot());
         }
-        if (wsBeforeCsCloseParen_.isSet())
-            replaceTrailingWhiteSpace(clauses, wsBeforeCsCloseParen_.text());
+        if (ws(OptionKey::WS_BEFORE_CS_CLOSE_PAREN).isSet())
+            replaceTrailingWhiteSpace(clauses, ws(OptionKey::WS_BEFORE_CS_CLOSE_PAREN).text());
         writeUnlessLonger(inner, clauses, closing);
         // A closing parenthesis that starts a line stands under the opening
         // one.
@@ -222,12 +223,13 @@ void CppLineWrapper::emit(Cpp::PreprocDirectiveNode& node)
 
 void CppLineWrapper::emitDirective(Cpp::PreprocDirectiveNode& node)
 {
-    if (alignPpdLeftMost_)
+    if (style_->flag(OptionKey::ALIGN_PPD_LEFT_MOST))
     {
-        ScopedIndentString indent(output_, leftMargin_.isSet() ? leftMargin_.text() : output_.indent());
+        const WhiteSpaceValue& leftMargin = indentation(OptionKey::LEFT_MARGIN);
+        ScopedIndentString indent(output_, leftMargin.isSet() ? leftMargin.text() : output_.indent());
         shiftMultiLine(node);
     }
-    else if (alignPpdLeftMostPresent_)
+    else if (style_->holdsFlag(OptionKey::ALIGN_PPD_LEFT_MOST))
         shiftMultiLine(node);
     else
         copySourceThrough(node.getEnd());

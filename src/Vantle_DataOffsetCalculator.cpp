@@ -10,10 +10,9 @@
 
 namespace Vantle {
 
-DataOffsetCalculator::DataOffsetCalculator(const Style& style)
-    : OffsetCalculator(style), alignNames(style.flag(ALIGN_DD_NAMES_LEFT))
-{
-}
+DataOffsetCalculator::DataOffsetCalculator(const Style& style) : OffsetCalculator(style) {}
+
+DataOffsetCalculator::DataOffsetCalculator(Style&& style) : OffsetCalculator(std::move(style)) {}
 
 void DataOffsetCalculator::record(const Cpp::SyntaxNode& declaration, int width)
 {
@@ -52,7 +51,7 @@ void DataOffsetCalculator::emit(Cpp::DataDeclNode& node)
     {
         if (!id)
             record(node, columnDistance(type->getStart(), type->getEnd()));
-        else if (alignNames)
+        else if (style().flag(OptionKey::ALIGN_DD_NAMES_LEFT))
             record(node, columnDistance(id->getStart(), id->getEnd()) + 1);
         else
             record(node, columnDistance(type->getStart(), id->getEnd()) + 1);

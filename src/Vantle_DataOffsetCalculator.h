@@ -13,8 +13,10 @@ namespace Vantle {
 class DataOffsetCalculator : public OffsetCalculator
 {
 public:
-    // Takes TAB_SIZE and ALIGN_DD_NAMES_LEFT from style.
+    // Reads TAB_SIZE and ALIGN_DD_NAMES_LEFT from style.
     explicit DataOffsetCalculator(const Style& style);
+    // The same with a style made on the spot, which the calculator keeps.
+    explicit DataOffsetCalculator(Style&& style);
 
     using OffsetCalculator::emit;
 
@@ -29,8 +31,6 @@ protected:
 
 private:
     void record(const Cpp::SyntaxNode& declaration, int width);
-
-    bool alignNames = false;
 };
 
 } // namespace Vantle

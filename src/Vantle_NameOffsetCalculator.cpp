@@ -38,31 +38,23 @@ std::size_t declaratorCut(const std::string& text)
 
 } // namespace
 
-NameOffsetCalculator::NameOffsetCalculator(const Style& style)
-    : OffsetCalculator(style),
-      alignClassMembers(style.flag(ALIGN_CLASS_MEMBER_NAMES_LEFT)),
-      alignFunctionNames(style.flag(ALIGN_FN_DECL_NAMES_LEFT)),
-      alignDataNames(style.flag(ALIGN_DD_NAMES_LEFT)),
-      asterisk(readDeclarator(style, ASTERISK_ANCHOR, WS_BETWEEN_ASTERISK_ANCHOR, HANGING_ASTERISK)),
-      ampersand(readDeclarator(style, AMPERSAND_ANCHOR, WS_BETWEEN_AMPERSAND_ANCHOR, HANGING_AMPERSAND))
-{
-}
+NameOffsetCalculator::NameOffsetCalculator(const Style& style) : OffsetCalculator(style) {}
 
-NameOffsetCalculator::Declarator NameOffsetCalculator::readDeclarator(const Style& style,
-                                                                      const std::string& anchorKey,
-                                                                      const std::string& gapKey,
-                                                                      const std::string& hangingKey) const
+NameOffsetCalculator::NameOffsetCalculator(Style&& style) : OffsetCalculator(std::move(style)) {}
+
+NameOffsetCalculator::Declarator NameOffsetCalculator::declarator(OptionKey anchorKey, OptionKey gapKey,
+                                                                  OptionKey hangingKey) const
 {
-    Declarator declarator{style.number(anchorKey), -1, style.flag(hangingKey)};
-    const WhiteSpaceValue gap = style.whiteSpace(gapKey);
+    Declarator declarator{style().number(anchorKey), -1, style().flag(hangingKey)};
+    const WhiteSpaceValue& gap = style().whiteSpace(gapKey);
     if (declarator.anchor != -1 && gap)
-        declarator.gap = columnAfter(gap.text(), 0, tabSize);
+        declarator.gap = columnAfter(gap.text(), 0, tabSize());
     return declarator;
 }
 
 bool NameOffsetCalculator::alignsFunctions() const
 {
-    return inClassBody ? alignClassMembers : alignFunctionNames;
+    return inClassBody ? alignsClassMembers() : style().flag(OptionKey::ALIGN_FN_DECL_NAMES_LEFT);
 }
 
 void NameOffsetCalculator::emit(Cpp::ClassBodyNode& node)
@@ -77,7 +69,7 @@ void NameOffsetCalculator::emit(Cpp::ClassBodyNode& node)
 
 void NameOffsetCalculator::emit(Cpp::DataDeclNode& node)
 {
-    if ((inClassBody && alignClassMembers) || alignDataNames)
+    if ((inClassBody && alignsClassMembers()) || style().flag(OptionKey::ALIGN_DD_NAMES_LEFT))
     {
         pendingData.push_back(&node);
         if (node.type() && !measure(*node.type(), node.getStart(), pendingData, maxDataWidth))
@@ -143,9 +135,13 @@ bool NameOffsetCalculator::measure(const Cpp::TypeNode& node, const Position& de
     const Position origin = templateSeen ? templateStart : declarationStart;
     int width;
     if (endsWithAsterisk(text))
-        width = declaratorWidth(asterisk, text, node, origin);
+        width = declaratorWidth(
+            declarator(OptionKey::ASTERISK_ANCHOR, OptionKey::WS_BETWEEN_ASTERISK_ANCHOR, OptionKey::HANGING_ASTERISK),
+            text, node, origin);
     else if (endsWithAmpersand(text))
-        width = declaratorWidth(ampersand, text, node, origin);
+        width = declaratorWidth(declarator(OptionKey::AMPERSAND_ANCHOR, OptionKey::WS_BETWEEN_AMPERSAND_ANCHOR,
+                                           OptionKey::HANGING_AMPERSAND),
+                                text, node, origin);
     else
         width = plainWidth(node, origin);
     maximum = std::max(maximum, width);
@@ -159,7 +155,7 @@ int NameOffsetCalculator::plainWidth(const Cpp::TypeNode& node, const Position& 
     // (its tokens one blank apart) has it. Measured through its last line
     // it would measure short, and the group would widen on the next run.
     if (node.getStart().line() != node.getEnd().line() && origin.line() == node.getStart().line())
-        return columnDistance(origin, node.getStart()) + columnAfter(node.getText(), 0, tabSize);
+        return columnDistance(origin, node.getStart()) + columnAfter(node.getText(), 0, tabSize());
     return columnDistance(origin, node.getEnd()) + 1;
 }
 
@@ -170,14 +166,14 @@ int NameOffsetCalculator::declaratorWidth(const Declarator& declarator, const st
     {
         // The mark stands after the padding, directly before the name.
         int width = columnDistance(origin, node.getStart()) +
-                    columnAfter(text.substr(0, declaratorCut(text) + 1), 0, tabSize);
-        const int stop = roundUp(width + 1, tabSize);
+                    columnAfter(text.substr(0, declaratorCut(text) + 1), 0, tabSize());
+        const int stop = roundUp(width + 1, tabSize());
         if (declarator.hanging && stop - width - 1 <= 0)
-            width += tabSize; // room left of the name column for the hanging mark
+            width += tabSize(); // room left of the name column for the hanging mark
         return width;
     }
     if (declarator.gap >= 0 && declarator.anchor == 0)
-        return columnDistance(origin, node.getStart()) + columnAfter(text, 0, tabSize) + declarator.gap;
+        return columnDistance(origin, node.getStart()) + columnAfter(text, 0, tabSize()) + declarator.gap;
     // The mark stays with the type: measured like any type, through its last
     // character, so the name keeps a gap after the mark.
     return columnDistance(origin, node.getEnd()) + 1;
@@ -187,7 +183,7 @@ void NameOffsetCalculator::commit()
 {
     const int functionOffset = roundedOffset(maxWidth);
     const int dataOffset = roundedOffset(maxDataWidth);
-    const bool shared = alignClassMembers && (inClassBody || classBodyEnded);
+    const bool shared = alignsClassMembers() && (inClassBody || classBodyEnded);
     if (shared)
         classBodyEnded = false;
     const int common = std::max(functionOffset, dataOffset);

@@ -32,6 +32,8 @@ class NameOffsetCalculator : public OffsetCalculator
 {
 public:
     explicit NameOffsetCalculator(const Style& style);
+    // The same with a style made on the spot, which the calculator keeps.
+    explicit NameOffsetCalculator(Style&& style);
 
     OffsetMap dataNameOffsets() const { return dataNameMap; }
     OffsetMap functionNameOffsets() const { return functionNameMap; }
@@ -55,8 +57,8 @@ private:
         bool hanging;
     };
 
-    Declarator readDeclarator(const Style& style, const std::string& anchorKey, const std::string& gapKey,
-                              const std::string& hangingKey) const;
+    // The measure of the mark whose settings are the keys given.
+    Declarator declarator(OptionKey anchorKey, OptionKey gapKey, OptionKey hangingKey) const;
 
     // Measures the declaration just pushed on group from node (its type or
     // return type) into maximum, counting from declarationStart (its own
@@ -72,14 +74,10 @@ private:
                         const Position& origin) const;
     // Whether names are aligned for a function declaration here.
     bool alignsFunctions() const;
+    bool alignsClassMembers() const { return style().flag(OptionKey::ALIGN_CLASS_MEMBER_NAMES_LEFT); }
 
     bool inClassBody = false;
     bool classBodyEnded = false;
-    bool alignClassMembers = false;
-    bool alignFunctionNames = false;
-    bool alignDataNames = false;
-    Declarator asterisk;
-    Declarator ampersand;
     std::vector<const Cpp::SyntaxNode*> pendingData;
     std::vector<const Cpp::SyntaxNode*> pendingFunctions;
     OffsetMap dataNameMap;

@@ -15,7 +15,7 @@
 
 namespace Vantle {
 
-OffsetCalculator::OffsetCalculator(const Style& style) : tabSize(style.number(TAB_SIZE)) {}
+OffsetCalculator::OffsetCalculator(HeldStyle style) : style_(std::move(style)) {}
 
 OffsetCalculator::~OffsetCalculator() = default;
 
@@ -33,7 +33,7 @@ void OffsetCalculator::visit(Cpp::SyntaxNode* node)
 
 int OffsetCalculator::roundedOffset(int width) const
 {
-    return width > 0 ? roundUp(width + 1, tabSize) : 0;
+    return width > 0 ? roundUp(width + 1, tabSize()) : 0;
 }
 
 void OffsetCalculator::emit(Cpp::RootNode& node)

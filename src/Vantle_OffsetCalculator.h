@@ -2,6 +2,7 @@
 
 #include "Cpp_Emitter.h"
 #include "Position.h"
+#include "Vantle_HeldStyle.h"
 #include "Vantle_Style.h"
 
 #include <map>
@@ -58,8 +59,12 @@ public:
     void emit(Cpp::TemplateNode& node) override;
 
 protected:
-    // Takes TAB_SIZE from style.
-    explicit OffsetCalculator(const Style& style);
+    // Reads TAB_SIZE from style.
+    explicit OffsetCalculator(HeldStyle style);
+
+    // The settings, read from the style wherever they are needed.
+    const Style& style() const { return *style_; }
+    int tabSize() const { return style_->number(OptionKey::TAB_SIZE); }
 
     // Ends the open group: gives its declarations their offsets and empties
     // the group state.
@@ -74,11 +79,13 @@ protected:
 
     OffsetMap offsetMap;
     std::vector<const Cpp::SyntaxNode*> pending; // the data calculator's open group
-    int tabSize = 1;
     int maxWidth = 0;
     // A template head has been visited and no declaration has taken it yet.
     bool templateSeen = false;
     Position templateStart;
+
+private:
+    HeldStyle style_;
 };
 
 } // namespace Vantle

@@ -4,7 +4,6 @@
 #include "PassDefaults.h"
 #include "Pellam_WhiteSpaceMode.h"
 #include "Vantle_PropertySet.h"
-#include "VantleConstants.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -25,69 +24,8 @@ int heldToRange(const OptionKeyInfo& info, int value)
     return info.engineRange.contains(value) ? value : info.engineDefault.number;
 }
 
-template <typename Value>
-const Value& lookUp(const std::map<std::string, Value>& values, const std::string& key)
+WhiteSpaceValue withoutLineEnds(const WhiteSpaceValue& value)
 {
-    const auto found = values.find(key);
-    if (found == values.end())
-        throw std::out_of_range("not an option key of its kind: " + key);
-    return found->second;
-}
-
-} // namespace
-
-Style::Style(const PropertySet& scheme)
-{
-    PropertySet completed(scheme);
-    fillMissingDefaults(completed);
-    for (const OptionKeyInfo& info : optionKeyTable())
-    {
-        switch (info.kind)
-        {
-        case OptionKind::whiteSpace:
-        case OptionKind::indent:
-        {
-            WhiteSpaceValue value = EMPTY_WS;
-            readWhiteSpace(completed, info.key, value);
-            whiteSpace_.emplace(info.key, value);
-            break;
-        }
-        case OptionKind::boolean:
-        {
-            bool value = info.engineDefault.number != 0;
-            heldFlags_.emplace(info.key, completed.getBool(info.key, value));
-            flags_.emplace(info.key, value);
-            break;
-        }
-        case OptionKind::integer:
-        {
-            int value = info.engineDefault.number;
-            completed.getInt(info.key, value);
-            numbers_.emplace(info.key, heldToRange(info, value));
-            break;
-        }
-        case OptionKind::text: break;
-        }
-    }
-
-    // Aligned parameters stand one per line, whatever the scheme's
-    // between-parameters value says.
-    if (flag(ALIGN_FN_PARAMS_LEFT))
-        whiteSpace_.at(WS_BETWEEN_FN_PARAMS) = NEWLINE_WS;
-    // Aligned call arguments stand one per line under the first unless the
-    // scheme spaces them itself.
-    if (flag(ALIGN_FN_CALL_ARGS_LEFT) && !whiteSpace(WS_BETWEEN_FN_CALL_ARGS))
-        whiteSpace_.at(WS_BETWEEN_FN_CALL_ARGS) = NEWLINE_WS;
-}
-
-WhiteSpaceValue Style::whiteSpace(const std::string& key) const
-{
-    return lookUp(whiteSpace_, key);
-}
-
-WhiteSpaceValue Style::indentation(const std::string& key) const
-{
-    const WhiteSpaceValue value = whiteSpace(key);
     if (!value)
         return value;
     std::string text = value.text();
@@ -96,24 +34,57 @@ WhiteSpaceValue Style::indentation(const std::string& key) const
     return WhiteSpaceValue(true, text);
 }
 
-bool Style::flag(const std::string& key) const
+} // namespace
+
+Style::Style(const PropertySet& scheme) : whiteSpace_(optionKeyCount, EMPTY_WS)
 {
-    return lookUp(flags_, key);
+    PropertySet completed(scheme);
+    fillMissingDefaults(completed);
+    const std::vector<OptionKeyInfo>& table = optionKeyTable();
+    for (std::size_t i = 0; i < table.size(); ++i)
+    {
+        const OptionKeyInfo& info = table[i];
+        switch (info.kind)
+        {
+        case OptionKind::whiteSpace:
+        case OptionKind::indent: readWhiteSpace(completed, info.key, whiteSpace_[i]); break;
+        case OptionKind::boolean:
+        {
+            bool value = info.engineDefault.number != 0;
+            heldFlags_[i] = completed.getBool(info.key, value);
+            flags_[i] = value;
+            break;
+        }
+        case OptionKind::integer:
+        {
+            int value = info.engineDefault.number;
+            completed.getInt(info.key, value);
+            numbers_[i] = heldToRange(info, value);
+            break;
+        }
+        case OptionKind::text: break;
+        }
+    }
+
+    // Aligned parameters stand one per line, whatever the scheme's
+    // between-parameters value says.
+    if (flag(OptionKey::ALIGN_FN_PARAMS_LEFT))
+        whiteSpace_[static_cast<std::size_t>(OptionKey::WS_BETWEEN_FN_PARAMS)] = NEWLINE_WS;
+    // Aligned call arguments stand one per line under the first unless the
+    // scheme spaces them itself.
+    if (flag(OptionKey::ALIGN_FN_CALL_ARGS_LEFT) && !whiteSpace(OptionKey::WS_BETWEEN_FN_CALL_ARGS))
+        whiteSpace_[static_cast<std::size_t>(OptionKey::WS_BETWEEN_FN_CALL_ARGS)] = NEWLINE_WS;
+    betweenTemplateParameters_ =
+        flag(OptionKey::ALIGN_TP_PARAMS_LEFT) ? NEWLINE_WS : whiteSpace(OptionKey::WS_BETWEEN_TP_PARAMS);
+
+    indentation_.reserve(optionKeyCount);
+    for (const WhiteSpaceValue& value : whiteSpace_)
+        indentation_.push_back(withoutLineEnds(value));
 }
 
-bool Style::holdsFlag(const std::string& key) const
+void Style::refuse(OptionKey key)
 {
-    return lookUp(heldFlags_, key);
-}
-
-int Style::number(const std::string& key) const
-{
-    return lookUp(numbers_, key);
-}
-
-WhiteSpaceValue Style::betweenTemplateParameters() const
-{
-    return flag(ALIGN_TP_PARAMS_LEFT) ? NEWLINE_WS : whiteSpace(WS_BETWEEN_TP_PARAMS);
+    throw std::out_of_range("not an option key of its kind: " + optionKeyTable()[static_cast<std::size_t>(key)].key);
 }
 
 } // namespace Vantle

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "VantleConstants.h"
 #include "WhiteSpaceValue.h"
 
-#include <map>
-#include <string>
+#include <array>
+#include <cstddef>
+#include <vector>
 
 namespace Vantle {
 
@@ -15,8 +17,10 @@ class PropertySet;
 // applied. The passes take their settings from here alone, so they cannot
 // disagree on a default or a correction.
 //
-// Only the current option keys (optionKeyTable) can be asked for; any other
-// text throws std::out_of_range, which is a fault of the caller.
+// Every setting is resolved up front and read by its key's number, so a
+// pass reads one wherever it needs it at the cost of an array index. Asking
+// for a key of another kind than the accessor reads throws
+// std::out_of_range, which is a fault of the caller.
 class Style
 {
 public:
@@ -29,32 +33,52 @@ public:
     // with anything but white space; a set value may be empty. The
     // between-parameters and between-call-arguments values are one line
     // break where the scheme aligns those lists left (see below).
-    WhiteSpaceValue whiteSpace(const std::string& key) const;
+    const WhiteSpaceValue& whiteSpace(OptionKey key) const { return whiteSpace_[index(key, isWhiteSpaceKey(key))]; }
     // whiteSpace(key) without its line ends, for a value the passes use as
     // an indent string (a left margin, a content indent): a line break in it
     // would split the lines it is written in front of, the continuation
     // lines of a comment or a directive among them.
-    WhiteSpaceValue indentation(const std::string& key) const;
+    const WhiteSpaceValue& indentation(OptionKey key) const
+    {
+        return indentation_[index(key, isWhiteSpaceKey(key))];
+    }
     // A bool key: the scheme's value, or the engine's default when absent.
-    bool flag(const std::string& key) const;
+    bool flag(OptionKey key) const { return flags_[index(key, optionKindOf(key) == OptionKind::boolean)]; }
     // The scheme holds the bool key at all.
-    bool holdsFlag(const std::string& key) const;
+    bool holdsFlag(OptionKey key) const { return heldFlags_[index(key, optionKindOf(key) == OptionKind::boolean)]; }
     // An int key: the scheme's value, its engine default when absent, and
     // when outside the engine's range either held to it (amounts: TAB_SIZE,
     // RIGHT_MARGIN, and CONVERT_WS as the nearest mode) or replaced by the
     // default (choices: the wrap styles and the anchors).
-    int number(const std::string& key) const;
+    int number(OptionKey key) const { return numbers_[index(key, optionKindOf(key) == OptionKind::integer)]; }
 
     // The white space between template parameters of a declaration: one line
     // break when ALIGN_TP_PARAMS_LEFT is on. WS_BETWEEN_TP_PARAMS itself
     // stays the scheme's value, which also spaces template arguments.
-    WhiteSpaceValue betweenTemplateParameters() const;
+    const WhiteSpaceValue& betweenTemplateParameters() const { return betweenTemplateParameters_; }
 
 private:
-    std::map<std::string, WhiteSpaceValue> whiteSpace_;
-    std::map<std::string, bool> flags_;
-    std::map<std::string, bool> heldFlags_;
-    std::map<std::string, int> numbers_;
+    static bool isWhiteSpaceKey(OptionKey key)
+    {
+        return optionKindOf(key) == OptionKind::whiteSpace || optionKindOf(key) == OptionKind::indent;
+    }
+    // The position of key's value; throws when key is not of the asked kind.
+    static std::size_t index(OptionKey key, bool ofAskedKind)
+    {
+        if (!ofAskedKind)
+            refuse(key);
+        return static_cast<std::size_t>(key);
+    }
+    [[noreturn]] static void refuse(OptionKey key);
+
+    // Each indexed by a key's number; the entries of keys of other kinds
+    // are never read.
+    std::vector<WhiteSpaceValue> whiteSpace_;
+    std::vector<WhiteSpaceValue> indentation_;
+    std::array<bool, optionKeyCount> flags_{};
+    std::array<bool, optionKeyCount> heldFlags_{};
+    std::array<int, optionKeyCount> numbers_{};
+    WhiteSpaceValue betweenTemplateParameters_ = EMPTY_WS;
 };
 
 } // namespace Vantle

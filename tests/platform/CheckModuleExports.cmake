@@ -1,6 +1,10 @@
 # Fails unless MODULE exists and its dynamic symbol table defines exactly
-# WWhizInterfaceCreate and WWhizInterfaceDestroy.
-#   cmake -DNM=<nm> -DMODULE=<path> -P CheckModuleExports.cmake
+# the symbols of EXPECTED (a sorted ;-list), by default WWhizInterfaceCreate
+# and WWhizInterfaceDestroy.
+#   cmake -DNM=<nm> -DMODULE=<path> [-DEXPECTED=<a;b>] -P CheckModuleExports.cmake
+if(NOT DEFINED EXPECTED)
+  set(EXPECTED "WWhizInterfaceCreate;WWhizInterfaceDestroy")
+endif()
 if(NOT EXISTS "${MODULE}")
   message(FATAL_ERROR "no module at ${MODULE}")
 endif()
@@ -12,6 +16,6 @@ endif()
 string(REGEX MATCHALL "[^ \n]+\n" names "${symbols}")
 string(REPLACE "\n" "" names "${names}")
 list(SORT names)
-if(NOT names STREQUAL "WWhizInterfaceCreate;WWhizInterfaceDestroy")
+if(NOT names STREQUAL "${EXPECTED}")
   message(FATAL_ERROR "${MODULE} exports:\n${symbols}")
 endif()

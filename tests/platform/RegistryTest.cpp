@@ -139,3 +139,48 @@ TEST(SettingsFile, ParsesLeniently)
     again.parse(file.toText());
     EXPECT_EQ(again.toText(), file.toText());
 }
+
+TEST(Registry, ClassesRootIsTheClassesKeyAndItsDefaultValueIsNamedEmpty)
+{
+    SettingsSandbox sandbox;
+    RegistryKey server = RegistryKey::classesRoot().createSubKey("CLSID\\{X}\\InprocServer32");
+    ASSERT_TRUE(server);
+    EXPECT_EQ(server.path(), "Software\\Classes\\CLSID\\{X}\\InprocServer32");
+    EXPECT_EQ(server.setString("", "/lib/x.so"), RegistryStatus::Success);
+
+    std::string value;
+    const RegistryKey again = RegistryKey::currentUser().openSubKey("SOFTWARE\\CLASSES\\clsid\\{x}\\inprocserver32");
+    EXPECT_EQ(again.getString("", value), RegistryStatus::Success);
+    EXPECT_EQ(value, "/lib/x.so");
+}
+
+TEST(Registry, DeletingAKeyTakesItsWholeSubtreeAndNothingElse)
+{
+    SettingsSandbox sandbox;
+    RegistryKey classes = RegistryKey::classesRoot();
+    // Names that sort between the key and its subkeys ("{A} b", "{A}!")
+    // must survive, as must the key's parent and siblings.
+    for (const char* path : {"CLSID\\{A}\\InprocServer32", "CLSID\\{A}\\ProgID\\Deep", "CLSID\\{A} b\\Kept",
+                             "CLSID\\{A}!", "CLSID\\{B}", "Other"})
+        ASSERT_TRUE(classes.createSubKey(path)) << path;
+    classes.openSubKey("CLSID\\{A}").setString("", "the class");
+
+    EXPECT_EQ(classes.deleteSubKeyTree("clsid\\{a}"), RegistryStatus::Success);
+
+    EXPECT_FALSE(classes.openSubKey("CLSID\\{A}"));
+    EXPECT_FALSE(classes.openSubKey("CLSID\\{A}\\ProgID\\Deep"));
+    std::vector<std::string> names;
+    ASSERT_EQ(classes.openSubKey("CLSID").getSubKeyNames(names), RegistryStatus::Success);
+    EXPECT_EQ(names, (std::vector<std::string>{"{A} b", "{A}!", "{B}"}));
+    ASSERT_EQ(classes.getSubKeyNames(names), RegistryStatus::Success);
+    EXPECT_EQ(names, (std::vector<std::string>{"CLSID", "Other"}));
+
+    EXPECT_EQ(classes.deleteSubKeyTree("CLSID\\{A}"), RegistryStatus::NotFound);
+    EXPECT_EQ(classes.deleteSubKeyTree(""), RegistryStatus::NotFound);
+    EXPECT_EQ(RegistryKey().deleteSubKeyTree("CLSID"), RegistryStatus::KeyClosed);
+
+    fs::remove(sandbox.settingsFile());
+    fs::create_directory(sandbox.settingsFile());
+    EXPECT_EQ(classes.deleteSubKeyTree("CLSID"), RegistryStatus::StoreFailed);
+    EXPECT_EQ(classes.getSubKeyNames(names), RegistryStatus::StoreFailed);
+}

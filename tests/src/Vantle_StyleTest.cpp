@@ -70,7 +70,7 @@ TEST(Style, ResolvesEveryNumberOnceWithItsDefaultAndRange)
         {"unknown anchor", schemeOf({number(AMPERSAND_ANCHOR, 5)}), AMPERSAND_ANCHOR, -1},
     };
     for (const NumberCase& c : cases)
-        EXPECT_EQ(Style(c.scheme).number(c.key), c.resolved) << c.what;
+        EXPECT_EQ(Style(c.scheme).number(optionKey(c.key)), c.resolved) << c.what;
 }
 
 TEST(Style, KeepsTheDifferenceBetweenAbsentAndEmptyWhiteSpace)
@@ -96,7 +96,7 @@ TEST(Style, KeepsTheDifferenceBetweenAbsentAndEmptyWhiteSpace)
     };
     for (const WhiteSpaceCase& c : cases)
     {
-        const WhiteSpaceValue value = Style(c.scheme).whiteSpace(c.key);
+        const WhiteSpaceValue value = Style(c.scheme).whiteSpace(optionKey(c.key));
         EXPECT_EQ(value.isSet(), c.set) << c.what;
         EXPECT_EQ(value.text(), c.text) << c.what;
     }
@@ -114,21 +114,21 @@ TEST(Style, AppliesTheTemplateParameterRuleToParametersAlone)
 TEST(Style, IndentationLosesItsLineEnds)
 {
     const Style style(schemeOf({ws(INDENT_FN_CONTENT, "\r\n    "), ws(LEFT_MARGIN, "")}));
-    EXPECT_EQ(style.indentation(INDENT_FN_CONTENT).text(), "    ");
-    EXPECT_EQ(style.whiteSpace(INDENT_FN_CONTENT).text(), "\r\n    ");
-    EXPECT_TRUE(style.indentation(LEFT_MARGIN).isSet());
-    EXPECT_FALSE(style.indentation(INDENT_NS_CONTENT).isSet());
+    EXPECT_EQ(style.indentation(OptionKey::INDENT_FN_CONTENT).text(), "    ");
+    EXPECT_EQ(style.whiteSpace(OptionKey::INDENT_FN_CONTENT).text(), "\r\n    ");
+    EXPECT_TRUE(style.indentation(OptionKey::LEFT_MARGIN).isSet());
+    EXPECT_FALSE(style.indentation(OptionKey::INDENT_NS_CONTENT).isSet());
 }
 
 TEST(Style, TellsAnAbsentFlagFromAFalseOne)
 {
     const Style held(schemeOf({flag(ALIGN_PPD_LEFT_MOST, false), flag(ALIGN_DD_NAMES_LEFT, true)}));
-    EXPECT_TRUE(held.holdsFlag(ALIGN_PPD_LEFT_MOST));
-    EXPECT_FALSE(held.flag(ALIGN_PPD_LEFT_MOST));
-    EXPECT_TRUE(held.flag(ALIGN_DD_NAMES_LEFT));
+    EXPECT_TRUE(held.holdsFlag(OptionKey::ALIGN_PPD_LEFT_MOST));
+    EXPECT_FALSE(held.flag(OptionKey::ALIGN_PPD_LEFT_MOST));
+    EXPECT_TRUE(held.flag(OptionKey::ALIGN_DD_NAMES_LEFT));
     const Style absent(schemeOf({number(ALIGN_DD_NAMES_LEFT, 1)}));
-    EXPECT_FALSE(absent.holdsFlag(ALIGN_PPD_LEFT_MOST));
-    EXPECT_FALSE(absent.flag(ALIGN_DD_NAMES_LEFT));
+    EXPECT_FALSE(absent.holdsFlag(OptionKey::ALIGN_PPD_LEFT_MOST));
+    EXPECT_FALSE(absent.flag(OptionKey::ALIGN_DD_NAMES_LEFT));
 }
 
 TEST(Style, LeavesTheSchemeAsItIs)
@@ -143,7 +143,23 @@ TEST(Style, LeavesTheSchemeAsItIs)
 TEST(Style, RefusesATextThatIsNoKeyOfTheAskedKind)
 {
     const Style style(schemeOf({}));
-    EXPECT_THROW(style.whiteSpace("WS_NOWHERE"), std::out_of_range);
-    EXPECT_THROW(style.number(WS_AFTER_CS_KEY), std::out_of_range);
-    EXPECT_THROW(style.flag(TAB_SIZE), std::out_of_range);
+    EXPECT_THROW(optionKey("WS_NOWHERE"), std::out_of_range);
+    EXPECT_THROW(style.number(OptionKey::WS_AFTER_CS_KEY), std::out_of_range);
+    EXPECT_THROW(style.flag(OptionKey::TAB_SIZE), std::out_of_range);
+    EXPECT_THROW(style.whiteSpace(OptionKey::LINE_WRAP), std::out_of_range);
+    EXPECT_THROW(style.indentation(OptionKey::QUILLFAIR_VERSION), std::out_of_range);
+}
+
+// The passes read a setting by its key's number: each number must name the
+// entry of its own key and know that key's kind.
+TEST(Style, NumbersEveryKeyByItsEntryInTheTable)
+{
+    const std::vector<OptionKeyInfo>& table = optionKeyTable();
+    ASSERT_EQ(table.size(), optionKeyCount);
+    for (std::size_t i = 0; i < table.size(); ++i)
+    {
+        EXPECT_EQ(optionKey(table[i].key), static_cast<OptionKey>(i)) << table[i].key;
+        EXPECT_EQ(optionKindOf(static_cast<OptionKey>(i)), table[i].kind) << table[i].key;
+    }
+    EXPECT_THROW(optionKey(SPACES_PER_TAB), std::out_of_range);
 }
