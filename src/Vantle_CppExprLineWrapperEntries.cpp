@@ -13,6 +13,7 @@
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "ScopedSwap.h"
+#include "StringEdits.h"
 #include "StringTokenCursor.h"
 #include "Vantle_ExprWrapKinds.h"
 #include "Vantle_ExprWrapText.h"
@@ -22,6 +23,7 @@
 #include "Vantle_WrapPointFinders.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -86,6 +88,46 @@ private:
     Pellam::OIndentStream& out_;
     std::size_t copied_ = 0;
 };
+
+// The leading white space of the line out is writing; the settings' indent
+// string while it writes the line it started on.
+std::string lineIndentOf(Pellam::OIndentStream& out, const IndentSettings& settings)
+{
+    const std::string written = out.str();
+    const std::size_t lineStart = written.rfind('\n');
+    if (lineStart == std::string::npos)
+        return settings.indent();
+    const std::size_t codeStart = written.find_first_not_of(" \t", lineStart + 1);
+    return written.substr(lineStart + 1, (codeStart == std::string::npos ? written.size() : codeStart) - lineStart - 1);
+}
+
+// A call followed by "." or "->": a later call of a method chain, where
+// the chain breaks before the "." or "->" rather than inside its calls.
+bool continuesChain(const TokenizedText& tokens, const Trn::Token& close)
+{
+    const std::size_t next = tokens.firstTokenAt(tokens.offsetOfEnd(close.end()));
+    return next < tokens.size() && (tokens.kind(next) == Cpp::Dot || tokens.kind(next) == Cpp::Arrow);
+}
+
+// Whether the text is one parenthesised group, a ";" after it aside: a
+// constructor-style initializer.
+bool enclosedInParentheses(const TokenizedText& tokens)
+{
+    std::size_t last = tokens.size();
+    while (last > 0 && (tokens.kind(last - 1) == Cpp::EndOfInput || tokens.kind(last - 1) == Cpp::Semicolon))
+        --last;
+    if (last < 2 || tokens.kind(0) != Cpp::LParen || tokens.kind(last - 1) != Cpp::RParen)
+        return false;
+    int depth = 0;
+    for (std::size_t i = 0; i + 1 < last; ++i)
+    {
+        if (tokens.kind(i) == Cpp::LParen)
+            ++depth;
+        else if (tokens.kind(i) == Cpp::RParen && --depth == 0)
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -165,6 +207,7 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
             break;
         }
     }
+    bool keptAssignment = false;
     int parens = 0;
     int braces = 0;
     int brackets = 0;
@@ -178,6 +221,7 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
         if (parens == 0 && braces == 0 && brackets == 0 && assignmentKinds().count(kind) != 0)
         {
             kept = tokens.end(i);
+            keptAssignment = kind == Cpp::Assign;
             break;
         }
         switch (kind)
@@ -194,7 +238,64 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
     const std::string prefix = text.substr(0, kept);
     Pellam::OIndentStream out(settings);
     out << Verbatim(prefix);
-    return prefix + wrapAfterPrefixes(text.substr(kept), IndentSettings(out), tail);
+    const auto inPlace = [&] { return prefix + wrapAfterPrefixes(text.substr(kept), IndentSettings(out), tail); };
+    if (kept == 0 && indentsContinuationLines() && enclosedInParentheses(tokens))
+    {
+        // A constructor-style initializer that does not fit breaks after
+        // its "(".
+        const std::string first = inPlace();
+        if (fits(first + tail, settings))
+            return first;
+        const std::size_t inside = tokens.end(0);
+        const std::string broken = onContinuationLine(text.substr(0, inside), text.substr(inside), settings,
+                                                      settings.indent(),
+                                                      [&](const std::string& rest, const IndentSettings& at) {
+                                                          return wrapAfterPrefixes(rest, at, tail);
+                                                      });
+        return longLineCount(broken + tail, settings) < longLineCount(first + tail, settings) ? broken : first;
+    }
+    if (!keptAssignment || !indentsContinuationLines())
+        return inPlace();
+    // After an "=", arguments stay in the "(" of their call as long as
+    // they fit there: on the first line, else with the right-hand side on a
+    // continuation line of its own. Only when neither fits do they leave
+    // the "(".
+    {
+        bool underOpenParenthesis = true;
+        ScopedSwap scope(argumentsUnderOpenParenthesis_, underOpenParenthesis);
+        const std::string first = inPlace();
+        if (fits(first + tail, settings))
+            return first;
+        const std::string broken = onContinuationLine(prefix, text.substr(kept), settings, settings.indent(),
+                                                      [&](const std::string& rest, const IndentSettings& at) {
+                                                          return wrapAfterPrefixes(rest, at, tail);
+                                                      });
+        if (fits(broken + tail, settings))
+            return broken;
+    }
+    const std::string first = inPlace();
+    if (fits(first + tail, settings))
+        return first;
+    const std::string broken = onContinuationLine(prefix, text.substr(kept), settings, settings.indent(),
+                                                  [&](const std::string& rest, const IndentSettings& at) {
+                                                      return wrapAfterPrefixes(rest, at, tail);
+                                                  });
+    return longLineCount(broken + tail, settings) < longLineCount(first + tail, settings) ? broken : first;
+}
+
+std::string CppExprLineWrapper::onContinuationLine(
+    const std::string& head, const std::string& rest, const IndentSettings& settings, const std::string& lineIndent,
+    const std::function<std::string(const std::string&, const IndentSettings&)>& layOutRest)
+{
+    std::string before = head;
+    std::string after = rest;
+    trimLeft(after);
+    const std::string indent = lineIndent + wrapIndent().text();
+    Pellam::OIndentStream out(settings);
+    out << Verbatim(trimRight(before) + "\n" + indent);
+    ScopedIndentString deeper(out, indent);
+    out << Verbatim(layOutRest(after, IndentSettings(out)));
+    return out.str();
 }
 
 std::string CppExprLineWrapper::wrapAfterPrefixes(const std::string& text, const IndentSettings& settings,
@@ -270,7 +371,24 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
             copier.skipTo(namePiece.end());
             copier.copyTo(inside);
             ScopedIndentString atName(out, indentString(out, column));
-            out << Verbatim(wrapContents(tokens, inside, closeAt, IndentSettings(out), tail));
+            const IndentSettings atOpen(out);
+            std::string arguments = wrapContents(tokens, inside, closeAt, atOpen, tail);
+            const std::string after = pairTail(tokens, closeAt, tail);
+            // Arguments that do not fit under a deep "(" start a line of
+            // their own, one continuation indent deeper than the line of
+            // the call.
+            if (!argumentsUnderOpenParenthesis_ && indentsContinuationLines() && !fits(arguments + after, atOpen)
+                && !continuesChain(tokens, close))
+            {
+                const std::string onNextLine = onContinuationLine(
+                    std::string(), text.substr(inside, closeAt - inside), atOpen, lineIndentOf(out, settings),
+                    [&](const std::string& contents, const IndentSettings& at) {
+                        return wrapExpression(contents, at, after);
+                    });
+                if (longLineCount(onNextLine + after, atOpen) < longLineCount(arguments + after, atOpen))
+                    arguments = onNextLine;
+            }
+            out << Verbatim(arguments);
             copier.skipTo(closeAt);
         }
         else if (!callsOnly)

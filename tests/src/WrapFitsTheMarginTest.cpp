@@ -1,0 +1,78 @@
+// Constructs too long for the right margin, each formatted with every
+// built-in scheme at margins 40, 60 and 80 with line wrapping on: every line
+// that could be broken fits, every token is kept (formatted checks it), and
+// formatting the output again changes nothing, the continuation lines the
+// wrapper wrote included.
+
+#include "VantleConstants.h"
+#include "support/FormatRun.h"
+#include "support/LongLines.h"
+#include "support/SampleCorpus.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <tuple>
+
+namespace {
+
+struct Construct
+{
+    const char* name;
+    std::string source;
+};
+
+void PrintTo(const Construct& construct, std::ostream* out)
+{
+    *out << construct.name;
+}
+
+std::string inFunction(const std::string& statements)
+{
+    return "void refresh()\n{\n" + statements + "}\n";
+}
+
+const Construct constructs[] = {
+    {"DeclarationWithInitializer",
+     inFunction("    Gui::TreeViewItem* rootItem = new Gui::TreeViewItem(m_model->rootIndexForView(), "
+                "m_model->columnCount());\n")},
+    {"ConstructorStyleInitializer",
+     inFunction("    Storage::PageCache pageCache(CacheFactory::makeFor(m_source, m_pageCount, m_pageSize, "
+                "Storage::ReadAhead));\n")},
+    {"CallUnderADeepParenthesis",
+     inFunction("    m_statusReporter->showMessage(formatMessage(\"opened %s\", m_currentViewName.c_str()), "
+                "computeTimeout(m_pageCount));\n")},
+    {"MacroCall", inFunction("    TRACE_RECORD_EVENT(m_traceChannel, \"opened view\", rootItem->displayName(), "
+                             "m_model->columnCount());\n")},
+};
+
+const int TAB_SIZE_OF_BUILT_IN_SCHEMES = 4;
+
+Vantle::PropertySet schemeAt(const std::string& name, int margin)
+{
+    return withEntries(builtInScheme(name, true), {number(RIGHT_MARGIN, margin)});
+}
+
+class WrapFitsTheMargin : public ::testing::TestWithParam<std::tuple<Construct, std::string, int>>
+{
+};
+
+TEST_P(WrapFitsTheMargin, EveryBreakableLineFitsAndASecondRunChangesNothing)
+{
+    const auto& [construct, scheme, margin] = GetParam();
+    const std::string once = formatted(construct.source, schemeAt(scheme, margin));
+    for (const LongLine& line : longLines(once, margin, TAB_SIZE_OF_BUILT_IN_SCHEMES))
+        EXPECT_NE(line.why, LongLine::Breakable) << "line " << line.number << ":\n" << line.text << "\nin\n" << once;
+    EXPECT_EQ(formatted(once, schemeAt(scheme, margin)), once);
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltInSchemes, WrapFitsTheMargin,
+                         ::testing::Combine(::testing::ValuesIn(constructs),
+                                            ::testing::ValuesIn(builtInSchemeNames()), ::testing::Values(40, 60, 80)),
+                         [](const ::testing::TestParamInfo<WrapFitsTheMargin::ParamType>& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param) + "At"
+                                    + std::to_string(std::get<2>(info.param));
+                         });
+
+} // namespace
