@@ -67,6 +67,30 @@ TEST_P(WrapFitsTheMargin, EveryBreakableLineFitsAndASecondRunChangesNothing)
     EXPECT_EQ(formatted(once, schemeAt(scheme, margin)), once);
 }
 
+// Adjacent string literals that stand on lines of their own stay there,
+// wherever they stand and whatever the margin: joined, a usage text would
+// become one line wider than any margin.
+TEST(WrapFitsTheMargin, StackedStringLiteralsStayOnLinesOfTheirOwn)
+{
+    const std::string source = "Printer::Printer()\n"
+                               "    : m_usage(\"usage: tally [options]\\n\"\n"
+                               "              \"  -v  version\\n\")\n"
+                               "{\n"
+                               "    std::cout << \"usage: tally [options]\\n\"\n"
+                               "                 \"  -v  version\\n\";\n"
+                               "    show(\"usage: tally [options]\\n\"\n"
+                               "         \"  -v  version\\n\");\n"
+                               "}\n";
+    for (const std::string& scheme : builtInSchemeNames())
+    {
+        for (const int margin : {40, 60, 80, 100})
+        {
+            const std::string output = formatted(source, schemeAt(scheme, margin));
+            EXPECT_EQ(output.find("\" \""), std::string::npos) << scheme << " at " << margin << ":\n" << output;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BuiltInSchemes, WrapFitsTheMargin,
                          ::testing::Combine(::testing::ValuesIn(constructs),
                                             ::testing::ValuesIn(builtInSchemeNames()), ::testing::Values(40, 60, 80)),
