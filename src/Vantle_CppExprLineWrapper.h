@@ -230,6 +230,11 @@ private:
     std::string wrapParenthesisPairs(const TokenizedText& tokens, const IndentSettings& settings, int level,
                                      bool callsOnly, PairTail tail);
     std::string wrapBracePairs(const TokenizedText& tokens, const IndentSettings& settings, int level);
+    // A method chain on one line that is too long breaks before the "." or
+    // "->" of a later call, where the next link does not fit; tail as for
+    // fillLines.
+    std::string breakMethodChain(const TokenizedText& tokens, const IndentSettings& settings,
+                                 const std::string& tail);
     // How many lines of text, written where settings say, end beyond the
     // margin.
     std::size_t longLineCount(const std::string& text, const IndentSettings& settings) const;

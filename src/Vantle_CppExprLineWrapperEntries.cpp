@@ -26,6 +26,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace Vantle {
 
@@ -340,7 +341,54 @@ std::string CppExprLineWrapper::wrapAfterPrefixes(const std::string& text, const
                 take(wrapParenthesisPairs(lexed(), settings, level, false, PairTail::restOfLine));
         }
     }
+    if (!fitting() && indentsContinuationLines())
+        take(breakMethodChain(lexed(), settings, tail));
     return layOut(result, settings);
+}
+
+std::string CppExprLineWrapper::breakMethodChain(const TokenizedText& tokens, const IndentSettings& settings,
+                                                 const std::string& tail)
+{
+    const std::string& text = tokens.text();
+    // Only a chain on one line (the white space before it aside).
+    const std::size_t start = text.find_first_not_of(" \t\n");
+    if (start == std::string::npos || text.find('\n', start) != std::string::npos)
+        return text;
+    // The "." or "->" of each later call of a top-level chain: one that
+    // follows a call's ")" and leads to the next call.
+    std::vector<std::size_t> cuts;
+    int depth = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+    {
+        const int kind = tokens.kind(i);
+        if (kind == Cpp::LParen || kind == Cpp::LBracket || kind == Cpp::LBrace)
+            ++depth;
+        else if (kind == Cpp::RParen || kind == Cpp::RBracket || kind == Cpp::RBrace)
+            --depth;
+        else if (depth == 0 && (kind == Cpp::Dot || kind == Cpp::Arrow) && i > 0 && tokens.kind(i - 1) == Cpp::RParen
+                 && i + 2 < tokens.size() && tokens.kind(i + 1) == Cpp::Identifier
+                 && tokens.kind(i + 2) == Cpp::LParen)
+            cuts.push_back(tokens.begin(i));
+    }
+    if (cuts.empty())
+        return text;
+    cuts.push_back(text.size());
+    // Each link goes on the line as long as it fits there, else it starts a
+    // continuation line one WRAP_INDENT deeper than the chain's line.
+    const std::string indent = settings.indent() + wrapIndent().text();
+    Pellam::OIndentStream out(settings);
+    out << Verbatim(text.substr(0, cuts.front()));
+    for (std::size_t k = 0; k + 1 < cuts.size(); ++k)
+    {
+        std::string link = text.substr(cuts[k], cuts[k + 1] - cuts[k]);
+        if (k + 2 == cuts.size())
+            link += tail;
+        const int column = IndentSettings(out).column();
+        if (columnAfter(link, column, settings.tabSize()) > rightMargin())
+            out << Verbatim("\n" + indent);
+        out << Verbatim(text.substr(cuts[k], cuts[k + 1] - cuts[k]));
+    }
+    return out.str();
 }
 
 std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens, const IndentSettings& settings,

@@ -45,6 +45,8 @@ const Construct constructs[] = {
                 "computeTimeout(m_pageCount));\n")},
     {"MacroCall", inFunction("    TRACE_RECORD_EVENT(m_traceChannel, \"opened view\", rootItem->displayName(), "
                              "m_model->columnCount());\n")},
+    {"MethodChain", inFunction("    m_registry.findView(m_viewName).attachModel(model).setRootItem(rootItem).refreshLayout(true);\n")},
+    {"PointerChain", inFunction("    m_layout->primaryColumn()->headerSection()->sectionAt(m_index)->setResizeMode(m_mode);\n")},
 };
 
 const int TAB_SIZE_OF_BUILT_IN_SCHEMES = 4;

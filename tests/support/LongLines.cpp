@@ -63,13 +63,15 @@ std::vector<LongLine> longLines(const std::string& text, int margin, int tabSize
         else if (first >= 1 && first <= static_cast<int>(lines.size()))
         {
             LineTokens& line = held[first];
+            // Columns count characters here: a token holds no TAB.
             const int from = token.start().column() - 1;
-            line.codeEnd = std::max(line.codeEnd, from + static_cast<int>(token.text().size()));
-            line.widestCode = std::max(line.widestCode, columnAfter(token.text(), 0, tabSize));
+            const int width = token.end().line() == first ? token.end().column() - from : 1;
+            line.codeEnd = std::max(line.codeEnd, from + width);
+            line.widestCode = std::max(line.widestCode, width);
             // A "(", "," or ";" right behind the token goes with it.
             if (previous && gluedPunctuation(token.kind()) && previous->start().line() == first
-                && previous->end().line() == first && previous->end().column() == token.start().column() - 1)
-                line.widestCode = std::max(line.widestCode, columnAfter(previous->text(), 0, tabSize) + 1);
+                && previous->end().line() == first && previous->end().column() == from)
+                line.widestCode = std::max(line.widestCode, previous->end().column() - previous->start().column() + 2);
         }
         previous = token;
     }
