@@ -47,6 +47,7 @@ const Construct constructs[] = {
                              "m_model->columnCount());\n")},
     {"MethodChain", inFunction("    m_registry.findView(m_viewName).attachModel(model).setRootItem(rootItem).refreshLayout(true);\n")},
     {"PointerChain", inFunction("    m_layout->primaryColumn()->headerSection()->sectionAt(m_index)->setResizeMode(m_mode);\n")},
+    {"BaseClause", "class CachedReader : public Storage::ReaderBase, private Storage::Counted\n{\n};\n"},
 };
 
 const int TAB_SIZE_OF_BUILT_IN_SCHEMES = 4;
