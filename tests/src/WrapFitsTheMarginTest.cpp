@@ -94,6 +94,46 @@ TEST(WrapFitsTheMargin, StackedStringLiteralsStayOnLinesOfTheirOwn)
     }
 }
 
+// The boundary: a line whose last character stands exactly at the margin
+// stays as it is; one column less and it is wrapped, every line fitting.
+struct BoundaryCase
+{
+    const char* name;
+    std::string source;
+    std::string marker; // a piece of the long line
+};
+
+const BoundaryCase boundaryCases[] = {
+    {"FunctionHead", "void configureGauge(int alphaValue, int betaValue, int gammaValue);\n", "configureGauge("},
+    {"Call", inFunction("    reportProgress(m_reporter->phaseName(), computePercentage(m_done, m_count));\n"),
+     "reportProgress("},
+    {"Declaration", inFunction("    Gui::TreeItem* rootItem = new Gui::TreeItem(m_model->rootIndex(), m_count);\n"),
+     "rootItem"},
+    {"BaseClause", "class CachedReader : public Storage::ReaderBase, private Storage::Counted\n{\n};\n",
+     "CachedReader"},
+};
+
+TEST(WrapFitsTheMargin, ALineAtTheMarginStaysAndOneColumnMoreIsWrapped)
+{
+    for (const BoundaryCase& boundary : boundaryCases)
+    {
+        for (const std::string& scheme : builtInSchemeNames())
+        {
+            SCOPED_TRACE(std::string(boundary.name) + " " + scheme);
+            const std::string laidOut = formatted(boundary.source, builtInScheme(scheme, false));
+            int width = 0;
+            for (const LongLine& line : longLines(laidOut, 0, TAB_SIZE_OF_BUILT_IN_SCHEMES))
+                if (line.text.find(boundary.marker) != std::string::npos)
+                    width = static_cast<int>(line.text.size());
+            ASSERT_GT(width, 0) << laidOut;
+            EXPECT_EQ(formatted(boundary.source, schemeAt(scheme, width)), laidOut);
+            const std::string wrapped = formatted(boundary.source, schemeAt(scheme, width - 1));
+            EXPECT_NE(wrapped, laidOut);
+            EXPECT_TRUE(longLines(wrapped, width - 1, TAB_SIZE_OF_BUILT_IN_SCHEMES).empty()) << wrapped;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BuiltInSchemes, WrapFitsTheMargin,
                          ::testing::Combine(::testing::ValuesIn(constructs),
                                             ::testing::ValuesIn(builtInSchemeNames()), ::testing::Values(40, 60, 80)),
