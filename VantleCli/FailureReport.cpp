@@ -25,7 +25,7 @@ int report(std::ostream& err, const std::string& text)
 
 int reportUnexpected(std::ostream& err, const std::string& details)
 {
-    return report(err, formatString(MSG_UNEXPECTED_ERROR.c_str(), details.c_str()));
+    return report(err, Base::formatString(MSG_UNEXPECTED_ERROR.c_str(), details.c_str()));
 }
 
 // The scheme folder named in the write-failure message. Looking it up again
@@ -53,11 +53,11 @@ int runReportingFailures(std::ostream& err, const std::function<int()>& work)
     }
     catch (const VantleUI::PropertySetStore::ReadError& failure)
     {
-        return report(err, formatString(MSG_SCHEME_READ_ERROR.c_str(), failure.path().c_str()));
+        return report(err, Base::formatString(MSG_SCHEME_READ_ERROR.c_str(), failure.path().c_str()));
     }
     catch (const VantleUI::PropertySetStore::WriteError& failure)
     {
-        return report(err, formatString(MSG_SCHEME_WRITE_ERROR.c_str(), failure.path().c_str(),
+        return report(err, Base::formatString(MSG_SCHEME_WRITE_ERROR.c_str(), failure.path().c_str(),
                                         schemeFolderForMessage().c_str()));
     }
     catch (const Trn::Exception& failure)

@@ -53,12 +53,12 @@ std::string quoted(const std::string& text)
 // about it stays one readable line.
 std::string printableValue(std::string value)
 {
-    escape(value);
+    Base::escape(value);
     std::string printable;
     for (const char c : value)
     {
         const unsigned char byte = static_cast<unsigned char>(c);
-        printable += byte < 0x20 || byte == 0x7F ? formatString("\\x%02X", byte) : std::string(1, c);
+        printable += byte < 0x20 || byte == 0x7F ? Base::formatString("\\x%02X", byte) : std::string(1, c);
     }
     return printable;
 }

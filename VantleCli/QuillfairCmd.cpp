@@ -26,7 +26,7 @@ namespace {
 // The text under "Description:" in the full usage.
 std::string programDescription()
 {
-    return formatString("Quillfair C++ %s\n"
+    return Base::formatString("Quillfair C++ %s\n"
                         "A C++ source formatter by Pellam Software. It formats infile with the named "
                         "scheme and writes the result to outfile; \"-\" stands for standard input or "
                         "standard output.",

@@ -11,8 +11,8 @@ namespace
 constexpr int FILE_STAGES = 5;
 } // namespace
 
-FileProgressDlg::UpdateFunction::UpdateFunction(FileProgressDlg* dialog, const std::string& fileName)
-    : dialog(dialog), fileName(fileName)
+FileProgressDlg::UpdateFunction::UpdateFunction(FileProgressDlg* progressDialog, const std::string& name)
+    : dialog(progressDialog), fileName(name)
 {
 }
 
@@ -24,7 +24,7 @@ bool FileProgressDlg::UpdateFunction::operator()(const std::string& format)
         return false;
     // The name is an argument, never part of the format: a name holding
     // "%" comes out as it is.
-    dialog->setStatus(formatString(format.c_str(), fileName.c_str()), true);
+    dialog->setStatus(Base::formatString(format.c_str(), fileName.c_str()), true);
     return true;
 }
 

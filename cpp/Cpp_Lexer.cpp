@@ -662,7 +662,7 @@ bool Lexer::scanString(Trn::Token& out)
         else if (c == '"')
         {
             std::string value = text_.substr(1, text_.size() - 2);
-            unescape(value);
+            Base::unescape(value);
             out = Trn::Token(StringLiteral, start, position(), text_, value);
             return true;
         }
@@ -670,7 +670,7 @@ bool Lexer::scanString(Trn::Token& out)
     // The input ended inside the literal: it is a literal all the same, its
     // value everything after the opening quote.
     std::string value = text_.substr(1);
-    unescape(value);
+    Base::unescape(value);
     out = Trn::Token(StringLiteral, start, position(), text_, value);
     return true;
 }
@@ -698,7 +698,7 @@ bool Lexer::scanCharLiteral(Trn::Token& out)
         text_ += c;
     }
     std::string content = text_.substr(1);
-    unescape(content);
+    Base::unescape(content);
     // The text is closed with a quote whether or not the source had one.
     text_ += '\'';
     if (brokenByLineEnd || content.empty())

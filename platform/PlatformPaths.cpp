@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,6 +71,24 @@ std::string executablePath()
             return std::string(buffer.data(), static_cast<std::size_t>(length));
         buffer.resize(buffer.size() * 2);
     }
+}
+
+std::string imagePathOf(const void* address)
+{
+    Dl_info image;
+    if (dladdr(address, &image) == 0 || !image.dli_fname)
+        return std::string();
+    // A library carries the path it was loaded by; the program carries
+    // only what it was started as (argv[0], maybe relative to a folder
+    // since left), so /proc/self/exe is the sure source for it.
+    if (image.dli_fname[0] != '/')
+        return executablePath();
+    char* resolved = realpath(image.dli_fname, nullptr);
+    if (!resolved)
+        return std::string();
+    std::string path(resolved);
+    std::free(resolved);
+    return path;
 }
 
 bool makeDirectories(const std::string& path, unsigned mode)

@@ -13,6 +13,11 @@ std::string xdgDataHome();
 // it cannot be read.
 std::string executablePath();
 
+// The full path, links resolved, of the image that holds the address: a
+// shared library's own file, or the running program (executablePath) for
+// an address inside the program. "" when it cannot be found.
+std::string imagePathOf(const void* address);
+
 // Creates the directory and every missing parent with the given mode bits
 // (the process's umask still applies). True when the directory exists
 // afterwards.

@@ -42,9 +42,12 @@ std::string getSchemeStorePath()
 
 std::string getAppDirectory()
 {
-    const std::string program = executablePath();
-    const std::string::size_type slash = program.rfind('/');
-    return slash == std::string::npos ? std::string() : program.substr(0, slash + 1);
+    // The image this function is linked into: the program in a program,
+    // the add-in's library in the add-in, whose help and plug-in lie beside
+    // it rather than beside the host that loaded it.
+    const std::string image = imagePathOf(reinterpret_cast<const void*>(&getAppDirectory));
+    const std::string::size_type slash = image.rfind('/');
+    return slash == std::string::npos ? std::string() : image.substr(0, slash + 1);
 }
 
 std::string getHelpFilePath()
@@ -109,7 +112,7 @@ std::string joinExtensionList(const std::vector<std::string>& list)
     std::string text;
     for (const std::string& extension : list)
         text += EXTENSION_LIST_JOINER + extension;
-    return trim(text);
+    return Base::trim(text);
 }
 
 std::string getFileExtension(const std::string& path)
@@ -120,17 +123,17 @@ std::string getFileExtension(const std::string& path)
 
 void normalizeExtension(std::string& ext)
 {
-    stripLeading(trim(ext), ".");
+    Base::stripLeading(Base::trim(ext), ".");
 }
 
 bool hasListedExtension(const std::string& path, const std::vector<std::string>& extensions)
 {
     std::string extension = getFileExtension(path);
-    toLower(trim(extension));
+    Base::toLower(Base::trim(extension));
     if (extension.empty())
         return false;
     for (std::string listed : extensions)
-        if (toLower(listed) == extension)
+        if (Base::toLower(listed) == extension)
             return true;
     return false;
 }

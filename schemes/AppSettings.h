@@ -32,8 +32,9 @@ std::string getSchemeStorePath();
 // known. Not created here.
 std::string getDefaultSchemeStorePath();
 
-// The directory of the running program, ending with "/"; "" when it cannot
-// be found.
+// The directory of the image that holds the core, ending with "/": the
+// running program's, or in the add-in the folder of its shared library.
+// "" when it cannot be found.
 std::string getAppDirectory();
 
 // getAppDirectory() followed by HELP_FILE_NAME.

@@ -9,8 +9,9 @@
 // lists them as built-in schemes that nothing may change or delete.
 
 // The folders where the shipped schemes may be, in the order searched:
-// <program dir>/schemes, <program dir>/../share/quillfair/schemes, and the
-// source tree's data/schemes (shippedFolderCandidates).
+// <program dir>/schemes, the installed share folder seen from bin/ and from
+// lib/quillfair/, and the source tree's data/schemes
+// (shippedFolderCandidates).
 std::vector<std::string> shippedSchemeFolderCandidates();
 
 // The first candidate that is a directory; "" when none is.

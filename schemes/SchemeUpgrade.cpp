@@ -111,11 +111,11 @@ std::string unconvertedNotice(const std::vector<std::string>& names)
     if (names.empty())
         return std::string();
     if (names.size() == 1)
-        return formatString(MSG_SCHEME_NOT_CONVERTED.c_str(), names.front().c_str());
+        return Base::formatString(MSG_SCHEME_NOT_CONVERTED.c_str(), names.front().c_str());
     std::string list;
     for (const std::string& name : names)
         list += name + "\r\n";
-    return formatString(MSG_SCHEMES_NOT_CONVERTED.c_str(), list.c_str());
+    return Base::formatString(MSG_SCHEMES_NOT_CONVERTED.c_str(), list.c_str());
 }
 
 } // namespace

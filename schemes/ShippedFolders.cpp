@@ -9,6 +9,7 @@ std::vector<std::string> shippedFolderCandidates(const std::string& programDirec
     {
         candidates.push_back(programDirectory + name);
         candidates.push_back(programDirectory + "../share/quillfair/" + name);
+        candidates.push_back(programDirectory + "../../share/quillfair/" + name);
     }
 #ifdef QF_SOURCE_DATA_DIR
     candidates.push_back(QF_SOURCE_DATA_DIR "/" + name);

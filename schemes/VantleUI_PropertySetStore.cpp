@@ -52,7 +52,7 @@ std::string safeNamePart(const std::string& schemeName)
     part.reserve(schemeName.size());
     for (const char c : schemeName)
         part += isUnsafeFileNameByte(static_cast<unsigned char>(c)) ? '_' : c;
-    replaceAll(part, "..", "_");
+    Base::replaceAll(part, "..", "_");
     if (part.empty())
         part = "_";
     if (part.front() == '.')

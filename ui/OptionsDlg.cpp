@@ -1,27 +1,12 @@
 #include "OptionsDlg.h"
 
 #include "ContextHelp.h"
-#include "ExtensionValidation.h"
 #include "VantleUI_DataExchange.h"
-#include "VantleUI_StylesDlg.h"
 
-#include "AppSettings.h"
-#include "HtmlHelp.h"
-#include "VantleConstants.h"
-#include "VantleMessages.h"
-
-#include "Ui_DataExchangeFunctions.h"
 #include "Ui_Ids.h"
-#include "Ui_Prompter.h"
 
 namespace
 {
-
-const std::string OPTIONS_HELP_TOPIC{"Options.htm"};
-
-// In the order of the thresholds, so that an item's index is its threshold.
-const std::string THRESHOLD_TEXTS[] = {THRESHOLD_NEVER_TEXT, THRESHOLD_INFORMATION_TEXT, THRESHOLD_WARNING_TEXT,
-                                       THRESHOLD_ERROR_TEXT};
 
 Ui::DialogTemplate optionsTemplate()
 {
@@ -68,7 +53,7 @@ Ui::DialogTemplate optionsTemplate()
 OptionsDlg::OptionsDlg(const VantleUI::PropertySetStore& schemes, const std::string& scheme,
                        const std::string& extensions, bool backups, const std::string& backupExt, int threshold,
                        Ui::Window* parentWindow)
-    : Dialog(dialogTemplate(), parentWindow), store(schemes), schemeName(scheme), fileExtensions(extensions),
+    : OptionsDlgBase(dialogTemplate(), schemes, parentWindow), schemeName(scheme), fileExtensions(extensions),
       createBackups(backups), backupExtension(backupExt), messagesThreshold(threshold)
 {
     // Saving at once lets the backup-extension edit follow its check box,
@@ -95,20 +80,8 @@ bool OptionsDlg::OnInitDialog()
 
 void OptionsDlg::fillCombos()
 {
-    fillSchemeCombo();
-    Ui::Control thresholds = GetDlgItem(IDC_MESSAGES_THRESHOLD);
-    thresholds.ResetContent();
-    for (const std::string& text : THRESHOLD_TEXTS)
-        thresholds.AddString(text);
-}
-
-void OptionsDlg::fillSchemeCombo()
-{
-    Ui::Control schemes = GetDlgItem(IDC_SCHEME);
-    schemes.ResetContent();
-    schemes.AddString(NO_FORMATTING_ITEM);
-    for (const VantleUI::StoreEntry& entry : store)
-        schemes.AddString(entry.set.name());
+    fillSchemeCombo(IDC_SCHEME);
+    fillThresholdCombo(IDC_MESSAGES_THRESHOLD);
 }
 
 void OptionsDlg::enableBackupExtension()
@@ -119,50 +92,19 @@ void OptionsDlg::enableBackupExtension()
 void OptionsDlg::DoDataExchange(Ui::DataExchange& dx)
 {
     Dialog::DoDataExchange(dx);
-    // The list shows no formatting as its own item; the member keeps it
-    // empty whichever way the exchange runs.
-    std::string shownScheme = schemeName.empty() ? NO_FORMATTING_ITEM : schemeName;
-    int thresholdIndex = messagesThreshold;
     if (!dx.m_bSaveAndValidate)
         enableBackupExtension();
 
-    VantleUI::DDX_StringCBExact(&dx, IDC_SCHEME, shownScheme);
+    exchangeSchemeName(dx, IDC_SCHEME, schemeName);
     VantleUI::DDX_StringText(&dx, IDC_FILE_EXTENSIONS, fileExtensions);
     VantleUI::DDX_BoolCheck(&dx, IDC_CREATE_BACKUPS, createBackups);
     VantleUI::DDX_StringText(&dx, IDC_BACKUP_EXTENSION, backupExtension);
-    Ui::DDX_CBIndex(&dx, IDC_MESSAGES_THRESHOLD, thresholdIndex);
+    exchangeThreshold(dx, IDC_MESSAGES_THRESHOLD, messagesThreshold);
 
     if (!dx.m_bSaveAndValidate)
         return;
-    messagesThreshold = thresholdIndex;
     enableBackupExtension();
-    schemeName = shownScheme == NO_FORMATTING_ITEM ? std::string() : shownScheme;
-    if (isValidExtensionList(fileExtensions) && isValidExtension(backupExtension))
-        return;
-    Ui::Prompter::messageBox(MSG_INVALID_FILE_EXTENSION, Ui::MessageButtons::ok, Ui::MessageIcon::exclamation);
-    dx.Fail();
-}
-
-void OptionsDlg::OnManageSchemes()
-{
-    // What was typed reaches the members first: the controls are reloaded
-    // from them when the manager returns, and typing runs no exchange of
-    // its own. An invalid extension is reported now, and the manager waits.
-    if (!UpdateData(true))
-        return;
-    VantleUI::StylesDlg manager(store);
-    if (manager.DoModal() != Ui::IDOK)
-        return;
-    store = manager.getPropertySetStore();
-    fillCombos();
-    // A chosen scheme deleted in the manager now selects nothing and is
-    // saved as no formatting.
-    UpdateData(false);
-}
-
-void OptionsDlg::OnHelp()
-{
-    showHelpTopic(getHelpFilePath() + "::/" + OPTIONS_HELP_TOPIC);
+    validateExtensions(dx, fileExtensions, backupExtension);
 }
 
 bool OptionsDlg::OnHelpInfo(const Ui::HelpInfo& info)

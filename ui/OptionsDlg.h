@@ -1,8 +1,6 @@
 #pragma once
 
-#include "VantleUI_PropertySetStore.h"
-
-#include "Ui_Dialog.h"
+#include "OptionsDlgBase.h"
 
 #include <string>
 
@@ -12,7 +10,7 @@
 // the lowest severity the message window shows. The dialog works on a copy
 // of the caller's scheme store and can open the scheme manager on it; after
 // OK the caller reads every value back, the store included.
-class OptionsDlg : public Ui::Dialog
+class OptionsDlg : public OptionsDlgBase
 {
 public:
     enum ControlId : int
@@ -33,7 +31,6 @@ public:
 
     static const Ui::DialogTemplate& dialogTemplate();
 
-    VantleUI::PropertySetStore getPropertySetStore() const { return store; }
     const std::string& getSchemeName() const { return schemeName; }
     const std::string& getFileExtensions() const { return fileExtensions; }
     bool getCreateBackups() const { return createBackups; }
@@ -49,13 +46,9 @@ public:
     bool OnHelpInfo(const Ui::HelpInfo& info) override;
 
 private:
-    void fillCombos();
-    void fillSchemeCombo();
+    void fillCombos() override;
     void enableBackupExtension();
-    void OnManageSchemes();
-    void OnHelp();
 
-    VantleUI::PropertySetStore store;
     std::string schemeName;
     std::string fileExtensions;
     bool createBackups;

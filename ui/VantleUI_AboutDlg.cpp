@@ -8,7 +8,7 @@
 namespace VantleUI
 {
 
-AboutDlg::AboutDlg(Ui::Window* parent) : Ui::Dialog(dialogTemplate(), parent)
+AboutDlg::AboutDlg(Ui::Window* parentWindow) : Ui::Dialog(dialogTemplate(), parentWindow)
 {
 }
 

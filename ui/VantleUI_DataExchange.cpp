@@ -1,6 +1,6 @@
 #include "VantleUI_DataExchange.h"
 
-#include "TokenSeparation.h"
+#include "CharClass.h"
 #include "VantleMessages.h"
 #include "VantleUI_WhiteSpaceText.h"
 
@@ -32,7 +32,7 @@ void DDX_WhiteSpaceText(Ui::DataExchange* dx, int id, std::string& value)
 
 void DDV_WhiteSpace(Ui::DataExchange* dx, const std::string& value)
 {
-    if (!dx->m_bSaveAndValidate || isWhiteSpaceOnly(value))
+    if (!dx->m_bSaveAndValidate || Base::isWhiteSpaceOnly(value))
         return;
     Ui::Prompter::messageBox(MSG_WHITE_SPACE_ONLY, Ui::MessageButtons::ok, Ui::MessageIcon::exclamation);
     dx->Fail();

@@ -1,7 +1,7 @@
 #include "VantleUI_SchemeSaveAsDlg.h"
 
+#include "CharClass.h"
 #include "ContextHelp.h"
-#include "TokenSeparation.h"
 #include "VantleMessages.h"
 #include "VantleUI_DataExchange.h"
 
@@ -60,7 +60,7 @@ void SchemeSaveAsDlg::DoDataExchange(Ui::DataExchange& dx)
     DDX_StringText(&dx, IDC_SCHEME_NAME, schemeName);
     if (!dx.m_bSaveAndValidate)
         return;
-    const std::string* refusal = isWhiteSpaceOnly(schemeName)      ? &MSG_SCHEME_NAME_MISSING
+    const std::string* refusal = Base::isWhiteSpaceOnly(schemeName)      ? &MSG_SCHEME_NAME_MISSING
                                  : holdsLineBreakOrNul(schemeName) ? &MSG_SCHEME_NAME_LINE_BREAK
                                                                    : nullptr;
     if (refusal == nullptr)

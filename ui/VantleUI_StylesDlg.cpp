@@ -254,7 +254,7 @@ void StylesDlg::loadPreviewSamples()
         const RegistryStatus read = options.getString(sample.name, text);
         if (read == RegistryStatus::Success)
         {
-            unescape(text);
+            Base::unescape(text);
             previewSamples[sample.name] = text;
             continue;
         }
@@ -264,7 +264,7 @@ void StylesDlg::loadPreviewSamples()
         if (read == RegistryStatus::NotFound || read == RegistryStatus::WrongType)
         {
             std::string escaped = sample.defaultText;
-            escape(escaped);
+            Base::escape(escaped);
             options.setString(sample.name, escaped);
         }
     }
@@ -359,7 +359,7 @@ bool StylesDlg::saveAs()
         name = ask.name();
         if (!isBuiltIn(name))
             break;
-        Ui::Prompter::messageBox(formatString(MSG_SCHEME_BUILT_IN_NOT_REPLACED.c_str(), name.c_str()),
+        Ui::Prompter::messageBox(Base::formatString(MSG_SCHEME_BUILT_IN_NOT_REPLACED.c_str(), name.c_str()),
                                  Ui::MessageButtons::ok, Ui::MessageIcon::information);
         proposal = name;
     }

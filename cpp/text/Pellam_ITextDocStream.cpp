@@ -17,8 +17,8 @@ ITextDocStream::ITextDocStream(std::istream& source, int mode, int tabSize, int 
 {
 }
 
-ITextDocStream::ITextDocStream(const std::string& text, int mode, int tabSize, int firstLine, int firstColumn)
-    : ITextDocStreamBase(text, mode, tabSize, firstLine, firstColumn), std::istream(&docBuf)
+ITextDocStream::ITextDocStream(const std::string& source, int mode, int tabSize, int firstLine, int firstColumn)
+    : ITextDocStreamBase(source, mode, tabSize, firstLine, firstColumn), std::istream(&docBuf)
 {
 }
 

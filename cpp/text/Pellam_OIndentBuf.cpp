@@ -1,19 +1,10 @@
 #include "Pellam_OIndentBuf.h"
 
+#include "CharClass.h"
+
 #include <cstring>
 
 namespace Pellam {
-
-namespace {
-
-// The characters dropped at the start of a line: space, TAB, vertical tab,
-// form feed and CR.
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
-}
-
-} // namespace
 
 OIndentBuf::OIndentBuf(std::streambuf* target, const std::string& indent, bool keepLeadingBlanks, int mode, int tabSize,
                        int firstLine, int firstColumn)
@@ -62,7 +53,7 @@ OIndentBuf::int_type OIndentBuf::writeIndented(int_type c)
     // an indent or a dropped blank there would change the string.
     if (column() == 0 && ch != '\n' && !insideLiteral())
     {
-        if (!keepLeadingBlanks_ && isBlank(ch))
+        if (!keepLeadingBlanks_ && Base::isBlankInLine(ch))
             return c;
         for (char i : indent_)
             if (traits_type::eq_int_type(write(traits_type::to_int_type(i)), traits_type::eof()))

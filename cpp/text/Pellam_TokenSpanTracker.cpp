@@ -1,13 +1,10 @@
 #include "Pellam_TokenSpanTracker.h"
 
+#include "CharClass.h"
+
 namespace Pellam {
 
 namespace {
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
-}
 
 // The characters that can change what the code after them is: "/" (a
 // comment), the quotes (a literal), "#" (a preprocessor line), a line end.
@@ -34,7 +31,7 @@ void TokenSpanTracker::follow(char c)
     {
         endLine();
     }
-    else if (!isBlank(c))
+    else if (!Base::isBlankInLine(c))
     {
         lineHasText_ = true;
         lastNonBlank_ = c;
@@ -61,7 +58,7 @@ void TokenSpanTracker::follow(const char* text, std::size_t count)
         // only what the last characters taken were.
         previous_ = text[end - 1];
         for (std::size_t last = end; last > i; --last)
-            if (!isBlank(text[last - 1]))
+            if (!Base::isBlankInLine(text[last - 1]))
             {
                 lineHasText_ = true;
                 lastNonBlank_ = text[last - 1];

@@ -23,7 +23,7 @@ class InvalidWhiteSpaceMode : public Trn::InvalidParameterException
 {
 public:
     explicit InvalidWhiteSpaceMode(int mode)
-        : Trn::Exception(formatString("Unknown white-space conversion mode %d.", mode))
+        : Trn::Exception(Base::formatString("Unknown white-space conversion mode %d.", mode))
     {
     }
 };

@@ -80,7 +80,7 @@ void ContextHelpPopup::show(std::uint32_t id, const std::string& helpFile, int x
     std::string table;
     if (!fileStatus(path).regularFile || !readWholeFile(path, table))
     {
-        Ui::Prompter::messageBox(formatString(MSG_HELP_NOT_SHOWN.c_str(), path.c_str()));
+        Ui::Prompter::messageBox(Base::formatString(MSG_HELP_NOT_SHOWN.c_str(), path.c_str()));
         return;
     }
     std::optional<std::string> text;

@@ -29,5 +29,5 @@ void showHelpTopic(const std::string& helpPath)
 {
     const std::string page = helpTopicPage(helpPath);
     if (!fileStatus(page).regularFile || !Ui::HelpDisplay::openPage(page))
-        Ui::Prompter::messageBox(formatString(MSG_HELP_NOT_SHOWN.c_str(), page.c_str()));
+        Ui::Prompter::messageBox(Base::formatString(MSG_HELP_NOT_SHOWN.c_str(), page.c_str()));
 }

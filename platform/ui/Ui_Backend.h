@@ -75,6 +75,11 @@ public:
 
     // Dispatches every event that is waiting, then returns.
     virtual void pumpMessages() = 0;
+
+    // The screen areas of the displays now attached, in screen
+    // coordinates: a window saved on a display that is gone is not put back
+    // there.
+    virtual std::vector<Rect> displayAreas() const = 0;
 };
 
 // Selects the backend for the rest of the run (null: none). The backend is

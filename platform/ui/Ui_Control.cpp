@@ -8,7 +8,7 @@
 namespace Ui
 {
 
-Control::Control(const Window& window, int id) : window(&window), id(id)
+Control::Control(const Window& owner, int controlId) : window(&owner), id(controlId)
 {
 }
 
@@ -133,6 +133,16 @@ void Control::SetSel(int start, int end)
 void Control::ReplaceSel(const std::string& text)
 {
     peer().replaceEditSelection(id, text);
+}
+
+void Control::AppendText(const std::string& text)
+{
+    peer().appendText(id, text);
+}
+
+void Control::Copy()
+{
+    peer().copySelection(id);
 }
 
 void Control::SetTabStops(int dialogUnits)

@@ -52,6 +52,10 @@ public:
     // Edits.
     void SetSel(int start, int end);
     void ReplaceSel(const std::string& text);
+    // Appends to the text and scrolls the caret after it into view.
+    void AppendText(const std::string& text);
+    // Copies the selected text to the clipboard.
+    void Copy();
     void SetTabStops(int dialogUnits);
 
     Font GetFont() const;

@@ -34,8 +34,8 @@ void focusFirstControl(WindowPeer& peer)
 }
 } // namespace
 
-Dialog::Dialog(const DialogTemplate& dialogTemplate, Window* parent)
-    : Window(parent), dialogTemplate(dialogTemplate)
+Dialog::Dialog(const DialogTemplate& layout, Window* parentWindow)
+    : Window(parentWindow), dialogTemplate(layout)
 {
 }
 
@@ -70,10 +70,10 @@ int Dialog::DoModal()
     return modalResult;
 }
 
-bool Dialog::Create(Window* parent)
+bool Dialog::Create(Window* newParent)
 {
-    if (parent != nullptr)
-        setParentWindow(parent);
+    if (newParent != nullptr)
+        setParentWindow(newParent);
     return createWindow(parentPeer(), WindowRole::modelessDialog);
 }
 

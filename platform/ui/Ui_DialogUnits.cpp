@@ -3,7 +3,7 @@
 namespace Ui
 {
 
-DialogUnits::DialogUnits(int baseWidth, int baseHeight) : baseWidth(baseWidth), baseHeight(baseHeight)
+DialogUnits::DialogUnits(int fontWidth, int fontHeight) : baseWidth(fontWidth), baseHeight(fontHeight)
 {
 }
 

@@ -44,7 +44,7 @@ std::string quoted(const std::string& text)
 }
 } // namespace
 
-HeadlessBackend::HeadlessBackend(FailureHandler onFailure) : onFailure(std::move(onFailure))
+HeadlessBackend::HeadlessBackend(FailureHandler failureHandler) : onFailure(std::move(failureHandler))
 {
 }
 
@@ -244,7 +244,9 @@ bool HeadlessBackend::openHelpPage(const std::string& path)
 
 void HeadlessBackend::pumpMessages()
 {
-    // Nothing waits: a test's actions run at once.
+    // Nothing else waits: a test's actions run at once.
+    if (pumpAction)
+        pumpAction();
 }
 
 HeadlessWindowPeer* HeadlessBackend::usableControl(Window& window, int id) const
@@ -371,9 +373,24 @@ void HeadlessBackend::idle()
     runIdleUpdates();
 }
 
+void HeadlessBackend::minimize(Window& window, bool minimized)
+{
+    headless(window.peer())->setMinimized(minimized);
+}
+
+void HeadlessBackend::highlightMenu(Window& window, int commandId)
+{
+    window.dispatchMenuSelect(commandId);
+}
+
 int HeadlessBackend::focusedControl(const Window& window) const
 {
     return window.nativeWindow().focus();
+}
+
+std::string HeadlessBackend::clipboard() const
+{
+    return HeadlessWindowPeer::clipboard();
 }
 
 int HeadlessBackend::tabStops(const Window& window, int id) const

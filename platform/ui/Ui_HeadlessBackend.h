@@ -98,10 +98,23 @@ public:
     bool clickTab(PropertySheet& sheet, int index);
     // The event queue ran dry.
     void idle();
+    // The user minimises the window (or restores it).
+    void minimize(Window& window, bool minimized);
+    // The user highlights a menu item of the window (its command id), or
+    // closes the menu (0).
+    void highlightMenu(Window& window, int commandId);
+    // Runs at every pumpMessages, as the events that wait there would: a
+    // test clicks Cancel, or changes a file, in the middle of a run.
+    void onPump(std::function<void()> action) { pumpAction = std::move(action); }
+    // The displays the screen offers (one 1280 by 1024 display until told
+    // otherwise).
+    void setDisplayAreas(const std::vector<Rect>& areas) { displays = areas; }
 
     // What the layer cannot read itself.
     // The control with the focus, 0 for none.
     int focusedControl(const Window& window) const;
+    // What the last Copy of an edit put on the clipboard.
+    std::string clipboard() const;
     // The tab stop of an edit in dialog units, 0 when none was set.
     int tabStops(const Window& window, int id) const;
 
@@ -120,6 +133,7 @@ public:
     bool openHelpPage(const std::string& path) override;
     bool hasHelpPopups() const override { return helpPopupsAvailable; }
     void pumpMessages() override;
+    std::vector<Rect> displayAreas() const override { return displays; }
 
 private:
     struct Answer
@@ -131,8 +145,8 @@ private:
             folderChooser,
             modal,
         };
-        Answer(Kind kind, const std::string& text, int templateId = 0)
-            : kind(kind), text(text), templateId(templateId)
+        Answer(Kind answerKind, const std::string& answerText, int answerTemplateId = 0)
+            : kind(answerKind), text(answerText), templateId(answerTemplateId)
         {
         }
 
@@ -162,6 +176,8 @@ private:
     std::vector<ShownHelp> help;
     bool browserAvailable = true;
     bool helpPopupsAvailable = true;
+    std::function<void()> pumpAction;
+    std::vector<Rect> displays{Rect{0, 0, 1280, 1024}};
     // The result given to endModal, per running modal dialog.
     std::vector<std::pair<Window*, std::optional<int>>> modalStack;
 };

@@ -28,8 +28,8 @@ bool isList(ControlKind kind)
 } // namespace
 
 HeadlessWindowPeer::HeadlessWindowPeer(Window& owner, const DialogTemplate& dialogTemplate,
-                                       HeadlessWindowPeer* parent, bool child, const Rect& placement)
-    : owner_(owner), parent_(parent), child(child), caption_(dialogTemplate.caption), placement_(placement)
+                                       HeadlessWindowPeer* parent, bool isChild, const Rect& placement)
+    : owner_(owner), parent_(parent), child(isChild), caption_(dialogTemplate.caption), placement_(placement)
 {
     const DialogUnits units = DialogUnits::defaultFont();
     for (const ControlTemplate& info : dialogTemplate.controls)
@@ -271,6 +271,27 @@ void HeadlessWindowPeer::replaceEditSelection(int id, const std::string& text)
                        static_cast<std::size_t>(state.selectionEnd - state.selectionStart), text);
     state.selectionStart = state.selectionEnd = state.selectionStart + static_cast<int>(text.size());
     notifyEditChange(id);
+}
+
+void HeadlessWindowPeer::appendText(int id, const std::string& text)
+{
+    ControlState& state = control(id);
+    state.text += text;
+    state.selectionStart = state.selectionEnd = static_cast<int>(state.text.size());
+    notifyEditChange(id);
+}
+
+std::string& HeadlessWindowPeer::clipboard()
+{
+    static std::string copied;
+    return copied;
+}
+
+void HeadlessWindowPeer::copySelection(int id)
+{
+    const ControlState& state = control(id);
+    clipboard() = state.text.substr(static_cast<std::size_t>(state.selectionStart),
+                                    static_cast<std::size_t>(state.selectionEnd - state.selectionStart));
 }
 
 void HeadlessWindowPeer::setTabStops(int id, int dialogUnits)

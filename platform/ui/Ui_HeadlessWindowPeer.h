@@ -24,6 +24,8 @@ public:
 
     Window& owner() const { return owner_; }
     int tabStops(int id) const;
+    // What the last copySelection of any headless window copied.
+    static std::string& clipboard();
     bool isReadOnly(int id) const;
 
     std::string caption() const override;
@@ -35,6 +37,10 @@ public:
     void showWindow(bool show) override;
     bool isWindowVisible() const override;
     void centerWindow() override;
+    bool isMinimized() const override { return minimized; }
+    void setMinimized(bool value) { minimized = value; }
+    void setIcon(const Icon& icon) override { icon_ = icon; }
+    Icon icon() const override { return icon_; }
 
     std::vector<int> controlIds() const override;
     const ControlTemplate* findControl(int id) const override;
@@ -58,6 +64,8 @@ public:
 
     void setEditSelection(int id, int start, int end) override;
     void replaceEditSelection(int id, const std::string& text) override;
+    void appendText(int id, const std::string& text) override;
+    void copySelection(int id) override;
     void setTabStops(int id, int dialogUnits) override;
 
     Font font(int id) const override;
@@ -108,6 +116,8 @@ private:
     std::string caption_;
     Rect placement_;
     bool visible = false;
+    bool minimized = false;
+    Icon icon_;
     std::vector<ControlState> controls;
     int focus_ = 0;
 };

@@ -5,7 +5,7 @@
 namespace Ui
 {
 
-PropertyPage::PropertyPage(const DialogTemplate& dialogTemplate) : Dialog(dialogTemplate)
+PropertyPage::PropertyPage(const DialogTemplate& layout) : Dialog(layout)
 {
 }
 

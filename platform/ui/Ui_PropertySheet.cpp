@@ -8,8 +8,8 @@
 namespace Ui
 {
 
-PropertySheet::PropertySheet(const std::string& caption, Window* parent, int selectPage)
-    : Window(parent), caption_(caption), activeIndex(selectPage)
+PropertySheet::PropertySheet(const std::string& caption, Window* parentWindow, int selectPage)
+    : Window(parentWindow), caption_(caption), activeIndex(selectPage)
 {
 }
 
@@ -40,10 +40,10 @@ void PropertySheet::AddPage(PropertyPage* page)
         sheetPeer()->addTab(page->caption());
 }
 
-bool PropertySheet::Create(Window* parent)
+bool PropertySheet::Create(Window* newParent)
 {
-    if (parent != nullptr)
-        setParentWindow(parent);
+    if (newParent != nullptr)
+        setParentWindow(newParent);
     WindowPeer* parentWindow = parentPeer();
     if (parentWindow == nullptr)
         throw std::logic_error("property sheet \"" + caption_ + "\" without a parent window");

@@ -29,12 +29,12 @@ StatusBar::~StatusBar()
     bars.erase(std::remove(bars.begin(), bars.end(), this), bars.end());
 }
 
-bool StatusBar::Create(Window* parent, int id)
+bool StatusBar::Create(Window* owner, int id)
 {
-    if (parent == nullptr || !parent->IsWindow())
+    if (owner == nullptr || !owner->IsWindow())
         throw std::logic_error("status bar without a parent window");
-    setParentWindow(parent);
-    attachPeer(backend().createStatusBar(*this, *parent->peer(), id));
+    setParentWindow(owner);
+    attachPeer(backend().createStatusBar(*this, *owner->peer(), id));
     return IsWindow();
 }
 

@@ -8,7 +8,7 @@
 namespace Ui
 {
 
-Window::Window(Window* parent) : parent(parent)
+Window::Window(Window* parentWindow) : parent(parentWindow)
 {
 }
 
@@ -83,6 +83,21 @@ void Window::CenterWindow()
     nativeWindow().centerWindow();
 }
 
+bool Window::IsIconic() const
+{
+    return nativeWindow().isMinimized();
+}
+
+void Window::SetIcon(const Icon& icon)
+{
+    nativeWindow().setIcon(icon);
+}
+
+Icon Window::GetIcon() const
+{
+    return nativeWindow().icon();
+}
+
 bool Window::UpdateData(bool saveAndValidate)
 {
     DataExchange dx(*this, saveAndValidate);
@@ -91,7 +106,7 @@ bool Window::UpdateData(bool saveAndValidate)
     struct Silence
     {
         int& depth;
-        explicit Silence(int& depth) : depth(depth) { ++depth; }
+        explicit Silence(int& counter) : depth(counter) { ++depth; }
         ~Silence() { --depth; }
     } silence(exchangeDepth);
     try
@@ -165,6 +180,15 @@ void Window::OnSize(int, int)
 void Window::dispatchSize(int width, int height)
 {
     OnSize(width, height);
+}
+
+void Window::OnMenuSelect(int)
+{
+}
+
+void Window::dispatchMenuSelect(int commandId)
+{
+    OnMenuSelect(commandId);
 }
 
 std::vector<int> Window::controlIds() const

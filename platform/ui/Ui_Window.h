@@ -51,6 +51,11 @@ public:
     void ShowWindow(bool show);
     bool IsWindowVisible() const;
     void CenterWindow();
+    // Whether the window is minimised.
+    bool IsIconic() const;
+    // The icon of a top-level window.
+    void SetIcon(const Icon& icon);
+    Icon GetIcon() const;
 
     Control GetDlgItem(int id) const { return Control(*this, id); }
     // The ids of the window's controls in z-order (which is the tab order).
@@ -78,6 +83,8 @@ public:
     bool dispatchHelp(const HelpInfo& info);
     // The client area changed size.
     void dispatchSize(int width, int height);
+    // A menu item is highlighted (its command id), or the menu closed (0).
+    void dispatchMenuSelect(int commandId);
     // Runs the update handler of ui's id; false when there is none.
     bool updateCommandUI(CommandUI& ui) const;
 
@@ -97,6 +104,9 @@ protected:
     virtual void OnUnhandledNotification(int controlId, Notification notification);
     // The client area's new size; the base does nothing.
     virtual void OnSize(int width, int height);
+    // A menu item of the window's menu bar is highlighted (its command id),
+    // or the menu closed (0); the base does nothing.
+    virtual void OnMenuSelect(int commandId);
 
     // The parent of a window made later than the object (Create), set
     // before its native window is made.

@@ -4,6 +4,7 @@
 #include "Ui_Export.h"
 #include "Ui_Font.h"
 #include "Ui_Geometry.h"
+#include "Ui_Icon.h"
 #include "Ui_ProgressState.h"
 
 #include <string>
@@ -35,6 +36,11 @@ public:
     virtual bool isWindowVisible() const = 0;
     // Centres the window on its parent, or on the screen without one.
     virtual void centerWindow() = 0;
+    // Whether the window is minimised (iconised).
+    virtual bool isMinimized() const = 0;
+    // The icon of a top-level window (its caption and task bar).
+    virtual void setIcon(const Icon& icon) = 0;
+    virtual Icon icon() const = 0;
 
     // The controls, in z-order (which is the tab order), and the template
     // each was made from.
@@ -69,6 +75,11 @@ public:
     // Edits: the selection as character offsets, and replacing it.
     virtual void setEditSelection(int id, int start, int end) = 0;
     virtual void replaceEditSelection(int id, const std::string& text) = 0;
+    // Appends to the edit's text, puts the caret after it and scrolls it
+    // into view, at the cost of the text appended alone.
+    virtual void appendText(int id, const std::string& text) = 0;
+    // Copies the edit's selected text to the clipboard.
+    virtual void copySelection(int id) = 0;
     // One tab stop every so many dialog units.
     virtual void setTabStops(int id, int dialogUnits) = 0;
 

@@ -14,6 +14,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
 #include <wx/dirdlg.h>
+#include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -464,6 +465,17 @@ bool WxBackend::openHelpPage(const std::string& path)
 void WxBackend::pumpMessages()
 {
     withEventLoop([](wxEventLoopBase& loop) { loop.Yield(true); });
+}
+
+std::vector<Rect> WxBackend::displayAreas() const
+{
+    std::vector<Rect> areas;
+    for (unsigned index = 0; index < wxDisplay::GetCount(); ++index)
+    {
+        const wxRect area = wxDisplay(index).GetGeometry();
+        areas.push_back(rectOf(area.x, area.y, area.width, area.height));
+    }
+    return areas;
 }
 
 } // namespace Ui

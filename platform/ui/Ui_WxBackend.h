@@ -76,6 +76,7 @@ public:
     // With the desktop's default browser.
     bool openHelpPage(const std::string& path) override;
     void pumpMessages() override;
+    std::vector<Rect> displayAreas() const override;
 
 private:
     struct Toolkit;

@@ -1,5 +1,6 @@
 #include "Ui_WxConvert.h"
 
+#include <wx/dcmemory.h>
 #include <wx/fontenum.h>
 
 namespace Ui
@@ -19,6 +20,21 @@ wxFont toWxFont(const Font& font)
     else
         info.Family(font.fixedPitch ? wxFONTFAMILY_TELETYPE : wxFONTFAMILY_SWISS);
     return wxFont(info);
+}
+
+wxBitmap discBitmap(const Icon& icon, int size)
+{
+    wxBitmap bitmap(size, size, 32);
+    bitmap.UseAlpha();
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxTRANSPARENT_BRUSH);
+    dc.Clear();
+    const wxColour colour((icon.rgb >> 16) & 0xFF, (icon.rgb >> 8) & 0xFF, icon.rgb & 0xFF);
+    dc.SetBrush(wxBrush(colour));
+    dc.SetPen(wxPen(colour.ChangeLightness(70)));
+    dc.DrawEllipse(1, 1, size - 2, size - 2);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap;
 }
 
 } // namespace Ui

@@ -5,7 +5,9 @@
 
 #include "Ui_Font.h"
 #include "Ui_Geometry.h"
+#include "Ui_Icon.h"
 
+#include <wx/bitmap.h>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -48,5 +50,9 @@ wxWindowID toolkitIdOf(int id);
 // The nearest font the toolkit has: a face it lacks (the desktop's "MS
 // Sans Serif" on Linux) becomes the toolkit's sans-serif face.
 wxFont toWxFont(const Font& font);
+
+// The icon as the toolkit draws it: a filled disc of its colour, size
+// pixels square.
+wxBitmap discBitmap(const Icon& icon, int size);
 
 } // namespace Ui

@@ -19,21 +19,6 @@ constexpr int iconSize = 16;
 // Room between a pane's edge, its icon and its text.
 constexpr int iconGap = 2;
 
-// The program's icons are plain discs of one colour.
-wxBitmap discBitmap(const Icon& icon)
-{
-    wxBitmap bitmap(iconSize, iconSize, 32);
-    bitmap.UseAlpha();
-    wxMemoryDC dc(bitmap);
-    dc.SetBackground(*wxTRANSPARENT_BRUSH);
-    dc.Clear();
-    const wxColour colour((icon.rgb >> 16) & 0xFF, (icon.rgb >> 8) & 0xFF, icon.rgb & 0xFF);
-    dc.SetBrush(wxBrush(colour));
-    dc.SetPen(wxPen(colour.ChangeLightness(70)));
-    dc.DrawEllipse(1, 1, iconSize - 2, iconSize - 2);
-    dc.SelectObject(wxNullBitmap);
-    return bitmap;
-}
 } // namespace
 
 WxStatusBarPeer::WxStatusBarPeer(Window& owner, wxStatusBar* bar, wxWindow* parent)
@@ -156,7 +141,7 @@ void WxStatusBarPeer::setPaneIcon(int index, const Icon& icon)
         changed.iconWindow = nullptr;
     }
     if (icon.id != 0)
-        changed.iconWindow = new wxStaticBitmap(&bar(), wxID_ANY, discBitmap(icon));
+        changed.iconWindow = new wxStaticBitmap(&bar(), wxID_ANY, discBitmap(icon, iconSize));
     showText(index);
     placeIcons();
 }
@@ -170,7 +155,11 @@ void WxStatusBarPeer::placeIcons()
             continue;
         wxRect field;
         bar().GetFieldRect(index, field);
-        icon->SetSize(field.x + iconGap, field.y + (field.height - iconSize) / 2, iconSize, iconSize);
+        // A pane sized for its icon alone (a lamp) leaves a field narrower
+        // than the icon once its borders are taken: the icon is centred on
+        // it, over the borders, rather than pushed past the pane's edge.
+        const int left = field.width >= iconSize + iconGap ? iconGap : (field.width - iconSize) / 2;
+        icon->SetSize(field.x + left, field.y + (field.height - iconSize) / 2, iconSize, iconSize);
     }
 }
 

@@ -18,6 +18,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/iconbndl.h>
 #include <wx/toplevel.h>
 #include <wx/valtext.h>
 
@@ -147,6 +148,8 @@ WxWindowPeer::WxWindowPeer(Window& owner, wxWindow* window, wxWindow* host, cons
         window->Bind(wxEVT_CHAR_HOOK, &WxWindowPeer::onCharHook, this);
         window->Bind(wxEVT_CLOSE_WINDOW, &WxWindowPeer::onClose, this);
         window->Bind(wxEVT_MENU, &WxWindowPeer::onMenu, this);
+        window->Bind(wxEVT_MENU_HIGHLIGHT, &WxWindowPeer::onMenuHighlight, this);
+        window->Bind(wxEVT_MENU_CLOSE, &WxWindowPeer::onMenuClose, this);
     }
 }
 
@@ -172,6 +175,8 @@ WxWindowPeer::~WxWindowPeer()
         window->Unbind(wxEVT_CHAR_HOOK, &WxWindowPeer::onCharHook, this);
         window->Unbind(wxEVT_CLOSE_WINDOW, &WxWindowPeer::onClose, this);
         window->Unbind(wxEVT_MENU, &WxWindowPeer::onMenu, this);
+        window->Unbind(wxEVT_MENU_HIGHLIGHT, &WxWindowPeer::onMenuHighlight, this);
+        window->Unbind(wxEVT_MENU_CLOSE, &WxWindowPeer::onMenuClose, this);
         window->Destroy();
     }
     else
@@ -413,6 +418,29 @@ void WxWindowPeer::centerWindow()
     window().CentreOnParent();
 }
 
+void WxWindowPeer::setIcon(const Icon& icon)
+{
+    icon_ = icon;
+    auto* top = dynamic_cast<wxTopLevelWindow*>(&window());
+    if (top == nullptr)
+        return;
+    // Both sizes a desktop asks for: the caption's and the task bar's.
+    wxIconBundle icons;
+    for (const int size : {16, 32})
+    {
+        wxIcon drawn;
+        drawn.CopyFromBitmap(discBitmap(icon, size));
+        icons.AddIcon(drawn);
+    }
+    top->SetIcons(icons);
+}
+
+bool WxWindowPeer::isMinimized() const
+{
+    const auto* top = dynamic_cast<const wxTopLevelWindow*>(&window());
+    return top != nullptr && top->IsIconized();
+}
+
 std::vector<int> WxWindowPeer::controlIds() const
 {
     std::vector<int> ids;
@@ -570,6 +598,16 @@ void WxWindowPeer::replaceEditSelection(int id, const std::string& text)
     edit->Replace(from, to, toWx(text));
 }
 
+void WxWindowPeer::appendText(int id, const std::string& text)
+{
+    editOf(control(id).window, id)->AppendText(toWx(text));
+}
+
+void WxWindowPeer::copySelection(int id)
+{
+    editOf(control(id).window, id)->Copy();
+}
+
 void WxWindowPeer::setTabStops(int id, int dialogUnits)
 {
     wxTextCtrl* edit = editOf(control(id).window, id);
@@ -685,6 +723,20 @@ void WxWindowPeer::onMenu(wxCommandEvent& event)
         return;
     }
     owner_.dispatchNotification(command->second, Notification::command);
+}
+
+void WxWindowPeer::onMenuHighlight(wxMenuEvent& event)
+{
+    // The window shows the item's prompt itself (its status bar is no
+    // frame's): the toolkit's own help display is not wanted.
+    const auto command = menuCommands.find(event.GetMenuId());
+    owner_.dispatchMenuSelect(command != menuCommands.end() ? command->second : 0);
+}
+
+void WxWindowPeer::onMenuClose(wxMenuEvent& event)
+{
+    owner_.dispatchMenuSelect(0);
+    event.Skip();
 }
 
 void WxWindowPeer::onHelp(wxHelpEvent& event)

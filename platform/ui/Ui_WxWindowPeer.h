@@ -58,6 +58,9 @@ public:
     void showWindow(bool show) override;
     bool isWindowVisible() const override;
     void centerWindow() override;
+    bool isMinimized() const override;
+    void setIcon(const Icon& icon) override;
+    Icon icon() const override { return icon_; }
 
     std::vector<int> controlIds() const override;
     const ControlTemplate* findControl(int id) const override;
@@ -81,6 +84,8 @@ public:
 
     void setEditSelection(int id, int start, int end) override;
     void replaceEditSelection(int id, const std::string& text) override;
+    void appendText(int id, const std::string& text) override;
+    void copySelection(int id) override;
     void setTabStops(int id, int dialogUnits) override;
 
     Font font(int id) const override;
@@ -124,6 +129,8 @@ private:
     void onEditChange(wxCommandEvent& event);
     void onSelectionChange(wxCommandEvent& event);
     void onMenu(wxCommandEvent& event);
+    void onMenuHighlight(wxMenuEvent& event);
+    void onMenuClose(wxMenuEvent& event);
     void onHelp(wxHelpEvent& event);
     void notify(const wxEvent& event, Notification notification);
     void onCharHook(wxKeyEvent& event);
@@ -144,6 +151,7 @@ private:
     bool whatsThisStyle = false;
     // The command id of each menu item, by the toolkit's id of the item.
     std::map<int, int> menuCommands;
+    Icon icon_;
 };
 
 } // namespace Ui

@@ -264,7 +264,7 @@ TEST_F(QuillfairCmd, ReadOnlyOldSchemesGiveTheUpgradeNoticeFirst)
     const ProgramResult one = run({"-s", "Default", "-", "-"}, MESSY_SOURCE);
     EXPECT_EQ(one.status, 0);
     EXPECT_EQ(one.out, DEFAULT_LAYOUT);
-    EXPECT_EQ(one.err, "\n" + formatString(MSG_SCHEME_NOT_CONVERTED.c_str(), "Old") + "\n");
+    EXPECT_EQ(one.err, "\n" + Base::formatString(MSG_SCHEME_NOT_CONVERTED.c_str(), "Old") + "\n");
 
     // The notice naming several schemes breaks its lines with line feeds
     // only, and comes before the error about the scheme.
@@ -286,7 +286,7 @@ TEST_F(QuillfairCmd, ASchemeFileThatDoesNotReadIsReported)
     const ProgramResult result = run({"-s", "Default", "-", "-"}, MESSY_SOURCE);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, formatString(MSG_SCHEME_READ_ERROR.c_str(), (schemeFolder() + "/Broken.qfs").c_str()) + "\n");
+    EXPECT_EQ(result.err, Base::formatString(MSG_SCHEME_READ_ERROR.c_str(), (schemeFolder() + "/Broken.qfs").c_str()) + "\n");
 }
 
 TEST_F(QuillfairCmd, UsageOnRequestAndAfterAWrongCommandLine)

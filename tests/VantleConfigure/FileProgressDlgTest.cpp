@@ -64,7 +64,7 @@ TEST_F(FileProgressDlgTest, AFileFillsTheBarInFiveStepsAndASixthWraps)
     {
         EXPECT_TRUE(update(stage));
         EXPECT_EQ(position(), ++expected);
-        EXPECT_EQ(status(), formatString(stage.c_str(), "/src/widget.cpp"));
+        EXPECT_EQ(status(), Base::formatString(stage.c_str(), "/src/widget.cpp"));
     }
     EXPECT_EQ(status(), "Completed file:\n/src/widget.cpp");
     EXPECT_TRUE(update(MSG_OPENING_FILE));
@@ -127,7 +127,7 @@ TEST_F(FileProgressDlgTest, ACancelledDialogStopsTheEngine)
 TEST_F(FileProgressDlgTest, TheStatusCanShowWithoutAStepAndTheBarCanHide)
 {
     progress.showProgress(false);
-    progress.setStatus(formatString(MSG_LISTING_DIRECTORY.c_str(), "/src"), false);
+    progress.setStatus(Base::formatString(MSG_LISTING_DIRECTORY.c_str(), "/src"), false);
     EXPECT_FALSE(progress.GetDlgItem(FileProgressDlg::IDC_FILE_PROGRESS).IsWindowVisible());
     EXPECT_EQ(status(), "Creating the list of C/C++ files in the directory tree /src");
     EXPECT_EQ(position(), 0);

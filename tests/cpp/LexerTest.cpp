@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {Dot, ".", 1, 11, 1, 11},
                  {Dot, ".", 1, 12, 1, 12},
                  end(1, 12)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     QualifiedNames, LexerTable,
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {Identifier, "Int", 1, 9, 1, 11},
                  {Identifier, "new_x", 1, 13, 1, 17},
                  end(1, 17)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, LexerTable,
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                  end(1, 12)}},
         LexCase{"NumberAtEndOfInput", "x=42", {{Identifier, "x", 1, 1, 1, 1}, {Assign, "=", 1, 2, 1, 2}, {Number, "42", 1, 3, 1, 4}, end(1, 4)}},
         LexCase{"NumberBeforeLineEnd", "7\n;", {{Number, "7", 1, 1, 1, 1}, {Semicolon, ";", 2, 1, 2, 1}, end(2, 1)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Literals, LexerTable,
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
         LexCase{"StringBrokenAtTheEndSurfacesOnce", "x \"abc\n $ @\n",
                 {{Identifier, "x", 1, 1, 1, 1}, {BadToken, "\"abc", 1, 3, 2, 0}, end(3, 0)}},
         LexCase{"StringOpenAtEndOfInput", "\"abc", {{StringLiteral, "\"abc", 1, 1, 1, 4}, end(1, 4)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Comments, LexerTable,
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{BlockComment, "/* a\n * b **/", 1, 1, 2, 8}, {Identifier, "x", 2, 9, 2, 9}, end(2, 9)}},
         LexCase{"BlockCommentOpenAtEndOfInput", "/* open", {{BlockComment, "/* open", 1, 1, 1, 7}, end(1, 7)}},
         LexCase{"LineCommentAtEndOfInput", "x // c", {{Identifier, "x", 1, 1, 1, 1}, {LineComment, "// c", 1, 3, 1, 6}, end(1, 6)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Directives, LexerTable,
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{Directive, "#define N 1'000 ", 1, 1, 1, 16}, {LineComment, "// c\n", 1, 17, 2, 0}, end(2, 0)}},
         LexCase{"StringContinuedWithTheLine", "#define S \"a\\\n//\" // c\n",
                 {{Directive, "#define S \"a\\\n//\" ", 1, 1, 2, 4}, {LineComment, "// c\n", 2, 5, 3, 0}, end(3, 0)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     StrayCharacters, LexerTable,
@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
         LexCase{"HighBytesAlone", "\xFF\xFE;", {{Identifier, "\xFF\xFE", 1, 1, 1, 2}, {Semicolon, ";", 1, 3, 1, 3}, end(1, 3)}},
         LexCase{"HighBytesInLiteralsAndComments", "\"\xE2\x82\xAC\" // \xE2\x82\xAC\n",
                 {{StringLiteral, "\"\xE2\x82\xAC\"", 1, 1, 1, 5}, {LineComment, "// \xE2\x82\xAC\n", 1, 7, 2, 0}, end(2, 0)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     EndOfInput, LexerTable,
@@ -314,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {Identifier, "b", 2, 1, 2, 1},
                                {Identifier, "c", 3, 1, 3, 1},
                                end(3, 1)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(Lexer, EveryPunctuatorByItself)
 {

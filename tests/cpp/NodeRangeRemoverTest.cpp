@@ -162,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Places, RangeRemoval,
                                          Place{"function block", inFunctionBlock},
                                          Place{"control statement body", inControlStatementBody},
                                          Place{"control statement chain", inControlStatementChain}),
-                         [](const testing::TestParamInfo<Place>& info) {
-                             return TreeBuild::testName(info.param.where);
+                         [](const testing::TestParamInfo<Place>& instance) {
+                             return TreeBuild::testName(instance.param.where);
                          });
 
 TEST(NodeRangeRemover, FirstDirectlyBeforeLastRemovesOnlyFirst)

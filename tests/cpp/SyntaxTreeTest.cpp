@@ -275,8 +275,8 @@ const PositionCase positionCases[] = {
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Fallbacks, PositionRules, testing::ValuesIn(positionCases),
-                         [](const testing::TestParamInfo<PositionCase>& info) {
-                             return TreeBuild::testName(info.param.what);
+                         [](const testing::TestParamInfo<PositionCase>& instance) {
+                             return TreeBuild::testName(instance.param.what);
                          });
 
 TEST(PositionSetters, FollowTheSameRules)

@@ -144,11 +144,12 @@ TEST_F(BuiltInInstall, FolderChosenInTheSettingsIsLeftAsItIs)
     EXPECT_TRUE(folderContents(schemes_).empty());
 }
 
-TEST(BuiltInSchemeFolders, SearchedBesideTheProgramThenInTheSourceTree)
+TEST(BuiltInSchemeFolders, SearchedBesideTheProgramThenInTheInstalledShareThenInTheSourceTree)
 {
     const std::string program = getAppDirectory();
     EXPECT_EQ(shippedSchemeFolderCandidates(),
-              (Files{program + "schemes", program + "../share/quillfair/schemes", QF_DATA_DIR "/schemes"}));
+              (Files{program + "schemes", program + "../share/quillfair/schemes",
+                     program + "../../share/quillfair/schemes", QF_DATA_DIR "/schemes"}));
     const std::string found = findShippedSchemeFolder();
     EXPECT_TRUE(found.empty() || fs::is_directory(found)) << found;
 }

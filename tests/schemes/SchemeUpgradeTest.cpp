@@ -184,7 +184,7 @@ TEST_F(SchemeUpgradeStore, OldWritableSchemesAreConvertedAndWrittenOthersAreLeft
 
     PropertySetStore store = readStore();
     const std::string notice = convertSchemes(store);
-    EXPECT_EQ(notice, formatString(MSG_SCHEME_NOT_CONVERTED.c_str(), "Classic"));
+    EXPECT_EQ(notice, Base::formatString(MSG_SCHEME_NOT_CONVERTED.c_str(), "Classic"));
     EXPECT_NE(notice.find("The scheme 'Classic' was created using a previous version of Quillfair C++."),
               std::string::npos);
 
@@ -220,7 +220,7 @@ TEST_F(SchemeUpgradeStore, NothingIsWrittenWhenNoWritableSchemeIsOld)
     PropertySetStore store = readStore();
     const std::string notice = convertSchemes(store);
     EXPECT_EQ(fileText(file("Mine.qfs")), handWritten);
-    EXPECT_EQ(notice, formatString(MSG_SCHEMES_NOT_CONVERTED.c_str(), "Alpha\r\nBeta\r\n"));
+    EXPECT_EQ(notice, Base::formatString(MSG_SCHEMES_NOT_CONVERTED.c_str(), "Alpha\r\nBeta\r\n"));
     EXPECT_EQ(notice.substr(0, notice.find("The files")),
               "The following schemes were created using a previous version of Quillfair C++:\r\nAlpha\r\nBeta\r\n");
 

@@ -45,24 +45,24 @@ TEST(Messages, EachTextTakesItsArguments)
 
 TEST(Messages, FilledThroughFormatString)
 {
-    EXPECT_EQ(formatString(MSG_FORMATTING_PROJECT.c_str(), "a.dsp", "Mine"),
+    EXPECT_EQ(Base::formatString(MSG_FORMATTING_PROJECT.c_str(), "a.dsp", "Mine"),
               "Formatting project \"a.dsp\" using scheme \"Mine\".");
-    EXPECT_EQ(formatString(MSG_SCHEME_WRITE_ERROR.c_str(), "/s/Mine.qfs", "/s/"),
+    EXPECT_EQ(Base::formatString(MSG_SCHEME_WRITE_ERROR.c_str(), "/s/Mine.qfs", "/s/"),
               "Quillfair C++ encountered an error while trying to write the scheme file \"/s/Mine.qfs\". To correct "
               "the problem, ensure you have enough disk space and that the directory \"/s/\" is not marked "
               "read-only.");
-    EXPECT_EQ(formatString(MSG_SCHEME_READ_ERROR.c_str(), "/s/Bad.qfs"),
+    EXPECT_EQ(Base::formatString(MSG_SCHEME_READ_ERROR.c_str(), "/s/Bad.qfs"),
               "Quillfair C++ encountered an error while trying to read the scheme file \"/s/Bad.qfs\". To correct the "
               "problem, you should delete this file before restarting Quillfair C++ and attempting this operation "
               "again.");
-    EXPECT_EQ(formatString(MSG_UNEXPECTED_ERROR.c_str(), "Invalid name for a Property."),
+    EXPECT_EQ(Base::formatString(MSG_UNEXPECTED_ERROR.c_str(), "Invalid name for a Property."),
               "An unexpected error has occurred. The current Quillfair C++ operation has failed. Please contact "
               "Pellam Software Technical Support and report the following details: Invalid name for a Property.");
-    EXPECT_EQ(formatString(MSG_PARSE_FAILED.c_str(), "/src/a.cpp"),
+    EXPECT_EQ(Base::formatString(MSG_PARSE_FAILED.c_str(), "/src/a.cpp"),
               "Quillfair C++ could not successfully parse the file /src/a.cpp. If the file contains only valid C/C++ "
               "then please check the Quillfair C++ FAQ at www.example.com to see if this is a known issue. "
               "Otherwise, please send an email to support@example.com. The file will not be formatted.");
-    EXPECT_EQ(formatString(MSG_SCHEME_NOT_CONVERTED.c_str(), "Classic"),
+    EXPECT_EQ(Base::formatString(MSG_SCHEME_NOT_CONVERTED.c_str(), "Classic"),
               "The scheme 'Classic' was created using a previous version of Quillfair C++. The file is marked "
               "read-only and so cannot be converted. Please ensure the file is read-write and run Quillfair C++ "
               "again. Once the scheme has been converted, the file can be set read-only again.");
@@ -70,7 +70,7 @@ TEST(Messages, FilledThroughFormatString)
 
 TEST(Messages, SchemeListNoticePutsEachNameOnItsOwnLine)
 {
-    EXPECT_EQ(formatString(MSG_SCHEMES_NOT_CONVERTED.c_str(), "Alpha\r\nBeta\r\n"),
+    EXPECT_EQ(Base::formatString(MSG_SCHEMES_NOT_CONVERTED.c_str(), "Alpha\r\nBeta\r\n"),
               "The following schemes were created using a previous version of Quillfair C++:\r\nAlpha\r\nBeta\r\nThe "
               "files are read-only and so cannot be converted. Please ensure that the scheme files listed are "
               "read-write and run Quillfair C++ again. Once the schemes have been converted, the files can be set "

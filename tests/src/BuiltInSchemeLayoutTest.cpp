@@ -100,7 +100,7 @@ const Case cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BuiltInSchemeLayout, ::testing::ValuesIn(cases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& instance) { return std::string(instance.param.name); });
 
 // Preprocessor lines inside an expression, a list or a condition: every
 // built-in scheme, with line wrapping on and off, keeps each directive at

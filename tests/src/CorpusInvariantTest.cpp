@@ -169,9 +169,9 @@ TEST_P(CorpusInvariant, KeepsTokensLineEndsAndRegionsAndFormatsItsOutputUnchange
 INSTANTIATE_TEST_SUITE_P(BuiltInSchemes, CorpusInvariant,
                          ::testing::Combine(::testing::ValuesIn(builtInSchemeNames()),
                                             ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<CorpusInvariant::ParamType>& info) {
-                             return std::get<0>(info.param)
-                                    + (std::get<1>(info.param) ? "Wrapped" : "Unwrapped");
+                         [](const ::testing::TestParamInfo<CorpusInvariant::ParamType>& instance) {
+                             return std::get<0>(instance.param)
+                                    + (std::get<1>(instance.param) ? "Wrapped" : "Unwrapped");
                          });
 
 // The region finder of these tests finds what the pre-formatter protects,

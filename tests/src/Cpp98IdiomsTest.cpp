@@ -162,7 +162,7 @@ TEST_P(Cpp98Idioms, ParseCleanlyAndFormatStablyWithEveryBuiltInScheme)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, Cpp98Idioms, ::testing::ValuesIn(fixtures),
-                         [](const ::testing::TestParamInfo<Fixture>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Fixture>& instance) { return std::string(instance.param.name); });
 
 // The lines of text that hold word, split into their leading white space
 // and the rest.
@@ -315,6 +315,6 @@ TEST_P(AlignedHeadsSpanningLines, FormatStablyWithEveryBuiltInScheme)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, AlignedHeadsSpanningLines, ::testing::ValuesIn(headsSpanningLines),
-                         [](const ::testing::TestParamInfo<Fixture>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Fixture>& instance) { return std::string(instance.param.name); });
 
 } // namespace

@@ -104,8 +104,8 @@ TEST_P(FunctionHeadMargin, WrappedWhenItsLastCharacterPassesTheMargin)
 INSTANTIATE_TEST_SUITE_P(BuiltInSchemes, FunctionHeadMargin,
                          ::testing::Combine(::testing::ValuesIn(heads),
                                             ::testing::Values("Default", "Stroustrup", "Attached")),
-                         [](const ::testing::TestParamInfo<FunctionHeadMargin::ParamType>& info) {
-                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param);
+                         [](const ::testing::TestParamInfo<FunctionHeadMargin::ParamType>& instance) {
+                             return std::string(std::get<0>(instance.param).name) + std::get<1>(instance.param);
                          });
 
 } // namespace

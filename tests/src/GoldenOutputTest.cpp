@@ -104,10 +104,10 @@ TEST_P(GoldenOutput, EqualsTheExpectedFileByteForByte)
 INSTANTIATE_TEST_SUITE_P(BuiltInSchemes, GoldenOutput,
                          ::testing::Combine(::testing::ValuesIn(builtInSchemeNames()), ::testing::Bool(),
                                             ::testing::ValuesIn(goldenInputNames())),
-                         [](const ::testing::TestParamInfo<GoldenOutput::ParamType>& info) {
-                             std::string name = std::get<0>(info.param)
-                                                + (std::get<1>(info.param) ? "Wrapped_" : "Unwrapped_")
-                                                + std::get<2>(info.param);
+                         [](const ::testing::TestParamInfo<GoldenOutput::ParamType>& instance) {
+                             std::string name = std::get<0>(instance.param)
+                                                + (std::get<1>(instance.param) ? "Wrapped_" : "Unwrapped_")
+                                                + std::get<2>(instance.param);
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c)))
                                      c = '_';

@@ -158,8 +158,8 @@ TEST_P(LinesOverTheMargin, OnlyUnbreakableOrKnownLinesStayLong)
 
 INSTANTIATE_TEST_SUITE_P(BuiltInSchemes, LinesOverTheMargin,
                          ::testing::Combine(::testing::ValuesIn(builtInSchemeNames()), ::testing::Values(60, 80)),
-                         [](const ::testing::TestParamInfo<LinesOverTheMargin::ParamType>& info) {
-                             return std::get<0>(info.param) + "At" + std::to_string(std::get<1>(info.param));
+                         [](const ::testing::TestParamInfo<LinesOverTheMargin::ParamType>& instance) {
+                             return std::get<0>(instance.param) + "At" + std::to_string(std::get<1>(instance.param));
                          });
 
 } // namespace

@@ -111,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(BuiltInSchemes, ProtectedRegionSpan,
                          ::testing::Combine(::testing::ValuesIn(regions),
                                             ::testing::Values("Default", "Stroustrup", "Attached"),
                                             ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<ProtectedRegionSpan::ParamType>& info) {
-                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param)
-                                    + (std::get<2>(info.param) ? "Wrapped" : "Unwrapped");
+                         [](const ::testing::TestParamInfo<ProtectedRegionSpan::ParamType>& instance) {
+                             return std::string(std::get<0>(instance.param).name) + std::get<1>(instance.param)
+                                    + (std::get<2>(instance.param) ? "Wrapped" : "Unwrapped");
                          });
 
 } // namespace

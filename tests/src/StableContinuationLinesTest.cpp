@@ -77,10 +77,10 @@ TEST_P(HandBrokenLines, FormattingTheOutputAgainChangesNothing)
 INSTANTIATE_TEST_SUITE_P(BuiltInSchemes, HandBrokenLines,
                          ::testing::Combine(::testing::Values("Default", "Stroustrup", "Attached"),
                                             ::testing::Bool(), ::testing::Values(40, 60, 80)),
-                         [](const ::testing::TestParamInfo<HandBrokenLines::ParamType>& info) {
-                             return std::string(std::get<0>(info.param))
-                                    + (std::get<1>(info.param) ? "Wrapped" : "Unwrapped")
-                                    + std::to_string(std::get<2>(info.param));
+                         [](const ::testing::TestParamInfo<HandBrokenLines::ParamType>& instance) {
+                             return std::string(std::get<0>(instance.param))
+                                    + (std::get<1>(instance.param) ? "Wrapped" : "Unwrapped")
+                                    + std::to_string(std::get<2>(instance.param));
                          });
 
 struct Layout
@@ -188,9 +188,9 @@ TEST_P(TabIndentedCommentsAndDirectives, KeepTheirRelativeIndentationAndStayAfte
 
 INSTANTIATE_TEST_SUITE_P(SpacesAndTabs, TabIndentedCommentsAndDirectives,
                          ::testing::Combine(::testing::Values(1, 2), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<TabIndentedCommentsAndDirectives::ParamType>& info) {
-                             return std::string(std::get<0>(info.param) == 2 ? "Tabs" : "Spaces")
-                                    + (std::get<1>(info.param) ? "Wrapped" : "Unwrapped");
+                         [](const ::testing::TestParamInfo<TabIndentedCommentsAndDirectives::ParamType>& instance) {
+                             return std::string(std::get<0>(instance.param) == 2 ? "Tabs" : "Spaces")
+                                    + (std::get<1>(instance.param) ? "Wrapped" : "Unwrapped");
                          });
 
 } // namespace

@@ -137,9 +137,9 @@ TEST(WrapFitsTheMargin, ALineAtTheMarginStaysAndOneColumnMoreIsWrapped)
 INSTANTIATE_TEST_SUITE_P(BuiltInSchemes, WrapFitsTheMargin,
                          ::testing::Combine(::testing::ValuesIn(constructs),
                                             ::testing::ValuesIn(builtInSchemeNames()), ::testing::Values(40, 60, 80)),
-                         [](const ::testing::TestParamInfo<WrapFitsTheMargin::ParamType>& info) {
-                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param) + "At"
-                                    + std::to_string(std::get<2>(info.param));
+                         [](const ::testing::TestParamInfo<WrapFitsTheMargin::ParamType>& instance) {
+                             return std::string(std::get<0>(instance.param).name) + std::get<1>(instance.param) + "At"
+                                    + std::to_string(std::get<2>(instance.param));
                          });
 
 } // namespace

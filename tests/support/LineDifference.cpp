@@ -20,7 +20,7 @@ std::string shown(std::string line)
 {
     if (line.empty())
         return "(end of text)";
-    escape(line);
+    Base::escape(line);
     return "\"" + line + "\"";
 }
 

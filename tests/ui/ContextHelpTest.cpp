@@ -136,8 +136,8 @@ TEST_P(ContextHelpTest, AnswersAndShowsAsItsVariantSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, ContextHelpTest, ::testing::ValuesIn(helpCases),
-                         [](const ::testing::TestParamInfo<HelpCase>& info) {
-                             std::string name = info.param.name;
+                         [](const ::testing::TestParamInfo<HelpCase>& instance) {
+                             std::string name = instance.param.name;
                              for (char& ch : name)
                                  if (!std::isalnum(static_cast<unsigned char>(ch)))
                                      ch = '_';

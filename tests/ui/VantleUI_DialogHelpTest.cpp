@@ -130,8 +130,8 @@ TEST_P(DialogHelpTest, ShowsTheTextOfTheRightIdOrTheTopic)
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, DialogHelpTest, ::testing::ValuesIn(dialogHelpCases),
-                         [](const ::testing::TestParamInfo<DialogHelpCase>& info) {
-                             std::string name = info.param.name;
+                         [](const ::testing::TestParamInfo<DialogHelpCase>& instance) {
+                             std::string name = instance.param.name;
                              for (char& ch : name)
                                  if (!std::isalnum(static_cast<unsigned char>(ch)))
                                      ch = '_';

@@ -390,9 +390,9 @@ TEST_P(PageTest, TheBuiltInSchemesOpenUnmodified)
     }
 }
 
-std::string caseName(const ::testing::TestParamInfo<PageCase>& info)
+std::string caseName(const ::testing::TestParamInfo<PageCase>& instance)
 {
-    return info.param.name;
+    return instance.param.name;
 }
 
 template <typename Predicate>

@@ -207,11 +207,11 @@ TEST_F(StylesDlgTest, SamplesAreWrittenWhenMissingAndKeptAtAnyLength)
 {
     const std::string longSample = "// " + std::string(9989, 'x') + "\nint i;\n";
     std::string escapedLong = longSample;
-    escape(escapedLong);
+    Base::escape(escapedLong);
     options().setString(ENUMS_PREVIEW, escapedLong);
     options().setNumber(NAMESPACES_PREVIEW, 7);
     std::string escapedClasses = CLASSES_PREVIEW_DEFAULT;
-    escape(escapedClasses);
+    Base::escape(escapedClasses);
 
     StylesDlg dialog(storeWith({{named("Alpha")}}));
     open(dialog, [this, &longSample](StylesDlg& shown) {
@@ -224,7 +224,7 @@ TEST_F(StylesDlgTest, SamplesAreWrittenWhenMissingAndKeptAtAnyLength)
     EXPECT_EQ(setting(ENUMS_PREVIEW), escapedLong);
     EXPECT_EQ(setting(CLASSES_PREVIEW), escapedClasses);
     std::string escapedNamespaces = NAMESPACES_PREVIEW_DEFAULT;
-    escape(escapedNamespaces);
+    Base::escape(escapedNamespaces);
     EXPECT_EQ(setting(NAMESPACES_PREVIEW), escapedNamespaces) << "a value of the other type is replaced";
     for (const PreviewSample& sample : PREVIEW_SAMPLES)
         EXPECT_NE(setting(sample.name), "(absent)") << sample.name;
@@ -378,7 +378,7 @@ TEST_F(StylesDlgTest, SaveAs)
                 answerSaveScheme(c.names[attempt]);
                 if (attempt + 1 < c.names.size())
                     ui.answerMessageBox(
-                        formatString(MSG_SCHEME_BUILT_IN_NOT_REPLACED.c_str(), c.names[attempt].c_str()), Ui::IDOK);
+                        Base::formatString(MSG_SCHEME_BUILT_IN_NOT_REPLACED.c_str(), c.names[attempt].c_str()), Ui::IDOK);
             }
             ui.click(shown, StylesDlg::IDC_SAVE_AS);
             edited = shown.schemeSheet().getPropertySet();

@@ -1,4 +1,4 @@
-#include "TokenSeparation.h"
+#include "CharClass.h"
 #include "VantleUI_Indent.h"
 #include "VantleUI_WhiteSpaceText.h"
 
@@ -69,15 +69,15 @@ TEST(UnescapeWhiteSpace, UndoesEscaping)
 // that they accept exactly what the engine writes.
 TEST(IsWhiteSpaceOnly, AcceptsTheSixWhiteSpaceCharactersOnly)
 {
-    EXPECT_TRUE(isWhiteSpaceOnly(""));
-    EXPECT_TRUE(isWhiteSpaceOnly(" \t\n\v\f\r"));
-    EXPECT_FALSE(isWhiteSpaceOnly(" x"));
-    EXPECT_FALSE(isWhiteSpaceOnly("\""));
+    EXPECT_TRUE(Base::isWhiteSpaceOnly(""));
+    EXPECT_TRUE(Base::isWhiteSpaceOnly(" \t\n\v\f\r"));
+    EXPECT_FALSE(Base::isWhiteSpaceOnly(" x"));
+    EXPECT_FALSE(Base::isWhiteSpaceOnly("\""));
     // Bytes above 127 (a UTF-8 no-break space, a Latin-1 one) are no white
     // space for the engine.
-    EXPECT_FALSE(isWhiteSpaceOnly("\xC2\xA0"));
-    EXPECT_FALSE(isWhiteSpaceOnly("\xA0"));
-    EXPECT_FALSE(isWhiteSpaceOnly(std::string(1, '\0')));
+    EXPECT_FALSE(Base::isWhiteSpaceOnly("\xC2\xA0"));
+    EXPECT_FALSE(Base::isWhiteSpaceOnly("\xA0"));
+    EXPECT_FALSE(Base::isWhiteSpaceOnly(std::string(1, '\0')));
 }
 
 TEST(ParseIndent, CountsCharactersAndTakesTabsWhenAnyIsThere)

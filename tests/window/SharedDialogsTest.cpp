@@ -53,7 +53,7 @@ TEST(SharedDialogsWindowTest, ProgressShowsTwoLinesOfStatusWithTheBarHiddenAndSh
     FileProgressDlg::UpdateFunction update(&progress, SAMPLE_FILE);
     ASSERT_TRUE(update(MSG_OPENING_FILE));
     ASSERT_TRUE(update(MSG_ANALYZING_FILE));
-    const std::string status = formatString(MSG_ANALYZING_FILE.c_str(), SAMPLE_FILE.c_str());
+    const std::string status = Base::formatString(MSG_ANALYZING_FILE.c_str(), SAMPLE_FILE.c_str());
 
     std::vector<WindowShot::ExpectedControl> expected = WindowShot::expectTemplate(progress.GetTemplate());
     WindowShot::expectation(expected, FileProgressDlg::IDC_STATUS_TEXT).text = status;

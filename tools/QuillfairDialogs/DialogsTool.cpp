@@ -149,15 +149,15 @@ int runManageSchemes(const Command& command, const ScreenshotWriter& writeScreen
     }
     catch (const VantleUI::PropertySetStore::ReadError& failure)
     {
-        return showFailure(formatString(MSG_SCHEME_READ_ERROR.c_str(), failure.path().c_str()));
+        return showFailure(Base::formatString(MSG_SCHEME_READ_ERROR.c_str(), failure.path().c_str()));
     }
     catch (const VantleUI::PropertySetStore::WriteError& failure)
     {
-        return showFailure(formatString(MSG_SCHEME_WRITE_ERROR.c_str(), failure.path().c_str(), folder.c_str()));
+        return showFailure(Base::formatString(MSG_SCHEME_WRITE_ERROR.c_str(), failure.path().c_str(), folder.c_str()));
     }
     catch (const Trn::Exception& failure)
     {
-        return showFailure(formatString(MSG_UNEXPECTED_ERROR.c_str(), failure.message().c_str()));
+        return showFailure(Base::formatString(MSG_UNEXPECTED_ERROR.c_str(), failure.message().c_str()));
     }
 }
 

@@ -161,7 +161,7 @@ TEST(CmdLineParse, ArgumentFlagsRecordHowEachWasGiven)
 // and separate values, lists, bad values, ambiguous abbreviations.
 TEST(CmdLineParse, DeclarationFormsTable)
 {
-    EnvVar level("USAGE_LEVEL", "0");
+    EnvVar usageLevel("USAGE_LEVEL", "0");
     struct Case
     {
         std::vector<std::string> tokens;

@@ -75,7 +75,7 @@ TEST_F(ContextHelpPopupTest, AMissingTableIsReportedNamingTheFile)
 {
     tree.write("bin/help/index.htm", "");
     const std::string table = tree.programFolder() + "help/WidgetContext.txt";
-    ui.answerMessageBox(formatString(MSG_HELP_NOT_SHOWN.c_str(), table.c_str()), Ui::IDOK);
+    ui.answerMessageBox(Base::formatString(MSG_HELP_NOT_SHOWN.c_str(), table.c_str()), Ui::IDOK);
     ContextHelpPopup::create()->show(0x80C803E9, tree.helpFile("WidgetContext.chm"), 0, 0);
     EXPECT_TRUE(ui.shownHelp().empty());
 }

@@ -54,12 +54,12 @@ TEST_F(HtmlHelpTest, AMissingPageOrBrowserIsReportedNamingTheFile)
 {
     tree.write("bin/help/index.htm", "<p>Contents</p>");
     const std::string missing = tree.programFolder() + "help/Nowhere.htm";
-    ui.answerMessageBox(formatString(MSG_HELP_NOT_SHOWN.c_str(), missing.c_str()), Ui::IDOK);
+    ui.answerMessageBox(Base::formatString(MSG_HELP_NOT_SHOWN.c_str(), missing.c_str()), Ui::IDOK);
     showHelpTopic(tree.helpFile("Quillfair.chm::/Nowhere.htm"));
 
     ui.setBrowserAvailable(false);
     const std::string contents = tree.programFolder() + "help/index.htm";
-    ui.answerMessageBox(formatString(MSG_HELP_NOT_SHOWN.c_str(), contents.c_str()), Ui::IDOK);
+    ui.answerMessageBox(Base::formatString(MSG_HELP_NOT_SHOWN.c_str(), contents.c_str()), Ui::IDOK);
     showHelpTopic(tree.helpFile("Quillfair.chm"));
 
     EXPECT_TRUE(ui.shownHelp().empty());

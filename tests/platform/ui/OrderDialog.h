@@ -46,7 +46,7 @@ inline Ui::DialogTemplate orderTemplate()
 class OrderDialog : public Ui::Dialog
 {
 public:
-    explicit OrderDialog(Ui::Window* parent = nullptr) : Dialog(orderTemplate(), parent)
+    explicit OrderDialog(Ui::Window* parentWindow = nullptr) : Dialog(orderTemplate(), parentWindow)
     {
         onNotify(quantityEdit, Ui::Notification::editChange, [this] { ++quantityChanges; });
         onNotify(colourList, Ui::Notification::selectionChange, [this] { ++colourChanges; });
@@ -54,10 +54,10 @@ public:
 
     bool OnInitDialog() override
     {
-        for (const char* colour : {"Red", "Green", "Blue"})
-            GetDlgItem(colourList).AddString(colour);
-        for (const char* size : {"Small", "Large"})
-            GetDlgItem(sizeList).AddString(size);
+        for (const char* colourName : {"Red", "Green", "Blue"})
+            GetDlgItem(colourList).AddString(colourName);
+        for (const char* sizeName : {"Small", "Large"})
+            GetDlgItem(sizeList).AddString(sizeName);
         return Dialog::OnInitDialog();
     }
 

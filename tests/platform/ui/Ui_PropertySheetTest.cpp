@@ -57,8 +57,8 @@ Ui::DialogTemplate pageTemplate(int id, const std::string& caption)
 class CountingPage : public Ui::PropertyPage
 {
 public:
-    CountingPage(int id, const std::string& caption, std::vector<std::string>& log)
-        : PropertyPage(pageTemplate(id, caption)), log(log)
+    CountingPage(int id, const std::string& caption, std::vector<std::string>& activations)
+        : PropertyPage(pageTemplate(id, caption)), log(activations)
     {
     }
 

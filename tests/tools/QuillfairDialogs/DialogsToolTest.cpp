@@ -153,7 +153,7 @@ TEST_F(ManageSchemesTest, ASchemeFileThatDoesNotReadIsShownAndFails)
     std::filesystem::create_directories(schemeFolder());
     writeTextFile(schemeFolder() + "/Broken.qfs", "not a scheme\n");
     const std::string expected =
-        formatString(MSG_SCHEME_READ_ERROR.c_str(), (schemeFolder() + "/Broken.qfs").c_str());
+        Base::formatString(MSG_SCHEME_READ_ERROR.c_str(), (schemeFolder() + "/Broken.qfs").c_str());
     ui.answerMessageBox(expected, Ui::IDOK);
     EXPECT_EQ(run({"manage-schemes"}), 1);
     ASSERT_EQ(ui.shownMessages().size(), 1u);

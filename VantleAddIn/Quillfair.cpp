@@ -1,0 +1,343 @@
+#include "Quillfair.h"
+
+#include "AddInResources.h"
+#include "AddInTrace.h"
+#include "CommandFailures.h"
+#include "ModuleStateScope.h"
+#include "QuillfairApp.h"
+#include "QuillfairLib.h"
+
+#include "Com_Advise.h"
+#include "Com_Bstr.h"
+#include "Com_DispatchTable.h"
+
+#include "AppSettings.h"
+#include "BuiltInSchemes.h"
+#include "FunctionTrace.h"
+#include "HtmlHelp.h"
+#include "SchemeUpgrade.h"
+#include "VantleConstants.h"
+#include "VantleMessages.h"
+#include "WorkspaceReaderLoader.h"
+
+#include "Ui_Backend.h"
+#include "Ui_Prompter.h"
+
+namespace
+{
+
+const std::string HELP_TOPIC{"FormattingAddIn.htm"};
+
+// The commands, in the order they are added; command k shows glyph k.
+struct Command
+{
+    const std::string& name;
+    const char* method;
+    const std::string& commandString;
+};
+const Command COMMANDS[] = {
+    {CMD_FORMAT_ACTIVE_DOCUMENT, "FormatActiveDocument", CMD_FORMAT_ACTIVE_DOCUMENT_DESCRIPTION},
+    {CMD_FORMAT_ACTIVE_PROJECT, "FormatActiveProject", CMD_FORMAT_ACTIVE_PROJECT_DESCRIPTION},
+    {CMD_FORMAT_ACTIVE_WORKSPACE, "FormatActiveWorkspace", CMD_FORMAT_ACTIVE_WORKSPACE_DESCRIPTION},
+    {CMD_SHOW_OPTIONS, "ShowOptions", CMD_SHOW_OPTIONS_DESCRIPTION},
+    {CMD_SHOW_HELP, "ShowHelp", CMD_SHOW_HELP_DESCRIPTION},
+};
+
+const Com::DispatchMethod<Quillfair> DISPATCH_METHODS[] = {
+    {QuillfairLib::METHODS[0].id, QuillfairLib::METHODS[0].name, &Quillfair::FormatActiveDocument},
+    {QuillfairLib::METHODS[1].id, QuillfairLib::METHODS[1].name, &Quillfair::FormatActiveProject},
+    {QuillfairLib::METHODS[2].id, QuillfairLib::METHODS[2].name, &Quillfair::FormatActiveWorkspace},
+    {QuillfairLib::METHODS[3].id, QuillfairLib::METHODS[3].name, &Quillfair::ShowOptions},
+    {QuillfairLib::METHODS[4].id, QuillfairLib::METHODS[4].name, &Quillfair::ShowMessages},
+    {QuillfairLib::METHODS[5].id, QuillfairLib::METHODS[5].name, &Quillfair::ShowHelp},
+};
+const Com::DispatchTable<Quillfair> DISPATCH_TABLE(DISPATCH_METHODS);
+
+// A connection that fails keeps what it registered; a scheme file that
+// cannot be read or written leaves the add-in usable.
+constexpr FailureResults CONNECTION_FAILURES{S_OK, S_FALSE, S_FALSE, S_FALSE};
+// The dialog's failures end the command, which the host need not hear of,
+// except running out of memory.
+constexpr FailureResults OPTIONS_FAILURES{S_OK, S_OK, S_FALSE, S_OK};
+
+} // namespace
+
+Quillfair::Quillfair() = default;
+
+Quillfair::~Quillfair() = default;
+
+HRESULT Quillfair::QueryInterface(REFIID iid, void** object)
+{
+    if (!object)
+        return E_POINTER;
+    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IQuillfair)
+        *object = static_cast<IQuillfair*>(this);
+    else if (iid == IID_IDSAddIn)
+        *object = static_cast<IDSAddIn*>(this);
+    else if (iid == IID_IApplicationEvents)
+        *object = static_cast<IApplicationEvents*>(this);
+    else
+    {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+}
+
+unsigned long Quillfair::AddRef()
+{
+    return references.increment();
+}
+
+unsigned long Quillfair::Release()
+{
+    const unsigned long left = references.decrement();
+    if (left == 0)
+        delete this;
+    return left;
+}
+
+HRESULT Quillfair::GetTypeInfoCount(unsigned* count)
+{
+    return DISPATCH_TABLE.typeInfoCount(count);
+}
+
+HRESULT Quillfair::GetTypeInfo(unsigned, LCID, ITypeInfo** typeInfo)
+{
+    return DISPATCH_TABLE.typeInfo(typeInfo);
+}
+
+HRESULT Quillfair::GetIDsOfNames(REFIID iid, LPOLESTR* names, unsigned count, LCID, DISPID* ids)
+{
+    return DISPATCH_TABLE.getIDsOfNames(iid, names, count, ids);
+}
+
+HRESULT Quillfair::Invoke(DISPID member, REFIID iid, LCID, WORD flags, DISPPARAMS* arguments, VARIANT* result)
+{
+    return DISPATCH_TABLE.invoke(*this, member, iid, flags, arguments, result);
+}
+
+HRESULT Quillfair::BeforeBuildStart()
+{
+    return S_OK;
+}
+
+HRESULT Quillfair::BuildFinish(long, long)
+{
+    return S_OK;
+}
+
+HRESULT Quillfair::BeforeApplicationShutDown()
+{
+    return S_OK;
+}
+
+HRESULT Quillfair::DocumentOpen(IDispatch*)
+{
+    return S_OK;
+}
+
+HRESULT Quillfair::BeforeDocumentClose(IDispatch*)
+{
+    return S_OK;
+}
+
+HRESULT Quillfair::DocumentSave(IDispatch*)
+{
+    return S_OK;
+}
+
+HRESULT Quillfair::NewDocument(IDispatch*)
+{
+    return S_OK;
+}
+
+HRESULT Quillfair::WindowActivate(IDispatch*)
+{
+    return S_OK;
+}
+
+HRESULT Quillfair::WindowDeactivate(IDispatch*)
+{
+    return S_OK;
+}
+
+HRESULT Quillfair::WorkspaceOpen()
+{
+    return S_OK;
+}
+
+HRESULT Quillfair::WorkspaceClose()
+{
+    return S_OK;
+}
+
+HRESULT Quillfair::NewWorkspace()
+{
+    return S_OK;
+}
+
+HRESULT Quillfair::OnConnection(IApplication* host, VARIANT_BOOL firstTime, long cookie, VARIANT_BOOL* onConnection)
+{
+    const ModuleStateScope moduleState;
+    enableTrace();
+    HRESULT result = S_OK;
+    const auto failed = runShowingFailures(CONNECTION_FAILURES, store, [&] {
+        application = host;
+        addInCookie = cookie;
+        ClearBusy();
+        result = connect(firstTime, onConnection);
+    });
+    return failed ? *failed : result;
+}
+
+HRESULT Quillfair::connect(VARIANT_BOOL firstTime, VARIANT_BOOL* onConnection)
+{
+    FunctionTrace trace("Quillfair::OnConnection");
+    workspaceReader = loadWorkspaceReader(getAppDirectory(), application.get());
+    if (!workspaceReader)
+    {
+        Ui::Prompter::messageBox(MSG_COMPONENT_MISSING, Ui::MessageButtons::ok, Ui::MessageIcon::exclamation);
+        trace << MSG_COMPONENT_MISSING << '\n';
+        return S_FALSE;
+    }
+    workspaceReader->initialise();
+    // A failed advise leaves the cookie 0, and nothing to unadvise.
+    Com::advise(application.get(), identity(), IID_IApplicationEvents, &eventsCookie);
+
+    const HRESULT registered = registerCommands(firstTime, trace);
+
+    // A store that cannot be read or upgraded is reported here, so that the
+    // options are read all the same: without them no message would reach
+    // the Output window and the Options dialog would overwrite them.
+    const auto schemesFailed = runShowingFailures(CONNECTION_FAILURES, store, [this] { readSchemes(); });
+    ReadRegOptions();
+    if (schemesFailed)
+        return *schemesFailed;
+    if (onConnection)
+        *onConnection = SUCCEEDED(registered) ? VARIANT_TRUE : VARIANT_FALSE;
+    return registered;
+}
+
+HRESULT Quillfair::registerCommands(VARIANT_BOOL firstTime, FunctionTrace& trace)
+{
+    HRESULT hr = application->SetAddInInfo(instanceToLong(theApp.instance()), static_cast<IQuillfair*>(this),
+                                           AddInResources::MEDIUM_GLYPHS, AddInResources::LARGE_GLYPHS, addInCookie);
+    trace << "SetAddInInfo returned: " << SUCCEEDED(hr) << '\n';
+    if (SUCCEEDED(hr))
+    {
+        // Every command is tried; the last result counts.
+        long glyph = 0;
+        for (const Command& command : COMMANDS)
+        {
+            const Com::Bstr commandString(command.commandString);
+            const Com::Bstr method(command.method);
+            VARIANT_BOOL ok = VARIANT_FALSE;
+            hr = application->AddCommand(commandString.get(), method.get(), glyph++, addInCookie, &ok);
+            trace << "AddCommand " << command.method << ' ' << int(ok) << ' ' << int(hr) << '\n';
+        }
+    }
+    trace << "AddCommand calls returned: " << SUCCEEDED(hr) << '\n';
+    if (firstTime && SUCCEEDED(hr))
+    {
+        for (const Command& command : COMMANDS)
+            hr = application->AddCommandBarButton(COMMAND_BAR_GLYPH_BUTTON, Com::Bstr(command.name).get(),
+                                                  addInCookie);
+        trace << "AddCommandBarButton calls returned: " << SUCCEEDED(hr) << '\n';
+    }
+    return hr;
+}
+
+void Quillfair::readSchemes()
+{
+    // The store appends file names to its folder: it adds the final "/" a
+    // folder chosen in the settings may lack.
+    store = VantleUI::PropertySetStore(prepareSchemeDirectory());
+    store.read();
+    const std::string notice = convertSchemes(store);
+    if (!notice.empty())
+        Ui::Prompter::messageBox(notice, Ui::MessageButtons::ok, Ui::MessageIcon::exclamation);
+}
+
+HRESULT Quillfair::OnDisconnection(VARIANT_BOOL)
+{
+    const ModuleStateScope moduleState;
+    {
+        FunctionTrace trace("Quillfair::OnDisconnection");
+        if (workspaceReader)
+        {
+            unloadWorkspaceReader();
+            workspaceReader = nullptr;
+        }
+    }
+    disableTrace();
+    if (eventsCookie != 0 && application)
+    {
+        Com::unadvise(application.get(), IID_IApplicationEvents, eventsCookie);
+        eventsCookie = 0;
+    }
+    return S_OK;
+}
+
+HRESULT Quillfair::FormatActiveDocument()
+{
+    return S_OK;
+}
+
+HRESULT Quillfair::FormatActiveProject()
+{
+    return S_OK;
+}
+
+HRESULT Quillfair::FormatActiveWorkspace()
+{
+    return S_OK;
+}
+
+HRESULT Quillfair::ShowOptions()
+{
+    const ModuleStateScope moduleState;
+    const auto failed = runShowingFailures(OPTIONS_FAILURES, store, [this] {
+        FunctionTrace trace("Quillfair::ShowOptions");
+        if (IsBusy())
+            return;
+        const BusyGuard guard(this);
+        if (options.edit(store))
+            WriteRegOptions();
+    });
+    return failed ? *failed : S_OK;
+}
+
+HRESULT Quillfair::ShowMessages()
+{
+    return S_OK;
+}
+
+HRESULT Quillfair::ShowHelp()
+{
+    showHelpTopic(getHelpFilePath() + "::/" + HELP_TOPIC);
+    return S_OK;
+}
+
+void Quillfair::ReadRegOptions()
+{
+    options.read(store);
+}
+
+void Quillfair::WriteRegOptions()
+{
+    options.write();
+}
+
+void Quillfair::OutputMessage(const std::string& text, int severity)
+{
+    if (options.shows(severity) && application)
+        application->PrintToOutputWindow(Com::Bstr(text).get());
+}
+
+void Quillfair::PumpMessages(Ui::Window*)
+{
+    // The backend gives a dialog's keys to the dialog itself.
+    Ui::pumpMessages();
+}

@@ -1,0 +1,904 @@
+#include "Vantle_CppExprFormatter.h"
+
+#include "Cpp_TokenKind.h"
+#include "EngineText.h"
+#include "NestingLimit.h"
+#include "Pellam_WhiteSpaceMode.h"
+#include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
+#include "ScopedSwap.h"
+#include "ScopedWhiteSpaceSwap.h"
+#include "StringEdits.h"
+#include "TextPredicates.h"
+#include "TokenSeparation.h"
+#include "Vantle_ExprFormatWalk.h"
+#include "Vantle_ExprTokenList.h"
+#include "VantleConstants.h"
+#include "WhiteSpaceEdits.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace Vantle {
+
+namespace {
+
+bool isLiteral(int kind)
+{
+    return kind >= Cpp::CharLiteral && kind <= Cpp::StringLiteral;
+}
+
+bool mayBePrefixOperator(int kind)
+{
+    return kind == Cpp::Plus || kind == Cpp::Minus || kind == Cpp::Star || kind == Cpp::Amp || kind == Cpp::Tilde;
+}
+
+// The display width of white space written at column.
+int widthAt(const std::string& ws, int column, int tabSize)
+{
+    return columnAfter(ws, column, tabSize) - column;
+}
+
+// Counts one more level for a scope and one less when it ends.
+class NestingLevel
+{
+public:
+    explicit NestingLevel(int& level) : level_(&level) { ++level; }
+    ~NestingLevel() { --*level_; }
+
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+
+private:
+    int* level_;
+};
+
+bool isAsciiLetter(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isAsciiDigit(unsigned char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A name or keyword without "::": the lexer makes one token of it.
+bool isPlainWord(std::string_view text)
+{
+    if (text.empty() || !(isAsciiLetter(text[0]) || text[0] == '_'))
+        return false;
+    return std::all_of(text.begin(), text.end(),
+                       [](unsigned char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_'; });
+}
+
+bool isCastKeyword(std::string_view word)
+{
+    return word == "static_cast" || word == "dynamic_cast" || word == "const_cast" || word == "reinterpret_cast";
+}
+
+// One or more plain words, none of them a cast, with blanks between and
+// around them.
+bool isBlankSeparatedWords(const std::string& text)
+{
+    bool anyWord = false;
+    std::size_t at = 0;
+    while (at < text.size())
+    {
+        if (text[at] == ' ')
+        {
+            ++at;
+            continue;
+        }
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string_view word(text.data() + at, end - at);
+        if (!isPlainWord(word) || isCastKeyword(word))
+            return false;
+        anyWord = true;
+        at = end;
+    }
+    return anyWord;
+}
+
+bool isDigitRun(const std::string& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return isAsciiDigit(c); });
+}
+
+// Many texts the formatter is given are empty, a lone number or ")", or
+// names and keywords with blanks between them ("int", "unsigned char ",
+// "class T"). The walk writes those back as they stand past the start of a
+// line, so the streams and the token list it builds are spared. Every token
+// of such a text is written by the default rule, which copies the input up
+// to the next token unchanged: no rule spaces two words (the casts, which
+// have a rule of their own, are left to the walk). Past the start of a line
+// the output stream neither indents the text nor drops its blanks; it holds
+// no TAB or line end, and its blanks stay blanks unless the stream turns
+// runs of spaces into TABs.
+bool comesOutAsItStands(const std::string& text, const IndentSettings& like)
+{
+    // The walk's output stream refuses an unknown mode even for an empty
+    // text; so does this shortcut.
+    const int mode = Pellam::checkedWhiteSpaceMode(like.mode());
+    if (text.empty())
+        return true;
+    if (like.column() <= 0)
+        return false;
+    if (text == ")" || isDigitRun(text))
+        return true;
+    const bool hasBlank = text.find(' ') != std::string::npos;
+    return (!hasBlank || mode != Pellam::spacesToTabs) && isBlankSeparatedWords(text);
+}
+
+} // namespace
+
+CppExprFormatter::CppExprFormatter(const Style& style) : CppExprFormatterBase(style) {}
+
+CppExprFormatter::CppExprFormatter(Style&& style) : CppExprFormatterBase(std::move(style)) {}
+
+CppExprFormatter::~CppExprFormatter() = default;
+
+std::string CppExprFormatter::format(const std::string& text, const IndentSettings& like, int textColumn)
+{
+    if (nesting_ >= maxLaidOutNesting || comesOutAsItStands(text, like))
+        return text;
+    NestingLevel level(nesting_);
+    ExprFormatWalk walk(text, like, textColumn);
+    // Each group is laid out from a copy of its inside, lexed again, while
+    // the walks around it wait: a text whose groups nest deeper than the
+    // limit would hold that many copies of itself at once. Such a text
+    // (generated or hostile) is copied as it stands, as a whole: the walk
+    // skips to its end, and the input goes out as text no rule changed.
+    if (nesting_ == 1 && walk.tokens().deepestNesting() > maxLaidOutNesting)
+        walk.advanceToLast();
+    while (walk.hasNext())
+    {
+        walk.advance();
+        dispatch(walk);
+    }
+    walk.out() << walk.rest();
+    return walk.out().str();
+}
+
+std::string CppExprFormatter::formatAsType(const std::string& text, const IndentSettings& like,
+                                           const WhiteSpaceValue& typeNameWs, int textColumn)
+{
+    bool inType = true;
+    ScopedSwap typeScope(typeContext_, inType);
+    WhiteSpaceValue ws = typeNameWs;
+    ScopedWhiteSpaceSwap wsScope(typeContextWs_, ws);
+    return format(text, like, textColumn);
+}
+
+// Dispatch --------------------------------------------------------------------
+
+void CppExprFormatter::dispatch(ExprFormatWalk& walk)
+{
+    const int next = walk.next().kind();
+    switch (walk.current().kind())
+    {
+    case Cpp::EndOfInput: break;
+    case Cpp::Directive: directiveRule(walk, walk.current()); break;
+    case Cpp::LineComment:
+    case Cpp::BlockComment: copyComment(walk, walk.current()); break;
+    case Cpp::StringLiteral:
+        if (next == Cpp::StringLiteral)
+            adjacentLiteralsRule(walk);
+        else
+            defaultRule(walk);
+        break;
+    case Cpp::Semicolon:
+    case Cpp::Colon:
+    case Cpp::Question:
+        if (isPointerOrReference(next))
+            unaryRule(walk);
+        else
+            defaultRule(walk);
+        break;
+    case Cpp::Comma:
+        // In a declaration type "a, *b" declares a pointer; elsewhere the
+        // operator after a comma stands before its operand.
+        if (isBinaryOperator(next) && !(typeContext_ && isPointerOrReference(next)))
+            unaryRule(walk);
+        else
+            defaultRule(walk);
+        break;
+    case Cpp::LParen:
+        if (bracketRule(walk, parenGroup()))
+            afterParenthesisRule(walk);
+        break;
+    case Cpp::Assign: braceInitializerRule(walk); break;
+    // Reached only where they stand before their operand.
+    case Cpp::Star:
+    case Cpp::Amp:
+    case Cpp::Plus:
+    case Cpp::Minus:
+    case Cpp::Not:
+    case Cpp::Tilde: plainCopy(walk); break;
+    case Cpp::LBracket: bracketRule(walk, subscriptGroup()); break;
+    case Cpp::Less: angleRule(walk); break;
+    case Cpp::KwStaticCast:
+    case Cpp::KwDynamicCast:
+    case Cpp::KwConstCast:
+    case Cpp::KwReinterpretCast: castRule(walk); break;
+    case Cpp::KwThrow:
+    case Cpp::KwSizeof:
+        if (next == Cpp::LParen)
+            callRule(walk);
+        else
+            defaultRule(walk);
+        break;
+    case Cpp::Identifier:
+        if (next == Cpp::LParen)
+            callRule(walk);
+        else if (next == Cpp::Less)
+            angleRule(walk);
+        else
+            defaultRule(walk);
+        break;
+    default: defaultRule(walk); break;
+    }
+}
+
+void CppExprFormatter::plainCopy(ExprFormatWalk& walk)
+{
+    if (walk.hasNext())
+        walk.copyUpTo(walk.next());
+    else
+        walk.copyThrough(walk.current());
+}
+
+void CppExprFormatter::passCommentsAndDirectives(ExprFormatWalk& walk)
+{
+    while (Cpp::isCommentOrDirectiveKind(walk.next().kind()))
+    {
+        const Trn::Token& token = walk.next();
+        if (token.kind() == Cpp::Directive)
+            directiveRule(walk, token);
+        else
+            copyComment(walk, token);
+        walk.advance();
+    }
+}
+
+void CppExprFormatter::copyComment(ExprFormatWalk& walk, const Trn::Token& comment)
+{
+    // A block comment's continuation lines keep their place relative to its
+    // first line wherever the expression puts it.
+    if (comment.kind() == Cpp::BlockComment)
+        copyText(comment.start(), comment.end(), walk.in(), walk.out());
+    else
+        walk.copyThrough(comment);
+}
+
+void CppExprFormatter::directiveRule(ExprFormatWalk& walk, const Trn::Token& directive)
+{
+    Pellam::OIndentStream& out = walk.out();
+    // The walk lags behind its tokens: the text before the directive goes
+    // out at the place out gives it, not at the directive's.
+    const std::string lineHead = copyUpToDirectiveLine(directive.start(), walk.in(), out);
+    if (alignPpdLeftMost())
+    {
+        ScopedIndentString indent(out, leftMargin() ? leftMargin().text() : out.indent());
+        ScopedKeepBlanks keep(out, false);
+        out << lineHead;
+        copyText(directive.start(), directive.end(), walk.in(), out);
+    }
+    else if (alignPpdLeftMostPresent())
+    {
+        out << lineHead;
+        copyText(directive.start(), directive.end(), walk.in(), out);
+    }
+    else
+    {
+        out << Verbatim(lineHead);
+        copyThroughVerbatim(walk.in(), out, directive.end());
+    }
+}
+
+void CppExprFormatter::adjacentLiteralsRule(ExprFormatWalk& walk)
+{
+    // The line wrapper wants literals of one line joined by one blank, to
+    // break them anew where the line is too long. Literals that stood on
+    // lines of their own stay there: joined, a usage text of many literals
+    // would become one line far wider than any margin.
+    if (style().flag(OptionKey::LINE_WRAP) && walk.current().end().line() == walk.next().start().line())
+    {
+        walk.copyThrough(walk.current());
+        walk.replaceGap(walk.next(), " ");
+    }
+    else
+    {
+        walk.copyUpTo(walk.next());
+    }
+}
+
+// Operators -------------------------------------------------------------------
+
+void CppExprFormatter::beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token& left, const Trn::Token& op)
+{
+    if (isBinaryOperator(op.kind()) && ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS))
+    {
+        walk.copyThrough(left);
+        walk.replaceGap(op, separatingWhiteSpace(left, ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text(), op));
+    }
+    else
+    {
+        walk.copyUpTo(op);
+    }
+}
+
+void CppExprFormatter::afterOperatorRule(ExprFormatWalk& walk, const Trn::Token& op, const Trn::Token& right)
+{
+    if (!isBinaryOperator(op.kind()) || !ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS))
+    {
+        walk.copyUpTo(right);
+        return;
+    }
+    // The operator without the white space around it: the rule spaces both
+    // of its sides. White space before it is still unwritten where it starts
+    // the text; its line breaks stay, since what the caller wrote before the
+    // text may be a "//" comment or a directive that must end its line.
+    const std::string read = walk.readThrough(op);
+    std::string code = read;
+    Base::trimLeft(code);
+    const std::string lead = read.substr(0, read.size() - code.size());
+    Pellam::OIndentStream& out = walk.out();
+    if (containsNewline(lead))
+        out << lead.substr(0, lead.rfind('\n') + 1);
+    else if (!lead.empty())
+        out << separatingWhiteSpace(walk.tokenBefore(walk.index()), "", op);
+    out << code;
+    if (right.kind() == Cpp::EndOfInput)
+        out << ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text();
+    else if (Cpp::isCommentOrDirectiveKind(right.kind()))
+        walk.copyUpTo(right); // the comment keeps its own gap, so a second run adds nothing
+    else
+        walk.replaceGap(right, separatingWhiteSpace(op, ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text(), right));
+}
+
+void CppExprFormatter::unaryRule(ExprFormatWalk& walk)
+{
+    beforeOperatorRule(walk, walk.current(), walk.next());
+    walk.advance();
+    plainCopy(walk);
+}
+
+bool CppExprFormatter::nextIsPrefixOperator(const ExprFormatWalk& walk) const
+{
+    const int next = walk.next().kind();
+    if (!mayBePrefixOperator(next) || (typeContext_ && isPointerOrReference(next)))
+        return false;
+    return !Cpp::endsOperand(walk.lastCodeToken().kind());
+}
+
+void CppExprFormatter::defaultRule(ExprFormatWalk& walk)
+{
+    passCommentsAndDirectives(walk);
+    const Trn::Token& current = walk.current();
+    const Trn::Token& next = walk.next();
+    const int kind = current.kind();
+    if (typeContext_ && isPointerOrReference(next.kind()))
+    {
+        if (isBuiltinType(kind) || isBinaryOperator(kind) || kind == Cpp::Identifier || kind == Cpp::Comma
+            || kind == Cpp::Semicolon || kind == Cpp::Greater)
+        {
+            pointerRule(walk);
+            return;
+        }
+        if (kind == Cpp::LParen)
+        {
+            plainCopy(walk);
+            return;
+        }
+    }
+    if (kind == Cpp::KwThrow || kind == Cpp::KwReturn)
+    {
+        plainCopy(walk);
+        return;
+    }
+    const bool nextIsOperator = isBinaryOperator(next.kind());
+    // A ">" or ">>" that closes a template argument list is no operator.
+    const bool isOperator =
+        isBinaryOperator(kind) && kind != Cpp::Greater && !walk.tokens().closesTemplateList(walk.index());
+    if (!nextIsOperator && !isOperator)
+    {
+        if (walk.hasNext())
+            walk.copyUpTo(next);
+        else
+            walk.out() << walk.rest();
+        return;
+    }
+    if (nextIsOperator && nextIsPrefixOperator(walk))
+    {
+        unaryRule(walk);
+        return;
+    }
+    if (nextIsOperator)
+    {
+        beforeOperatorRule(walk, current, next);
+        walk.advance();
+        // "t = { }" after a name is a brace initializer as much as "= { }"
+        // at the start of the text.
+        if (walk.current().kind() == Cpp::Assign && walk.next().kind() == Cpp::LBrace)
+        {
+            braceInitializerRule(walk);
+            return;
+        }
+    }
+    if (walk.hasNext())
+        afterOperatorRule(walk, walk.current(), walk.next());
+    else
+        walk.out() << walk.rest();
+}
+
+// Bracketed groups ------------------------------------------------------------
+
+CppExprFormatter::Group CppExprFormatter::parenGroup() const
+{
+    return {Cpp::LParen,
+            Cpp::RParen,
+            ws(OptionKey::WS_AFTER_EXPR_OPEN_PAREN),
+            ws(OptionKey::WS_BEFORE_EXPR_CLOSE_PAREN),
+            ws(OptionKey::WS_BEFORE_FN_CALL_COMMA),
+            ws(OptionKey::WS_BETWEEN_FN_CALL_ARGS)};
+}
+
+CppExprFormatter::Group CppExprFormatter::subscriptGroup() const
+{
+    return {Cpp::LBracket, Cpp::RBracket, ws(OptionKey::WS_AFTER_LBRACKET), ws(OptionKey::WS_BEFORE_RBRACKET),
+            EMPTY_WS, EMPTY_WS};
+}
+
+CppExprFormatter::Group CppExprFormatter::castGroup() const
+{
+    return {Cpp::Less,
+            Cpp::Greater,
+            ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET),
+            ws(OptionKey::WS_BEFORE_TP_CLOSE_BRACKET),
+            ws(OptionKey::WS_BEFORE_FN_CALL_COMMA),
+            ws(OptionKey::WS_BETWEEN_FN_CALL_ARGS)};
+}
+
+std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Group& group)
+{
+    // The current token is the last one inside the group. Parentheses whose
+    // inside ends in "*" or "&" hold a type, as in the cast "(char*)p" or
+    // "sizeof(Doc*)": no expression ends so. Its marks are placed by the
+    // anchor keys like those of any type, and no name follows them.
+    const bool holdsPointerType =
+        group.openKind == Cpp::LParen && isPointerOrReference(walk.lastCodeToken().kind());
+    const IndentSettings like = walk.like();
+    const int textColumn = walk.in().displayColumn();
+    const std::string text = walk.readThrough(walk.current());
+    std::string inside =
+        holdsPointerType ? formatAsType(text, like, EMPTY_WS, textColumn) : format(text, like, textColumn);
+    if (group.listBefore || group.listBetween)
+        inside = formatAlignedList(inside, Cpp::Comma, group.listBefore, group.listBetween, like);
+    return inside;
+}
+
+bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
+{
+    Pellam::OIndentStream& out = walk.out();
+    const int openIndex = walk.index();
+    const int closer = walk.tokens().closerOf(openIndex);
+    if (!group.afterOpen && !group.beforeClose)
+    {
+        if (!walk.hasNext())
+            return false;
+        walk.copyUpTo(walk.next());
+        // An unclosed group: the walk goes on over the rest as over any text.
+        if (closer < 0)
+            return false;
+        walk.advanceUntilNextIs(closer);
+        const std::string inside = formatGroupInside(walk, group);
+        out << Verbatim(inside);
+        walk.copyUpTo(walk.next());
+        return true;
+    }
+
+    passCommentsAndDirectives(walk);
+    if (closer >= 0 && closer == walk.index() + 1)
+    {
+        // An empty group: "( )" becomes "()".
+        std::string open = walk.readThrough(walk.current());
+        out << Base::trimRight(open);
+        std::string gap = walk.readUpTo(walk.next());
+        out << Base::trimLeft(gap) << separatingWhiteSpace(walk.current(), "", walk.next());
+        return true;
+    }
+    if (!walk.hasNext())
+    {
+        // The opening bracket ends the text.
+        if (group.afterOpen && walk.index() == openIndex)
+        {
+            std::string open = walk.readThrough(walk.current());
+            std::string rest = walk.rest();
+            out << Base::trimRight(open) << group.afterOpen.text() << Base::trimLeft(rest);
+        }
+        return false;
+    }
+    if (group.afterOpen)
+        walk.replaceWhiteSpaceBeforeNext(group.afterOpen.text());
+    else
+        walk.copyUpTo(walk.next());
+    if (closer < 0)
+    {
+        // An unclosed group: the rest is copied as it stands.
+        out << walk.rest();
+        walk.advanceToLast();
+        return false;
+    }
+    walk.advanceUntilNextIs(closer);
+    std::string inside = formatGroupInside(walk, group);
+    if (group.beforeClose)
+        trimTrailingWhiteSpace(inside);
+    out << Verbatim(inside);
+    std::string gap = walk.readUpTo(walk.next());
+    if (group.beforeClose)
+        out << Base::trimLeft(gap) << separatingWhiteSpace(walk.current(), group.beforeClose.text(), walk.next());
+    else
+        out << gap;
+    return true;
+}
+
+void CppExprFormatter::afterParenthesisRule(ExprFormatWalk& walk)
+{
+    // "(char*)*p": a pointer cast followed by a dereference.
+    const bool pointerCast = isPointerOrReference(walk.current().kind());
+    walk.advance();
+    if (!walk.hasNext())
+        return;
+    const Trn::Token& next = walk.next();
+    const bool castOperand = isLiteral(next.kind()) || next.kind() == Cpp::LParen || next.kind() == Cpp::Identifier;
+    const bool dereference = isPointerOrReference(next.kind()) && pointerCast;
+    if (!castOperand && !dereference)
+    {
+        dispatch(walk);
+        return;
+    }
+    if (ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS))
+        walk.replaceWhiteSpaceBeforeNext(ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text());
+    else if (dereference)
+        walk.copyUpTo(next);
+    if (castOperand)
+        dispatch(walk);
+    else
+        plainCopy(walk);
+}
+
+void CppExprFormatter::callRule(ExprFormatWalk& walk)
+{
+    const Trn::Token& name = walk.current();
+    const Trn::Token& paren = walk.next();
+    if (ws(OptionKey::WS_AFTER_FN_CALL_NAME))
+    {
+        walk.copyThrough(name);
+        walk.replaceGap(paren, separatingWhiteSpace(name, ws(OptionKey::WS_AFTER_FN_CALL_NAME).text(), paren));
+    }
+    else
+    {
+        walk.copyUpTo(paren);
+    }
+    walk.advance();
+    if (walk.hasNext())
+        bracketRule(walk, parenGroup());
+}
+
+void CppExprFormatter::castRule(ExprFormatWalk& walk)
+{
+    passCommentsAndDirectives(walk);
+    walk.advance();
+    if (!walk.hasNext() || walk.current().kind() != Cpp::Less)
+        return;
+    const int closer = walk.tokens().templateCloserOf(walk.index());
+    bool closed;
+    if (closer >= 0 && walk.tokens().at(closer).kind() == Cpp::ShiftRight)
+    {
+        // "static_cast<A<B>>": a type that ends in ">>" stays as it stands.
+        walk.advanceUntilNextIs(closer);
+        walk.copyThrough(walk.next());
+        closed = true;
+    }
+    else
+    {
+        // The type argument is laid out as a declaration type without a
+        // name after it.
+        bool inType = true;
+        ScopedSwap typeScope(typeContext_, inType);
+        WhiteSpaceValue noName = EMPTY_WS;
+        ScopedWhiteSpaceSwap wsScope(typeContextWs_, noName);
+        closed = bracketRule(walk, castGroup());
+    }
+    if (!closed || !ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS))
+        return;
+    walk.advance();
+    if (walk.next().kind() != Cpp::LParen)
+        return;
+    walk.replaceWhiteSpaceBeforeNext(ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text());
+    dispatch(walk);
+}
+
+void CppExprFormatter::angleRule(ExprFormatWalk& walk)
+{
+    if (walk.current().kind() == Cpp::Less && !walk.hasNext())
+    {
+        walk.copyThrough(walk.current());
+        return;
+    }
+    const Trn::Token& name = walk.current().kind() == Cpp::Identifier ? walk.current() : walk.tokens().end();
+    if (name.kind() == Cpp::Identifier)
+        walk.advance();
+    Pellam::OIndentStream& out = walk.out();
+    const int openIndex = walk.index();
+    const Trn::Token& open = walk.current();
+    const Trn::Token& firstInside = walk.next();
+    const int closer = walk.tokens().templateCloserOf(openIndex);
+    if (closer < 0)
+    {
+        // No ">" closes it: "<" compares. The walk goes on after it.
+        if (name.kind() != Cpp::EndOfInput)
+            beforeOperatorRule(walk, name, open);
+        if (firstInside.kind() != Cpp::EndOfInput)
+            afterOperatorRule(walk, open, firstInside);
+        return;
+    }
+    walk.advanceUntilNextIs(closer);
+    const Trn::Token& close = walk.next();
+    if (close.kind() == Cpp::ShiftRight)
+    {
+        // "A<B<C>>": the ">>" closes this list and one inside it. Neither
+        // can be laid out without splitting the ">>", so both stay as they
+        // stand.
+        walk.copyThrough(close);
+        return;
+    }
+    if (closer == openIndex + 1)
+    {
+        // An empty list: "f< >" becomes "f<>".
+        std::string read = walk.readThrough(open);
+        out << Base::trimRight(read);
+        std::string gap = walk.readUpTo(close);
+        out << Base::trimLeft(gap) << separatingWhiteSpace(open, "", close);
+        walk.copyThrough(close);
+        return;
+    }
+    walk.copyThrough(open);
+    const IndentSettings like = walk.like();
+    const int textColumn = walk.in().displayColumn();
+    std::string arguments = walk.readThrough(walk.current());
+    if (ws(OptionKey::WS_BETWEEN_TP_PARAMS))
+        arguments = formatList(formatAsType(arguments, like, EMPTY_WS, textColumn), Cpp::Comma, EMPTY_WS,
+                               ws(OptionKey::WS_BETWEEN_TP_PARAMS), like);
+    else
+        arguments = format(arguments, like, textColumn);
+    if (ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET))
+    {
+        Base::trimLeft(arguments);
+        out << separatingWhiteSpace(open, ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET).text(), firstInside);
+    }
+    out << Verbatim(arguments);
+    if (ws(OptionKey::WS_BEFORE_TP_CLOSE_BRACKET))
+    {
+        // "A<B<C> >" never becomes "A<B<C>>": two ">" are kept apart.
+        walk.replaceGap(close,
+                        separatingWhiteSpace(walk.current(), ws(OptionKey::WS_BEFORE_TP_CLOSE_BRACKET).text(), close));
+    }
+    walk.copyThrough(close);
+}
+
+void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
+{
+    passCommentsAndDirectives(walk);
+    if (walk.next().kind() != Cpp::LBrace)
+    {
+        defaultRule(walk);
+        return;
+    }
+    Pellam::OIndentStream& out = walk.out();
+    const Trn::Token& brace = walk.next();
+    // After a "//" comment or a directive before the brace its line end
+    // stays.
+    if (ws(OptionKey::WS_BEFORE_DD_OPEN_BRACE))
+        walk.replaceWhiteSpaceBeforeNext(ws(OptionKey::WS_BEFORE_DD_OPEN_BRACE).text());
+    walk.copyThrough(brace);
+    walk.advance();
+    const int braceIndex = walk.index();
+    const int closer = walk.tokens().closerOf(braceIndex);
+    // An unclosed brace: the walk goes on over the rest as over any text.
+    if (closer < 0)
+        return;
+    const Trn::Token& firstElement = walk.next();
+    walk.advanceUntilNextIs(closer);
+    const Trn::Token& close = walk.next();
+    if (closer == braceIndex + 1)
+    {
+        // Empty braces: "= { }" becomes "= {}".
+        std::string gap = walk.readUpTo(close);
+        out << Base::trimLeft(gap);
+        walk.copyThrough(close);
+        return;
+    }
+    int textColumn = walk.in().displayColumn();
+    std::string elements = walk.readThrough(walk.current());
+    if (ws(OptionKey::WS_AFTER_DD_OPEN_BRACE))
+    {
+        const std::string lead = elements.substr(0, elements.find_first_not_of(" \t\n\v\f\r"));
+        textColumn = columnAfterLines(lead, textColumn, out.tabSize());
+        Base::trimLeft(elements);
+        out << separatingWhiteSpace(brace, ws(OptionKey::WS_AFTER_DD_OPEN_BRACE).text(), firstElement);
+    }
+    {
+        ScopedIndentString indent(out, out.indent() + style().indentation(OptionKey::INDENT_DD_CONTENT).text());
+        ScopedKeepBlanks keep(out, style().indentation(OptionKey::INDENT_DD_CONTENT) ? false : out.keepLeadingBlanks());
+        const IndentSettings like = walk.like();
+        elements = format(elements, like, textColumn);
+        if (ws(OptionKey::WS_BEFORE_DD_COMMA) || ws(OptionKey::WS_BETWEEN_DD_ELEMENTS))
+            elements = formatList(elements, Cpp::Comma, ws(OptionKey::WS_BEFORE_DD_COMMA),
+                                  ws(OptionKey::WS_BETWEEN_DD_ELEMENTS), like);
+        out << Verbatim(elements);
+    }
+    if (ws(OptionKey::WS_BEFORE_DD_CLOSE_BRACE))
+        walk.replaceGap(close,
+                        separatingWhiteSpace(walk.current(), ws(OptionKey::WS_BEFORE_DD_CLOSE_BRACE).text(), close));
+    walk.copyThrough(close);
+}
+
+// Declaration types -----------------------------------------------------------
+
+void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
+{
+    const Trn::Token& type = walk.current();
+    const Trn::Token& firstMark = walk.next();
+    const bool asterisk = firstMark.kind() == Cpp::Star;
+    const int anchor = style().number(asterisk ? OptionKey::ASTERISK_ANCHOR : OptionKey::AMPERSAND_ANCHOR);
+    const WhiteSpaceValue& anchorWs =
+        ws(asterisk ? OptionKey::WS_BETWEEN_ASTERISK_ANCHOR : OptionKey::WS_BETWEEN_AMPERSAND_ANCHOR);
+
+    const std::string typeText = walk.readThrough(type);
+    const std::string gapBefore = walk.readUpTo(firstMark);
+    std::string marks = walk.readThrough(firstMark);
+    // The run of marks ("**", "*&"); bound to the type or the name, it is
+    // written without white space inside, but "& &" never becomes "&&".
+    walk.advance();
+    while (isPointerOrReference(walk.next().kind()))
+    {
+        const Trn::Token& mark = walk.next();
+        std::string piece = walk.readThrough(mark);
+        if (anchor != -1)
+            piece = separatingWhiteSpace(walk.current(), "", mark) + Base::trimLeft(piece);
+        marks += piece;
+        walk.advance();
+    }
+    const Trn::Token& lastMark = walk.current();
+    const Trn::Token& name = walk.next();
+    const std::string gapAfter = walk.hasNext() ? walk.readUpTo(name) : walk.rest();
+
+    Pellam::OIndentStream& out = walk.out();
+    // Not a declarator before a name ("int*)", "char**,"), or characters
+    // that are no token between the marks and the words: as it stands.
+    if (anchor == -1 || (walk.hasNext() && name.kind() != Cpp::Identifier) || !Base::isWhiteSpaceOnly(gapBefore)
+        || !Base::isWhiteSpaceOnly(gapAfter))
+    {
+        out << typeText << gapBefore << marks << gapAfter;
+        return;
+    }
+    // The two gaps by width, the narrower first; on a tie the one after the
+    // marks counts as the narrower.
+    const int column = out.column();
+    const bool beforeIsNarrower = widthAt(gapBefore, column, out.tabSize()) < widthAt(gapAfter, column, out.tabSize());
+    const std::string& narrower = beforeIsNarrower ? gapBefore : gapAfter;
+    const std::string& wider = beforeIsNarrower ? gapAfter : gapBefore;
+    std::string first;
+    std::string second;
+    if (anchor == 0)
+    {
+        // "int* p"
+        first = anchorWs ? anchorWs.text() : narrower;
+        second = anchorWs ? typeContextWs_.text() : wider;
+    }
+    else
+    {
+        // "int *p", unless the name goes on the next line: the marks then
+        // stay with the type.
+        const std::string inner = anchorWs ? anchorWs.text() : narrower;
+        const std::string outer = anchorWs ? typeContextWs_.text() : wider;
+        const bool nameOnNextLine = containsNewline(typeContextWs_.text());
+        first = nameOnNextLine ? inner : outer;
+        second = nameOnNextLine ? outer : inner;
+    }
+    out << typeText << separatingWhiteSpace(type, first, firstMark) << marks
+        << separatingWhiteSpace(lastMark, second, name);
+}
+
+// Initializer alignment -------------------------------------------------------
+
+std::string CppExprFormatter::alignAssignments(const std::string& text, const IndentSettings& like) const
+{
+    const ExprTokenList tokens(text);
+    // The length of each line (lines from 1) without its line end, which is
+    // LF, CR LF or CR as the lexer reads them.
+    std::vector<int> lineLength(2, 0);
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        if (text[i] == '\n' || text[i] == '\r')
+            lineLength.push_back(0);
+        else
+            ++lineLength.back();
+    }
+    auto endColumnOnLine = [&lineLength](const Trn::Token& token, int line) {
+        if (token.end().line() == line)
+            return token.end().column();
+        return line < static_cast<int>(lineLength.size()) ? lineLength[line] : 0;
+    };
+
+    // Measure: on each line, the end of the token before its first
+    // assignment (or of its last token). A line's tokens are those that
+    // start on it; the first of them is never its assignment.
+    std::vector<bool> aligned(tokens.size(), false);
+    bool anyAssignment = false;
+    int target = 0;
+    for (int first = 0; first < tokens.size();)
+    {
+        const int line = tokens.at(first).start().line();
+        int last = first;
+        while (last + 1 < tokens.size() && tokens.at(last + 1).start().line() == line)
+            ++last;
+        int before = first;
+        while (before < last && !isAssignmentOrEnd(tokens.at(before + 1).kind()))
+            ++before;
+        if (before < last)
+        {
+            aligned[before + 1] = true;
+            anyAssignment = true;
+        }
+        target = std::max(target, endColumnOnLine(tokens.at(before), line));
+        first = last + 1;
+    }
+    if (!anyAssignment)
+        return text;
+    target = roundUp(target + 2, like.tabSize());
+
+    // Write: every line indented by like, each aligned assignment padded to
+    // the target column.
+    Pellam::ITextDocStream in(text, 0, like.tabSize(), 1, 0);
+    Pellam::OIndentStream out(like);
+    const int indentWidth = columnAfter(out.indent(), 0, out.tabSize());
+    for (int i = 0; i < tokens.size(); ++i)
+    {
+        const Trn::Token& token = tokens.at(i);
+        if (token.kind() == Cpp::Directive)
+        {
+            copyDirective(token.start(), token.end(), in, out);
+        }
+        else if (token.kind() == Cpp::BlockComment)
+        {
+            copyText(token.start(), token.end(), in, out);
+        }
+        else if (aligned[i])
+        {
+            std::string gap;
+            in >> ReadUpTo(token.start()) >> gap;
+            out << Base::trimRight(gap);
+            int padding = paddingToOffset(target, out.column(), indentWidth, out.tabSize());
+            // "a %" and "=" must not become "%=".
+            if (padding == 0 && tokensWouldMerge(tokens.at(i - 1), token))
+                padding = 1;
+            out << Padding(padding);
+            copyThrough(in, out, token.end());
+        }
+        else
+        {
+            copyThrough(in, out, token.end());
+        }
+    }
+    const std::string rest = remainingText(in);
+    out << Verbatim(rest);
+    return out.str();
+}
+
+} // namespace Vantle

@@ -1,0 +1,443 @@
+#include "Vantle_CppExprFormatterBase.h"
+
+#include "CharClass.h"
+#include "Cpp_BracketTokens.h"
+#include "Cpp_TokenKind.h"
+#include "EngineText.h"
+#include "KeepBlanks.h"
+#include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
+#include "StringEdits.h"
+#include "StringTokenCursor.h"
+#include "TextPredicates.h"
+#include "TokenSeparation.h"
+#include "VantleConstants.h"
+#include "WhiteSpaceEdits.h"
+
+#include <algorithm>
+#include <set>
+#include <string_view>
+#include <utility>
+
+namespace Vantle {
+
+namespace {
+
+// The first character of text other than white space starts a name or an
+// operator: never a literal, a number or a character the lexer drops, which
+// could put the first token's start elsewhere.
+bool startsWithNameOrOperator(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\n\v\f\r");
+    if (first == std::string::npos)
+        return true;
+    const unsigned char c = static_cast<unsigned char>(text[first]);
+    return c == '_' || c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
+        || std::string_view("(){}[];,<>=+-*&!~?:%^|").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+const std::set<int>& binaryOperatorKinds()
+{
+    static const std::set<int> kinds = {
+        Cpp::Colon,         Cpp::Assign,         Cpp::Star,          Cpp::Amp,         Cpp::Slash,
+        Cpp::Plus,          Cpp::Minus,          Cpp::Tilde,         Cpp::Percent,     Cpp::ShiftLeft,
+        Cpp::ShiftRight,    Cpp::Less,           Cpp::Greater,       Cpp::LessEqual,   Cpp::GreaterEqual,
+        Cpp::Equal,         Cpp::NotEqual,       Cpp::Caret,         Cpp::Pipe,        Cpp::StarAssign,
+        Cpp::SlashAssign,   Cpp::PercentAssign,  Cpp::PlusAssign,    Cpp::MinusAssign, Cpp::ShiftLeftAssign,
+        Cpp::ShiftRightAssign, Cpp::AmpAssign,   Cpp::CaretAssign,   Cpp::PipeAssign,  Cpp::AndAnd,
+        Cpp::OrOr,          Cpp::Question};
+    return kinds;
+}
+
+Trn::Token endToken()
+{
+    return Trn::Token(Cpp::EndOfInput, Position(), Position());
+}
+
+// The bracket nesting of a list walk: "<" and ">" count as angle brackets
+// also where they compare; ">>" closes nothing. Counts a bracket token and
+// returns true; false for any other kind.
+bool followListBracket(Base::BracketDepth& depth, int kind)
+{
+    if (Cpp::followBracketToken(depth, kind))
+        return true;
+    if (kind == Cpp::Less)
+        depth.open(Base::BracketDepth::angle);
+    else if (kind == Cpp::Greater)
+        depth.close(Base::BracketDepth::angle);
+    else
+        return false;
+    return true;
+}
+
+bool holdsNewline(const WhiteSpaceValue& value)
+{
+    return value.isSet() && containsNewline(value.text());
+}
+
+// What stands on the next element's line before it: what follows the last
+// line break of the separator's text, or, when that text holds none, the part
+// of before after its line break (beforeTail) and the separator's text.
+std::string lineHeadBefore(const std::string& beforeTail, const std::string& separatorText)
+{
+    const std::size_t lineBreak = separatorText.rfind('\n');
+    return lineBreak == std::string::npos ? beforeTail + separatorText : separatorText.substr(lineBreak + 1);
+}
+
+std::string readUpTo(Pellam::ITextDocStream& in, const Trn::Token& token)
+{
+    std::string text;
+    in >> ReadUpTo(token.start()) >> text;
+    return text;
+}
+
+// A list walk over text: the tokens one by one, each taken once, the last one
+// included, with the bracket depth and the token taken before.
+class ListWalk
+{
+public:
+    explicit ListWalk(const std::string& text) : cursor_(text), previous_(endToken()), current_(endToken()) {}
+
+    // Takes the next token; false when none is left. Bracket tokens only
+    // change the depth and are skipped.
+    bool nextSeparatorCandidate()
+    {
+        while (cursor_)
+        {
+            previous_ = std::move(current_);
+            cursor_.advance();
+            current_ = cursor_.current();
+            if (current_.kind() == Cpp::EndOfInput)
+                return false;
+            if (!followListBracket(depth_, current_.kind()))
+                return true;
+        }
+        return false;
+    }
+
+    bool isSeparator(int separatorKind) const { return current_.kind() == separatorKind && depth_.atTopLevel(); }
+
+    const Trn::Token& current() const { return current_; }
+    const Trn::Token& previous() const { return previous_; }
+    const Trn::Token& next() const { return cursor_.next(); }
+
+private:
+    StringTokenCursor cursor_;
+    Base::BracketDepth depth_;
+    Trn::Token previous_;
+    Trn::Token current_;
+};
+
+} // namespace
+
+CppExprFormatterBase::CppExprFormatterBase(const Style& style) : style_(style) {}
+
+CppExprFormatterBase::CppExprFormatterBase(Style&& style) : style_(std::move(style)) {}
+
+CppExprFormatterBase::~CppExprFormatterBase() = default;
+
+bool CppExprFormatterBase::isBinaryOperator(int kind) const
+{
+    return binaryOperatorKinds().count(kind) != 0;
+}
+
+bool CppExprFormatterBase::isPointerOrReference(int kind) const
+{
+    return kind == Cpp::Star || kind == Cpp::Amp;
+}
+
+bool CppExprFormatterBase::isBuiltinType(int kind) const
+{
+    return kind >= Cpp::KwChar && kind <= Cpp::KwVoid;
+}
+
+bool CppExprFormatterBase::isAssignmentOrEnd(int kind) const
+{
+    return kind == Cpp::EndOfInput || kind == Cpp::Assign || (kind >= Cpp::StarAssign && kind <= Cpp::PipeAssign);
+}
+
+std::string CppExprFormatterBase::formatList(const std::string& text, int separatorKind, const WhiteSpaceValue& before,
+                                             const WhiteSpaceValue& after, const IndentSettings& like) const
+{
+    const bool afterHasNewline = holdsNewline(after);
+    Pellam::ITextDocStream in(text, 0, like.tabSize(), 1, 0);
+    in.setDisplayColumn(like.column());
+    Pellam::OIndentStream out(like);
+    ListWalk walk(text);
+    while (walk.nextSeparatorCandidate())
+    {
+        const Trn::Token& separator = walk.current();
+        if (!walk.isSeparator(separatorKind))
+        {
+            copyToken(separator, in, out);
+            continue;
+        }
+        if (before)
+        {
+            const Position gapStart = inputPosition(in);
+            std::string gap = readUpTo(in, separator);
+            if (endsWithWhiteSpaceAfter(gap, gapStart, walk.previous().end()))
+            {
+                out << trimTrailingWhiteSpace(gap);
+                out << KeepBlanks(separatingWhiteSpace(walk.previous(), before.text(), separator));
+            }
+            else
+            {
+                out << gap;
+            }
+        }
+        copyThrough(in, out, separator.end());
+        if (!after)
+            continue;
+        const Trn::Token& next = walk.next();
+        switch (next.kind())
+        {
+        case Cpp::LineComment:
+        case Cpp::BlockComment:
+            // The comment keeps its place; a "//" comment brings its own
+            // line end.
+            copyUpTo(in, out, next.start());
+            copyToken(next, in, out);
+            break;
+        case Cpp::Directive:
+        {
+            std::string gap = readUpTo(in, next);
+            out << Base::trimRight(gap);
+            out << KeepBlanks(afterHasNewline ? after.text() : std::string("\n"));
+            copyToken(next, in, out);
+            break;
+        }
+        case Cpp::EndOfInput:
+        {
+            std::string rest = remainingText(in);
+            out << Base::trimRight(rest);
+            out << KeepBlanks(after.text());
+            break;
+        }
+        default:
+        {
+            const std::string gap = readUpTo(in, next);
+            if (Base::isWhiteSpaceOnly(gap))
+                out << KeepBlanks(separatingWhiteSpace(separator, after.text(), next));
+            else
+                out << gap;
+            copyToken(next, in, out);
+            break;
+        }
+        }
+    }
+    copyRest(in, out);
+    return out.str();
+}
+
+std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int separatorKind,
+                                                    const WhiteSpaceValue& before, const WhiteSpaceValue& after,
+                                                    const IndentSettings& like) const
+{
+    const bool beforeHasNewline = holdsNewline(before);
+    const bool afterHasNewline = holdsNewline(after);
+    Pellam::ITextDocStream in(text, 0, like.tabSize(), 1, 0);
+    in.setDisplayColumn(like.column());
+    Pellam::OIndentStream out(like);
+    int alignColumn = columnAfter(out.indent(), 0, out.tabSize());
+    // What the separator's line holds of before ahead of the separator: the
+    // part after its last line break.
+    const std::string beforeTail = beforeHasNewline ? before.text().substr(before.text().rfind('\n') + 1) : "";
+    // The column in the text as given, which was laid out where out starts.
+    int textColumn = like.column();
+    ElementShift element;
+    bool first = true;
+    ListWalk walk(text);
+    while (walk.nextSeparatorCandidate())
+    {
+        if (!walk.isSeparator(separatorKind))
+            continue;
+        const Trn::Token& separator = walk.current();
+        // The element before the separator, and the white space after it.
+        const Position gapStart = inputPosition(in);
+        std::string gap = readUpTo(in, separator);
+        const int gapColumn = textColumn;
+        textColumn = columnAfterLines(gap, textColumn, out.tabSize());
+        const bool beforeReplaces = before && endsWithWhiteSpaceAfter(gap, gapStart, walk.previous().end());
+        if (beforeReplaces)
+            trimTrailingWhiteSpace(gap);
+        const int elementColumn = writePiece(gap, gapColumn, &element, out);
+        if (first)
+        {
+            // The first element fixes the column of all. A list that starts
+            // with its separator keeps the column of the indent.
+            if (elementColumn >= 0)
+                alignColumn = elementColumn;
+            first = false;
+        }
+
+        const Trn::Token& next = walk.next();
+        const Position separatorStart = inputPosition(in);
+        std::string separatorText = next.kind() == Cpp::EndOfInput ? remainingText(in) : readUpTo(in, next);
+        textColumn = columnAfterLines(separatorText, textColumn, out.tabSize());
+        const bool afterReplaces =
+            next.kind() == Cpp::Directive || endsWithWhiteSpaceAfter(separatorText, separatorStart, separator.end());
+        if (after && next.kind() != Cpp::LineComment && afterReplaces)
+        {
+            Base::trimRight(separatorText);
+            if (next.kind() == Cpp::Directive)
+                separatorText += afterHasNewline ? after.text() : "\n";
+            else
+                separatorText += separatingWhiteSpace(separator, after.text(), next);
+        }
+        const std::string beforeText =
+            beforeReplaces ? separatingWhiteSpace(walk.previous(), before.text(), separator) : "";
+        // A line break before or after the separator starts a line at the
+        // column that puts the next element under the first one.
+        const bool breaks = beforeHasNewline || afterHasNewline;
+        const int column = columnBefore(lineHeadBefore(beforeTail, separatorText), alignColumn, out.tabSize());
+        ScopedIndentString indent(out, breaks ? indentString(out, column) : out.indent());
+        ScopedKeepBlanks keep(out, breaks || out.keepLeadingBlanks());
+        out << beforeText << separatorText;
+        // The next element starts with this token, unless a "//" comment or
+        // a directive comes first: it then starts on a later line, under the
+        // first element, also in a list that the scheme keeps on one line.
+        element = ElementShift{false, 0, alignColumn};
+        if (next.kind() != Cpp::LineComment && next.kind() != Cpp::Directive && next.kind() != Cpp::EndOfInput)
+        {
+            const int landing = out.column() > 0 ? out.column() : columnAfter(out.indent(), 0, out.tabSize());
+            element = ElementShift{true, landing - textColumn, landing};
+        }
+        copyToken(next, in, out);
+        textColumn = columnAfterLines(next.text(), textColumn, out.tabSize());
+    }
+    writePiece(remainingText(in), textColumn, &element, out);
+    return out.str();
+}
+
+void CppExprFormatterBase::copyText(const Position& start, const Position& end, Pellam::ITextDocStream& in,
+                                    Pellam::OIndentStream& out) const
+{
+    if (end.line() <= start.line())
+    {
+        copyThrough(in, out, end);
+        return;
+    }
+    copyThrough(in, out, start);
+    // Both columns as the text shows them, TABs counted to the next tab
+    // stop: where the first character stood in the input and where it
+    // stands now.
+    const int inputColumn = lastColumn(in.displayColumn());
+    const int base = lastColumn(out.column());
+    copyThrough(in, out, Position(start.line() + 1, 0));
+    for (int line = start.line() + 1; line <= end.line() && in.good(); ++line)
+    {
+        std::string text;
+        in >> ReadThrough(line < end.line() ? Position(line + 1, 0) : end) >> text;
+        if (in.fail())
+            break;
+        // The line keeps the columns by which it stood right of the first
+        // character; one that stood left of it starts in its column. The
+        // line end stays, so an empty line of the text is kept.
+        std::size_t blanks = 0;
+        int width = 0;
+        for (; blanks < text.size() && Base::isBlankInLine(text[blanks]); ++blanks)
+            width += charWidth(text[blanks], width, in.tabSize());
+        ScopedIndentString indent(out, indentString(out, base + std::max(width - inputColumn, 0)));
+        ScopedKeepBlanks keep(out, true);
+        out << text.substr(blanks);
+    }
+}
+
+std::string CppExprFormatterBase::copyUpToDirectiveLine(const Position& start, Pellam::ITextDocStream& in,
+                                                        Pellam::OIndentStream& out) const
+{
+    std::string ahead;
+    in >> ReadUpTo(start) >> ahead;
+    if (in.fail())
+        return std::string();
+    std::size_t lineHead = ahead.size();
+    while (lineHead > 0 && Base::isBlankInLine(ahead[lineHead - 1]))
+        --lineHead;
+    out << ahead.substr(0, lineHead);
+    return ahead.substr(lineHead);
+}
+
+void CppExprFormatterBase::copyDirective(const Position& start, const Position& end, Pellam::ITextDocStream& in,
+                                         Pellam::OIndentStream& out) const
+{
+    const std::string lineHead = copyUpToDirectiveLine(start, in, out);
+    if (alignPpdLeftMost())
+    {
+        ScopedIndentString indent(out, leftMargin() ? leftMargin().text() : out.indent());
+        out << lineHead;
+        copyText(start, end, in, out);
+    }
+    else if (alignPpdLeftMostPresent())
+    {
+        out << lineHead;
+        copyText(start, end, in, out);
+    }
+    else
+    {
+        ScopedIndentString indent(out, "");
+        ScopedKeepBlanks keep(out, true);
+        out << lineHead;
+        copyThrough(in, out, end);
+    }
+}
+
+void CppExprFormatterBase::copyToken(const Trn::Token& token, Pellam::ITextDocStream& in,
+                                     Pellam::OIndentStream& out) const
+{
+    switch (token.kind())
+    {
+    case Cpp::EndOfInput: break;
+    case Cpp::Directive: copyDirective(token.start(), token.end(), in, out); break;
+    case Cpp::BlockComment: copyText(token.start(), token.end(), in, out); break;
+    default: copyThrough(in, out, token.end()); break;
+    }
+}
+
+void CppExprFormatterBase::copyRest(Pellam::ITextDocStream& in, Pellam::OIndentStream& out) const
+{
+    writePiece(remainingText(in), 0, nullptr, out);
+}
+
+int CppExprFormatterBase::writePiece(const std::string& text, int textColumn, ElementShift* element,
+                                     Pellam::OIndentStream& out) const
+{
+    ListElementWriter writer(out, textColumn, element);
+    // Without a '#' the text holds no preprocessor line, and without a CR
+    // the input stream would hand it on unchanged: it is written whole. With
+    // no '/' either it holds no comment, so where it starts with a name or
+    // an operator its first character other than white space starts its code.
+    if (text.find_first_of("#\r/") == std::string::npos && startsWithNameOrOperator(text))
+    {
+        writer.write(text);
+        return writer.firstColumn();
+    }
+    Pellam::ITextDocStream in(text, 0, out.tabSize(), 1, 0);
+    in.setDisplayColumn(textColumn);
+    StringTokenCursor cursor(text);
+    int codeColumn = -1;
+    do
+    {
+        cursor.advance();
+        const Trn::Token& token = cursor.current();
+        if (token.kind() == Cpp::Directive)
+        {
+            writer.write(readUpTo(in, token));
+            copyDirective(token.start(), token.end(), in, out);
+            writer.passDirective(token.text());
+        }
+        else if (codeColumn < 0 && token.kind() != Cpp::EndOfInput && !Cpp::isCommentKind(token.kind()))
+        {
+            // The column of an element is that of its code: a comment before
+            // it, such as one after an opening brace, does not count.
+            std::string head;
+            in >> ReadThrough(token.start()) >> head;
+            writer.write(head);
+            codeColumn = lastColumn(out.column());
+        }
+    } while (cursor);
+    writer.write(remainingText(in));
+    return codeColumn;
+}
+
+} // namespace Vantle

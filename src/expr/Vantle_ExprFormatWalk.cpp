@@ -1,0 +1,87 @@
+#include "Vantle_ExprFormatWalk.h"
+
+#include "CharClass.h"
+#include "Cpp_TokenKind.h"
+#include "EngineText.h"
+#include "TokenSeparation.h"
+#include "WhiteSpaceEdits.h"
+
+namespace Vantle {
+
+ExprFormatWalk::ExprFormatWalk(const std::string& text, const IndentSettings& like, int textColumn)
+    : tokens_(text), in_(text, 0, like.tabSize(), 1, 0), out_(like)
+{
+    in_.setDisplayColumn(textColumn);
+}
+
+void ExprFormatWalk::advance()
+{
+    if (hasNext())
+        ++index_;
+}
+
+void ExprFormatWalk::advanceUntilNextIs(int index)
+{
+    if (index - 1 > index_ && index <= tokens_.size())
+        index_ = index - 1;
+}
+
+void ExprFormatWalk::advanceToLast()
+{
+    if (tokens_.size() > 0)
+        index_ = tokens_.size() - 1;
+}
+
+const Trn::Token& ExprFormatWalk::lastCodeToken() const
+{
+    int index = index_;
+    while (index >= 0 && Cpp::isCommentOrDirectiveKind(tokens_.at(index).kind()))
+        --index;
+    return tokens_.at(index);
+}
+
+std::string ExprFormatWalk::readUpTo(const Trn::Token& token)
+{
+    std::string text;
+    in_ >> ReadUpTo(token.start()) >> text;
+    return text;
+}
+
+std::string ExprFormatWalk::readThrough(const Trn::Token& token)
+{
+    std::string text;
+    in_ >> ReadThrough(token.end()) >> text;
+    return text;
+}
+
+std::string ExprFormatWalk::rest()
+{
+    return remainingText(in_);
+}
+
+void ExprFormatWalk::copyUpTo(const Trn::Token& token)
+{
+    ::copyUpTo(in_, out_, token.start());
+}
+
+void ExprFormatWalk::copyThrough(const Trn::Token& token)
+{
+    ::copyThrough(in_, out_, token.end());
+}
+
+void ExprFormatWalk::replaceGap(const Trn::Token& token, const std::string& ws)
+{
+    const std::string gap = readUpTo(token);
+    out_ << (Base::isWhiteSpaceOnly(gap) ? ws : gap);
+}
+
+void ExprFormatWalk::replaceWhiteSpaceBeforeNext(const std::string& ws)
+{
+    const Position textStart = inputPosition(in_);
+    std::string text = readUpTo(next());
+    if (endsWithWhiteSpaceAfter(text, textStart, current().end()))
+        replaceTrailingWhiteSpace(text, separatingWhiteSpace(current(), ws, next()));
+    out_ << text;
+}
+
+} // namespace Vantle

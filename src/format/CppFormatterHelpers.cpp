@@ -1,0 +1,326 @@
+#include "CppFormatterHelpers.h"
+
+#include "CharClass.h"
+#include "Cpp_ClassBodyNode.h"
+#include "Cpp_ClassDeclNode.h"
+#include "Cpp_InteriorNode.h"
+#include "Cpp_TokenKind.h"
+#include "EngineText.h"
+#include "NodePredicates.h"
+#include "StringTokenCursor.h"
+#include "Vantle_TokenizedText.h"
+#include "WhiteSpaceValue.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <utility>
+
+namespace {
+
+bool isDeclaratorMark(char c)
+{
+    return c == '*' || c == '&' || Base::isWhiteSpaceChar(c);
+}
+
+} // namespace
+
+int lookupOffset(const std::map<const Cpp::SyntaxNode*, int>& offsets, const Cpp::SyntaxNode* node)
+{
+    const auto found = offsets.find(node);
+    return found == offsets.end() ? 1 : found->second;
+}
+
+void splitParenthesized(std::string& text, std::string& head, std::string& tail)
+{
+    const std::string::size_type open = text.find('(');
+    const std::string::size_type close = text.rfind(')');
+    if (open == std::string::npos || close == std::string::npos)
+        return;
+    head = text.substr(0, open + 1);
+    tail = text.substr(close);
+    text = close > open ? text.substr(open + 1, close - open - 1) : std::string();
+}
+
+void splitTrailingDeclaratorMarks(const std::string& text, std::string& head, std::string& tail)
+{
+    std::string::size_type start = text.size();
+    while (start > 1 && isDeclaratorMark(text[start - 1]))
+        --start;
+    // The first character is never examined as part of the run, but a text
+    // of marks only ("**") is all tail; a type of one letter stays the head.
+    if (start == 1 && text.size() > 1 && isDeclaratorMark(text[0]))
+        start = 0;
+    head = text.substr(0, start);
+    tail = text.substr(start);
+}
+
+void trimTrailingBlanks(std::string& text)
+{
+    const std::string::size_type end = text.find_last_not_of(" \t\v\f\r");
+    text.erase(end == std::string::npos ? 0 : end + 1);
+}
+
+bool startsWithParen(const std::string& text)
+{
+    for (char c : text)
+        if (!Base::isWhiteSpaceChar(c))
+            return c == '(';
+    return false;
+}
+
+bool classBodyEndsDecl(const Cpp::ClassDeclNode& declaration)
+{
+    const Cpp::ClassBodyNode* body = declaration.body();
+    return body != nullptr && body->childCount() > 0 && hasBraces(*body) && declaration.getEnd() == body->getEnd();
+}
+
+void respaceBracketed(std::string& text, const WhiteSpaceValue& afterOpen, const WhiteSpaceValue& beforeClose)
+{
+    if (text.size() < 2)
+        return;
+    if (afterOpen.isSet())
+    {
+        std::string::size_type end = 1;
+        while (end < text.size() - 1 && Base::isWhiteSpaceChar(text[end]))
+            ++end;
+        text.replace(1, end - 1, afterOpen.text());
+    }
+    if (beforeClose.isSet())
+    {
+        const std::string::size_type last = text.size() - 1;
+        std::string::size_type start = last;
+        while (start > 1 && Base::isWhiteSpaceChar(text[start - 1]))
+            --start;
+        text.replace(start, last - start, beforeClose.text());
+    }
+}
+
+bool startsWithDirective(const Cpp::SyntaxNode* node)
+{
+    if (isPreprocDirective(node))
+        return true;
+    const auto* interior = dynamic_cast<const Cpp::InteriorNode*>(node);
+    if (interior == nullptr || interior->childCount() == 0 || hasBraces(*interior))
+        return false;
+    return startsWithDirective(interior->child(0));
+}
+
+std::vector<int> openArgumentColumns(const std::string& text, int startColumn, int tabSize)
+{
+    std::vector<std::string::size_type> lineStarts{0};
+    for (std::string::size_type i = 0; i < text.size(); ++i)
+        if (text[i] == '\n')
+            lineStarts.push_back(i + 1);
+    // The display column at which the character that ends at position
+    // stands.
+    const auto columnOf = [&](const Position& position) {
+        const int line = position.line();
+        if (line < 1 || line > static_cast<int>(lineStarts.size()) || position.column() < 1)
+            return 0;
+        const std::string::size_type start = lineStarts[line - 1];
+        const std::string head = text.substr(start, static_cast<std::string::size_type>(position.column() - 1));
+        return columnAfter(head, line == 1 ? startColumn : 0, tabSize);
+    };
+
+    // Each open '(' with the token after it (the end token when none).
+    std::vector<std::pair<Trn::Token, Trn::Token>> open;
+    StringTokenCursor cursor(text);
+    do
+    {
+        cursor.advance();
+        const Trn::Token& token = cursor.current();
+        if (token.kind() == Cpp::LParen)
+            open.emplace_back(token, cursor.next());
+        else if (token.kind() == Cpp::RParen && !open.empty())
+            open.pop_back();
+    } while (cursor);
+
+    std::vector<int> columns;
+    for (const auto& [paren, after] : open)
+    {
+        const bool argumentFollows = after.kind() != Cpp::EndOfInput && !Cpp::isCommentKind(after.kind())
+                                     && after.kind() != Cpp::Directive && after.start().line() == paren.start().line();
+        columns.push_back(argumentFollows ? columnOf(after.start()) : columnOf(paren.start()) + 1);
+    }
+    return columns;
+}
+
+ParenBalance parenBalance(const std::string& text)
+{
+    ParenBalance balance;
+    StringTokenCursor cursor(text);
+    do
+    {
+        cursor.advance();
+        const int kind = cursor.current().kind();
+        if (kind == Cpp::LParen)
+            ++balance.leftOpen;
+        else if (kind == Cpp::RParen && balance.leftOpen > 0)
+            --balance.leftOpen;
+        else if (kind == Cpp::RParen)
+            ++balance.closedBefore;
+    } while (cursor);
+    return balance;
+}
+
+std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, int kind, bool anglesNest)
+{
+    // Token positions are lines and columns; the offsets of the line starts
+    // turn them back into offsets of the text.
+    std::vector<std::string::size_type> lineStarts{0};
+    for (std::string::size_type i = 0; i < text.size(); ++i)
+        if (text[i] == '\n')
+            lineStarts.push_back(i + 1);
+
+    std::vector<std::string::size_type> found;
+    int depth = 0;
+    int angles = 0;
+    StringTokenCursor cursor(text);
+    do
+    {
+        cursor.advance();
+        const Trn::Token& token = cursor.current();
+        if (token.kind() == kind)
+        {
+            const int line = token.start().line();
+            if (depth == 0 && angles == 0 && line >= 1 && line <= static_cast<int>(lineStarts.size()) && token.start().column() >= 1)
+                found.push_back(lineStarts[line - 1] + token.start().column() - 1);
+            continue;
+        }
+        switch (token.kind())
+        {
+        case Cpp::LParen:
+        case Cpp::LBracket:
+        case Cpp::LBrace:
+            ++depth;
+            break;
+        case Cpp::RParen:
+        case Cpp::RBracket:
+        case Cpp::RBrace:
+            --depth;
+            break;
+        case Cpp::Less:
+            angles += anglesNest && depth == 0 ? 1 : 0;
+            break;
+        case Cpp::Greater:
+            angles = depth == 0 ? std::max(angles - 1, 0) : angles;
+            break;
+        case Cpp::ShiftRight:
+            angles = depth == 0 ? std::max(angles - 2, 0) : angles;
+            break;
+        default:
+            break;
+        }
+    } while (cursor);
+    return found;
+}
+
+int columnOfFirstChar(const std::string& text, int startColumn, int tabSize)
+{
+    const std::string::size_type first = text.find_first_not_of(" \t\n\v\f\r");
+    if (first == std::string::npos)
+        return -1;
+    const std::string::size_type lineEnd = text.rfind('\n', first);
+    if (lineEnd != std::string::npos)
+        return columnAfter(text.substr(lineEnd + 1, first - lineEnd - 1), 0, tabSize);
+    return startColumn < 0 ? -1 : columnAfter(text.substr(0, first), startColumn, tabSize);
+}
+
+std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSize)
+{
+    return columns <= 0 ? text : moveLaterLines(text, -columns, 0, 0, tabSize);
+}
+
+std::string moveLaterLines(const std::string& text, int columns, int anchor, int leftmost, int tabSize)
+{
+    if (columns == 0)
+        return text;
+    // The lines (from 1) that begin with a token of their own, and those
+    // that go on with a block comment, whose indentation is layout too.
+    std::vector<bool> shifted(1, false);
+    for (char c : text)
+        if (c == '\n')
+            shifted.push_back(false);
+    shifted.push_back(false);
+    int previousEndLine = 0;
+    StringTokenCursor cursor(text);
+    do
+    {
+        cursor.advance();
+        const Trn::Token& token = cursor.current();
+        if (token.kind() == Cpp::EndOfInput)
+            continue;
+        const int line = token.start().line();
+        if (line > previousEndLine && line >= 2 && line < static_cast<int>(shifted.size()))
+            shifted[line] = true;
+        const int lastLine = std::min(token.end().line(), static_cast<int>(shifted.size()) - 1);
+        if (token.kind() == Cpp::BlockComment)
+            for (int inside = line + 1; inside <= lastLine; ++inside)
+                shifted[inside] = true;
+        // A token that takes in its line end (a // comment) ends on the
+        // line before the one its end position names.
+        previousEndLine = token.end().column() == 0 ? token.end().line() - 1 : token.end().line();
+    } while (cursor);
+
+    std::string result;
+    result.reserve(text.size());
+    int line = 1;
+    std::string::size_type i = 0;
+    while (i < text.size())
+    {
+        const std::string::size_type lineEnd = text.find('\n', i);
+        const std::string::size_type next = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
+        if (shifted[line])
+        {
+            const std::string::size_type content = text.find_first_not_of(" \t", i);
+            const std::string::size_type leadEnd = std::min(content, next);
+            const int width = columnAfter(text.substr(i, leadEnd - i), 0, tabSize);
+            if (width < anchor || width <= leftmost)
+            {
+                result.append(text, i, next - i);
+            }
+            else
+            {
+                const long long column = static_cast<long long>(width) + columns;
+                result.append(static_cast<std::string::size_type>(std::clamp<long long>(column, leftmost, INT_MAX)),
+                              ' ');
+                result.append(text, leadEnd, next - leadEnd);
+            }
+        }
+        else
+        {
+            result.append(text, i, next - i);
+        }
+        i = next;
+        ++line;
+    }
+    return result;
+}
+
+std::string withSpacedParameterName(const std::string& parameter, const std::string& whiteSpace)
+{
+    const Vantle::TokenizedText tokens(parameter);
+    std::size_t name = Vantle::TokenizedText::npos;
+    int depth = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+    {
+        const int kind = tokens.kind(i);
+        if (depth == 0 && (kind == Cpp::Assign || kind == Cpp::LBracket))
+            break;
+        if (kind == Cpp::LParen || kind == Cpp::LBracket || kind == Cpp::LBrace)
+            ++depth;
+        else if ((kind == Cpp::RParen || kind == Cpp::RBracket || kind == Cpp::RBrace) && depth > 0)
+            --depth;
+        else if (depth == 0 && kind == Cpp::Identifier)
+            name = i;
+    }
+    if (name == Vantle::TokenizedText::npos || name == 0)
+        return parameter;
+    const int typeEnd = tokens.kind(name - 1);
+    if (typeEnd != Cpp::Identifier && !Cpp::isKeywordKind(typeEnd) && typeEnd != Cpp::Greater
+        && typeEnd != Cpp::ShiftRight)
+        return parameter;
+    // Between two tokens stands white space only: comments are tokens.
+    return parameter.substr(0, tokens.end(name - 1)) + whiteSpace + parameter.substr(tokens.begin(name));
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Cpp {
+class ClassDeclNode;
+class SyntaxNode;
+}
+
+class WhiteSpaceValue;
+
+// Small text and node helpers that the emits of Vantle::CppFormatter share.
+
+// The offset stored for node, or 1 when node has none: a declaration that no
+// calculator measured stands one column after its type.
+int lookupOffset(const std::map<const Cpp::SyntaxNode*, int>& offsets, const Cpp::SyntaxNode* node);
+
+// When text holds a '(' and a ')': head takes the text through the first
+// '(', tail the text from the last ')', and text keeps what lies between.
+// Otherwise nothing changes.
+void splitParenthesized(std::string& text, std::string& head, std::string& tail);
+
+// Separates a type from the pointer and reference marks that end it: scans
+// back from the last character over '*', '&' and white space, never
+// examining the first character; tail is that run, head what precedes it.
+// When the run reaches back to the second character and the first is a mark
+// or blank too, head is empty and tail the whole text.
+void splitTrailingDeclaratorMarks(const std::string& text, std::string& head, std::string& tail);
+
+// Removes the blanks at the end of text, never a line end: white space
+// that padding takes the place of.
+void trimTrailingBlanks(std::string& text);
+
+// The first character that is not white space is '('.
+bool startsWithParen(const std::string& text);
+
+// Nothing of the declaration follows its body's closing brace: it has a
+// braced body with at least one member, and ends where that body ends.
+bool classBodyEndsDecl(const Cpp::ClassDeclNode& declaration);
+
+// text begins with an opening bracket and ends with a closing one. A set
+// afterOpen takes the place of the white space after the first character, a
+// set beforeClose that of the white space before the last.
+void respaceBracketed(std::string& text, const WhiteSpaceValue& afterOpen, const WhiteSpaceValue& beforeClose);
+
+// The node is a preprocessor line, or a node written without an opening
+// delimiter of its own whose first child begins with one: what it writes
+// first must start a line.
+bool startsWithDirective(const Cpp::SyntaxNode* node);
+
+// The offsets in text of the tokens of that kind (a ';', a ',', an '=')
+// outside every pair of parentheses, brackets and braces, and when
+// anglesNest also outside template angle brackets (as in a declaration's
+// names: "Table<int, int> a, b"); a character in a literal or a comment is
+// no token of its own and is never counted.
+std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, int kind, bool anglesNest = false);
+
+// The display column of the first character of text that is not white
+// space, text starting at startColumn (-1: not known); -1 when not known or
+// when text is all white space. TABs count to the next multiple of tabSize.
+int columnOfFirstChar(const std::string& text, int startColumn, int tabSize);
+
+// For a statement's text that stops inside parentheses, as a call does
+// whose arguments a preprocessor line cuts short: for each '(' still open at
+// its end, outermost first, the display column of the first token after it,
+// or the column just after it when no token follows it on its line; empty
+// when every '(' is closed. text starts at startColumn; TABs count to the
+// next multiple of tabSize.
+std::vector<int> openArgumentColumns(const std::string& text, int startColumn, int tabSize);
+
+// The parentheses of a piece of code that goes on from an earlier one: how
+// many of its ')' close a '(' of the earlier piece, and how many of its own
+// '(' stay open at its end. Those in comments and literals do not count.
+struct ParenBalance
+{
+    int closedBefore = 0;
+    int leftOpen = 0;
+};
+ParenBalance parenBalance(const std::string& text);
+
+// text with columns display columns of leading white space taken off each
+// of its later lines that begins with a token or goes on with a block
+// comment (a line less indented loses all of it); a line that continues a
+// literal over a line end is left alone. TABs count to the next multiple of
+// tabSize.
+std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSize);
+
+// text with its later lines that begin with a token or go on with a block
+// comment moved columns display columns (right when positive, left when
+// negative), never left of column leftmost. A line that stands left of
+// column anchor (where the text's first character stood: such a line lines
+// up with something before the text, not in it), one that stands at
+// leftmost or less, and one that continues a literal over a line end are
+// left alone. TABs count to the next multiple of tabSize; the white space of
+// a moved line becomes blanks.
+std::string moveLaterLines(const std::string& text, int columns, int anchor, int leftmost, int tabSize);
+
+// A parameter's text with whiteSpace in place of the white space between its
+// type and its declared name (the last identifier outside brackets, before a
+// default argument or an array bound) when the type ends with a word or a
+// template's '>'. A parameter without a name, one whose name follows a '*'
+// or '&' (the declarator marks have their own rule) and one with a comment
+// there stay as they are.
+std::string withSpacedParameterName(const std::string& parameter, const std::string& whiteSpace);

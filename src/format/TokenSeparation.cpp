@@ -1,0 +1,87 @@
+#include "TokenSeparation.h"
+
+#include "Cpp_TokenKind.h"
+#include "StringEdits.h"
+#include "StringTokenCursor.h"
+
+#include <cctype>
+#include <cstring>
+
+namespace {
+
+// Characters that continue a name or a number; bytes above 0x7F are name
+// characters to the lexer.
+bool isWordChar(unsigned char c)
+{
+    return std::isalnum(c) || c == '_' || c >= 0x80;
+}
+
+// Characters from which the lexer builds operators of more than one
+// character, comments and qualified names.
+bool isJoiningPunctuation(unsigned char c)
+{
+    return c != '\0' && std::strchr("+-*/%<>=!&|^.:#~", c) != nullptr;
+}
+
+bool mayJoin(unsigned char c)
+{
+    return isWordChar(c) || isJoiningPunctuation(c);
+}
+
+// Lexes the two texts written together and compares with the two tokens.
+bool lexesAsTwo(const Trn::Token& left, const Trn::Token& right)
+{
+    StringTokenCursor cursor(left.text() + right.text());
+    cursor.advance();
+    const Trn::Token& first = cursor.current();
+    if (first.kind() != left.kind() || first.text() != left.text() || cursor.atEnd())
+        return false;
+    cursor.advance();
+    const Trn::Token& second = cursor.current();
+    return second.kind() == right.kind() && second.text() == right.text() && cursor.atEnd();
+}
+
+} // namespace
+
+bool tokensWouldMerge(const Trn::Token& left, const Trn::Token& right)
+{
+    const std::string leftText = left.text();
+    const std::string rightText = right.text();
+    if (left.kind() == Cpp::EndOfInput || right.kind() == Cpp::EndOfInput || leftText.empty() || rightText.empty())
+        return false;
+    const unsigned char last = static_cast<unsigned char>(leftText.back());
+    const unsigned char first = static_cast<unsigned char>(rightText.front());
+    // Only characters that can continue a token can merge; the lexer is
+    // asked only for those pairs.
+    if (!mayJoin(last) || !mayJoin(first))
+        return false;
+    return !lexesAsTwo(left, right);
+}
+
+std::string separatingWhiteSpace(const Trn::Token& left, const std::string& ws, const Trn::Token& right)
+{
+    if (ws.empty() && tokensWouldMerge(left, right))
+        return " ";
+    return ws;
+}
+
+bool endsWithWhiteSpaceAfter(const std::string& text, const Position& textStart, const Position& leftEnd)
+{
+    // Walk the text as the input stream counted it until the gap begins.
+    std::size_t gapStart = 0;
+    int line = textStart.line();
+    int column = textStart.column();
+    while (gapStart < text.size() && Position(line, column) < leftEnd)
+    {
+        if (text[gapStart++] == '\n')
+        {
+            ++line;
+            column = 0;
+        }
+        else
+        {
+            ++column;
+        }
+    }
+    return Base::isWhiteSpaceOnly(text.substr(gapStart));
+}

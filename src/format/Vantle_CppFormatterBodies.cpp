@@ -1,0 +1,337 @@
+// The white-space machinery of the formatter: the white space that one emit
+// owes before a node that another emit writes, the walk over the children
+// of a scope, and bodies between braces.
+
+#include "Vantle_CppFormatter.h"
+
+#include "CharClass.h"
+#include "Cpp_InteriorNode.h"
+#include "Cpp_TemplateNode.h"
+#include "CppFormatterHelpers.h"
+#include "EngineText.h"
+#include "KeepBlanks.h"
+#include "NodePredicates.h"
+#include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
+#include "TextPredicates.h"
+#include "WhiteSpaceEdits.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vantle {
+
+namespace {
+
+// Gives the formatter's neighbour members back their values when a nested
+// sequence walk ends.
+class SavedNeighbours
+{
+public:
+    SavedNeighbours(const Cpp::SyntaxNode*& previous, const Cpp::SyntaxNode*& next, bool& previousTrails)
+        : previous_(previous), next_(next), previousTrails_(previousTrails), savedPrevious_(previous),
+          savedNext_(next), savedPreviousTrails_(previousTrails)
+    {
+    }
+    ~SavedNeighbours()
+    {
+        previous_ = savedPrevious_;
+        next_ = savedNext_;
+        previousTrails_ = savedPreviousTrails_;
+    }
+
+    SavedNeighbours(const SavedNeighbours&) = delete;
+    SavedNeighbours& operator=(const SavedNeighbours&) = delete;
+
+private:
+    const Cpp::SyntaxNode*& previous_;
+    const Cpp::SyntaxNode*& next_;
+    bool& previousTrails_;
+    const Cpp::SyntaxNode* savedPrevious_;
+    const Cpp::SyntaxNode* savedNext_;
+    bool savedPreviousTrails_;
+};
+
+bool isTemplateNode(const Cpp::SyntaxNode* node)
+{
+    return dynamic_cast<const Cpp::TemplateNode*>(node) != nullptr;
+}
+
+// Comments and preprocessor lines may stand between a template head and
+// the declaration it introduces.
+bool introducesNothing(const Cpp::SyntaxNode* node)
+{
+    return isTemplateNode(node) || isCommentNode(node) || isPreprocDirective(node);
+}
+
+} // namespace
+
+bool CppFormatter::commentsLabel(const Cpp::SyntaxNode& label, const Cpp::SyntaxNode* next)
+{
+    return isCommentNode(next) && next->getStart().line() == label.getEnd().line();
+}
+
+std::string CppFormatter::lineSafe(const std::string& whiteSpace, const Cpp::SyntaxNode* next)
+{
+    return startsWithDirective(next) && !containsNewline(whiteSpace) ? std::string("\n") : whiteSpace;
+}
+
+std::string CppFormatter::closingWhiteSpace(std::string text, const std::string& whiteSpace,
+                                            const Cpp::SyntaxNode* last)
+{
+    // A last child that ends with a "//" comment or a preprocessor line,
+    // such as a control statement with a comment after its last statement,
+    // has already ended its line.
+    if (endsWithLineTokenNode(last) && Base::isWhiteSpaceOnly(text))
+        return std::string();
+    return replaceTrailingWhiteSpace(text, whiteSpace);
+}
+
+void CppFormatter::writeBeforeClosingBrace(std::string text, const WhiteSpaceValue& indent, bool keepBlanks)
+{
+    // Text that belongs to no node, such as a using-declaration (the parser
+    // keeps none), stands among the members: its lines take the body's
+    // indentation. The white space after it leads to the brace.
+    const std::string::size_type contentEnd = text.find_last_not_of(" \t\n\v\f\r");
+    if (contentEnd != std::string::npos)
+    {
+        ScopedKeepBlanks keep(output_, indent.isSet() ? false : output_.keepLeadingBlanks());
+        ScopedIndentString indentGuard(output_, bodyIndent(indent));
+        output_ << text.substr(0, contentEnd + 1);
+        text.erase(0, contentEnd + 1);
+    }
+    if (keepBlanks)
+        writeKeepingBlanks(text);
+    else
+        output_ << text;
+}
+
+void CppFormatter::flushPendingWhiteSpace(const Cpp::SyntaxNode& node)
+{
+    if (pendingWhiteSpace_.empty())
+        return;
+    const std::string whiteSpace = pendingWhiteSpace_.top();
+    pendingWhiteSpace_.pop();
+    const char before = lastInputChar_;
+    std::string gap = readUpTo(node.getStart());
+    replaceTrailingWhiteSpace(gap, whiteSpace);
+    writeKeepingBlanks(keptApart(gap, before));
+}
+
+void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceValue& indent)
+{
+    ScopedKeepBlanks keep(output_, indent.isSet() ? false : output_.keepLeadingBlanks());
+    ScopedIndentString indentGuard(output_, bodyIndent(indent));
+    SavedNeighbours neighbours(previousChild_, nextChild_, previousChildTrails_);
+    const bool templatePendingBefore = templateIndentPushed_;
+
+    // A statement that a preprocessor line cuts short inside a call's
+    // parentheses goes on after the line: the statements the parser made of
+    // the rest of the call stand under the first argument of the innermost
+    // call still open, through the one that ends with the ';'. These are
+    // the argument columns of the open calls, outermost first.
+    std::vector<int> continuationColumns;
+    const int count = node.childCount();
+    for (int i = 0; i < count; ++i)
+    {
+        Cpp::SyntaxNode* child = node.child(i);
+        const Cpp::SyntaxNode* next = node.child(i + 1);
+        const bool continues = !continuationColumns.empty() && (isExprNode(child) || isDataDeclNode(child));
+        if (!continues && !isPreprocDirective(child) && !isCommentNode(child))
+            continuationColumns.clear();
+        std::unique_ptr<ScopedKeepBlanks> continuationKeep;
+        std::unique_ptr<ScopedIndentString> continuationIndent;
+        std::string* const outerCapture = readCapture_;
+        std::string continuationText;
+        if (continues)
+        {
+            continuationKeep = std::make_unique<ScopedKeepBlanks>(output_, false);
+            continuationIndent =
+                std::make_unique<ScopedIndentString>(output_, indentString(output_, continuationColumns.back()));
+            readCapture_ = &continuationText;
+        }
+        openArgumentColumns_.clear();
+        previousChild_ = i > 0 ? node.child(i - 1) : nullptr;
+        nextChild_ = next;
+        // A child that ends with a line token ends its line itself (its end
+        // may count as the start of the next line): nothing trails it.
+        previousChildTrails_ = i > 1 && isCommentNode(previousChild_) && !endsWithLineTokenNode(node.child(i - 2))
+                               && node.child(i - 2)->getEnd().line() == previousChild_->getStart().line();
+
+        // The flag holds exactly while the child that follows a class
+        // declaration ending with its body is emitted, and only when that
+        // child is a data declaration (the declarators after the brace).
+        if (afterClassBodyDecl_ && isDataDeclNode(child))
+        {
+            child->accept(*this);
+            afterClassBodyDecl_ = false;
+        }
+        else
+        {
+            afterClassBodyDecl_ = false;
+            child->accept(*this);
+        }
+        continuationIndent.reset();
+        continuationKeep.reset();
+        readCapture_ = outerCapture;
+        if (continues)
+        {
+            // The calls the piece closes end; one it opens goes on in the
+            // column of the call around it.
+            const ParenBalance balance = parenBalance(continuationText);
+            const std::size_t closed = std::min<std::size_t>(balance.closedBefore, continuationColumns.size());
+            continuationColumns.resize(continuationColumns.size() - closed);
+            if (lastInputChar_ == ';' || continuationColumns.empty())
+                continuationColumns.clear();
+            else
+                continuationColumns.insert(continuationColumns.end(), balance.leftOpen, continuationColumns.back());
+        }
+        else if (isExprNode(child))
+        {
+            continuationColumns = openArgumentColumns_;
+        }
+
+        // A template head's column belongs to the one declaration it
+        // introduces, whatever its kind; it never reaches a later one.
+        if (!introducesNothing(child))
+        {
+            int column = 0;
+            takeTemplateColumn(column);
+        }
+
+        if (isCaseNode(child) && ws(OptionKey::WS_AFTER_CS_CASE_LABELS).isSet() && next != nullptr
+            && !commentsLabel(*child, next))
+        {
+            // The label's emit wrote the configured white space; the white
+            // space the input holds after the label goes.
+            std::string gap = readUpTo(next->getStart());
+            trimLeadingWhiteSpace(gap);
+            output_ << gap;
+        }
+    }
+
+    // A template head that ends the walk introduces nothing.
+    if (templateIndentPushed_ && !templatePendingBefore)
+    {
+        int column = 0;
+        takeTemplateColumn(column);
+    }
+}
+
+void CppFormatter::emitBracedBody(const Cpp::InteriorNode& body, const WhiteSpaceValue& indent,
+                                  const WhiteSpaceValue& afterOpenBrace, const WhiteSpaceValue& beforeCloseBrace)
+{
+    const bool braced = hasBraces(body);
+    const int count = body.childCount();
+
+    if (!pendingWhiteSpace_.empty())
+    {
+        // Without braces the pending white space stands before the body's
+        // first statement, which may be a preprocessor line.
+        const std::string whiteSpace = braced ? pendingWhiteSpace_.top() : lineSafe(pendingWhiteSpace_.top(), &body);
+        pendingWhiteSpace_.pop();
+        const char before = lastInputChar_;
+        std::string gap = readUpTo(body.getStart());
+        if (containsLineComment(gap))
+        {
+            // The lines after the comment are indented like the body.
+            ScopedKeepBlanks keep(output_, !indent.isSet());
+            ScopedIndentString indentGuard(output_, bodyIndent(indent));
+            replaceTrailingWhiteSpace(gap, whiteSpace);
+            output_ << gap;
+        }
+        else
+        {
+            replaceTrailingWhiteSpace(gap, whiteSpace);
+            writeKeepingBlanks(keptApart(gap, before));
+        }
+    }
+
+    if (count == 0 && body.getStart() != body.getEnd())
+    {
+        emitEmptyBody(body, indent, afterOpenBrace, beforeCloseBrace);
+        return;
+    }
+
+    if (braced)
+    {
+        copyThrough(body.getStart());
+        std::string text = readUpTo(body.child(0)->getStart());
+        if (afterOpenBrace.isSet())
+            replaceLeadingWhiteSpace(text, lineSafe(afterOpenBrace.text(), body.child(0)));
+        ScopedKeepBlanks keep(output_, indent.isSet() ? false : output_.keepLeadingBlanks());
+        ScopedIndentString indentGuard(output_, bodyIndent(indent));
+        output_ << text;
+    }
+
+    if (count == 0)
+    {
+        ScopedKeepBlanks keep(output_, !indent.isSet());
+        ScopedIndentString indentGuard(output_, bodyIndent(indent));
+        copyThrough(body.getEnd());
+        return;
+    }
+
+    emitSequence(body, indent);
+
+    const std::string text = readUpTo(body.getEnd());
+    if (braced && beforeCloseBrace.isSet())
+        writeBeforeClosingBrace(closingWhiteSpace(text, beforeCloseBrace.text(), body.child(count - 1)), indent, true);
+    else
+        writeBeforeClosingBrace(text, indent, false);
+    copyThrough(body.getEnd());
+}
+
+void CppFormatter::emitEmptyBody(const Cpp::InteriorNode& body, const WhiteSpaceValue& indent,
+                                 const WhiteSpaceValue& afterOpenBrace, const WhiteSpaceValue& beforeCloseBrace)
+{
+    copyThrough(body.getStart());
+    std::string text = readUpTo(body.getEnd());
+    if (!Base::isWhiteSpaceOnly(text))
+    {
+        // Braces around text that belongs to no node: laid out as a body.
+        if (afterOpenBrace.isSet())
+            replaceLeadingWhiteSpace(text, afterOpenBrace.text());
+        if (beforeCloseBrace.isSet())
+            replaceTrailingWhiteSpace(text, beforeCloseBrace.text());
+        writeBeforeClosingBrace(text, indent, beforeCloseBrace.isSet());
+        copyThrough(body.getEnd());
+        return;
+    }
+    const auto writeInside = [&] {
+        ScopedKeepBlanks keep(output_, indent.isSet() ? false : output_.keepLeadingBlanks());
+        ScopedIndentString indentGuard(output_, bodyIndent(indent));
+        output_ << text;
+    };
+
+    if (afterOpenBrace.isSet() && beforeCloseBrace.isSet() && containsNewline(afterOpenBrace.text())
+        && containsNewline(beforeCloseBrace.text()))
+    {
+        // One line break between the braces, not two.
+        writeKeepingBlanks(afterOpenBrace.text());
+        trimLeadingWhiteSpace(text);
+        trimTrailingWhiteSpace(text);
+        writeInside();
+        std::string beforeClose = beforeCloseBrace.text();
+        eraseAll(beforeClose, '\n');
+        writeKeepingBlanks(beforeClose);
+    }
+    else
+    {
+        if (afterOpenBrace.isSet())
+        {
+            writeKeepingBlanks(afterOpenBrace.text());
+            trimLeadingWhiteSpace(text);
+        }
+        if (beforeCloseBrace.isSet())
+            trimTrailingWhiteSpace(text);
+        writeInside();
+        if (beforeCloseBrace.isSet())
+            writeKeepingBlanks(beforeCloseBrace.text());
+    }
+    copyThrough(body.getEnd());
+}
+
+} // namespace Vantle

@@ -1,0 +1,174 @@
+// Namespaces and classes: heads, braces, base clauses and access labels.
+
+#include "Vantle_CppFormatter.h"
+
+#include "CharClass.h"
+#include "Cpp_AccessSpecNode.h"
+#include "Cpp_BaseClauseListNode.h"
+#include "Cpp_BaseClauseNode.h"
+#include "Cpp_ClassBodyNode.h"
+#include "Cpp_ClassDeclNode.h"
+#include "Cpp_ClassHeadNode.h"
+#include "Cpp_ClassNameNode.h"
+#include "Cpp_NamespaceBodyNode.h"
+#include "Cpp_NamespaceDeclNode.h"
+#include "Cpp_NamespaceHeadNode.h"
+#include "Cpp_TokenKind.h"
+#include "CppFormatterHelpers.h"
+#include "EngineText.h"
+#include "IndentSettings.h"
+#include "NodePredicates.h"
+#include "ScopedIndent.h"
+#include "ScopedIndentString.h"
+#include "ScopedSwap.h"
+#include "TextPredicates.h"
+#include "WhiteSpaceEdits.h"
+
+#include <memory>
+
+namespace Vantle {
+
+void CppFormatter::emit(Cpp::NamespaceDeclNode& node)
+{
+    flushPendingWhiteSpace(node);
+    Cpp::NamespaceHeadNode* head = node.head();
+    Cpp::NamespaceBodyNode* body = node.body();
+    if (head == nullptr)
+    {
+        if (body != nullptr)
+            body->accept(*this);
+        return;
+    }
+    copyThrough(head->getStart());
+    ScopedIndent column(indentColumns_, startColumn(lastColumn(output_.column())));
+    head->accept(*this);
+    if (body != nullptr)
+    {
+        push(ws(OptionKey::WS_BEFORE_NS_OPEN_BRACE));
+        body->accept(*this);
+    }
+}
+
+void CppFormatter::emit(Cpp::NamespaceHeadNode& node)
+{
+    copyThrough(node.getEnd());
+}
+
+void CppFormatter::emit(Cpp::NamespaceBodyNode& node)
+{
+    emitBracedBody(node, ws(OptionKey::INDENT_NS_CONTENT), ws(OptionKey::WS_AFTER_NS_OPEN_BRACE),
+                   ws(OptionKey::WS_BEFORE_NS_CLOSE_BRACE));
+}
+
+void CppFormatter::emit(Cpp::ClassDeclNode& node)
+{
+    flushPendingWhiteSpace(node);
+    int column = indentColumns_.top();
+    const bool templateColumn = takeTemplateColumn(column);
+    Cpp::ClassHeadNode* head = node.head();
+    Cpp::ClassBodyNode* body = node.body();
+    if (head != nullptr)
+    {
+        if (!templateColumn)
+        {
+            copyThrough(head->getStart());
+            column = startColumn(lastColumn(output_.column()));
+        }
+        head->accept(*this);
+        if (body != nullptr)
+            push(ws(OptionKey::WS_BEFORE_CLASS_OPEN_BRACE));
+    }
+    ScopedIndent declarationColumn(indentColumns_, column);
+    if (body != nullptr)
+    {
+        body->accept(*this);
+        afterClassBodyDecl_ = classBodyEndsDecl(node);
+    }
+}
+
+void CppFormatter::emit(Cpp::ClassHeadNode& node)
+{
+    if (node.name() != nullptr)
+        node.name()->accept(*this);
+    if (Cpp::BaseClauseListNode* baseClauses = node.baseClauses())
+    {
+        push(ws(OptionKey::WS_AFTER_CLASS_NAME));
+        baseClauses->accept(*this);
+    }
+}
+
+void CppFormatter::emit(Cpp::ClassNameNode& node)
+{
+    copyThrough(node.getEnd());
+}
+
+void CppFormatter::emit(Cpp::ClassBodyNode& node)
+{
+    flushPendingWhiteSpace(node);
+    bool inBody = true;
+    ScopedSwap classBody(inClassBody_, inBody);
+    emitBracedBody(node, ws(OptionKey::INDENT_CLASS_CONTENT), ws(OptionKey::WS_AFTER_CLASS_OPEN_BRACE),
+                   ws(OptionKey::WS_BEFORE_CLASS_CLOSE_BRACE));
+}
+
+void CppFormatter::emit(Cpp::BaseClauseListNode& node)
+{
+    // The ':' and the white space around it; the class head's pending
+    // white space goes before the ':'.
+    std::string text = node.childCount() > 0 ? readUpTo(node.child(0)->getStart()) : std::string();
+    WhiteSpaceValue before = EMPTY_WS;
+    if (!pendingWhiteSpace_.empty())
+    {
+        before = WhiteSpaceValue(true, pendingWhiteSpace_.top());
+        pendingWhiteSpace_.pop();
+    }
+    writeVerbatim(exprFormatter_.formatList(text, Cpp::Colon, before, ws(OptionKey::WS_BEFORE_BASE_CLAUSES),
+                                            IndentSettings(output_)));
+    const WhiteSpaceValue& between =
+        style_.flag(OptionKey::ALIGN_BASE_CLAUSES_LEFT) ? NEWLINE_WS : ws(OptionKey::WS_BETWEEN_BASE_CLAUSES);
+    emitList(node, ws(OptionKey::WS_BEFORE_BASE_CLAUSES_COMMA), between, EMPTY_WS);
+}
+
+void CppFormatter::emit(Cpp::BaseClauseNode& node)
+{
+    output_ << formatAsType(readThrough(node.getEnd()), ws(OptionKey::WS_AFTER_PARAM_TYPE_ID));
+}
+
+void CppFormatter::emit(Cpp::AccessSpecNode& node)
+{
+    const char before = lastInputChar_;
+    std::string text = readUpTo(node.getStart());
+    // The configured white space takes the place of the white space before
+    // the label only: a ';' or a comment there stays. A label that opens
+    // the body keeps the white space after the brace.
+    if (ws(OptionKey::WS_BEFORE_ACCESS_SPECS).isSet() && previousChild_ != nullptr)
+    {
+        std::string whiteSpace = ws(OptionKey::WS_BEFORE_ACCESS_SPECS).text();
+        // A comment or directive already ended the line. One on a line of
+        // its own belongs with the label: no empty line comes between them.
+        // One behind a member ends that member's line, whose line end then
+        // stands for the first line break of the value, so that the label
+        // gets the same empty lines as after any other member.
+        const bool lineEnded = endsWithLineToken(text) || (Base::isWhiteSpaceOnly(text) && endsWithLineTokenNode(previousChild_));
+        const std::string::size_type firstLineBreak = whiteSpace.find('\n');
+        if (lineEnded && previousChildTrails_ && firstLineBreak != std::string::npos)
+            whiteSpace.erase(firstLineBreak, 1);
+        else if (lineEnded)
+            eraseAll(whiteSpace, '\n');
+        writeKeepingBlanks(keptApart(replaceTrailingWhiteSpace(text, whiteSpace), before));
+    }
+    else
+    {
+        output_ << text;
+    }
+
+    const std::string label = readThrough(node.getEnd());
+    {
+        const std::string labelIndentText = ws(OptionKey::INDENT_ACCESS_SPEC_LABEL).text();
+        ScopedIndentString labelIndent(output_, indentString(output_, indentColumns_.top()) + labelIndentText);
+        output_ << label;
+    }
+    markLabelLine();
+}
+
+} // namespace Vantle

@@ -1,0 +1,338 @@
+// Data declarations: the white space between type, name and initializer,
+// the aligned name and initializer columns, and initializer continuation
+// lines.
+
+#include "Vantle_CppFormatter.h"
+
+#include "CharClass.h"
+#include "Cpp_DataDeclNode.h"
+#include "Cpp_ExprNode.h"
+#include "Cpp_IdNode.h"
+#include "Cpp_TokenKind.h"
+#include "Cpp_TypeNode.h"
+#include "CppFormatterHelpers.h"
+#include "EngineText.h"
+#include "IndentSettings.h"
+#include "Pellam_OIndentStream.h"
+#include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
+#include "TextPredicates.h"
+#include "Verbatim.h"
+#include "WhiteSpaceEdits.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <vector>
+
+namespace Vantle {
+
+namespace {
+
+} // namespace
+
+bool CppFormatter::dataNamesAligned() const
+{
+    return style_.flag(OptionKey::ALIGN_DD_NAMES_LEFT)
+        || (style_.flag(OptionKey::ALIGN_CLASS_MEMBER_NAMES_LEFT) && inClassBody_);
+}
+
+void CppFormatter::emit(Cpp::DataDeclNode& node)
+{
+    flushPendingWhiteSpace(node);
+    // A template head before a data declaration is consumed here.
+    int templateColumn = 0;
+    takeTemplateColumn(templateColumn);
+
+    const bool namesAligned = dataNamesAligned();
+    int column = 0;
+    int inputColumn = -1;
+    if (node.id() != nullptr && !afterClassBodyDecl_ && namesAligned)
+        column = emitAlignedDataType(node, inputColumn);
+    else if (node.id() != nullptr || node.expr() != nullptr)
+        column = emitDataType(node, namesAligned, inputColumn);
+
+    if (node.expr() != nullptr)
+        emitDataInitializer(node, namesAligned, column, inputColumn);
+
+    // Whatever is left: the name when it was not written yet, and the ';'.
+    writeVerbatim(layOutDeclarators(readThrough(node.getEnd())));
+}
+
+std::string CppFormatter::layOutDeclarators(const std::string& text)
+{
+    const std::vector<std::string::size_type> commas = tokensAtDepthZero(text, Cpp::Comma, true);
+    if (commas.empty())
+        return formatAsType(text, ws(OptionKey::WS_AFTER_DD_TYPE_ID));
+    // Laid out piece by piece on a scratch stream that stands where the
+    // output does, so that each piece knows its column.
+    Pellam::OIndentStream pieces{IndentSettings(output_)};
+    pieces << Verbatim(formatAsType(text.substr(0, commas.front()), ws(OptionKey::WS_AFTER_DD_TYPE_ID)));
+    pieces << Verbatim(exprFormatter_.format(text.substr(commas.front()), IndentSettings(pieces)));
+    pieces.flush();
+    return pieces.str();
+}
+
+// The type of a declaration whose name goes to the aligned name column.
+// Returns the declaration's column.
+int CppFormatter::emitAlignedDataType(Cpp::DataDeclNode& node, int& inputColumn)
+{
+    std::string text;
+    if (const Cpp::TypeNode* type = node.type())
+    {
+        copyUpTo(type->getStart());
+        inputColumn = input_.displayColumn();
+        text = readUpTo(node.id()->getStart());
+    }
+    else
+    {
+        // Without a type ("} Priority;" after an enumeration's brace) the
+        // padding takes the place of the blanks before the name.
+        std::string gap = readUpTo(node.id()->getStart());
+        trimTrailingBlanks(gap);
+        output_ << gap;
+    }
+    // A type holding a comment or a directive keeps its lines and is not
+    // aligned.
+    const bool aligned = !containsCommentOrDirective(text);
+    if (aligned)
+    {
+        replaceCharUnlessLineToken(text, '\n', ' ');
+        trimTrailingWhiteSpace(text);
+    }
+    text = formatAsType(text, EMPTY_WS);
+    std::string tail;
+    const bool hangs = splitAnchoredMarks(text, tail);
+
+    int column = 0;
+    if (!text.empty())
+    {
+        ScopedKeepBlanks keep(output_, true);
+        ScopedIndentString noIndent(output_, "");
+        column = startColumn(writeThroughFirstNonBlank(output_, text));
+    }
+    writeVerbatim(text);
+    if (aligned)
+        writeNameColumn(dataNameOffsets_, node, tail, hangs);
+    else
+        output_ << tail;
+    return column;
+}
+
+// The type of a declaration whose name is not aligned (or that has no
+// name). Returns the declaration's column, 0 when nothing was written.
+int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned, int& inputColumn)
+{
+    const Cpp::IdNode* id = node.id();
+    const Position target = id != nullptr ? id->getStart() : node.expr()->getStart();
+    const Cpp::TypeNode* type = node.type();
+    const bool laidOut = type != nullptr && !style_.flag(OptionKey::DATA_DO_NOT_FORMAT);
+
+    std::string text;
+    if (laidOut)
+    {
+        copyUpTo(type->getStart());
+        inputColumn = input_.displayColumn();
+        // Without a name (an unnamed bit-field "DWORD : 3;") the white
+        // space after the type is the one before the width's ':', which
+        // the initializer step places: the type is read through its end.
+        const std::string read = id != nullptr ? readUpTo(target) : readThrough(type->getEnd());
+        text = formatAsType(read, ws(OptionKey::WS_AFTER_DD_TYPE_ID));
+        if (id != nullptr && !endsWithAsterisk(read) && !endsWithAmpersand(read)
+            && ws(OptionKey::WS_AFTER_DD_TYPE_ID).isSet())
+        {
+            std::string whiteSpace = ws(OptionKey::WS_AFTER_DD_TYPE_ID).text();
+            // Aligned initializers need the declaration on one line.
+            if (style_.flag(OptionKey::ALIGN_DD_INITIALIZERS))
+                std::replace(whiteSpace.begin(), whiteSpace.end(), '\n', ' ');
+            replaceTrailingWhiteSpace(text, whiteSpace);
+        }
+    }
+    else
+    {
+        const int before = input_.displayColumn();
+        // As above, an unnamed bit-field's type is read through its end.
+        text = id != nullptr || type == nullptr ? readUpTo(target) : readThrough(type->getEnd());
+        inputColumn = columnOfFirstChar(text, before, tabSize());
+    }
+    // A declaration without a type before its padding: the padding takes
+    // the place of the blanks before its name or expression.
+    if (type == nullptr && node.expr() != nullptr && namesAligned)
+        trimTrailingBlanks(text);
+
+    int column = 0;
+    if (!text.empty())
+    {
+        if (laidOut)
+        {
+            ScopedKeepBlanks keep(output_, true);
+            ScopedIndentString noIndent(output_, "");
+            column = startColumn(writeThroughFirstNonBlank(output_, text));
+        }
+        else
+        {
+            column = startColumn(writeThroughFirstNonBlank(output_, text));
+        }
+        if (node.expr() != nullptr && namesAligned)
+            trimTrailingWhiteSpace(text);
+        // A laid-out type already stands as it must at this place, its
+        // continuation lines and preprocessor lines included.
+        if (laidOut)
+            writeVerbatim(text);
+        else
+            output_ << text;
+    }
+    // A declaration without a name, or one after a class's closing brace,
+    // still puts its expression at the name column.
+    if (node.expr() != nullptr && namesAligned)
+        writeNameColumn(dataNameOffsets_, node, "", false);
+    return column;
+}
+
+void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligned, int column, int inputColumn)
+{
+    const Cpp::ExprNode* expr = node.expr();
+    afterClassBodyDecl_ = false;
+    const bool parenthesized = startsWithParen(expr->getText());
+
+    if (style_.flag(OptionKey::ALIGN_DD_INITIALIZERS))
+    {
+        std::string text = readUpTo(expr->getStart());
+        trimTrailingWhiteSpace(text);
+        output_ << layOutDeclarators(text);
+        writePadding(initializerPadding(node, namesAligned));
+    }
+    else
+    {
+        std::string text = readUpTo(expr->getStart());
+        // The name and the '(' of a constructor-style initializer are
+        // spaced as a call's name and '(' when a call key says how.
+        const bool spacedAsCall = parenthesized
+            && (ws(OptionKey::WS_AFTER_FN_CALL_NAME).isSet() || style_.flag(OptionKey::ALIGN_FN_CALL_ARGS_LEFT));
+        if (spacedAsCall)
+        {
+            trimTrailingWhiteSpace(text);
+        }
+        else if (!parenthesized && ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).isSet())
+        {
+            trimTrailingWhiteSpace(text);
+            text += ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text();
+        }
+        std::string laidOut = respaceDeclaratorSuffix(layOutDeclarators(text), !spacedAsCall);
+        if (spacedAsCall && ws(OptionKey::WS_AFTER_FN_CALL_NAME).isSet())
+            replaceTrailingWhiteSpace(laidOut, ws(OptionKey::WS_AFTER_FN_CALL_NAME).text());
+        output_ << laidOut;
+    }
+
+    const int readColumn = input_.displayColumn();
+    std::string text = readThrough(expr->getEnd());
+    // The column of the initializer's first character in the columns of
+    // its later lines, which a block comment's lines are measured from.
+    int textColumn = std::max(columnOfFirstChar(text, readColumn, tabSize()), 0);
+    trimLeadingWhiteSpace(text);
+
+    // Continuation lines of the initializer are indented from the
+    // declaration's own column. They keep their indentation relative to
+    // the declaration as the input has it, so that they move with it and
+    // stay in place when formatted again.
+    std::unique_ptr<ScopedKeepBlanks> keep;
+    std::unique_ptr<ScopedIndentString> indentGuard;
+    if (!style_.flag(OptionKey::DATA_DO_NOT_FORMAT) && ws(OptionKey::INDENT_DD_CONTENT).isSet())
+    {
+        keep = std::make_unique<ScopedKeepBlanks>(output_, true);
+        indentGuard = std::make_unique<ScopedIndentString>(output_, indentString(output_, column));
+        text = shiftLaterLinesLeft(text, inputColumn, tabSize());
+        textColumn = std::max(textColumn - std::max(inputColumn, 0), 0);
+    }
+
+    // The initializer is an expression, not a declaration type: a '*' or
+    // '&' in it is an operator ("= &x", "= a * b"), never a declarator
+    // mark for the anchors to place.
+    std::string result;
+    if (startsWithParen(text))
+    {
+        // Laid out as the arguments of a call: a name is put in front for
+        // the layout and taken off again.
+        const IndentSettings call(output_.indent(), output_.keepLeadingBlanks(), output_.mode(), output_.tabSize(),
+                                  output_.line(), std::max(output_.column() - 1, 0));
+        result = exprFormatter_.format("f" + text, call, std::max(textColumn - 1, 0));
+        result.erase(0, 1);
+    }
+    else
+    {
+        result = format(text, textColumn);
+    }
+    if (style_.flag(OptionKey::ALIGN_DD_INITIALIZERS))
+        result.erase(0, std::find_if_not(result.begin(), result.end(), Base::isWhiteSpaceChar) - result.begin());
+    writeVerbatim(result);
+}
+
+// The columns between the end of the text before the initializer and the
+// aligned initializer column.
+int CppFormatter::initializerPadding(Cpp::DataDeclNode& node, bool namesAligned)
+{
+    int offset = lookupOffset(dataInitializerOffsets_, &node);
+    const int outputColumn = output_.column();
+    int column = outputColumn;
+    const int width = indentWidth();
+    if (namesAligned)
+    {
+        // Measured from the aligned name: the initializer column is the
+        // same for every declaration of the group, so the padding runs from
+        // where the output stands, whatever the length of each name.
+        if (const Cpp::IdNode* id = node.id())
+            column -= columnDistance(id->getStart(), id->getEnd());
+        else
+            column += width;
+        return roundUp(offset + column, tabSize()) - outputColumn;
+    }
+    if (column > width)
+        column -= width;
+    if (offset >= column)
+        offset -= column;
+    else
+        offset = std::max(offset - column - width, 0);
+    return roundUp(offset + column, tabSize()) - column;
+}
+
+std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text, bool spaceEnd)
+{
+    std::string result = text;
+    if (dataNamesAligned())
+        return result;
+    if (ws(OptionKey::WS_AFTER_DD_NAME).isSet())
+    {
+        const std::string::size_type bracket = result.find('[');
+        if (bracket != std::string::npos)
+        {
+            std::string::size_type start = bracket;
+            while (start > 0 && Base::isWhiteSpaceChar(result[start - 1]))
+                --start;
+            result.replace(start, bracket - start, ws(OptionKey::WS_AFTER_DD_NAME).text());
+        }
+        else if (spaceEnd)
+        {
+            trimTrailingWhiteSpace(result);
+            result += ws(OptionKey::WS_AFTER_DD_NAME).text();
+        }
+    }
+    if (ws(OptionKey::WS_AFTER_DD_RBRACKET).isSet())
+    {
+        const std::string::size_type bracket = result.find(']');
+        if (bracket != std::string::npos)
+        {
+            std::string::size_type end = bracket + 1;
+            while (end < result.size() && Base::isWhiteSpaceChar(result[end]))
+                ++end;
+            result.replace(bracket + 1, end - bracket - 1, ws(OptionKey::WS_AFTER_DD_RBRACKET).text());
+        }
+    }
+    return result;
+}
+
+void CppFormatter::emit(Cpp::TypeNode& node)
+{
+    copyThrough(node.getEnd());
+}
+
+} // namespace Vantle

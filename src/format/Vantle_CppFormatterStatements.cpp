@@ -1,0 +1,338 @@
+// Statements: free-standing blocks, control statements with their heads and
+// bodies, case labels, keywords and statement labels.
+
+#include "Vantle_CppFormatter.h"
+
+#include "CharClass.h"
+#include "Cpp_BlockNode.h"
+#include "Cpp_CaseNode.h"
+#include "Cpp_CtrlStmtNode.h"
+#include "Cpp_CtrlSubStmtHeadNode.h"
+#include "Cpp_CtrlSubStmtNode.h"
+#include "Cpp_ExprNode.h"
+#include "Cpp_KeywordNode.h"
+#include "Cpp_LabelNode.h"
+#include "Cpp_TokenKind.h"
+#include "CppFormatterHelpers.h"
+#include "EngineText.h"
+#include "IndentSettings.h"
+#include "NodePredicates.h"
+#include "Pellam_OIndentStream.h"
+#include "ScopedIndent.h"
+#include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
+#include "TextPredicates.h"
+#include "Verbatim.h"
+#include "WhiteSpaceEdits.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Vantle {
+
+namespace {
+
+int keywordKind(const Cpp::CtrlSubStmtNode& node)
+{
+    const Cpp::CtrlSubStmtHeadNode* head = node.head();
+    return head != nullptr && head->keyword() != nullptr ? head->keyword()->kind() : Cpp::EndOfInput;
+}
+
+// An else whose body is a lone if statement written without braces: the
+// if is joined onto the else line.
+bool isElseIf(const Cpp::CtrlSubStmtNode& node)
+{
+    const Cpp::BlockNode* body = node.body();
+    if (keywordKind(node) != Cpp::KwElse || body == nullptr || body->childCount() != 1)
+        return false;
+    const auto* statement = dynamic_cast<const Cpp::CtrlStmtNode*>(body->child(0));
+    if (statement == nullptr || statement->childCount() == 0)
+        return false;
+    const auto* first = dynamic_cast<const Cpp::CtrlSubStmtNode*>(statement->child(0));
+    return first != nullptr && keywordKind(*first) == Cpp::KwIf && first->getStart() == body->getStart();
+}
+
+bool isCommentOrDirective(const Cpp::SyntaxNode* node)
+{
+    return isCommentNode(node) || isPreprocDirective(node);
+}
+
+bool isBlockNode(const Cpp::SyntaxNode* node)
+{
+    return dynamic_cast<const Cpp::BlockNode*>(node) != nullptr;
+}
+
+} // namespace
+
+void CppFormatter::emit(Cpp::KeywordNode& node)
+{
+    copyThrough(node.getEnd());
+}
+
+void CppFormatter::emit(Cpp::LabelNode& node)
+{
+    copyThrough(node.getEnd());
+    markLabelLine();
+}
+
+void CppFormatter::emit(Cpp::BlockNode& node)
+{
+    ScopedIndent column(indentColumns_, columnAfter(output_.indent(), 0, tabSize()));
+    ScopedIndentString indentGuard(output_, indentString(output_, indentColumns_.top()));
+    if (ws(OptionKey::GLOBAL_WS_BEFORE_OPEN_BRACE).isSet())
+    {
+        std::string whiteSpace = ws(OptionKey::GLOBAL_WS_BEFORE_OPEN_BRACE).text();
+        const bool lineStart = output_.column() == 0;
+        if (!whiteSpace.empty() && whiteSpace.front() == '\n' && lineStart)
+            whiteSpace.erase(0, 1);
+        std::string gap = readUpTo(node.getStart());
+        // Blanks without a line break, written at a line start, would only
+        // push the brace right of its indentation.
+        if (lineStart && Base::isWhiteSpaceOnly(gap) && !containsNewline(whiteSpace))
+            whiteSpace.clear();
+        replaceTrailingWhiteSpace(gap, whiteSpace);
+        writeKeepingBlanks(gap);
+    }
+    emitBracedBody(node, ws(OptionKey::GLOBAL_INDENT_CONTENT), ws(OptionKey::GLOBAL_WS_AFTER_OPEN_BRACE),
+                   ws(OptionKey::GLOBAL_WS_BEFORE_CLOSE_BRACE));
+}
+
+void CppFormatter::emit(Cpp::CtrlStmtNode& node)
+{
+    const int count = node.childCount();
+    if (count == 0)
+        return;
+
+    int column = indentColumns_.top();
+    if (elseIfPending_)
+    {
+        // The if of an else if: joined onto the else line, laid out at the
+        // column of the statement that holds the else.
+        std::string gap = readUpTo(node.getStart());
+        trimWhiteSpace(gap);
+        output_ << gap << ' ';
+    }
+    else
+    {
+        copyThrough(node.getStart());
+        column = startColumn(lastColumn(output_.column()));
+    }
+    ScopedIndent statementColumn(indentColumns_, column);
+
+    const bool joined = ws(OptionKey::WS_BETWEEN_CS).isSet() && count > 1;
+    std::string between = ws(OptionKey::WS_BETWEEN_CS).text();
+    const auto* first = dynamic_cast<const Cpp::CtrlSubStmtNode*>(node.child(0));
+    // After a body without braces the next part always starts a new line.
+    if (joined && first != nullptr && !bodyHasBraces(*first))
+        between = "\n";
+
+    for (int i = 0; i < count; ++i)
+    {
+        Cpp::SyntaxNode* child = node.child(i);
+        if (joined && i > 0 && !isCommentOrDirective(child) && !isCommentOrDirective(node.child(i - 1)))
+        {
+            const char before = lastInputChar_;
+            std::string gap = readUpTo(child->getStart());
+            replaceTrailingWhiteSpace(gap, between);
+            writeKeepingBlanks(keptApart(gap, before));
+        }
+        child->accept(*this);
+    }
+}
+
+void CppFormatter::emit(Cpp::CtrlSubStmtNode& node)
+{
+    const bool elseIf = isElseIf(node);
+    const bool isSwitch = keywordKind(node) == Cpp::KwSwitch;
+    if (elseIfPending_)
+        elseIfPending_ = false;
+    else if (elseIf)
+        elseIfPending_ = true;
+
+    Cpp::CtrlSubStmtHeadNode* head = node.head();
+    if (head != nullptr)
+        head->accept(*this);
+    Cpp::BlockNode* body = node.body();
+    if (body == nullptr)
+        return;
+
+    if (head != nullptr && !elseIfPending_)
+        push(bodyHasBraces(node) ? ws(OptionKey::WS_BEFORE_CS_OPEN_BRACE) : ws(OptionKey::WS_AFTER_CS_OPEN_BRACE));
+
+    if (elseIfPending_)
+    {
+        // The lone if takes no indentation of its own.
+        const WhiteSpaceValue noIndent(!output_.indent().empty() || !output_.keepLeadingBlanks(), "");
+        emitBracedBody(*body, noIndent, ws(OptionKey::WS_AFTER_CS_OPEN_BRACE), ws(OptionKey::WS_BEFORE_CS_CLOSE_BRACE));
+    }
+    else
+    {
+        emitBracedBody(*body, isSwitch ? ws(OptionKey::INDENT_CS_CASE_CONTENT) : ws(OptionKey::INDENT_CS_CONTENT),
+                       ws(OptionKey::WS_AFTER_CS_OPEN_BRACE),
+                       ws(OptionKey::WS_BEFORE_CS_CLOSE_BRACE));
+    }
+}
+
+void CppFormatter::emit(Cpp::CtrlSubStmtHeadNode& node)
+{
+    if (node.keyword() != nullptr)
+        node.keyword()->accept(*this);
+    ScopedIndent column(indentColumns_, indentColumns_.top());
+    const Cpp::ExprNode* expr = node.expr();
+    if (expr == nullptr)
+        return;
+
+    ScopedIndentString noIndent(output_, "");
+    ScopedKeepBlanks keep(output_, true);
+    if (ws(OptionKey::WS_AFTER_CS_KEY).isSet())
+    {
+        std::string gap = readUpTo(expr->getStart());
+        replaceSurroundingWhiteSpace(gap, "", ws(OptionKey::WS_AFTER_CS_KEY).text());
+        writeKeepingBlanks(gap);
+    }
+    copyUpTo(expr->getStart());
+
+    std::string text = readThrough(expr->getEnd());
+    std::string open;
+    std::string close;
+    splitParenthesized(text, open, close);
+    output_ << open;
+    const int afterOpen = output_.column();
+
+    const int kind = node.keyword() != nullptr ? node.keyword()->kind() : Cpp::EndOfInput;
+    if (kind == Cpp::KwFor)
+        emitForClauses(text, afterOpen);
+    else if (kind == Cpp::KwCatch)
+        emitParenthesized(text, [this](const std::string& inside) {
+            return formatAsType(inside, ws(OptionKey::WS_AFTER_PARAM_TYPE_ID));
+        });
+    else
+        emitParenthesized(text, [this](const std::string& inside) { return format(inside); });
+
+    // A closing parenthesis put on a line of its own stands under the
+    // opening one.
+    ScopedIndentString closeIndent(output_, indentString(output_, afterOpen - 1));
+    output_ << close;
+}
+
+// The text between the parentheses of a head, laid out with the
+// parenthesis white space (continuation lines then line up after the
+// opening parenthesis) and then by layOut, as it stands at the output.
+void CppFormatter::emitParenthesized(std::string& text, const std::function<std::string(const std::string&)>& layOut)
+{
+    const int afterOpen = output_.column();
+    const bool spaced = ws(OptionKey::WS_AFTER_CS_OPEN_PAREN).isSet()
+        || ws(OptionKey::WS_BEFORE_CS_CLOSE_PAREN).isSet();
+    ScopedKeepBlanks keep(output_, spaced ? false : output_.keepLeadingBlanks());
+    ScopedIndentString indentGuard(output_, spaced ? indentString(output_, afterOpen) : output_.indent());
+    if (ws(OptionKey::WS_AFTER_CS_OPEN_PAREN).isSet() && ws(OptionKey::WS_BEFORE_CS_CLOSE_PAREN).isSet())
+        replaceSurroundingWhiteSpace(text, ws(OptionKey::WS_AFTER_CS_OPEN_PAREN).text(),
+                                     ws(OptionKey::WS_BEFORE_CS_CLOSE_PAREN).text());
+    else if (ws(OptionKey::WS_AFTER_CS_OPEN_PAREN).isSet())
+        replaceLeadingWhiteSpace(text, ws(OptionKey::WS_AFTER_CS_OPEN_PAREN).text());
+    else if (ws(OptionKey::WS_BEFORE_CS_CLOSE_PAREN).isSet())
+        replaceTrailingWhiteSpace(text, ws(OptionKey::WS_BEFORE_CS_CLOSE_PAREN).text());
+    writeVerbatim(layOut(text));
+}
+
+std::string CppFormatter::layOutForHead(const std::string& text, const IndentSettings& like)
+{
+    const std::vector<std::string::size_type> semicolons = tokensAtDepthZero(text, Cpp::Semicolon);
+    const std::string::size_type clauseEnd = semicolons.empty() ? text.size() : semicolons.front();
+    const std::string firstClause = text.substr(0, clauseEnd);
+    std::string::size_type nameEnd = clauseEnd;
+    for (const int kind : {Cpp::Assign, Cpp::Colon})
+    {
+        const std::vector<std::string::size_type> found = tokensAtDepthZero(firstClause, kind);
+        if (!found.empty())
+            nameEnd = std::min(nameEnd, found.front());
+    }
+
+    std::string declaration = exprFormatter_.formatAsType(text.substr(0, nameEnd), like,
+                                                          ws(OptionKey::WS_AFTER_DD_TYPE_ID));
+    // The '=' or ':' after the name is spaced as an operator.
+    if (nameEnd < clauseEnd && ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).isSet() && !Base::isWhiteSpaceOnly(declaration))
+        replaceTrailingWhiteSpace(declaration, ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text());
+    // Laid out piece by piece on a scratch stream that stands where the
+    // text will, so that each piece knows its column.
+    Pellam::OIndentStream pieces{like};
+    pieces << Verbatim(declaration);
+    pieces << Verbatim(exprFormatter_.format(text.substr(nameEnd), IndentSettings(pieces)));
+    pieces.flush();
+    return pieces.str();
+}
+
+void CppFormatter::emitForClauses(std::string& text, int afterOpen)
+{
+    const IndentSettings fromLineStart("", true, output_.mode(), tabSize(), 1, 0);
+    std::string clauses = layOutForHead(text, fromLineStart);
+    // The clauses are split at the semicolons of the head itself, never at
+    // one inside a nested pair of brackets.
+    const std::vector<std::string::size_type> semicolons = tokensAtDepthZero(clauses, Cpp::Semicolon);
+    const bool clausesSpaced = style_.flag(OptionKey::ALIGN_CS_FOR_CLAUSES_LEFT)
+        || ws(OptionKey::WS_BETWEEN_CS_FOR_CLAUSES).isSet();
+    if (!clausesSpaced || semicolons.size() < 2)
+    {
+        emitParenthesized(clauses,
+                          [this](const std::string& inside) { return layOutForHead(inside, IndentSettings(output_)); });
+        return;
+    }
+
+    const std::string::size_type first = semicolons.front();
+    const std::string::size_type last = semicolons.back();
+    const std::string between = style_.flag(OptionKey::ALIGN_CS_FOR_CLAUSES_LEFT) ? std::string("\n")
+        : ws(OptionKey::WS_BETWEEN_CS_FOR_CLAUSES).text();
+    const std::string afterOpenText = ws(OptionKey::WS_AFTER_CS_OPEN_PAREN).isSet()
+        ? ws(OptionKey::WS_AFTER_CS_OPEN_PAREN).text() : std::string();
+    const std::string beforeCloseText = ws(OptionKey::WS_BEFORE_CS_CLOSE_PAREN).isSet()
+        ? ws(OptionKey::WS_BEFORE_CS_CLOSE_PAREN).text() : std::string();
+
+    std::string clause1 = clauses.substr(0, first + 1);
+    replaceSurroundingWhiteSpace(clause1, afterOpenText, "");
+    // The continuation lines of every clause stand at one column, with
+    // their own leading blanks dropped: under the first clause's first
+    // character when the clauses are aligned, else right after the '('.
+    int continuationColumn = afterOpen;
+    if (style_.flag(OptionKey::ALIGN_CS_FOR_CLAUSES_LEFT))
+    {
+        const std::string leading = clause1.substr(0, clause1.find_first_not_of(" \t\n\v\f\r"));
+        if (!containsNewline(leading))
+            continuationColumn = columnAfter(leading, output_.column(), tabSize());
+    }
+    ScopedIndentString continuationIndent(output_, indentString(output_, continuationColumn));
+    ScopedKeepBlanks dropBlanks(output_, false);
+
+    writeVerbatim(layOutForHead(clause1, IndentSettings(output_)));
+    std::string clause2 = clauses.substr(first + 1, last - first);
+    // An empty condition takes no white space before its ';': "for (;;)".
+    const bool emptyCondition = Base::isWhiteSpaceOnly(clause2.substr(0, clause2.size() - 1));
+    output_ << replaceSurroundingWhiteSpace(clause2, emptyCondition ? std::string() : between, "");
+    std::string clause3 = format(clauses.substr(last + 1));
+    output_ << replaceSurroundingWhiteSpace(clause3, between, beforeCloseText);
+}
+
+void CppFormatter::emit(Cpp::CaseNode& node)
+{
+    {
+        // A label stands at the switch's column plus its indent. Without
+        // an indent of its own, a label whose line keeps its input blanks
+        // is indented by those blanks alone.
+        const bool indented = ws(OptionKey::INDENT_CS_CASE_LABELS).isSet() || !output_.keepLeadingBlanks();
+        ScopedKeepBlanks keep(output_, ws(OptionKey::INDENT_CS_CASE_LABELS).isSet() ? false
+                              : output_.keepLeadingBlanks());
+        ScopedIndentString indentGuard(output_, indented ? indentString(output_, indentColumns_.top())
+                                                               + ws(OptionKey::INDENT_CS_CASE_LABELS).text()
+                                                         : output_.indent());
+        copyThrough(node.getEnd());
+    }
+    markLabelLine();
+    // A block after the label places its brace by its own value; a
+    // comment on the label's line stays there.
+    const bool blockPlacesBrace = ws(OptionKey::GLOBAL_WS_BEFORE_OPEN_BRACE).isSet() && isBlockNode(nextChild_);
+    if (ws(OptionKey::WS_AFTER_CS_CASE_LABELS).isSet() && !blockPlacesBrace && !commentsLabel(node, nextChild_))
+        writeKeepingBlanks(lineSafe(ws(OptionKey::WS_AFTER_CS_CASE_LABELS).text(), nextChild_));
+}
+
+} // namespace Vantle

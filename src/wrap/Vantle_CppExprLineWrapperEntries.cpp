@@ -1,0 +1,587 @@
+// The entries of CppExprLineWrapper that the line wrapper calls (wrap,
+// wrapList, wrapForClauses), the passes over bracket pairs that wrap uses,
+// and the two layout steps that end it: stacked string literals and
+// preprocessor lines on lines of their own.
+
+#include "Vantle_CppExprLineWrapper.h"
+
+#include "BracketPairIterator.h"
+#include "Cpp_BracketTokens.h"
+#include "Cpp_TokenKind.h"
+#include "EngineText.h"
+#include "NestingLimit.h"
+#include "ParenPairIterator.h"
+#include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
+#include "ScopedSwap.h"
+#include "StringEdits.h"
+#include "StringTokenCursor.h"
+#include "Vantle_ExprWrapKinds.h"
+#include "Vantle_ExprWrapText.h"
+#include "Vantle_TextPiece.h"
+#include "Vantle_TextPieceReader.h"
+#include "Vantle_TokenizedText.h"
+#include "Vantle_WrapPointFinders.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace Vantle {
+
+namespace {
+
+// The deepest nesting of openKind / closeKind pairs in the text (its last
+// token not looked at). A closer never takes the depth below 0. With
+// skipBrackets, subscripts are passed over whole, as the parenthesis pairs
+// that wrap visits pass over them.
+int maxDepth(const std::string& text, int openKind, int closeKind, bool skipBrackets)
+{
+    StringTokenCursor cursor(text);
+    int depth = 0;
+    int deepest = 0;
+    while (cursor.advance())
+    {
+        const int kind = cursor.current().kind();
+        if (kind == openKind)
+            deepest = std::max(deepest, ++depth);
+        else if (kind == closeKind && depth > 0)
+            --depth;
+        else if (skipBrackets && kind == Cpp::LBracket)
+            skipBalanced(cursor, Cpp::LBracket, Cpp::RBracket);
+    }
+    return deepest;
+}
+
+// Without the opening character there is no pair, and no need to lex.
+int maxParenDepth(const std::string& text)
+{
+    return text.find('(') == std::string::npos ? 0 : maxDepth(text, Cpp::LParen, Cpp::RParen, true);
+}
+
+int maxBraceDepth(const std::string& text)
+{
+    return text.find('{') == std::string::npos ? 0 : maxDepth(text, Cpp::LBrace, Cpp::RBrace, false);
+}
+
+// Writes a text into an output stream piece by piece, copying exactly what
+// lies between the places where something else is written. It only moves
+// forward: a copy up to a place it has passed copies nothing.
+class ForwardCopier
+{
+public:
+    ForwardCopier(const std::string& text, Pellam::OIndentStream& out) : text_(text), out_(out) {}
+
+    std::size_t copied() const { return copied_; }
+    void copyTo(std::size_t offset)
+    {
+        offset = std::min(offset, text_.size());
+        if (offset > copied_)
+            out_ << Verbatim(text_.substr(copied_, offset - copied_));
+        skipTo(offset);
+    }
+    void skipTo(std::size_t offset) { copied_ = std::max(copied_, std::min(offset, text_.size())); }
+    void copyRest() { copyTo(text_.size()); }
+
+private:
+    const std::string& text_;
+    Pellam::OIndentStream& out_;
+    std::size_t copied_ = 0;
+};
+
+// The leading white space of the line out is writing; the settings' indent
+// string while it writes the line it started on.
+std::string lineIndentOf(Pellam::OIndentStream& out, const IndentSettings& settings)
+{
+    const std::string written = out.str();
+    const std::size_t lineStart = written.rfind('\n');
+    if (lineStart == std::string::npos)
+        return settings.indent();
+    const std::size_t codeStart = written.find_first_not_of(" \t", lineStart + 1);
+    return written.substr(lineStart + 1, (codeStart == std::string::npos ? written.size() : codeStart) - lineStart - 1);
+}
+
+// A call followed by "." or "->": a later call of a method chain, where
+// the chain breaks before the "." or "->" rather than inside its calls.
+bool continuesChain(const TokenizedText& tokens, const Trn::Token& close)
+{
+    const std::size_t next = tokens.firstTokenAt(tokens.offsetOfEnd(close.end()));
+    return next < tokens.size() && (tokens.kind(next) == Cpp::Dot || tokens.kind(next) == Cpp::Arrow);
+}
+
+// Whether the text is one parenthesised group, a ";" after it aside: a
+// constructor-style initializer.
+bool enclosedInParentheses(const TokenizedText& tokens)
+{
+    std::size_t last = tokens.size();
+    while (last > 0 && (tokens.kind(last - 1) == Cpp::EndOfInput || tokens.kind(last - 1) == Cpp::Semicolon))
+        --last;
+    if (last < 2 || tokens.kind(0) != Cpp::LParen || tokens.kind(last - 1) != Cpp::RParen)
+        return false;
+    int depth = 0;
+    for (std::size_t i = 0; i + 1 < last; ++i)
+    {
+        if (tokens.kind(i) == Cpp::LParen)
+            ++depth;
+        else if (tokens.kind(i) == Cpp::RParen && --depth == 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// What follows the contents of a bracket pair on the line where they end,
+// from the closing bracket at offset closeAt on: the contents must fit
+// together with it. Before the cascade has run, only the closers and
+// semicolons directly after the bracket are sure to stay there; after it,
+// the whole rest of the line does. A tail is never taken longer than the
+// margin plus one character: that much can never fit, whatever stands
+// before it, so each pair costs no more than the margin however long its
+// line is.
+std::string CppExprLineWrapper::pairTail(const TokenizedText& tokens, std::size_t closeAt, PairTail tail) const
+{
+    const std::string& text = tokens.text();
+    const std::size_t limit = std::min(text.size(), closeAt + static_cast<std::size_t>(rightMargin()) + 1);
+    std::size_t end = closeAt;
+    while (end < limit && text[end] != '\n' && text[end] != '\r')
+        ++end;
+    if (tail == PairTail::closers)
+    {
+        std::size_t last = tokens.firstTokenAt(closeAt);
+        if (last >= tokens.size())
+            return std::string();
+        while (last + 1 < tokens.size() && tokens.end(last + 1) <= end)
+        {
+            const int kind = tokens.kind(last + 1);
+            if (kind != Cpp::RParen && kind != Cpp::RBracket && kind != Cpp::RBrace && kind != Cpp::Semicolon)
+                break;
+            ++last;
+        }
+        end = std::min(end, tokens.end(last));
+    }
+    return text.substr(closeAt, end - closeAt);
+}
+
+std::string CppExprLineWrapper::wrapContents(const TokenizedText& tokens, std::size_t inside, std::size_t closeAt,
+                                             const IndentSettings& at, PairTail tail)
+{
+    const std::string contents = tokens.text().substr(inside, closeAt - inside);
+    // Contents that start beyond the margin cannot be made to fit there;
+    // laying them out from that column would only push each continuation
+    // line further right. The cascade and the deeper levels deal with the
+    // line they are on.
+    if (at.column() > rightMargin())
+        return contents;
+    return wrapExpression(contents, at, pairTail(tokens, closeAt, tail));
+}
+
+std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettings& settings, bool noWrapIndent,
+                                     const std::string& tail)
+{
+    bool wanted = noWrapIndent;
+    ScopedSwap scope(noWrapIndent_, wanted);
+    if (!lineWrap())
+        return placeDirectives(text, settings);
+    if (fits(text + tail, settings))
+        return layOut(text, settings);
+    // Pairs nested deeper than the limit come only from generated or hostile
+    // text, which the expression formatter has left as it stands; each level
+    // wrapped would be a pass over the whole text, and a text laid out at
+    // some levels only would look like neither. It stays as it is.
+    if (std::max(maxParenDepth(text), maxBraceDepth(text)) > maxLaidOutNesting)
+        return placeDirectives(text, settings);
+
+    const TokenizedText tokens(text);
+    // A leading "return" (the first one, wherever it stands) and a
+    // left-hand side stay on the first line; the rest is wrapped from the
+    // column after them.
+    std::size_t kept = 0;
+    std::size_t scanFrom = 0;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+    {
+        if (tokens.kind(i) == Cpp::KwReturn)
+        {
+            kept = tokens.end(i);
+            scanFrom = i + 1;
+            break;
+        }
+    }
+    bool keptAssignment = false;
+    Base::BracketDepth depth;
+    for (std::size_t i = scanFrom; i + 1 < tokens.size(); ++i)
+    {
+        const int kind = tokens.kind(i);
+        // An operator before any assignment shows that the text does not
+        // start with a left-hand side.
+        if (binaryStopKinds().count(kind) != 0 || logicalKinds().count(kind) != 0 || shiftKinds().count(kind) != 0)
+            break;
+        if (depth.atTopLevel() && assignmentKinds().count(kind) != 0)
+        {
+            kept = tokens.end(i);
+            keptAssignment = kind == Cpp::Assign;
+            break;
+        }
+        Cpp::followBracketToken(depth, kind);
+    }
+    const std::string prefix = text.substr(0, kept);
+    Pellam::OIndentStream out(settings);
+    out << Verbatim(prefix);
+    const auto inPlace = [&] { return prefix + wrapAfterPrefixes(text.substr(kept), IndentSettings(out), tail); };
+    if (kept == 0 && indentsContinuationLines() && enclosedInParentheses(tokens))
+    {
+        // A constructor-style initializer that does not fit breaks after
+        // its "(".
+        const std::string first = inPlace();
+        if (fits(first + tail, settings))
+            return first;
+        const std::size_t inside = tokens.end(0);
+        const std::string broken = onContinuationLine(text.substr(0, inside), text.substr(inside), settings,
+                                                      settings.indent(),
+                                                      [&](const std::string& rest, const IndentSettings& at) {
+                                                          return wrapAfterPrefixes(rest, at, tail);
+                                                      });
+        return longLineCount(broken + tail, settings) < longLineCount(first + tail, settings) ? broken : first;
+    }
+    if (!keptAssignment || !indentsContinuationLines())
+        return inPlace();
+    // After an "=", arguments stay in the "(" of their call as long as
+    // they fit there: on the first line, else with the right-hand side on a
+    // continuation line of its own. Only when neither fits do they leave
+    // the "(".
+    {
+        bool underOpenParenthesis = true;
+        ScopedSwap argumentsStay(argumentsUnderOpenParenthesis_, underOpenParenthesis);
+        const std::string first = inPlace();
+        if (fits(first + tail, settings))
+            return first;
+        const std::string broken = onContinuationLine(prefix, text.substr(kept), settings, settings.indent(),
+                                                      [&](const std::string& rest, const IndentSettings& at) {
+                                                          return wrapAfterPrefixes(rest, at, tail);
+                                                      });
+        if (fits(broken + tail, settings))
+            return broken;
+    }
+    const std::string first = inPlace();
+    if (fits(first + tail, settings))
+        return first;
+    const std::string broken = onContinuationLine(prefix, text.substr(kept), settings, settings.indent(),
+                                                  [&](const std::string& rest, const IndentSettings& at) {
+                                                      return wrapAfterPrefixes(rest, at, tail);
+                                                  });
+    return longLineCount(broken + tail, settings) < longLineCount(first + tail, settings) ? broken : first;
+}
+
+std::string CppExprLineWrapper::onContinuationLine(
+    const std::string& head, const std::string& rest, const IndentSettings& settings, const std::string& lineIndent,
+    const std::function<std::string(const std::string&, const IndentSettings&)>& layOutRest)
+{
+    std::string before = head;
+    std::string after = rest;
+    Base::trimLeft(after);
+    const std::string indent = lineIndent + wrapIndent().text();
+    Pellam::OIndentStream out(settings);
+    out << Verbatim(Base::trimRight(before) + "\n" + indent);
+    ScopedIndentString deeper(out, indent);
+    out << Verbatim(layOutRest(after, IndentSettings(out)));
+    return out.str();
+}
+
+std::string CppExprLineWrapper::wrapAfterPrefixes(const std::string& text, const IndentSettings& settings,
+                                                  const std::string& tail)
+{
+    std::string result = text;
+    // The passes over the pairs of one level work on result lexed. Most
+    // passes over the deeper levels change nothing: result is lexed again
+    // only after one changed it.
+    std::optional<TokenizedText> tokens;
+    const auto lexed = [&]() -> const TokenizedText& {
+        if (!tokens)
+            tokens.emplace(result);
+        return *tokens;
+    };
+    const auto take = [&](std::string wrapped) {
+        if (wrapped == result)
+            return;
+        result = std::move(wrapped);
+        tokens.reset();
+    };
+    // The arguments of the outermost calls are wrapped from the column of
+    // the called name before anything else breaks the text.
+    if (maxParenDepth(result) >= 1)
+        take(wrapParenthesisPairs(lexed(), settings, 1, true, PairTail::closers));
+    take(wrapExpression(result, settings, tail));
+    const auto fitting = [&] { return fits(result + tail, settings); };
+    if (!fitting())
+    {
+        const int levels = std::min(maxBraceDepth(result), maxLaidOutNesting);
+        for (int level = 1; level <= levels && !fitting(); ++level)
+            take(wrapBracePairs(lexed(), settings, level));
+    }
+    if (!fitting())
+    {
+        const int levels = std::min(maxParenDepth(result), maxLaidOutNesting);
+        for (int level = 1; level <= levels && !fitting(); ++level)
+        {
+            if (level + 1 <= levels)
+                take(wrapParenthesisPairs(lexed(), settings, level + 1, true, PairTail::restOfLine));
+            if (!fitting())
+                take(wrapParenthesisPairs(lexed(), settings, level, false, PairTail::restOfLine));
+        }
+    }
+    if (!fitting() && indentsContinuationLines())
+        take(breakMethodChain(lexed(), settings, tail));
+    return layOut(result, settings);
+}
+
+std::string CppExprLineWrapper::breakMethodChain(const TokenizedText& tokens, const IndentSettings& settings,
+                                                 const std::string& tail)
+{
+    const std::string& text = tokens.text();
+    // Only a chain on one line (the white space before it aside).
+    const std::size_t start = text.find_first_not_of(" \t\n");
+    if (start == std::string::npos || text.find('\n', start) != std::string::npos)
+        return text;
+    // The "." or "->" of each later call of a top-level chain: one that
+    // follows a call's ")" and leads to the next call.
+    std::vector<std::size_t> cuts;
+    Base::BracketDepth depth;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+    {
+        const int kind = tokens.kind(i);
+        if (Cpp::followBracketToken(depth, kind))
+            continue;
+        if (depth.atTopLevel() && (kind == Cpp::Dot || kind == Cpp::Arrow) && i > 0
+            && tokens.kind(i - 1) == Cpp::RParen && i + 2 < tokens.size() && tokens.kind(i + 1) == Cpp::Identifier
+            && tokens.kind(i + 2) == Cpp::LParen)
+            cuts.push_back(tokens.begin(i));
+    }
+    if (cuts.empty())
+        return text;
+    cuts.push_back(text.size());
+    // Each link goes on the line as long as it fits there, else it starts a
+    // continuation line one WRAP_INDENT deeper than the chain's line.
+    const std::string indent = settings.indent() + wrapIndent().text();
+    Pellam::OIndentStream out(settings);
+    out << Verbatim(text.substr(0, cuts.front()));
+    for (std::size_t k = 0; k + 1 < cuts.size(); ++k)
+    {
+        std::string link = text.substr(cuts[k], cuts[k + 1] - cuts[k]);
+        if (k + 2 == cuts.size())
+            link += tail;
+        const int column = IndentSettings(out).column();
+        if (columnAfter(link, column, settings.tabSize()) > rightMargin())
+            out << Verbatim("\n" + indent);
+        out << Verbatim(text.substr(cuts[k], cuts[k + 1] - cuts[k]));
+    }
+    return out.str();
+}
+
+std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens, const IndentSettings& settings,
+                                                     int level, bool callsOnly, PairTail tail)
+{
+    const std::string& text = tokens.text();
+    Pellam::OIndentStream out(settings);
+    ForwardCopier copier(text, out);
+    for (ParenPairIterator pair(tokens, level); ++pair;)
+    {
+        const Trn::Token close = pair.close();
+        if (close.kind() == Cpp::EndOfInput)
+            break; // an unclosed group is left as it stands
+        const std::size_t inside = tokens.offsetOfEnd(pair.open().end());
+        const std::size_t closeAt = tokens.offsetOfStart(close.start());
+        if (inside < copier.copied() || closeAt < inside)
+            continue;
+        const Trn::Token name = pair.before();
+        const std::size_t nameAt = tokens.offsetOfStart(name.start());
+        if (pair.isCall() && nameAt >= copier.copied())
+        {
+            // Continuation lines of the arguments are measured from the
+            // column of the called name.
+            copier.copyTo(nameAt);
+            TextPiece namePiece(tokens, nameAt, tokens.offsetOfEnd(name.end()));
+            const int column = writeFirstChar(out, namePiece);
+            writeVerbatim(out, namePiece);
+            copier.skipTo(namePiece.end());
+            copier.copyTo(inside);
+            ScopedIndentString atName(out, indentString(out, column));
+            const IndentSettings atOpen(out);
+            std::string arguments = wrapContents(tokens, inside, closeAt, atOpen, tail);
+            const std::string after = pairTail(tokens, closeAt, tail);
+            // Arguments that do not fit under a deep "(" start a line of
+            // their own, one continuation indent deeper than the line of
+            // the call.
+            if (!argumentsUnderOpenParenthesis_ && indentsContinuationLines() && !fits(arguments + after, atOpen)
+                && !continuesChain(tokens, close))
+            {
+                const std::string onNextLine = onContinuationLine(
+                    std::string(), text.substr(inside, closeAt - inside), atOpen, lineIndentOf(out, settings),
+                    [&](const std::string& contents, const IndentSettings& at) {
+                        return wrapExpression(contents, at, after);
+                    });
+                if (longLineCount(onNextLine + after, atOpen) < longLineCount(arguments + after, atOpen))
+                    arguments = onNextLine;
+            }
+            out << Verbatim(arguments);
+            copier.skipTo(closeAt);
+        }
+        else if (!callsOnly)
+        {
+            copier.copyTo(inside);
+            out << Verbatim(wrapContents(tokens, inside, closeAt, IndentSettings(out), tail));
+            copier.skipTo(closeAt);
+        }
+        copier.copyTo(tokens.offsetOfEnd(close.end()));
+    }
+    copier.copyRest();
+    return out.str();
+}
+
+std::string CppExprLineWrapper::wrapBracePairs(const TokenizedText& tokens, const IndentSettings& settings, int level)
+{
+    const std::string& text = tokens.text();
+    Pellam::OIndentStream out(settings);
+    ForwardCopier copier(text, out);
+    for (BracketPairIterator pair(tokens, Cpp::LBrace, Cpp::RBrace, level); ++pair;)
+    {
+        const Trn::Token close = pair.close();
+        if (close.kind() == Cpp::EndOfInput)
+            break;
+        const std::size_t inside = tokens.offsetOfEnd(pair.open().end());
+        const std::size_t closeAt = tokens.offsetOfStart(close.start());
+        if (inside < copier.copied() || closeAt < inside)
+            continue;
+        copier.copyTo(inside);
+        out << Verbatim(wrapContents(tokens, inside, closeAt, IndentSettings(out), PairTail::restOfLine));
+        copier.skipTo(closeAt);
+        copier.copyTo(tokens.offsetOfEnd(close.end()));
+    }
+    copier.copyRest();
+    return out.str();
+}
+
+std::string CppExprLineWrapper::wrapList(const std::string& text, const IndentSettings& settings, bool noWrapIndent,
+                                         const std::string& tail)
+{
+    bool wanted = noWrapIndent;
+    ScopedSwap scope(noWrapIndent_, wanted);
+    if (!lineWrap())
+        return text;
+    switch (listWrapStrategy())
+    {
+    case 1: return layOut(fitElements(text, settings, tail), settings);
+    case 2:
+        if (!fits(text + tail, settings))
+            return wrap(text, settings, noWrapIndent, tail);
+        return layOut(text, settings);
+    default: return layOut(text, settings);
+    }
+}
+
+std::string CppExprLineWrapper::wrapForClauses(const std::string& text, const IndentSettings& settings)
+{
+    FindFirstElem semicolons(semicolonKinds());
+    const std::string split = splitAtWrapToken(text, settings, semicolons, true);
+    if (fits(split, settings))
+        return split;
+    // A clause that is still too long is wrapped as an expression from
+    // where it starts; the text after the last ";" is left as it is.
+    const TokenizedText tokens(split);
+    Pellam::OIndentStream out(settings);
+    TextPieceReader reader(tokens);
+    while (reader.findWrapToken(semicolons) != TokenizedText::npos)
+    {
+        const std::string clause = reader.through(semicolons).str();
+        const IndentSettings here(out);
+        out << Verbatim(fits(clause, here) ? clause : wrap(clause, here, false));
+    }
+    writeVerbatim(out, reader.rest());
+    return out.str();
+}
+
+std::string CppExprLineWrapper::layOut(const std::string& text, const IndentSettings& settings)
+{
+    return placeDirectives(alignStringLiterals(text, settings), settings);
+}
+
+std::string CppExprLineWrapper::alignStringLiterals(const std::string& text, const IndentSettings& settings) const
+{
+    // Every string literal holds a '"': without one there is nothing to
+    // stack, and the text need not be lexed.
+    if (text.find('"') == std::string::npos)
+        return text;
+    const TokenizedText tokens(text);
+    const auto adjacentLiterals = [&tokens](std::size_t i) {
+        return i + 1 < tokens.size() && tokens.kind(i) == Cpp::StringLiteral
+               && tokens.kind(i + 1) == Cpp::StringLiteral;
+    };
+    Pellam::OIndentStream out(settings);
+    ForwardCopier copier(text, out);
+    bool stacked = false;
+    // The last token is never looked at; it may still be stacked as the
+    // literal after the one before it.
+    for (std::size_t i = 0; i + 1 < tokens.size();)
+    {
+        if (!adjacentLiterals(i))
+        {
+            ++i;
+            continue;
+        }
+        // A run of adjacent literals: each after the first starts a line of
+        // its own, in the column of the run's own first literal.
+        copier.copyTo(tokens.begin(i));
+        TextPiece first(tokens, tokens.begin(i), tokens.end(i));
+        const int column = writeFirstChar(out, first);
+        writeVerbatim(out, first);
+        copier.skipTo(tokens.end(i));
+        stacked = true;
+        for (; adjacentLiterals(i); ++i)
+        {
+            // The line end and the literal's first character go through the
+            // stream, which puts the indent in front; the rest of a literal
+            // continued over lines stays exactly as it is.
+            const std::size_t next = i + 1;
+            TextPiece literal(tokens, tokens.begin(next), tokens.end(next));
+            {
+                ScopedKeepBlanks keep(out, true);
+                ScopedIndentString atFirst(out, indentString(out, column));
+                out << '\n' << text[literal.begin()];
+            }
+            literal.dropThrough(literal.begin() + 1);
+            writeVerbatim(out, literal);
+            copier.skipTo(tokens.end(next));
+        }
+        ++i;
+    }
+    if (!stacked)
+        return text;
+    copier.copyRest();
+    return out.str();
+}
+
+std::string CppExprLineWrapper::placeDirectives(const std::string& text, const IndentSettings& settings)
+{
+    // Every preprocessor line starts with '#'.
+    if (text.find('#') == std::string::npos)
+        return text;
+    const TokenizedText tokens(text);
+    Pellam::OIndentStream out(settings);
+    ForwardCopier copier(text, out);
+    bool placed = false;
+    // A preprocessor line that is the text's last token is left alone.
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+    {
+        if (tokens.kind(i) != Cpp::Directive)
+            continue;
+        copier.skipTo(writeDirective(out, tokens, i, copier.copied()));
+        placed = true;
+    }
+    if (!placed)
+        return text;
+    copier.copyRest();
+    return out.str();
+}
+
+} // namespace Vantle

@@ -1,0 +1,86 @@
+#include "Vantle_ExprWrapText.h"
+
+#include "CppFormatterHelpers.h"
+#include "EngineText.h"
+#include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
+#include "StringEdits.h"
+#include "Vantle_TextPiece.h"
+
+#include <algorithm>
+
+namespace Vantle {
+
+int indentWidth(const IndentSettings& settings)
+{
+    return columnAfter(settings.indent(), 0, settings.tabSize());
+}
+
+int writeFirstChar(Pellam::OIndentStream& out, TextPiece& piece)
+{
+    const std::string& text = piece.text().text();
+    std::size_t through = piece.begin();
+    while (through < piece.end() && Base::isWhiteSpaceChar(static_cast<unsigned char>(text[through])))
+        ++through;
+    if (through < piece.end())
+        ++through;
+    std::string lead = text.substr(piece.begin(), through - piece.begin());
+    piece.dropThrough(through);
+    ScopedKeepBlanks keep(out, true);
+    ScopedIndentString noIndent(out, "");
+    return writeThroughFirstNonBlank(out, lead);
+}
+
+void writeVerbatim(Pellam::OIndentStream& out, const TextPiece& piece)
+{
+    out << Verbatim(piece.str());
+}
+
+int columnInText(const TextPiece& piece, int firstColumn, int tabSize)
+{
+    const std::string& text = piece.text().text();
+    const std::size_t end = std::min(piece.end(), text.size());
+    if (piece.empty() || std::find(text.begin() + piece.begin(), text.begin() + end, '\n') == text.begin() + end)
+        return -1;
+    const std::size_t lineStart = piece.text().lineStartOf(piece.begin());
+    return columnAfter(text.substr(lineStart, piece.begin() - lineStart), lineStart == 0 ? firstColumn : 0, tabSize);
+}
+
+std::string movedWithPiece(const Pellam::OIndentStream& out, const std::string& text, int shift, int pieceColumn)
+{
+    return shift == 0 ? text
+                      : moveLaterLines(text, shift, pieceColumn, columnAfter(out.indent(), 0, out.tabSize()),
+                                       out.tabSize());
+}
+
+void writeMoved(Pellam::OIndentStream& out, const TextPiece& piece, int shift, int pieceColumn)
+{
+    out << Verbatim(movedWithPiece(out, piece.str(), shift, pieceColumn));
+}
+
+void startLine(Pellam::OIndentStream& out)
+{
+    if (out.column() != 0)
+        out << '\n';
+}
+
+bool isBlank(const std::string& text, std::size_t begin, std::size_t end)
+{
+    for (std::size_t i = begin; i < end && i < text.size(); ++i)
+    {
+        if (!Base::isWhiteSpaceChar(static_cast<unsigned char>(text[i])))
+            return false;
+    }
+    return true;
+}
+
+std::size_t startOfLineEnd(const std::string& text, std::size_t begin, std::size_t end)
+{
+    if (end <= begin || end > text.size())
+        return end;
+    if (text[end - 1] == '\n')
+        return end - 1 > begin && text[end - 2] == '\r' ? end - 2 : end - 1;
+    return text[end - 1] == '\r' ? end - 1 : end;
+}
+
+} // namespace Vantle

@@ -1,0 +1,219 @@
+#include "Vantle_WrapPointFinders.h"
+
+#include "Cpp_BracketTokens.h"
+#include "Cpp_TokenKind.h"
+
+#include <algorithm>
+
+namespace Vantle {
+
+namespace {
+
+bool isCastKeyword(int kind)
+{
+    return kind >= Cpp::KwStaticCast && kind <= Cpp::KwReinterpretCast;
+}
+
+// The index just after the first "<" from index on, or text.size() when no
+// "<" stands before the last token: a cast keyword's type starts there.
+std::size_t afterNextLess(const TokenizedText& text, std::size_t index)
+{
+    while (index + 1 < text.size() && text.kind(index) != Cpp::Less)
+        ++index;
+    return index + 1 < text.size() ? index + 1 : text.size();
+}
+
+} // namespace
+
+std::size_t TopLevelWrapToken::walk(const TokenizedText& text, std::size_t from, int previousKind)
+{
+    Base::BracketDepth depth;
+    int angles = 0;
+    int previous = previousKind;
+    std::size_t i = from;
+    // The last token is never looked at.
+    while (i + 1 < text.size())
+    {
+        const int kind = text.kind(i);
+        if (Cpp::isCommentOrDirectiveKind(kind))
+        {
+            ++i;
+            continue;
+        }
+        if (Cpp::followBracketToken(depth, kind))
+        {
+            previous = kind;
+            ++i;
+            continue;
+        }
+        // Angle brackets are counted apart: a "<" opens one only after a
+        // template's name, and a ">>" may close two.
+        bool candidate = false;
+        switch (kind)
+        {
+        case Cpp::Less:
+            if (angles > 0)
+                ++angles;
+            else if (previous == Cpp::Identifier && text.opensTemplateList(i))
+                angles = 1;
+            else
+                candidate = true;
+            break;
+        case Cpp::Greater:
+            if (angles > 0)
+                --angles;
+            else
+                candidate = true;
+            break;
+        case Cpp::ShiftRight:
+            if (angles > 0)
+                angles = std::max(0, angles - 2);
+            else
+                candidate = true;
+            break;
+        default:
+            if (isCastKeyword(kind))
+            {
+                // The cast's type is passed over up to its "<", which opens
+                // an angle bracket.
+                i = afterNextLess(text, i + 1);
+                ++angles;
+                previous = Cpp::Less;
+                continue;
+            }
+            candidate = true;
+            break;
+        }
+        if (candidate && depth.atTopLevel() && angles == 0
+            && accepts(kind, previous, nextSignificantKind(text, i)))
+        {
+            lastKind = kind;
+            return i;
+        }
+        previous = kind;
+        ++i;
+    }
+    lastKind = previous;
+    return TokenizedText::npos;
+}
+
+bool FindFirstElem::accepts(int current, int previous, int next) const
+{
+    return isWrapKind(current) && !isWrapKind(previous) && !isWrapKind(next);
+}
+
+const std::set<int>& FindFirstBinaryOp::binaryWrapKinds()
+{
+    static const std::set<int> kinds{Cpp::Colon,     Cpp::Slash,        Cpp::Percent, Cpp::ShiftLeft, Cpp::ShiftRight,
+                                     Cpp::Less,      Cpp::Greater,      Cpp::LessEqual, Cpp::GreaterEqual,
+                                     Cpp::Equal,     Cpp::NotEqual,     Cpp::Pipe,    Cpp::Question};
+    return kinds;
+}
+
+const std::set<int>& FindFirstBinaryOp::signKinds()
+{
+    static const std::set<int> kinds{Cpp::Plus, Cpp::Minus};
+    return kinds;
+}
+
+bool FindFirstBinaryOp::isWrapKind(int kind) const
+{
+    // A "+" or "-" that begins a piece is never a binary operator there: the
+    // finder takes it for binary only right after an operand.
+    return binaryWrapKinds().count(kind) != 0;
+}
+
+bool FindFirstBinaryOp::accepts(int current, int previous, int) const
+{
+    if (binaryWrapKinds().count(current) != 0)
+        return true;
+    return signKinds().count(current) != 0 && Cpp::endsOperand(previous);
+}
+
+std::size_t FindFirstCast::walk(const TokenizedText& text, std::size_t from, int)
+{
+    int parens = 0;
+    int brackets = 0;
+    int angles = 0;
+    std::size_t i = from;
+    while (i + 1 < text.size())
+    {
+        const int kind = text.kind(i);
+        if (isCastKeyword(kind) && parens == 0 && brackets == 0)
+        {
+            i = afterNextLess(text, i + 1);
+            ++angles;
+            continue;
+        }
+        bool closesAngle = false;
+        switch (kind)
+        {
+        case Cpp::LParen: ++parens; break;
+        case Cpp::RParen: --parens; break;
+        case Cpp::LBracket: ++brackets; break;
+        case Cpp::RBracket: --brackets; break;
+        case Cpp::Less:
+            if (angles > 0)
+                ++angles;
+            break;
+        case Cpp::Greater:
+        case Cpp::ShiftRight:
+            if (angles > 0)
+            {
+                angles = std::max(0, angles - (kind == Cpp::ShiftRight ? 2 : 1));
+                closesAngle = true;
+            }
+            break;
+        default:
+            break;
+        }
+        if (closesAngle && parens == 0 && brackets == 0 && angles == 0)
+            return i;
+        ++i;
+    }
+    return TokenizedText::npos;
+}
+
+std::size_t FindFirstOldCast::walk(const TokenizedText& text, std::size_t from, int previousKind)
+{
+    int depth = 0;
+    bool castCandidate = false;
+    int previous = previousKind;
+    for (std::size_t i = from; i + 1 < text.size(); ++i)
+    {
+        const int kind = text.kind(i);
+        if (Cpp::isCommentOrDirectiveKind(kind))
+            continue;
+        if (kind == Cpp::LParen)
+        {
+            ++depth;
+            // Every "(" decides anew: after a name or a ">" it is a call, and
+            // a group that holds a call is no cast.
+            castCandidate = previous != Cpp::Identifier && previous != Cpp::Greater;
+        }
+        else if (kind == Cpp::RParen)
+        {
+            --depth;
+            if (depth == 0 && castCandidate)
+            {
+                castCandidate = false;
+                switch (nextSignificantKind(text, i))
+                {
+                case Cpp::CharLiteral:
+                case Cpp::Number:
+                case 4: // reserved literal kind
+                case Cpp::StringLiteral:
+                case Cpp::LParen:
+                case Cpp::Identifier:
+                    return i;
+                default:
+                    break;
+                }
+            }
+        }
+        previous = kind;
+    }
+    return TokenizedText::npos;
+}
+
+} // namespace Vantle

@@ -1,0 +1,113 @@
+// The add-in's Options and Help commands run from the stand-in host, and
+// its events.
+#include "AddInHost.h"
+
+#include "support/SchemeFiles.h"
+
+#include "AppSettings.h"
+#include "FileSystem.h"
+#include "PlatformPaths.h"
+#include "Registry.h"
+#include "StringUtil.h"
+#include "VantleConstants.h"
+#include "VantleMessages.h"
+
+#include "Ui_Ids.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+
+class AddInCommands : public AddInHost
+{
+protected:
+    // A folder of the user's own, holding one current scheme.
+    void SetUp() override
+    {
+        makeDirectories(schemes, 0777);
+        Vantle::PropertySet mine("Mine");
+        mine.setString(QUILLFAIR_VERSION, getVersion());
+        writeSchemeFile(schemes + "Mine.qfs", mine);
+        openAppRegistryKey().setString("PropertySetStore", schemes);
+        ASSERT_EQ(load(), S_OK) << driver.failure();
+    }
+
+    std::string storedText(const std::string& name)
+    {
+        std::string value = "(missing)";
+        openAppRegistryKey().openSubKey("Options").getString(name, value);
+        return value;
+    }
+
+    const std::string schemes = sandbox.root() + "/schemes/";
+};
+
+TEST_F(AddInCommands, OptionsOkStoresTheChoicesAndCancelNothing)
+{
+    ui.answerModal(287, "Quillfair Options", [this](Ui::Dialog& dialog) {
+        ui.type(dialog, 345, "cpp;h");
+        ui.click(dialog, Ui::IDCANCEL);
+    });
+    EXPECT_EQ(application->runCommand("ShowQFOptions"), S_OK);
+    EXPECT_EQ(storedText("FileExtensions"), "(missing)");
+
+    ui.answerModal(287, "Quillfair Options", [this](Ui::Dialog& dialog) {
+        ui.type(dialog, 345, "cpp;h");
+        ui.select(dialog, 311, "Mine");
+        ui.click(dialog, Ui::IDOK);
+    });
+    EXPECT_EQ(application->runCommand("ShowQFOptions"), S_OK);
+    EXPECT_EQ(storedText("FileExtensions"), "cpp h");
+    EXPECT_EQ(storedText("OnFormat"), "Mine");
+}
+
+TEST_F(AddInCommands, AStoreThatCannotBeWrittenIsReportedAndNothingStored)
+{
+    ui.answerModal(287, "Quillfair Options", [this](Ui::Dialog& dialog) {
+        // The folder goes, and a file takes its place.
+        std::filesystem::remove_all(schemes);
+        std::ofstream(sandbox.root() + "/schemes") << "not a folder";
+        ui.type(dialog, 345, "cpp;h");
+        ui.click(dialog, Ui::IDOK);
+    });
+    ui.answerMessageBox(Base::formatString(MSG_SCHEME_WRITE_ERROR.c_str(), (schemes + "Mine.qfs").c_str(),
+                                     schemes.c_str()),
+                        Ui::IDOK);
+    EXPECT_EQ(application->runCommand("ShowQFOptions"), S_OK);
+    EXPECT_EQ(storedText("FileExtensions"), "(missing)");
+}
+
+TEST_F(AddInCommands, HelpShowsTheAddInsPage)
+{
+    EXPECT_EQ(application->runCommand("ShowQFHelp"), S_OK);
+    ASSERT_EQ(ui.shownHelp().size(), 1u);
+    const std::string page = ui.shownHelp()[0].text;
+    EXPECT_EQ(page.substr(page.rfind('/') + 1), "FormattingAddIn.htm");
+    EXPECT_TRUE(fileStatus(page).regularFile) << page;
+}
+
+TEST_F(AddInCommands, EveryEventAndTheFormatCommandsReturnOkForNow)
+{
+    const std::function<HRESULT(IApplicationEvents&)> events[] = {
+        [](IApplicationEvents& sink) { return sink.BeforeBuildStart(); },
+        [](IApplicationEvents& sink) { return sink.BuildFinish(1, 2); },
+        [](IApplicationEvents& sink) { return sink.BeforeApplicationShutDown(); },
+        [](IApplicationEvents& sink) { return sink.DocumentOpen(nullptr); },
+        [](IApplicationEvents& sink) { return sink.BeforeDocumentClose(nullptr); },
+        [](IApplicationEvents& sink) { return sink.DocumentSave(nullptr); },
+        [](IApplicationEvents& sink) { return sink.NewDocument(nullptr); },
+        [](IApplicationEvents& sink) { return sink.WindowActivate(nullptr); },
+        [](IApplicationEvents& sink) { return sink.WindowDeactivate(nullptr); },
+        [](IApplicationEvents& sink) { return sink.WorkspaceOpen(); },
+        [](IApplicationEvents& sink) { return sink.WorkspaceClose(); },
+        [](IApplicationEvents& sink) { return sink.NewWorkspace(); },
+    };
+    for (const auto& event : events)
+        EXPECT_EQ(application->fireEvent(event), std::vector<HRESULT>{S_OK});
+    for (const char* command : {"FormatActiveDocument", "FormatActiveProject", "FormatActiveWorkspace"})
+        EXPECT_EQ(application->runCommand(command), S_OK) << command;
+}
+
+} // namespace

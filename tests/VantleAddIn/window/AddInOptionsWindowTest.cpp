@@ -1,0 +1,105 @@
+// The add-in's Options dialog in a real window, opened by its ShowQFOptions
+// command inside the stand-in host, photographed and checked while it
+// runs modally.
+#include "WindowShot.h"
+
+#include "SettingsSandbox.h"
+
+#include "DevStudio_AddInDriver.h"
+#include "DevStudio_Application.h"
+
+#include "Ui_Backend.h"
+#include "Ui_Dialog.h"
+#include "Ui_Ids.h"
+#include "Ui_WxBackend.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+
+// The window backend, with a hook on every modal dialog that starts: the
+// dialog the add-in makes is out of the test's reach otherwise.
+class ModalWatch final : public Ui::Backend
+{
+public:
+    explicit ModalWatch(std::function<void(Ui::Dialog&)> hook) : onModal(std::move(hook)) {}
+
+    std::unique_ptr<Ui::WindowPeer> createDialog(Ui::Window& owner, const Ui::DialogTemplate& dialogTemplate,
+                                                 Ui::WindowPeer* parent, Ui::WindowRole role) override
+    {
+        return wx().createDialog(owner, dialogTemplate, parent, role);
+    }
+    std::unique_ptr<Ui::SheetPeer> createSheet(Ui::Window& owner, const std::string& caption,
+                                               Ui::WindowPeer& parent) override
+    {
+        return wx().createSheet(owner, caption, parent);
+    }
+    std::unique_ptr<Ui::StatusBarPeer> createStatusBar(Ui::Window& owner, Ui::WindowPeer& parent, int id) override
+    {
+        return wx().createStatusBar(owner, parent, id);
+    }
+    int runModal(Ui::Window& dialog) override
+    {
+        wx().callAfter([this, &dialog] { onModal(dynamic_cast<Ui::Dialog&>(dialog)); });
+        return wx().runModal(dialog);
+    }
+    void endModal(Ui::Window& dialog, int result) override { wx().endModal(dialog, result); }
+    // No message is expected; one would wait for a click that never comes.
+    int messageBox(const std::string& text, const std::string&, Ui::MessageButtons, Ui::MessageIcon) override
+    {
+        ADD_FAILURE() << "message box: " << text;
+        return Ui::IDOK;
+    }
+    std::vector<std::string> chooseFiles(const Ui::FileChooser& chooser) override { return wx().chooseFiles(chooser); }
+    std::optional<std::string> chooseFolder(const Ui::FolderChooser& chooser) override
+    {
+        return wx().chooseFolder(chooser);
+    }
+    bool showHelpPopup(const std::string& text, const Ui::Point& at) override { return wx().showHelpPopup(text, at); }
+    bool openHelpPage(const std::string& path) override { return wx().openHelpPage(path); }
+    void pumpMessages() override { wx().pumpMessages(); }
+    std::vector<Ui::Rect> displayAreas() const override { return wx().displayAreas(); }
+
+private:
+    static Ui::WxBackend& wx() { return WindowShot::backend(); }
+
+    std::function<void(Ui::Dialog&)> onModal;
+};
+
+TEST(AddInOptionsWindow, ShowOptionsInTheHostShowsEveryControlAsTheOptionsLoadIt)
+{
+    SettingsSandbox sandbox;
+    std::vector<std::string> failures;
+    bool shown = false;
+    ModalWatch watch([&](Ui::Dialog& dialog) {
+        shown = true;
+        std::vector<WindowShot::ExpectedControl> expected = WindowShot::expectTemplate(dialog.GetTemplate());
+        // The defaults of a first connection: no schemes chosen, the
+        // default extensions, backups with "bak", information and up.
+        for (const int list : {311, 309, 310})
+            WindowShot::expectation(expected, list).text = "<No Formatting>";
+        WindowShot::expectation(expected, 345).text = "c cc cpp cxx h hh hpp hxx";
+        WindowShot::expectation(expected, 351).text = "bak";
+        WindowShot::expectation(expected, 356).text = "Information or greater";
+        failures = WindowShot::openShootCheck(dialog, "addin-options", expected);
+        dialog.EndDialog(Ui::IDCANCEL);
+    });
+    Ui::setBackend(&watch);
+
+    Com::Ptr<DevStudio::Application> application = DevStudio::Application::create();
+    DevStudio::AddInDriver driver(*application);
+    VARIANT_BOOL connected = VARIANT_FALSE;
+    ASSERT_EQ(driver.load(QF_ADDIN_MODULE, VARIANT_TRUE, connected), S_OK) << driver.failure();
+    EXPECT_EQ(application->runCommand("ShowQFOptions"), S_OK);
+    EXPECT_EQ(driver.unload(), S_OK) << driver.failure();
+    Ui::setBackend(&WindowShot::backend());
+
+    EXPECT_TRUE(shown);
+    EXPECT_THAT(failures, testing::IsEmpty());
+}
+
+} // namespace
