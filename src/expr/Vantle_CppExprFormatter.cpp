@@ -400,8 +400,11 @@ void CppExprFormatter::directiveRule(ExprFormatWalk& walk, const Trn::Token& dir
 
 void CppExprFormatter::adjacentLiteralsRule(ExprFormatWalk& walk)
 {
-    // The line wrapper wants both literals on one line to break them anew.
-    if (style().flag(OptionKey::LINE_WRAP))
+    // The line wrapper wants literals of one line joined by one blank, to
+    // break them anew where the line is too long. Literals that stood on
+    // lines of their own stay there: joined, a usage text of many literals
+    // would become one line far wider than any margin.
+    if (style().flag(OptionKey::LINE_WRAP) && walk.current().end().line() == walk.next().start().line())
     {
         walk.copyThrough(walk.current());
         walk.replaceGap(walk.next(), " ");

@@ -46,6 +46,11 @@ bool CppExprLineWrapper::exceedsMarginIndented(const std::string& text, const In
     return exceedsMargin(out.str(), settings);
 }
 
+std::size_t CppExprLineWrapper::longLineCount(const std::string& text, const IndentSettings& settings) const
+{
+    return findLongLines(text, settings.column(), settings.tabSize(), rightMargin()).size();
+}
+
 bool CppExprLineWrapper::fits(const TextPiece& piece, const IndentSettings& settings) const
 {
     return fits(piece.str(), settings);

@@ -7,6 +7,7 @@
 #include "WhiteSpaceValue.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace Vantle {
@@ -229,11 +230,32 @@ private:
     std::string wrapParenthesisPairs(const TokenizedText& tokens, const IndentSettings& settings, int level,
                                      bool callsOnly, PairTail tail);
     std::string wrapBracePairs(const TokenizedText& tokens, const IndentSettings& settings, int level);
+    // A method chain on one line that is too long breaks before the "." or
+    // "->" of a later call, where the next link does not fit; tail as for
+    // fillLines.
+    std::string breakMethodChain(const TokenizedText& tokens, const IndentSettings& settings,
+                                 const std::string& tail);
+    // How many lines of text, written where settings say, end beyond the
+    // margin.
+    std::size_t longLineCount(const std::string& text, const IndentSettings& settings) const;
+    // Whether a continuation line of its own (see onContinuationLine) stands
+    // deeper than the line it continues: without WRAP_INDENT it would read
+    // as a statement of its own.
+    bool indentsContinuationLines() const { return !wrapIndent().text().empty(); }
+    // head (right-trimmed), a line end, and rest (left-trimmed) as layOutRest
+    // lays it out on a continuation line: lineIndent, the indentation of the
+    // line it continues, and WRAP_INDENT.
+    std::string onContinuationLine(
+        const std::string& head, const std::string& rest, const IndentSettings& settings, const std::string& lineIndent,
+        const std::function<std::string(const std::string&, const IndentSettings&)>& layOutRest);
     // wrap after its "return" and left-hand side: the outermost calls, the
     // cascade, then braces and parentheses level by level while too long.
     std::string wrapAfterPrefixes(const std::string& text, const IndentSettings& settings, const std::string& tail);
 
     bool noWrapIndent_ = false;
+    // While set, the arguments of a call that do not fit under its "(" are
+    // not moved to a line of their own.
+    bool argumentsUnderOpenParenthesis_ = false;
 };
 
 } // namespace Vantle

@@ -14,6 +14,7 @@
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "ScopedSwap.h"
+#include "StringEdits.h"
 #include "StringTokenCursor.h"
 #include "Vantle_ExprWrapKinds.h"
 #include "Vantle_ExprWrapText.h"
@@ -23,8 +24,10 @@
 #include "Vantle_WrapPointFinders.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace Vantle {
 
@@ -87,6 +90,46 @@ private:
     Pellam::OIndentStream& out_;
     std::size_t copied_ = 0;
 };
+
+// The leading white space of the line out is writing; the settings' indent
+// string while it writes the line it started on.
+std::string lineIndentOf(Pellam::OIndentStream& out, const IndentSettings& settings)
+{
+    const std::string written = out.str();
+    const std::size_t lineStart = written.rfind('\n');
+    if (lineStart == std::string::npos)
+        return settings.indent();
+    const std::size_t codeStart = written.find_first_not_of(" \t", lineStart + 1);
+    return written.substr(lineStart + 1, (codeStart == std::string::npos ? written.size() : codeStart) - lineStart - 1);
+}
+
+// A call followed by "." or "->": a later call of a method chain, where
+// the chain breaks before the "." or "->" rather than inside its calls.
+bool continuesChain(const TokenizedText& tokens, const Trn::Token& close)
+{
+    const std::size_t next = tokens.firstTokenAt(tokens.offsetOfEnd(close.end()));
+    return next < tokens.size() && (tokens.kind(next) == Cpp::Dot || tokens.kind(next) == Cpp::Arrow);
+}
+
+// Whether the text is one parenthesised group, a ";" after it aside: a
+// constructor-style initializer.
+bool enclosedInParentheses(const TokenizedText& tokens)
+{
+    std::size_t last = tokens.size();
+    while (last > 0 && (tokens.kind(last - 1) == Cpp::EndOfInput || tokens.kind(last - 1) == Cpp::Semicolon))
+        --last;
+    if (last < 2 || tokens.kind(0) != Cpp::LParen || tokens.kind(last - 1) != Cpp::RParen)
+        return false;
+    int depth = 0;
+    for (std::size_t i = 0; i + 1 < last; ++i)
+    {
+        if (tokens.kind(i) == Cpp::LParen)
+            ++depth;
+        else if (tokens.kind(i) == Cpp::RParen && --depth == 0)
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -166,6 +209,7 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
             break;
         }
     }
+    bool keptAssignment = false;
     Base::BracketDepth depth;
     for (std::size_t i = scanFrom; i + 1 < tokens.size(); ++i)
     {
@@ -177,6 +221,7 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
         if (depth.atTopLevel() && assignmentKinds().count(kind) != 0)
         {
             kept = tokens.end(i);
+            keptAssignment = kind == Cpp::Assign;
             break;
         }
         Cpp::followBracketToken(depth, kind);
@@ -184,7 +229,64 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
     const std::string prefix = text.substr(0, kept);
     Pellam::OIndentStream out(settings);
     out << Verbatim(prefix);
-    return prefix + wrapAfterPrefixes(text.substr(kept), IndentSettings(out), tail);
+    const auto inPlace = [&] { return prefix + wrapAfterPrefixes(text.substr(kept), IndentSettings(out), tail); };
+    if (kept == 0 && indentsContinuationLines() && enclosedInParentheses(tokens))
+    {
+        // A constructor-style initializer that does not fit breaks after
+        // its "(".
+        const std::string first = inPlace();
+        if (fits(first + tail, settings))
+            return first;
+        const std::size_t inside = tokens.end(0);
+        const std::string broken = onContinuationLine(text.substr(0, inside), text.substr(inside), settings,
+                                                      settings.indent(),
+                                                      [&](const std::string& rest, const IndentSettings& at) {
+                                                          return wrapAfterPrefixes(rest, at, tail);
+                                                      });
+        return longLineCount(broken + tail, settings) < longLineCount(first + tail, settings) ? broken : first;
+    }
+    if (!keptAssignment || !indentsContinuationLines())
+        return inPlace();
+    // After an "=", arguments stay in the "(" of their call as long as
+    // they fit there: on the first line, else with the right-hand side on a
+    // continuation line of its own. Only when neither fits do they leave
+    // the "(".
+    {
+        bool underOpenParenthesis = true;
+        ScopedSwap argumentsStay(argumentsUnderOpenParenthesis_, underOpenParenthesis);
+        const std::string first = inPlace();
+        if (fits(first + tail, settings))
+            return first;
+        const std::string broken = onContinuationLine(prefix, text.substr(kept), settings, settings.indent(),
+                                                      [&](const std::string& rest, const IndentSettings& at) {
+                                                          return wrapAfterPrefixes(rest, at, tail);
+                                                      });
+        if (fits(broken + tail, settings))
+            return broken;
+    }
+    const std::string first = inPlace();
+    if (fits(first + tail, settings))
+        return first;
+    const std::string broken = onContinuationLine(prefix, text.substr(kept), settings, settings.indent(),
+                                                  [&](const std::string& rest, const IndentSettings& at) {
+                                                      return wrapAfterPrefixes(rest, at, tail);
+                                                  });
+    return longLineCount(broken + tail, settings) < longLineCount(first + tail, settings) ? broken : first;
+}
+
+std::string CppExprLineWrapper::onContinuationLine(
+    const std::string& head, const std::string& rest, const IndentSettings& settings, const std::string& lineIndent,
+    const std::function<std::string(const std::string&, const IndentSettings&)>& layOutRest)
+{
+    std::string before = head;
+    std::string after = rest;
+    Base::trimLeft(after);
+    const std::string indent = lineIndent + wrapIndent().text();
+    Pellam::OIndentStream out(settings);
+    out << Verbatim(Base::trimRight(before) + "\n" + indent);
+    ScopedIndentString deeper(out, indent);
+    out << Verbatim(layOutRest(after, IndentSettings(out)));
+    return out.str();
 }
 
 std::string CppExprLineWrapper::wrapAfterPrefixes(const std::string& text, const IndentSettings& settings,
@@ -229,7 +331,52 @@ std::string CppExprLineWrapper::wrapAfterPrefixes(const std::string& text, const
                 take(wrapParenthesisPairs(lexed(), settings, level, false, PairTail::restOfLine));
         }
     }
+    if (!fitting() && indentsContinuationLines())
+        take(breakMethodChain(lexed(), settings, tail));
     return layOut(result, settings);
+}
+
+std::string CppExprLineWrapper::breakMethodChain(const TokenizedText& tokens, const IndentSettings& settings,
+                                                 const std::string& tail)
+{
+    const std::string& text = tokens.text();
+    // Only a chain on one line (the white space before it aside).
+    const std::size_t start = text.find_first_not_of(" \t\n");
+    if (start == std::string::npos || text.find('\n', start) != std::string::npos)
+        return text;
+    // The "." or "->" of each later call of a top-level chain: one that
+    // follows a call's ")" and leads to the next call.
+    std::vector<std::size_t> cuts;
+    Base::BracketDepth depth;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+    {
+        const int kind = tokens.kind(i);
+        if (Cpp::followBracketToken(depth, kind))
+            continue;
+        if (depth.atTopLevel() && (kind == Cpp::Dot || kind == Cpp::Arrow) && i > 0
+            && tokens.kind(i - 1) == Cpp::RParen && i + 2 < tokens.size() && tokens.kind(i + 1) == Cpp::Identifier
+            && tokens.kind(i + 2) == Cpp::LParen)
+            cuts.push_back(tokens.begin(i));
+    }
+    if (cuts.empty())
+        return text;
+    cuts.push_back(text.size());
+    // Each link goes on the line as long as it fits there, else it starts a
+    // continuation line one WRAP_INDENT deeper than the chain's line.
+    const std::string indent = settings.indent() + wrapIndent().text();
+    Pellam::OIndentStream out(settings);
+    out << Verbatim(text.substr(0, cuts.front()));
+    for (std::size_t k = 0; k + 1 < cuts.size(); ++k)
+    {
+        std::string link = text.substr(cuts[k], cuts[k + 1] - cuts[k]);
+        if (k + 2 == cuts.size())
+            link += tail;
+        const int column = IndentSettings(out).column();
+        if (columnAfter(link, column, settings.tabSize()) > rightMargin())
+            out << Verbatim("\n" + indent);
+        out << Verbatim(text.substr(cuts[k], cuts[k + 1] - cuts[k]));
+    }
+    return out.str();
 }
 
 std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens, const IndentSettings& settings,
@@ -260,7 +407,24 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
             copier.skipTo(namePiece.end());
             copier.copyTo(inside);
             ScopedIndentString atName(out, indentString(out, column));
-            out << Verbatim(wrapContents(tokens, inside, closeAt, IndentSettings(out), tail));
+            const IndentSettings atOpen(out);
+            std::string arguments = wrapContents(tokens, inside, closeAt, atOpen, tail);
+            const std::string after = pairTail(tokens, closeAt, tail);
+            // Arguments that do not fit under a deep "(" start a line of
+            // their own, one continuation indent deeper than the line of
+            // the call.
+            if (!argumentsUnderOpenParenthesis_ && indentsContinuationLines() && !fits(arguments + after, atOpen)
+                && !continuesChain(tokens, close))
+            {
+                const std::string onNextLine = onContinuationLine(
+                    std::string(), text.substr(inside, closeAt - inside), atOpen, lineIndentOf(out, settings),
+                    [&](const std::string& contents, const IndentSettings& at) {
+                        return wrapExpression(contents, at, after);
+                    });
+                if (longLineCount(onNextLine + after, atOpen) < longLineCount(arguments + after, atOpen))
+                    arguments = onNextLine;
+            }
+            out << Verbatim(arguments);
             copier.skipTo(closeAt);
         }
         else if (!callsOnly)

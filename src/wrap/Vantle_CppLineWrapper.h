@@ -142,6 +142,10 @@ private:
     // Text of the input written exactly as it stands: no indent string, no
     // blanks dropped, no white-space conversion.
     void writeSource(const std::string& text);
+    // Whether the first base clause of list, after colon (the text before
+    // it, read already), ends at or before the margin where the output
+    // stands.
+    bool firstBaseClauseFits(const Cpp::BaseClauseListNode& list, const std::string& colon) const;
     // Reads through (up to) p and writes what was read with writeSource.
     void copySourceThrough(const Position& p);
     void copySourceUpTo(const Position& p);

@@ -29,6 +29,7 @@
 #include "ScopedIndent.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
+#include "StringEdits.h"
 #include "WhiteSpaceEdits.h"
 
 namespace Vantle {
@@ -132,10 +133,33 @@ void CppLineWrapper::emit(Cpp::BaseClauseListNode& node)
     }
     // While the head is written the top of the indent stack is still the
     // enclosing scope's base column: continuation lines start from there.
-    copySourceUpTo(node.getStart());
+    std::string colon = readUpTo(node.getStart());
+    if (firstBaseClauseFits(node, colon))
+        writeSource(colon);
+    else
+    {
+        // The ":" starts a continuation line of its own, one WRAP_INDENT
+        // deeper than the head, where the first base clause has room.
+        output_ << Verbatim("\n" + output_.indent() + exprLineWrapper_.wrapIndent().text() + Base::trimLeft(colon));
+    }
     const WhiteSpaceValue& between =
         style_->flag(OptionKey::ALIGN_BASE_CLAUSES_LEFT) ? NEWLINE_WS : ws(OptionKey::WS_BETWEEN_BASE_CLAUSES);
     wrapCommaList(node, ws(OptionKey::WS_BEFORE_BASE_CLAUSES_COMMA), between);
+}
+
+bool CppLineWrapper::firstBaseClauseFits(const Cpp::BaseClauseListNode& list, const std::string& colon) const
+{
+    // Only a plain ":" between blanks moves; so it never does without a
+    // WRAP_INDENT to set it apart from the head.
+    std::string mark = colon;
+    if (exprLineWrapper_.wrapIndent().text().empty() || Base::trimLeft(Base::trimRight(mark)) != ":")
+        return true;
+    const Cpp::SyntaxNode* first = list.child(0);
+    if (first->getStart().line() != first->getEnd().line())
+        return true;
+    // The clause's width, with the "," after it when more follow.
+    const int width = first->getEnd().column() - first->getStart().column() + 1 + (list.childCount() > 1 ? 1 : 0);
+    return columnAfter(colon, output_.column(), tabSize()) + width <= rightMargin();
 }
 
 void CppLineWrapper::emit(Cpp::BaseClauseNode& node)

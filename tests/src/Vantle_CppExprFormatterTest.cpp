@@ -398,10 +398,13 @@ TEST(CppExprFormatter, KeepsTheLineBreaksBeforeAnOperatorThatStartsTheText)
     expectFormats(formatter, {{"\n\n= 5", "\n\n= 5"}, {"  = 5", "= 5"}, {"<a", "< a"}});
 }
 
-TEST(CppExprFormatter, JoinsAdjacentStringLiteralsForTheLineWrapper)
+// Literals of one line are joined by one blank for the line wrapper, which
+// breaks them anew where the line is too long; literals on lines of their
+// own stay there, as without wrapping.
+TEST(CppExprFormatter, JoinsAdjacentStringLiteralsOfOneLineForTheLineWrapper)
 {
     CppExprFormatter wrapping(schemeOf({flag(LINE_WRAP, true)}));
-    expectFormats(wrapping, {{"\"a\"\n   \"b\"", "\"a\" \"b\""}});
+    expectFormats(wrapping, {{"\"a\"   \"b\"", "\"a\" \"b\""}, {"\"a\"\n   \"b\"", "\"a\"\n\"b\""}});
     CppExprFormatter plain(schemeOf({}));
     expectFormats(plain, {{"\"a\"\n   \"b\"", "\"a\"\n\"b\""}});
 }

@@ -257,7 +257,8 @@ private:
             {
                 tokens.advance();
                 if (tokens.current().kind == TK_LPAREN) {
-                    std::map<std::string, Function1>::const_iterator f = functions_.find(token.name);
+                    std::map<std::string, Function1>::const_iterator f =
+                        functions_.find(token.name);
                     if (f == functions_.end())
                         throw SyntaxError("unknown function " + token.name, token.column);
                     tokens.advance();

@@ -159,12 +159,11 @@ int Inventory::reorderList(vector<string>& codes) const
 
 static   void usage()
 {
-    cout
- << "commands:\n"
-    "  add CODE NAME UNIT QTY PRICE\n"
-    "  take CODE QTY\n"
-    "  show CODE\n"
-    "  report | reorder | quit\n";
+    cout << "commands:\n"
+            "  add CODE NAME UNIT QTY PRICE\n"
+            "  take CODE QTY\n"
+            "  show CODE\n"
+            "  report | reorder | quit\n";
 }
 
 static Unit parseUnit(const string& text)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The lines of a formatted text that are wider than a right margin, each
+// with the reason it may stay so. A line that no layout could make fit is
+// one whose width comes from a comment or a preprocessor line, or one whose
+// indentation and longest token (with a "(", "," or ";" glued to it, which
+// can never go to another line) already pass the margin. Any other long line
+// could have been broken.
+//
+//     for (const LongLine& line : longLines(output, 80, 4))
+//         if (line.why == LongLine::Breakable) ...
+
+struct LongLine
+{
+    enum Why
+    {
+        CommentOrDirective, // a comment or preprocessor line makes it long
+        UnbreakableToken,   // indentation plus one token pass the margin
+        Breakable           // it could have been broken
+    };
+
+    int number;       // 1-based
+    std::string text; // without its line end
+    Why why;
+};
+
+// The lines of text wider than margin (display columns, TABs to the next
+// multiple of tabSize), in order.
+std::vector<LongLine> longLines(const std::string& text, int margin, int tabSize);
+
+const char* whyName(LongLine::Why why);
