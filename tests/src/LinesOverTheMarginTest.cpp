@@ -53,7 +53,7 @@ const KnownLongLine knownLongLines[] = {
     {"event_dispatch.cpp", "int code = 0) : std::runtime_error(what)"},
     {"event_dispatch.cpp", "static events::ForwardingSubscriber esca"},
     {"event_dispatch.cpp", "throw DispatchError(\"deliverPending call"},
-    {"event_dispatch.cpp", "void (*flush) (const std::vector<std::st"},
+    {"event_dispatch.cpp", "void (*flush)(const std::vector<std::str"},
     {"expr_calculator.cpp", "column_(column) {"},
     {"expr_calculator.cpp", "explicit Tokenizer(const std::string& te"},
     {"expr_calculator.cpp", "if (tokens.current().kind == TK_LPAREN)"},
