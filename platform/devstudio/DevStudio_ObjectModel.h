@@ -8,4 +8,8 @@
 #include "DevStudio_IApplication.h"
 #include "DevStudio_IApplicationEvents.h"
 #include "DevStudio_IDSAddIn.h"
+#include "DevStudio_IGenericDocument.h"
+#include "DevStudio_IGenericWindow.h"
+#include "DevStudio_ITextDocument.h"
+#include "DevStudio_ITextSelection.h"
 #include "DevStudio_InterfaceIds.h"
