@@ -1,8 +1,10 @@
 #include "Quillfair.h"
 
+#include "AddInMessages.h"
 #include "AddInResources.h"
 #include "AddInTrace.h"
 #include "CommandFailures.h"
+#include "DocumentFormatter.h"
 #include "ModuleStateScope.h"
 #include "QuillfairApp.h"
 #include "QuillfairLib.h"
@@ -13,15 +15,22 @@
 
 #include "AppSettings.h"
 #include "BuiltInSchemes.h"
+#include "FileFormatter.h"
 #include "FunctionTrace.h"
 #include "HtmlHelp.h"
 #include "SchemeUpgrade.h"
+#include "StringUtil.h"
+#include "Trn_Exception.h"
 #include "VantleConstants.h"
 #include "VantleMessages.h"
 #include "WorkspaceReaderLoader.h"
 
 #include "Ui_Backend.h"
 #include "Ui_Prompter.h"
+
+#include <new>
+#include <optional>
+#include <string>
 
 namespace
 {
@@ -59,6 +68,22 @@ constexpr FailureResults CONNECTION_FAILURES{S_OK, S_FALSE, S_FALSE, S_FALSE};
 // The dialog's failures end the command, which the host need not hear of,
 // except running out of memory.
 constexpr FailureResults OPTIONS_FAILURES{S_OK, S_OK, S_FALSE, S_OK};
+// A format command or event that fails tells the host so, except for an
+// internal error of the formatter, whose message is shown.
+constexpr FailureResults FORMAT_FAILURES{S_FALSE, S_OK, S_FALSE, S_FALSE};
+
+const std::string TEXT_WINDOW_TYPE{"Text"};
+const std::string DOCUMENT_NOT_FORMATTED{" The document will not be formatted."};
+
+// The document's full name, when it is a text document that gives one.
+std::optional<std::string> fullNameOf(IDispatch* document)
+{
+    Com::Ptr<ITextDocument> text;
+    Com::Bstr name;
+    if (FAILED(text.queryFrom(document)) || FAILED(text->get_FullName(name.out())) || !name.get())
+        return std::nullopt;
+    return name.str();
+}
 
 } // namespace
 
@@ -133,14 +158,111 @@ HRESULT Quillfair::BeforeApplicationShutDown()
     return S_OK;
 }
 
-HRESULT Quillfair::DocumentOpen(IDispatch*)
+HRESULT Quillfair::DocumentOpen(IDispatch* document)
 {
+    const ModuleStateScope moduleState;
+    const auto failed = runShowingFailures(FORMAT_FAILURES, store, [&] {
+        FunctionTrace trace("Quillfair::DocumentOpen");
+        formatOnEvent(document, options.onOpenScheme.get(), MSG_ON_OPEN_FORMATTING, true);
+    });
+    return failed ? *failed : S_OK;
+}
+
+HRESULT Quillfair::BeforeDocumentClose(IDispatch* document)
+{
+    const ModuleStateScope moduleState;
+    const auto failed = runShowingFailures(FORMAT_FAILURES, store, [&] {
+        FunctionTrace trace("Quillfair::BeforeDocumentClose");
+        formatOnEvent(document, options.onCloseScheme.get(), MSG_ON_CLOSE_FORMATTING, false);
+    });
+    return failed ? *failed : S_OK;
+}
+
+void Quillfair::formatOnEvent(IDispatch* document, Vantle::PropertySet* scheme, const std::string& announcement,
+                              bool editorText)
+{
+    const Com::Ptr<IDispatch> held(document);
+    if (!scheme || !IsDocumentAccessible(held) || !IsDocumentExtensionValid(held))
+        return;
+    const BusyGuard guard(this);
+    OutputMessage(announcement + scheme->name(), AddInOptions::information);
+    if (editorText)
+    {
+        FormatDocument(held, scheme, nullptr);
+        return;
+    }
+    // The file as last saved: the editor's unsaved changes are being
+    // thrown away with the document.
+    if (const std::optional<std::string> name = fullNameOf(document))
+        FormatFile(*name, scheme, nullptr);
+}
+
+HRESULT Quillfair::FormatFile(const std::string& path, Vantle::PropertySet* scheme, FileProgressDlg* progress)
+{
+    FunctionTrace trace("Quillfair::FormatFile");
+    disableTrace();
+    if (!scheme || !IsFileExtensionValid(path))
+        return S_OK;
+    const FileFormatter formatter([this](const std::string& text, int severity) { OutputMessage(text, severity); },
+                                  options.createBackups, options.backupExtension);
+    formatter.format(path, *scheme, progress);
     return S_OK;
 }
 
-HRESULT Quillfair::BeforeDocumentClose(IDispatch*)
+HRESULT Quillfair::FormatDocument(Com::Ptr<IDispatch> document, Vantle::PropertySet* scheme,
+                                  FileProgressDlg* progress)
 {
+    FunctionTrace trace("Quillfair::FormatDocument");
+    disableTrace();
+    Com::Ptr<ITextDocument> text;
+    if (!scheme || FAILED(text.queryFrom(document.get())))
+        return S_OK;
+    const auto report = [this](const std::string& what) {
+        OutputMessage(what + DOCUMENT_NOT_FORMATTED, AddInOptions::error);
+    };
+    const auto unexpected = [&report](const std::string& details) {
+        report(Base::formatString(MSG_UNEXPECTED_ERROR.c_str(), details.c_str()));
+    };
+    try
+    {
+        const DocumentFormatter formatter(
+            [this](const std::string& line, int severity) { OutputMessage(line, severity); }, options);
+        formatter.format(*text, *scheme, progress);
+    }
+    catch (const Trn::Exception& failure)
+    {
+        unexpected(failure.message());
+    }
+    catch (const std::bad_alloc&)
+    {
+        report(MSG_OUT_OF_MEMORY);
+    }
+    catch (const std::exception& failure)
+    {
+        unexpected(failure.what());
+    }
+    catch (...)
+    {
+        unexpected("Unknown");
+    }
     return S_OK;
+}
+
+bool Quillfair::IsFileExtensionValid(const std::string& path) const
+{
+    return hasListedExtension(path, options.fileExtensions);
+}
+
+bool Quillfair::IsDocumentAccessible(const Com::Ptr<IDispatch>& document) const
+{
+    const std::optional<std::string> name = fullNameOf(document.get());
+    return name && isFileReadable(*name) && isFileWritable(*name);
+}
+
+bool Quillfair::IsDocumentExtensionValid(const Com::Ptr<IDispatch>& document) const
+{
+    const std::optional<std::string> name = fullNameOf(document.get());
+    return name && IsFileExtensionValid(*name);
 }
 
 HRESULT Quillfair::DocumentSave(IDispatch*)
@@ -282,7 +404,46 @@ HRESULT Quillfair::OnDisconnection(VARIANT_BOOL)
 
 HRESULT Quillfair::FormatActiveDocument()
 {
-    return S_OK;
+    const ModuleStateScope moduleState;
+    const auto failed = runShowingFailures(FORMAT_FAILURES, store, [this] {
+        FunctionTrace trace("Quillfair::FormatActiveDocument");
+        if (IsBusy())
+            return;
+        const BusyGuard guard(this);
+        formatActiveDocument(trace);
+    });
+    return failed ? *failed : S_OK;
+}
+
+void Quillfair::formatActiveDocument(FunctionTrace& trace)
+{
+    if (!options.onFormatScheme.get())
+    {
+        Ui::Prompter::messageBox(MSG_NO_SCHEME_SELECTED, Ui::MessageButtons::ok, Ui::MessageIcon::information);
+        return;
+    }
+    const auto noActiveFile = [&](Ui::MessageIcon icon) {
+        Ui::Prompter::messageBox(MSG_NO_ACTIVE_FILE, Ui::MessageButtons::ok, icon);
+        trace << MSG_NO_ACTIVE_FILE << '\n';
+        OutputMessage(MSG_NO_ACTIVE_FILE, AddInOptions::error);
+    };
+    Com::Ptr<IDispatch> windowDispatch;
+    Com::Ptr<IGenericWindow> window;
+    if (!application || FAILED(application->get_ActiveWindow(windowDispatch.out())) ||
+        FAILED(window.queryFrom(windowDispatch.get())))
+        return noActiveFile(Ui::MessageIcon::information);
+    Com::Bstr type;
+    if (FAILED(window->get_Type(type.out())) || type.str() != TEXT_WINDOW_TYPE)
+        return noActiveFile(Ui::MessageIcon::exclamation);
+    Com::Ptr<IDispatch> document;
+    Com::Ptr<IGenericDocument> generic;
+    if (FAILED(application->get_ActiveDocument(document.out())) || FAILED(generic.queryFrom(document.get())))
+        return noActiveFile(Ui::MessageIcon::exclamation);
+    const std::string announcement =
+        Base::formatString(MSG_FORMATTING_ACTIVE_FILE.c_str(), options.onFormatScheme->name().c_str());
+    trace << announcement << '\n';
+    OutputMessage(announcement, AddInOptions::information);
+    FormatDocument(document, options.onFormatScheme.get(), nullptr);
 }
 
 HRESULT Quillfair::FormatActiveProject()

@@ -88,7 +88,7 @@ TEST_F(AddInCommands, HelpShowsTheAddInsPage)
     EXPECT_TRUE(fileStatus(page).regularFile) << page;
 }
 
-TEST_F(AddInCommands, EveryEventAndTheFormatCommandsReturnOkForNow)
+TEST_F(AddInCommands, EveryEventAndTheFormatCommandsReturnOkWithoutSchemes)
 {
     const std::function<HRESULT(IApplicationEvents&)> events[] = {
         [](IApplicationEvents& sink) { return sink.BeforeBuildStart(); },
@@ -106,6 +106,7 @@ TEST_F(AddInCommands, EveryEventAndTheFormatCommandsReturnOkForNow)
     };
     for (const auto& event : events)
         EXPECT_EQ(application->fireEvent(event), std::vector<HRESULT>{S_OK});
+    ui.answerMessageBox(MSG_NO_SCHEME_SELECTED, Ui::IDOK);
     for (const char* command : {"FormatActiveDocument", "FormatActiveProject", "FormatActiveWorkspace"})
         EXPECT_EQ(application->runCommand(command), S_OK) << command;
 }
