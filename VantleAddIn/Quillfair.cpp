@@ -16,9 +16,11 @@
 #include "AppSettings.h"
 #include "BuiltInSchemes.h"
 #include "FileFormatter.h"
+#include "FileProgressDlg.h"
 #include "FunctionTrace.h"
 #include "HtmlHelp.h"
 #include "SchemeUpgrade.h"
+#include "StringEdits.h"
 #include "StringUtil.h"
 #include "Trn_Exception.h"
 #include "VantleConstants.h"
@@ -26,11 +28,13 @@
 #include "WorkspaceReaderLoader.h"
 
 #include "Ui_Backend.h"
+#include "Ui_Ids.h"
 #include "Ui_Prompter.h"
 
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -74,6 +78,63 @@ constexpr FailureResults FORMAT_FAILURES{S_FALSE, S_OK, S_FALSE, S_FALSE};
 
 const std::string TEXT_WINDOW_TYPE{"Text"};
 const std::string DOCUMENT_NOT_FORMATTED{" The document will not be formatted."};
+
+// A project's name and file paths, copied out of the workspace reader
+// before the first pump: whatever runs in a pump may refresh the reader
+// (rebuilding its lists) or close the workspace.
+struct ProjectFiles
+{
+    std::string name;
+    std::vector<std::string> files;
+};
+
+ProjectFiles copyProject(WorkspaceProject& project)
+{
+    ProjectFiles copy{project.name(), {}};
+    WorkspaceFileList* files = project.getFileList();
+    const int count = files ? files->count() : 0;
+    for (int i = 0; i < count; ++i)
+        if (WorkspaceFile* file = files->item(i))
+            copy.files.push_back(file->fullPath());
+    return copy;
+}
+
+// The last component of the path.
+std::string getFileName(const std::string& path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string lowerExtension(const std::string& path)
+{
+    std::string extension = getFileExtension(path);
+    return Base::toLower(extension);
+}
+
+// Project and workspace entries among a project's files are no sources.
+bool isWorkspaceFile(const std::string& path)
+{
+    const std::string extension = lowerExtension(path);
+    return extension == "dsp" || extension == "dsw";
+}
+
+// The progress window of a project or workspace run: modeless, without a
+// parent, shown for the run and destroyed after it, however it ends.
+class RunProgress
+{
+public:
+    RunProgress()
+    {
+        dialog.Create(nullptr);
+        dialog.ShowWindow(true);
+    }
+    ~RunProgress() { dialog.DestroyWindow(); }
+    RunProgress(const RunProgress&) = delete;
+    RunProgress& operator=(const RunProgress&) = delete;
+
+    FileProgressDlg dialog;
+};
 
 // The document's full name, when it is a text document that gives one.
 std::optional<std::string> fullNameOf(IDispatch* document)
@@ -448,12 +509,116 @@ void Quillfair::formatActiveDocument(FunctionTrace& trace)
 
 HRESULT Quillfair::FormatActiveProject()
 {
-    return S_OK;
+    const ModuleStateScope moduleState;
+    const auto failed = runShowingFailures(FORMAT_FAILURES, store, [this] {
+        FunctionTrace trace("Quillfair::FormatActiveProject()");
+        if (IsBusy())
+            return;
+        const BusyGuard guard(this);
+        if (!mayFormatWorkspace())
+            return;
+        workspaceReader->refresh();
+        WorkspaceProject* active = workspaceReader->getActiveProject();
+        if (!active)
+        {
+            Ui::Prompter::messageBox(MSG_NO_ACTIVE_PROJECT, Ui::MessageButtons::ok, Ui::MessageIcon::information);
+            OutputMessage(MSG_NO_ACTIVE_PROJECT, AddInOptions::information);
+            trace << MSG_NO_ACTIVE_PROJECT << '\n';
+            return;
+        }
+        const ProjectFiles project = copyProject(*active);
+        if (Ui::Prompter::messageBox(Base::formatString(MSG_CONFIRM_PROJECT.c_str(), getFileName(project.name).c_str()),
+                                     Ui::MessageButtons::yesNoCancel, Ui::MessageIcon::question) != Ui::IDYES)
+            return;
+        const std::string announcement = Base::formatString(MSG_FORMATTING_ACTIVE_PROJECT.c_str(),
+                                                            options.onFormatScheme->name().c_str());
+        trace << announcement << '\n';
+        OutputMessage(announcement, AddInOptions::information);
+        RunProgress progress;
+        formatFiles(project.files, progress.dialog);
+        if (!progress.dialog.isCancelled())
+            OutputMessage(MSG_FINISHED_PROJECT, AddInOptions::information);
+    });
+    return failed ? *failed : S_OK;
 }
 
 HRESULT Quillfair::FormatActiveWorkspace()
 {
-    return S_OK;
+    const ModuleStateScope moduleState;
+    const auto failed = runShowingFailures(FORMAT_FAILURES, store, [this] {
+        FunctionTrace trace("Quillfair::FormatActiveWorkspace()");
+        if (IsBusy())
+            return;
+        const BusyGuard guard(this);
+        if (!mayFormatWorkspace())
+            return;
+        workspaceReader->refresh();
+        const std::string workspace = workspaceReader->getWorkspaceName();
+        if (workspace.empty())
+        {
+            Ui::Prompter::messageBox(MSG_NO_WORKSPACE, Ui::MessageButtons::ok, Ui::MessageIcon::information);
+            OutputMessage(MSG_NO_WORKSPACE, AddInOptions::information);
+            trace << MSG_NO_WORKSPACE << '\n';
+            return;
+        }
+        std::vector<ProjectFiles> projects;
+        WorkspaceProjectList* list = workspaceReader->getProjectList();
+        const int count = list ? list->count() : 0;
+        for (int i = 0; i < count; ++i)
+            if (WorkspaceProject* project = list->item(i))
+                projects.push_back(copyProject(*project));
+        if (Ui::Prompter::messageBox(Base::formatString(MSG_CONFIRM_WORKSPACE.c_str(), getFileName(workspace).c_str()),
+                                     Ui::MessageButtons::yesNoCancel, Ui::MessageIcon::question) != Ui::IDYES)
+            return;
+        RunProgress progress;
+        trace << "Project count: " << count << '\n';
+        const std::string& schemeName = options.onFormatScheme->name();
+        for (const ProjectFiles& project : projects)
+        {
+            PumpMessages(&progress.dialog);
+            if (progress.dialog.isCancelled())
+            {
+                OutputMessage(MSG_FORMAT_CANCELLED, AddInOptions::information);
+                return;
+            }
+            const bool isWorkspace = lowerExtension(project.name) == "dsw";
+            const std::string announcement =
+                Base::formatString((isWorkspace ? MSG_FORMATTING_WORKSPACE : MSG_FORMATTING_PROJECT).c_str(),
+                                   project.name.c_str(), schemeName.c_str());
+            trace << announcement << '\n';
+            OutputMessage(announcement, AddInOptions::information);
+            if (!isWorkspace)
+                formatFiles(project.files, progress.dialog);
+        }
+        if (!progress.dialog.isCancelled())
+            OutputMessage(MSG_FINISHED_WORKSPACE, AddInOptions::information);
+    });
+    return failed ? *failed : S_OK;
+}
+
+bool Quillfair::mayFormatWorkspace()
+{
+    if (!options.onFormatScheme.get())
+    {
+        Ui::Prompter::messageBox(MSG_NO_SCHEME_SELECTED, Ui::MessageButtons::ok, Ui::MessageIcon::information);
+        return false;
+    }
+    return workspaceReader != nullptr;
+}
+
+void Quillfair::formatFiles(const std::vector<std::string>& files, FileProgressDlg& progress)
+{
+    for (const std::string& path : files)
+    {
+        PumpMessages(&progress);
+        if (progress.isCancelled())
+        {
+            OutputMessage(MSG_FORMAT_CANCELLED, AddInOptions::information);
+            return;
+        }
+        if (!path.empty() && !isWorkspaceFile(path))
+            FormatFile(path, options.onFormatScheme.get(), &progress);
+    }
 }
 
 HRESULT Quillfair::ShowOptions()

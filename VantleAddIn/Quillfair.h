@@ -12,6 +12,7 @@
 #include "workspace/WWhizInterface.h"
 
 #include <string>
+#include <vector>
 
 class FileProgressDlg;
 class FunctionTrace;
@@ -143,6 +144,13 @@ private:
     HRESULT connect(VARIANT_BOOL firstTime, VARIANT_BOOL* onConnection);
     HRESULT registerCommands(VARIANT_BOOL firstTime, FunctionTrace& trace);
     void readSchemes();
+    // For the project and workspace commands: false when there is no
+    // OnFormat scheme (shown) or no workspace reader (silent).
+    bool mayFormatWorkspace();
+    // Formats the files with the OnFormat scheme, passing over project and
+    // workspace entries, with waiting events handled before each; a cancel
+    // seen there writes the cancel text and ends the files.
+    void formatFiles(const std::vector<std::string>& files, FileProgressDlg& progress);
     // FormatActiveDocument once it holds the busy flag.
     void formatActiveDocument(FunctionTrace& trace);
     // The event's work: formats the document with the scheme when it is a

@@ -143,6 +143,8 @@ HRESULT Application::QueryInterface(REFIID iid, void** object)
         *object = static_cast<IApplication*>(this);
     else if (iid == IID_IConnectionPointContainer)
         *object = static_cast<IConnectionPointContainer*>(this);
+    else if (iid == IID_IHostWorkspace)
+        *object = static_cast<IHostWorkspace*>(this);
     else
     {
         *object = nullptr;
@@ -339,6 +341,45 @@ HRESULT Application::get_ActiveDocument(IDispatch** document)
     if (activeWindow_ && activeWindow_->document())
         *document = static_cast<ITextDocument*>(Com::Ptr<TextDocument>(activeWindow_->document()).detach());
     return S_OK;
+}
+
+void Application::openWorkspace(const std::string& workspace, const std::string& activeProject)
+{
+    workspacePath_ = workspace;
+    activeProjectPath_ = activeProject;
+    fireEvent([](IApplicationEvents& sink) { return sink.WorkspaceOpen(); });
+}
+
+void Application::closeWorkspace()
+{
+    fireEvent([](IApplicationEvents& sink) { return sink.WorkspaceClose(); });
+    workspacePath_.clear();
+    activeProjectPath_.clear();
+}
+
+namespace
+{
+HRESULT answerPath(FailurePlan& failures, HostCall call, const std::string& path, BSTR* answer)
+{
+    if (!answer)
+        return E_POINTER;
+    *answer = nullptr;
+    HRESULT planned = S_OK;
+    if (failures.countCall(call, planned))
+        return planned;
+    *answer = Com::allocBstr(path);
+    return *answer ? S_OK : E_OUTOFMEMORY;
+}
+} // namespace
+
+HRESULT Application::get_WorkspacePath(BSTR* path)
+{
+    return answerPath(failures_, HostCall::WorkspacePath, workspacePath_, path);
+}
+
+HRESULT Application::get_ActiveProjectPath(BSTR* path)
+{
+    return answerPath(failures_, HostCall::ActiveProjectPath, activeProjectPath_, path);
 }
 
 HRESULT Application::FindConnectionPoint(REFIID iid, IConnectionPoint** point)

@@ -31,7 +31,7 @@ namespace DevStudio
 // when it is unloaded. It also works the editor as a user would: opens
 // files and new documents, opens windows of other types, activates and
 // closes them, firing the events an add-in hears.
-class Application final : public IApplication, public IConnectionPointContainer
+class Application final : public IApplication, public IConnectionPointContainer, public IHostWorkspace
 {
 public:
     // A command as AddCommand recorded it: the four fields of its command
@@ -103,6 +103,11 @@ public:
     // Fires BeforeDocumentClose, then closes the document and its window;
     // the last window opened before it becomes active.
     void closeDocument(TextDocument& document);
+    // Opens the workspace with its active project (paths of a .dsw and a
+    // .dsp, the project "" for none), firing WorkspaceOpen; closes it,
+    // firing WorkspaceClose.
+    void openWorkspace(const std::string& workspace, const std::string& activeProject);
+    void closeWorkspace();
     // The window now active; null when none.
     const Com::Ptr<Window>& activeWindow() const { return activeWindow_; }
 
@@ -137,6 +142,10 @@ public:
     // IConnectionPointContainer
     HRESULT FindConnectionPoint(REFIID iid, IConnectionPoint** point) override;
 
+    // IHostWorkspace
+    HRESULT get_WorkspacePath(BSTR* path) override;
+    HRESULT get_ActiveProjectPath(BSTR* path) override;
+
 private:
     Application();
     ~Application();
@@ -158,6 +167,8 @@ private:
     // The open windows, the last opened last.
     std::vector<Com::Ptr<Window>> windows_;
     Com::Ptr<Window> activeWindow_;
+    std::string workspacePath_;
+    std::string activeProjectPath_;
 };
 
 } // namespace DevStudio

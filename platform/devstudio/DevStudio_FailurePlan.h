@@ -31,7 +31,9 @@ enum class HostCall
     SelectAll,
     GetText,
     PutText,
-    MoveTo
+    MoveTo,
+    WorkspacePath,
+    ActiveProjectPath
 };
 
 // Which host calls fail, for tests: the n-th call (from 1) of a kind
@@ -49,7 +51,7 @@ public:
     int callCount(HostCall call) const;
 
 private:
-    static constexpr std::size_t KINDS = static_cast<std::size_t>(HostCall::MoveTo) + 1;
+    static constexpr std::size_t KINDS = static_cast<std::size_t>(HostCall::ActiveProjectPath) + 1;
 
     struct Failure
     {

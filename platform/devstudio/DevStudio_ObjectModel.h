@@ -10,6 +10,7 @@
 #include "DevStudio_IDSAddIn.h"
 #include "DevStudio_IGenericDocument.h"
 #include "DevStudio_IGenericWindow.h"
+#include "DevStudio_IHostWorkspace.h"
 #include "DevStudio_ITextDocument.h"
 #include "DevStudio_ITextSelection.h"
 #include "DevStudio_InterfaceIds.h"

@@ -106,9 +106,13 @@ TEST_F(AddInCommands, EveryEventAndTheFormatCommandsReturnOkWithoutSchemes)
     };
     for (const auto& event : events)
         EXPECT_EQ(application->fireEvent(event), std::vector<HRESULT>{S_OK});
-    ui.answerMessageBox(MSG_NO_SCHEME_SELECTED, Ui::IDOK);
     for (const char* command : {"FormatActiveDocument", "FormatActiveProject", "FormatActiveWorkspace"})
+    {
+        ui.answerMessageBox(MSG_NO_SCHEME_SELECTED, Ui::IDOK);
         EXPECT_EQ(application->runCommand(command), S_OK) << command;
+        EXPECT_EQ(ui.shownMessages().back().icon, Ui::MessageIcon::information);
+    }
+    EXPECT_TRUE(application->outputLines().empty());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "support/SchemeFiles.h"
 
+#include "AddInMessages.h"
 #include "AppSettings.h"
 #include "FileSystem.h"
 #include "PlatformPaths.h"
@@ -219,6 +220,112 @@ TEST_F(AddInDocuments, StepsThatStopTheRunLeaveTheDocumentAsItWas)
         driver.unload();
         std::filesystem::remove_all(document->path() + ".bak");
         chmod(document->path().c_str(), 0644);
+    }
+}
+
+TEST_F(AddInDocuments, TheCommandNeedsASchemeAndAnActiveTextWindow)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void()> arrange;
+        Ui::MessageIcon icon;
+    };
+    const Case cases[] = {
+        {"no window", [] {}, Ui::MessageIcon::information},
+        {"window fails", [this] { failNext(HostCall::ActiveWindow); }, Ui::MessageIcon::information},
+        {"window answers null", [this] { failNext(HostCall::ActiveWindow, S_OK); }, Ui::MessageIcon::information},
+        {"resource window", [this] { application->openWindow("Resource"); }, Ui::MessageIcon::exclamation},
+        {"Type fails",
+         [this] {
+             open("one.cpp", SOURCE);
+             failNext(HostCall::WindowType);
+         },
+         Ui::MessageIcon::exclamation},
+        {"document answers null",
+         [this] {
+             open("one.cpp", SOURCE);
+             failNext(HostCall::ActiveDocument, S_OK);
+         },
+         Ui::MessageIcon::exclamation},
+    };
+    connect("Default");
+    // The cases in order: each opens what it needs on top of the last.
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        const std::size_t lines = output().size();
+        ui.answerMessageBox(MSG_NO_ACTIVE_FILE, Ui::IDOK);
+        EXPECT_EQ(application->runCommand("FormatActiveDocument"), S_OK);
+        EXPECT_EQ(ui.shownMessages().back().icon, c.icon);
+        EXPECT_EQ(std::vector<std::string>(output().begin() + lines, output().end()),
+                  std::vector<std::string>{MSG_NO_ACTIVE_FILE});
+    }
+}
+
+TEST_F(AddInDocuments, DocumentOpenFormatsTheEditorTextOfListedWritableFilesOnly)
+{
+    connect("", "Default");
+    Com::Ptr<TextDocument> formatted = open("one.cpp", SOURCE);
+    EXPECT_NE(formatted->buffer().bytes(), SOURCE);
+    EXPECT_EQ(tokensOf(formatted->buffer().bytes()), tokensOf(SOURCE));
+    EXPECT_EQ(output().front(), MSG_ON_OPEN_FORMATTING + "Default");
+    EXPECT_EQ(readBytes(formatted->path()), SOURCE);
+
+    const std::size_t lines = output().size();
+    EXPECT_EQ(open("two.txt", SOURCE)->buffer().bytes(), SOURCE);
+    EXPECT_EQ(open("three.cpp", SOURCE, 0444)->buffer().bytes(), SOURCE);
+    EXPECT_EQ(application->newDocument()->buffer().bytes(), "");
+    EXPECT_EQ(output().size(), lines);
+
+    driver.unload();
+    connect("");
+    EXPECT_EQ(open("four.cpp", SOURCE)->buffer().bytes(), SOURCE);
+    EXPECT_EQ(output().size(), lines);
+}
+
+TEST_F(AddInDocuments, BeforeDocumentCloseFormatsTheFileOnDiskWithoutTheEditorsChanges)
+{
+    connect("", "", "Default");
+    Com::Ptr<TextDocument> document = open("one.cpp", SOURCE, 0640);
+    const std::string path = document->path();
+    document->edit("int unsaved;\n");
+    application->closeDocument(*document);
+
+    const std::string result = readBytes(path);
+    EXPECT_NE(result, SOURCE);
+    EXPECT_EQ(tokensOf(result), tokensOf(SOURCE));
+    EXPECT_EQ(Pellam::withLineEnd(Pellam::withLfLineEnds(result), Pellam::LineEnd::crLf), result);
+    EXPECT_EQ(fileStatus(path).mode & 07777, 0640u);
+    EXPECT_EQ(readBytes(path + ".bak"), SOURCE);
+    EXPECT_EQ(output(), (std::vector<std::string>{MSG_ON_CLOSE_FORMATTING + "Default",
+                                                   Base::formatString(MSG_FORMATTING_NAMED_FILE.c_str(),
+                                                                      path.c_str())}));
+}
+
+TEST_F(AddInDocuments, AFileThatCannotBeFormattedStaysByteForByte)
+{
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        std::string lastLine;
+    };
+    const std::string nul("int a;\0\r\n", 9);
+    const Case cases[] = {
+        {"broken.cpp", BROKEN, MSG_PARSE_FAILED},
+        {"binary.cpp", nul, MSG_CANNOT_READ_FILE},
+    };
+    connect("", "", "Default");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Com::Ptr<TextDocument> document = open(c.name, c.bytes);
+        application->closeDocument(*document);
+        EXPECT_EQ(readBytes(document->path()), c.bytes);
+        EXPECT_FALSE(pathExists(document->path() + ".bak"));
+        EXPECT_EQ(output().back(), Base::formatString(c.lastLine.c_str(), document->path().c_str()));
     }
 }
 
