@@ -329,4 +329,60 @@ TEST_F(AddInDocuments, AFileThatCannotBeFormattedStaysByteForByte)
     }
 }
 
+TEST_F(AddInDocuments, TheUsersAnswersAboutUnsavedAndUnnamedDocuments)
+{
+    const std::string edited = SOURCE + "int  c ;\r\n";
+    connect("Default");
+
+    // Yes saves first: the backup holds the saved text.
+    Com::Ptr<TextDocument> saved = open("one.cpp", SOURCE);
+    saved->edit(edited);
+    ui.answerMessageBox(MSG_SAVE_UNSAVED_FILE, Ui::IDYES);
+    application->runCommand("FormatActiveDocument");
+    EXPECT_EQ(readBytes(saved->path()), edited);
+    EXPECT_EQ(readBytes(saved->path() + ".bak"), edited);
+    EXPECT_EQ(tokensOf(saved->buffer().bytes()), tokensOf(edited));
+    EXPECT_NE(saved->buffer().bytes(), edited);
+
+    // No formats the editor text; the backup is the file as last saved.
+    Com::Ptr<TextDocument> unsaved = open("two.cpp", SOURCE);
+    unsaved->edit(edited);
+    ui.answerMessageBox(MSG_SAVE_UNSAVED_FILE, Ui::IDNO);
+    application->runCommand("FormatActiveDocument");
+    EXPECT_EQ(readBytes(unsaved->path()), SOURCE);
+    EXPECT_EQ(readBytes(unsaved->path() + ".bak"), SOURCE);
+    EXPECT_EQ(tokensOf(unsaved->buffer().bytes()), tokensOf(edited));
+
+    // A failed save stops the run.
+    Com::Ptr<TextDocument> failing = open("three.cpp", SOURCE);
+    failing->edit(edited);
+    failNext(HostCall::Save);
+    ui.answerMessageBox(MSG_SAVE_UNSAVED_FILE, Ui::IDYES);
+    ui.answerMessageBox(MSG_CANNOT_SAVE_FILE, Ui::IDOK);
+    application->runCommand("FormatActiveDocument");
+    EXPECT_EQ(ui.shownMessages().back().icon, Ui::MessageIcon::exclamation);
+    EXPECT_EQ(output().back(), MSG_CANNOT_SAVE_FILE);
+    EXPECT_EQ(failing->buffer().bytes(), edited);
+
+    // A document without a name has no listed extension.
+    Com::Ptr<TextDocument> unnamed = open("four.cpp", SOURCE);
+    failNext(HostCall::FullName);
+    const std::string question =
+        Base::formatString(MSG_EXTENSION_NOT_REGISTERED.c_str(), MSG_UNKNOWN_DOCUMENT_NAME.c_str());
+    ui.answerMessageBox(question, Ui::IDNO);
+    application->runCommand("FormatActiveDocument");
+    EXPECT_EQ(output().back(), question);
+    EXPECT_EQ(unnamed->buffer().bytes(), SOURCE);
+}
+
+TEST_F(AddInDocuments, BytesAboveAsciiPassThrough)
+{
+    const std::string source = "int main(){return 0;} // caf\xC3\xA9 \xFF\r\n";
+    connect("Default");
+    Com::Ptr<TextDocument> document = open("one.cpp", source);
+    application->runCommand("FormatActiveDocument");
+    EXPECT_NE(document->buffer().bytes(), source);
+    EXPECT_EQ(tokensOf(document->buffer().bytes()), tokensOf(source));
+}
+
 } // namespace

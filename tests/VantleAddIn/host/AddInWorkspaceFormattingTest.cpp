@@ -38,6 +38,7 @@ protected:
         openAppRegistryKey().setString("PropertySetStore", schemes);
         RegistryKey options = openAppRegistryKey().createSubKey(REGISTRY_OPTIONS_KEY);
         options.setString(REGISTRY_ON_FORMAT, "Default");
+        options.setString(REGISTRY_ON_CLOSE, "Default");
         options.setString(REGISTRY_FILE_EXTENSIONS, "cpp h");
         options.setNumber(REGISTRY_MESSAGES_THRESHOLD, 1);
         options.setNumber(REGISTRY_CREATE_BACKUPS, 0);
@@ -126,6 +127,35 @@ TEST_F(AddInWorkspace, NoActiveProjectOrNoWorkspaceIsReported)
     EXPECT_EQ(application->runCommand("FormatActiveWorkspace"), S_OK);
     EXPECT_EQ(output(), (std::vector<std::string>{MSG_NO_ACTIVE_PROJECT, MSG_NO_WORKSPACE}));
     EXPECT_FALSE(isFormatted(app + "/main.cpp"));
+}
+
+TEST_F(AddInWorkspace, WhatArrivesDuringAProjectRunIsTurnedAwayExceptTheDocumentEvents)
+{
+    const std::string extra = root + "/extra.cpp";
+    writeTextFile(extra, SOURCE);
+    Com::Ptr<DevStudio::TextDocument> document = application->openDocument(extra);
+    application->openWorkspace(root + "/Shop.dsw", app + "/App.dsp");
+    ui.answerMessageBox(Base::formatString(MSG_CONFIRM_PROJECT.c_str(), "App.dsp"), Ui::IDYES);
+    bool posted = false;
+    ui.onPump([&] {
+        if (posted)
+            return;
+        posted = true;
+        application->closeDocument(*document);
+        // Neither shows anything while the run holds the busy flag.
+        EXPECT_EQ(application->runCommand("FormatActiveDocument"), S_OK);
+        EXPECT_EQ(application->runCommand(CMD_SHOW_OPTIONS), S_OK);
+    });
+    EXPECT_EQ(application->runCommand("FormatActiveProject"), S_OK);
+    ui.onPump(nullptr);
+    EXPECT_TRUE(posted);
+    EXPECT_TRUE(isFormatted(extra));
+    EXPECT_TRUE(isFormatted(app + "/main.cpp"));
+    EXPECT_EQ(output().back(), MSG_FINISHED_PROJECT);
+
+    // The flag went with the run: the command answers again.
+    ui.answerMessageBox(MSG_NO_ACTIVE_FILE, Ui::IDOK);
+    EXPECT_EQ(application->runCommand("FormatActiveDocument"), S_OK);
 }
 
 } // namespace
