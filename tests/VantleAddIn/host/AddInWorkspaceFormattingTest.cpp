@@ -158,4 +158,47 @@ TEST_F(AddInWorkspace, WhatArrivesDuringAProjectRunIsTurnedAwayExceptTheDocument
     EXPECT_EQ(application->runCommand("FormatActiveDocument"), S_OK);
 }
 
+TEST_F(AddInWorkspace, EndToEndFromTheOptionsToTheUnload)
+{
+    // Backups on and the event schemes chosen in the Options dialog.
+    ui.answerModal(287, "Quillfair Options", [this](Ui::Dialog& dialog) {
+        ui.select(dialog, 309, "Default");
+        ui.select(dialog, 310, "Default");
+        ui.click(dialog, 350);
+        ui.click(dialog, Ui::IDOK);
+    });
+    EXPECT_EQ(application->runCommand(CMD_SHOW_OPTIONS), S_OK);
+    application->openWorkspace(root + "/Shop.dsw", app + "/App.dsp");
+
+    // Opening formats the editor's text; closing formats the file.
+    Com::Ptr<DevStudio::TextDocument> document = application->openDocument(lib + "/lib.cpp");
+    EXPECT_NE(document->buffer().bytes(), SOURCE);
+    ui.answerMessageBox(MSG_SAVE_UNSAVED_FILE, Ui::IDNO);
+    EXPECT_EQ(application->runCommand("FormatActiveDocument"), S_OK);
+    application->closeDocument(*document);
+    EXPECT_TRUE(isFormatted(lib + "/lib.cpp"));
+
+    ui.answerMessageBox(Base::formatString(MSG_CONFIRM_PROJECT.c_str(), "App.dsp"), Ui::IDYES);
+    EXPECT_EQ(application->runCommand("FormatActiveProject"), S_OK);
+    ui.answerMessageBox(Base::formatString(MSG_CONFIRM_WORKSPACE.c_str(), "Shop.dsw"), Ui::IDYES);
+    EXPECT_EQ(application->runCommand("FormatActiveWorkspace"), S_OK);
+    EXPECT_EQ(driver.unload(), S_OK) << driver.failure();
+
+    for (const std::string& source : {app + "/main.cpp", app + "/app.h", lib + "/lib.cpp"})
+    {
+        EXPECT_TRUE(isFormatted(source)) << source;
+        EXPECT_EQ(readBytes(source + ".bak"), SOURCE) << source;
+    }
+    EXPECT_FALSE(isFormatted(app + "/notes.txt"));
+    EXPECT_FALSE(pathExists(app + "/notes.txt.bak"));
+    EXPECT_EQ(output().back(), MSG_FINISHED_WORKSPACE);
+    std::string onOpen;
+    std::uint32_t backups = 0;
+    const RegistryKey options = openAppRegistryKey().openSubKey(REGISTRY_OPTIONS_KEY);
+    options.getString(REGISTRY_ON_OPEN, onOpen);
+    options.getNumber(REGISTRY_CREATE_BACKUPS, backups);
+    EXPECT_EQ(onOpen, "Default");
+    EXPECT_EQ(backups, 1u);
+}
+
 } // namespace
