@@ -2,6 +2,7 @@
 // small workspace: two projects written with backslash paths, a header,
 // a file of an unlisted extension.
 #include "AddInHost.h"
+#include "ProgressWatch.h"
 
 #include "support/SchemeFiles.h"
 
@@ -15,6 +16,7 @@
 
 #include "Ui_Ids.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace
@@ -127,6 +129,27 @@ TEST_F(AddInWorkspace, NoActiveProjectOrNoWorkspaceIsReported)
     EXPECT_EQ(application->runCommand("FormatActiveWorkspace"), S_OK);
     EXPECT_EQ(output(), (std::vector<std::string>{MSG_NO_ACTIVE_PROJECT, MSG_NO_WORKSPACE}));
     EXPECT_FALSE(isFormatted(app + "/main.cpp"));
+}
+
+TEST_F(AddInWorkspace, ACancelInsideAProjectEndsTheWorkspaceRun)
+{
+    application->openWorkspace(root + "/Shop.dsw", "");
+    ui.answerMessageBox(Base::formatString(MSG_CONFIRM_WORKSPACE.c_str(), "Shop.dsw"), Ui::IDYES);
+    // Cancel as the first file shows its first stage.
+    ProgressWatch watch(ui, [this](Ui::Dialog& progress) {
+        if (progress.IsWindowVisible())
+            ui.click(progress, Ui::IDCANCEL);
+    });
+    Ui::setBackend(&watch);
+    EXPECT_EQ(application->runCommand("FormatActiveWorkspace"), S_OK);
+    Ui::setBackend(&ui);
+
+    EXPECT_FALSE(isFormatted(app + "/main.cpp"));
+    EXPECT_FALSE(isFormatted(lib + "/lib.cpp"));
+    const std::vector<std::string> lines = output();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), MSG_FORMAT_CANCELLED), 2);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), MSG_FINISHED_WORKSPACE), 0);
+    EXPECT_EQ(lines.back(), MSG_FORMAT_CANCELLED);
 }
 
 TEST_F(AddInWorkspace, WhatArrivesDuringAProjectRunIsTurnedAwayExceptTheDocumentEvents)
