@@ -105,6 +105,27 @@ TEST_F(AddInWorkspace, TheWorkspaceRunFormatsEveryProject)
                             named(lib + "/lib.cpp"), MSG_FINISHED_WORKSPACE}));
 }
 
+TEST_F(AddInWorkspace, AMissingOrReadOnlyFileOfTheProjectIsReportedAndTheRunGoesOn)
+{
+    writeTextFile(app + "/App.dsp", "# Begin Source File\r\nSOURCE=.\\gone.cpp\r\n# End Source File\r\n"
+                                    "# Begin Source File\r\nSOURCE=.\\locked.cpp\r\n# End Source File\r\n"
+                                    "# Begin Source File\r\nSOURCE=.\\main.cpp\r\n# End Source File\r\n");
+    writeTextFile(app + "/locked.cpp", SOURCE, 0444);
+    application->openWorkspace(root + "/Shop.dsw", app + "/App.dsp");
+    ui.answerMessageBox(Base::formatString(MSG_CONFIRM_PROJECT.c_str(), "App.dsp"), Ui::IDYES);
+    EXPECT_EQ(application->runCommand("FormatActiveProject"), S_OK);
+    EXPECT_FALSE(isFormatted(app + "/locked.cpp"));
+    EXPECT_TRUE(isFormatted(app + "/main.cpp"));
+    const auto line = [](const std::string& format, const std::string& path) {
+        return Base::formatString(format.c_str(), path.c_str());
+    };
+    EXPECT_EQ(output(), (std::vector<std::string>{
+                            Base::formatString(MSG_FORMATTING_ACTIVE_PROJECT.c_str(), "Default"),
+                            named(app + "/gone.cpp"), line(MSG_FILE_NOT_FOUND, app + "/gone.cpp"),
+                            named(app + "/locked.cpp"), line(MSG_FILE_NOT_READ_WRITE, app + "/locked.cpp"),
+                            named(app + "/main.cpp"), MSG_FINISHED_PROJECT}));
+}
+
 TEST_F(AddInWorkspace, NoOrCancelToTheQuestionFormatsNothing)
 {
     application->openWorkspace(root + "/Shop.dsw", app + "/App.dsp");
