@@ -1,8 +1,10 @@
 #include "Quillfair.h"
 
+#include "AddInMessages.h"
 #include "AddInResources.h"
 #include "AddInTrace.h"
 #include "CommandFailures.h"
+#include "DocumentFormatter.h"
 #include "ModuleStateScope.h"
 #include "QuillfairApp.h"
 #include "QuillfairLib.h"
@@ -13,15 +15,26 @@
 
 #include "AppSettings.h"
 #include "BuiltInSchemes.h"
+#include "FileFormatter.h"
+#include "FileProgressDlg.h"
 #include "FunctionTrace.h"
 #include "HtmlHelp.h"
 #include "SchemeUpgrade.h"
+#include "StringEdits.h"
+#include "StringUtil.h"
+#include "Trn_Exception.h"
 #include "VantleConstants.h"
 #include "VantleMessages.h"
 #include "WorkspaceReaderLoader.h"
 
 #include "Ui_Backend.h"
+#include "Ui_Ids.h"
 #include "Ui_Prompter.h"
+
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -59,6 +72,79 @@ constexpr FailureResults CONNECTION_FAILURES{S_OK, S_FALSE, S_FALSE, S_FALSE};
 // The dialog's failures end the command, which the host need not hear of,
 // except running out of memory.
 constexpr FailureResults OPTIONS_FAILURES{S_OK, S_OK, S_FALSE, S_OK};
+// A format command or event that fails tells the host so, except for an
+// internal error of the formatter, whose message is shown.
+constexpr FailureResults FORMAT_FAILURES{S_FALSE, S_OK, S_FALSE, S_FALSE};
+
+const std::string TEXT_WINDOW_TYPE{"Text"};
+const std::string DOCUMENT_NOT_FORMATTED{" The document will not be formatted."};
+
+// A project's name and file paths, copied out of the workspace reader
+// before the first pump: whatever runs in a pump may refresh the reader
+// (rebuilding its lists) or close the workspace.
+struct ProjectFiles
+{
+    std::string name;
+    std::vector<std::string> files;
+};
+
+ProjectFiles copyProject(WorkspaceProject& project)
+{
+    ProjectFiles copy{project.name(), {}};
+    WorkspaceFileList* files = project.getFileList();
+    const int count = files ? files->count() : 0;
+    for (int i = 0; i < count; ++i)
+        if (WorkspaceFile* file = files->item(i))
+            copy.files.push_back(file->fullPath());
+    return copy;
+}
+
+// The last component of the path.
+std::string getFileName(const std::string& path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string lowerExtension(const std::string& path)
+{
+    std::string extension = getFileExtension(path);
+    return Base::toLower(extension);
+}
+
+// Project and workspace entries among a project's files are no sources.
+bool isWorkspaceFile(const std::string& path)
+{
+    const std::string extension = lowerExtension(path);
+    return extension == "dsp" || extension == "dsw";
+}
+
+// The progress window of a project or workspace run: modeless, without a
+// parent, shown for the run and destroyed after it, however it ends.
+class RunProgress
+{
+public:
+    RunProgress()
+    {
+        dialog.Create(nullptr);
+        dialog.ShowWindow(true);
+    }
+    ~RunProgress() { dialog.DestroyWindow(); }
+    RunProgress(const RunProgress&) = delete;
+    RunProgress& operator=(const RunProgress&) = delete;
+
+    FileProgressDlg dialog;
+};
+
+// The document's full name, when it is a text document that gives one.
+std::optional<std::string> fullNameOf(IDispatch* document)
+{
+    Com::Ptr<ITextDocument> text;
+    Com::Bstr name;
+    if (FAILED(text.queryFrom(document)) || FAILED(text->get_FullName(name.out())) || !name.get())
+        return std::nullopt;
+    return name.str();
+}
 
 } // namespace
 
@@ -133,14 +219,111 @@ HRESULT Quillfair::BeforeApplicationShutDown()
     return S_OK;
 }
 
-HRESULT Quillfair::DocumentOpen(IDispatch*)
+HRESULT Quillfair::DocumentOpen(IDispatch* document)
 {
+    const ModuleStateScope moduleState;
+    const auto failed = runShowingFailures(FORMAT_FAILURES, store, [&] {
+        FunctionTrace trace("Quillfair::DocumentOpen");
+        formatOnEvent(document, options.onOpenScheme.get(), MSG_ON_OPEN_FORMATTING, true);
+    });
+    return failed ? *failed : S_OK;
+}
+
+HRESULT Quillfair::BeforeDocumentClose(IDispatch* document)
+{
+    const ModuleStateScope moduleState;
+    const auto failed = runShowingFailures(FORMAT_FAILURES, store, [&] {
+        FunctionTrace trace("Quillfair::BeforeDocumentClose");
+        formatOnEvent(document, options.onCloseScheme.get(), MSG_ON_CLOSE_FORMATTING, false);
+    });
+    return failed ? *failed : S_OK;
+}
+
+void Quillfair::formatOnEvent(IDispatch* document, Vantle::PropertySet* scheme, const std::string& announcement,
+                              bool editorText)
+{
+    const Com::Ptr<IDispatch> held(document);
+    if (!scheme || !IsDocumentAccessible(held) || !IsDocumentExtensionValid(held))
+        return;
+    const BusyGuard guard(this);
+    OutputMessage(announcement + scheme->name(), AddInOptions::information);
+    if (editorText)
+    {
+        FormatDocument(held, scheme, nullptr);
+        return;
+    }
+    // The file as last saved: the editor's unsaved changes are being
+    // thrown away with the document.
+    if (const std::optional<std::string> name = fullNameOf(document))
+        FormatFile(*name, scheme, nullptr);
+}
+
+HRESULT Quillfair::FormatFile(const std::string& path, Vantle::PropertySet* scheme, FileProgressDlg* progress)
+{
+    FunctionTrace trace("Quillfair::FormatFile");
+    disableTrace();
+    if (!scheme || !IsFileExtensionValid(path))
+        return S_OK;
+    const FileFormatter formatter([this](const std::string& text, int severity) { OutputMessage(text, severity); },
+                                  options.createBackups, options.backupExtension);
+    formatter.format(path, *scheme, progress);
     return S_OK;
 }
 
-HRESULT Quillfair::BeforeDocumentClose(IDispatch*)
+HRESULT Quillfair::FormatDocument(Com::Ptr<IDispatch> document, Vantle::PropertySet* scheme,
+                                  FileProgressDlg* progress)
 {
+    FunctionTrace trace("Quillfair::FormatDocument");
+    disableTrace();
+    Com::Ptr<ITextDocument> text;
+    if (!scheme || FAILED(text.queryFrom(document.get())))
+        return S_OK;
+    const auto report = [this](const std::string& what) {
+        OutputMessage(what + DOCUMENT_NOT_FORMATTED, AddInOptions::error);
+    };
+    const auto unexpected = [&report](const std::string& details) {
+        report(Base::formatString(MSG_UNEXPECTED_ERROR.c_str(), details.c_str()));
+    };
+    try
+    {
+        const DocumentFormatter formatter(
+            [this](const std::string& line, int severity) { OutputMessage(line, severity); }, options);
+        formatter.format(*text, *scheme, progress);
+    }
+    catch (const Trn::Exception& failure)
+    {
+        unexpected(failure.message());
+    }
+    catch (const std::bad_alloc&)
+    {
+        report(MSG_OUT_OF_MEMORY);
+    }
+    catch (const std::exception& failure)
+    {
+        unexpected(failure.what());
+    }
+    catch (...)
+    {
+        unexpected("Unknown");
+    }
     return S_OK;
+}
+
+bool Quillfair::IsFileExtensionValid(const std::string& path) const
+{
+    return hasListedExtension(path, options.fileExtensions);
+}
+
+bool Quillfair::IsDocumentAccessible(const Com::Ptr<IDispatch>& document) const
+{
+    const std::optional<std::string> name = fullNameOf(document.get());
+    return name && isFileReadable(*name) && isFileWritable(*name);
+}
+
+bool Quillfair::IsDocumentExtensionValid(const Com::Ptr<IDispatch>& document) const
+{
+    const std::optional<std::string> name = fullNameOf(document.get());
+    return name && IsFileExtensionValid(*name);
 }
 
 HRESULT Quillfair::DocumentSave(IDispatch*)
@@ -282,17 +465,160 @@ HRESULT Quillfair::OnDisconnection(VARIANT_BOOL)
 
 HRESULT Quillfair::FormatActiveDocument()
 {
-    return S_OK;
+    const ModuleStateScope moduleState;
+    const auto failed = runShowingFailures(FORMAT_FAILURES, store, [this] {
+        FunctionTrace trace("Quillfair::FormatActiveDocument");
+        if (IsBusy())
+            return;
+        const BusyGuard guard(this);
+        formatActiveDocument(trace);
+    });
+    return failed ? *failed : S_OK;
+}
+
+void Quillfair::formatActiveDocument(FunctionTrace& trace)
+{
+    if (!options.onFormatScheme.get())
+    {
+        Ui::Prompter::messageBox(MSG_NO_SCHEME_SELECTED, Ui::MessageButtons::ok, Ui::MessageIcon::information);
+        return;
+    }
+    const auto noActiveFile = [&](Ui::MessageIcon icon) {
+        Ui::Prompter::messageBox(MSG_NO_ACTIVE_FILE, Ui::MessageButtons::ok, icon);
+        trace << MSG_NO_ACTIVE_FILE << '\n';
+        OutputMessage(MSG_NO_ACTIVE_FILE, AddInOptions::error);
+    };
+    Com::Ptr<IDispatch> windowDispatch;
+    Com::Ptr<IGenericWindow> window;
+    if (!application || FAILED(application->get_ActiveWindow(windowDispatch.out())) ||
+        FAILED(window.queryFrom(windowDispatch.get())))
+        return noActiveFile(Ui::MessageIcon::information);
+    Com::Bstr type;
+    if (FAILED(window->get_Type(type.out())) || type.str() != TEXT_WINDOW_TYPE)
+        return noActiveFile(Ui::MessageIcon::exclamation);
+    Com::Ptr<IDispatch> document;
+    Com::Ptr<IGenericDocument> generic;
+    if (FAILED(application->get_ActiveDocument(document.out())) || FAILED(generic.queryFrom(document.get())))
+        return noActiveFile(Ui::MessageIcon::exclamation);
+    const std::string announcement =
+        Base::formatString(MSG_FORMATTING_ACTIVE_FILE.c_str(), options.onFormatScheme->name().c_str());
+    trace << announcement << '\n';
+    OutputMessage(announcement, AddInOptions::information);
+    FormatDocument(document, options.onFormatScheme.get(), nullptr);
 }
 
 HRESULT Quillfair::FormatActiveProject()
 {
-    return S_OK;
+    const ModuleStateScope moduleState;
+    const auto failed = runShowingFailures(FORMAT_FAILURES, store, [this] {
+        FunctionTrace trace("Quillfair::FormatActiveProject()");
+        if (IsBusy())
+            return;
+        const BusyGuard guard(this);
+        if (!mayFormatWorkspace())
+            return;
+        workspaceReader->refresh();
+        WorkspaceProject* active = workspaceReader->getActiveProject();
+        if (!active)
+        {
+            Ui::Prompter::messageBox(MSG_NO_ACTIVE_PROJECT, Ui::MessageButtons::ok, Ui::MessageIcon::information);
+            OutputMessage(MSG_NO_ACTIVE_PROJECT, AddInOptions::information);
+            trace << MSG_NO_ACTIVE_PROJECT << '\n';
+            return;
+        }
+        const ProjectFiles project = copyProject(*active);
+        if (Ui::Prompter::messageBox(Base::formatString(MSG_CONFIRM_PROJECT.c_str(), getFileName(project.name).c_str()),
+                                     Ui::MessageButtons::yesNoCancel, Ui::MessageIcon::question) != Ui::IDYES)
+            return;
+        const std::string announcement = Base::formatString(MSG_FORMATTING_ACTIVE_PROJECT.c_str(),
+                                                            options.onFormatScheme->name().c_str());
+        trace << announcement << '\n';
+        OutputMessage(announcement, AddInOptions::information);
+        RunProgress progress;
+        formatFiles(project.files, progress.dialog);
+        if (!progress.dialog.isCancelled())
+            OutputMessage(MSG_FINISHED_PROJECT, AddInOptions::information);
+    });
+    return failed ? *failed : S_OK;
 }
 
 HRESULT Quillfair::FormatActiveWorkspace()
 {
-    return S_OK;
+    const ModuleStateScope moduleState;
+    const auto failed = runShowingFailures(FORMAT_FAILURES, store, [this] {
+        FunctionTrace trace("Quillfair::FormatActiveWorkspace()");
+        if (IsBusy())
+            return;
+        const BusyGuard guard(this);
+        if (!mayFormatWorkspace())
+            return;
+        workspaceReader->refresh();
+        const std::string workspace = workspaceReader->getWorkspaceName();
+        if (workspace.empty())
+        {
+            Ui::Prompter::messageBox(MSG_NO_WORKSPACE, Ui::MessageButtons::ok, Ui::MessageIcon::information);
+            OutputMessage(MSG_NO_WORKSPACE, AddInOptions::information);
+            trace << MSG_NO_WORKSPACE << '\n';
+            return;
+        }
+        std::vector<ProjectFiles> projects;
+        WorkspaceProjectList* list = workspaceReader->getProjectList();
+        const int count = list ? list->count() : 0;
+        for (int i = 0; i < count; ++i)
+            if (WorkspaceProject* project = list->item(i))
+                projects.push_back(copyProject(*project));
+        if (Ui::Prompter::messageBox(Base::formatString(MSG_CONFIRM_WORKSPACE.c_str(), getFileName(workspace).c_str()),
+                                     Ui::MessageButtons::yesNoCancel, Ui::MessageIcon::question) != Ui::IDYES)
+            return;
+        RunProgress progress;
+        trace << "Project count: " << count << '\n';
+        const std::string& schemeName = options.onFormatScheme->name();
+        for (const ProjectFiles& project : projects)
+        {
+            PumpMessages(&progress.dialog);
+            if (progress.dialog.isCancelled())
+            {
+                OutputMessage(MSG_FORMAT_CANCELLED, AddInOptions::information);
+                return;
+            }
+            const bool isWorkspace = lowerExtension(project.name) == "dsw";
+            const std::string announcement =
+                Base::formatString((isWorkspace ? MSG_FORMATTING_WORKSPACE : MSG_FORMATTING_PROJECT).c_str(),
+                                   project.name.c_str(), schemeName.c_str());
+            trace << announcement << '\n';
+            OutputMessage(announcement, AddInOptions::information);
+            if (!isWorkspace)
+                formatFiles(project.files, progress.dialog);
+        }
+        if (!progress.dialog.isCancelled())
+            OutputMessage(MSG_FINISHED_WORKSPACE, AddInOptions::information);
+    });
+    return failed ? *failed : S_OK;
+}
+
+bool Quillfair::mayFormatWorkspace()
+{
+    if (!options.onFormatScheme.get())
+    {
+        Ui::Prompter::messageBox(MSG_NO_SCHEME_SELECTED, Ui::MessageButtons::ok, Ui::MessageIcon::information);
+        return false;
+    }
+    return workspaceReader != nullptr;
+}
+
+void Quillfair::formatFiles(const std::vector<std::string>& files, FileProgressDlg& progress)
+{
+    for (const std::string& path : files)
+    {
+        PumpMessages(&progress);
+        if (progress.isCancelled())
+        {
+            OutputMessage(MSG_FORMAT_CANCELLED, AddInOptions::information);
+            return;
+        }
+        if (!path.empty() && !isWorkspaceFile(path))
+            FormatFile(path, options.onFormatScheme.get(), &progress);
+    }
 }
 
 HRESULT Quillfair::ShowOptions()

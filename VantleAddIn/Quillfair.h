@@ -12,7 +12,9 @@
 #include "workspace/WWhizInterface.h"
 
 #include <string>
+#include <vector>
 
+class FileProgressDlg;
 class FunctionTrace;
 
 namespace Ui
@@ -26,8 +28,9 @@ class Window;
 // (IApplicationEvents), and reads the scheme store and its options. Its
 // identity (IUnknown) and its IDispatch are the IQuillfair part.
 //
-// The format commands and the document events arrive with the formatting
-// of editor documents; until then they do nothing and return S_OK.
+// The format commands format the active editor document, the files of the
+// active project or those of the whole workspace; DocumentOpen formats a
+// document's editor text as it opens, BeforeDocumentClose its file on disk.
 class Quillfair final : public IApplicationEvents, public IDSAddIn, public IQuillfair
 {
 public:
@@ -66,7 +69,8 @@ public:
     HRESULT Invoke(DISPID member, REFIID iid, LCID locale, WORD flags, DISPPARAMS* arguments,
                    VARIANT* result) override;
 
-    // IApplicationEvents: all do nothing yet.
+    // IApplicationEvents: DocumentOpen and BeforeDocumentClose format with
+    // their schemes; the others do nothing.
     HRESULT BeforeBuildStart() override;
     HRESULT BuildFinish(long errors, long warnings) override;
     HRESULT BeforeApplicationShutDown() override;
@@ -79,6 +83,24 @@ public:
     HRESULT WorkspaceOpen() override;
     HRESULT WorkspaceClose() override;
     HRESULT NewWorkspace() override;
+
+    // Formats a file on disk in place (FileFormatter); a file whose
+    // extension is not listed is passed over without a word. Always S_OK:
+    // failures are Output lines.
+    virtual HRESULT FormatFile(const std::string& path, Vantle::PropertySet* scheme, FileProgressDlg* progress);
+    // Formats an editor document's text (DocumentFormatter), when it is a
+    // text document. Always S_OK: failures are Output lines.
+    virtual HRESULT FormatDocument(Com::Ptr<IDispatch> document, Vantle::PropertySet* scheme,
+                                   FileProgressDlg* progress);
+
+    // Whether the path's extension is one of the options' list.
+    bool IsFileExtensionValid(const std::string& path) const;
+    // Whether the document is a text document with a full name naming a
+    // file the user may read and write.
+    bool IsDocumentAccessible(const Com::Ptr<IDispatch>& document) const;
+    // Whether the document is a text document whose full name has a listed
+    // extension.
+    bool IsDocumentExtensionValid(const Com::Ptr<IDispatch>& document) const;
 
     // IDSAddIn. OnConnection returns the last registration result, with
     // *onConnection saying whether it succeeded; S_FALSE with
@@ -122,6 +144,19 @@ private:
     HRESULT connect(VARIANT_BOOL firstTime, VARIANT_BOOL* onConnection);
     HRESULT registerCommands(VARIANT_BOOL firstTime, FunctionTrace& trace);
     void readSchemes();
+    // For the project and workspace commands: false when there is no
+    // OnFormat scheme (shown) or no workspace reader (silent).
+    bool mayFormatWorkspace();
+    // Formats the files with the OnFormat scheme, passing over project and
+    // workspace entries, with waiting events handled before each; a cancel
+    // seen there writes the cancel text and ends the files.
+    void formatFiles(const std::vector<std::string>& files, FileProgressDlg& progress);
+    // FormatActiveDocument once it holds the busy flag.
+    void formatActiveDocument(FunctionTrace& trace);
+    // The event's work: formats the document with the scheme when it is a
+    // file of a listed extension that may be changed.
+    void formatOnEvent(IDispatch* document, Vantle::PropertySet* scheme, const std::string& announcement,
+                       bool editorText);
     IUnknown* identity() { return static_cast<IQuillfair*>(this); }
 
     Com::ReferenceCount references;

@@ -75,18 +75,26 @@ InPlaceFile::WriteResult InPlaceFile::replace(const std::string& formatted, cons
     if (!isSameFileVersion(current, seen_))
         return WriteResult::WriteBackFailed;
 
-    if (!backupExtension.empty())
-    {
-        const std::string backupPath = path_ + "." + backupExtension;
-        // Following the link would write the backup into whatever file it
-        // names; replacing it would break what someone set up on purpose.
-        if (isSymbolicLink(backupPath))
-            return WriteResult::BackupFailed;
-        AtomicWriteOptions options;
-        options.mode = current.mode;
-        options.owner = FileOwner{current.user, current.group};
-        if (!writeFileAtomically(backupPath, bytes_, options))
-            return WriteResult::BackupFailed;
-    }
+    if (!backupExtension.empty() && !writeBackup(backupExtension, current))
+        return WriteResult::BackupFailed;
     return writeOutputFile(path_, text) ? WriteResult::Written : WriteResult::WriteBackFailed;
+}
+
+bool InPlaceFile::writeBackup(const std::string& backupExtension) const
+{
+    const FileStatus current = fileStatus(path_);
+    return isSameFileVersion(current, seen_) && writeBackup(backupExtension, current);
+}
+
+bool InPlaceFile::writeBackup(const std::string& backupExtension, const FileStatus& current) const
+{
+    const std::string backupPath = path_ + "." + backupExtension;
+    // Following the link would write the backup into whatever file it
+    // names; replacing it would break what someone set up on purpose.
+    if (isSymbolicLink(backupPath))
+        return false;
+    AtomicWriteOptions options;
+    options.mode = current.mode;
+    options.owner = FileOwner{current.user, current.group};
+    return writeFileAtomically(backupPath, bytes_, options);
 }

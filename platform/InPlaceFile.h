@@ -39,7 +39,14 @@ public:
     // Called after read() gave Read.
     WriteResult replace(const std::string& formatted, const std::string& backupExtension);
 
+    // Only the backup of replace(), for a text formatted elsewhere (an
+    // editor's copy of the file): false when the file changed since read()
+    // or the backup could not be written as replace() would.
+    bool writeBackup(const std::string& backupExtension) const;
+
 private:
+    bool writeBackup(const std::string& backupExtension, const FileStatus& current) const;
+
     std::string path_;
     std::string bytes_;
     std::string engineText_;

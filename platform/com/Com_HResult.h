@@ -32,6 +32,7 @@ inline constexpr HRESULT E_NOTIMPL = Com::hresultFromBits(0x80004001u);
 inline constexpr HRESULT E_NOINTERFACE = Com::hresultFromBits(0x80004002u);
 inline constexpr HRESULT E_POINTER = Com::hresultFromBits(0x80004003u);
 inline constexpr HRESULT E_FAIL = Com::hresultFromBits(0x80004005u);
+inline constexpr HRESULT E_ACCESSDENIED = Com::hresultFromBits(0x80070005u);
 inline constexpr HRESULT E_UNEXPECTED = Com::hresultFromBits(0x8000FFFFu);
 inline constexpr HRESULT E_OUTOFMEMORY = Com::hresultFromBits(0x8007000Eu);
 inline constexpr HRESULT E_INVALIDARG = Com::hresultFromBits(0x80070057u);

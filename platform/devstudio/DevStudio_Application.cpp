@@ -1,6 +1,7 @@
 #include "DevStudio_Application.h"
 
 #include "Com_Bstr.h"
+#include "FileSystem.h"
 
 #include <algorithm>
 #include <climits>
@@ -44,7 +45,17 @@ Com::Ptr<Application> Application::create()
 
 Application::Application() : events_(static_cast<IApplication&>(*this), failures_) {}
 
-Application::~Application() = default;
+Application::~Application()
+{
+    // Documents an add-in still holds must not call back into a host
+    // that is gone.
+    for (const Com::Ptr<Window>& window : windows_)
+    {
+        window->close();
+        if (window->document())
+            window->document()->close();
+    }
+}
 
 long Application::registerAddIn()
 {
@@ -132,6 +143,8 @@ HRESULT Application::QueryInterface(REFIID iid, void** object)
         *object = static_cast<IApplication*>(this);
     else if (iid == IID_IConnectionPointContainer)
         *object = static_cast<IConnectionPointContainer*>(this);
+    else if (iid == IID_IHostWorkspace)
+        *object = static_cast<IHostWorkspace*>(this);
     else
     {
         *object = nullptr;
@@ -232,6 +245,141 @@ HRESULT Application::PrintToOutputWindow(BSTR text)
         return planned;
     outputLines_.push_back(Com::toString(text));
     return S_OK;
+}
+
+Com::Ptr<TextDocument> Application::openEditor(const std::string& path, std::string bytes)
+{
+    Com::Ptr<TextDocument> document = TextDocument::create(*this, path, std::move(bytes));
+    windows_.push_back(Window::create(failures_, Window::TEXT_TYPE, document));
+    activeWindow_ = windows_.back();
+    return document;
+}
+
+Com::Ptr<TextDocument> Application::openDocument(const std::string& path)
+{
+    std::string bytes;
+    FileStatus status;
+    if (!readRegularFile(path, bytes, status))
+        return nullptr;
+    Com::Ptr<TextDocument> document = openEditor(path, std::move(bytes));
+    fireEvent([&document](IApplicationEvents& sink) {
+        return sink.DocumentOpen(static_cast<ITextDocument*>(document.get()));
+    });
+    return document;
+}
+
+Com::Ptr<TextDocument> Application::newDocument()
+{
+    Com::Ptr<TextDocument> document = openEditor(std::string(), std::string());
+    fireEvent([&document](IApplicationEvents& sink) {
+        return sink.NewDocument(static_cast<ITextDocument*>(document.get()));
+    });
+    return document;
+}
+
+Com::Ptr<Window> Application::openWindow(const std::string& type)
+{
+    windows_.push_back(Window::create(failures_, type, nullptr));
+    activeWindow_ = windows_.back();
+    return activeWindow_;
+}
+
+void Application::activate(Window& window)
+{
+    for (const Com::Ptr<Window>& open : windows_)
+        if (open.get() == &window)
+            activeWindow_ = open;
+}
+
+void Application::activate(TextDocument& document)
+{
+    for (const Com::Ptr<Window>& open : windows_)
+        if (open->document().get() == &document)
+            activeWindow_ = open;
+}
+
+void Application::closeDocument(TextDocument& document)
+{
+    Com::Ptr<TextDocument> held(&document);
+    fireEvent([&document](IApplicationEvents& sink) {
+        return sink.BeforeDocumentClose(static_cast<ITextDocument*>(&document));
+    });
+    const auto found = std::find_if(windows_.begin(), windows_.end(), [&document](const Com::Ptr<Window>& window) {
+        return window->document().get() == &document;
+    });
+    if (found == windows_.end())
+        return;
+    Com::Ptr<Window> closing = *found;
+    windows_.erase(found);
+    closing->close();
+    document.close();
+    if (activeWindow_.get() == closing.get())
+        activeWindow_ = windows_.empty() ? nullptr : windows_.back();
+}
+
+HRESULT Application::get_ActiveWindow(IDispatch** window)
+{
+    if (!window)
+        return E_POINTER;
+    *window = nullptr;
+    HRESULT planned = S_OK;
+    if (failures_.countCall(HostCall::ActiveWindow, planned))
+        return planned;
+    if (activeWindow_)
+        *window = Com::Ptr<Window>(activeWindow_).detach();
+    return S_OK;
+}
+
+HRESULT Application::get_ActiveDocument(IDispatch** document)
+{
+    if (!document)
+        return E_POINTER;
+    *document = nullptr;
+    HRESULT planned = S_OK;
+    if (failures_.countCall(HostCall::ActiveDocument, planned))
+        return planned;
+    if (activeWindow_ && activeWindow_->document())
+        *document = static_cast<ITextDocument*>(Com::Ptr<TextDocument>(activeWindow_->document()).detach());
+    return S_OK;
+}
+
+void Application::openWorkspace(const std::string& workspace, const std::string& activeProject)
+{
+    workspacePath_ = workspace;
+    activeProjectPath_ = activeProject;
+    fireEvent([](IApplicationEvents& sink) { return sink.WorkspaceOpen(); });
+}
+
+void Application::closeWorkspace()
+{
+    fireEvent([](IApplicationEvents& sink) { return sink.WorkspaceClose(); });
+    workspacePath_.clear();
+    activeProjectPath_.clear();
+}
+
+namespace
+{
+HRESULT answerPath(FailurePlan& failures, HostCall call, const std::string& path, BSTR* answer)
+{
+    if (!answer)
+        return E_POINTER;
+    *answer = nullptr;
+    HRESULT planned = S_OK;
+    if (failures.countCall(call, planned))
+        return planned;
+    *answer = Com::allocBstr(path);
+    return *answer ? S_OK : E_OUTOFMEMORY;
+}
+} // namespace
+
+HRESULT Application::get_WorkspacePath(BSTR* path)
+{
+    return answerPath(failures_, HostCall::WorkspacePath, workspacePath_, path);
+}
+
+HRESULT Application::get_ActiveProjectPath(BSTR* path)
+{
+    return answerPath(failures_, HostCall::ActiveProjectPath, activeProjectPath_, path);
 }
 
 HRESULT Application::FindConnectionPoint(REFIID iid, IConnectionPoint** point)

@@ -8,6 +8,8 @@
 #include "DevStudio_FailurePlan.h"
 #include "DevStudio_GlyphStrip.h"
 #include "DevStudio_ObjectModel.h"
+#include "DevStudio_TextDocument.h"
+#include "DevStudio_Window.h"
 
 #include <functional>
 #include <map>
@@ -26,8 +28,10 @@ namespace DevStudio
 //
 // The driving side (AddInDriver, the tests) gives each add-in a cookie,
 // runs commands by name, fires events, and drops what an add-in registered
-// when it is unloaded.
-class Application final : public IApplication, public IConnectionPointContainer
+// when it is unloaded. It also works the editor as a user would: opens
+// files and new documents, opens windows of other types, activates and
+// closes them, firing the events an add-in hears.
+class Application final : public IApplication, public IConnectionPointContainer, public IHostWorkspace
 {
 public:
     // A command as AddCommand recorded it: the four fields of its command
@@ -84,6 +88,29 @@ public:
     // results in that order.
     std::vector<HRESULT> fireEvent(const std::function<HRESULT(IApplicationEvents&)>& event);
 
+    // Opens the file in a new editor window, which becomes active, then
+    // fires DocumentOpen. Null, and nothing opened, when the file is no
+    // regular file that can be read.
+    Com::Ptr<TextDocument> openDocument(const std::string& path);
+    // A new empty document in a new active editor window; fires
+    // NewDocument.
+    Com::Ptr<TextDocument> newDocument();
+    // A new active window of the type that shows no document.
+    Com::Ptr<Window> openWindow(const std::string& type);
+    void activate(Window& window);
+    // Activates the document's editor window.
+    void activate(TextDocument& document);
+    // Fires BeforeDocumentClose, then closes the document and its window;
+    // the last window opened before it becomes active.
+    void closeDocument(TextDocument& document);
+    // Opens the workspace with its active project (paths of a .dsw and a
+    // .dsp, the project "" for none), firing WorkspaceOpen; closes it,
+    // firing WorkspaceClose.
+    void openWorkspace(const std::string& workspace, const std::string& activeProject);
+    void closeWorkspace();
+    // The window now active; null when none.
+    const Com::Ptr<Window>& activeWindow() const { return activeWindow_; }
+
     const std::vector<Command>& commands() const { return commands_; }
     const std::vector<CommandBarButton>& buttons() const { return buttons_; }
     const std::vector<std::string>& outputLines() const { return outputLines_; }
@@ -109,9 +136,15 @@ public:
     HRESULT AddCommand(BSTR commandString, BSTR method, long glyph, long cookie, VARIANT_BOOL* ok) override;
     HRESULT AddCommandBarButton(long buttonType, BSTR commandName, long cookie) override;
     HRESULT PrintToOutputWindow(BSTR text) override;
+    HRESULT get_ActiveWindow(IDispatch** window) override;
+    HRESULT get_ActiveDocument(IDispatch** document) override;
 
     // IConnectionPointContainer
     HRESULT FindConnectionPoint(REFIID iid, IConnectionPoint** point) override;
+
+    // IHostWorkspace
+    HRESULT get_WorkspacePath(BSTR* path) override;
+    HRESULT get_ActiveProjectPath(BSTR* path) override;
 
 private:
     Application();
@@ -120,6 +153,7 @@ private:
     // The add-in's record when the cookie is one the host gave.
     std::optional<AddInInfo>* findAddIn(long cookie);
     const Command* findCommand(const std::string& name) const;
+    Com::Ptr<TextDocument> openEditor(const std::string& path, std::string bytes);
 
     Com::ReferenceCount references_;
     FailurePlan failures_;
@@ -130,6 +164,11 @@ private:
     std::vector<Command> commands_;
     std::vector<CommandBarButton> buttons_;
     std::vector<std::string> outputLines_;
+    // The open windows, the last opened last.
+    std::vector<Com::Ptr<Window>> windows_;
+    Com::Ptr<Window> activeWindow_;
+    std::string workspacePath_;
+    std::string activeProjectPath_;
 };
 
 } // namespace DevStudio

@@ -17,11 +17,28 @@ enum class HostCall
     PrintToOutputWindow,
     FindConnectionPoint,
     Advise,
-    Unadvise
+    Unadvise,
+    ActiveWindow,
+    ActiveDocument,
+    WindowType,
+    FullName,
+    ReadOnly,
+    Saved,
+    Save,
+    Selection,
+    CurrentLine,
+    CurrentColumn,
+    SelectAll,
+    GetText,
+    PutText,
+    MoveTo,
+    WorkspacePath,
+    ActiveProjectPath
 };
 
 // Which host calls fail, for tests: the n-th call (from 1) of a kind
-// returns the planned result and does nothing else. Counts every call made.
+// returns the planned result and does nothing else (a read planned to
+// give S_OK answers null). Counts every call made.
 class FailurePlan
 {
 public:
@@ -34,7 +51,7 @@ public:
     int callCount(HostCall call) const;
 
 private:
-    static constexpr std::size_t KINDS = static_cast<std::size_t>(HostCall::Unadvise) + 1;
+    static constexpr std::size_t KINDS = static_cast<std::size_t>(HostCall::ActiveProjectPath) + 1;
 
     struct Failure
     {

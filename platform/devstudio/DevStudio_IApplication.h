@@ -40,6 +40,11 @@ public:
     // added).
     virtual HRESULT PrintToOutputWindow(BSTR text) = 0;
 
+    // The active window (IGenericWindow) and the active window's document;
+    // S_OK with null when there is none.
+    virtual HRESULT get_ActiveWindow(IDispatch** window) = 0;
+    virtual HRESULT get_ActiveDocument(IDispatch** document) = 0;
+
 protected:
     ~IApplication() = default;
 };

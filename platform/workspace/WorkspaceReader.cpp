@@ -3,6 +3,9 @@
 #include "AsciiCase.h"
 #include "WorkspaceFileFormats.h"
 
+#include "Com_Ptr.h"
+#include "DevStudio_IHostWorkspace.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
@@ -70,7 +73,49 @@ bool WorkspaceReader::load(const std::string& path)
 
 bool WorkspaceReader::refresh()
 {
-    return readLoadedFile();
+    if (!application_)
+        return readLoadedFile();
+    // In the add-in, the host knows which workspace is open and which of
+    // its projects is active: the listing follows it.
+    std::string workspace;
+    std::string activeProject;
+    if (!askHost(workspace, activeProject) || workspace.empty())
+    {
+        projects_.clear();
+        loadedPath_.clear();
+        startListing();
+        return false;
+    }
+    // The same workspace keeps its project objects, as a refresh does.
+    const bool read = absoluteLexicalPath(workspace) == loadedPath_ ? readLoadedFile() : load(workspace);
+    activeProject_ = nullptr;
+    if (read && !activeProject.empty())
+    {
+        const std::string wanted = absoluteLexicalPath(activeProject);
+        for (int i = 0; i < projects_.count() && !activeProject_; ++i)
+        {
+            WorkspaceProject* project = projects_.item(i);
+            if (project && project->name() == wanted)
+                activeProject_ = static_cast<ReaderProject*>(project);
+        }
+    }
+    return read;
+}
+
+bool WorkspaceReader::askHost(std::string& workspace, std::string& activeProject) const
+{
+    Com::Ptr<IHostWorkspace> host;
+    if (FAILED(host.queryFrom(static_cast<IUnknown*>(application_))))
+        return false;
+    BSTR text = nullptr;
+    const HRESULT workspaceRead = host->get_WorkspacePath(&text);
+    workspace = Com::toString(text);
+    SysFreeString(text);
+    text = nullptr;
+    const HRESULT projectRead = host->get_ActiveProjectPath(&text);
+    activeProject = SUCCEEDED(projectRead) ? Com::toString(text) : std::string();
+    SysFreeString(text);
+    return SUCCEEDED(workspaceRead);
 }
 
 void WorkspaceReader::startListing()

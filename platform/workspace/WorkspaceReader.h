@@ -13,8 +13,9 @@
 class WorkspaceReader final : public WWhizInterface
 {
 public:
-    // The application object is kept for the add-in's host, which is the
-    // one that knows the open workspace; the desktop program gives null.
+    // The application object (an IUnknown of the add-in's host, which
+    // knows the open workspace and its active project) is asked at every
+    // `refresh`; the desktop program gives null and loads files itself.
     explicit WorkspaceReader(void* application) : application_(application) {}
 
     // Nothing to prepare: every listing is read by `load` and `refresh`.
@@ -28,6 +29,9 @@ public:
 private:
     // Empties the listing: no projects, none active, no workspace.
     void startListing();
+    // The host's open workspace and active project paths; false when the
+    // host does not tell the workspace.
+    bool askHost(std::string& workspace, std::string& activeProject) const;
     bool readLoadedFile();
     void listWorkspace(const std::string& workspacePath, const std::string& text, DiskPathResolver& resolver);
     static void listProjectFiles(ReaderProject& project, const std::string& text, DiskPathResolver& resolver);

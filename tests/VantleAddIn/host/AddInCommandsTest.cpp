@@ -88,7 +88,7 @@ TEST_F(AddInCommands, HelpShowsTheAddInsPage)
     EXPECT_TRUE(fileStatus(page).regularFile) << page;
 }
 
-TEST_F(AddInCommands, EveryEventAndTheFormatCommandsReturnOkForNow)
+TEST_F(AddInCommands, EveryEventAndTheFormatCommandsReturnOkWithoutSchemes)
 {
     const std::function<HRESULT(IApplicationEvents&)> events[] = {
         [](IApplicationEvents& sink) { return sink.BeforeBuildStart(); },
@@ -107,7 +107,12 @@ TEST_F(AddInCommands, EveryEventAndTheFormatCommandsReturnOkForNow)
     for (const auto& event : events)
         EXPECT_EQ(application->fireEvent(event), std::vector<HRESULT>{S_OK});
     for (const char* command : {"FormatActiveDocument", "FormatActiveProject", "FormatActiveWorkspace"})
+    {
+        ui.answerMessageBox(MSG_NO_SCHEME_SELECTED, Ui::IDOK);
         EXPECT_EQ(application->runCommand(command), S_OK) << command;
+        EXPECT_EQ(ui.shownMessages().back().icon, Ui::MessageIcon::information);
+    }
+    EXPECT_TRUE(application->outputLines().empty());
 }
 
 } // namespace
