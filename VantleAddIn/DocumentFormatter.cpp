@@ -1,6 +1,5 @@
 #include "DocumentFormatter.h"
 
-#include "AddInMessages.h"
 #include "AddInOptions.h"
 #include "AppSettings.h"
 #include "Com_Bstr.h"

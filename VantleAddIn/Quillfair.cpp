@@ -1,6 +1,5 @@
 #include "Quillfair.h"
 
-#include "AddInMessages.h"
 #include "AddInResources.h"
 #include "AddInTrace.h"
 #include "CommandFailures.h"

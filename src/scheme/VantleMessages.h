@@ -159,3 +159,11 @@ inline const std::string MSG_SCHEMES_NOT_CONVERTED{
     ":\r\n%sThe files are read-only and so cannot be converted. Please ensure that the scheme files listed are "
     "read-write and run " +
     PRODUCT_DISPLAY_NAME + " again. Once the schemes have been converted, the files can be set read-only again."};
+// The add-in's event lines, each followed by the name of the scheme the
+// event formats with.
+inline const std::string MSG_ON_OPEN_FORMATTING{"OnOpen: formatting using scheme "};
+inline const std::string MSG_ON_CLOSE_FORMATTING{"OnClose: formatting using scheme "};
+// The name of a document whose full name the host did not give.
+inline const std::string MSG_UNKNOWN_DOCUMENT_NAME{"<Unknown>"};
+// The name the add-in's progress texts give an editor document.
+inline const std::string MSG_ACTIVE_DOCUMENT{"active document"};

@@ -5,7 +5,6 @@
 
 #include "support/SchemeFiles.h"
 
-#include "AddInMessages.h"
 #include "AppSettings.h"
 #include "FileSystem.h"
 #include "PlatformPaths.h"
