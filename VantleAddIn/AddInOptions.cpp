@@ -53,7 +53,7 @@ Vantle::PropertySet* copyOf(const VantleUI::PropertySetStore& store, const std::
 
 // The "Options" subkey, opened or created; a closed key, after the
 // failure has been traced and shown, when that fails.
-RegistryKey openOptionsKey(FunctionTrace& trace, const std::string& failureText)
+RegistryKey openOptionsKey(Base::FunctionTrace& trace, const std::string& failureText)
 {
     RegistryKey app = openAppRegistryKey();
     if (!app)
@@ -67,7 +67,7 @@ RegistryKey openOptionsKey(FunctionTrace& trace, const std::string& failureText)
     return options;
 }
 
-bool readFlag(const RegistryKey& key, const std::string& name, const char* traceLabel, FunctionTrace& trace)
+bool readFlag(const RegistryKey& key, const std::string& name, const char* traceLabel, Base::FunctionTrace& trace)
 {
     std::uint32_t value = 0;
     if (key.getNumber(name, value) != RegistryStatus::Success)
@@ -77,13 +77,13 @@ bool readFlag(const RegistryKey& key, const std::string& name, const char* trace
 }
 
 void writeString(RegistryKey& key, const std::string& name, const std::string& value, const char* traceLabel,
-                 FunctionTrace& trace)
+                 Base::FunctionTrace& trace)
 {
     if (key.setString(name, value) == RegistryStatus::Success)
         trace << traceLabel << quoted(value) << WRITTEN;
 }
 
-void writeNumber(RegistryKey& key, const std::string& name, int value, const char* traceLabel, FunctionTrace& trace)
+void writeNumber(RegistryKey& key, const std::string& name, int value, const char* traceLabel, Base::FunctionTrace& trace)
 {
     if (key.setNumber(name, static_cast<std::uint32_t>(value)) == RegistryStatus::Success)
         trace << traceLabel << value << WRITTEN;
@@ -102,7 +102,7 @@ void AddInOptions::takeDefaults()
 
 void AddInOptions::read(const VantleUI::PropertySetStore& store)
 {
-    FunctionTrace trace("Quillfair::ReadRegOptions");
+    Base::FunctionTrace trace("Quillfair::ReadRegOptions");
     takeDefaults();
     const RegistryKey key = openOptionsKey(trace, MSG_REGISTRY_READ_FAILED);
     if (!key)
@@ -149,7 +149,7 @@ void AddInOptions::read(const VantleUI::PropertySetStore& store)
 
 void AddInOptions::write() const
 {
-    FunctionTrace trace("Quillfair::WriteRegOptions");
+    Base::FunctionTrace trace("Quillfair::WriteRegOptions");
     RegistryKey key = openOptionsKey(trace, MSG_REGISTRY_WRITE_FAILED);
     if (!key)
         return;

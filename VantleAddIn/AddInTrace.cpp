@@ -4,10 +4,10 @@
 
 void enableTrace()
 {
-    traceEnabled = true;
+    Base::traceEnabled = true;
 }
 
 void disableTrace()
 {
-    traceEnabled = false;
+    Base::traceEnabled = false;
 }

@@ -166,7 +166,7 @@ void DocumentFormatter::format(ITextDocument& document, const Vantle::PropertySe
 
     std::istringstream input(Pellam::withLfLineEnds(text));
     std::ostringstream output;
-    DiagnosticList diagnostics;
+    Base::DiagnosticList diagnostics;
     const FormatSettings settings(scheme, getProtectedRegions());
     if (!goOn(progress))
         return;
@@ -175,7 +175,7 @@ void DocumentFormatter::format(ITextDocument& document, const Vantle::PropertySe
     if (FormatEngine().format(settings, input, output, diagnostics, stages) != 0)
     {
         update(MSG_FILE_NOT_FORMATTED);
-        for (const Diagnostic& diagnostic : diagnostics)
+        for (const Base::Diagnostic& diagnostic : diagnostics)
             addMessage(FileFormatter::diagnosticLine(name, diagnostic.position().line(),
                                                      diagnostic.position().column(), diagnostic.severity(),
                                                      diagnostic.text()),

@@ -222,7 +222,7 @@ HRESULT Quillfair::DocumentOpen(IDispatch* document)
 {
     const ModuleStateScope moduleState;
     const auto failed = runShowingFailures(FORMAT_FAILURES, store, [&] {
-        FunctionTrace trace("Quillfair::DocumentOpen");
+        Base::FunctionTrace trace("Quillfair::DocumentOpen");
         formatOnEvent(document, options.onOpenScheme.get(), MSG_ON_OPEN_FORMATTING, true);
     });
     return failed ? *failed : S_OK;
@@ -232,7 +232,7 @@ HRESULT Quillfair::BeforeDocumentClose(IDispatch* document)
 {
     const ModuleStateScope moduleState;
     const auto failed = runShowingFailures(FORMAT_FAILURES, store, [&] {
-        FunctionTrace trace("Quillfair::BeforeDocumentClose");
+        Base::FunctionTrace trace("Quillfair::BeforeDocumentClose");
         formatOnEvent(document, options.onCloseScheme.get(), MSG_ON_CLOSE_FORMATTING, false);
     });
     return failed ? *failed : S_OK;
@@ -259,7 +259,7 @@ void Quillfair::formatOnEvent(IDispatch* document, Vantle::PropertySet* scheme, 
 
 HRESULT Quillfair::FormatFile(const std::string& path, Vantle::PropertySet* scheme, FileProgressDlg* progress)
 {
-    FunctionTrace trace("Quillfair::FormatFile");
+    Base::FunctionTrace trace("Quillfair::FormatFile");
     disableTrace();
     if (!scheme || !IsFileExtensionValid(path))
         return S_OK;
@@ -272,7 +272,7 @@ HRESULT Quillfair::FormatFile(const std::string& path, Vantle::PropertySet* sche
 HRESULT Quillfair::FormatDocument(Com::Ptr<IDispatch> document, Vantle::PropertySet* scheme,
                                   FileProgressDlg* progress)
 {
-    FunctionTrace trace("Quillfair::FormatDocument");
+    Base::FunctionTrace trace("Quillfair::FormatDocument");
     disableTrace();
     Com::Ptr<ITextDocument> text;
     if (!scheme || FAILED(text.queryFrom(document.get())))
@@ -376,7 +376,7 @@ HRESULT Quillfair::OnConnection(IApplication* host, VARIANT_BOOL firstTime, long
 
 HRESULT Quillfair::connect(VARIANT_BOOL firstTime, VARIANT_BOOL* onConnection)
 {
-    FunctionTrace trace("Quillfair::OnConnection");
+    Base::FunctionTrace trace("Quillfair::OnConnection");
     workspaceReader = loadWorkspaceReader(getAppDirectory(), application.get());
     if (!workspaceReader)
     {
@@ -402,7 +402,7 @@ HRESULT Quillfair::connect(VARIANT_BOOL firstTime, VARIANT_BOOL* onConnection)
     return registered;
 }
 
-HRESULT Quillfair::registerCommands(VARIANT_BOOL firstTime, FunctionTrace& trace)
+HRESULT Quillfair::registerCommands(VARIANT_BOOL firstTime, Base::FunctionTrace& trace)
 {
     HRESULT hr = application->SetAddInInfo(instanceToLong(theApp.instance()), static_cast<IQuillfair*>(this),
                                            AddInResources::MEDIUM_GLYPHS, AddInResources::LARGE_GLYPHS, addInCookie);
@@ -446,7 +446,7 @@ HRESULT Quillfair::OnDisconnection(VARIANT_BOOL)
 {
     const ModuleStateScope moduleState;
     {
-        FunctionTrace trace("Quillfair::OnDisconnection");
+        Base::FunctionTrace trace("Quillfair::OnDisconnection");
         if (workspaceReader)
         {
             unloadWorkspaceReader();
@@ -466,7 +466,7 @@ HRESULT Quillfair::FormatActiveDocument()
 {
     const ModuleStateScope moduleState;
     const auto failed = runShowingFailures(FORMAT_FAILURES, store, [this] {
-        FunctionTrace trace("Quillfair::FormatActiveDocument");
+        Base::FunctionTrace trace("Quillfair::FormatActiveDocument");
         if (IsBusy())
             return;
         const BusyGuard guard(this);
@@ -475,7 +475,7 @@ HRESULT Quillfair::FormatActiveDocument()
     return failed ? *failed : S_OK;
 }
 
-void Quillfair::formatActiveDocument(FunctionTrace& trace)
+void Quillfair::formatActiveDocument(Base::FunctionTrace& trace)
 {
     if (!options.onFormatScheme.get())
     {
@@ -510,7 +510,7 @@ HRESULT Quillfair::FormatActiveProject()
 {
     const ModuleStateScope moduleState;
     const auto failed = runShowingFailures(FORMAT_FAILURES, store, [this] {
-        FunctionTrace trace("Quillfair::FormatActiveProject()");
+        Base::FunctionTrace trace("Quillfair::FormatActiveProject()");
         if (IsBusy())
             return;
         const BusyGuard guard(this);
@@ -545,7 +545,7 @@ HRESULT Quillfair::FormatActiveWorkspace()
 {
     const ModuleStateScope moduleState;
     const auto failed = runShowingFailures(FORMAT_FAILURES, store, [this] {
-        FunctionTrace trace("Quillfair::FormatActiveWorkspace()");
+        Base::FunctionTrace trace("Quillfair::FormatActiveWorkspace()");
         if (IsBusy())
             return;
         const BusyGuard guard(this);
@@ -624,7 +624,7 @@ HRESULT Quillfair::ShowOptions()
 {
     const ModuleStateScope moduleState;
     const auto failed = runShowingFailures(OPTIONS_FAILURES, store, [this] {
-        FunctionTrace trace("Quillfair::ShowOptions");
+        Base::FunctionTrace trace("Quillfair::ShowOptions");
         if (IsBusy())
             return;
         const BusyGuard guard(this);

@@ -15,7 +15,10 @@
 #include <vector>
 
 class FileProgressDlg;
+
+namespace Base {
 class FunctionTrace;
+}
 
 namespace Ui
 {
@@ -142,7 +145,7 @@ private:
     ~Quillfair();
 
     HRESULT connect(VARIANT_BOOL firstTime, VARIANT_BOOL* onConnection);
-    HRESULT registerCommands(VARIANT_BOOL firstTime, FunctionTrace& trace);
+    HRESULT registerCommands(VARIANT_BOOL firstTime, Base::FunctionTrace& trace);
     void readSchemes();
     // For the project and workspace commands: false when there is no
     // OnFormat scheme (shown) or no workspace reader (silent).
@@ -152,7 +155,7 @@ private:
     // seen there writes the cancel text and ends the files.
     void formatFiles(const std::vector<std::string>& files, FileProgressDlg& progress);
     // FormatActiveDocument once it holds the busy flag.
-    void formatActiveDocument(FunctionTrace& trace);
+    void formatActiveDocument(Base::FunctionTrace& trace);
     // The event's work: formats the document with the scheme when it is a
     // file of a listed extension that may be changed.
     void formatOnEvent(IDispatch* document, Vantle::PropertySet* scheme, const std::string& announcement,

@@ -98,7 +98,7 @@ int FormatCommand::run(std::istream& standardInput, std::ostream& standardOutput
     Pellam::StringViewBuf view(text);
     std::istream input(&view);
     std::ostringstream output;
-    DiagnosticList diagnostics;
+    Base::DiagnosticList diagnostics;
     const FormatSettings settings(scheme, getProtectedRegions());
     Vantle::UpdateFunctor neverCancels;
     if (FormatEngine().format(settings, input, output, diagnostics, neverCancels) != 0)
@@ -191,9 +191,9 @@ bool FormatCommand::writeOutput(const std::string& text, std::ostream& standardO
     return false;
 }
 
-void FormatCommand::writeDiagnostics(const DiagnosticList& diagnostics, std::ostream& err) const
+void FormatCommand::writeDiagnostics(const Base::DiagnosticList& diagnostics, std::ostream& err) const
 {
-    for (const Diagnostic& diagnostic : diagnostics)
+    for (const Base::Diagnostic& diagnostic : diagnostics)
         err << severityWord(diagnostic.severity()) << inputName_ << "(" << diagnostic.position().line() << ") : col "
             << diagnostic.position().column() << ": " << diagnostic.text() << '\n';
 }

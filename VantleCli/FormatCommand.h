@@ -39,7 +39,7 @@ private:
     void warnOfUnsoundWhiteSpace(const Vantle::PropertySet& scheme, std::ostream& err) const;
     Input readInput(std::istream& standardInput, std::string& text, std::ostream& err) const;
     bool writeOutput(const std::string& text, std::ostream& standardOutput, std::ostream& err) const;
-    void writeDiagnostics(const DiagnosticList& diagnostics, std::ostream& err) const;
+    void writeDiagnostics(const Base::DiagnosticList& diagnostics, std::ostream& err) const;
 
     std::string schemeName_;
     std::string inputName_;

@@ -112,7 +112,7 @@ void FileFormatter::formatChecked(const std::string& path, const Vantle::Propert
 
     std::istringstream input(file.engineText());
     std::ostringstream output;
-    DiagnosticList diagnostics;
+    Base::DiagnosticList diagnostics;
     const FormatSettings settings(scheme, getProtectedRegions());
     if (!goOn(progress))
         return;
@@ -136,7 +136,7 @@ void FileFormatter::formatChecked(const std::string& path, const Vantle::Propert
         return;
     }
     update(MSG_FILE_NOT_FORMATTED);
-    for (const Diagnostic& diagnostic : diagnostics)
+    for (const Base::Diagnostic& diagnostic : diagnostics)
         addMessage(diagnosticLine(path, diagnostic.position().line(), diagnostic.position().column(),
                                   diagnostic.severity(), diagnostic.text()),
                    diagnostic.severity());

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+namespace Base {
+
 // One problem found in the user's source: severity 1 information, 2 warning,
 // 3 error; id is the parse-error code, 0 for a message with free text.
 class Diagnostic
@@ -49,3 +51,5 @@ inline bool operator!=(const Diagnostic& a, const Diagnostic& b)
 
 // The engine's report to the front ends, in the order the problems were found.
 using DiagnosticList = std::list<Diagnostic>;
+
+} // namespace Base

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+namespace Base {
+
 bool traceEnabled = false;
 
 FunctionTrace::FunctionTrace(const std::string& name)
@@ -95,3 +97,5 @@ FunctionTrace& operator<<(FunctionTrace& trace, const std::string& text)
     trace.print(text);
     return trace;
 }
+
+} // namespace Base

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+namespace Base {
+
 // The process-wide trace switch; off at start. Only the add-in turns it on.
 extern bool traceEnabled;
 
@@ -37,3 +39,5 @@ FunctionTrace& operator<<(FunctionTrace& trace, int n);
 FunctionTrace& operator<<(FunctionTrace& trace, bool b);
 FunctionTrace& operator<<(FunctionTrace& trace, const char* text);
 FunctionTrace& operator<<(FunctionTrace& trace, const std::string& text);
+
+} // namespace Base

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Base {
+
 // A place in the source text: lines count from 1, columns from 0. A column is
 // the number of characters read on the line when the place is reached, so a
 // token's start (the place just after its first character) has its 0-based
@@ -33,3 +35,5 @@ inline bool operator<(const Position& a, const Position& b)
 {
     return a.line() < b.line() || (a.line() == b.line() && a.column() < b.column());
 }
+
+} // namespace Base

@@ -11,7 +11,7 @@ class AccessSpecNode : public LeafNode
 {
 public:
     AccessSpecNode() = default;
-    AccessSpecNode(const int& access, const Position& start, const Position& end)
+    AccessSpecNode(const int& access, const Base::Position& start, const Base::Position& end)
         : LeafNode(start, end), access_(access)
     {
     }

@@ -11,8 +11,8 @@ class ArgNode;
 class ArgListNode : public DelimitedNode
 {
 public:
-    ArgListNode() : ArgListNode(Position(), Position()) {}
-    ArgListNode(const Position& start, const Position& end) : DelimitedNode(start, end, UnsetPosition::Kept)
+    ArgListNode() : ArgListNode(Base::Position(), Base::Position()) {}
+    ArgListNode(const Base::Position& start, const Base::Position& end) : DelimitedNode(start, end, UnsetPosition::Kept)
     {
     }
 

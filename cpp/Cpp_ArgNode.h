@@ -13,7 +13,7 @@ class ArgNode : public LeafNode
 {
 public:
     explicit ArgNode(const std::string& text) : text_(text) {}
-    ArgNode(const std::string& text, const Position& start, const Position& end)
+    ArgNode(const std::string& text, const Base::Position& start, const Base::Position& end)
         : LeafNode(start, end), text_(text)
     {
     }

@@ -25,22 +25,22 @@ AsmNode& AsmNode::operator=(const AsmNode& other)
     return *this;
 }
 
-void AsmNode::setStart(const Position& start)
+void AsmNode::setStart(const Base::Position& start)
 {
     setStartOfFirstPresent({text(), body()}, start);
 }
 
-Position AsmNode::getStart() const
+Base::Position AsmNode::getStart() const
 {
     return startOfFirstPresent({text(), body()});
 }
 
-void AsmNode::setEnd(const Position& end)
+void AsmNode::setEnd(const Base::Position& end)
 {
     setEndOfLastPresent({text(), body()}, end);
 }
 
-Position AsmNode::getEnd() const
+Base::Position AsmNode::getEnd() const
 {
     return endOfLastPresent({text(), body()});
 }

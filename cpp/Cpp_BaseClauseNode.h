@@ -15,8 +15,8 @@ public:
         : access_(access), isVirtual_(isVirtual), name_(name)
     {
     }
-    BaseClauseNode(int access, bool isVirtual, const std::string& name, const Position& start,
-                   const Position& end)
+    BaseClauseNode(int access, bool isVirtual, const std::string& name, const Base::Position& start,
+                   const Base::Position& end)
         : LeafNode(start, end), access_(access), isVirtual_(isVirtual), name_(name)
     {
     }

@@ -19,8 +19,8 @@ class TextNode;
 class BlockNode : public DelimitedNode
 {
 public:
-    BlockNode() : BlockNode(Position(), Position()) {}
-    BlockNode(const Position& start, const Position& end)
+    BlockNode() : BlockNode(Base::Position(), Base::Position()) {}
+    BlockNode(const Base::Position& start, const Base::Position& end)
         : DelimitedNode(start, end, UnsetPosition::FromChildren)
     {
     }

@@ -7,7 +7,7 @@
 
 namespace Cpp {
 
-CaseNode::CaseNode(KeywordNode* keyword, ExprNode* expr, const Position& end)
+CaseNode::CaseNode(KeywordNode* keyword, ExprNode* expr, const Base::Position& end)
     : keyword_(keyword), expr_(expr), end_(end)
 {
 }
@@ -29,22 +29,22 @@ CaseNode& CaseNode::operator=(const CaseNode& other)
     return *this;
 }
 
-void CaseNode::setStart(const Position& start)
+void CaseNode::setStart(const Base::Position& start)
 {
     setStartOfFirstPresent({keyword(), expr()}, start);
 }
 
-Position CaseNode::getStart() const
+Base::Position CaseNode::getStart() const
 {
     return keyword() || expr() ? startOfFirstPresent({keyword(), expr()}) : end_;
 }
 
-void CaseNode::setEnd(const Position& end)
+void CaseNode::setEnd(const Base::Position& end)
 {
     end_ = end;
 }
 
-Position CaseNode::getEnd() const
+Base::Position CaseNode::getEnd() const
 {
     return explicitOrLastEnd(end_, {keyword(), expr()});
 }

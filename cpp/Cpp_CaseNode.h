@@ -13,14 +13,14 @@ class CaseNode : public SyntaxNode
 {
 public:
     // The children pass to the node, which owns them from then on; any may be null.
-    CaseNode(KeywordNode* keyword, ExprNode* expr, const Position& end);
+    CaseNode(KeywordNode* keyword, ExprNode* expr, const Base::Position& end);
     CaseNode(const CaseNode& other);
     CaseNode& operator=(const CaseNode& other);
 
-    void setStart(const Position& start) override;
-    Position getStart() const override;
-    void setEnd(const Position& end) override;
-    Position getEnd() const override;
+    void setStart(const Base::Position& start) override;
+    Base::Position getStart() const override;
+    void setEnd(const Base::Position& end) override;
+    Base::Position getEnd() const override;
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
@@ -38,7 +38,7 @@ public:
 private:
     OwnedPtr<KeywordNode> keyword_;
     OwnedPtr<ExprNode> expr_;
-    Position end_;
+    Base::Position end_;
 };
 
 } // namespace Cpp

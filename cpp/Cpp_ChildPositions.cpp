@@ -23,30 +23,30 @@ template <class Node> Node* lastPresent(std::initializer_list<Node*> children)
 
 } // namespace
 
-Position startOfFirstPresent(std::initializer_list<const SyntaxNode*> children)
+Base::Position startOfFirstPresent(std::initializer_list<const SyntaxNode*> children)
 {
     const SyntaxNode* first = firstPresent(children);
-    return first ? first->getStart() : Position();
+    return first ? first->getStart() : Base::Position();
 }
 
-Position endOfLastPresent(std::initializer_list<const SyntaxNode*> children)
+Base::Position endOfLastPresent(std::initializer_list<const SyntaxNode*> children)
 {
     const SyntaxNode* last = lastPresent(children);
-    return last ? last->getEnd() : Position();
+    return last ? last->getEnd() : Base::Position();
 }
 
-Position explicitOrLastEnd(const Position& end, std::initializer_list<const SyntaxNode*> children)
+Base::Position explicitOrLastEnd(const Base::Position& end, std::initializer_list<const SyntaxNode*> children)
 {
     return isUnset(end) ? endOfLastPresent(children) : end;
 }
 
-void setStartOfFirstPresent(std::initializer_list<SyntaxNode*> children, const Position& start)
+void setStartOfFirstPresent(std::initializer_list<SyntaxNode*> children, const Base::Position& start)
 {
     if (SyntaxNode* first = firstPresent(children))
         first->setStart(start);
 }
 
-void setEndOfLastPresent(std::initializer_list<SyntaxNode*> children, const Position& end)
+void setEndOfLastPresent(std::initializer_list<SyntaxNode*> children, const Base::Position& end)
 {
     if (SyntaxNode* last = lastPresent(children))
         last->setEnd(end);

@@ -8,25 +8,25 @@ namespace Cpp {
 
 // (0,0) is no place in the source: a node with an unset position reports its
 // children's instead.
-inline bool isUnset(const Position& position)
+inline bool isUnset(const Base::Position& position)
 {
-    return position == Position();
+    return position == Base::Position();
 }
 
 // The position rules of a node made of named children. The children are given
 // in declaration order, an absent child as null.
 
 // The start of the first present child; (0,0) when none is present.
-Position startOfFirstPresent(std::initializer_list<const SyntaxNode*> children);
+Base::Position startOfFirstPresent(std::initializer_list<const SyntaxNode*> children);
 
 // The end of the last present child; (0,0) when none is present.
-Position endOfLastPresent(std::initializer_list<const SyntaxNode*> children);
+Base::Position endOfLastPresent(std::initializer_list<const SyntaxNode*> children);
 
 // An explicit end when it is set, else the end of the last present child.
-Position explicitOrLastEnd(const Position& end, std::initializer_list<const SyntaxNode*> children);
+Base::Position explicitOrLastEnd(const Base::Position& end, std::initializer_list<const SyntaxNode*> children);
 
 // Hands the position to the first (last) present child; nothing when none is.
-void setStartOfFirstPresent(std::initializer_list<SyntaxNode*> children, const Position& start);
-void setEndOfLastPresent(std::initializer_list<SyntaxNode*> children, const Position& end);
+void setStartOfFirstPresent(std::initializer_list<SyntaxNode*> children, const Base::Position& start);
+void setEndOfLastPresent(std::initializer_list<SyntaxNode*> children, const Base::Position& end);
 
 } // namespace Cpp

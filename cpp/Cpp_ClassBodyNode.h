@@ -13,8 +13,8 @@ class TemplateNode;
 class ClassBodyNode : public DelimitedNode
 {
 public:
-    ClassBodyNode() : ClassBodyNode(Position(), Position()) {}
-    ClassBodyNode(const Position& start, const Position& end) : DelimitedNode(start, end, UnsetPosition::Kept)
+    ClassBodyNode() : ClassBodyNode(Base::Position(), Base::Position()) {}
+    ClassBodyNode(const Base::Position& start, const Base::Position& end) : DelimitedNode(start, end, UnsetPosition::Kept)
     {
     }
 

@@ -25,22 +25,22 @@ ClassDeclNode& ClassDeclNode::operator=(const ClassDeclNode& other)
     return *this;
 }
 
-void ClassDeclNode::setStart(const Position& start)
+void ClassDeclNode::setStart(const Base::Position& start)
 {
     setStartOfFirstPresent({head(), body()}, start);
 }
 
-Position ClassDeclNode::getStart() const
+Base::Position ClassDeclNode::getStart() const
 {
     return startOfFirstPresent({head(), body()});
 }
 
-void ClassDeclNode::setEnd(const Position& end)
+void ClassDeclNode::setEnd(const Base::Position& end)
 {
     end_ = end;
 }
 
-Position ClassDeclNode::getEnd() const
+Base::Position ClassDeclNode::getEnd() const
 {
     return explicitOrLastEnd(end_, {head(), body()});
 }

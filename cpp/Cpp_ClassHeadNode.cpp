@@ -23,22 +23,22 @@ ClassHeadNode& ClassHeadNode::operator=(const ClassHeadNode& other)
     return *this;
 }
 
-void ClassHeadNode::setStart(const Position& start)
+void ClassHeadNode::setStart(const Base::Position& start)
 {
     setStartOfFirstPresent({name(), baseClauses()}, start);
 }
 
-Position ClassHeadNode::getStart() const
+Base::Position ClassHeadNode::getStart() const
 {
     return startOfFirstPresent({name(), baseClauses()});
 }
 
-void ClassHeadNode::setEnd(const Position& end)
+void ClassHeadNode::setEnd(const Base::Position& end)
 {
     setEndOfLastPresent({name(), baseClauses()}, end);
 }
 
-Position ClassHeadNode::getEnd() const
+Base::Position ClassHeadNode::getEnd() const
 {
     return endOfLastPresent({name(), baseClauses()});
 }

@@ -12,7 +12,7 @@ class ClassNameNode : public LeafNode
 {
 public:
     ClassNameNode(int key, const std::string& name) : key_(key), name_(name) {}
-    ClassNameNode(int key, const std::string& name, const Position& start, const Position& end)
+    ClassNameNode(int key, const std::string& name, const Base::Position& start, const Base::Position& end)
         : LeafNode(start, end), key_(key), name_(name)
     {
     }

@@ -10,7 +10,7 @@ namespace Cpp {
 class CommentNode : public TextNode
 {
 public:
-    CommentNode(const std::string& text, const Position& start, const Position& end)
+    CommentNode(const std::string& text, const Base::Position& start, const Base::Position& end)
         : TextNode(text, start, end)
     {
     }

@@ -23,22 +23,22 @@ CtorDeclNode& CtorDeclNode::operator=(const CtorDeclNode& other)
     return *this;
 }
 
-void CtorDeclNode::setStart(const Position& start)
+void CtorDeclNode::setStart(const Base::Position& start)
 {
     setStartOfFirstPresent({head(), initializers(), body()}, start);
 }
 
-Position CtorDeclNode::getStart() const
+Base::Position CtorDeclNode::getStart() const
 {
     return startOfFirstPresent({head(), initializers(), body()});
 }
 
-void CtorDeclNode::setEnd(const Position& end)
+void CtorDeclNode::setEnd(const Base::Position& end)
 {
     setEndOfLastPresent({head(), initializers(), body()}, end);
 }
 
-Position CtorDeclNode::getEnd() const
+Base::Position CtorDeclNode::getEnd() const
 {
     return endOfLastPresent({head(), initializers(), body()});
 }

@@ -29,22 +29,22 @@ CtrlSubStmtHeadNode& CtrlSubStmtHeadNode::operator=(const CtrlSubStmtHeadNode& o
     return *this;
 }
 
-void CtrlSubStmtHeadNode::setStart(const Position& start)
+void CtrlSubStmtHeadNode::setStart(const Base::Position& start)
 {
     setStartOfFirstPresent({keyword(), expr()}, start);
 }
 
-Position CtrlSubStmtHeadNode::getStart() const
+Base::Position CtrlSubStmtHeadNode::getStart() const
 {
     return startOfFirstPresent({keyword(), expr()});
 }
 
-void CtrlSubStmtHeadNode::setEnd(const Position& end)
+void CtrlSubStmtHeadNode::setEnd(const Base::Position& end)
 {
     end_ = end;
 }
 
-Position CtrlSubStmtHeadNode::getEnd() const
+Base::Position CtrlSubStmtHeadNode::getEnd() const
 {
     return explicitOrLastEnd(end_, {keyword(), expr()});
 }

@@ -18,10 +18,10 @@ public:
     CtrlSubStmtHeadNode(const CtrlSubStmtHeadNode& other);
     CtrlSubStmtHeadNode& operator=(const CtrlSubStmtHeadNode& other);
 
-    void setStart(const Position& start) override;
-    Position getStart() const override;
-    void setEnd(const Position& end) override;
-    Position getEnd() const override;
+    void setStart(const Base::Position& start) override;
+    Base::Position getStart() const override;
+    void setEnd(const Base::Position& end) override;
+    Base::Position getEnd() const override;
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
@@ -39,7 +39,7 @@ public:
 private:
     OwnedPtr<KeywordNode> keyword_;
     OwnedPtr<ExprNode> expr_;
-    Position end_;
+    Base::Position end_;
 };
 
 } // namespace Cpp

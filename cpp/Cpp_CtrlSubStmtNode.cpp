@@ -22,22 +22,22 @@ CtrlSubStmtNode& CtrlSubStmtNode::operator=(const CtrlSubStmtNode& other)
     return *this;
 }
 
-void CtrlSubStmtNode::setStart(const Position& start)
+void CtrlSubStmtNode::setStart(const Base::Position& start)
 {
     setStartOfFirstPresent({head(), body()}, start);
 }
 
-Position CtrlSubStmtNode::getStart() const
+Base::Position CtrlSubStmtNode::getStart() const
 {
     return startOfFirstPresent({head(), body()});
 }
 
-void CtrlSubStmtNode::setEnd(const Position& end)
+void CtrlSubStmtNode::setEnd(const Base::Position& end)
 {
     setEndOfLastPresent({head(), body()}, end);
 }
 
-Position CtrlSubStmtNode::getEnd() const
+Base::Position CtrlSubStmtNode::getEnd() const
 {
     return endOfLastPresent({head(), body()});
 }

@@ -34,22 +34,22 @@ DataDeclNode& DataDeclNode::operator=(const DataDeclNode& other)
     return *this;
 }
 
-void DataDeclNode::setStart(const Position& start)
+void DataDeclNode::setStart(const Base::Position& start)
 {
     setStartOfFirstPresent({type(), id(), expr()}, start);
 }
 
-Position DataDeclNode::getStart() const
+Base::Position DataDeclNode::getStart() const
 {
     return startOfFirstPresent({type(), id(), expr()});
 }
 
-void DataDeclNode::setEnd(const Position& end)
+void DataDeclNode::setEnd(const Base::Position& end)
 {
     end_ = end;
 }
 
-Position DataDeclNode::getEnd() const
+Base::Position DataDeclNode::getEnd() const
 {
     return explicitOrLastEnd(end_, {type(), id(), expr()});
 }

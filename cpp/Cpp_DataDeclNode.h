@@ -20,10 +20,10 @@ public:
     DataDeclNode(const DataDeclNode& other);
     DataDeclNode& operator=(const DataDeclNode& other);
 
-    void setStart(const Position& start) override;
-    Position getStart() const override;
-    void setEnd(const Position& end) override;
-    Position getEnd() const override;
+    void setStart(const Base::Position& start) override;
+    Base::Position getStart() const override;
+    void setEnd(const Base::Position& end) override;
+    Base::Position getEnd() const override;
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
@@ -43,7 +43,7 @@ private:
     OwnedPtr<TypeNode> type_;
     OwnedPtr<IdNode> id_;
     OwnedPtr<ExprNode> expr_;
-    Position end_;
+    Base::Position end_;
 };
 
 } // namespace Cpp

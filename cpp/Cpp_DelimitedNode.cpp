@@ -4,17 +4,17 @@
 
 namespace Cpp {
 
-bool DelimitedNode::fallsBack(const Position& own) const
+bool DelimitedNode::fallsBack(const Base::Position& own) const
 {
     return unset_ == UnsetPosition::FromChildren && isUnset(own) && childCount() > 0;
 }
 
-Position DelimitedNode::getStart() const
+Base::Position DelimitedNode::getStart() const
 {
     return fallsBack(start_) ? InteriorNode::getStart() : start_;
 }
 
-Position DelimitedNode::getEnd() const
+Base::Position DelimitedNode::getEnd() const
 {
     return fallsBack(end_) ? InteriorNode::getEnd() : end_;
 }

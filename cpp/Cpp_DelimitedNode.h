@@ -12,10 +12,10 @@ namespace Cpp {
 class DelimitedNode : public InteriorNode
 {
 public:
-    void setStart(const Position& start) override { start_ = start; }
-    Position getStart() const override;
-    void setEnd(const Position& end) override { end_ = end; }
-    Position getEnd() const override;
+    void setStart(const Base::Position& start) override { start_ = start; }
+    Base::Position getStart() const override;
+    void setEnd(const Base::Position& end) override { end_ = end; }
+    Base::Position getEnd() const override;
 
 protected:
     enum class UnsetPosition
@@ -24,7 +24,7 @@ protected:
         FromChildren
     };
 
-    DelimitedNode(const Position& start, const Position& end, UnsetPosition unset)
+    DelimitedNode(const Base::Position& start, const Base::Position& end, UnsetPosition unset)
         : start_(start), end_(end), unset_(unset)
     {
     }
@@ -32,10 +32,10 @@ protected:
     DelimitedNode& operator=(const DelimitedNode&) = default;
 
 private:
-    bool fallsBack(const Position& own) const;
+    bool fallsBack(const Base::Position& own) const;
 
-    Position start_;
-    Position end_;
+    Base::Position start_;
+    Base::Position end_;
     UnsetPosition unset_;
 };
 

@@ -10,8 +10,8 @@ class ExprNode;
 class EnumBodyNode : public DelimitedNode
 {
 public:
-    EnumBodyNode() : EnumBodyNode(Position(), Position()) {}
-    EnumBodyNode(const Position& start, const Position& end) : DelimitedNode(start, end, UnsetPosition::Kept)
+    EnumBodyNode() : EnumBodyNode(Base::Position(), Base::Position()) {}
+    EnumBodyNode(const Base::Position& start, const Base::Position& end) : DelimitedNode(start, end, UnsetPosition::Kept)
     {
     }
 

@@ -25,22 +25,22 @@ EnumDeclNode& EnumDeclNode::operator=(const EnumDeclNode& other)
     return *this;
 }
 
-void EnumDeclNode::setStart(const Position& start)
+void EnumDeclNode::setStart(const Base::Position& start)
 {
     setStartOfFirstPresent({head(), body()}, start);
 }
 
-Position EnumDeclNode::getStart() const
+Base::Position EnumDeclNode::getStart() const
 {
     return startOfFirstPresent({head(), body()});
 }
 
-void EnumDeclNode::setEnd(const Position& end)
+void EnumDeclNode::setEnd(const Base::Position& end)
 {
     end_ = end;
 }
 
-Position EnumDeclNode::getEnd() const
+Base::Position EnumDeclNode::getEnd() const
 {
     return explicitOrLastEnd(end_, {head(), body()});
 }

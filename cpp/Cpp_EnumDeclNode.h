@@ -16,10 +16,10 @@ public:
     EnumDeclNode(const EnumDeclNode& other);
     EnumDeclNode& operator=(const EnumDeclNode& other);
 
-    void setStart(const Position& start) override;
-    Position getStart() const override;
-    void setEnd(const Position& end) override;
-    Position getEnd() const override;
+    void setStart(const Base::Position& start) override;
+    Base::Position getStart() const override;
+    void setEnd(const Base::Position& end) override;
+    Base::Position getEnd() const override;
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
@@ -36,7 +36,7 @@ public:
 private:
     OwnedPtr<EnumHeadNode> head_;
     OwnedPtr<EnumBodyNode> body_;
-    Position end_;
+    Base::Position end_;
 };
 
 } // namespace Cpp

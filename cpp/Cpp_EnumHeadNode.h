@@ -11,7 +11,7 @@ class EnumHeadNode : public LeafNode
 {
 public:
     explicit EnumHeadNode(const std::string& text) : text_(text) {}
-    EnumHeadNode(const std::string& text, const Position& start, const Position& end)
+    EnumHeadNode(const std::string& text, const Base::Position& start, const Base::Position& end)
         : LeafNode(start, end), text_(text)
     {
     }

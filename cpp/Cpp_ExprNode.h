@@ -13,9 +13,9 @@ class ExprNode : public LeafNode
 {
 public:
     ExprNode() = default;
-    ExprNode(const Position& start, const Position& end) : LeafNode(start, end) {}
+    ExprNode(const Base::Position& start, const Base::Position& end) : LeafNode(start, end) {}
     explicit ExprNode(const std::string& text) : text_(text) {}
-    ExprNode(const std::string& text, const Position& start, const Position& end)
+    ExprNode(const std::string& text, const Base::Position& start, const Base::Position& end)
         : LeafNode(start, end), text_(text)
     {
     }

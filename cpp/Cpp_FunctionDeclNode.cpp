@@ -21,22 +21,22 @@ FunctionDeclNode& FunctionDeclNode::operator=(const FunctionDeclNode& other)
     return *this;
 }
 
-void FunctionDeclNode::setStart(const Position& start)
+void FunctionDeclNode::setStart(const Base::Position& start)
 {
     setStartOfFirstPresent({head(), body()}, start);
 }
 
-Position FunctionDeclNode::getStart() const
+Base::Position FunctionDeclNode::getStart() const
 {
     return startOfFirstPresent({head(), body()});
 }
 
-void FunctionDeclNode::setEnd(const Position& end)
+void FunctionDeclNode::setEnd(const Base::Position& end)
 {
     setEndOfLastPresent({head(), body()}, end);
 }
 
-Position FunctionDeclNode::getEnd() const
+Base::Position FunctionDeclNode::getEnd() const
 {
     return endOfLastPresent({head(), body()});
 }

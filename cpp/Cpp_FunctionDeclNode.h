@@ -17,10 +17,10 @@ public:
     FunctionDeclNode(const FunctionDeclNode& other);
     FunctionDeclNode& operator=(const FunctionDeclNode& other);
 
-    void setStart(const Position& start) override;
-    Position getStart() const override;
-    void setEnd(const Position& end) override;
-    Position getEnd() const override;
+    void setStart(const Base::Position& start) override;
+    Base::Position getStart() const override;
+    void setEnd(const Base::Position& end) override;
+    Base::Position getEnd() const override;
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;

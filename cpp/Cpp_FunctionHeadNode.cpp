@@ -43,24 +43,24 @@ FunctionHeadNode& FunctionHeadNode::operator=(const FunctionHeadNode& other)
     return *this;
 }
 
-void FunctionHeadNode::setStart(const Position& start)
+void FunctionHeadNode::setStart(const Base::Position& start)
 {
     setStartOfFirstPresent({returnType(), id(), parameters(), qualifiers(), exceptionSpec(), pureSpecifier()},
                            start);
 }
 
-Position FunctionHeadNode::getStart() const
+Base::Position FunctionHeadNode::getStart() const
 {
     return startOfFirstPresent(
         {returnType(), id(), parameters(), qualifiers(), exceptionSpec(), pureSpecifier()});
 }
 
-void FunctionHeadNode::setEnd(const Position& end)
+void FunctionHeadNode::setEnd(const Base::Position& end)
 {
     end_ = end;
 }
 
-Position FunctionHeadNode::getEnd() const
+Base::Position FunctionHeadNode::getEnd() const
 {
     return explicitOrLastEnd(
         end_, {returnType(), id(), parameters(), qualifiers(), exceptionSpec(), pureSpecifier()});

@@ -20,10 +20,10 @@ public:
     FunctionHeadNode(const FunctionHeadNode& other);
     FunctionHeadNode& operator=(const FunctionHeadNode& other);
 
-    void setStart(const Position& start) override;
-    Position getStart() const override;
-    void setEnd(const Position& end) override;
-    Position getEnd() const override;
+    void setStart(const Base::Position& start) override;
+    Base::Position getStart() const override;
+    void setEnd(const Base::Position& end) override;
+    Base::Position getEnd() const override;
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
@@ -48,7 +48,7 @@ public:
     void setPureSpecifier(ExprNode* pureSpecifier) { pureSpecifier_.reset(pureSpecifier); }
 
 private:
-    Position end_;
+    Base::Position end_;
     OwnedPtr<FunctionReturnNode> returnType_;
     OwnedPtr<IdNode> id_;
     OwnedPtr<ParameterListNode> parameters_;

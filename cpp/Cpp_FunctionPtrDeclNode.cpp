@@ -34,22 +34,22 @@ FunctionPtrDeclNode& FunctionPtrDeclNode::operator=(const FunctionPtrDeclNode& o
     return *this;
 }
 
-void FunctionPtrDeclNode::setStart(const Position& start)
+void FunctionPtrDeclNode::setStart(const Base::Position& start)
 {
     setStartOfFirstPresent({type(), id(), parameters(), qualifiers()}, start);
 }
 
-Position FunctionPtrDeclNode::getStart() const
+Base::Position FunctionPtrDeclNode::getStart() const
 {
     return startOfFirstPresent({type(), id(), parameters(), qualifiers()});
 }
 
-void FunctionPtrDeclNode::setEnd(const Position& end)
+void FunctionPtrDeclNode::setEnd(const Base::Position& end)
 {
     end_ = end;
 }
 
-Position FunctionPtrDeclNode::getEnd() const
+Base::Position FunctionPtrDeclNode::getEnd() const
 {
     return explicitOrLastEnd(end_, {type(), id(), parameters(), qualifiers()});
 }

@@ -18,10 +18,10 @@ public:
     FunctionPtrDeclNode(const FunctionPtrDeclNode& other);
     FunctionPtrDeclNode& operator=(const FunctionPtrDeclNode& other);
 
-    void setStart(const Position& start) override;
-    Position getStart() const override;
-    void setEnd(const Position& end) override;
-    Position getEnd() const override;
+    void setStart(const Base::Position& start) override;
+    Base::Position getStart() const override;
+    void setEnd(const Base::Position& end) override;
+    Base::Position getEnd() const override;
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
@@ -40,7 +40,7 @@ public:
     void setQualifiers(TextNode* qualifiers) { qualifiers_.reset(qualifiers); }
 
 private:
-    Position end_;
+    Base::Position end_;
     OwnedPtr<TypeNode> type_;
     OwnedPtr<IdNode> id_;
     OwnedPtr<ParameterListNode> parameters_;

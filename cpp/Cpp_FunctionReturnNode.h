@@ -9,7 +9,7 @@ class FunctionReturnNode : public TypeNode
 {
 public:
     explicit FunctionReturnNode(const std::string& text) : TypeNode(text) {}
-    FunctionReturnNode(const std::string& text, const Position& start, const Position& end)
+    FunctionReturnNode(const std::string& text, const Base::Position& start, const Base::Position& end)
         : TypeNode(text, start, end)
     {
     }

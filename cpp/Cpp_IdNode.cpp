@@ -16,7 +16,7 @@ const std::string& validName(const std::string& name)
 
 } // namespace
 
-IdNode::IdNode(const std::string& name, const Position& start, const Position& end)
+IdNode::IdNode(const std::string& name, const Base::Position& start, const Base::Position& end)
     : TextNode(validName(name), start, end)
 {
 }

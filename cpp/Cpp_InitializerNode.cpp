@@ -22,22 +22,22 @@ InitializerNode& InitializerNode::operator=(const InitializerNode& other)
     return *this;
 }
 
-void InitializerNode::setStart(const Position& start)
+void InitializerNode::setStart(const Base::Position& start)
 {
     setStartOfFirstPresent({id(), args()}, start);
 }
 
-Position InitializerNode::getStart() const
+Base::Position InitializerNode::getStart() const
 {
     return startOfFirstPresent({id(), args()});
 }
 
-void InitializerNode::setEnd(const Position& end)
+void InitializerNode::setEnd(const Base::Position& end)
 {
     setEndOfLastPresent({id(), args()}, end);
 }
 
-Position InitializerNode::getEnd() const
+Base::Position InitializerNode::getEnd() const
 {
     return endOfLastPresent({id(), args()});
 }

@@ -6,28 +6,28 @@
 
 namespace Cpp {
 
-void InteriorNode::setStart(const Position& start)
+void InteriorNode::setStart(const Base::Position& start)
 {
     if (SyntaxNode* first = child(0))
         first->setStart(start);
 }
 
-Position InteriorNode::getStart() const
+Base::Position InteriorNode::getStart() const
 {
     const SyntaxNode* first = child(0);
-    return first ? first->getStart() : Position();
+    return first ? first->getStart() : Base::Position();
 }
 
-void InteriorNode::setEnd(const Position& end)
+void InteriorNode::setEnd(const Base::Position& end)
 {
     if (SyntaxNode* last = child(childCount() - 1))
         last->setEnd(end);
 }
 
-Position InteriorNode::getEnd() const
+Base::Position InteriorNode::getEnd() const
 {
     const SyntaxNode* last = child(childCount() - 1);
-    return last ? last->getEnd() : Position();
+    return last ? last->getEnd() : Base::Position();
 }
 
 void InteriorNode::accept(Emitter& emitter)

@@ -22,10 +22,10 @@ class InteriorNode : public SyntaxNode
 public:
     using const_iterator = ChildList::const_iterator;
 
-    void setStart(const Position& start) override;
-    Position getStart() const override;
-    void setEnd(const Position& end) override;
-    Position getEnd() const override;
+    void setStart(const Base::Position& start) override;
+    Base::Position getStart() const override;
+    void setEnd(const Base::Position& end) override;
+    Base::Position getEnd() const override;
 
     // Calls the generic emit operation; subclasses call their own.
     void accept(Emitter& emitter) override;

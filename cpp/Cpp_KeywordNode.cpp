@@ -26,7 +26,7 @@ KeywordNode::KeywordNode(const int& kind) : kind_(validKind(kind))
 {
 }
 
-KeywordNode::KeywordNode(const int& kind, const Position& start, const Position& end)
+KeywordNode::KeywordNode(const int& kind, const Base::Position& start, const Base::Position& end)
     : LeafNode(start, end), kind_(validKind(kind))
 {
 }

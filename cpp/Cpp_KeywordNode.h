@@ -17,7 +17,7 @@ public:
 
     // Both throw Cpp::InvalidKeyword for a kind that is no keyword.
     explicit KeywordNode(const int& kind);
-    KeywordNode(const int& kind, const Position& start, const Position& end);
+    KeywordNode(const int& kind, const Base::Position& start, const Base::Position& end);
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;

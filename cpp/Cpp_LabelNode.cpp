@@ -7,7 +7,7 @@
 
 namespace Cpp {
 
-LabelNode::LabelNode(IdNode* id, const Position& end) : id_(id), end_(end)
+LabelNode::LabelNode(IdNode* id, const Base::Position& end) : id_(id), end_(end)
 {
 }
 
@@ -23,22 +23,22 @@ LabelNode& LabelNode::operator=(const LabelNode& other)
     return *this;
 }
 
-void LabelNode::setStart(const Position& start)
+void LabelNode::setStart(const Base::Position& start)
 {
     setStartOfFirstPresent({id()}, start);
 }
 
-Position LabelNode::getStart() const
+Base::Position LabelNode::getStart() const
 {
     return id() ? startOfFirstPresent({id()}) : end_;
 }
 
-void LabelNode::setEnd(const Position& end)
+void LabelNode::setEnd(const Base::Position& end)
 {
     end_ = end;
 }
 
-Position LabelNode::getEnd() const
+Base::Position LabelNode::getEnd() const
 {
     return explicitOrLastEnd(end_, {id()});
 }

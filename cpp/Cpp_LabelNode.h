@@ -12,14 +12,14 @@ class LabelNode : public SyntaxNode
 {
 public:
     // The children pass to the node, which owns them from then on; any may be null.
-    LabelNode(IdNode* id, const Position& end);
+    LabelNode(IdNode* id, const Base::Position& end);
     LabelNode(const LabelNode& other);
     LabelNode& operator=(const LabelNode& other);
 
-    void setStart(const Position& start) override;
-    Position getStart() const override;
-    void setEnd(const Position& end) override;
-    Position getEnd() const override;
+    void setStart(const Base::Position& start) override;
+    Base::Position getStart() const override;
+    void setEnd(const Base::Position& end) override;
+    Base::Position getEnd() const override;
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
@@ -33,7 +33,7 @@ public:
 
 private:
     OwnedPtr<IdNode> id_;
-    Position end_;
+    Base::Position end_;
 };
 
 } // namespace Cpp

@@ -9,20 +9,20 @@ namespace Cpp {
 class LeafNode : public SyntaxNode
 {
 public:
-    void setStart(const Position& start) override { start_ = start; }
-    Position getStart() const override { return start_; }
-    void setEnd(const Position& end) override { end_ = end; }
-    Position getEnd() const override { return end_; }
+    void setStart(const Base::Position& start) override { start_ = start; }
+    Base::Position getStart() const override { return start_; }
+    void setEnd(const Base::Position& end) override { end_ = end; }
+    Base::Position getEnd() const override { return end_; }
 
 protected:
     LeafNode() = default;
-    LeafNode(const Position& start, const Position& end) : start_(start), end_(end) {}
+    LeafNode(const Base::Position& start, const Base::Position& end) : start_(start), end_(end) {}
     LeafNode(const LeafNode&) = default;
     LeafNode& operator=(const LeafNode&) = default;
 
 private:
-    Position start_;
-    Position end_;
+    Base::Position start_;
+    Base::Position end_;
 };
 
 } // namespace Cpp

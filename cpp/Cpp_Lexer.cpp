@@ -234,7 +234,7 @@ int Lexer::keywordKind(std::string_view text)
 
 Trn::Token Lexer::emptySlot()
 {
-    return Trn::Token(EndOfInput, Position(), Position());
+    return Trn::Token(EndOfInput, Base::Position(), Base::Position());
 }
 
 bool Lexer::getChar(char& c)
@@ -265,9 +265,9 @@ void Lexer::ungetChar()
         source_->sungetc();
 }
 
-Position Lexer::position() const
+Base::Position Lexer::position() const
 {
-    return Position(input_.line(), input_.column());
+    return Base::Position(input_.line(), input_.column());
 }
 
 void Lexer::print(std::ostream& out)
@@ -288,7 +288,7 @@ Trn::Token Lexer::nextToken()
 
     // Where the input ends if nothing but white space and dropped characters
     // follow: the end token stands there.
-    const Position endPosition = position();
+    const Base::Position endPosition = position();
     Trn::Token result = emptySlot();
     char c;
     while (getChar(c))
@@ -340,7 +340,7 @@ void Lexer::appendRunOf(const char* chars, std::string& text)
 
 bool Lexer::scanComment(Trn::Token& out)
 {
-    const Position start = position();
+    const Base::Position start = position();
     const char marker = takePeeked();
     startText('/');
     text_ += marker;
@@ -385,14 +385,14 @@ void Lexer::readBlockCommentRest(std::string& text)
 
 bool Lexer::scanIdentifier(char first, Trn::Token& out)
 {
-    const Position start = position();
+    const Base::Position start = position();
     text_.clear();
 
     // The last "::" met: index of its first colon in the text, the positions
     // before and after that colon, and the position after the second colon
     // (where a name that ends in "::" ends).
     std::size_t lastColons = std::string::npos;
-    Position beforeColons, afterFirstColon, afterColons;
+    Base::Position beforeColons, afterFirstColon, afterColons;
 
     char c = first;
     for (;;)
@@ -405,7 +405,7 @@ bool Lexer::scanIdentifier(char first, Trn::Token& out)
         {
             afterFirstColon = position();
             // A colon is no line end, so the place before it is one column back.
-            beforeColons = Position(afterFirstColon.line(), afterFirstColon.column() - 1);
+            beforeColons = Base::Position(afterFirstColon.line(), afterFirstColon.column() - 1);
             lastColons = text_.size();
             c = takePeeked();
             text_ += "::";
@@ -437,7 +437,7 @@ bool Lexer::scanIdentifier(char first, Trn::Token& out)
     }
 
     const bool endsWithColons = lastColons != std::string::npos && lastColons + 2 == text_.size();
-    const Position end = endsWithColons ? afterColons : position();
+    const Base::Position end = endsWithColons ? afterColons : position();
 
     const int kind = keywordKind(text_);
     if (kind != Identifier)
@@ -471,7 +471,7 @@ bool Lexer::scanIdentifier(char first, Trn::Token& out)
 
 bool Lexer::scanNumber(char first, Trn::Token& out)
 {
-    const Position start = position();
+    const Base::Position start = position();
     startText(first);
     bool hex = false;
     if (first == '0' && (peekedIs(peekChar(), 'x') || peekedIs(peekChar(), 'X')))
@@ -530,7 +530,7 @@ bool Lexer::scanNumber(char first, Trn::Token& out)
 
 bool Lexer::scanOperator(char first, Trn::Token& out)
 {
-    const Position start = position();
+    const Base::Position start = position();
     startText(first);
     // Takes the next character into the text when it is one of chars;
     // returns it, or '\0' when it is none of them.
@@ -629,7 +629,7 @@ bool Lexer::scanLiteral(char quote, Trn::Token& out)
 
 bool Lexer::scanString(Trn::Token& out)
 {
-    const Position start = position();
+    const Base::Position start = position();
     startText('"');
     bool escaped = false;
     // The last character of the current line that is not white space: a
@@ -677,7 +677,7 @@ bool Lexer::scanString(Trn::Token& out)
 
 bool Lexer::scanCharLiteral(Trn::Token& out)
 {
-    const Position start = position();
+    const Base::Position start = position();
     startText('\'');
     bool escaped = false;
     bool brokenByLineEnd = false;
@@ -710,8 +710,8 @@ bool Lexer::scanCharLiteral(Trn::Token& out)
 
 bool Lexer::scanDirective(Trn::Token& out)
 {
-    const Position start = position();
-    Position end = start;
+    const Base::Position start = position();
+    Base::Position end = start;
     startText('#');
     // The last character of the current line that is not white space: a
     // backslash there continues the directive on the next line.
@@ -735,7 +735,7 @@ bool Lexer::scanDirective(Trn::Token& out)
             if (peekedIs(next, '*'))
             {
                 const std::size_t commentAt = text_.size();
-                const Position commentStart = position();
+                const Base::Position commentStart = position();
                 text_ += c;
                 c = takePeeked();
                 text_ += c;

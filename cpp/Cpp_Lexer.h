@@ -73,7 +73,7 @@ private:
     char takePeeked();
     void ungetChar();
     bool atEof() const { return atEnd_; }
-    Position position() const;
+    Base::Position position() const;
 
     // One scanner per kind of token. Each is called with the first
     // character of its token already read, writes out and returns true, or

@@ -12,8 +12,8 @@ class NamespaceDeclNode;
 class LinkageBlockBodyNode : public DelimitedNode
 {
 public:
-    LinkageBlockBodyNode() : LinkageBlockBodyNode(Position(), Position()) {}
-    LinkageBlockBodyNode(const Position& start, const Position& end)
+    LinkageBlockBodyNode() : LinkageBlockBodyNode(Base::Position(), Base::Position()) {}
+    LinkageBlockBodyNode(const Base::Position& start, const Base::Position& end)
         : DelimitedNode(start, end, UnsetPosition::FromChildren)
     {
     }

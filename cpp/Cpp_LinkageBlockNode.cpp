@@ -22,22 +22,22 @@ LinkageBlockNode& LinkageBlockNode::operator=(const LinkageBlockNode& other)
     return *this;
 }
 
-void LinkageBlockNode::setStart(const Position& start)
+void LinkageBlockNode::setStart(const Base::Position& start)
 {
     setStartOfFirstPresent({expr(), body()}, start);
 }
 
-Position LinkageBlockNode::getStart() const
+Base::Position LinkageBlockNode::getStart() const
 {
     return startOfFirstPresent({expr(), body()});
 }
 
-void LinkageBlockNode::setEnd(const Position& end)
+void LinkageBlockNode::setEnd(const Base::Position& end)
 {
     setEndOfLastPresent({expr(), body()}, end);
 }
 
-Position LinkageBlockNode::getEnd() const
+Base::Position LinkageBlockNode::getEnd() const
 {
     return endOfLastPresent({expr(), body()});
 }

@@ -13,8 +13,8 @@ class TemplateNode;
 class NamespaceBodyNode : public DelimitedNode
 {
 public:
-    NamespaceBodyNode() : NamespaceBodyNode(Position(), Position()) {}
-    NamespaceBodyNode(const Position& start, const Position& end)
+    NamespaceBodyNode() : NamespaceBodyNode(Base::Position(), Base::Position()) {}
+    NamespaceBodyNode(const Base::Position& start, const Base::Position& end)
         : DelimitedNode(start, end, UnsetPosition::Kept)
     {
     }

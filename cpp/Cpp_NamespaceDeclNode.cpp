@@ -23,22 +23,22 @@ NamespaceDeclNode& NamespaceDeclNode::operator=(const NamespaceDeclNode& other)
     return *this;
 }
 
-void NamespaceDeclNode::setStart(const Position& start)
+void NamespaceDeclNode::setStart(const Base::Position& start)
 {
     setStartOfFirstPresent({head(), body()}, start);
 }
 
-Position NamespaceDeclNode::getStart() const
+Base::Position NamespaceDeclNode::getStart() const
 {
     return startOfFirstPresent({head(), body()});
 }
 
-void NamespaceDeclNode::setEnd(const Position& end)
+void NamespaceDeclNode::setEnd(const Base::Position& end)
 {
     setEndOfLastPresent({head(), body()}, end);
 }
 
-Position NamespaceDeclNode::getEnd() const
+Base::Position NamespaceDeclNode::getEnd() const
 {
     return endOfLastPresent({head(), body()});
 }

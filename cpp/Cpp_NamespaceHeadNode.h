@@ -11,7 +11,7 @@ class NamespaceHeadNode : public LeafNode
 {
 public:
     explicit NamespaceHeadNode(const std::string& text) : text_(text) {}
-    NamespaceHeadNode(const std::string& text, const Position& start, const Position& end)
+    NamespaceHeadNode(const std::string& text, const Base::Position& start, const Base::Position& end)
         : LeafNode(start, end), text_(text)
     {
     }

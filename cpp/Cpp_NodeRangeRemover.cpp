@@ -40,8 +40,8 @@ void NodeRangeRemover::remove(const ChildPath& firstPath, const ChildPath& lastP
     parent_ = nullptr;
     resumeIndex_ = -1;
     removedCount_ = 0;
-    runStart_ = Position();
-    runEnd_ = Position();
+    runStart_ = Base::Position();
+    runEnd_ = Base::Position();
     Run run;
     outcome_ = judge(firstPath, lastPath, run);
     if (!removed())

@@ -76,8 +76,8 @@ public:
     int removedCount() const { return removedCount_; }
     // Where the run started and ended in the source, taken before the
     // removal: the stretch that last now stands for. Unset unless removed.
-    Position runStart() const { return runStart_; }
-    Position runEnd() const { return runEnd_; }
+    Base::Position runStart() const { return runStart_; }
+    Base::Position runEnd() const { return runEnd_; }
 
 private:
     // The search enters every child list of the tree. Leaves, and composites
@@ -132,8 +132,8 @@ private:
     InteriorNode* parent_ = nullptr;
     int resumeIndex_ = -1;
     int removedCount_ = 0;
-    Position runStart_;
-    Position runEnd_;
+    Base::Position runStart_;
+    Base::Position runEnd_;
 };
 
 } // namespace Cpp

@@ -11,8 +11,8 @@ class ParameterNode;
 class ParameterListNode : public DelimitedNode
 {
 public:
-    ParameterListNode() : ParameterListNode(Position(), Position()) {}
-    ParameterListNode(const Position& start, const Position& end)
+    ParameterListNode() : ParameterListNode(Base::Position(), Base::Position()) {}
+    ParameterListNode(const Base::Position& start, const Base::Position& end)
         : DelimitedNode(start, end, UnsetPosition::Kept)
     {
     }

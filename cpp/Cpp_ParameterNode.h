@@ -11,7 +11,7 @@ class ParameterNode : public LeafNode
 {
 public:
     explicit ParameterNode(const std::string& text) : text_(text) {}
-    ParameterNode(const std::string& text, const Position& start, const Position& end)
+    ParameterNode(const std::string& text, const Base::Position& start, const Base::Position& end)
         : LeafNode(start, end), text_(text)
     {
     }

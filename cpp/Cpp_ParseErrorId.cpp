@@ -38,9 +38,9 @@ std::string parseErrorMessage(int id)
     }
 }
 
-Diagnostic makeParseError(int severity, Position position, int id)
+Base::Diagnostic makeParseError(int severity, Base::Position position, int id)
 {
-    return Diagnostic(severity, position, id, parseErrorMessage(id));
+    return Base::Diagnostic(severity, position, id, parseErrorMessage(id));
 }
 
 } // namespace Cpp

@@ -32,6 +32,6 @@ enum ParseErrorId : int
 std::string parseErrorMessage(int id);
 
 // The diagnostic (severity, position, id, parseErrorMessage(id)).
-Diagnostic makeParseError(int severity, Position position, int id);
+Base::Diagnostic makeParseError(int severity, Base::Position position, int id);
 
 } // namespace Cpp

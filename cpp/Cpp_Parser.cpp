@@ -36,7 +36,7 @@ namespace {
 class RecordingLexer : public Trn::Lexer
 {
 public:
-    RecordingLexer(Trn::Lexer& source, Position& lastRealStart)
+    RecordingLexer(Trn::Lexer& source, Base::Position& lastRealStart)
         : Trn::Lexer(noStream()), source_(source), lastRealStart_(lastRealStart)
     {
     }
@@ -61,7 +61,7 @@ private:
     }
 
     Trn::Lexer& source_;
-    Position& lastRealStart_;
+    Base::Position& lastRealStart_;
 };
 
 } // namespace
@@ -76,17 +76,17 @@ Parser::Parser()
 
 Parser::~Parser() = default;
 
-void Parser::parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, DiagnosticList& diagnostics)
+void Parser::parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, Base::DiagnosticList& diagnostics)
 {
     Cpp::Lexer& cppLexer = dynamic_cast<Cpp::Lexer&>(lexer);
     RootNode& cppRoot = dynamic_cast<RootNode&>(root);
 
-    lastRealStart_ = Position();
+    lastRealStart_ = Base::Position();
     nesting_ = 0;
     classNesting_ = 0;
     runJoins_.clear();
-    macroRunStart_ = Position();
-    macroRunEnd_ = Position();
+    macroRunStart_ = Base::Position();
+    macroRunEnd_ = Base::Position();
     diagnostics_ = diagnostics;
     RecordingLexer recorder(cppLexer, lastRealStart_);
     Trn::TokenBuffer tokens(&recorder);
@@ -96,10 +96,10 @@ void Parser::parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, DiagnosticList& dia
     // The routines report as they meet problems, an enclosing one after
     // those it holds; the reader wants them in the order of the source. The
     // caller's entries stay in front, as they were.
-    DiagnosticList found;
+    Base::DiagnosticList found;
     found.splice(found.end(), diagnostics_,
                  std::next(diagnostics_.begin(), static_cast<std::ptrdiff_t>(diagnostics.size())), diagnostics_.end());
-    found.sort([](const Diagnostic& a, const Diagnostic& b) { return a.position() < b.position(); });
+    found.sort([](const Base::Diagnostic& a, const Base::Diagnostic& b) { return a.position() < b.position(); });
     diagnostics_.splice(diagnostics_.end(), found);
 
     // The parsed children replace the caller's; the old ones go with parsed.
@@ -192,7 +192,7 @@ template <class Parent> void Parser::addTemplateHead(Trn::TokenBuffer& tokens, P
 std::unique_ptr<DeclNode> Parser::parseDeclarationStatement(Trn::TokenBuffer& tokens, bool inClassBody,
                                                             bool reportFailure)
 {
-    const Position start = tokens.peek(1).start();
+    const Base::Position start = tokens.peek(1).start();
     bool endsWithBrace = false;
     std::unique_ptr<DeclNode> node = parseDeclaration(tokens, endsWithBrace, inClassBody);
     if (!node)
@@ -229,17 +229,17 @@ void Parser::skipDeepBody(Trn::TokenBuffer& tokens, const Trn::Token& open, Deli
     }
 }
 
-void Parser::addError(int id, const Position& position)
+void Parser::addError(int id, const Base::Position& position)
 {
     report(makeParseError(3, position, id));
 }
 
-void Parser::addText(const std::string& text, const Position& position)
+void Parser::addText(const std::string& text, const Base::Position& position)
 {
-    report(Diagnostic(3, position, 0, text));
+    report(Base::Diagnostic(3, position, 0, text));
 }
 
-void Parser::report(const Diagnostic& diagnostic)
+void Parser::report(const Base::Diagnostic& diagnostic)
 {
     // Nested routines meet the same problem (the end of the input, a
     // declaration that fails in a body and again at the level above): one
@@ -263,9 +263,9 @@ Trn::Token Parser::addEofAtLastToken(Trn::TokenBuffer& tokens)
     return last;
 }
 
-Position Parser::positionOf(const Trn::Token& token) const
+Base::Position Parser::positionOf(const Trn::Token& token) const
 {
-    if (token.kind() == EndOfInput && lastRealStart_ != Position())
+    if (token.kind() == EndOfInput && lastRealStart_ != Base::Position())
         return lastRealStart_;
     return token.start();
 }

@@ -87,10 +87,10 @@ public:
     // lexer must be a Cpp::Lexer and root a Cpp::RootNode (std::bad_cast
     // otherwise). root's children are replaced by the parsed tree; the
     // diagnostics of this parse are appended to diagnostics.
-    void parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, DiagnosticList& diagnostics) override;
+    void parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, Base::DiagnosticList& diagnostics) override;
 
     // The diagnostics of the last parse, after those the caller handed in.
-    const DiagnosticList& diagnostics() const { return diagnostics_; }
+    const Base::DiagnosticList& diagnostics() const { return diagnostics_; }
 
     // The texts that open an inline-assembler statement.
     static std::set<std::string> asmWords;
@@ -109,7 +109,7 @@ public:
     Trn::Token peekPastTrivia(Trn::TokenBuffer& tokens);
     void skipThrough(Trn::TokenBuffer& tokens, int kind);
     void skipThroughKeepingTrivia(Trn::TokenBuffer& tokens, InteriorNode& parent, int kind);
-    Position skipStatement(Trn::TokenBuffer& tokens);
+    Base::Position skipStatement(Trn::TokenBuffer& tokens);
     bool collectThrough(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& out, int kind);
     void collectStatementHead(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& out);
 
@@ -257,9 +257,9 @@ private:
 
     // Diagnostics, all of severity 3. A diagnostic equal to the one reported
     // last is not repeated.
-    void addError(int id, const Position& position);
-    void addText(const std::string& text, const Position& position);
-    void report(const Diagnostic& diagnostic);
+    void addError(int id, const Base::Position& position);
+    void addText(const std::string& text, const Base::Position& position);
+    void report(const Base::Diagnostic& diagnostic);
     // "Unexpected EOF found." at the last real token before an end token
     // that has just been read: two steps back, one read. Leaves the buffer in
     // front of the end token (at the end of a used-up token list). Returns
@@ -267,23 +267,23 @@ private:
     Trn::Token addEofAtLastToken(Trn::TokenBuffer& tokens);
     // Where a diagnostic about token stands: its start, or for the "no
     // token" of a used-up list the start of the input's last real token.
-    Position positionOf(const Trn::Token& token) const;
+    Base::Position positionOf(const Trn::Token& token) const;
 
-    DiagnosticList diagnostics_;
+    Base::DiagnosticList diagnostics_;
     // The start of the last real token the lexer of the running parse has
     // delivered: at the end of the input, the last token of the input.
-    Position lastRealStart_;
+    Base::Position lastRealStart_;
     // How many braced bodies and blocks enclose the read position, and how
     // many of them are class bodies.
     int nesting_ = 0;
     int classNesting_ = 0;
     // Whether a run of name lines joins the declaration after it, by that
     // declaration's start: each run is tried once per parse.
-    std::map<Position, bool> runJoins_;
+    std::map<Base::Position, bool> runJoins_;
     // The run of name lines last taken as macro statements: its first
     // line's start and the start of what follows it.
-    Position macroRunStart_;
-    Position macroRunEnd_;
+    Base::Position macroRunStart_;
+    Base::Position macroRunEnd_;
 };
 
 } // namespace Cpp

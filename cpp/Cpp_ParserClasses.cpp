@@ -81,7 +81,7 @@ std::unique_ptr<ClassNameNode> Parser::parseClassName(Trn::TokenBuffer& decl)
     skipTrivia(decl);
     Trn::Token current = decl.peek(1);
     Trn::Token last = current;
-    const Position start = current.start();
+    const Base::Position start = current.start();
     std::string text;
     int key = 0;
     bool keySeen = false;
@@ -115,7 +115,7 @@ std::unique_ptr<ClassNameNode> Parser::parseClassName(Trn::TokenBuffer& decl)
     }
     if (!keySeen)
     {
-        const Position at = current.end() != Position() ? current.end() : positionOf(current);
+        const Base::Position at = current.end() != Base::Position() ? current.end() : positionOf(current);
         addText("Expected an identifier for the class name.", at);
         return nullptr;
     }
@@ -152,12 +152,12 @@ std::unique_ptr<BaseClauseListNode> Parser::parseBaseClauseList(Trn::TokenBuffer
 std::unique_ptr<BaseClauseNode> Parser::parseBaseClause(Trn::TokenBuffer& decl)
 {
     skipTrivia(decl);
-    const Position start = decl.peek(1).start();
+    const Base::Position start = decl.peek(1).start();
     int access = 0;
     bool isVirtual = false;
     std::string name;
     int angles = 0;
-    Position end;
+    Base::Position end;
     auto notExpecting = [&](const Trn::Token& token) {
         addText("Not expecting to find keyword \"" + token.text() + "\"", token.start());
         return nullptr;
@@ -251,7 +251,7 @@ std::unique_ptr<ClassBodyNode> Parser::parseClassBody(Trn::TokenBuffer& decl)
     }
     NestingGuard guard(nesting_, MaxNesting);
     NestingGuard classGuard(classNesting_, MaxClassNesting);
-    auto body = std::make_unique<ClassBodyNode>(open.start(), Position());
+    auto body = std::make_unique<ClassBodyNode>(open.start(), Base::Position());
     if (guard.tooDeep() || classGuard.tooDeep())
     {
         skipDeepBody(decl, open, *body);

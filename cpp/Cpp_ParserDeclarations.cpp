@@ -54,8 +54,8 @@ struct Parser::DeclarationScan
     // The head's tokens in the order read, without the comments and
     // preprocessor lines in front of the parameter list.
     std::vector<Trn::Token> list;
-    Trn::Token current{EndOfInput, Position(), Position()};
-    Trn::Token previous{EndOfInput, Position(), Position()};
+    Trn::Token current{EndOfInput, Base::Position(), Base::Position()};
+    Trn::Token previous{EndOfInput, Base::Position(), Base::Position()};
     Kind kind = Data;
     // Turns a data declaration into a function-pointer declaration.
     bool functionPointer = false;
@@ -395,7 +395,7 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
 
 void Parser::readFunctionHeadEnd(Trn::TokenBuffer& tokens, DeclarationScan& scan)
 {
-    Trn::Token previous(EndOfInput, Position(), Position());
+    Trn::Token previous(EndOfInput, Base::Position(), Base::Position());
     for (;;)
     {
         const Trn::Token token = tokens.get();

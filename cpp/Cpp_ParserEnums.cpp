@@ -32,7 +32,7 @@ std::unique_ptr<EnumHeadNode> Parser::parseEnumHead(Trn::TokenBuffer& decl)
     skipTrivia(decl);
     Trn::Token current = decl.peek(1);
     Trn::Token last = current;
-    const Position start = current.start();
+    const Base::Position start = current.start();
     std::string text;
     bool enumSeen = false;
     for (;;)
@@ -73,13 +73,13 @@ std::unique_ptr<EnumBodyNode> Parser::parseEnumBody(Trn::TokenBuffer& decl)
         addText("Expected: \"{\".", positionOf(open));
         return nullptr;
     }
-    auto body = std::make_unique<EnumBodyNode>(open.start(), Position());
+    auto body = std::make_unique<EnumBodyNode>(open.start(), Base::Position());
 
     // The enumerator being read: its tokens' texts, and its range from the
     // token that followed what opened it.
     std::string text;
-    Position start = decl.peek(1).start();
-    Position end = decl.peek(1).end();
+    Base::Position start = decl.peek(1).start();
+    Base::Position end = decl.peek(1).end();
     auto finish = [&]() {
         const std::string enumerator = trimWhiteSpace(text);
         if (!enumerator.empty())

@@ -116,8 +116,8 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
     int open = 1;
     bool found = false;
     bool throwSeen = false;
-    Position headEnd;
-    Trn::Token previous(EndOfInput, Position(), Position());
+    Base::Position headEnd;
+    Trn::Token previous(EndOfInput, Base::Position(), Base::Position());
     for (int i = 1;; ++i)
     {
         const Trn::Token token = decl.peek(i);
@@ -248,7 +248,7 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
 
     auto head = owned(new FunctionHeadNode(returnType.release(), id.release(), parameters.release(),
                                            qualifiers.release(), exceptionSpec.release(), pureSpecifier.release()));
-    if (headEnd != Position())
+    if (headEnd != Base::Position())
         head->setEnd(headEnd);
     return head;
 }
@@ -410,8 +410,8 @@ std::unique_ptr<TextNode> Parser::parseCvQualifiers(Trn::TokenBuffer& tokens)
 {
     skipTrivia(tokens);
     std::string text;
-    Position start;
-    Position end;
+    Base::Position start;
+    Base::Position end;
     for (;;)
     {
         const Trn::Token token = tokens.get();

@@ -18,8 +18,8 @@ std::unique_ptr<FunctionPtrDeclNode> Parser::parseFunctionPtrDecl(Trn::TokenBuff
 {
     skipTrivia(decl);
     std::string text;
-    Position start = decl.peek(1).start();
-    Position end;
+    Base::Position start = decl.peek(1).start();
+    Base::Position end;
     int depth = 0;
     bool declaratorPending = true;
     std::unique_ptr<TypeNode> type;

@@ -30,8 +30,8 @@ namespace {
 struct PendingParameter
 {
     std::string text;
-    Position start;
-    Position end;
+    Base::Position start;
+    Base::Position end;
     bool present = false;
 
     void append(const Trn::Token& token)
@@ -111,7 +111,7 @@ std::unique_ptr<InitializerNode> Parser::parseMemberInitializer(Trn::TokenBuffer
 
     // The name runs to the '(': "Base < T >".
     std::string nameText = name.text();
-    Position nameEnd = name.end();
+    Base::Position nameEnd = name.end();
     for (;;)
     {
         const Trn::Token token = decl.get();
@@ -141,8 +141,8 @@ std::unique_ptr<InitializerNode> Parser::parseMemberInitializer(Trn::TokenBuffer
     collectTrivia(decl, *args);
 
     std::string text;
-    Position argStart;
-    Position argEnd;
+    Base::Position argStart;
+    Base::Position argEnd;
     bool hasToken = false;
     // A finished argument becomes an ArgNode; an argument without tokens
     // ("m()") makes none.

@@ -69,7 +69,7 @@ std::unique_ptr<LinkageBlockNode> Parser::parseLinkageBlock(Trn::TokenBuffer& to
         return nullptr;
     }
     std::string text = keyword.text();
-    Position end;
+    Base::Position end;
     skipTrivia(tokens);
     if (tokens.peek(1).kind() == StringLiteral)
     {
@@ -104,7 +104,7 @@ std::unique_ptr<LinkageBlockBodyNode> Parser::parseLinkageBlockBody(Trn::TokenBu
         return nullptr;
     }
     NestingGuard guard(nesting_, MaxNesting);
-    auto body = std::make_unique<LinkageBlockBodyNode>(open.start(), Position());
+    auto body = std::make_unique<LinkageBlockBodyNode>(open.start(), Base::Position());
     if (guard.tooDeep())
     {
         skipDeepBody(tokens, open, *body);

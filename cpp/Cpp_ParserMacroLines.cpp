@@ -185,7 +185,7 @@ std::unique_ptr<DeclNode> Parser::parseMemberDeclaration(Trn::TokenBuffer& token
 
     // The later lines of a run already decided are macro statements at
     // once, so that a long run is looked through once, not once per line.
-    const Position start = tokens.peek(1).start();
+    const Base::Position start = tokens.peek(1).start();
     if (start < macroRunStart_ || !(start < macroRunEnd_))
     {
         const int following = placeAfterNameLines(tokens);
@@ -225,7 +225,7 @@ std::unique_ptr<DeclNode> Parser::parseMacroStatement(Trn::TokenBuffer& tokens)
 bool Parser::parseJoinedDeclaration(Trn::TokenBuffer& tokens, int following, bool inClassBody,
                                     std::unique_ptr<DeclNode>& node)
 {
-    const Position key = tokens.peek(following).start();
+    const Base::Position key = tokens.peek(following).start();
     const auto known = runJoins_.find(key);
     if (known != runJoins_.end())
     {

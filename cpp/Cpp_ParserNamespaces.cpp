@@ -63,7 +63,7 @@ std::unique_ptr<NamespaceHeadNode> Parser::parseNamespaceHead(Trn::TokenBuffer& 
         return nullptr;
     }
     std::string name;
-    Position end = keyword.end();
+    Base::Position end = keyword.end();
     skipTrivia(tokens);
     if (tokens.peek(1).kind() == Identifier)
     {
@@ -85,7 +85,7 @@ std::unique_ptr<NamespaceBodyNode> Parser::parseNamespaceBody(Trn::TokenBuffer& 
         return nullptr;
     }
     NestingGuard guard(nesting_, MaxNesting);
-    auto body = std::make_unique<NamespaceBodyNode>(open.start(), Position());
+    auto body = std::make_unique<NamespaceBodyNode>(open.start(), Base::Position());
     if (guard.tooDeep())
     {
         skipDeepBody(tokens, open, *body);

@@ -289,12 +289,12 @@ void Parser::addDataDeclOrExpression(Trn::TokenBuffer& tokens, BlockNode& block)
 std::unique_ptr<ExprNode> Parser::parseExprStatement(Trn::TokenBuffer& tokens)
 {
     skipTrivia(tokens);
-    const Position start = tokens.peek(1).start();
+    const Base::Position start = tokens.peek(1).start();
     int parentheses = 0;
     int angles = 0;
     bool sawTemplate = false;
     bool sawToken = false;
-    Trn::Token previous(EndOfInput, Position(), Position());
+    Trn::Token previous(EndOfInput, Base::Position(), Base::Position());
     std::string text;
     for (;;)
     {
@@ -484,7 +484,7 @@ std::unique_ptr<CaseNode> Parser::parseCase(Trn::TokenBuffer& tokens)
         return nullptr;
     }
     auto keywordNode = std::make_unique<KeywordNode>(keyword.kind(), keyword.start(), keyword.end());
-    Position end = keyword.end();
+    Base::Position end = keyword.end();
 
     if (keyword.kind() == KwDefault)
     {
@@ -502,7 +502,7 @@ std::unique_ptr<CaseNode> Parser::parseCase(Trn::TokenBuffer& tokens)
 
     skipTrivia(tokens);
     const Trn::Token first = tokens.peek(1);
-    Position exprEnd = first.end();
+    Base::Position exprEnd = first.end();
     std::string text;
     for (;;)
     {
@@ -556,8 +556,8 @@ std::unique_ptr<AsmNode> Parser::parseAsm(Trn::TokenBuffer& tokens)
         // The braced form: the text between the braces is one text node.
         int depth = 1;
         std::string collected;
-        Position collectedStart;
-        Position collectedEnd;
+        Base::Position collectedStart;
+        Base::Position collectedEnd;
         for (;;)
         {
             const Trn::Token token = tokens.get();
@@ -588,7 +588,7 @@ std::unique_ptr<AsmNode> Parser::parseAsm(Trn::TokenBuffer& tokens)
     // token.
     int form = 0;
     const int line = first.start().line();
-    Position end = first.end();
+    Base::Position end = first.end();
     for (;;)
     {
         const Trn::Token token = tokens.get();

@@ -53,7 +53,7 @@ std::unique_ptr<AccessSpecNode> Parser::parseAccessSpec(Trn::TokenBuffer& tokens
         return nullptr;
     }
 
-    Position end = keyword.end();
+    Base::Position end = keyword.end();
     bool plainLabel = false;
     if (access == 4)
     {

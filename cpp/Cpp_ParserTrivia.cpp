@@ -144,7 +144,7 @@ void Parser::skipThroughKeepingTrivia(Trn::TokenBuffer& tokens, InteriorNode& pa
     }
 }
 
-Position Parser::skipStatement(Trn::TokenBuffer& tokens)
+Base::Position Parser::skipStatement(Trn::TokenBuffer& tokens)
 {
     for (;;)
     {

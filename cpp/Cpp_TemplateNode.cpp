@@ -23,22 +23,22 @@ TemplateNode& TemplateNode::operator=(const TemplateNode& other)
     return *this;
 }
 
-void TemplateNode::setStart(const Position& start)
+void TemplateNode::setStart(const Base::Position& start)
 {
     setStartOfFirstPresent({keyword(), parameters()}, start);
 }
 
-Position TemplateNode::getStart() const
+Base::Position TemplateNode::getStart() const
 {
     return startOfFirstPresent({keyword(), parameters()});
 }
 
-void TemplateNode::setEnd(const Position& end)
+void TemplateNode::setEnd(const Base::Position& end)
 {
     setEndOfLastPresent({keyword(), parameters()}, end);
 }
 
-Position TemplateNode::getEnd() const
+Base::Position TemplateNode::getEnd() const
 {
     return endOfLastPresent({keyword(), parameters()});
 }

@@ -13,7 +13,7 @@ class TextNode : public LeafNode
 {
 public:
     TextNode() = default;
-    TextNode(const std::string& text, const Position& start, const Position& end)
+    TextNode(const std::string& text, const Base::Position& start, const Base::Position& end)
         : LeafNode(start, end), text_(text)
     {
     }

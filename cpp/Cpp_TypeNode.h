@@ -12,7 +12,7 @@ class TypeNode : public LeafNode
 public:
     TypeNode() = default;
     explicit TypeNode(const std::string& text) : text_(text) {}
-    TypeNode(const std::string& text, const Position& start, const Position& end)
+    TypeNode(const std::string& text, const Base::Position& start, const Base::Position& end)
         : LeafNode(start, end), text_(text)
     {
     }

@@ -14,7 +14,7 @@ class Parser
 public:
     virtual ~Parser() = default;
 
-    virtual void parse(Lexer& lexer, SyntaxNode& root, DiagnosticList& diagnostics) = 0;
+    virtual void parse(Lexer& lexer, SyntaxNode& root, Base::DiagnosticList& diagnostics) = 0;
 
 protected:
     Parser() = default;

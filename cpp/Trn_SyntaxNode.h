@@ -12,10 +12,10 @@ class SyntaxNode
 public:
     virtual ~SyntaxNode() = default;
 
-    virtual void setStart(const Position& start) = 0;
-    virtual Position getStart() const = 0;
-    virtual void setEnd(const Position& end) = 0;
-    virtual Position getEnd() const = 0;
+    virtual void setStart(const Base::Position& start) = 0;
+    virtual Base::Position getStart() const = 0;
+    virtual void setEnd(const Base::Position& end) = 0;
+    virtual Base::Position getEnd() const = 0;
 
 protected:
     SyntaxNode() = default;

@@ -6,28 +6,28 @@
 
 namespace Trn {
 
-Token::Token(int kind, const Position& start, const Position& end, const std::string& text, char value)
+Token::Token(int kind, const Base::Position& start, const Base::Position& end, const std::string& text, char value)
     : kind_(kind), start_(start), end_(end), text_(text), valueType_(Char), number_(value)
 {
 }
 
-Token::Token(int kind, const Position& start, const Position& end, const std::string& text, int value)
+Token::Token(int kind, const Base::Position& start, const Base::Position& end, const std::string& text, int value)
     : kind_(kind), start_(start), end_(end), text_(text), valueType_(Int), number_(value)
 {
 }
 
-Token::Token(int kind, const Position& start, const Position& end, const std::string& text, long value)
+Token::Token(int kind, const Base::Position& start, const Base::Position& end, const std::string& text, long value)
     : kind_(kind), start_(start), end_(end), text_(text), valueType_(Long), number_(value)
 {
 }
 
-Token::Token(int kind, const Position& start, const Position& end, const std::string& text,
+Token::Token(int kind, const Base::Position& start, const Base::Position& end, const std::string& text,
              const std::string& value)
     : kind_(kind), start_(start), end_(end), text_(text), valueType_(String), string_(value)
 {
 }
 
-Token Token::withTextValue(int kind, const Position& start, const Position& end, const std::string& text)
+Token Token::withTextValue(int kind, const Base::Position& start, const Base::Position& end, const std::string& text)
 {
     Token token(kind, start, end, text);
     token.valueType_ = String;

@@ -28,18 +28,18 @@ public:
         String = 9
     };
 
-    Token(int kind, const Position& start, const Position& end) : kind_(kind), start_(start), end_(end) {}
-    Token(int kind, const Position& start, const Position& end, const std::string& text)
+    Token(int kind, const Base::Position& start, const Base::Position& end) : kind_(kind), start_(start), end_(end) {}
+    Token(int kind, const Base::Position& start, const Base::Position& end, const std::string& text)
         : kind_(kind), start_(start), end_(end), text_(text)
     {
     }
-    Token(int kind, const Position& start, const Position& end, const std::string& text, char value);
-    Token(int kind, const Position& start, const Position& end, const std::string& text, int value);
-    Token(int kind, const Position& start, const Position& end, const std::string& text, long value);
-    Token(int kind, const Position& start, const Position& end, const std::string& text,
+    Token(int kind, const Base::Position& start, const Base::Position& end, const std::string& text, char value);
+    Token(int kind, const Base::Position& start, const Base::Position& end, const std::string& text, int value);
+    Token(int kind, const Base::Position& start, const Base::Position& end, const std::string& text, long value);
+    Token(int kind, const Base::Position& start, const Base::Position& end, const std::string& text,
           const std::string& value);
     // A token whose String value equals its text, stored once.
-    static Token withTextValue(int kind, const Position& start, const Position& end, const std::string& text);
+    static Token withTextValue(int kind, const Base::Position& start, const Base::Position& end, const std::string& text);
 
     Token(const Token&) = default;
     Token(Token&&) noexcept = default;
@@ -48,8 +48,8 @@ public:
     void swap(Token& other) noexcept;
 
     int kind() const { return kind_; }
-    Position start() const { return start_; }
-    Position end() const { return end_; }
+    Base::Position start() const { return start_; }
+    Base::Position end() const { return end_; }
     const std::string& text() const { return text_; }
     int valueType() const { return valueType_; }
 
@@ -72,8 +72,8 @@ private:
     const std::string& stringValue() const { return valueIsText_ ? text_ : string_; }
 
     int kind_;
-    Position start_;
-    Position end_;
+    Base::Position start_;
+    Base::Position end_;
     std::string text_;
     int valueType_ = None;
     long number_ = 0;

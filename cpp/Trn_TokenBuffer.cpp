@@ -31,7 +31,7 @@ TokenBuffer::TokenBuffer(std::deque<Token>&& sequence)
 
 const Token& TokenBuffer::noToken()
 {
-    static const Token none(EndKind, Position(), Position());
+    static const Token none(EndKind, Base::Position(), Base::Position());
     return none;
 }
 

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FuzzScheme input(data, size, builtInSchemes());
     std::istringstream in(input.source());
     std::ostringstream out;
-    DiagnosticList diagnostics;
+    Base::DiagnosticList diagnostics;
     Vantle::UpdateFunctor progress;
     FormatEngine().format(FormatSettings(input.scheme(), getProtectedRegions()), in, out, diagnostics, progress);
     return 0;

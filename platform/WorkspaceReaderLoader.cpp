@@ -48,7 +48,7 @@ std::string settingsFolder()
 }
 
 // Opens the first module of the search order, or returns null.
-void* openModule(const std::string& moduleFolder, FunctionTrace& trace)
+void* openModule(const std::string& moduleFolder, Base::FunctionTrace& trace)
 {
     const std::string folders[] = {
         moduleFolder,
@@ -76,7 +76,7 @@ void* openModule(const std::string& moduleFolder, FunctionTrace& trace)
 
 WWhizInterface* loadWorkspaceReader(const std::string& moduleFolder, void* application)
 {
-    FunctionTrace trace("loadWorkspaceReader");
+    Base::FunctionTrace trace("loadWorkspaceReader");
     if (loaded.reader)
         return loaded.reader;
 
@@ -102,7 +102,7 @@ void unloadWorkspaceReader()
 {
     if (!loaded.handle)
         return;
-    FunctionTrace trace("unloadWorkspaceReader");
+    Base::FunctionTrace trace("unloadWorkspaceReader");
     if (loaded.destroy)
         loaded.destroy();
     dlclose(loaded.handle);

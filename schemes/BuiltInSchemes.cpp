@@ -47,7 +47,7 @@ std::string findShippedSchemeFolder()
 
 BuiltInInstallReport installBuiltInSchemes(const std::string& shippedFolder, const std::string& schemeFolder)
 {
-    FunctionTrace trace("installBuiltInSchemes");
+    Base::FunctionTrace trace("installBuiltInSchemes");
     BuiltInInstallReport report;
     if (shippedFolder.empty() || schemeFolder.empty())
         return report;

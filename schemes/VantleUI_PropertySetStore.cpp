@@ -86,7 +86,7 @@ PropertySetStore::PropertySetStore() = default;
 
 PropertySetStore::PropertySetStore(const std::string& path) : path_(path)
 {
-    FunctionTrace trace("PropertySetStore::PropertySetStore");
+    Base::FunctionTrace trace("PropertySetStore::PropertySetStore");
     trace << "path: " << quoted(path);
     if (!path_.empty() && path_.back() != '/')
         path_ += '/';
@@ -94,7 +94,7 @@ PropertySetStore::PropertySetStore(const std::string& path) : path_(path)
 
 PropertySetStore::~PropertySetStore()
 {
-    FunctionTrace trace("PropertySetStore::~PropertySetStore");
+    Base::FunctionTrace trace("PropertySetStore::~PropertySetStore");
 }
 
 void PropertySetStore::setPath(const std::string& path)
@@ -108,21 +108,21 @@ void PropertySetStore::setPath(const std::string& path)
 
 int PropertySetStore::count(const std::string& name) const
 {
-    FunctionTrace trace("PropertySetStore::count");
+    Base::FunctionTrace trace("PropertySetStore::count");
     trace << "name: " << quoted(name);
     return entries_.count(name) == 0 ? 0 : 1;
 }
 
 PropertySetStore::iterator PropertySetStore::find(const std::string& name) const
 {
-    FunctionTrace trace("PropertySetStore::find");
+    Base::FunctionTrace trace("PropertySetStore::find");
     trace << "name: " << quoted(name);
     return entries_.find(name);
 }
 
 void PropertySetStore::insert(const Vantle::PropertySet& set)
 {
-    FunctionTrace trace("PropertySetStore::insert");
+    Base::FunctionTrace trace("PropertySetStore::insert");
     const std::string name = set.name();
     trace << "PropertySet: " << quoted(name);
     // A second file for a scheme already present would be written too and
@@ -135,7 +135,7 @@ void PropertySetStore::insert(const Vantle::PropertySet& set)
 
 void PropertySetStore::erase(const std::string& name)
 {
-    FunctionTrace trace("PropertySetStore::erase");
+    Base::FunctionTrace trace("PropertySetStore::erase");
     trace << "name: " << quoted(name);
     const auto entry = entries_.find(name);
     if (entry == entries_.end() || entry->readOnly)
@@ -147,7 +147,7 @@ void PropertySetStore::erase(const std::string& name)
 
 std::vector<std::string> PropertySetStore::findPSFiles() const
 {
-    FunctionTrace trace("PropertySetStore::findPSFiles");
+    Base::FunctionTrace trace("PropertySetStore::findPSFiles");
     if (path_.empty())
         return std::vector<std::string>();
     return listFiles(path_, FILE_EXTENSION);
@@ -155,7 +155,7 @@ std::vector<std::string> PropertySetStore::findPSFiles() const
 
 void PropertySetStore::read()
 {
-    FunctionTrace trace("PropertySetStore::read");
+    Base::FunctionTrace trace("PropertySetStore::read");
     if (path_.empty())
         return;
     Entries entries;
@@ -190,7 +190,7 @@ void PropertySetStore::read()
 
 void PropertySetStore::write()
 {
-    FunctionTrace trace("PropertySetStore::write");
+    Base::FunctionTrace trace("PropertySetStore::write");
     if (path_.empty())
         return;
     moveOffForeignFiles();
@@ -201,7 +201,7 @@ void PropertySetStore::write()
 
 std::string PropertySetStore::validFilename(const std::string& schemeName) const
 {
-    FunctionTrace trace("PropertySetStore::validFilename");
+    Base::FunctionTrace trace("PropertySetStore::validFilename");
     trace << "name: " << quoted(schemeName);
     std::string part = safeNamePart(schemeName);
     std::string fileName = part + FILE_EXTENSION;
@@ -261,7 +261,7 @@ std::vector<std::pair<std::string, std::string>> PropertySetStore::schemeTexts()
     return texts;
 }
 
-void PropertySetStore::writeSchemeFile(FunctionTrace& trace, const std::string& fileName, const std::string& text)
+void PropertySetStore::writeSchemeFile(Base::FunctionTrace& trace, const std::string& fileName, const std::string& text)
 {
     const std::string fullPath = path_ + fileName;
     trace << "Writing " << quoted(fullPath);
@@ -278,7 +278,7 @@ void PropertySetStore::writeSchemeFile(FunctionTrace& trace, const std::string& 
     ownFiles_.insert(fileName);
 }
 
-void PropertySetStore::deleteErasedFiles(FunctionTrace& trace)
+void PropertySetStore::deleteErasedFiles(Base::FunctionTrace& trace)
 {
     for (auto file = ownFiles_.begin(); file != ownFiles_.end();)
     {

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+namespace Base {
 class FunctionTrace;
+}
 
 namespace VantleUI {
 
@@ -134,8 +136,8 @@ private:
     bool isFileNameTaken(const std::string& fileName) const;
     void moveOffForeignFiles();
     std::vector<std::pair<std::string, std::string>> schemeTexts() const;
-    void writeSchemeFile(FunctionTrace& trace, const std::string& fileName, const std::string& text);
-    void deleteErasedFiles(FunctionTrace& trace);
+    void writeSchemeFile(Base::FunctionTrace& trace, const std::string& fileName, const std::string& text);
+    void deleteErasedFiles(Base::FunctionTrace& trace);
 
     std::string path_;
     Entries entries_;

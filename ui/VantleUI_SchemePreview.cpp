@@ -11,7 +11,7 @@ std::string formatSchemePreview(const Vantle::PropertySet& scheme, const std::st
 {
     std::istringstream in(sample);
     std::ostringstream out;
-    DiagnosticList diagnostics;
+    Base::DiagnosticList diagnostics;
     Vantle::UpdateFunctor neverCancels;
     FormatEngine().format(FormatSettings(scheme, getProtectedRegions()), in, out, diagnostics, neverCancels);
     return out.str();

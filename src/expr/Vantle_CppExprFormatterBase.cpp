@@ -51,7 +51,7 @@ const std::set<int>& binaryOperatorKinds()
 
 Trn::Token endToken()
 {
-    return Trn::Token(Cpp::EndOfInput, Position(), Position());
+    return Trn::Token(Cpp::EndOfInput, Base::Position(), Base::Position());
 }
 
 // The bracket nesting of a list walk: "<" and ">" count as angle brackets
@@ -174,7 +174,7 @@ std::string CppExprFormatterBase::formatList(const std::string& text, int separa
         }
         if (before)
         {
-            const Position gapStart = inputPosition(in);
+            const Base::Position gapStart = inputPosition(in);
             std::string gap = readUpTo(in, separator);
             if (endsWithWhiteSpaceAfter(gap, gapStart, walk.previous().end()))
             {
@@ -254,7 +254,7 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
             continue;
         const Trn::Token& separator = walk.current();
         // The element before the separator, and the white space after it.
-        const Position gapStart = inputPosition(in);
+        const Base::Position gapStart = inputPosition(in);
         std::string gap = readUpTo(in, separator);
         const int gapColumn = textColumn;
         textColumn = columnAfterLines(gap, textColumn, out.tabSize());
@@ -272,7 +272,7 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
         }
 
         const Trn::Token& next = walk.next();
-        const Position separatorStart = inputPosition(in);
+        const Base::Position separatorStart = inputPosition(in);
         std::string separatorText = next.kind() == Cpp::EndOfInput ? remainingText(in) : readUpTo(in, next);
         textColumn = columnAfterLines(separatorText, textColumn, out.tabSize());
         const bool afterReplaces =
@@ -310,7 +310,7 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
     return out.str();
 }
 
-void CppExprFormatterBase::copyText(const Position& start, const Position& end, Pellam::ITextDocStream& in,
+void CppExprFormatterBase::copyText(const Base::Position& start, const Base::Position& end, Pellam::ITextDocStream& in,
                                     Pellam::OIndentStream& out) const
 {
     if (end.line() <= start.line())
@@ -324,11 +324,11 @@ void CppExprFormatterBase::copyText(const Position& start, const Position& end, 
     // stands now.
     const int inputColumn = lastColumn(in.displayColumn());
     const int base = lastColumn(out.column());
-    copyThrough(in, out, Position(start.line() + 1, 0));
+    copyThrough(in, out, Base::Position(start.line() + 1, 0));
     for (int line = start.line() + 1; line <= end.line() && in.good(); ++line)
     {
         std::string text;
-        in >> ReadThrough(line < end.line() ? Position(line + 1, 0) : end) >> text;
+        in >> ReadThrough(line < end.line() ? Base::Position(line + 1, 0) : end) >> text;
         if (in.fail())
             break;
         // The line keeps the columns by which it stood right of the first
@@ -344,7 +344,7 @@ void CppExprFormatterBase::copyText(const Position& start, const Position& end, 
     }
 }
 
-std::string CppExprFormatterBase::copyUpToDirectiveLine(const Position& start, Pellam::ITextDocStream& in,
+std::string CppExprFormatterBase::copyUpToDirectiveLine(const Base::Position& start, Pellam::ITextDocStream& in,
                                                         Pellam::OIndentStream& out) const
 {
     std::string ahead;
@@ -358,7 +358,7 @@ std::string CppExprFormatterBase::copyUpToDirectiveLine(const Position& start, P
     return ahead.substr(lineHead);
 }
 
-void CppExprFormatterBase::copyDirective(const Position& start, const Position& end, Pellam::ITextDocStream& in,
+void CppExprFormatterBase::copyDirective(const Base::Position& start, const Base::Position& end, Pellam::ITextDocStream& in,
                                          Pellam::OIndentStream& out) const
 {
     const std::string lineHead = copyUpToDirectiveLine(start, in, out);

@@ -75,14 +75,14 @@ public:
     // its first character: the white space up to the column where the text
     // began in the input becomes white space up to the column where it
     // begins in out. Leaves in after end.
-    virtual void copyText(const Position& start, const Position& end, Pellam::ITextDocStream& in,
+    virtual void copyText(const Base::Position& start, const Base::Position& end, Pellam::ITextDocStream& in,
                           Pellam::OIndentStream& out) const;
 
     // Copies a preprocessor line as copyText does, placed by the scheme:
     // with ALIGN_PPD_LEFT_MOST true it starts at LEFT_MARGIN (or at out's
     // indent when that key is absent); with it false, at out's indent; with
     // the key absent the line is copied exactly as it stands, without indent.
-    virtual void copyDirective(const Position& start, const Position& end, Pellam::ITextDocStream& in,
+    virtual void copyDirective(const Base::Position& start, const Base::Position& end, Pellam::ITextDocStream& in,
                                Pellam::OIndentStream& out) const;
 
 protected:
@@ -94,7 +94,7 @@ protected:
     // directive's line takes the directive's indent: the text before it
     // keeps the place the caller's stream gives it. Writes nothing and
     // returns "" when in does not reach start.
-    std::string copyUpToDirectiveLine(const Position& start, Pellam::ITextDocStream& in,
+    std::string copyUpToDirectiveLine(const Base::Position& start, Pellam::ITextDocStream& in,
                                       Pellam::OIndentStream& out) const;
 
     // The settings, read from the style wherever they are needed.

@@ -77,7 +77,7 @@ void ExprFormatWalk::replaceGap(const Trn::Token& token, const std::string& ws)
 
 void ExprFormatWalk::replaceWhiteSpaceBeforeNext(const std::string& ws)
 {
-    const Position textStart = inputPosition(in_);
+    const Base::Position textStart = inputPosition(in_);
     std::string text = readUpTo(next());
     if (endsWithWhiteSpaceAfter(text, textStart, current().end()))
         replaceTrailingWhiteSpace(text, separatingWhiteSpace(current(), ws, next()));

@@ -34,7 +34,7 @@ std::size_t expectedTokenCount(const std::string& text)
 
 } // namespace
 
-ExprTokenList::ExprTokenList(const std::string& text) : end_(Cpp::EndOfInput, Position(), Position())
+ExprTokenList::ExprTokenList(const std::string& text) : end_(Cpp::EndOfInput, Base::Position(), Base::Position())
 {
     tokens_.reserve(expectedTokenCount(text));
     end_ = lexWhole(text, [this](Trn::Token&& token) { tokens_.push_back(std::move(token)); });

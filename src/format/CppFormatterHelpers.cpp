@@ -116,7 +116,7 @@ std::vector<int> openArgumentColumns(const std::string& text, int startColumn, i
             lineStarts.push_back(i + 1);
     // The display column at which the character that ends at position
     // stands.
-    const auto columnOf = [&](const Position& position) {
+    const auto columnOf = [&](const Base::Position& position) {
         const int line = position.line();
         if (line < 1 || line > static_cast<int>(lineStarts.size()) || position.column() < 1)
             return 0;

@@ -57,7 +57,7 @@ int columnBefore(const std::string& text, int endColumn, int tabSize)
     return column < 1 ? 0 : column;
 }
 
-int columnDistance(const Position& from, const Position& to)
+int columnDistance(const Base::Position& from, const Base::Position& to)
 {
     return from.line() == to.line() ? to.column() - from.column() : 0;
 }
@@ -141,9 +141,9 @@ int paddingToOffset(int offset, int column, int indentWidth, int tabSize)
 
 // Reading the input ---------------------------------------------------------
 
-Position inputPosition(const Pellam::ITextDocStream& in)
+Base::Position inputPosition(const Pellam::ITextDocStream& in)
 {
-    return Position(in.line(), in.column());
+    return Base::Position(in.line(), in.column());
 }
 
 namespace {
@@ -153,7 +153,7 @@ namespace {
 // stream's buffer never holds a line end among them) and each moves the
 // column by one, so on an earlier line all of them stay before p, on p's own
 // line as many as the columns still missing.
-std::streamsize runBefore(const Pellam::ITextDocStream& in, std::streambuf& buffer, const Position& p)
+std::streamsize runBefore(const Pellam::ITextDocStream& in, std::streambuf& buffer, const Base::Position& p)
 {
     const std::streamsize ready = buffer.in_avail();
     if (ready <= 0 || in.line() < p.line())
@@ -184,7 +184,7 @@ void takeRun(std::streambuf& buffer, std::streamsize count, std::string* text)
 
 } // namespace
 
-long takeBefore(Pellam::ITextDocStream& in, const Position& p, std::string* text)
+long takeBefore(Pellam::ITextDocStream& in, const Base::Position& p, std::string* text)
 {
     long taken = 0;
     std::streambuf* buffer = in.rdbuf();
@@ -248,33 +248,33 @@ template <class Read> bool copyReadVerbatim(Pellam::ITextDocStream& in, Pellam::
 
 } // namespace
 
-bool copyThrough(Pellam::ITextDocStream& in, std::ostream& out, const Position& p)
+bool copyThrough(Pellam::ITextDocStream& in, std::ostream& out, const Base::Position& p)
 {
     return copyRead(in, out, ReadThrough(p));
 }
 
-bool copyUpTo(Pellam::ITextDocStream& in, std::ostream& out, const Position& p)
+bool copyUpTo(Pellam::ITextDocStream& in, std::ostream& out, const Base::Position& p)
 {
     return copyRead(in, out, ReadUpTo(p));
 }
 
-bool copyThroughVerbatim(Pellam::ITextDocStream& in, Pellam::OIndentStream& out, const Position& p)
+bool copyThroughVerbatim(Pellam::ITextDocStream& in, Pellam::OIndentStream& out, const Base::Position& p)
 {
     return copyReadVerbatim(in, out, ReadThrough(p));
 }
 
-bool copyUpToVerbatim(Pellam::ITextDocStream& in, Pellam::OIndentStream& out, const Position& p)
+bool copyUpToVerbatim(Pellam::ITextDocStream& in, Pellam::OIndentStream& out, const Base::Position& p)
 {
     return copyReadVerbatim(in, out, ReadUpTo(p));
 }
 
-bool skipThrough(Pellam::ITextDocStream& in, const Position& p)
+bool skipThrough(Pellam::ITextDocStream& in, const Base::Position& p)
 {
     takeBefore(in, p, nullptr);
     return in.good();
 }
 
-bool skipUpTo(Pellam::ITextDocStream& in, const Position& p)
+bool skipUpTo(Pellam::ITextDocStream& in, const Base::Position& p)
 {
     const bool skipped = takeBefore(in, p, nullptr) > 0;
     if (inputPosition(in) != p)

@@ -50,7 +50,7 @@ int columnAfterLines(const std::string& text, int startColumn, int tabSize);
 int columnBefore(const std::string& text, int endColumn, int tabSize);
 
 // to's column less from's when both lie on one line, else 0.
-int columnDistance(const Position& from, const Position& to);
+int columnDistance(const Base::Position& from, const Base::Position& to);
 
 // The smallest multiple of multiple that is not below value (0 for 0).
 // Results beyond the int range are held at its end.
@@ -88,13 +88,13 @@ int paddingToOffset(int offset, int column, int indentWidth, int tabSize);
 // Reading the input ---------------------------------------------------------
 
 // The position after the last character read from in.
-Position inputPosition(const Pellam::ITextDocStream& in);
+Base::Position inputPosition(const Pellam::ITextDocStream& in);
 
 // Takes characters from in while its position is before p, appending them to
 // text unless it is null. Reading from a stream that is not good, or meeting
 // the end of the input, adds failbit (and eofbit at the end); the stream's
 // state bits are never cleared. Returns the number of characters taken.
-long takeBefore(Pellam::ITextDocStream& in, const Position& p, std::string* text);
+long takeBefore(Pellam::ITextDocStream& in, const Base::Position& p, std::string* text);
 
 // Puts the last character read back into in; adds failbit and returns false
 // when that is not possible.
@@ -104,21 +104,21 @@ bool putBackLast(Pellam::ITextDocStream& in);
 // string insertion (through the indenting layer when out is an indenting
 // stream) and return true; when in is failed afterwards, write nothing and
 // return false.
-bool copyThrough(Pellam::ITextDocStream& in, std::ostream& out, const Position& p);
+bool copyThrough(Pellam::ITextDocStream& in, std::ostream& out, const Base::Position& p);
 // The same with ReadUpTo(p).
-bool copyUpTo(Pellam::ITextDocStream& in, std::ostream& out, const Position& p);
+bool copyUpTo(Pellam::ITextDocStream& in, std::ostream& out, const Base::Position& p);
 // The same, writing with Verbatim.
-bool copyThroughVerbatim(Pellam::ITextDocStream& in, Pellam::OIndentStream& out, const Position& p);
-bool copyUpToVerbatim(Pellam::ITextDocStream& in, Pellam::OIndentStream& out, const Position& p);
+bool copyThroughVerbatim(Pellam::ITextDocStream& in, Pellam::OIndentStream& out, const Base::Position& p);
+bool copyUpToVerbatim(Pellam::ITextDocStream& in, Pellam::OIndentStream& out, const Base::Position& p);
 
 // Discards input while its position is before p; returns whether in is
 // still good.
-bool skipThrough(Pellam::ITextDocStream& in, const Position& p);
+bool skipThrough(Pellam::ITextDocStream& in, const Base::Position& p);
 
 // Discards input as ReadUpTo(p) reads it: when something was discarded and
 // in stands at p, its last character is put back. Returns whether in now
 // stands just before the character that ends at p and is not failed.
-bool skipUpTo(Pellam::ITextDocStream& in, const Position& p);
+bool skipUpTo(Pellam::ITextDocStream& in, const Base::Position& p);
 
 // Everything in still holds, read to its end; "" from a stream that is not
 // good.

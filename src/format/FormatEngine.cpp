@@ -16,10 +16,10 @@
 #include <optional>
 #include <sstream>
 
-const Diagnostic cancelledDiagnostic{1, Position(), 0, "Formatting cancelled at user's request."};
-const Diagnostic rewindFailedDiagnostic{3, Position(), 0, "Unable to rewind input."};
-const Diagnostic readFailedDiagnostic{3, Position(), 0, "Unable to read input."};
-const Diagnostic writeFailedDiagnostic{3, Position(), 0, "Unable to write output."};
+const Base::Diagnostic cancelledDiagnostic{1, Base::Position(), 0, "Formatting cancelled at user's request."};
+const Base::Diagnostic rewindFailedDiagnostic{3, Base::Position(), 0, "Unable to rewind input."};
+const Base::Diagnostic readFailedDiagnostic{3, Base::Position(), 0, "Unable to read input."};
+const Base::Diagnostic writeFailedDiagnostic{3, Base::Position(), 0, "Unable to write output."};
 
 namespace {
 
@@ -37,7 +37,7 @@ bool readWhole(std::istream& in, std::ostream& target)
     return target.good();
 }
 
-int fail(DiagnosticList& diagnostics, const Diagnostic& reason)
+int fail(Base::DiagnosticList& diagnostics, const Base::Diagnostic& reason)
 {
     diagnostics.push_back(reason);
     return 1;
@@ -48,9 +48,9 @@ int fail(DiagnosticList& diagnostics, const Diagnostic& reason)
 // text for the pass that copies from it, marks the protected regions in the
 // tree and returns 0. Nonzero means the run stops.
 int parseForPass(Cpp::Parser& parser, std::iostream& text, Cpp::RootNode& root,
-                 Vantle::CppPreFormatter& preFormatter, DiagnosticList& diagnostics)
+                 Vantle::CppPreFormatter& preFormatter, Base::DiagnosticList& diagnostics)
 {
-    DiagnosticList parsed;
+    Base::DiagnosticList parsed;
     {
         Cpp::Lexer lexer(text);
         parser.parse(lexer, root, parsed);
@@ -70,13 +70,13 @@ int parseForPass(Cpp::Parser& parser, std::iostream& text, Cpp::RootNode& root,
 
 } // namespace
 
-void filterDiagnostics(DiagnosticList& list)
+void filterDiagnostics(Base::DiagnosticList& list)
 {
-    list.remove_if([](const Diagnostic& diagnostic) { return diagnostic.id() == Cpp::ExpectedSemicolonOrBrace; });
+    list.remove_if([](const Base::Diagnostic& diagnostic) { return diagnostic.id() == Cpp::ExpectedSemicolonOrBrace; });
 }
 
 int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::ostream& out,
-                         DiagnosticList& diagnostics, Vantle::UpdateFunctor& progress)
+                         Base::DiagnosticList& diagnostics, Vantle::UpdateFunctor& progress)
 {
     Vantle::CppPreFormatter preFormatter(settings.protectedRegions);
     std::stringstream formatted(std::ios::in | std::ios::out);

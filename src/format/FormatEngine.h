@@ -26,18 +26,18 @@ public:
 // Erases every diagnostic with id 2 (a missing ';' or '{' after a
 // declaration head, which the formatter copes with), keeping the order of
 // the others.
-void filterDiagnostics(DiagnosticList& list);
+void filterDiagnostics(Base::DiagnosticList& list);
 
 // The diagnostics the entry reports for itself, beside those of the parse.
 // The user cancelled the run (information):
-extern const Diagnostic cancelledDiagnostic;
+extern const Base::Diagnostic cancelledDiagnostic;
 // The text held for the formatter could not be read again (error):
-extern const Diagnostic rewindFailedDiagnostic;
+extern const Base::Diagnostic rewindFailedDiagnostic;
 // The input stream could not be read whole, or the formatter ran out of
 // input before the end of the tree (error):
-extern const Diagnostic readFailedDiagnostic;
+extern const Base::Diagnostic readFailedDiagnostic;
 // The output stream refused the formatted text (error):
-extern const Diagnostic writeFailedDiagnostic;
+extern const Base::Diagnostic writeFailedDiagnostic;
 
 // The single entry of the formatting engine: formats one input end to end.
 class FormatEngine
@@ -59,6 +59,6 @@ public:
     // diagnostics, all appended. Parse diagnostics with id 2 are dropped and
     // do not stop the run. Only a result of 0 writes to out, except that an
     // output stream that fails part way may hold a part of the text.
-    int format(const FormatSettings& settings, std::istream& in, std::ostream& out, DiagnosticList& diagnostics,
+    int format(const FormatSettings& settings, std::istream& in, std::ostream& out, Base::DiagnosticList& diagnostics,
                Vantle::UpdateFunctor& progress);
 };

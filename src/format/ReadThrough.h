@@ -19,7 +19,7 @@ class ITextDocStream;
 class ReadThrough
 {
 public:
-    explicit ReadThrough(const Position& position) : position_(position) {}
+    explicit ReadThrough(const Base::Position& position) : position_(position) {}
 
     // Throws UnboundReadManipulator when the manipulator was never
     // applied to a stream.
@@ -29,7 +29,7 @@ private:
     friend ReadThrough operator>>(Pellam::ITextDocStream& in, const ReadThrough& read);
 
     Pellam::ITextDocStream* in_ = nullptr;
-    Position position_;
+    Base::Position position_;
 };
 
 ReadThrough operator>>(Pellam::ITextDocStream& in, const ReadThrough& read);

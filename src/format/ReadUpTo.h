@@ -21,7 +21,7 @@ class ITextDocStream;
 class ReadUpTo
 {
 public:
-    explicit ReadUpTo(const Position& position) : position_(position) {}
+    explicit ReadUpTo(const Base::Position& position) : position_(position) {}
 
     // Throws UnboundReadManipulator when the manipulator was never
     // applied to a stream.
@@ -31,7 +31,7 @@ private:
     friend ReadUpTo operator>>(Pellam::ITextDocStream& in, const ReadUpTo& read);
 
     Pellam::ITextDocStream* in_ = nullptr;
-    Position position_;
+    Base::Position position_;
 };
 
 ReadUpTo operator>>(Pellam::ITextDocStream& in, const ReadUpTo& read);

@@ -3,7 +3,7 @@
 #include <utility>
 
 StringTokenCursor::StringTokenCursor(const std::string& text)
-    : current_(Cpp::EndOfInput, Position(), Position()), next_(Cpp::BadToken, Position(), Position()),
+    : current_(Cpp::EndOfInput, Base::Position(), Base::Position()), next_(Cpp::BadToken, Base::Position(), Base::Position()),
       text_(text), source_(text_), lexer_(&source_)
 {
 }

@@ -65,13 +65,13 @@ std::string separatingWhiteSpace(const Trn::Token& left, const std::string& ws, 
     return ws;
 }
 
-bool endsWithWhiteSpaceAfter(const std::string& text, const Position& textStart, const Position& leftEnd)
+bool endsWithWhiteSpaceAfter(const std::string& text, const Base::Position& textStart, const Base::Position& leftEnd)
 {
     // Walk the text as the input stream counted it until the gap begins.
     std::size_t gapStart = 0;
     int line = textStart.line();
     int column = textStart.column();
-    while (gapStart < text.size() && Position(line, column) < leftEnd)
+    while (gapStart < text.size() && Base::Position(line, column) < leftEnd)
     {
         if (text[gapStart++] == '\n')
         {

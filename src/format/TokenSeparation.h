@@ -28,4 +28,4 @@ std::string separatingWhiteSpace(const Trn::Token& left, const std::string& ws, 
 // white space only, so that this gap may be replaced. A leftEnd at or before
 // textStart (the token before was written already, or there is none) asks
 // this of the whole text. Positions count as the input stream counts them.
-bool endsWithWhiteSpaceAfter(const std::string& text, const Position& textStart, const Position& leftEnd);
+bool endsWithWhiteSpaceAfter(const std::string& text, const Base::Position& textStart, const Base::Position& leftEnd);

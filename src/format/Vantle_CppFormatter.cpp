@@ -175,7 +175,7 @@ void CppFormatter::noteCopiedThrough()
     lastInputChar_ = '\n';
 }
 
-std::string CppFormatter::readUpTo(const Position& position)
+std::string CppFormatter::readUpTo(const Base::Position& position)
 {
     std::string text;
     input_ >> ReadUpTo(position) >> text;
@@ -183,7 +183,7 @@ std::string CppFormatter::readUpTo(const Position& position)
     return text;
 }
 
-std::string CppFormatter::readThrough(const Position& position)
+std::string CppFormatter::readThrough(const Base::Position& position)
 {
     std::string text;
     input_ >> ReadThrough(position) >> text;
@@ -193,14 +193,14 @@ std::string CppFormatter::readThrough(const Position& position)
 
 // As the engine's copy helpers: what was read is written only when the
 // input held it all.
-void CppFormatter::copyUpTo(const Position& position)
+void CppFormatter::copyUpTo(const Base::Position& position)
 {
     const std::string text = readUpTo(position);
     if (!input_.fail())
         output_ << text;
 }
 
-void CppFormatter::copyThrough(const Position& position)
+void CppFormatter::copyThrough(const Base::Position& position)
 {
     const std::string text = readThrough(position);
     if (!input_.fail())

@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+namespace Base {
 class Position;
+}
 
 namespace Cpp {
 class InteriorNode;
@@ -125,10 +127,10 @@ private:
     // The input was read through a comment, directive or region by another
     // pass's helper.
     void noteCopiedThrough();
-    std::string readUpTo(const Position& position);
-    std::string readThrough(const Position& position);
-    void copyUpTo(const Position& position);
-    void copyThrough(const Position& position);
+    std::string readUpTo(const Base::Position& position);
+    std::string readThrough(const Base::Position& position);
+    void copyUpTo(const Base::Position& position);
+    void copyThrough(const Base::Position& position);
     void writeKeepingBlanks(const std::string& text);
     // text, the white space that replaces a gap read after the input
     // character before; a single blank when text is empty but would join

@@ -124,7 +124,7 @@ int CppFormatter::emitAlignedDataType(Cpp::DataDeclNode& node, int& inputColumn)
 int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned, int& inputColumn)
 {
     const Cpp::IdNode* id = node.id();
-    const Position target = id != nullptr ? id->getStart() : node.expr()->getStart();
+    const Base::Position target = id != nullptr ? id->getStart() : node.expr()->getStart();
     const Cpp::TypeNode* type = node.type();
     const bool laidOut = type != nullptr && !style_.flag(OptionKey::DATA_DO_NOT_FORMAT);
 

@@ -119,7 +119,7 @@ void NameOffsetCalculator::emit(Cpp::CtorDeclNode& node)
     templateSeen = false;
 }
 
-bool NameOffsetCalculator::measure(const Cpp::TypeNode& node, const Position& declarationStart,
+bool NameOffsetCalculator::measure(const Cpp::TypeNode& node, const Base::Position& declarationStart,
                                    std::vector<const Cpp::SyntaxNode*>& group, int& maximum) const
 {
     const std::string text = node.getText();
@@ -128,7 +128,7 @@ bool NameOffsetCalculator::measure(const Cpp::TypeNode& node, const Position& de
         group.pop_back();
         return false;
     }
-    const Position origin = templateSeen ? templateStart : declarationStart;
+    const Base::Position origin = templateSeen ? templateStart : declarationStart;
     int width;
     if (endsWithAsterisk(text))
         width = declaratorWidth(
@@ -144,7 +144,7 @@ bool NameOffsetCalculator::measure(const Cpp::TypeNode& node, const Position& de
     return true;
 }
 
-int NameOffsetCalculator::plainWidth(const Cpp::TypeNode& node, const Position& origin) const
+int NameOffsetCalculator::plainWidth(const Cpp::TypeNode& node, const Base::Position& origin) const
 {
     // A type whose lines the formatter joins behind its origin ("BOOL" over
     // "WINAPI") is written with one blank for each line break, as its text
@@ -156,7 +156,7 @@ int NameOffsetCalculator::plainWidth(const Cpp::TypeNode& node, const Position& 
 }
 
 int NameOffsetCalculator::declaratorWidth(const Declarator& declarator, const std::string& text,
-                                          const Cpp::TypeNode& node, const Position& origin) const
+                                          const Cpp::TypeNode& node, const Base::Position& origin) const
 {
     if (declarator.anchor == 1)
     {

@@ -65,13 +65,13 @@ private:
     // start, or its head's) or from the template head before it. A type text
     // that holds a comment or a preprocessor line is not measured: the
     // declaration is taken off group again and false is returned.
-    bool measure(const Cpp::TypeNode& node, const Position& declarationStart,
+    bool measure(const Cpp::TypeNode& node, const Base::Position& declarationStart,
                  std::vector<const Cpp::SyntaxNode*>& group, int& maximum) const;
     // The width of a type measured without declarator options: through its
     // last character, as it stands on one line with its origin.
-    int plainWidth(const Cpp::TypeNode& node, const Position& origin) const;
+    int plainWidth(const Cpp::TypeNode& node, const Base::Position& origin) const;
     int declaratorWidth(const Declarator& declarator, const std::string& text, const Cpp::TypeNode& node,
-                        const Position& origin) const;
+                        const Base::Position& origin) const;
     // Whether names are aligned for a function declaration here.
     bool alignsFunctions() const;
     bool alignsClassMembers() const { return style().flag(OptionKey::ALIGN_CLASS_MEMBER_NAMES_LEFT); }

@@ -82,7 +82,7 @@ protected:
     int maxWidth = 0;
     // A template head has been visited and no declaration has taken it yet.
     bool templateSeen = false;
-    Position templateStart;
+    Base::Position templateStart;
 
 private:
     HeldStyle style_;

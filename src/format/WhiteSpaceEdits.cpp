@@ -102,7 +102,7 @@ void replaceAfterLineToken(std::string& text, const std::string& ws)
 Trn::Token leadingLineToken(const std::string& text)
 {
     if (!mayHoldCommentOrDirective(text))
-        return Trn::Token(Cpp::EndOfInput, Position(), Position());
+        return Trn::Token(Cpp::EndOfInput, Base::Position(), Base::Position());
     StringTokenCursor cursor(text);
     cursor.advance();
     return cursor.current();

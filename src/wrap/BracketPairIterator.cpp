@@ -6,7 +6,7 @@ namespace {
 
 Trn::Token endToken()
 {
-    return Trn::Token(Cpp::EndOfInput, Position(), Position());
+    return Trn::Token(Cpp::EndOfInput, Base::Position(), Base::Position());
 }
 
 int depthChange(int kind, int openKind, int closeKind)

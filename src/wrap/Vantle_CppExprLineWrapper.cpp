@@ -182,7 +182,7 @@ std::size_t CppExprLineWrapper::writeDirective(Pellam::OIndentStream& out, const
     if (out.column() != 0)
         out << '\n';
     const Trn::Token& directive = text.token(index);
-    const Position at = text.positionAt(lineStart);
+    const Base::Position at = text.positionAt(lineStart);
     Pellam::ITextDocStream in(source.substr(lineStart, text.end(index) - lineStart), Pellam::keepWhiteSpace,
                               out.tabSize(), at.line(), at.column());
     copyDirective(directive.start(), directive.end(), in, out);
@@ -198,7 +198,7 @@ void CppExprLineWrapper::copyTextThrough(Pellam::OIndentStream& out, const Token
     // that line is passed over.
     const std::size_t end = text.end(index);
     const std::size_t lineStart = std::min(text.lineStartOf(from), std::min(from, end));
-    const Position at = text.positionAt(lineStart);
+    const Base::Position at = text.positionAt(lineStart);
     Pellam::ITextDocStream in(text.text().substr(lineStart, end - lineStart), Pellam::keepWhiteSpace, out.tabSize(),
                               at.line(), at.column());
     if (lineStart == 0)

@@ -142,34 +142,34 @@ void CppLineWrapper::writeSource(const std::string& text)
     output_ << text;
 }
 
-void CppLineWrapper::copySourceThrough(const Position& p)
+void CppLineWrapper::copySourceThrough(const Base::Position& p)
 {
     writeSource(readThrough(p));
 }
 
-void CppLineWrapper::copySourceUpTo(const Position& p)
+void CppLineWrapper::copySourceUpTo(const Base::Position& p)
 {
     writeSource(readUpTo(p));
 }
 
-void CppLineWrapper::copyPlainlyThrough(const Position& p)
+void CppLineWrapper::copyPlainlyThrough(const Base::Position& p)
 {
     copyThrough(input_, output_, p);
 }
 
-void CppLineWrapper::copyPlainlyUpTo(const Position& p)
+void CppLineWrapper::copyPlainlyUpTo(const Base::Position& p)
 {
     copyUpTo(input_, output_, p);
 }
 
-std::string CppLineWrapper::readThrough(const Position& p)
+std::string CppLineWrapper::readThrough(const Base::Position& p)
 {
     std::string text;
     input_ >> ReadThrough(p) >> text;
     return text;
 }
 
-std::string CppLineWrapper::readUpTo(const Position& p)
+std::string CppLineWrapper::readUpTo(const Base::Position& p)
 {
     std::string text;
     input_ >> ReadUpTo(p) >> text;
@@ -258,7 +258,7 @@ int CppLineWrapper::longLinesMadeBy(const std::string& text, const std::string& 
 
 std::string CppLineWrapper::restOfInputLine() const
 {
-    const Position at = inputPosition(input_);
+    const Base::Position at = inputPosition(input_);
     if (at.line() < 1 || at.line() > static_cast<int>(lineStarts_.size()) || at.column() < 0)
         return std::string();
     const std::size_t from = std::min(source_.size(), lineStarts_[at.line() - 1] + at.column());

@@ -147,14 +147,14 @@ private:
     // stands.
     bool firstBaseClauseFits(const Cpp::BaseClauseListNode& list, const std::string& colon) const;
     // Reads through (up to) p and writes what was read with writeSource.
-    void copySourceThrough(const Position& p);
-    void copySourceUpTo(const Position& p);
+    void copySourceThrough(const Base::Position& p);
+    void copySourceUpTo(const Base::Position& p);
     // Reads through (up to) p and writes what was read through the
     // indenting layer, with the output's indent string and keep flag.
-    void copyPlainlyThrough(const Position& p);
-    void copyPlainlyUpTo(const Position& p);
-    std::string readThrough(const Position& p);
-    std::string readUpTo(const Position& p);
+    void copyPlainlyThrough(const Base::Position& p);
+    void copyPlainlyUpTo(const Base::Position& p);
+    std::string readThrough(const Base::Position& p);
+    std::string readUpTo(const Base::Position& p);
     // Writes laid-out text (the result of a token-level pass) as it stands,
     // through the output's white-space conversion.
     void writeLaidOut(const std::string& text);

@@ -9,7 +9,7 @@ Trn::Token FirstWrapToken::find(const std::string& text)
     const TokenizedText tokens(text);
     const std::size_t found = walk(tokens, 0, kindBeforeText());
     if (found == TokenizedText::npos)
-        return Trn::Token(Cpp::EndOfInput, Position(), Position());
+        return Trn::Token(Cpp::EndOfInput, Base::Position(), Base::Position());
     return tokens.token(found);
 }
 

@@ -8,7 +8,7 @@
 
 namespace Vantle {
 
-TokenizedText::TokenizedText(const std::string& text) : text_(text), end_(Cpp::EndOfInput, Position(), Position())
+TokenizedText::TokenizedText(const std::string& text) : text_(text), end_(Cpp::EndOfInput, Base::Position(), Base::Position())
 {
     findLineStarts();
     lexTokens();
@@ -55,13 +55,13 @@ std::size_t TokenizedText::firstTokenAt(std::size_t offset) const
     return static_cast<std::size_t>(found - tokens_.begin());
 }
 
-std::size_t TokenizedText::offsetOfStart(const Position& p) const
+std::size_t TokenizedText::offsetOfStart(const Base::Position& p) const
 {
     const std::size_t end = offsetOfEnd(p);
     return end == 0 ? 0 : end - 1;
 }
 
-std::size_t TokenizedText::offsetOfEnd(const Position& p) const
+std::size_t TokenizedText::offsetOfEnd(const Base::Position& p) const
 {
     if (p.line() < 1)
         return 0;
@@ -72,17 +72,17 @@ std::size_t TokenizedText::offsetOfEnd(const Position& p) const
     return std::min(lineStarts_[line] + column, text_.size());
 }
 
-Position TokenizedText::positionAt(std::size_t offset) const
+Base::Position TokenizedText::positionAt(std::size_t offset) const
 {
     const std::size_t clamped = std::min(offset, text_.size());
     const auto after = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), clamped);
     const std::size_t line = static_cast<std::size_t>(after - lineStarts_.begin()); // from 1
-    return Position(static_cast<int>(line), static_cast<int>(clamped - lineStarts_[line - 1]));
+    return Base::Position(static_cast<int>(line), static_cast<int>(clamped - lineStarts_[line - 1]));
 }
 
 std::size_t TokenizedText::lineStartOf(std::size_t offset) const
 {
-    const Position at = positionAt(offset);
+    const Base::Position at = positionAt(offset);
     return lineStarts_[static_cast<std::size_t>(at.line()) - 1];
 }
 

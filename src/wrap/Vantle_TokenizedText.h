@@ -46,13 +46,13 @@ public:
     // after it) is p, and the offset just past the character whose end
     // position is p: the byte ranges of tokens found by other walks over the
     // same text. Both are clamped to the text; (0,0) gives 0.
-    std::size_t offsetOfStart(const Position& p) const;
-    std::size_t offsetOfEnd(const Position& p) const;
+    std::size_t offsetOfStart(const Base::Position& p) const;
+    std::size_t offsetOfEnd(const Base::Position& p) const;
 
     // The position an input stream over the text stands at before it reads
     // the character at offset (line from 1, column from 0), and the offset
     // at which the line holding offset starts.
-    Position positionAt(std::size_t offset) const;
+    Base::Position positionAt(std::size_t offset) const;
     std::size_t lineStartOf(std::size_t offset) const;
 
     // For a "<" token: whether it opens a template argument list, closed by

@@ -102,7 +102,7 @@ std::string formattedWith(const std::string& schemeFile, const std::string& text
     const Vantle::PropertySet scheme = readSchemeFile(SHIPPED_SCHEMES + "/" + schemeFile);
     std::istringstream in(text);
     std::ostringstream out;
-    DiagnosticList diagnostics;
+    Base::DiagnosticList diagnostics;
     Vantle::UpdateFunctor progress;
     EXPECT_EQ(FormatEngine().format(FormatSettings(scheme, getProtectedRegions()), in, out, diagnostics, progress),
               0);

@@ -116,7 +116,7 @@ TEST_F(FileProgressDlgTest, ACancelledDialogStopsTheEngine)
     FileProgressDlg::UpdateFunction update(&progress, "/src/widget.cpp");
     std::istringstream in("class Widget { int count; };\n");
     std::ostringstream out;
-    DiagnosticList diagnostics;
+    Base::DiagnosticList diagnostics;
     FormatEngine engine;
     EXPECT_EQ(engine.format(FormatSettings(schemeOf({}), getProtectedRegions()), in, out, diagnostics, update), 1);
     ASSERT_EQ(diagnostics.size(), 1u);

@@ -56,16 +56,16 @@ TEST(FunctionTrace, WritesOnlyWhenSwitchedOnAtConstruction)
 {
     testing::internal::CaptureStderr();
     {
-        FunctionTrace off("Quiet::f");
+        Base::FunctionTrace off("Quiet::f");
         off << "x" << 1 << true << 'c' << std::string("s");
-        traceEnabled = true;
+        Base::traceEnabled = true;
         off << "still quiet";
     }
     {
-        FunctionTrace on("PropertySetStore::read");
+        Base::FunctionTrace on("PropertySetStore::read");
         on << "n=" << 3 << ' ' << false << '\n';
     }
-    traceEnabled = false;
+    Base::traceEnabled = false;
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "PropertySetStore::read: Enter\nn=3 false\nPropertySetStore::read: Exit\n");
 }

@@ -118,7 +118,7 @@ struct DispatchCase
 
 const DispatchCase dispatchCases[] = {
     {"AsmNode", [] { return new AsmNode(nullptr, nullptr, 0); }},
-    {"LabelNode", [] { return new LabelNode(nullptr, Position()); }},
+    {"LabelNode", [] { return new LabelNode(nullptr, Base::Position()); }},
     {"TextNode", [] { return new TextNode(); }},
     {"FunctionPtrDeclNode", [] { return new FunctionPtrDeclNode(nullptr, nullptr, nullptr, nullptr); }},
     {"LinkageBlockBodyNode", [] { return new LinkageBlockBodyNode(); }},
@@ -126,10 +126,10 @@ const DispatchCase dispatchCases[] = {
     {"EnumBodyNode", [] { return new EnumBodyNode(); }},
     {"EnumHeadNode", [] { return new EnumHeadNode("enum E"); }},
     {"EnumDeclNode", [] { return new EnumDeclNode(nullptr, nullptr); }},
-    {"PreprocDirectiveNode", [] { return new PreprocDirectiveNode("#if X\n", Position(), Position()); }},
-    {"CommentNode", [] { return new CommentNode("// c\n", Position(), Position()); }},
+    {"PreprocDirectiveNode", [] { return new PreprocDirectiveNode("#if X\n", Base::Position(), Base::Position()); }},
+    {"CommentNode", [] { return new CommentNode("// c\n", Base::Position(), Base::Position()); }},
     {"TemplateNode", [] { return new TemplateNode(nullptr, nullptr); }},
-    {"CaseNode", [] { return new CaseNode(nullptr, nullptr, Position()); }},
+    {"CaseNode", [] { return new CaseNode(nullptr, nullptr, Base::Position()); }},
     {"KeywordNode", [] { return new KeywordNode(80); }},
     {"CtrlSubStmtHeadNode", [] { return new CtrlSubStmtHeadNode(nullptr, nullptr); }},
     {"CtrlSubStmtNode", [] { return new CtrlSubStmtNode(nullptr, nullptr); }},
@@ -141,7 +141,7 @@ const DispatchCase dispatchCases[] = {
     {"DataDeclNode", [] { return new DataDeclNode(nullptr, nullptr); }},
     {"ParameterListNode", [] { return new ParameterListNode(); }},
     {"ParameterNode", [] { return new ParameterNode("int a"); }},
-    {"IdNode", [] { return new IdNode("x", Position(), Position()); }},
+    {"IdNode", [] { return new IdNode("x", Base::Position(), Base::Position()); }},
     {"FunctionReturnNode", [] { return new FunctionReturnNode("void"); }},
     {"BlockNode", [] { return new BlockNode(); }},
     {"FunctionHeadNode",
@@ -188,14 +188,14 @@ TEST(Emitter, SubclassesDoNotReachTheirBaseClassEmit)
         void emit(TextNode&) override { ++calls; }
         int calls = 0;
     } pass;
-    IdNode id("x", Position(), Position());
-    CommentNode comment("/* c */", Position(), Position());
-    PreprocDirectiveNode directive("#endif\n", Position(), Position());
+    IdNode id("x", Base::Position(), Base::Position());
+    CommentNode comment("/* c */", Base::Position(), Base::Position());
+    PreprocDirectiveNode directive("#endif\n", Base::Position(), Base::Position());
     id.accept(pass);
     comment.accept(pass);
     directive.accept(pass);
     EXPECT_EQ(pass.calls, 0);
-    TextNode text("x", Position(), Position());
+    TextNode text("x", Base::Position(), Base::Position());
     text.accept(pass);
     EXPECT_EQ(pass.calls, 1);
 }
@@ -203,8 +203,8 @@ TEST(Emitter, SubclassesDoNotReachTheirBaseClassEmit)
 TEST(Emitter, ThePlainEmitterVisitsWithoutDescendingOrChanging)
 {
     RootNode root;
-    auto* body = new BlockNode(Position(1, 1), Position(3, 1));
-    body->add(new ExprNode("a;", Position(2, 1), Position(2, 2)));
+    auto* body = new BlockNode(Base::Position(1, 1), Base::Position(3, 1));
+    body->add(new ExprNode("a;", Base::Position(2, 1), Base::Position(2, 2)));
     root.add(body);
     Emitter plain;
     root.accept(plain);
@@ -212,7 +212,7 @@ TEST(Emitter, ThePlainEmitterVisitsWithoutDescendingOrChanging)
         child->accept(plain);
     EXPECT_EQ(root.childCount(), 1);
     EXPECT_EQ(body->childCount(), 1);
-    EXPECT_EQ(root.getEnd(), Position(3, 1));
+    EXPECT_EQ(root.getEnd(), Base::Position(3, 1));
 
     // accept visits one node: the recorder sees the root alone.
     RecordingEmitter recorder;

@@ -64,8 +64,8 @@ void expectTokens(const std::string& input, const std::vector<Expected>& expecte
         const Expected& e = expected[i];
         EXPECT_EQ(actual[i].kind(), e.kind);
         EXPECT_EQ(actual[i].text(), e.text);
-        EXPECT_EQ(actual[i].start(), Position(e.startLine, e.startColumn));
-        EXPECT_EQ(actual[i].end(), Position(e.endLine, e.endColumn));
+        EXPECT_EQ(actual[i].start(), Base::Position(e.startLine, e.startColumn));
+        EXPECT_EQ(actual[i].end(), Base::Position(e.endLine, e.endColumn));
     }
 }
 
@@ -388,7 +388,7 @@ TEST(Lexer, EndOfInputRepeatsTheSameToken)
     Lexer lexer(source);
     lexer.nextToken();
     const Trn::Token first = lexer.nextToken();
-    EXPECT_EQ(first, Trn::Token(EndOfInput, Position(1, 1), Position(1, 1)));
+    EXPECT_EQ(first, Trn::Token(EndOfInput, Base::Position(1, 1), Base::Position(1, 1)));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(lexer.nextToken(), first);
 }
@@ -418,7 +418,7 @@ public:
     }
 
     // The offset just past the character a position stands after.
-    std::size_t after(const Position& p) const { return lineStarts_[p.line() - 1] + p.column(); }
+    std::size_t after(const Base::Position& p) const { return lineStarts_[p.line() - 1] + p.column(); }
 
 private:
     std::vector<std::size_t> lineStarts_;
@@ -482,7 +482,7 @@ TEST(Lexer, AnyBytesLexSafely)
     for (int round = 0; round < 300; ++round)
     {
         const std::string text = randomText(random, round % 2 ? alphabet : cpp + "ab~0x", 80);
-        Position last(1, 0);
+        Base::Position last(1, 0);
         for (const Trn::Token& token : lexAll(text))
         {
             EXPECT_FALSE(token.start() < last);

@@ -62,7 +62,7 @@ struct KindCase
     std::function<SyntaxNode*()> make;
 };
 
-const Position at(1, 1);
+const Base::Position at(1, 1);
 
 // One node of every concrete class, with the kind it must report.
 std::vector<KindCase> everyNodeClass()

@@ -12,11 +12,11 @@ using namespace Cpp;
 
 TEST(NodePredicates, LineCommentNodes)
 {
-    CommentNode line("// c\n", Position(1, 1), Position(2, 0));
-    CommentNode block("/* c */", Position(1, 1), Position(1, 7));
-    CommentNode region("// QF-FORMAT-OFF\n", Position(1, 1), Position(3, 0));
+    CommentNode line("// c\n", Base::Position(1, 1), Base::Position(2, 0));
+    CommentNode block("/* c */", Base::Position(1, 1), Base::Position(1, 7));
+    CommentNode region("// QF-FORMAT-OFF\n", Base::Position(1, 1), Base::Position(3, 0));
     region.setRegion(true);
-    TextNode text("// c\n", Position(1, 1), Position(2, 0));
+    TextNode text("// c\n", Base::Position(1, 1), Base::Position(2, 0));
     EXPECT_TRUE(isLineCommentNode(&line));
     EXPECT_FALSE(isLineCommentNode(&block));
     EXPECT_FALSE(isLineCommentNode(&region));
@@ -26,8 +26,8 @@ TEST(NodePredicates, LineCommentNodes)
 
 TEST(NodePredicates, PreprocessorDirectives)
 {
-    PreprocDirectiveNode directive("#define X\n", Position(1, 1), Position(2, 0));
-    CommentNode comment("// c\n", Position(1, 1), Position(2, 0));
+    PreprocDirectiveNode directive("#define X\n", Base::Position(1, 1), Base::Position(2, 0));
+    CommentNode comment("// c\n", Base::Position(1, 1), Base::Position(2, 0));
     EXPECT_TRUE(isPreprocDirective(&directive));
     EXPECT_FALSE(isPreprocDirective(&comment));
     EXPECT_FALSE(isPreprocDirective(nullptr));
@@ -35,17 +35,17 @@ TEST(NodePredicates, PreprocessorDirectives)
 
 TEST(NodePredicates, HasBracesComparesPositions)
 {
-    BlockNode emptyBraced(Position(1, 1), Position(1, 2));
+    BlockNode emptyBraced(Base::Position(1, 1), Base::Position(1, 2));
     EXPECT_TRUE(hasBraces(emptyBraced));
-    BlockNode nothing(Position(3, 4), Position(3, 4));
+    BlockNode nothing(Base::Position(3, 4), Base::Position(3, 4));
     EXPECT_FALSE(hasBraces(nothing));
 
-    BlockNode braced(Position(1, 1), Position(1, 9));
-    braced.add(new ExprNode("x;", Position(1, 3), Position(1, 4)));
+    BlockNode braced(Base::Position(1, 1), Base::Position(1, 9));
+    braced.add(new ExprNode("x;", Base::Position(1, 3), Base::Position(1, 4)));
     EXPECT_TRUE(hasBraces(braced));
 
     BlockNode unbraced; // a single statement: positions come from the child
-    unbraced.add(new ExprNode("x;", Position(2, 5), Position(2, 6)));
+    unbraced.add(new ExprNode("x;", Base::Position(2, 5), Base::Position(2, 6)));
     EXPECT_FALSE(hasBraces(unbraced));
 }
 
@@ -55,12 +55,12 @@ TEST(NodePredicates, BodyHasBraces)
     EXPECT_FALSE(bodyHasBraces(withoutBody));
 
     auto* unbraced = new BlockNode();
-    unbraced->add(new ExprNode("x;", Position(2, 5), Position(2, 6)));
+    unbraced->add(new ExprNode("x;", Base::Position(2, 5), Base::Position(2, 6)));
     CtrlSubStmtNode plain(nullptr, unbraced);
     EXPECT_FALSE(bodyHasBraces(plain));
 
-    auto* braced = new BlockNode(Position(1, 8), Position(3, 1));
-    braced->add(new ExprNode("x;", Position(2, 5), Position(2, 6)));
+    auto* braced = new BlockNode(Base::Position(1, 8), Base::Position(3, 1));
+    braced->add(new ExprNode("x;", Base::Position(2, 5), Base::Position(2, 6)));
     CtrlSubStmtNode withBraces(nullptr, braced);
     EXPECT_TRUE(bodyHasBraces(withBraces));
 }

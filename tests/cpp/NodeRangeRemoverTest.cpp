@@ -321,12 +321,12 @@ TEST(NodeRangeRemover, EndsInDifferentBodiesAtTheSameDepth)
     auto* two = new BlockNode();
     CommentNode* first = comment("// QF-FORMAT-OFF\n");
     CommentNode* last = comment("// QF-FORMAT-ON\n");
-    one->add(expr("w", Position(1, 10), Position(1, 11)));
+    one->add(expr("w", Base::Position(1, 10), Base::Position(1, 11)));
     one->add(first);
     one->add(expr("x"));
     two->add(expr("y"));
     two->add(last);
-    two->add(expr("z", Position(4, 2), Position(4, 3)));
+    two->add(expr("z", Base::Position(4, 2), Base::Position(4, 3)));
     root.add(expr("a"));
     root.add(new FunctionDeclNode(nullptr, one));
     root.add(new FunctionDeclNode(nullptr, two));
@@ -336,8 +336,8 @@ TEST(NodeRangeRemover, EndsInDifferentBodiesAtTheSameDepth)
     EXPECT_EQ(remover.outcome(), Outcome::RemovedEnclosing);
     EXPECT_EQ(texts(root), (Strings{"a", "// QF-FORMAT-ON\n", "b"}));
     EXPECT_EQ(remover.resumeIndex(), 2);
-    EXPECT_EQ(remover.runStart(), Position(1, 10));
-    EXPECT_EQ(remover.runEnd(), Position(4, 3));
+    EXPECT_EQ(remover.runStart(), Base::Position(1, 10));
+    EXPECT_EQ(remover.runEnd(), Base::Position(4, 3));
 }
 
 TEST(NodeRangeRemover, KnownPathsSkipTheSearchAndAreChecked)

@@ -117,8 +117,8 @@ TEST(ParseErrors, FixedTexts)
     EXPECT_EQ(Cpp::parseErrorMessage(0), "Unknown error.");
     EXPECT_EQ(Cpp::parseErrorMessage(15), "Unknown error.");
 
-    const Diagnostic made = Cpp::makeParseError(3, Position(4, 2), Cpp::ExpectedOpenParen);
-    EXPECT_EQ(made, Diagnostic(3, Position(4, 2), 13, "Expected \"(\"."));
+    const Base::Diagnostic made = Cpp::makeParseError(3, Base::Position(4, 2), Cpp::ExpectedOpenParen);
+    EXPECT_EQ(made, Base::Diagnostic(3, Base::Position(4, 2), 13, "Expected \"(\"."));
 }
 
 TEST(ParserHelpers, TextsAndTokenClasses)
@@ -126,7 +126,7 @@ TEST(ParserHelpers, TextsAndTokenClasses)
     EXPECT_EQ(Cpp::removeWhiteSpace("# if\t0 \r\n\v\f"), "#if0");
     EXPECT_EQ(Cpp::trimWhiteSpace("  a b \n"), "a b");
 
-    const auto token = [](int kind, const std::string& text) { return Trn::Token(kind, Position(1, 1), Position(1, 1), text); };
+    const auto token = [](int kind, const std::string& text) { return Trn::Token(kind, Base::Position(1, 1), Base::Position(1, 1), text); };
     EXPECT_TRUE(Cpp::isQualifiedNamePiece(token(Cpp::Identifier, "::Inner")));
     EXPECT_TRUE(Cpp::isQualifiedNamePiece(token(Cpp::Identifier, "A::")));
     EXPECT_TRUE(Cpp::isQualifiedNamePiece(token(Cpp::KwOperator, "::operator")));
@@ -183,8 +183,8 @@ TEST(ParserFrame, ParseContract)
 {
     Cpp::Parser parser;
     Cpp::RootNode root;
-    DiagnosticList diagnostics;
-    diagnostics.push_back(Diagnostic(2, Position(9, 9), 0, "earlier"));
+    Base::DiagnosticList diagnostics;
+    diagnostics.push_back(Base::Diagnostic(2, Base::Position(9, 9), 0, "earlier"));
 
     std::istringstream first("int a; int b;");
     Cpp::Lexer firstLexer(first);
@@ -231,7 +231,7 @@ TEST(ParserFrame, OnlyCppLexersAndRoots)
     {
     public:
         explicit OtherLexer(std::istream& in) : Trn::Lexer(in) {}
-        Trn::Token nextToken() override { return Trn::Token(Cpp::EndOfInput, Position(), Position()); }
+        Trn::Token nextToken() override { return Trn::Token(Cpp::EndOfInput, Base::Position(), Base::Position()); }
         void print(std::ostream&) override {}
     };
     std::istringstream input("int a;");
@@ -240,7 +240,7 @@ TEST(ParserFrame, OnlyCppLexersAndRoots)
     Cpp::Parser parser;
     Cpp::RootNode root;
     Cpp::BlockNode block;
-    DiagnosticList diagnostics;
+    Base::DiagnosticList diagnostics;
     EXPECT_THROW(parser.parse(other, root, diagnostics), std::bad_cast);
     EXPECT_THROW(parser.parse(lexer, block, diagnostics), std::bad_cast);
 }

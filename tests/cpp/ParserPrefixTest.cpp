@@ -35,11 +35,11 @@ TEST(ParserPrefixes, EveryLinePrefixOfTheSampleParses)
         std::istringstream input(source.substr(0, end + 1));
         Cpp::Lexer lexer(input);
         Cpp::RootNode root;
-        DiagnosticList diagnostics;
+        Base::DiagnosticList diagnostics;
         parser.parse(lexer, root, diagnostics);
-        for (const Diagnostic& diagnostic : diagnostics)
+        for (const Base::Diagnostic& diagnostic : diagnostics)
         {
-            const Position at = diagnostic.position();
+            const Base::Position at = diagnostic.position();
             EXPECT_GE(at.line(), 1) << "prefix of " << lines << " lines: " << diagnostic.text();
             EXPECT_LE(at.line(), lines) << "prefix of " << lines << " lines: " << diagnostic.text();
         }

@@ -157,7 +157,7 @@ TEST(ParserTrivia, SkipStatementToTheEnd)
 {
     LexedTokens tokens("a b");
     Cpp::Parser parser;
-    EXPECT_EQ(parser.skipStatement(tokens.buffer), Position(1, 3));
+    EXPECT_EQ(parser.skipStatement(tokens.buffer), Base::Position(1, 3));
     EXPECT_EQ(TreeDump::dump(parser.diagnostics()), "1@1:3 Unexpected EOF found.\n");
 }
 

@@ -12,15 +12,15 @@
 
 namespace TreeBuild {
 
-inline Cpp::ExprNode* expr(const std::string& text, const Position& start = Position(),
-                           const Position& end = Position())
+inline Cpp::ExprNode* expr(const std::string& text, const Base::Position& start = Base::Position(),
+                           const Base::Position& end = Base::Position())
 {
     return new Cpp::ExprNode(text, start, end);
 }
 
 inline Cpp::CommentNode* comment(const std::string& text)
 {
-    return new Cpp::CommentNode(text, Position(), Position());
+    return new Cpp::CommentNode(text, Base::Position(), Base::Position());
 }
 
 // The texts of a list's children that carry one (expressions and comments),

@@ -34,17 +34,17 @@ using TreeBuild::texts;
 
 namespace {
 
-Position at(int line, int column)
+Base::Position at(int line, int column)
 {
-    return Position(line, column);
+    return Base::Position(line, column);
 }
 
-KeywordNode* keyword(int kind, const Position& start, const Position& end)
+KeywordNode* keyword(int kind, const Base::Position& start, const Base::Position& end)
 {
     return new KeywordNode(kind, start, end);
 }
 
-IdNode* id(const std::string& name, const Position& start, const Position& end)
+IdNode* id(const std::string& name, const Base::Position& start, const Base::Position& end)
 {
     return new IdNode(name, start, end);
 }
@@ -94,8 +94,8 @@ struct PositionCase
 {
     const char* what;
     std::function<SyntaxNode*()> make;
-    Position start;
-    Position end;
+    Base::Position start;
+    Base::Position end;
 };
 
 class PositionRules : public testing::TestWithParam<PositionCase>
@@ -112,7 +112,7 @@ TEST_P(PositionRules, ReportStartAndEnd)
 
 namespace {
 
-BlockNode* blockOf(const Position& start, const Position& end)
+BlockNode* blockOf(const Base::Position& start, const Base::Position& end)
 {
     auto* block = new BlockNode(start, end);
     block->add(expr("a;", at(2, 5), at(2, 6)));
@@ -125,14 +125,14 @@ CtrlStmtNode* ifElseChain()
     auto* chain = new CtrlStmtNode();
     chain->add(new CtrlSubStmtNode(
         new CtrlSubStmtHeadNode(keyword(93, at(1, 1), at(1, 2)), new ExprNode(at(1, 4), at(1, 6))),
-        blockOf(Position(), Position())));
+        blockOf(Base::Position(), Base::Position())));
     chain->add(new CtrlSubStmtNode(new CtrlSubStmtHeadNode(keyword(94, at(4, 1), at(4, 4)), nullptr),
                                    blockOf(at(4, 6), at(6, 1))));
     return chain;
 }
 
 const PositionCase positionCases[] = {
-    {"interior node without children", [] { return new RootNode(); }, Position(), Position()},
+    {"interior node without children", [] { return new RootNode(); }, Base::Position(), Base::Position()},
     {"root spans first to last child",
      [] {
          auto* root = new RootNode();
@@ -141,11 +141,11 @@ const PositionCase positionCases[] = {
          return root;
      },
      at(1, 1), at(4, 2)},
-    {"unbraced block falls back on its statements", [] { return blockOf(Position(), Position()); }, at(2, 5),
+    {"unbraced block falls back on its statements", [] { return blockOf(Base::Position(), Base::Position()); }, at(2, 5),
      at(3, 6)},
     {"braced block keeps its braces", [] { return blockOf(at(1, 10), at(4, 1)); }, at(1, 10), at(4, 1)},
     {"empty braced block", [] { return new BlockNode(at(1, 1), at(1, 2)); }, at(1, 1), at(1, 2)},
-    {"block with only its start set", [] { return blockOf(at(1, 10), Position()); }, at(1, 10), at(3, 6)},
+    {"block with only its start set", [] { return blockOf(at(1, 10), Base::Position()); }, at(1, 10), at(3, 6)},
     {"linkage-block body falls back on its children",
      [] {
          auto* body = new LinkageBlockBodyNode();
@@ -159,7 +159,7 @@ const PositionCase positionCases[] = {
          body->add(expr("a;", at(2, 5), at(2, 6)));
          return body;
      },
-     Position(), Position()},
+     Base::Position(), Base::Position()},
     {"base-clause and initializer lists span their elements",
      [] {
          auto* list = new InitializerListNode();
@@ -228,8 +228,8 @@ const PositionCase positionCases[] = {
              new ClassHeadNode(new ClassNameNode(1, "struct S", at(1, 1), at(1, 8)), nullptr), nullptr);
      },
      at(1, 1), at(1, 8)},
-    {"composite without any child", [] { return new InitializerNode(nullptr, nullptr); }, Position(),
-     Position()},
+    {"composite without any child", [] { return new InitializerNode(nullptr, nullptr); }, Base::Position(),
+     Base::Position()},
     {"case label without children reports its end as start",
      [] { return new CaseNode(nullptr, nullptr, at(5, 9)); }, at(5, 9), at(5, 9)},
     {"case label with expression ends at its colon",
@@ -284,8 +284,8 @@ TEST(PositionSetters, FollowTheSameRules)
     RootNode empty;
     empty.setStart(at(1, 1));
     empty.setEnd(at(2, 2));
-    EXPECT_EQ(empty.getStart(), Position());
-    EXPECT_EQ(empty.getEnd(), Position());
+    EXPECT_EQ(empty.getStart(), Base::Position());
+    EXPECT_EQ(empty.getEnd(), Base::Position());
 
     // Without an end field the end goes to the last present child; the start
     // always goes to the first present one.
@@ -556,7 +556,7 @@ TEST(CommentNode, BodyStripsTheDelimiters)
         {" \t/*z*/", "z"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CommentNode(c.first, Position(), Position()).body(), c.second) << '"' << c.first << '"';
+        EXPECT_EQ(CommentNode(c.first, Base::Position(), Base::Position()).body(), c.second) << '"' << c.first << '"';
 }
 
 TEST(CommentNode, KindFollowsTextAndRegionFlag)

@@ -13,11 +13,11 @@ namespace {
 
 using Cpp::EndOfInput;
 
-const Trn::Token noToken(EndOfInput, Position(), Position());
+const Trn::Token noToken(EndOfInput, Base::Position(), Base::Position());
 
 Trn::Token identifier(const std::string& name, int column)
 {
-    return Trn::Token(Cpp::Identifier, Position(1, column), Position(1, column), name, name);
+    return Trn::Token(Cpp::Identifier, Base::Position(1, column), Base::Position(1, column), name, name);
 }
 
 // A buffer over a Cpp::Lexer reading text; the stream and the lexer live as
@@ -43,7 +43,7 @@ TEST(TokenBuffer, LexerTokensInOrderThenEndForever)
         EXPECT_EQ(buffer.get().text(), name);
     const Trn::Token end = buffer.get();
     EXPECT_EQ(end.kind(), EndOfInput);
-    EXPECT_EQ(end.start(), Position(1, 17));
+    EXPECT_EQ(end.start(), Base::Position(1, 17));
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(buffer.get(), end);
 }
@@ -137,7 +137,7 @@ TEST(TokenBuffer, FarPeekOverALexerGivesItsEndToken)
     LexedBuffer lexed("a b");
     Trn::TokenBuffer& buffer = lexed.buffer;
     const Trn::Token end = buffer.peek(INT_MAX);
-    EXPECT_EQ(end, Trn::Token(EndOfInput, Position(1, 3), Position(1, 3)));
+    EXPECT_EQ(end, Trn::Token(EndOfInput, Base::Position(1, 3), Base::Position(1, 3)));
     EXPECT_EQ(buffer.get().text(), "a");
     EXPECT_EQ(buffer.get().text(), "b");
     EXPECT_EQ(buffer.get(), end);

@@ -10,28 +10,28 @@
 
 TEST(Position, OrderAndEquality)
 {
-    EXPECT_EQ(Position(), Position(0, 0));
-    EXPECT_TRUE(Position(3, 1) < Position(3, 2));
-    EXPECT_TRUE(Position(2, 9) < Position(3, 0));
-    EXPECT_FALSE(Position(3, 2) < Position(3, 2));
-    EXPECT_NE(Position(1, 2), Position(2, 1));
+    EXPECT_EQ(Base::Position(), Base::Position(0, 0));
+    EXPECT_TRUE(Base::Position(3, 1) < Base::Position(3, 2));
+    EXPECT_TRUE(Base::Position(2, 9) < Base::Position(3, 0));
+    EXPECT_FALSE(Base::Position(3, 2) < Base::Position(3, 2));
+    EXPECT_NE(Base::Position(1, 2), Base::Position(2, 1));
 }
 
 TEST(Token, EqualityComparesTheTypedValue)
 {
-    const Position s(1, 1), e(1, 3);
+    const Base::Position s(1, 1), e(1, 3);
     EXPECT_NE(Trn::Token(2, s, e, "'a'", 'a'), Trn::Token(2, s, e, "'a'", 'b'));
     EXPECT_NE(Trn::Token(119, s, e, "x", std::string("x")), Trn::Token(119, s, e, "x", std::string("y")));
     EXPECT_NE(Trn::Token(3, s, e, "1", 1), Trn::Token(3, s, e, "1", 1L)); // different tags
     EXPECT_EQ(Trn::Token(6, s, e, ";"), Trn::Token(6, s, e, ";"));
-    EXPECT_NE(Trn::Token(6, s, e, ";"), Trn::Token(6, s, Position(1, 4), ";"));
+    EXPECT_NE(Trn::Token(6, s, e, ";"), Trn::Token(6, s, Base::Position(1, 4), ";"));
 }
 
 TEST(Token, StringValueIsOwnedByEachCopy)
 {
-    auto original = std::make_unique<Trn::Token>(119, Position(1, 1), Position(1, 3), "abc", std::string("abc"));
+    auto original = std::make_unique<Trn::Token>(119, Base::Position(1, 1), Base::Position(1, 3), "abc", std::string("abc"));
     Trn::Token copy(*original);
-    Trn::Token assigned(-1, Position(), Position());
+    Trn::Token assigned(-1, Base::Position(), Base::Position());
     assigned = *original;
     original.reset();
     std::string value;
@@ -49,7 +49,7 @@ TEST(Token, StringValueIsOwnedByEachCopy)
 // string twice, also after a swap and when compared with either form.
 TEST(Token, TextValueActsAsAStringValue)
 {
-    const Position s(1, 1), e(1, 3);
+    const Base::Position s(1, 1), e(1, 3);
     Trn::Token named = Trn::Token::withTextValue(119, s, e, "abc");
     const Trn::Token given(119, s, e, "abc", std::string("abc"));
     EXPECT_EQ(named.valueType(), Trn::Token::String);
@@ -69,7 +69,7 @@ TEST(Token, TextValueActsAsAStringValue)
 
 TEST(Token, ValueOfTheWrongTypeThrows)
 {
-    const Trn::Token plain(6, Position(1, 1), Position(1, 1), ";");
+    const Trn::Token plain(6, Base::Position(1, 1), Base::Position(1, 1), ";");
     char c;
     int i;
     long l;
@@ -89,7 +89,7 @@ TEST(Token, ValueOfTheWrongTypeThrows)
         EXPECT_EQ(e.message(), "Invalid value() function called for Token object.");
     }
 
-    const Trn::Token number(3, Position(1, 1), Position(1, 2), "42", 42L);
+    const Trn::Token number(3, Base::Position(1, 1), Base::Position(1, 2), "42", 42L);
     number.value(l);
     EXPECT_EQ(l, 42L);
     EXPECT_THROW(number.value(i), Trn::InvalidValueType);
@@ -97,12 +97,12 @@ TEST(Token, ValueOfTheWrongTypeThrows)
 
 TEST(Diagnostic, EqualityCoversEveryField)
 {
-    const Diagnostic a(3, Position(2, 4), 1, "text");
-    EXPECT_EQ(a, Diagnostic(3, Position(2, 4), 1, "text"));
-    EXPECT_NE(a, Diagnostic(3, Position(2, 4), 2, "text"));
-    EXPECT_NE(a, Diagnostic(2, Position(2, 4), 1, "text"));
-    EXPECT_NE(a, Diagnostic(3, Position(2, 5), 1, "text"));
-    EXPECT_NE(a, Diagnostic(3, Position(2, 4), 1, "other"));
+    const Base::Diagnostic a(3, Base::Position(2, 4), 1, "text");
+    EXPECT_EQ(a, Base::Diagnostic(3, Base::Position(2, 4), 1, "text"));
+    EXPECT_NE(a, Base::Diagnostic(3, Base::Position(2, 4), 2, "text"));
+    EXPECT_NE(a, Base::Diagnostic(2, Base::Position(2, 4), 1, "text"));
+    EXPECT_NE(a, Base::Diagnostic(3, Base::Position(2, 5), 1, "text"));
+    EXPECT_NE(a, Base::Diagnostic(3, Base::Position(2, 4), 1, "other"));
 }
 
 TEST(Exceptions, FixedTexts)

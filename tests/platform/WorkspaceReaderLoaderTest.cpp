@@ -125,11 +125,11 @@ TEST_F(WorkspaceReaderLoader, ARelativeSettingsPathIsNotSearched)
 
 TEST_F(WorkspaceReaderLoader, AMissingModuleGivesNullAndTracesWhy)
 {
-    traceEnabled = true;
+    Base::traceEnabled = true;
     testing::internal::CaptureStderr();
     WWhizInterface* reader = loadWorkspaceReader(tree.programFolder(), nullptr);
     const std::string trace = testing::internal::GetCapturedStderr();
-    traceEnabled = false;
+    Base::traceEnabled = false;
 
     EXPECT_EQ(reader, nullptr);
     // dlopen's own words, for each folder of the search.

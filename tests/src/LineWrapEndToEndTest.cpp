@@ -386,7 +386,7 @@ TEST(LineWrapEndToEnd, TheWrappingStageAsksNoMoreProgressAndWritesOnlyTheWrapped
     const Construct& construct = constructs().front();
     std::istringstream in(construct.source);
     std::ostringstream out("unchanged: ", std::ios::ate);
-    DiagnosticList diagnostics;
+    Base::DiagnosticList diagnostics;
     Recording progress;
     const int result = FormatEngine().format(FormatSettings(wrapScheme(construct.margin), getProtectedRegions()), in,
                                              out, diagnostics, progress);

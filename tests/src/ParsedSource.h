@@ -23,5 +23,5 @@ struct ParsedSource
 
     std::string text;
     Cpp::RootNode root;
-    DiagnosticList diagnostics;
+    Base::DiagnosticList diagnostics;
 };

@@ -11,7 +11,7 @@
 namespace SourceSpans {
 
 // The position just after the character at offset of text.
-inline Position after(const std::string& text, std::size_t offset)
+inline Base::Position after(const std::string& text, std::size_t offset)
 {
     int line = 1;
     std::size_t lineStart = 0;
@@ -22,15 +22,15 @@ inline Position after(const std::string& text, std::size_t offset)
             lineStart = i + 1;
         }
     if (text[offset] == '\n')
-        return Position(line + 1, 0);
-    return Position(line, static_cast<int>(offset - lineStart) + 1);
+        return Base::Position(line + 1, 0);
+    return Base::Position(line, static_cast<int>(offset - lineStart) + 1);
 }
 
 // Where the occurrence-th (from 0) appearance of piece starts and ends.
 struct Span
 {
-    Position start;
-    Position end;
+    Base::Position start;
+    Base::Position end;
 };
 
 inline Span find(const std::string& text, const std::string& piece, int occurrence = 0)

@@ -74,12 +74,12 @@ std::string formatted(const std::string& input, const Vantle::PropertySet& schem
 {
     std::istringstream in(input);
     std::ostringstream out;
-    DiagnosticList diagnostics;
+    Base::DiagnosticList diagnostics;
     Vantle::UpdateFunctor progress;
     const int result = FormatEngine().format(FormatSettings(scheme, getProtectedRegions()), in, out, diagnostics,
                                              progress);
     EXPECT_EQ(result, 0) << "input: \"" << input << "\"";
-    for (const Diagnostic& diagnostic : diagnostics)
+    for (const Base::Diagnostic& diagnostic : diagnostics)
         ADD_FAILURE() << diagnostic.position().line() << ":" << diagnostic.position().column() << " "
                       << diagnostic.text();
     EXPECT_TRUE(keepsInvariants(input, out.str()));

@@ -57,7 +57,7 @@ namespace TreeDump {
 
 namespace {
 
-std::string position(const Position& p)
+std::string position(const Base::Position& p)
 {
     return std::to_string(p.line()) + ":" + std::to_string(p.column());
 }
@@ -258,10 +258,10 @@ std::string dump(const Cpp::SyntaxNode& node)
     return dumper.text();
 }
 
-std::string dump(const DiagnosticList& diagnostics)
+std::string dump(const Base::DiagnosticList& diagnostics)
 {
     std::string text;
-    for (const Diagnostic& d : diagnostics)
+    for (const Base::Diagnostic& d : diagnostics)
         text += std::to_string(d.id()) + "@" + position(d.position()) + " " + d.text() + "\n";
     return text;
 }
@@ -272,7 +272,7 @@ Parsed parse(const std::string& source)
     Cpp::Lexer lexer(input);
     Cpp::Parser parser;
     Cpp::RootNode root;
-    DiagnosticList diagnostics;
+    Base::DiagnosticList diagnostics;
     parser.parse(lexer, root, diagnostics);
     return Parsed{dump(root), dump(diagnostics)};
 }

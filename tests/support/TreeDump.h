@@ -25,7 +25,7 @@ namespace TreeDump {
 std::string dump(const Cpp::SyntaxNode& node);
 
 // One line per diagnostic: "id@line:column text".
-std::string dump(const DiagnosticList& diagnostics);
+std::string dump(const Base::DiagnosticList& diagnostics);
 
 // Lexes and parses source with a fresh parser.
 struct Parsed

@@ -171,8 +171,8 @@ namespace {
 
 // copyText of the first token of text (which starts at the text's start
 // after its leading blanks) written to a stream at outColumn under indent.
-std::string copiedText(const CppExprFormatterBase& formatter, const std::string& text, const Position& start,
-                       const Position& end, int outColumn, const std::string& indent = "")
+std::string copiedText(const CppExprFormatterBase& formatter, const std::string& text, const Base::Position& start,
+                       const Base::Position& end, int outColumn, const std::string& indent = "")
 {
     Pellam::ITextDocStream in(text, 0, 1, 1, 0);
     Pellam::OIndentStream out(at(outColumn, indent));
@@ -187,22 +187,22 @@ TEST(CppExprFormatterBase, CopyTextRebasesContinuationLinesOnTheNewColumn)
 {
     const CppExprFormatterBase formatter(schemeOf({}));
     // On one line: copied as it stands.
-    EXPECT_EQ(copiedText(formatter, "  /* a */ x", Position(1, 3), Position(1, 9), 6), "  /* a */ x");
+    EXPECT_EQ(copiedText(formatter, "  /* a */ x", Base::Position(1, 3), Base::Position(1, 9), 6), "  /* a */ x");
     // The comment starts at input column 4 and lands at output column 2:
     // the second line, 4 deeper than the first character, stays 4 deeper.
     const std::string comment = "    /* one\n        two\n  three\n\n     */";
-    EXPECT_EQ(copiedText(formatter, comment, Position(1, 5), Position(5, 7), 0, "  "),
+    EXPECT_EQ(copiedText(formatter, comment, Base::Position(1, 5), Base::Position(5, 7), 0, "  "),
               "  /* one\n      two\n  three\n\n   */");
     // A text written further right moves its continuation lines along.
-    EXPECT_EQ(copiedText(formatter, "/* a\n   b */", Position(1, 1), Position(2, 7), 10),
+    EXPECT_EQ(copiedText(formatter, "/* a\n   b */", Base::Position(1, 1), Base::Position(2, 7), 10),
               "/* a\n             b */");
 }
 
 TEST(CppExprFormatterBase, CopyDirectivePlacesAPreprocessorLineByTheScheme)
 {
     const std::string text = "  #define X \\\n    1\n";
-    const Position start(1, 3);
-    const Position end(3, 0);
+    const Base::Position start(1, 3);
+    const Base::Position end(3, 0);
     struct DirectiveCase
     {
         Vantle::PropertySet scheme;

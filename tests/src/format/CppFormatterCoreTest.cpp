@@ -106,7 +106,7 @@ const Vantle::PropertySet everyKeyAligned = withEntries(everyKey, {
 struct Parsed
 {
     Cpp::RootNode root;
-    DiagnosticList diagnostics;
+    Base::DiagnosticList diagnostics;
 };
 
 void parse(const std::string& text, Parsed& parsed)

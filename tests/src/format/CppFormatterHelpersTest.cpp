@@ -16,8 +16,8 @@
 
 TEST(FormatterHelpers, LookupOffsetGivesOneForAnUnmeasuredNode)
 {
-    Cpp::ExprNode measured("a", Position(1, 1), Position(1, 1));
-    Cpp::ExprNode other("b", Position(2, 1), Position(2, 1));
+    Cpp::ExprNode measured("a", Base::Position(1, 1), Base::Position(1, 1));
+    Cpp::ExprNode other("b", Base::Position(2, 1), Base::Position(2, 1));
     const std::map<const Cpp::SyntaxNode*, int> offsets{{&measured, 8}};
     EXPECT_EQ(lookupOffset(offsets, &measured), 8);
     EXPECT_EQ(lookupOffset(offsets, &other), 1);
@@ -118,39 +118,39 @@ TEST(FormatterHelpers, RespaceBracketed)
 
 TEST(FormatterHelpers, ClassBodyEndsDeclaration)
 {
-    auto declaration = [](bool braced, bool member, const Position& end) {
-        auto* body = braced ? new Cpp::ClassBodyNode(Position(1, 9), Position(1, 20)) : new Cpp::ClassBodyNode();
+    auto declaration = [](bool braced, bool member, const Base::Position& end) {
+        auto* body = braced ? new Cpp::ClassBodyNode(Base::Position(1, 9), Base::Position(1, 20)) : new Cpp::ClassBodyNode();
         if (member)
-            body->add(new Cpp::ExprNode("int x;", Position(1, 11), Position(1, 16)));
+            body->add(new Cpp::ExprNode("int x;", Base::Position(1, 11), Base::Position(1, 16)));
         Cpp::ClassDeclNode node(new Cpp::ClassHeadNode(nullptr, nullptr), body);
         node.setEnd(end);
         return classBodyEndsDecl(node);
     };
-    EXPECT_TRUE(declaration(true, true, Position(1, 20)));
+    EXPECT_TRUE(declaration(true, true, Base::Position(1, 20)));
     // Declarators after the brace.
-    EXPECT_FALSE(declaration(true, true, Position(1, 23)));
-    EXPECT_FALSE(declaration(true, false, Position(1, 20)));
-    EXPECT_FALSE(declaration(false, true, Position(1, 16)));
+    EXPECT_FALSE(declaration(true, true, Base::Position(1, 23)));
+    EXPECT_FALSE(declaration(true, false, Base::Position(1, 20)));
+    EXPECT_FALSE(declaration(false, true, Base::Position(1, 16)));
     Cpp::ClassDeclNode forward(new Cpp::ClassHeadNode(nullptr, nullptr), nullptr);
     EXPECT_FALSE(classBodyEndsDecl(forward));
 }
 
 TEST(FormatterHelpers, StartsWithDirective)
 {
-    Cpp::PreprocDirectiveNode directive("#if A\n", Position(2, 1), Position(3, 0));
+    Cpp::PreprocDirectiveNode directive("#if A\n", Base::Position(2, 1), Base::Position(3, 0));
     EXPECT_TRUE(startsWithDirective(&directive));
     EXPECT_FALSE(startsWithDirective(nullptr));
 
     Cpp::BlockNode unbraced;
-    unbraced.add(new Cpp::PreprocDirectiveNode("#if A\n", Position(2, 1), Position(3, 0)));
+    unbraced.add(new Cpp::PreprocDirectiveNode("#if A\n", Base::Position(2, 1), Base::Position(3, 0)));
     EXPECT_TRUE(startsWithDirective(&unbraced));
 
-    Cpp::BlockNode braced(Position(1, 1), Position(5, 1));
-    braced.add(new Cpp::PreprocDirectiveNode("#if A\n", Position(2, 1), Position(3, 0)));
+    Cpp::BlockNode braced(Base::Position(1, 1), Base::Position(5, 1));
+    braced.add(new Cpp::PreprocDirectiveNode("#if A\n", Base::Position(2, 1), Base::Position(3, 0)));
     EXPECT_FALSE(startsWithDirective(&braced));
 
     Cpp::BlockNode statement;
-    statement.add(new Cpp::ExprNode("x;", Position(2, 1), Position(2, 2)));
+    statement.add(new Cpp::ExprNode("x;", Base::Position(2, 1), Base::Position(2, 2)));
     EXPECT_FALSE(startsWithDirective(&statement));
 }
 

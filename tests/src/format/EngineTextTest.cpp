@@ -69,8 +69,8 @@ TEST(ColumnArithmetic, ColumnAfterAndBefore)
 
 TEST(ColumnArithmetic, DistancesRoundingAndLastColumn)
 {
-    EXPECT_EQ(columnDistance(Position(3, 2), Position(3, 9)), 7);
-    EXPECT_EQ(columnDistance(Position(3, 2), Position(4, 9)), 0);
+    EXPECT_EQ(columnDistance(Base::Position(3, 2), Base::Position(3, 9)), 7);
+    EXPECT_EQ(columnDistance(Base::Position(3, 2), Base::Position(4, 9)), 0);
 
     EXPECT_EQ(roundUp(0, 4), 0);
     EXPECT_EQ(roundUp(5, 4), 8);
@@ -197,12 +197,12 @@ TEST(ReadManipulators, ReadUpToAndThroughNodePositions)
     // "int x;": the x starts at (1,5) and ends at (1,5); ";" at (1,6).
     Input input("int x;\nnext");
     std::string text;
-    input.in >> ReadUpTo(Position(1, 5)) >> text;
+    input.in >> ReadUpTo(Base::Position(1, 5)) >> text;
     EXPECT_EQ(text, "int ");
-    EXPECT_EQ(inputPosition(input.in), Position(1, 4));
-    input.in >> ReadThrough(Position(1, 5)) >> text;
+    EXPECT_EQ(inputPosition(input.in), Base::Position(1, 4));
+    input.in >> ReadThrough(Base::Position(1, 5)) >> text;
     EXPECT_EQ(text, "x");
-    input.in >> ReadThrough(Position(2, 0)) >> text;
+    input.in >> ReadThrough(Base::Position(2, 0)) >> text;
     EXPECT_EQ(text, ";\n");
     EXPECT_TRUE(input.in.good());
 }
@@ -211,13 +211,13 @@ TEST(ReadManipulators, APassedPositionReadsNothingAndPutsNothingBack)
 {
     Input input("abcdef");
     std::string text = "old";
-    input.in >> ReadThrough(Position(1, 4)) >> text;
-    input.in >> ReadUpTo(Position(1, 2)) >> text;
+    input.in >> ReadThrough(Base::Position(1, 4)) >> text;
+    input.in >> ReadUpTo(Base::Position(1, 2)) >> text;
     EXPECT_EQ(text, "");
-    EXPECT_EQ(inputPosition(input.in), Position(1, 4));
-    input.in >> ReadUpTo(Position(1, 4)) >> text; // standing at the position
+    EXPECT_EQ(inputPosition(input.in), Base::Position(1, 4));
+    input.in >> ReadUpTo(Base::Position(1, 4)) >> text; // standing at the position
     EXPECT_EQ(text, "");
-    EXPECT_EQ(inputPosition(input.in), Position(1, 4));
+    EXPECT_EQ(inputPosition(input.in), Base::Position(1, 4));
     EXPECT_TRUE(input.in.good());
 }
 
@@ -225,12 +225,12 @@ TEST(ReadManipulators, ReadingPastTheEndFailsTheStreamForGood)
 {
     Input input("ab\n");
     std::string text;
-    input.in >> ReadThrough(Position(5, 1)) >> text;
+    input.in >> ReadThrough(Base::Position(5, 1)) >> text;
     EXPECT_EQ(text, "ab\n");
     EXPECT_TRUE(input.in.fail());
     EXPECT_TRUE(input.in.eof());
     input.in.clear(std::ios_base::failbit); // state bits are only added: eof comes back with the next read
-    input.in >> ReadUpTo(Position(9, 1)) >> text;
+    input.in >> ReadUpTo(Base::Position(9, 1)) >> text;
     EXPECT_EQ(text, "");
     EXPECT_TRUE(input.in.fail());
 }
@@ -238,16 +238,16 @@ TEST(ReadManipulators, ReadingPastTheEndFailsTheStreamForGood)
 TEST(ReadManipulators, AnUnboundManipulatorThrows)
 {
     std::string text;
-    EXPECT_THROW(ReadUpTo(Position(1, 1)) >> text, UnboundReadManipulator);
-    EXPECT_THROW(ReadThrough(Position(1, 1)) >> text, UnboundReadManipulator);
+    EXPECT_THROW(ReadUpTo(Base::Position(1, 1)) >> text, UnboundReadManipulator);
+    EXPECT_THROW(ReadThrough(Base::Position(1, 1)) >> text, UnboundReadManipulator);
 }
 
 TEST(CopyHelpers, PlainCopiesGoThroughTheIndentingLayer)
 {
     Input input("  a\n  b\n  c");
     OIndentStream out(layout("\t", false, 0, 4));
-    EXPECT_TRUE(copyThrough(input.in, out, Position(2, 3)));
-    EXPECT_TRUE(copyUpTo(input.in, out, Position(3, 3)));
+    EXPECT_TRUE(copyThrough(input.in, out, Base::Position(2, 3)));
+    EXPECT_TRUE(copyUpTo(input.in, out, Base::Position(3, 3)));
     EXPECT_EQ(out.str(), "\ta\n\tb\n");
     EXPECT_EQ(remainingText(input.in), "c");
 }
@@ -256,8 +256,8 @@ TEST(CopyHelpers, VerbatimCopiesKeepTheTextAsItStands)
 {
     Input input("  a\n  b\n  c");
     OIndentStream out(layout("\t", false, 0, 4));
-    EXPECT_TRUE(copyThroughVerbatim(input.in, out, Position(2, 3)));
-    EXPECT_TRUE(copyUpToVerbatim(input.in, out, Position(3, 3)));
+    EXPECT_TRUE(copyThroughVerbatim(input.in, out, Base::Position(2, 3)));
+    EXPECT_TRUE(copyUpToVerbatim(input.in, out, Base::Position(3, 3)));
     EXPECT_EQ(out.indent(), "\t");
     EXPECT_FALSE(out.keepLeadingBlanks());
     EXPECT_EQ(out.str(), "  a\n  b\n  ");
@@ -267,8 +267,8 @@ TEST(CopyHelpers, AFailedReadWritesNothing)
 {
     Input input("abc");
     OIndentStream out(layout("", true, 0, 4));
-    EXPECT_FALSE(copyThrough(input.in, out, Position(2, 1)));
-    EXPECT_FALSE(copyUpToVerbatim(input.in, out, Position(3, 1)));
+    EXPECT_FALSE(copyThrough(input.in, out, Base::Position(2, 1)));
+    EXPECT_FALSE(copyUpToVerbatim(input.in, out, Base::Position(3, 1)));
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(remainingText(input.in), "");
 }
@@ -286,13 +286,13 @@ TEST(Verbatim, WritesUnindentedButStillConverted)
 TEST(SkipHelpers, SkipThroughAndUpTo)
 {
     Input input("abc def");
-    EXPECT_TRUE(skipThrough(input.in, Position(1, 2)));
-    EXPECT_EQ(inputPosition(input.in), Position(1, 2));
-    EXPECT_TRUE(skipUpTo(input.in, Position(1, 5)));
-    EXPECT_EQ(inputPosition(input.in), Position(1, 4));
-    EXPECT_FALSE(skipUpTo(input.in, Position(1, 1))); // already past it
+    EXPECT_TRUE(skipThrough(input.in, Base::Position(1, 2)));
+    EXPECT_EQ(inputPosition(input.in), Base::Position(1, 2));
+    EXPECT_TRUE(skipUpTo(input.in, Base::Position(1, 5)));
+    EXPECT_EQ(inputPosition(input.in), Base::Position(1, 4));
+    EXPECT_FALSE(skipUpTo(input.in, Base::Position(1, 1))); // already past it
     EXPECT_EQ(remainingText(input.in), "def");
-    EXPECT_FALSE(skipThrough(input.in, Position(2, 1)));
+    EXPECT_FALSE(skipThrough(input.in, Base::Position(2, 1)));
 }
 
 TEST(FindLongLines, FindsTheLinesBeyondTheMargin)
@@ -314,7 +314,7 @@ TEST(FindLongLines, CountsFromWhereTheStreamStands)
 {
     ITextDocStream in("x\n123456\n1234567", 0, 4, 1, 0);
     std::string skipped;
-    in >> ReadThrough(Position(2, 2)) >> skipped; // stands at column 2 of "123456"
+    in >> ReadThrough(Base::Position(2, 2)) >> skipped; // stands at column 2 of "123456"
     // Line 1 is the rest "3456" measured from column 2; line 2 is "1234567".
     EXPECT_EQ(findLongLines(in, 6), (std::set<int>{2}));
 }
@@ -361,7 +361,7 @@ TEST(RemainingText, ReadsARestOfManyBlocksWithLfLineEnds)
     Input input(text);
     EXPECT_EQ(remainingText(input.in), expected);
     EXPECT_TRUE(input.in.eof());
-    EXPECT_EQ(inputPosition(input.in), Position(501, 0));
+    EXPECT_EQ(inputPosition(input.in), Base::Position(501, 0));
 }
 
 // Writing ------------------------------------------------------------------

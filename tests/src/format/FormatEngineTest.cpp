@@ -39,11 +39,11 @@ struct EngineRun
 {
     int result;
     std::string output;
-    DiagnosticList diagnostics;
+    Base::DiagnosticList diagnostics;
 };
 
 EngineRun run(const std::string& input, const Vantle::PropertySet& properties, Vantle::UpdateFunctor& progress,
-        DiagnosticList diagnostics = {})
+        Base::DiagnosticList diagnostics = {})
 {
     std::istringstream in(input);
     std::ostringstream out;
@@ -54,19 +54,19 @@ EngineRun run(const std::string& input, const Vantle::PropertySet& properties, V
 
 // What the parser alone reports for text, without the diagnostics that
 // the entry drops.
-DiagnosticList parseDiagnostics(const std::string& text)
+Base::DiagnosticList parseDiagnostics(const std::string& text)
 {
     std::istringstream source(text);
     Cpp::Lexer lexer(source);
     Cpp::Parser parser;
     Cpp::RootNode root;
-    DiagnosticList diagnostics;
+    Base::DiagnosticList diagnostics;
     parser.parse(lexer, root, diagnostics);
     filterDiagnostics(diagnostics);
     return diagnostics;
 }
 
-const Diagnostic earlier{2, Position(7, 3), 0, "an entry the caller held before"};
+const Base::Diagnostic earlier{2, Base::Position(7, 3), 0, "an entry the caller held before"};
 
 const char* const unparsable = "class A {\n  int f(\n";
 
@@ -99,21 +99,21 @@ TEST(FormatEngine, CancelGivesOneAndItsDiagnosticAndWritesNothing)
         const EngineRun result = run("int x;\n", schemeOf({}), progress, {earlier});
         EXPECT_EQ(result.result, 1) << cancelAt;
         EXPECT_EQ(result.output, "") << cancelAt;
-        EXPECT_EQ(result.diagnostics, (DiagnosticList{earlier, cancelledDiagnostic})) << cancelAt;
+        EXPECT_EQ(result.diagnostics, (Base::DiagnosticList{earlier, cancelledDiagnostic})) << cancelAt;
         EXPECT_EQ(static_cast<int>(progress.texts.size()), cancelAt);
     }
-    EXPECT_EQ(cancelledDiagnostic, Diagnostic(1, Position(0, 0), 0, "Formatting cancelled at user's request."));
+    EXPECT_EQ(cancelledDiagnostic, Base::Diagnostic(1, Base::Position(0, 0), 0, "Formatting cancelled at user's request."));
 }
 
 TEST(FormatEngine, ParseFailureGivesTheCountAppendedAfterExistingEntriesAndWritesNothing)
 {
-    const DiagnosticList expected = parseDiagnostics(unparsable);
+    const Base::DiagnosticList expected = parseDiagnostics(unparsable);
     ASSERT_FALSE(expected.empty());
     RecordingProgress progress;
     const EngineRun result = run(unparsable, schemeOf({}), progress, {earlier});
     EXPECT_EQ(result.result, static_cast<int>(expected.size()));
     EXPECT_EQ(result.output, "");
-    DiagnosticList all{earlier};
+    Base::DiagnosticList all{earlier};
     all.insert(all.end(), expected.begin(), expected.end());
     EXPECT_EQ(result.diagnostics, all);
     // The run stops before formatting.
@@ -128,7 +128,7 @@ TEST(FormatEngine, AMissingSemicolonOrBraceAloneDoesNotStopTheRun)
         Cpp::Lexer lexer(source);
         Cpp::Parser parser;
         Cpp::RootNode root;
-        DiagnosticList diagnostics;
+        Base::DiagnosticList diagnostics;
         parser.parse(lexer, root, diagnostics);
         ASSERT_EQ(diagnostics.size(), 1U);
         ASSERT_EQ(diagnostics.front().id(), Cpp::ExpectedSemicolonOrBrace);
@@ -137,17 +137,17 @@ TEST(FormatEngine, AMissingSemicolonOrBraceAloneDoesNotStopTheRun)
     const EngineRun result = run(input, schemeOf({ws(WS_AFTER_FN_DECL_RETURN_TYPE, " ")}), progress, {earlier});
     EXPECT_EQ(result.result, 0);
     EXPECT_EQ(result.output, "int f()\nint g();\n");
-    EXPECT_EQ(result.diagnostics, (DiagnosticList{earlier}));
+    EXPECT_EQ(result.diagnostics, (Base::DiagnosticList{earlier}));
 }
 
 TEST(FormatEngine, FilterDropsOnlyMissingSemicolonOrBrace)
 {
-    const Diagnostic a{3, Position(1, 1), 1, "a"};
-    const Diagnostic b{3, Position(2, 1), 2, "b"};
-    const Diagnostic c{3, Position(3, 1), 0, "c"};
-    DiagnosticList list{b, a, b, c, b};
+    const Base::Diagnostic a{3, Base::Position(1, 1), 1, "a"};
+    const Base::Diagnostic b{3, Base::Position(2, 1), 2, "b"};
+    const Base::Diagnostic c{3, Base::Position(3, 1), 0, "c"};
+    Base::DiagnosticList list{b, a, b, c, b};
     filterDiagnostics(list);
-    EXPECT_EQ(list, (DiagnosticList{a, c}));
+    EXPECT_EQ(list, (Base::DiagnosticList{a, c}));
 }
 
 TEST(FormatEngine, ProtectedRegionsAreTheDirectiveAndTheWizardPairs)
@@ -183,12 +183,12 @@ TEST(FormatEngine, AnInputThatCannotBeReadIsAnError)
     std::istringstream in("int x;\n");
     in.setstate(std::ios::failbit);
     std::ostringstream out;
-    DiagnosticList diagnostics{earlier};
+    Base::DiagnosticList diagnostics{earlier};
     Vantle::UpdateFunctor progress;
     EXPECT_EQ(FormatEngine().format(FormatSettings(schemeOf({}), getProtectedRegions()), in, out, diagnostics, progress),
               1);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(diagnostics, (DiagnosticList{earlier, readFailedDiagnostic}));
+    EXPECT_EQ(diagnostics, (Base::DiagnosticList{earlier, readFailedDiagnostic}));
 }
 
 TEST(FormatEngine, AnOutputThatRefusesTheTextIsAnErrorNotASuccess)
@@ -198,13 +198,13 @@ TEST(FormatEngine, AnOutputThatRefusesTheTextIsAnErrorNotASuccess)
         std::istringstream in(input);
         std::ostringstream refusing;
         refusing.setstate(std::ios::badbit);
-        DiagnosticList diagnostics;
+        Base::DiagnosticList diagnostics;
         Vantle::UpdateFunctor progress;
         EXPECT_EQ(FormatEngine().format(FormatSettings(schemeOf({}), getProtectedRegions()), in, refusing, diagnostics,
                                         progress),
                   1)
             << input;
-        EXPECT_EQ(diagnostics, (DiagnosticList{writeFailedDiagnostic})) << input;
+        EXPECT_EQ(diagnostics, (Base::DiagnosticList{writeFailedDiagnostic})) << input;
     }
 }
 
@@ -217,5 +217,5 @@ TEST(FormatEngine, ProgressTexts)
     EXPECT_EQ(MSG_COMPLETED_FILE, "Completed file:\n%s");
     EXPECT_EQ(MSG_FILE_NOT_FORMATTED, "The file will not be formatted:\n%s");
     EXPECT_EQ(MSG_FILE_N_OF_M, "Formatting file %d of %d");
-    EXPECT_EQ(rewindFailedDiagnostic, Diagnostic(3, Position(0, 0), 0, "Unable to rewind input."));
+    EXPECT_EQ(rewindFailedDiagnostic, Base::Diagnostic(3, Base::Position(0, 0), 0, "Unable to rewind input."));
 }

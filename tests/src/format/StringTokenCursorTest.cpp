@@ -29,9 +29,9 @@ TEST(StringTokenCursor, BeforeTheFirstAdvanceHoldsAnEndAndABadToken)
 {
     StringTokenCursor cursor("a b");
     EXPECT_EQ(cursor.current().kind(), Cpp::EndOfInput);
-    EXPECT_EQ(cursor.current().start(), Position());
+    EXPECT_EQ(cursor.current().start(), Base::Position());
     EXPECT_EQ(cursor.next().kind(), Cpp::BadToken);
-    EXPECT_EQ(cursor.next().start(), Position());
+    EXPECT_EQ(cursor.next().start(), Base::Position());
     EXPECT_TRUE(cursor);
 }
 
@@ -90,7 +90,7 @@ TEST(SkipBalanced, StopsWithTheMatchingBracketAsLookAhead)
     ASSERT_EQ(cursor.current().kind(), Cpp::LParen);
     EXPECT_TRUE(skipBalanced(cursor, Cpp::LParen, Cpp::RParen));
     EXPECT_EQ(cursor.next().kind(), Cpp::RParen);
-    EXPECT_EQ(cursor.next().start(), Position(1, 11));
+    EXPECT_EQ(cursor.next().start(), Base::Position(1, 11));
     EXPECT_EQ(cursor.current().kind(), Cpp::RParen);
     cursor.advance();
     EXPECT_EQ(cursor.next().text(), "c");
@@ -107,7 +107,7 @@ TEST(SkipBalanced, EmptyPairsAndOtherBrackets)
     StringTokenCursor braces("{ ( } ) }");
     braces.advance();
     EXPECT_TRUE(skipBalanced(braces, Cpp::LBrace, Cpp::RBrace));
-    EXPECT_EQ(braces.next().start(), Position(1, 5));
+    EXPECT_EQ(braces.next().start(), Base::Position(1, 5));
 }
 
 TEST(SkipBalanced, FailsWhenTheTextEndsFirst)

@@ -46,7 +46,7 @@ TEST(TokenSeparation, KeepsOneBlankOnlyWhereNoWhiteSpaceWouldMerge)
     EXPECT_EQ(separatingWhiteSpace(minusMinus.first, "\n", minusMinus.second), "\n");
     const auto commaMinus = firstTwo(", -");
     EXPECT_EQ(separatingWhiteSpace(commaMinus.first, "", commaMinus.second), "");
-    const Trn::Token end(Cpp::EndOfInput, Position(), Position());
+    const Trn::Token end(Cpp::EndOfInput, Base::Position(), Base::Position());
     EXPECT_EQ(separatingWhiteSpace(minusMinus.first, "", end), "");
 }
 
@@ -54,15 +54,15 @@ TEST(TokenSeparation, FindsGapsThatHoldMoreThanWhiteSpace)
 {
     // The text was read from (1, 4) on; the token before the gap ends at
     // (1, 6).
-    EXPECT_TRUE(endsWithWhiteSpaceAfter("ab  ", Position(1, 4), Position(1, 6)));
-    EXPECT_TRUE(endsWithWhiteSpaceAfter("ab\n  ", Position(1, 4), Position(1, 6)));
+    EXPECT_TRUE(endsWithWhiteSpaceAfter("ab  ", Base::Position(1, 4), Base::Position(1, 6)));
+    EXPECT_TRUE(endsWithWhiteSpaceAfter("ab\n  ", Base::Position(1, 4), Base::Position(1, 6)));
     // Digits the lexer drops before "ab" in "12ab", or a "$".
-    EXPECT_FALSE(endsWithWhiteSpaceAfter("ab 12", Position(1, 4), Position(1, 6)));
-    EXPECT_FALSE(endsWithWhiteSpaceAfter("ab $ ", Position(1, 4), Position(1, 6)));
+    EXPECT_FALSE(endsWithWhiteSpaceAfter("ab 12", Base::Position(1, 4), Base::Position(1, 6)));
+    EXPECT_FALSE(endsWithWhiteSpaceAfter("ab $ ", Base::Position(1, 4), Base::Position(1, 6)));
     // "1 1" where the second 1 is dropped: the token's own text is no proof.
-    EXPECT_FALSE(endsWithWhiteSpaceAfter("1 1", Position(1, 4), Position(1, 5)));
+    EXPECT_FALSE(endsWithWhiteSpaceAfter("1 1", Base::Position(1, 4), Base::Position(1, 5)));
     // The token before was written already, or there is none.
-    EXPECT_TRUE(endsWithWhiteSpaceAfter(" \t", Position(2, 3), Position(2, 3)));
-    EXPECT_TRUE(endsWithWhiteSpaceAfter("", Position(2, 3), Position()));
-    EXPECT_FALSE(endsWithWhiteSpaceAfter(" $", Position(2, 3), Position()));
+    EXPECT_TRUE(endsWithWhiteSpaceAfter(" \t", Base::Position(2, 3), Base::Position(2, 3)));
+    EXPECT_TRUE(endsWithWhiteSpaceAfter("", Base::Position(2, 3), Base::Position()));
+    EXPECT_FALSE(endsWithWhiteSpaceAfter(" $", Base::Position(2, 3), Base::Position()));
 }

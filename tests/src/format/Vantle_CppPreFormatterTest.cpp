@@ -112,8 +112,8 @@ TEST(CppPreFormatter, ALineCommentRegionAtFileLevelBecomesOneNode)
     EXPECT_EQ(children(root), (Strings{"a;", "<region>", "d;"}));
     CommentNode* region = regionAt(root, 1);
     ASSERT_TRUE(region);
-    EXPECT_EQ(region->getStart(), Position(2, 1));
-    EXPECT_EQ(region->getEnd(), Position(6, 0));
+    EXPECT_EQ(region->getStart(), Base::Position(2, 1));
+    EXPECT_EQ(region->getEnd(), Base::Position(6, 0));
     EXPECT_EQ(region->text(), "");
     EXPECT_FALSE(region->isLineComment());
 }
@@ -128,8 +128,8 @@ TEST(CppPreFormatter, BlockCommentMarkersWithBlanksAroundThem)
     root.addChild(source.expr("y;"));
     preFormat(root);
     EXPECT_EQ(children(root), (Strings{"<region>", "y;"}));
-    EXPECT_EQ(root.child(0)->getStart(), Position(1, 1));
-    EXPECT_EQ(root.child(0)->getEnd(), Position(3, 2));
+    EXPECT_EQ(root.child(0)->getStart(), Base::Position(1, 1));
+    EXPECT_EQ(root.child(0)->getEnd(), Base::Position(3, 2));
 }
 
 TEST(CppPreFormatter, MarkersMustBeTheWholeCommentInTheirOwnCase)
@@ -160,8 +160,8 @@ TEST(CppPreFormatter, AWizardRegionClosesOnlyAtItsOwnEndMarker)
     root.addChild(source.expr("int b;"));
     preFormat(root);
     EXPECT_EQ(children(root), (Strings{"<region>", "int b;"}));
-    EXPECT_EQ(root.child(0)->getStart(), Position(1, 1));
-    EXPECT_EQ(root.child(0)->getEnd(), Position(6, 0));
+    EXPECT_EQ(root.child(0)->getStart(), Base::Position(1, 1));
+    EXPECT_EQ(root.child(0)->getEnd(), Base::Position(6, 0));
 }
 
 TEST(CppPreFormatter, RegionsDoNotNest)
@@ -177,7 +177,7 @@ TEST(CppPreFormatter, RegionsDoNotNest)
     root.addChild(source.comment("// QF-FORMAT-ON\n", 1));
     preFormat(root);
     EXPECT_EQ(children(root), (Strings{"<region>", "c;", "// QF-FORMAT-ON\n"}));
-    EXPECT_EQ(root.child(0)->getEnd(), Position(6, 0));
+    EXPECT_EQ(root.child(0)->getEnd(), Base::Position(6, 0));
 }
 
 TEST(CppPreFormatter, AnUnclosedRegionAndAStrayEndChangeNothing)
@@ -214,10 +214,10 @@ TEST(CppPreFormatter, TwoRegionsInOneBlock)
     root.addChild(new FunctionDeclNode(nullptr, body));
     preFormat(root);
     EXPECT_EQ(children(*body), (Strings{"<region>", "b;", "<region>", "e;"}));
-    EXPECT_EQ(body->child(0)->getStart(), Position(2, 3));
-    EXPECT_EQ(body->child(0)->getEnd(), Position(5, 0));
-    EXPECT_EQ(body->child(2)->getStart(), Position(6, 3));
-    EXPECT_EQ(body->child(2)->getEnd(), Position(10, 0));
+    EXPECT_EQ(body->child(0)->getStart(), Base::Position(2, 3));
+    EXPECT_EQ(body->child(0)->getEnd(), Base::Position(5, 0));
+    EXPECT_EQ(body->child(2)->getStart(), Base::Position(6, 3));
+    EXPECT_EQ(body->child(2)->getEnd(), Base::Position(10, 0));
 }
 
 TEST(CppPreFormatter, ARegionAcrossChildListsProtectsTheRunThatHoldsIt)
@@ -237,8 +237,8 @@ TEST(CppPreFormatter, ARegionAcrossChildListsProtectsTheRunThatHoldsIt)
     root.addChild(source.expr("c;"));
     preFormat(root);
     EXPECT_EQ(children(root), (Strings{"<region>", "b;", "// QF-FORMAT-OFF\n", "c;"}));
-    EXPECT_EQ(root.child(0)->getStart(), Position(1, 9));
-    EXPECT_EQ(root.child(0)->getEnd(), Position(6, 0));
+    EXPECT_EQ(root.child(0)->getStart(), Base::Position(1, 9));
+    EXPECT_EQ(root.child(0)->getEnd(), Base::Position(6, 0));
 }
 
 TEST(CppPreFormatter, ARegionFromTheParametersIntoTheInitializersProtectsTheConstructor)
@@ -336,7 +336,7 @@ TEST(CopyProtectedRegion, AnInputThatEndsEarlyWritesNothingMore)
 {
     Pellam::ITextDocStream in("// a\n", 0, 1, 1, 0);
     Pellam::OIndentStream out(IndentSettings("", true, 0, 4, 1, 0));
-    CommentNode region("", Position(1, 1), Position(9, 0));
+    CommentNode region("", Base::Position(1, 1), Base::Position(9, 0));
     region.setRegion(true);
     EXPECT_FALSE(copyProtectedRegion(in, out, region));
     EXPECT_EQ(out.str(), "/");
@@ -397,8 +397,8 @@ TEST(CppPreFormatterOnParsedTrees, DirectiveMarkersAtFileLevel)
     ASSERT_EQ(parsed.root.childCount(), 7);
     preFormat(parsed.root);
     ASSERT_EQ(children(parsed.root), (Strings{"?", "<region>", "?"}));
-    EXPECT_EQ(parsed.root.child(1)->getStart(), Position(2, 3));
-    EXPECT_EQ(parsed.root.child(1)->getEnd(), Position(8, 0));
+    EXPECT_EQ(parsed.root.child(1)->getStart(), Base::Position(2, 3));
+    EXPECT_EQ(parsed.root.child(1)->getEnd(), Base::Position(8, 0));
 
     // Whatever the layout around it, the region comes out as it went in.
     for (int mode = 0; mode <= 2; ++mode)
@@ -427,8 +427,8 @@ TEST(CppPreFormatterOnParsedTrees, WizardMarkersInAClassBody)
     InteriorNode& body = classBodyOf(parsed.root.child(0));
     // The comment that carries the class name opens nothing.
     EXPECT_EQ(children(body), (Strings{"//{{AFX_DATA(CMyDlg)\n", "?", "//}}AFX_DATA\n", "<region>", "?", "?"}));
-    EXPECT_EQ(body.child(3)->getStart(), Position(5, 3));
-    EXPECT_EQ(body.child(3)->getEnd(), Position(8, 0));
+    EXPECT_EQ(body.child(3)->getStart(), Base::Position(5, 3));
+    EXPECT_EQ(body.child(3)->getEnd(), Base::Position(8, 0));
 }
 
 TEST(CppPreFormatterOnParsedTrees, AnUnclosedRegionProtectsNothing)
@@ -453,10 +453,10 @@ TEST(CppPreFormatterOnParsedTrees, TwoRegionsInOneBlock)
     preFormat(parsed.root);
     InteriorNode& body = functionBodyOf(parsed.root.child(0));
     EXPECT_EQ(children(body), (Strings{"<region>", "?", "<region>", "?"}));
-    EXPECT_EQ(body.child(0)->getStart(), Position(2, 3));
-    EXPECT_EQ(body.child(0)->getEnd(), Position(5, 0));
-    EXPECT_EQ(body.child(2)->getStart(), Position(6, 3));
-    EXPECT_EQ(body.child(2)->getEnd(), Position(6, 43));
+    EXPECT_EQ(body.child(0)->getStart(), Base::Position(2, 3));
+    EXPECT_EQ(body.child(0)->getEnd(), Base::Position(5, 0));
+    EXPECT_EQ(body.child(2)->getStart(), Base::Position(6, 3));
+    EXPECT_EQ(body.child(2)->getEnd(), Base::Position(6, 43));
 }
 
 // Many regions in one file, at file level and in function bodies between
@@ -479,7 +479,7 @@ TEST(CppPreFormatterOnParsedTrees, ThousandsOfRegionsEachInItsOwnList)
     {
         auto* region = dynamic_cast<CommentNode*>(parsed.root.child(2 * i));
         ASSERT_TRUE(region && region->isRegion()) << i;
-        EXPECT_EQ(region->getStart(), Position(7 * i + 1, 1));
+        EXPECT_EQ(region->getStart(), Base::Position(7 * i + 1, 1));
         InteriorNode& body = functionBodyOf(parsed.root.child(2 * i + 1));
         EXPECT_EQ(children(body), (Strings{"<region>", "?"})) << i;
     }
@@ -495,16 +495,16 @@ TEST(CppPreFormatterOnParsedTrees, ARegionAcrossListsCoversTheNodesThatHoldItsMa
     {
         const char* what;
         std::string text;
-        Position start;
-        Position end;
+        Base::Position start;
+        Base::Position end;
     };
     const Case cases[] = {
         {"from a function body to file level",
-         "int a;\nvoid f()\n{\n    // QF-FORMAT-OFF\n    x;\n}\n// QF-FORMAT-ON\nint b;\n", Position(2, 1),
-         Position(8, 0)},
+         "int a;\nvoid f()\n{\n    // QF-FORMAT-OFF\n    x;\n}\n// QF-FORMAT-ON\nint b;\n", Base::Position(2, 1),
+         Base::Position(8, 0)},
         {"from file level into a class body",
          "int a;\n// QF-FORMAT-OFF\nclass C\n{\n    int x;\n    // QF-FORMAT-ON\n    int y;\n};\nint b;\n",
-         Position(2, 1), Position(8, 2)},
+         Base::Position(2, 1), Base::Position(8, 2)},
     };
     for (const Case& c : cases)
     {

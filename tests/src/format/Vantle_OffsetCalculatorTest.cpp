@@ -113,8 +113,8 @@ public:
         return new BlockNode(open.start, close.end);
     }
     // A block's braces when its content is built in between.
-    Position open() { return reader_.next("{").start; }
-    Position close() { return reader_.next("}").end; }
+    Base::Position open() { return reader_.next("{").start; }
+    Base::Position close() { return reader_.next("}").end; }
 
 private:
     IdNode* idNode(const std::string& name)
@@ -203,7 +203,7 @@ TEST(NameOffsetCalculator, ACommentHoldsAGroupTogetherAnExpressionSplitsIt)
     root.addChild(note);
     root.addChild(b);
     auto* function = build.function("void", "f");
-    auto* body = new BlockNode(build.open(), Position());
+    auto* body = new BlockNode(build.open(), Base::Position());
     auto* c = build.data("int", "c");
     body->addChild(c);
     body->addChild(build.exprNode("x = 1;"));
@@ -222,7 +222,7 @@ TEST(NameOffsetCalculator, ClassMembersShareOneColumn)
 {
     Declarations build("class A {\n  int a;\npublic:\n  unsigned long f();\n  A();\n  char c;\n};\nint z;\n");
     RootNode root;
-    auto* body = new ClassBodyNode(build.open(), Position());
+    auto* body = new ClassBodyNode(build.open(), Base::Position());
     auto* a = build.data("int", "a");
     body->addChild(a);
     body->addChild(build.access("public:"));
@@ -250,7 +250,7 @@ TEST(NameOffsetCalculator, DataNamesOnlyInAClassEndAtEachPrototype)
 {
     Declarations build("struct S {\n  int a;\n  long b;\n  void f();\n  double c;\n};\n");
     RootNode root;
-    auto* body = new ClassBodyNode(build.open(), Position());
+    auto* body = new ClassBodyNode(build.open(), Base::Position());
     auto* a = build.data("int", "a");
     auto* b = build.data("long", "b");
     auto* f = build.function("void", "f");
@@ -274,11 +274,11 @@ TEST(NameOffsetCalculator, AMemberFunctionDefinitionEndsTheGroup)
 {
     Declarations build("class A {\n  int a;\n  void f() {\n    long local;\n  }\n  double b;\n};\n");
     RootNode root;
-    auto* body = new ClassBodyNode(build.open(), Position());
+    auto* body = new ClassBodyNode(build.open(), Base::Position());
     auto* a = build.data("int", "a");
     body->addChild(a);
     auto* f = build.function("void", "f");
-    auto* fBody = new BlockNode(build.open(), Position());
+    auto* fBody = new BlockNode(build.open(), Base::Position());
     auto* local = build.data("long", "local");
     fBody->addChild(local);
     fBody->setEnd(build.close());
@@ -439,7 +439,7 @@ TEST(DataOffsetCalculator, AccessSpecifiersAndStatementsSplitGroups)
 {
     Declarations build("class A {\n  int a = 1;\npublic:\n  long value = 2;\n};\nint b = 3;\nf();\nlong bb = 4;\n");
     RootNode root;
-    auto* body = new ClassBodyNode(build.open(), Position());
+    auto* body = new ClassBodyNode(build.open(), Base::Position());
     auto* a = build.data("int", "a", "1");
     body->addChild(a);
     body->addChild(build.access("public:"));

@@ -35,7 +35,7 @@ Vantle::PropertySet wrapScheme(int margin, std::initializer_list<SchemeEntry> mo
 std::string wrapped(const std::string& text, const Vantle::PropertySet& scheme)
 {
     ParsedSource parsed(text);
-    for (const Diagnostic& diagnostic : parsed.diagnostics)
+    for (const Base::Diagnostic& diagnostic : parsed.diagnostics)
         ADD_FAILURE() << diagnostic.position().line() << ":" << diagnostic.position().column() << " "
                       << diagnostic.text() << "\nin: \"" << text << "\"";
     Vantle::CppPreFormatter preFormatter(getProtectedRegions());

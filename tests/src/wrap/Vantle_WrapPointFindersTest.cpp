@@ -26,7 +26,7 @@ std::string marked(FirstWrapToken& finder, const std::string& text)
     const Trn::Token found = finder.find(text);
     if (found.kind() == Cpp::EndOfInput)
     {
-        EXPECT_EQ(Position(), found.start());
+        EXPECT_EQ(Base::Position(), found.start());
         EXPECT_EQ("", found.text());
         return text;
     }
@@ -208,7 +208,7 @@ TEST(TokenizedText, GivesTheByteRangeOfEveryTokenWhateverTheLineEnds)
     EXPECT_EQ(1u, text.firstTokenAt(4));
     EXPECT_EQ(2u, text.firstTokenAt(5));
     EXPECT_EQ(5u, text.firstTokenAt(source.size()));
-    EXPECT_EQ(0u, text.offsetOfStart(Position()));
+    EXPECT_EQ(0u, text.offsetOfStart(Base::Position()));
 }
 
 TEST(TokenizedText, MatchesTemplateListsInOnePass)
