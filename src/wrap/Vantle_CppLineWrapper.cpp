@@ -32,6 +32,7 @@
 #include "ScopedKeepBlanks.h"
 #include "ScopedWhiteSpaceMode.h"
 #include "TextPredicates.h"
+#include "TextFileForm.h"
 #include "VantleConstants.h"
 
 #include <algorithm>
@@ -39,13 +40,6 @@
 namespace Vantle {
 
 namespace {
-
-// The text as an input stream reads it: every line end a LF.
-std::string withLfLineEnds(const std::string& text)
-{
-    Pellam::ITextDocStream in(text, Pellam::keepWhiteSpace, 1, 1, 0);
-    return remainingText(in);
-}
 
 std::vector<std::size_t> lineStartsOf(const std::string& text)
 {
@@ -92,7 +86,7 @@ CppLineWrapper::CppLineWrapper(Style&& style, const std::string& text, std::ostr
 
 CppLineWrapper::CppLineWrapper(HeldStyle style, const std::string& text, std::ostream& out)
     : style_(std::move(style)),
-      source_(withLfLineEnds(text)),
+      source_(Pellam::withLfLineEnds(text)),
       lineStarts_(lineStartsOf(source_)),
       input_(source_, Pellam::keepWhiteSpace, 1, 1, 0),
       output_(out, "", false, Pellam::keepWhiteSpace, 1, 1, 0),
