@@ -484,8 +484,7 @@ void Quillfair::formatActiveDocument(Base::FunctionTrace& trace)
     }
     const auto noActiveFile = [&](Ui::MessageIcon icon) {
         Ui::Prompter::messageBox(MSG_NO_ACTIVE_FILE, Ui::MessageButtons::ok, icon);
-        trace << MSG_NO_ACTIVE_FILE << '\n';
-        OutputMessage(MSG_NO_ACTIVE_FILE, AddInOptions::error);
+        reportLine(trace, MSG_NO_ACTIVE_FILE, AddInOptions::error);
     };
     Com::Ptr<IDispatch> windowDispatch;
     Com::Ptr<IGenericWindow> window;
@@ -501,8 +500,7 @@ void Quillfair::formatActiveDocument(Base::FunctionTrace& trace)
         return noActiveFile(Ui::MessageIcon::exclamation);
     const std::string announcement =
         Base::formatString(MSG_FORMATTING_ACTIVE_FILE.c_str(), options.onFormatScheme->name().c_str());
-    trace << announcement << '\n';
-    OutputMessage(announcement, AddInOptions::information);
+    reportLine(trace, announcement, AddInOptions::information);
     FormatDocument(document, options.onFormatScheme.get(), nullptr);
 }
 
@@ -521,8 +519,7 @@ HRESULT Quillfair::FormatActiveProject()
         if (!active)
         {
             Ui::Prompter::messageBox(MSG_NO_ACTIVE_PROJECT, Ui::MessageButtons::ok, Ui::MessageIcon::information);
-            OutputMessage(MSG_NO_ACTIVE_PROJECT, AddInOptions::information);
-            trace << MSG_NO_ACTIVE_PROJECT << '\n';
+            reportLine(trace, MSG_NO_ACTIVE_PROJECT, AddInOptions::information);
             return;
         }
         const ProjectFiles project = copyProject(*active);
@@ -531,8 +528,7 @@ HRESULT Quillfair::FormatActiveProject()
             return;
         const std::string announcement = Base::formatString(MSG_FORMATTING_ACTIVE_PROJECT.c_str(),
                                                             options.onFormatScheme->name().c_str());
-        trace << announcement << '\n';
-        OutputMessage(announcement, AddInOptions::information);
+        reportLine(trace, announcement, AddInOptions::information);
         RunProgress progress;
         formatFiles(project.files, progress.dialog);
         if (!progress.dialog.isCancelled())
@@ -556,8 +552,7 @@ HRESULT Quillfair::FormatActiveWorkspace()
         if (workspace.empty())
         {
             Ui::Prompter::messageBox(MSG_NO_WORKSPACE, Ui::MessageButtons::ok, Ui::MessageIcon::information);
-            OutputMessage(MSG_NO_WORKSPACE, AddInOptions::information);
-            trace << MSG_NO_WORKSPACE << '\n';
+            reportLine(trace, MSG_NO_WORKSPACE, AddInOptions::information);
             return;
         }
         std::vector<ProjectFiles> projects;
@@ -584,8 +579,7 @@ HRESULT Quillfair::FormatActiveWorkspace()
             const std::string announcement =
                 Base::formatString((isWorkspace ? MSG_FORMATTING_WORKSPACE : MSG_FORMATTING_PROJECT).c_str(),
                                    project.name.c_str(), schemeName.c_str());
-            trace << announcement << '\n';
-            OutputMessage(announcement, AddInOptions::information);
+            reportLine(trace, announcement, AddInOptions::information);
             if (!isWorkspace)
                 formatFiles(project.files, progress.dialog);
         }
@@ -653,6 +647,12 @@ void Quillfair::ReadRegOptions()
 void Quillfair::WriteRegOptions()
 {
     options.write();
+}
+
+void Quillfair::reportLine(Base::FunctionTrace& trace, const std::string& line, int severity)
+{
+    trace << line << '\n';
+    OutputMessage(line, severity);
 }
 
 void Quillfair::OutputMessage(const std::string& text, int severity)

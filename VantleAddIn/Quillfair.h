@@ -134,6 +134,8 @@ public:
     // One message to the Output window, when its severity passes the
     // threshold and the host is known; no line end is added.
     void OutputMessage(const std::string& text, int severity);
+    // An Output-window line at severity that the command's trace keeps too.
+    void reportLine(Base::FunctionTrace& trace, const std::string& line, int severity);
     // Runs every waiting event of the shared message queue.
     void PumpMessages(Ui::Window* dialog);
 
