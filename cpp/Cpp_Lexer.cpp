@@ -1,9 +1,11 @@
 #include "Cpp_Lexer.h"
 
 #include "StringUtil.h"
+#include "TextFileForm.h"
 
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Cpp {
@@ -215,14 +217,38 @@ bool opensCharLiteral(std::string_view text)
     return word.empty() || word == "L" || word == "u" || word == "U" || word == "u8";
 }
 
+// Everything source has left to give; a null buffer reads as empty.
+std::string readRest(std::streambuf* source)
+{
+    std::string text;
+    if (source == nullptr)
+        return text;
+    char chunk[16384];
+    for (std::streamsize count; (count = source->sgetn(chunk, sizeof chunk)) > 0;)
+        text.append(chunk, static_cast<std::size_t>(count));
+    return text;
+}
+
 } // namespace
 
 Lexer::Lexer(std::istream& source) : Lexer(source.rdbuf())
 {
 }
 
-Lexer::Lexer(std::streambuf* source) : input_(source, 0, 1, 1, 0), source_(&input_), pushedBack_(emptySlot())
+Lexer::Lexer(std::streambuf* source) : pushedBack_(emptySlot())
 {
+    owned_ = Pellam::withLfLineEnds(readRest(source));
+    setInput(owned_);
+}
+
+Lexer::Lexer(std::string_view text) : pushedBack_(emptySlot())
+{
+    if (text.find('\r') != std::string_view::npos)
+    {
+        owned_ = Pellam::withLfLineEnds(std::string(text));
+        text = owned_;
+    }
+    setInput(text);
 }
 
 Lexer::~Lexer() = default;
@@ -232,64 +258,38 @@ int Lexer::keywordKind(std::string_view text)
     return keywordIndex().find(text);
 }
 
-Trn::Token Lexer::emptySlot()
+void Lexer::setInput(std::string_view text)
 {
-    return Trn::Token(EndOfInput, Base::Position(), Base::Position());
-}
-
-bool Lexer::getChar(char& c)
-{
-    const int read = source_->sbumpc();
-    if (read == std::char_traits<char>::eof())
-    {
-        atEnd_ = true;
-        return false;
-    }
-    c = static_cast<char>(read);
-    return true;
-}
-
-int Lexer::peekChar()
-{
-    return source_->sgetc();
-}
-
-char Lexer::takePeeked()
-{
-    return static_cast<char>(source_->sbumpc());
-}
-
-void Lexer::ungetChar()
-{
-    if (!atEnd_)
-        source_->sungetc();
-}
-
-Base::Position Lexer::position() const
-{
-    return Base::Position(input_.line(), input_.column());
+    next_ = text.data();
+    end_ = next_ + text.size();
+    lineStart_ = next_;
+    previousLineStart_ = next_;
 }
 
 void Lexer::print(std::ostream& out)
 {
-    out << "line:\t" << input_.line() << "\tcol:\t" << input_.column() << "\tlastlinecol:\t" << 0 << '\n';
+    const Base::Position next = position();
+    out << "line:\t" << next.line() << "\tcol:\t" << next.column() << "\tlastlinecol:\t" << 0 << '\n';
 }
 
 Trn::Token Lexer::nextToken()
 {
+    // Every path returns result, so that it is built in the caller's place.
+    Trn::Token result = emptySlot();
     if (pushedBack_.kind() != EndOfInput)
     {
-        Trn::Token held = emptySlot();
-        held.swap(pushedBack_);
-        return held;
+        result.swap(pushedBack_);
+        return result;
     }
     if (endToken_)
-        return *endToken_;
+    {
+        result = *endToken_;
+        return result;
+    }
 
     // Where the input ends if nothing but white space and dropped characters
     // follow: the end token stands there.
     const Base::Position endPosition = position();
-    Trn::Token result = emptySlot();
     char c;
     while (getChar(c))
     {
@@ -322,7 +322,8 @@ Trn::Token Lexer::nextToken()
         return result;
     }
     endToken_.emplace(EndOfInput, endPosition, endPosition);
-    return *endToken_;
+    result = *endToken_;
+    return result;
 }
 
 void Lexer::startText(char first)
@@ -332,52 +333,50 @@ void Lexer::startText(char first)
     text_.push_back(first);
 }
 
-void Lexer::appendRunOf(const char* chars, std::string& text)
+void Lexer::skipRunOf(const char* chars)
 {
     while (isOneOf(peekChar(), chars))
-        text += takePeeked();
+        takePeeked();
+}
+
+std::string Lexer::textSince(const char* from) const
+{
+    return std::string(from, next_);
 }
 
 bool Lexer::scanComment(Trn::Token& out)
 {
     const Base::Position start = position();
-    const char marker = takePeeked();
-    startText('/');
-    text_ += marker;
-    if (marker == '/')
+    const char* const from = next_ - 1;
+    if (takePeeked() == '/')
     {
-        readLineCommentRest(text_);
-        out = Trn::Token(LineComment, start, position(), text_);
+        readLineCommentRest();
+        out = Trn::Token(LineComment, start, position(), textSince(from));
     }
     else
     {
-        readBlockCommentRest(text_);
-        out = Trn::Token(BlockComment, start, position(), text_);
+        readBlockCommentRest();
+        out = Trn::Token(BlockComment, start, position(), textSince(from));
     }
     return true;
 }
 
-void Lexer::readLineCommentRest(std::string& text)
+void Lexer::readLineCommentRest()
 {
     char c;
     while (getChar(c))
-    {
-        text += c;
         if (c == '\n')
             return;
-    }
 }
 
-void Lexer::readBlockCommentRest(std::string& text)
+void Lexer::readBlockCommentRest()
 {
     char c;
     while (getChar(c))
     {
-        text += c;
         if (c == '*' && peekedIs(peekChar(), '/'))
         {
-            c = takePeeked();
-            text += c;
+            takePeeked();
             return;
         }
     }
@@ -386,6 +385,27 @@ void Lexer::readBlockCommentRest(std::string& text)
 bool Lexer::scanIdentifier(char first, Trn::Token& out)
 {
     const Base::Position start = position();
+    if (isNameChar(first))
+    {
+        // Most names are one piece: their text is the run of name characters
+        // as it stands in the input.
+        const char* const from = next_ - 1;
+        while (next_ != end_ && isNameChar(*next_))
+            ++next_;
+        if (next_ == end_ || *next_ != ':')
+        {
+            const std::string_view name(from, static_cast<std::size_t>(next_ - from));
+            const int kind = keywordKind(name);
+            if (kind != Identifier)
+                out = Trn::Token(kind, start, position(), std::string(name));
+            else
+                out = Trn::Token::withTextValue(Identifier, start, position(), std::string(name));
+            return true;
+        }
+        // A qualified name: read again below, piece by piece. The run held
+        // no line end, so the position stays exact.
+        next_ = from + 1;
+    }
     text_.clear();
 
     // The last "::" met: index of its first colon in the text, the positions
@@ -472,11 +492,11 @@ bool Lexer::scanIdentifier(char first, Trn::Token& out)
 bool Lexer::scanNumber(char first, Trn::Token& out)
 {
     const Base::Position start = position();
-    startText(first);
+    const char* const from = next_ - 1;
     bool hex = false;
     if (first == '0' && (peekedIs(peekChar(), 'x') || peekedIs(peekChar(), 'X')))
     {
-        text_ += takePeeked();
+        takePeeked();
         hex = true;
     }
 
@@ -486,33 +506,24 @@ bool Lexer::scanNumber(char first, Trn::Token& out)
     while (getChar(c))
     {
         if (isDigit(c) || (hex && isHexDigit(c)))
-        {
-            text_ += c;
-        }
-        else if (c == '.' && !seenDot)
+            continue;
+        if (c == '.' && !seenDot)
         {
             seenDot = true;
-            text_ += c;
         }
         else if ((c == 'e' || c == 'E') && !seenExponent)
         {
             seenExponent = true;
-            text_ += c;
             if (peekedIs(peekChar(), '+') || peekedIs(peekChar(), '-'))
-            {
                 c = takePeeked();
-                text_ += c;
-            }
         }
         else if (isOneOf(static_cast<unsigned char>(c), "uUlL") && !seenDot && !seenExponent)
         {
-            text_ += c;
-            appendRunOf("uUlL", text_);
+            skipRunOf("uUlL");
         }
         else if (isOneOf(static_cast<unsigned char>(c), "lLfF"))
         {
-            text_ += c;
-            appendRunOf("lLfF", text_);
+            skipRunOf("lLfF");
         }
         else
         {
@@ -524,23 +535,17 @@ bool Lexer::scanNumber(char first, Trn::Token& out)
     // scan resumes at the character that ended them.
     if (!atEof() && !isWhiteSpace(c) && !isPunctuation(c))
         return false;
-    out = Trn::Token(Number, start, position(), text_);
+    out = Trn::Token(Number, start, position(), textSince(from));
     return true;
 }
 
 bool Lexer::scanOperator(char first, Trn::Token& out)
 {
     const Base::Position start = position();
-    startText(first);
-    // Takes the next character into the text when it is one of chars;
+    const char* const from = next_ - 1;
+    // Takes the next character into the token when it is one of chars;
     // returns it, or '\0' when it is none of them.
-    auto take = [this](const char* chars) {
-        if (!isOneOf(peekChar(), chars))
-            return '\0';
-        const char c = takePeeked();
-        text_ += c;
-        return c;
-    };
+    auto take = [this](const char* chars) { return isOneOf(peekChar(), chars) ? takePeeked() : '\0'; };
 
     int kind;
     switch (first)
@@ -618,7 +623,7 @@ bool Lexer::scanOperator(char first, Trn::Token& out)
         // stay exact, as they come from the input stream.
         return false;
     }
-    out = Trn::Token(kind, start, position(), text_);
+    out = Trn::Token(kind, start, position(), textSince(from));
     return true;
 }
 
@@ -663,7 +668,7 @@ bool Lexer::scanString(Trn::Token& out)
         {
             std::string value = text_.substr(1, text_.size() - 2);
             Base::unescape(value);
-            out = Trn::Token(StringLiteral, start, position(), text_, value);
+            out = Trn::Token(StringLiteral, start, position(), text_, std::move(value));
             return true;
         }
     }
@@ -671,7 +676,7 @@ bool Lexer::scanString(Trn::Token& out)
     // value everything after the opening quote.
     std::string value = text_.substr(1);
     Base::unescape(value);
-    out = Trn::Token(StringLiteral, start, position(), text_, value);
+    out = Trn::Token(StringLiteral, start, position(), text_, std::move(value));
     return true;
 }
 
@@ -736,10 +741,10 @@ bool Lexer::scanDirective(Trn::Token& out)
             {
                 const std::size_t commentAt = text_.size();
                 const Base::Position commentStart = position();
-                text_ += c;
-                c = takePeeked();
-                text_ += c;
-                readBlockCommentRest(text_);
+                const char* const commentFrom = next_ - 1;
+                takePeeked();
+                readBlockCommentRest();
+                text_.append(commentFrom, next_);
                 if (position().line() == commentStart.line())
                 {
                     // Closed on its own line: part of the directive.

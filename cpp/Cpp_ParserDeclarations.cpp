@@ -158,7 +158,7 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
     for (;;)
     {
         skipTrivia(tokens);
-        scan.previous = scan.current;
+        scan.previous.swap(scan.current);
         scan.current = tokens.get();
         scan.list.push_back(scan.current);
         const int kind = scan.current.kind();

@@ -3,6 +3,7 @@
 #include "Position.h"
 
 #include <string>
+#include <utility>
 
 namespace Trn {
 
@@ -29,17 +30,17 @@ public:
     };
 
     Token(int kind, const Base::Position& start, const Base::Position& end) : kind_(kind), start_(start), end_(end) {}
-    Token(int kind, const Base::Position& start, const Base::Position& end, const std::string& text)
-        : kind_(kind), start_(start), end_(end), text_(text)
+    Token(int kind, const Base::Position& start, const Base::Position& end, std::string text)
+        : kind_(kind), start_(start), end_(end), text_(std::move(text))
     {
     }
-    Token(int kind, const Base::Position& start, const Base::Position& end, const std::string& text, char value);
-    Token(int kind, const Base::Position& start, const Base::Position& end, const std::string& text, int value);
-    Token(int kind, const Base::Position& start, const Base::Position& end, const std::string& text, long value);
-    Token(int kind, const Base::Position& start, const Base::Position& end, const std::string& text,
-          const std::string& value);
+    Token(int kind, const Base::Position& start, const Base::Position& end, std::string text, char value);
+    Token(int kind, const Base::Position& start, const Base::Position& end, std::string text, int value);
+    Token(int kind, const Base::Position& start, const Base::Position& end, std::string text, long value);
+    Token(int kind, const Base::Position& start, const Base::Position& end, std::string text,
+          std::string value);
     // A token whose String value equals its text, stored once.
-    static Token withTextValue(int kind, const Base::Position& start, const Base::Position& end, const std::string& text);
+    static Token withTextValue(int kind, const Base::Position& start, const Base::Position& end, std::string text);
 
     Token(const Token&) = default;
     Token(Token&&) noexcept = default;
