@@ -7,23 +7,24 @@
 namespace Trn {
 
 Token::Token(int kind, const Base::Position& start, const Base::Position& end, std::string text, char value)
-    : kind_(kind), start_(start), end_(end), text_(std::move(text)), valueType_(Char), number_(value)
+    : kind_(kind), valueType_(Char), start_(start), end_(end), text_(std::move(text)), number_(value)
 {
 }
 
 Token::Token(int kind, const Base::Position& start, const Base::Position& end, std::string text, int value)
-    : kind_(kind), start_(start), end_(end), text_(std::move(text)), valueType_(Int), number_(value)
+    : kind_(kind), valueType_(Int), start_(start), end_(end), text_(std::move(text)), number_(value)
 {
 }
 
 Token::Token(int kind, const Base::Position& start, const Base::Position& end, std::string text, long value)
-    : kind_(kind), start_(start), end_(end), text_(std::move(text)), valueType_(Long), number_(value)
+    : kind_(kind), valueType_(Long), start_(start), end_(end), text_(std::move(text)), number_(value)
 {
 }
 
 Token::Token(int kind, const Base::Position& start, const Base::Position& end, std::string text,
              std::string value)
-    : kind_(kind), start_(start), end_(end), text_(std::move(text)), valueType_(String), string_(std::move(value))
+    : kind_(kind), valueType_(String), start_(start), end_(end), text_(std::move(text)),
+      string_(std::make_shared<const std::string>(std::move(value)))
 {
 }
 

@@ -2,15 +2,18 @@
 
 #include "Position.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
 namespace Trn {
 
 // One lexical token: kind, start and end, source text and an optional typed
-// value. The value is held in ordinary members (a number and a string) so a
-// token copies, compares and swaps as a plain value. A token whose string
-// value is its own text (a name) keeps the text once.
+// value. A token copies, compares and swaps as a plain value. A token whose
+// string value is its own text (a name) keeps the text once; any other string
+// value (a string literal's, unescaped) is shared between the copies of its
+// token, as no token changes it, so that the many tokens without one carry
+// one pointer for it.
 class Token
 {
 public:
@@ -70,16 +73,17 @@ public:
 
 private:
     void requireType(ValueType type) const;
-    const std::string& stringValue() const { return valueIsText_ ? text_ : string_; }
+    const std::string& stringValue() const { return valueIsText_ ? text_ : *string_; }
 
     int kind_;
+    int valueType_ = None;
     Base::Position start_;
     Base::Position end_;
     std::string text_;
-    int valueType_ = None;
     long number_ = 0;
-    std::string string_;
-    // The String value is text_; string_ stays empty.
+    // The String value unless it is text_; null for every other token.
+    std::shared_ptr<const std::string> string_;
+    // The String value is text_.
     bool valueIsText_ = false;
 };
 
