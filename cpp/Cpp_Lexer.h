@@ -57,6 +57,8 @@ public:
     // while the lexer is used. Only a text holding a CR is copied, to make
     // its line ends LF.
     explicit Lexer(std::string_view text);
+    // A temporary text would be gone before the first token is read.
+    explicit Lexer(std::string&& text) = delete;
     ~Lexer() override;
 
     Trn::Token nextToken() override;
