@@ -274,18 +274,10 @@ void Lexer::print(std::ostream& out)
 
 Trn::Token Lexer::nextToken()
 {
-    // Every path returns result, so that it is built in the caller's place.
-    Trn::Token result = emptySlot();
     if (pushedBack_.kind() != EndOfInput)
-    {
-        result.swap(pushedBack_);
-        return result;
-    }
+        return std::exchange(pushedBack_, emptySlot());
     if (endToken_)
-    {
-        result = *endToken_;
-        return result;
-    }
+        return *endToken_;
 
     // Where the input ends if nothing but white space and dropped characters
     // follow: the end token stands there.
@@ -295,35 +287,34 @@ Trn::Token Lexer::nextToken()
     {
         if (isWhiteSpace(c))
             continue;
-        bool made;
-        if (c == '/' && (peekedIs(peekChar(), '/') || peekedIs(peekChar(), '*')))
-            made = scanComment(result);
-        else if (isNameStart(c) || (c == ':' && peekedIs(peekChar(), ':'))
-                 || (c == '~' && peekedIsNameStart(peekChar())))
-            made = scanIdentifier(c, result);
-        else if (isDigit(c))
-            made = scanNumber(c, result);
-        else if (c == '\'' || c == '"')
-            made = scanLiteral(c, result);
-        else if (c == '#')
-            made = scanDirective(result);
-        else
-            made = scanOperator(c, result);
-        if (made)
+        Trn::Token token = scanToken(c);
+        if (token.kind() != EndOfInput)
         {
             brokenString_.reset();
-            return result;
+            return token;
         }
     }
     if (brokenString_)
-    {
-        result = *brokenString_;
-        brokenString_.reset();
-        return result;
-    }
+        return *std::exchange(brokenString_, std::nullopt);
     endToken_.emplace(EndOfInput, endPosition, endPosition);
-    result = *endToken_;
-    return result;
+    return *endToken_;
+}
+
+Trn::Token Lexer::scanToken(char c)
+{
+    if (c == '/' && (peekedIs(peekChar(), '/') || peekedIs(peekChar(), '*')))
+        return scanComment();
+    if (isNameStart(c) || (c == ':' && peekedIs(peekChar(), ':')) || (c == '~' && peekedIsNameStart(peekChar())))
+        return scanIdentifier(c);
+    if (isDigit(c))
+        return scanNumber(c);
+    if (c == '"')
+        return scanString();
+    if (c == '\'')
+        return scanCharLiteral();
+    if (c == '#')
+        return scanDirective();
+    return scanOperator(c);
 }
 
 void Lexer::startText(char first)
@@ -344,21 +335,17 @@ std::string Lexer::textSince(const char* from) const
     return std::string(from, next_);
 }
 
-bool Lexer::scanComment(Trn::Token& out)
+Trn::Token Lexer::scanComment()
 {
     const Base::Position start = position();
     const char* const from = next_ - 1;
     if (takePeeked() == '/')
     {
         readLineCommentRest();
-        out = Trn::Token(LineComment, start, position(), textSince(from));
+        return Trn::Token(LineComment, start, position(), textSince(from));
     }
-    else
-    {
-        readBlockCommentRest();
-        out = Trn::Token(BlockComment, start, position(), textSince(from));
-    }
-    return true;
+    readBlockCommentRest();
+    return Trn::Token(BlockComment, start, position(), textSince(from));
 }
 
 void Lexer::readLineCommentRest()
@@ -382,7 +369,7 @@ void Lexer::readBlockCommentRest()
     }
 }
 
-bool Lexer::scanIdentifier(char first, Trn::Token& out)
+Trn::Token Lexer::scanIdentifier(char first)
 {
     const Base::Position start = position();
     if (isNameChar(first))
@@ -397,10 +384,8 @@ bool Lexer::scanIdentifier(char first, Trn::Token& out)
             const std::string_view name(from, static_cast<std::size_t>(next_ - from));
             const int kind = keywordKind(name);
             if (kind != Identifier)
-                out = Trn::Token(kind, start, position(), std::string(name));
-            else
-                out = Trn::Token::withTextValue(Identifier, start, position(), std::string(name));
-            return true;
+                return Trn::Token(kind, start, position(), std::string(name));
+            return Trn::Token::withTextValue(Identifier, start, position(), std::string(name));
         }
         // A qualified name: read again below, piece by piece. The run held
         // no line end, so the position stays exact.
@@ -462,8 +447,7 @@ bool Lexer::scanIdentifier(char first, Trn::Token& out)
     const int kind = keywordKind(text_);
     if (kind != Identifier)
     {
-        out = Trn::Token(kind, start, end, text_);
-        return true;
+        return Trn::Token(kind, start, end, text_);
     }
     if (lastColons != std::string::npos)
     {
@@ -476,20 +460,15 @@ bool Lexer::scanIdentifier(char first, Trn::Token& out)
             Trn::Token keyword(keywordKind(lastPiece), afterFirstColon, end,
                                text_.substr(lastColons));
             if (lastColons == 0)
-            {
-                out = keyword;
-                return true;
-            }
-            out = Trn::Token(Identifier, start, beforeColons, text_.substr(0, lastColons));
-            pushedBack_ = keyword;
-            return true;
+                return keyword;
+            pushedBack_ = std::move(keyword);
+            return Trn::Token(Identifier, start, beforeColons, text_.substr(0, lastColons));
         }
     }
-    out = Trn::Token::withTextValue(Identifier, start, end, text_);
-    return true;
+    return Trn::Token::withTextValue(Identifier, start, end, text_);
 }
 
-bool Lexer::scanNumber(char first, Trn::Token& out)
+Trn::Token Lexer::scanNumber(char first)
 {
     const Base::Position start = position();
     const char* const from = next_ - 1;
@@ -534,12 +513,11 @@ bool Lexer::scanNumber(char first, Trn::Token& out)
     // "123abc": digits run straight into a name. They make no token; the
     // scan resumes at the character that ended them.
     if (!atEof() && !isWhiteSpace(c) && !isPunctuation(c))
-        return false;
-    out = Trn::Token(Number, start, position(), textSince(from));
-    return true;
+        return emptySlot();
+    return Trn::Token(Number, start, position(), textSince(from));
 }
 
-bool Lexer::scanOperator(char first, Trn::Token& out)
+Trn::Token Lexer::scanOperator(char first)
 {
     const Base::Position start = position();
     const char* const from = next_ - 1;
@@ -621,18 +599,12 @@ bool Lexer::scanOperator(char first, Trn::Token& out)
         // "$", "@", a backquote, a lone backslash, control characters: no
         // token. The character is dropped; the positions of later tokens
         // stay exact, as they come from the input stream.
-        return false;
+        return emptySlot();
     }
-    out = Trn::Token(kind, start, position(), textSince(from));
-    return true;
+    return Trn::Token(kind, start, position(), textSince(from));
 }
 
-bool Lexer::scanLiteral(char quote, Trn::Token& out)
-{
-    return quote == '"' ? scanString(out) : scanCharLiteral(out);
-}
-
-bool Lexer::scanString(Trn::Token& out)
+Trn::Token Lexer::scanString()
 {
     const Base::Position start = position();
     startText('"');
@@ -650,7 +622,7 @@ bool Lexer::scanString(Trn::Token& out)
                 // Broken by its line end: no token, unless nothing but
                 // dropped characters follows up to the end of the input.
                 brokenString_.emplace(BadToken, start, position(), text_);
-                return false;
+                return emptySlot();
             }
             text_ += c;
             escaped = false;
@@ -668,19 +640,17 @@ bool Lexer::scanString(Trn::Token& out)
         {
             std::string value = text_.substr(1, text_.size() - 2);
             Base::unescape(value);
-            out = Trn::Token(StringLiteral, start, position(), text_, std::move(value));
-            return true;
+            return Trn::Token(StringLiteral, start, position(), text_, std::move(value));
         }
     }
     // The input ended inside the literal: it is a literal all the same, its
     // value everything after the opening quote.
     std::string value = text_.substr(1);
     Base::unescape(value);
-    out = Trn::Token(StringLiteral, start, position(), text_, std::move(value));
-    return true;
+    return Trn::Token(StringLiteral, start, position(), text_, std::move(value));
 }
 
-bool Lexer::scanCharLiteral(Trn::Token& out)
+Trn::Token Lexer::scanCharLiteral()
 {
     const Base::Position start = position();
     startText('\'');
@@ -707,13 +677,11 @@ bool Lexer::scanCharLiteral(Trn::Token& out)
     // The text is closed with a quote whether or not the source had one.
     text_ += '\'';
     if (brokenByLineEnd || content.empty())
-        out = Trn::Token(BadToken, start, position(), text_);
-    else
-        out = Trn::Token(CharLiteral, start, position(), text_, content[0]);
-    return true;
+        return Trn::Token(BadToken, start, position(), text_);
+    return Trn::Token(CharLiteral, start, position(), text_, content[0]);
 }
 
-bool Lexer::scanDirective(Trn::Token& out)
+Trn::Token Lexer::scanDirective()
 {
     const Base::Position start = position();
     Base::Position end = start;
@@ -785,8 +753,7 @@ bool Lexer::scanDirective(Trn::Token& out)
             quote = c;
         }
     }
-    out = Trn::Token(Directive, start, end, text_);
-    return true;
+    return Trn::Token(Directive, start, end, text_);
 }
 
 } // namespace Cpp

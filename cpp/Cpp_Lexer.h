@@ -119,17 +119,19 @@ private:
     // made LF.
     void setInput(std::string_view text);
 
-    // One scanner per kind of token. Each is called with the first
-    // character of its token already read, writes out and returns true, or
-    // returns false when the characters it read make no token.
-    bool scanComment(Trn::Token& out);
-    bool scanIdentifier(char first, Trn::Token& out);
-    bool scanNumber(char first, Trn::Token& out);
-    bool scanOperator(char first, Trn::Token& out);
-    bool scanLiteral(char quote, Trn::Token& out);
-    bool scanString(Trn::Token& out);
-    bool scanCharLiteral(Trn::Token& out);
-    bool scanDirective(Trn::Token& out);
+    // The token that starts with c, which has been read; an empty slot
+    // (kind EndOfInput) when the characters read make no token.
+    Trn::Token scanToken(char c);
+    // One scanner per kind of token, called by scanToken with the first
+    // character of its token already read. Each returns the token it made
+    // in the caller's place, or an empty slot.
+    Trn::Token scanComment();
+    Trn::Token scanIdentifier(char first);
+    Trn::Token scanNumber(char first);
+    Trn::Token scanOperator(char first);
+    Trn::Token scanString();
+    Trn::Token scanCharLiteral();
+    Trn::Token scanDirective();
 
     // Reads the rest of a comment whose opening "//" or "/*" has been read.
     void readLineCommentRest();

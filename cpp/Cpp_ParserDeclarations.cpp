@@ -104,7 +104,7 @@ std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, boo
         int depth = 1;
         for (;;)
         {
-            const Trn::Token token = tokens.get();
+            const Trn::Token& token = tokens.get();
             if (isEndKind(token.kind()))
             {
                 addEofAtLastToken(tokens);
@@ -136,7 +136,7 @@ std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, boo
         for (;;)
         {
             skipTrivia(tokens);
-            const Trn::Token token = tokens.get();
+            const Trn::Token& token = tokens.get();
             scan.list.push_back(token);
             if (isEndKind(token.kind()) || token.kind() == Semicolon || isAccessKeyword(token.kind()))
             {
@@ -301,7 +301,7 @@ bool Parser::readParenthesisedPart(Trn::TokenBuffer& tokens, DeclarationScan& sc
     for (;;)
     {
         skipTrivia(tokens);
-        const Trn::Token token = tokens.get();
+        const Trn::Token& token = tokens.get();
         scan.list.push_back(token);
         if (isEndKind(token.kind()))
         {
@@ -335,7 +335,7 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
             for (;;)
             {
                 skipTrivia(tokens);
-                const Trn::Token next = tokens.get();
+                const Trn::Token& next = tokens.get();
                 if (isEndKind(next.kind()))
                 {
                     addEofAtLastToken(tokens);
@@ -372,7 +372,7 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
             int depth = 1;
             while (depth > 0)
             {
-                const Trn::Token inner = tokens.get();
+                const Trn::Token& inner = tokens.get();
                 if (isEndKind(inner.kind()))
                 {
                     addEofAtLastToken(tokens);
