@@ -39,6 +39,9 @@ bool endsFunctionHead(int kind)
         || isAccessKeyword(kind);
 }
 
+// The tokens of a usual declaration head.
+const std::size_t headTokensReserved = 16;
+
 } // namespace
 
 struct Parser::DeclarationScan
@@ -72,6 +75,9 @@ struct Parser::DeclarationScan
 std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, bool& endsWithBrace, bool inClassBody)
 {
     DeclarationScan scan;
+    // Room for a usual head at once, so that the list does not grow token
+    // by token through its first sizes.
+    scan.list.reserve(headTokensReserved);
     if (!scanDeclarationHead(tokens, scan))
         return nullptr;
     if (scan.kind == DeclarationScan::Function)
