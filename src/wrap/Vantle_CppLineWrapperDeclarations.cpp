@@ -158,7 +158,7 @@ void CppLineWrapper::wrapParameterList(Cpp::ParameterListNode& list, const White
     if (isOnLongLine(list))
     {
         copySourceThrough(list.getStart());
-        wrapCommaList(list, beforeComma, betweenElements);
+        wrapCommaList(list, beforeComma, betweenElements, true);
     }
     copySourceThrough(list.getEnd());
 }
@@ -199,7 +199,10 @@ void CppLineWrapper::emit(Cpp::DataDeclNode& node)
     }
     int base = indentStack_.top();
     if (node.type() != nullptr)
+    {
         base = copyThroughStartOf(*node.type());
+        wrapDeclaredType(*node.type(), node.expr() != nullptr, base);
+    }
     if (node.id() != nullptr)
     {
         copySourceThrough(node.id()->getEnd());
@@ -209,6 +212,21 @@ void CppLineWrapper::emit(Cpp::DataDeclNode& node)
     if (node.expr() != nullptr)
         wrapDataInitializer(*node.expr(), base);
     copySourceThrough(node.getEnd());
+}
+
+void CppLineWrapper::wrapDeclaredType(const Cpp::TypeNode& type, bool initialized, int base)
+{
+    const std::string text = readThrough(type.getEnd());
+    // The type must fit with the name after it; an initialiser is wrapped
+    // on its own, so only what stands before it counts.
+    std::string tail = restOfInputLine();
+    if (initialized)
+        tail = tail.substr(0, tail.find_first_of("=({"));
+    const auto layOut = [&](int shift) {
+        ScopedIndentString indent(output_, indentString(output_, base - shift));
+        return exprLineWrapper_.wrapTemplateArguments(text, shiftedLeft(snapshot(), shift), tail);
+    };
+    writeRewrapped(text, layOut, std::max(output_.column() - base, 0));
 }
 
 void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int base)
