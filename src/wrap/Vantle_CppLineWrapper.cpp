@@ -35,6 +35,8 @@
 #include "TextPredicates.h"
 #include "TextFileForm.h"
 #include "VantleConstants.h"
+#include "Vantle_ExprWrapKinds.h"
+#include "Vantle_WrapPointFinders.h"
 
 #include <algorithm>
 
@@ -321,7 +323,7 @@ void CppLineWrapper::emitBody(Cpp::InteriorNode& body, const WhiteSpaceValue& in
 }
 
 void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValue& beforeComma,
-                                   const WhiteSpaceValue& betweenElements, bool mayStartOnNextLine)
+                                   const WhiteSpaceValue& betweenElements, CommaList kind)
 {
     if (list.childCount() == 0)
         return;
@@ -351,9 +353,14 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
             text = exprFormatter_.formatList(original, Cpp::Comma, breakAfterCommas ? NO_SPACE_WS : SPACE_WS,
                                              SPACE_WS, settings);
         }
+        if (kind == CommaList::memberInitializers && exprLineWrapper_.exceedsMarginIndented(text + tail, settings))
+        {
+            FindFirstElem commas(commaKinds());
+            return exprLineWrapper_.splitAtWrapToken(text, settings, commas, exprLineWrapper_.commaWrapStyle() != 1);
+        }
         const std::string underOpen = exprLineWrapper_.wrapList(text, settings, false, tail);
         const int longUnderOpen = longLinesMadeBy(underOpen, std::string(), settings.column());
-        if (!mayStartOnNextLine || longUnderOpen == 0 || exprLineWrapper_.wrapIndent().text().empty())
+        if (kind != CommaList::parameters || longUnderOpen == 0 || exprLineWrapper_.wrapIndent().text().empty())
             return underOpen;
         // Elements that do not fit after the "(" start a continuation line
         // of their own, one WRAP_INDENT deeper than the base column, when

@@ -218,11 +218,18 @@ private:
     // indent stack. A list whose white space already breaks lines around its
     // commas, or that holds a protected region, is copied as it stands. What
     // follows the list on its line (a function head's ") const;") stays
-    // there, so the list's last line must fit together with it. With
-    // mayStartOnNextLine (a parameter list after its "("), elements that do
-    // not fit where the list starts may start a continuation line instead.
+    // there, so the list's last line must fit together with it. The
+    // elements of a parameter list that do not fit after its "(" may start
+    // a continuation line instead; member initialisers that do not fit on
+    // one line go one a line.
+    enum class CommaList
+    {
+        elements,
+        parameters,
+        memberInitializers
+    };
     void wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValue& beforeComma,
-                       const WhiteSpaceValue& betweenElements, bool mayStartOnNextLine = false);
+                       const WhiteSpaceValue& betweenElements, CommaList kind = CommaList::elements);
 
     // Template heads ------------------------------------------------------
 

@@ -158,7 +158,7 @@ void CppLineWrapper::wrapParameterList(Cpp::ParameterListNode& list, const White
     if (isOnLongLine(list))
     {
         copySourceThrough(list.getStart());
-        wrapCommaList(list, beforeComma, betweenElements, true);
+        wrapCommaList(list, beforeComma, betweenElements, CommaList::parameters);
     }
     copySourceThrough(list.getEnd());
 }
@@ -171,7 +171,8 @@ void CppLineWrapper::emit(Cpp::InitializerListNode& node)
         return;
     }
     copySourceUpTo(node.getStart());
-    wrapCommaList(node, ws(OptionKey::WS_BEFORE_CLASS_INITS_COMMA), ws(OptionKey::WS_BETWEEN_CLASS_INITS));
+    wrapCommaList(node, ws(OptionKey::WS_BEFORE_CLASS_INITS_COMMA), ws(OptionKey::WS_BETWEEN_CLASS_INITS),
+                  CommaList::memberInitializers);
 }
 
 void CppLineWrapper::emit(Cpp::InitializerNode& node)
