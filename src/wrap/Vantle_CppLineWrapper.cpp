@@ -35,8 +35,6 @@
 #include "TextPredicates.h"
 #include "TextFileForm.h"
 #include "VantleConstants.h"
-#include "Vantle_ExprWrapKinds.h"
-#include "Vantle_WrapPointFinders.h"
 
 #include <algorithm>
 
@@ -352,11 +350,6 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
             const bool breakAfterCommas = style_->number(OptionKey::COMMA_WRAP_STYLE) == 2;
             text = exprFormatter_.formatList(original, Cpp::Comma, breakAfterCommas ? NO_SPACE_WS : SPACE_WS,
                                              SPACE_WS, settings);
-        }
-        if (kind == CommaList::memberInitializers && exprLineWrapper_.exceedsMarginIndented(text + tail, settings))
-        {
-            FindFirstElem commas(commaKinds());
-            return exprLineWrapper_.splitAtWrapToken(text, settings, commas, exprLineWrapper_.commaWrapStyle() != 1);
         }
         const std::string underOpen = exprLineWrapper_.wrapList(text, settings, false, tail);
         const int longUnderOpen = longLinesMadeBy(underOpen, std::string(), settings.column());

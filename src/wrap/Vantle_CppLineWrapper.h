@@ -220,13 +220,11 @@ private:
     // follows the list on its line (a function head's ") const;") stays
     // there, so the list's last line must fit together with it. The
     // elements of a parameter list that do not fit after its "(" may start
-    // a continuation line instead; member initialisers that do not fit on
-    // one line go one a line.
+    // a continuation line instead.
     enum class CommaList
     {
         elements,
-        parameters,
-        memberInitializers
+        parameters
     };
     void wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValue& beforeComma,
                        const WhiteSpaceValue& betweenElements, CommaList kind = CommaList::elements);
@@ -249,6 +247,10 @@ private:
     // written, from base: its template argument list broken when the type
     // and the name after it do not fit.
     void wrapDeclaredType(const Cpp::TypeNode& type, bool initialized, int base);
+    // The name of a data declaration (or typedef) without an initialiser:
+    // it starts a continuation line, one WRAP_INDENT deeper than base, when
+    // that leaves fewer lines too long.
+    void writeDeclaredName(const Cpp::IdNode& name, int base);
     // The initialiser text of a data declaration, from base.
     void wrapDataInitializer(const Cpp::ExprNode& initializer, int base);
 

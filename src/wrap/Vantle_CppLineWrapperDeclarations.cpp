@@ -9,6 +9,7 @@
 
 #include "Vantle_CppLineWrapper.h"
 
+#include "CharClass.h"
 #include "CppFormatterHelpers.h"
 #include "Cpp_BlockNode.h"
 #include "Cpp_CtorDeclNode.h"
@@ -29,6 +30,7 @@
 #include "ScopedIndent.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
+#include "StringEdits.h"
 #include "Vantle_TokenizedText.h"
 
 #include <algorithm>
@@ -171,8 +173,7 @@ void CppLineWrapper::emit(Cpp::InitializerListNode& node)
         return;
     }
     copySourceUpTo(node.getStart());
-    wrapCommaList(node, ws(OptionKey::WS_BEFORE_CLASS_INITS_COMMA), ws(OptionKey::WS_BETWEEN_CLASS_INITS),
-                  CommaList::memberInitializers);
+    wrapCommaList(node, ws(OptionKey::WS_BEFORE_CLASS_INITS_COMMA), ws(OptionKey::WS_BETWEEN_CLASS_INITS));
 }
 
 void CppLineWrapper::emit(Cpp::InitializerNode& node)
@@ -206,7 +207,10 @@ void CppLineWrapper::emit(Cpp::DataDeclNode& node)
     }
     if (node.id() != nullptr)
     {
-        copySourceThrough(node.id()->getEnd());
+        if (node.type() != nullptr && node.expr() == nullptr)
+            writeDeclaredName(*node.id(), base);
+        else
+            copySourceThrough(node.id()->getEnd());
         if (node.type() == nullptr)
             base = lastColumn(output_.column());
     }
@@ -228,6 +232,21 @@ void CppLineWrapper::wrapDeclaredType(const Cpp::TypeNode& type, bool initialize
         return exprLineWrapper_.wrapTemplateArguments(text, shiftedLeft(snapshot(), shift), tail);
     };
     writeRewrapped(text, layOut, std::max(output_.column() - base, 0));
+}
+
+void CppLineWrapper::writeDeclaredName(const Cpp::IdNode& name, int base)
+{
+    const std::string text = readThrough(name.getEnd());
+    const std::string indent = indentString(output_, base) + exprLineWrapper_.wrapIndent().text();
+    std::string trimmed = text;
+    const std::string onNextLine = "\n" + indent + Base::trimLeft(trimmed);
+    // Only a name set apart by blanks moves, never one glued to a "*".
+    const bool movable = !exprLineWrapper_.wrapIndent().text().empty() && !text.empty() && Base::isBlankInLine(text.front())
+                         && text.find('\n') == std::string::npos;
+    if (movable && longLinesMadeBy(onNextLine, std::string()) < longLinesMadeBy(text, std::string()))
+        writeLaidOut(onNextLine);
+    else
+        writeSource(text);
 }
 
 void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int base)
