@@ -31,6 +31,7 @@
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "ScopedWhiteSpaceMode.h"
+#include "StringEdits.h"
 #include "TextPredicates.h"
 #include "TextFileForm.h"
 #include "VantleConstants.h"
@@ -320,7 +321,7 @@ void CppLineWrapper::emitBody(Cpp::InteriorNode& body, const WhiteSpaceValue& in
 }
 
 void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValue& beforeComma,
-                                   const WhiteSpaceValue& betweenElements)
+                                   const WhiteSpaceValue& betweenElements, CommaList kind)
 {
     if (list.childCount() == 0)
         return;
@@ -350,7 +351,22 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
             text = exprFormatter_.formatList(original, Cpp::Comma, breakAfterCommas ? NO_SPACE_WS : SPACE_WS,
                                              SPACE_WS, settings);
         }
-        return exprLineWrapper_.wrapList(text, settings, false, tail);
+        const std::string underOpen = exprLineWrapper_.wrapList(text, settings, false, tail);
+        const int longUnderOpen = longLinesMadeBy(underOpen, std::string(), settings.column());
+        if (kind != CommaList::parameters || longUnderOpen == 0 || exprLineWrapper_.wrapIndent().text().empty())
+            return underOpen;
+        // Elements that do not fit after the "(" start a continuation line
+        // of their own, one WRAP_INDENT deeper than the base column, when
+        // that leaves fewer lines too long.
+        const std::string deeperIndent =
+            indentString(output_, base - shift) + exprLineWrapper_.wrapIndent().text();
+        Pellam::OIndentStream nextLine(settings);
+        nextLine << Verbatim("\n" + deeperIndent);
+        ScopedIndentString deeper(nextLine, deeperIndent);
+        std::string elements = text;
+        nextLine << Verbatim(exprLineWrapper_.wrapList(Base::trimLeft(elements), IndentSettings(nextLine), false, tail));
+        const int longOnNextLine = longLinesMadeBy(nextLine.str(), std::string(), settings.column());
+        return longOnNextLine < longUnderOpen ? nextLine.str() : underOpen;
     };
     writeRewrapped(original, layOut, std::max(output_.column() - base, 0));
 }

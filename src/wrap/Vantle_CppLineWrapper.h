@@ -218,9 +218,16 @@ private:
     // indent stack. A list whose white space already breaks lines around its
     // commas, or that holds a protected region, is copied as it stands. What
     // follows the list on its line (a function head's ") const;") stays
-    // there, so the list's last line must fit together with it.
+    // there, so the list's last line must fit together with it. The
+    // elements of a parameter list that do not fit after its "(" may start
+    // a continuation line instead.
+    enum class CommaList
+    {
+        elements,
+        parameters
+    };
     void wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValue& beforeComma,
-                       const WhiteSpaceValue& betweenElements);
+                       const WhiteSpaceValue& betweenElements, CommaList kind = CommaList::elements);
 
     // Template heads ------------------------------------------------------
 
@@ -236,6 +243,14 @@ private:
     int wrapFunctionHead(Cpp::FunctionHeadNode& head);
     void wrapParameterList(Cpp::ParameterListNode& list, const WhiteSpaceValue& beforeComma,
                            const WhiteSpaceValue& betweenElements);
+    // The type of a data declaration (or typedef), its first character
+    // written, from base: its template argument list broken when the type
+    // and the name after it do not fit.
+    void wrapDeclaredType(const Cpp::TypeNode& type, bool initialized, int base);
+    // The name of a data declaration (or typedef) without an initialiser:
+    // it starts a continuation line, one WRAP_INDENT deeper than base, when
+    // that leaves fewer lines too long.
+    void writeDeclaredName(const Cpp::IdNode& name, int base);
     // The initialiser text of a data declaration, from base.
     void wrapDataInitializer(const Cpp::ExprNode& initializer, int base);
 
