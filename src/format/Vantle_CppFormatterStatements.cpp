@@ -211,12 +211,21 @@ void CppFormatter::emit(Cpp::CtrlSubStmtHeadNode& node)
             return caught;
         });
     else
-        emitParenthesized(text, [this](const std::string& inside) { return format(inside); });
+        emitParenthesized(text, [this](const std::string& inside) { return deeperThanBody(format(inside)); });
 
     // A closing parenthesis put on a line of its own stands under the
     // opening one.
     ScopedIndentString closeIndent(output_, indentString(output_, afterOpen - 1));
     output_ << close;
+}
+
+std::string CppFormatter::deeperThanBody(const std::string& condition)
+{
+    // Lines the author broke (around a preprocessor line, say) that would
+    // stand no deeper than the body's first statement move right together.
+    const int indentWidth = columnAfter(ws(OptionKey::INDENT_CS_CONTENT).text(), 0, tabSize());
+    const int lacked = depthLackedUnderCondition(condition, indentColumns_.top(), indentWidth, tabSize());
+    return moveLaterLines(condition, lacked, 0, 0, tabSize());
 }
 
 // The text between the parentheses of a head, laid out with the
