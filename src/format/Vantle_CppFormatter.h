@@ -213,6 +213,9 @@ private:
     // expressions, whose '*' and '&' are operators.
     std::string layOutForHead(const std::string& text, const IndentSettings& like);
     void emitForClauses(std::string& text, int afterOpen);
+    // Writes laid-out text at the output's indentation, but for its
+    // preprocessor lines, which stand as the text has them.
+    void writeKeepingDirectiveLines(const std::string& text);
 
     // Lists and templates (Vantle_CppFormatterLists.cpp).
     void emitList(const Cpp::InteriorNode& list, const WhiteSpaceValue& beforeComma, const WhiteSpaceValue& between,
