@@ -32,12 +32,11 @@ void ExprFormatWalk::advanceToLast()
         index_ = tokens_.size() - 1;
 }
 
-const Trn::Token& ExprFormatWalk::lastCodeToken() const
+int ExprFormatWalk::lastCodeIndex(int index) const
 {
-    int index = index_;
     while (index >= 0 && Cpp::isCommentOrDirectiveKind(tokens_.at(index).kind()))
         --index;
-    return tokens_.at(index);
+    return index;
 }
 
 std::string ExprFormatWalk::readUpTo(const Trn::Token& token)

@@ -46,7 +46,10 @@ public:
     const Trn::Token& tokenBefore(int index) const { return tokens_.at(index - 1); }
     // The last token up to the current one that is neither a comment nor a
     // preprocessor line; the end token when there is none.
-    const Trn::Token& lastCodeToken() const;
+    const Trn::Token& lastCodeToken() const { return tokens_.at(lastCodeIndex(index_)); }
+    // The index of the last token at or before index that is neither a
+    // comment nor a preprocessor line; -1 when there is none.
+    int lastCodeIndex(int index) const;
     const ExprTokenList& tokens() const { return tokens_; }
 
     // The input.

@@ -319,6 +319,15 @@ int leastLaterLineIndent(const std::string& text, int tabSize)
     return least;
 }
 
+int depthLackedUnderCondition(const std::string& condition, int statementColumn, int indentWidth, int tabSize)
+{
+    const int least = leastLaterLineIndent(condition, tabSize);
+    const int bodyColumn = statementColumn + indentWidth;
+    if (indentWidth <= 0 || least < 0 || least > bodyColumn)
+        return 0;
+    return bodyColumn + indentWidth - least;
+}
+
 std::string withoutBlanksBeforeLineEnds(const std::string& whiteSpace)
 {
     std::string result;
