@@ -22,6 +22,9 @@ public:
     StringOutBuf(const StringOutBuf&) = delete;
     StringOutBuf& operator=(const StringOutBuf&) = delete;
 
+    // Makes room for a text of about expectedSize in all, once it is known.
+    void reserve(std::size_t expectedSize) { makeRoom(expectedSize); }
+
     // Everything written so far; the buffer is left empty, ready for more.
     std::string take();
 

@@ -145,14 +145,15 @@ int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::
 
     if (style->flag(OptionKey::LINE_WRAP))
     {
-        // Wrapping adds line breaks and indentation.
-        Pellam::StringOutBuf wrappedBuf(formatted.size() + formatted.size() / 8);
+        Pellam::StringOutBuf wrappedBuf;
         std::ostream wrapped(&wrappedBuf);
         Vantle::CppLineWrapper wrapper(*style, std::move(formatted), wrapped);
         // A text without a long line comes out of the wrapper as it went
         // in: it is written as it stands, and the second parse is spared.
         if (!wrapper.changesText())
             return write(out, wrapper.text(), diagnostics);
+        // Wrapping adds line breaks and indentation.
+        wrappedBuf.reserve(wrapper.text().size() + wrapper.text().size() / 8);
         // The formatted text is parsed again into a second tree, which is
         // pre-formatted like the first and walked by the line wrapper.
         Pellam::StringViewBuf formattedView(wrapper.text());
