@@ -59,7 +59,7 @@ private:
 
 bool isTemplateNode(const Cpp::SyntaxNode* node)
 {
-    return dynamic_cast<const Cpp::TemplateNode*>(node) != nullptr;
+    return node != nullptr && node->nodeKind() == Cpp::NodeKind::Template;
 }
 
 // Comments and preprocessor lines may stand between a template head and
