@@ -26,19 +26,6 @@ namespace Vantle {
 
 namespace {
 
-// The continuation lines of a wrapped condition stand deeper than the body
-// that follows it, at a second indentation level at least, so that the
-// condition's end and the body's first statement are told apart. The
-// columns they lack for that; 0 when they stand deep enough.
-int depthLackedUnderCondition(const std::string& wrapped, int statementColumn, int indentWidth, int tabSize)
-{
-    const int least = leastLaterLineIndent(wrapped, tabSize);
-    const int bodyColumn = statementColumn + indentWidth;
-    if (indentWidth <= 0 || least < 0 || least > bodyColumn)
-        return 0;
-    return bodyColumn + indentWidth - least;
-}
-
 int keywordKind(const Cpp::CtrlSubStmtNode& part)
 {
     const Cpp::CtrlSubStmtHeadNode* head = part.head();
