@@ -1,9 +1,11 @@
 #include "Cpp_Lexer.h"
 
 #include "StringUtil.h"
+#include "TextFileForm.h"
 
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Cpp {
@@ -215,14 +217,38 @@ bool opensCharLiteral(std::string_view text)
     return word.empty() || word == "L" || word == "u" || word == "U" || word == "u8";
 }
 
+// Everything source has left to give; a null buffer reads as empty.
+std::string readRest(std::streambuf* source)
+{
+    std::string text;
+    if (source == nullptr)
+        return text;
+    char chunk[16384];
+    for (std::streamsize count; (count = source->sgetn(chunk, sizeof chunk)) > 0;)
+        text.append(chunk, static_cast<std::size_t>(count));
+    return text;
+}
+
 } // namespace
 
 Lexer::Lexer(std::istream& source) : Lexer(source.rdbuf())
 {
 }
 
-Lexer::Lexer(std::streambuf* source) : input_(source, 0, 1, 1, 0), source_(&input_), pushedBack_(emptySlot())
+Lexer::Lexer(std::streambuf* source) : pushedBack_(emptySlot())
 {
+    owned_ = Pellam::withLfLineEnds(readRest(source));
+    setInput(owned_);
+}
+
+Lexer::Lexer(std::string_view text) : pushedBack_(emptySlot())
+{
+    if (text.find('\r') != std::string_view::npos)
+    {
+        owned_ = Pellam::withLfLineEnds(std::string(text));
+        text = owned_;
+    }
+    setInput(text);
 }
 
 Lexer::~Lexer() = default;
@@ -232,97 +258,63 @@ int Lexer::keywordKind(std::string_view text)
     return keywordIndex().find(text);
 }
 
-Trn::Token Lexer::emptySlot()
+void Lexer::setInput(std::string_view text)
 {
-    return Trn::Token(EndOfInput, Base::Position(), Base::Position());
-}
-
-bool Lexer::getChar(char& c)
-{
-    const int read = source_->sbumpc();
-    if (read == std::char_traits<char>::eof())
-    {
-        atEnd_ = true;
-        return false;
-    }
-    c = static_cast<char>(read);
-    return true;
-}
-
-int Lexer::peekChar()
-{
-    return source_->sgetc();
-}
-
-char Lexer::takePeeked()
-{
-    return static_cast<char>(source_->sbumpc());
-}
-
-void Lexer::ungetChar()
-{
-    if (!atEnd_)
-        source_->sungetc();
-}
-
-Base::Position Lexer::position() const
-{
-    return Base::Position(input_.line(), input_.column());
+    next_ = text.data();
+    end_ = next_ + text.size();
+    lineStart_ = next_;
+    previousLineStart_ = next_;
 }
 
 void Lexer::print(std::ostream& out)
 {
-    out << "line:\t" << input_.line() << "\tcol:\t" << input_.column() << "\tlastlinecol:\t" << 0 << '\n';
+    const Base::Position next = position();
+    out << "line:\t" << next.line() << "\tcol:\t" << next.column() << "\tlastlinecol:\t" << 0 << '\n';
 }
 
 Trn::Token Lexer::nextToken()
 {
     if (pushedBack_.kind() != EndOfInput)
-    {
-        Trn::Token held = emptySlot();
-        held.swap(pushedBack_);
-        return held;
-    }
+        return std::exchange(pushedBack_, emptySlot());
     if (endToken_)
         return *endToken_;
 
     // Where the input ends if nothing but white space and dropped characters
     // follow: the end token stands there.
     const Base::Position endPosition = position();
-    Trn::Token result = emptySlot();
     char c;
     while (getChar(c))
     {
         if (isWhiteSpace(c))
             continue;
-        bool made;
-        if (c == '/' && (peekedIs(peekChar(), '/') || peekedIs(peekChar(), '*')))
-            made = scanComment(result);
-        else if (isNameStart(c) || (c == ':' && peekedIs(peekChar(), ':'))
-                 || (c == '~' && peekedIsNameStart(peekChar())))
-            made = scanIdentifier(c, result);
-        else if (isDigit(c))
-            made = scanNumber(c, result);
-        else if (c == '\'' || c == '"')
-            made = scanLiteral(c, result);
-        else if (c == '#')
-            made = scanDirective(result);
-        else
-            made = scanOperator(c, result);
-        if (made)
+        Trn::Token token = scanToken(c);
+        if (token.kind() != EndOfInput)
         {
             brokenString_.reset();
-            return result;
+            return token;
         }
     }
     if (brokenString_)
-    {
-        result = *brokenString_;
-        brokenString_.reset();
-        return result;
-    }
+        return *std::exchange(brokenString_, std::nullopt);
     endToken_.emplace(EndOfInput, endPosition, endPosition);
     return *endToken_;
+}
+
+Trn::Token Lexer::scanToken(char c)
+{
+    if (c == '/' && (peekedIs(peekChar(), '/') || peekedIs(peekChar(), '*')))
+        return scanComment();
+    if (isNameStart(c) || (c == ':' && peekedIs(peekChar(), ':')) || (c == '~' && peekedIsNameStart(peekChar())))
+        return scanIdentifier(c);
+    if (isDigit(c))
+        return scanNumber(c);
+    if (c == '"')
+        return scanString();
+    if (c == '\'')
+        return scanCharLiteral();
+    if (c == '#')
+        return scanDirective();
+    return scanOperator(c);
 }
 
 void Lexer::startText(char first)
@@ -332,60 +324,73 @@ void Lexer::startText(char first)
     text_.push_back(first);
 }
 
-void Lexer::appendRunOf(const char* chars, std::string& text)
+void Lexer::skipRunOf(const char* chars)
 {
     while (isOneOf(peekChar(), chars))
-        text += takePeeked();
+        takePeeked();
 }
 
-bool Lexer::scanComment(Trn::Token& out)
+std::string Lexer::textSince(const char* from) const
+{
+    return std::string(from, next_);
+}
+
+Trn::Token Lexer::scanComment()
 {
     const Base::Position start = position();
-    const char marker = takePeeked();
-    startText('/');
-    text_ += marker;
-    if (marker == '/')
+    const char* const from = next_ - 1;
+    if (takePeeked() == '/')
     {
-        readLineCommentRest(text_);
-        out = Trn::Token(LineComment, start, position(), text_);
+        readLineCommentRest();
+        return Trn::Token(LineComment, start, position(), textSince(from));
     }
-    else
-    {
-        readBlockCommentRest(text_);
-        out = Trn::Token(BlockComment, start, position(), text_);
-    }
-    return true;
+    readBlockCommentRest();
+    return Trn::Token(BlockComment, start, position(), textSince(from));
 }
 
-void Lexer::readLineCommentRest(std::string& text)
+void Lexer::readLineCommentRest()
 {
     char c;
     while (getChar(c))
-    {
-        text += c;
         if (c == '\n')
             return;
-    }
 }
 
-void Lexer::readBlockCommentRest(std::string& text)
+void Lexer::readBlockCommentRest()
 {
     char c;
     while (getChar(c))
     {
-        text += c;
         if (c == '*' && peekedIs(peekChar(), '/'))
         {
-            c = takePeeked();
-            text += c;
+            takePeeked();
             return;
         }
     }
 }
 
-bool Lexer::scanIdentifier(char first, Trn::Token& out)
+Trn::Token Lexer::scanIdentifier(char first)
 {
     const Base::Position start = position();
+    if (isNameChar(first))
+    {
+        // Most names are one piece: their text is the run of name characters
+        // as it stands in the input.
+        const char* const from = next_ - 1;
+        while (next_ != end_ && isNameChar(*next_))
+            ++next_;
+        if (next_ == end_ || *next_ != ':')
+        {
+            const std::string_view name(from, static_cast<std::size_t>(next_ - from));
+            const int kind = keywordKind(name);
+            if (kind != Identifier)
+                return Trn::Token(kind, start, position(), std::string(name));
+            return Trn::Token::withTextValue(Identifier, start, position(), std::string(name));
+        }
+        // A qualified name: read again below, piece by piece. The run held
+        // no line end, so the position stays exact.
+        next_ = from + 1;
+    }
     text_.clear();
 
     // The last "::" met: index of its first colon in the text, the positions
@@ -442,8 +447,7 @@ bool Lexer::scanIdentifier(char first, Trn::Token& out)
     const int kind = keywordKind(text_);
     if (kind != Identifier)
     {
-        out = Trn::Token(kind, start, end, text_);
-        return true;
+        return Trn::Token(kind, start, end, text_);
     }
     if (lastColons != std::string::npos)
     {
@@ -456,27 +460,22 @@ bool Lexer::scanIdentifier(char first, Trn::Token& out)
             Trn::Token keyword(keywordKind(lastPiece), afterFirstColon, end,
                                text_.substr(lastColons));
             if (lastColons == 0)
-            {
-                out = keyword;
-                return true;
-            }
-            out = Trn::Token(Identifier, start, beforeColons, text_.substr(0, lastColons));
-            pushedBack_ = keyword;
-            return true;
+                return keyword;
+            pushedBack_ = std::move(keyword);
+            return Trn::Token(Identifier, start, beforeColons, text_.substr(0, lastColons));
         }
     }
-    out = Trn::Token::withTextValue(Identifier, start, end, text_);
-    return true;
+    return Trn::Token::withTextValue(Identifier, start, end, text_);
 }
 
-bool Lexer::scanNumber(char first, Trn::Token& out)
+Trn::Token Lexer::scanNumber(char first)
 {
     const Base::Position start = position();
-    startText(first);
+    const char* const from = next_ - 1;
     bool hex = false;
     if (first == '0' && (peekedIs(peekChar(), 'x') || peekedIs(peekChar(), 'X')))
     {
-        text_ += takePeeked();
+        takePeeked();
         hex = true;
     }
 
@@ -486,33 +485,24 @@ bool Lexer::scanNumber(char first, Trn::Token& out)
     while (getChar(c))
     {
         if (isDigit(c) || (hex && isHexDigit(c)))
-        {
-            text_ += c;
-        }
-        else if (c == '.' && !seenDot)
+            continue;
+        if (c == '.' && !seenDot)
         {
             seenDot = true;
-            text_ += c;
         }
         else if ((c == 'e' || c == 'E') && !seenExponent)
         {
             seenExponent = true;
-            text_ += c;
             if (peekedIs(peekChar(), '+') || peekedIs(peekChar(), '-'))
-            {
                 c = takePeeked();
-                text_ += c;
-            }
         }
         else if (isOneOf(static_cast<unsigned char>(c), "uUlL") && !seenDot && !seenExponent)
         {
-            text_ += c;
-            appendRunOf("uUlL", text_);
+            skipRunOf("uUlL");
         }
         else if (isOneOf(static_cast<unsigned char>(c), "lLfF"))
         {
-            text_ += c;
-            appendRunOf("lLfF", text_);
+            skipRunOf("lLfF");
         }
         else
         {
@@ -523,24 +513,17 @@ bool Lexer::scanNumber(char first, Trn::Token& out)
     // "123abc": digits run straight into a name. They make no token; the
     // scan resumes at the character that ended them.
     if (!atEof() && !isWhiteSpace(c) && !isPunctuation(c))
-        return false;
-    out = Trn::Token(Number, start, position(), text_);
-    return true;
+        return emptySlot();
+    return Trn::Token(Number, start, position(), textSince(from));
 }
 
-bool Lexer::scanOperator(char first, Trn::Token& out)
+Trn::Token Lexer::scanOperator(char first)
 {
     const Base::Position start = position();
-    startText(first);
-    // Takes the next character into the text when it is one of chars;
+    const char* const from = next_ - 1;
+    // Takes the next character into the token when it is one of chars;
     // returns it, or '\0' when it is none of them.
-    auto take = [this](const char* chars) {
-        if (!isOneOf(peekChar(), chars))
-            return '\0';
-        const char c = takePeeked();
-        text_ += c;
-        return c;
-    };
+    auto take = [this](const char* chars) { return isOneOf(peekChar(), chars) ? takePeeked() : '\0'; };
 
     int kind;
     switch (first)
@@ -616,18 +599,12 @@ bool Lexer::scanOperator(char first, Trn::Token& out)
         // "$", "@", a backquote, a lone backslash, control characters: no
         // token. The character is dropped; the positions of later tokens
         // stay exact, as they come from the input stream.
-        return false;
+        return emptySlot();
     }
-    out = Trn::Token(kind, start, position(), text_);
-    return true;
+    return Trn::Token(kind, start, position(), textSince(from));
 }
 
-bool Lexer::scanLiteral(char quote, Trn::Token& out)
-{
-    return quote == '"' ? scanString(out) : scanCharLiteral(out);
-}
-
-bool Lexer::scanString(Trn::Token& out)
+Trn::Token Lexer::scanString()
 {
     const Base::Position start = position();
     startText('"');
@@ -645,7 +622,7 @@ bool Lexer::scanString(Trn::Token& out)
                 // Broken by its line end: no token, unless nothing but
                 // dropped characters follows up to the end of the input.
                 brokenString_.emplace(BadToken, start, position(), text_);
-                return false;
+                return emptySlot();
             }
             text_ += c;
             escaped = false;
@@ -663,19 +640,17 @@ bool Lexer::scanString(Trn::Token& out)
         {
             std::string value = text_.substr(1, text_.size() - 2);
             Base::unescape(value);
-            out = Trn::Token(StringLiteral, start, position(), text_, value);
-            return true;
+            return Trn::Token(StringLiteral, start, position(), text_, std::move(value));
         }
     }
     // The input ended inside the literal: it is a literal all the same, its
     // value everything after the opening quote.
     std::string value = text_.substr(1);
     Base::unescape(value);
-    out = Trn::Token(StringLiteral, start, position(), text_, value);
-    return true;
+    return Trn::Token(StringLiteral, start, position(), text_, std::move(value));
 }
 
-bool Lexer::scanCharLiteral(Trn::Token& out)
+Trn::Token Lexer::scanCharLiteral()
 {
     const Base::Position start = position();
     startText('\'');
@@ -702,13 +677,11 @@ bool Lexer::scanCharLiteral(Trn::Token& out)
     // The text is closed with a quote whether or not the source had one.
     text_ += '\'';
     if (brokenByLineEnd || content.empty())
-        out = Trn::Token(BadToken, start, position(), text_);
-    else
-        out = Trn::Token(CharLiteral, start, position(), text_, content[0]);
-    return true;
+        return Trn::Token(BadToken, start, position(), text_);
+    return Trn::Token(CharLiteral, start, position(), text_, content[0]);
 }
 
-bool Lexer::scanDirective(Trn::Token& out)
+Trn::Token Lexer::scanDirective()
 {
     const Base::Position start = position();
     Base::Position end = start;
@@ -736,10 +709,10 @@ bool Lexer::scanDirective(Trn::Token& out)
             {
                 const std::size_t commentAt = text_.size();
                 const Base::Position commentStart = position();
-                text_ += c;
-                c = takePeeked();
-                text_ += c;
-                readBlockCommentRest(text_);
+                const char* const commentFrom = next_ - 1;
+                takePeeked();
+                readBlockCommentRest();
+                text_.append(commentFrom, next_);
                 if (position().line() == commentStart.line())
                 {
                     // Closed on its own line: part of the directive.
@@ -780,8 +753,7 @@ bool Lexer::scanDirective(Trn::Token& out)
             quote = c;
         }
     }
-    out = Trn::Token(Directive, start, end, text_);
-    return true;
+    return Trn::Token(Directive, start, end, text_);
 }
 
 } // namespace Cpp

@@ -39,6 +39,9 @@ bool endsFunctionHead(int kind)
         || isAccessKeyword(kind);
 }
 
+// The tokens of a usual declaration head.
+const std::size_t headTokensReserved = 16;
+
 } // namespace
 
 struct Parser::DeclarationScan
@@ -72,6 +75,9 @@ struct Parser::DeclarationScan
 std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, bool& endsWithBrace, bool inClassBody)
 {
     DeclarationScan scan;
+    // Room for a usual head at once, so that the list does not grow token
+    // by token through its first sizes.
+    scan.list.reserve(headTokensReserved);
     if (!scanDeclarationHead(tokens, scan))
         return nullptr;
     if (scan.kind == DeclarationScan::Function)
@@ -104,7 +110,7 @@ std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, boo
         int depth = 1;
         for (;;)
         {
-            const Trn::Token token = tokens.get();
+            const Trn::Token& token = tokens.get();
             if (isEndKind(token.kind()))
             {
                 addEofAtLastToken(tokens);
@@ -136,7 +142,7 @@ std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, boo
         for (;;)
         {
             skipTrivia(tokens);
-            const Trn::Token token = tokens.get();
+            const Trn::Token& token = tokens.get();
             scan.list.push_back(token);
             if (isEndKind(token.kind()) || token.kind() == Semicolon || isAccessKeyword(token.kind()))
             {
@@ -158,7 +164,7 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
     for (;;)
     {
         skipTrivia(tokens);
-        scan.previous = scan.current;
+        scan.previous.swap(scan.current);
         scan.current = tokens.get();
         scan.list.push_back(scan.current);
         const int kind = scan.current.kind();
@@ -301,7 +307,7 @@ bool Parser::readParenthesisedPart(Trn::TokenBuffer& tokens, DeclarationScan& sc
     for (;;)
     {
         skipTrivia(tokens);
-        const Trn::Token token = tokens.get();
+        const Trn::Token& token = tokens.get();
         scan.list.push_back(token);
         if (isEndKind(token.kind()))
         {
@@ -335,7 +341,7 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
             for (;;)
             {
                 skipTrivia(tokens);
-                const Trn::Token next = tokens.get();
+                const Trn::Token& next = tokens.get();
                 if (isEndKind(next.kind()))
                 {
                     addEofAtLastToken(tokens);
@@ -372,7 +378,7 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
             int depth = 1;
             while (depth > 0)
             {
-                const Trn::Token inner = tokens.get();
+                const Trn::Token& inner = tokens.get();
                 if (isEndKind(inner.kind()))
                 {
                     addEofAtLastToken(tokens);

@@ -294,11 +294,13 @@ std::unique_ptr<ExprNode> Parser::parseExprStatement(Trn::TokenBuffer& tokens)
     int angles = 0;
     bool sawTemplate = false;
     bool sawToken = false;
-    Trn::Token previous(EndOfInput, Base::Position(), Base::Position());
+    // Where the last token of the statement so far ends.
+    Base::Position previousEnd;
     std::string text;
     for (;;)
     {
-        const Trn::Token token = tokens.get();
+        // Valid until the next call on tokens; nothing after that reads it.
+        const Trn::Token& token = tokens.get();
         const int kind = token.kind();
         if (isEndKind(kind))
         {
@@ -321,11 +323,11 @@ std::unique_ptr<ExprNode> Parser::parseExprStatement(Trn::TokenBuffer& tokens)
             tokens.unget();
             if (!sawToken)
                 return nullptr;
-            return std::make_unique<ExprNode>(text, start, previous.end());
+            return std::make_unique<ExprNode>(text, start, previousEnd);
         }
 
         sawToken = true;
-        previous = token;
+        previousEnd = token.end();
         switch (kind)
         {
         case LParen:

@@ -160,7 +160,8 @@ bool Parser::collectThrough(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& o
 {
     for (;;)
     {
-        const Trn::Token token = tokens.get();
+        // Read in the buffer's place and copied once, into out.
+        const Trn::Token& token = tokens.get();
         if (token.kind() == EndOfInput)
         {
             addEofAtLastToken(tokens);
@@ -181,7 +182,8 @@ void Parser::collectStatementHead(Trn::TokenBuffer& tokens, std::vector<Trn::Tok
     bool comma = false;
     for (;;)
     {
-        const Trn::Token token = tokens.get();
+        // Read in the buffer's place and copied once, into out.
+        const Trn::Token& token = tokens.get();
         out.push_back(token);
         const bool topLevel = parentheses == 0 && brackets == 0;
         switch (token.kind())

@@ -4,7 +4,6 @@
 #include "Cpp_CommentNode.h"
 #include "Cpp_CtrlSubStmtNode.h"
 #include "Cpp_DataDeclNode.h"
-#include "Cpp_ExprNode.h"
 #include "Cpp_FunctionDeclNode.h"
 #include "Cpp_FunctionHeadNode.h"
 #include "Cpp_InteriorNode.h"
@@ -36,6 +35,7 @@ bool isDataDeclNode(const Cpp::SyntaxNode* node)
 
 bool isExprNode(const Cpp::SyntaxNode* node)
 {
+    // A class derived from ExprNode reports ExprNode's kind.
     return hasKind(node, Cpp::NodeKind::Expr);
 }
 

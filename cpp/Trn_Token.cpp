@@ -6,30 +6,31 @@
 
 namespace Trn {
 
-Token::Token(int kind, const Base::Position& start, const Base::Position& end, const std::string& text, char value)
-    : kind_(kind), start_(start), end_(end), text_(text), valueType_(Char), number_(value)
+Token::Token(int kind, const Base::Position& start, const Base::Position& end, std::string text, char value)
+    : kind_(kind), valueType_(Char), start_(start), end_(end), text_(std::move(text)), number_(value)
 {
 }
 
-Token::Token(int kind, const Base::Position& start, const Base::Position& end, const std::string& text, int value)
-    : kind_(kind), start_(start), end_(end), text_(text), valueType_(Int), number_(value)
+Token::Token(int kind, const Base::Position& start, const Base::Position& end, std::string text, int value)
+    : kind_(kind), valueType_(Int), start_(start), end_(end), text_(std::move(text)), number_(value)
 {
 }
 
-Token::Token(int kind, const Base::Position& start, const Base::Position& end, const std::string& text, long value)
-    : kind_(kind), start_(start), end_(end), text_(text), valueType_(Long), number_(value)
+Token::Token(int kind, const Base::Position& start, const Base::Position& end, std::string text, long value)
+    : kind_(kind), valueType_(Long), start_(start), end_(end), text_(std::move(text)), number_(value)
 {
 }
 
-Token::Token(int kind, const Base::Position& start, const Base::Position& end, const std::string& text,
-             const std::string& value)
-    : kind_(kind), start_(start), end_(end), text_(text), valueType_(String), string_(value)
+Token::Token(int kind, const Base::Position& start, const Base::Position& end, std::string text,
+             std::string value)
+    : kind_(kind), valueType_(String), start_(start), end_(end), text_(std::move(text)),
+      string_(std::make_shared<const std::string>(std::move(value)))
 {
 }
 
-Token Token::withTextValue(int kind, const Base::Position& start, const Base::Position& end, const std::string& text)
+Token Token::withTextValue(int kind, const Base::Position& start, const Base::Position& end, std::string text)
 {
-    Token token(kind, start, end, text);
+    Token token(kind, start, end, std::move(text));
     token.valueType_ = String;
     token.valueIsText_ = true;
     return token;

@@ -2,14 +2,18 @@
 
 #include "Position.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace Trn {
 
 // One lexical token: kind, start and end, source text and an optional typed
-// value. The value is held in ordinary members (a number and a string) so a
-// token copies, compares and swaps as a plain value. A token whose string
-// value is its own text (a name) keeps the text once.
+// value. A token copies, compares and swaps as a plain value. A token whose
+// string value is its own text (a name) keeps the text once; any other string
+// value (a string literal's, unescaped) is shared between the copies of its
+// token, as no token changes it, so that the many tokens without one carry
+// one pointer for it.
 class Token
 {
 public:
@@ -29,17 +33,17 @@ public:
     };
 
     Token(int kind, const Base::Position& start, const Base::Position& end) : kind_(kind), start_(start), end_(end) {}
-    Token(int kind, const Base::Position& start, const Base::Position& end, const std::string& text)
-        : kind_(kind), start_(start), end_(end), text_(text)
+    Token(int kind, const Base::Position& start, const Base::Position& end, std::string text)
+        : kind_(kind), start_(start), end_(end), text_(std::move(text))
     {
     }
-    Token(int kind, const Base::Position& start, const Base::Position& end, const std::string& text, char value);
-    Token(int kind, const Base::Position& start, const Base::Position& end, const std::string& text, int value);
-    Token(int kind, const Base::Position& start, const Base::Position& end, const std::string& text, long value);
-    Token(int kind, const Base::Position& start, const Base::Position& end, const std::string& text,
-          const std::string& value);
+    Token(int kind, const Base::Position& start, const Base::Position& end, std::string text, char value);
+    Token(int kind, const Base::Position& start, const Base::Position& end, std::string text, int value);
+    Token(int kind, const Base::Position& start, const Base::Position& end, std::string text, long value);
+    Token(int kind, const Base::Position& start, const Base::Position& end, std::string text,
+          std::string value);
     // A token whose String value equals its text, stored once.
-    static Token withTextValue(int kind, const Base::Position& start, const Base::Position& end, const std::string& text);
+    static Token withTextValue(int kind, const Base::Position& start, const Base::Position& end, std::string text);
 
     Token(const Token&) = default;
     Token(Token&&) noexcept = default;
@@ -69,16 +73,17 @@ public:
 
 private:
     void requireType(ValueType type) const;
-    const std::string& stringValue() const { return valueIsText_ ? text_ : string_; }
+    const std::string& stringValue() const { return valueIsText_ ? text_ : *string_; }
 
     int kind_;
+    int valueType_ = None;
     Base::Position start_;
     Base::Position end_;
     std::string text_;
-    int valueType_ = None;
     long number_ = 0;
-    std::string string_;
-    // The String value is text_; string_ stays empty.
+    // The String value unless it is text_; null for every other token.
+    std::shared_ptr<const std::string> string_;
+    // The String value is text_.
     bool valueIsText_ = false;
 };
 

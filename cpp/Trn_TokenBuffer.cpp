@@ -35,30 +35,27 @@ const Token& TokenBuffer::noToken()
     return none;
 }
 
-const Token& TokenBuffer::get()
+const Token& TokenBuffer::getAfterRefill()
 {
     if (!ensureCurrent())
         return noToken();
     return tokens_[index_++];
 }
 
-const Token& TokenBuffer::current()
+const Token& TokenBuffer::currentAfterRefill()
 {
     if (!ensureCurrent())
         return noToken();
     return tokens_[index_];
 }
 
-const Token& TokenBuffer::peek(int n)
+const Token& TokenBuffer::peekBeyondWindow(std::size_t place)
 {
-    // Exhausted means "past the end": every place ahead is past it too. The
-    // check comes first so that the marker value never takes part in the
-    // arithmetic below.
+    // Exhausted means "past the end": every place ahead is past it too, and
+    // place, counted from the marker, means nothing.
     if (index_ == Exhausted)
         return noToken();
-    const std::size_t ahead = n < 1 ? 0 : static_cast<std::size_t>(n) - 1;
-    const std::size_t place = static_cast<std::size_t>(index_) + ahead;
-    if (place >= tokens_.size() && !drawUpTo(place))
+    if (!drawUpTo(place))
         return lexer_ ? tokens_.back() : noToken();
     return tokens_[place];
 }

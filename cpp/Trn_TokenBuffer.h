@@ -39,16 +39,34 @@ public:
     // reuses its places): copy the token to keep it longer.
 
     // The token at the read position; the read position advances.
-    const Token& get();
+    const Token& get()
+    {
+        // Inside the window (an exhausted buffer's marker never is) the
+        // token is at hand; the rest is the refill's.
+        if (index_ < tokens_.size())
+            return tokens_[index_++];
+        return getAfterRefill();
+    }
     // The token at the read position; nothing advances.
-    const Token& current();
+    const Token& current()
+    {
+        if (index_ < tokens_.size())
+            return tokens_[index_];
+        return currentAfterRefill();
+    }
     // The n-th token ahead (1 is what get returns next; n below 1 counts as
     // 1). Consumes nothing: later gets return exactly what they would have.
     // Tokens drawn from the lexer for a peek stay in the window. Past the
     // lexer's first end-of-input token the window stops growing and the peek
     // returns that token (the lexer returns the same end token on every
     // later call); past a fixed sequence's end it returns the "no token".
-    const Token& peek(int n);
+    const Token& peek(int n)
+    {
+        const std::size_t place = static_cast<std::size_t>(index_) + (n < 1 ? 0 : static_cast<std::size_t>(n) - 1);
+        if (index_ != Exhausted && place < tokens_.size())
+            return tokens_[place];
+        return peekBeyondWindow(place);
+    }
     // One place back. From the exhausted state of a fixed sequence, back to
     // its last token. At the first place of the window nothing happens.
     void unget();
@@ -80,6 +98,11 @@ private:
     static constexpr std::size_t KeptBehind = 2;
 
     static const Token& noToken();
+
+    // get, current and peek where the token lies outside the window.
+    const Token& getAfterRefill();
+    const Token& currentAfterRefill();
+    const Token& peekBeyondWindow(std::size_t place);
 
     // Makes the read position point at a token, refilling the window when it
     // is empty or used up. False when a fixed sequence is exhausted.

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 
 const Base::Diagnostic cancelledDiagnostic{1, Base::Position(), 0, "Formatting cancelled at user's request."};
 const Base::Diagnostic rewindFailedDiagnostic{3, Base::Position(), 0, "Unable to rewind input."};
@@ -69,16 +70,17 @@ int write(std::ostream& out, const std::string& text, Base::DiagnosticList& diag
     return 0;
 }
 
-// Parses text into root. After a failed parse, moves its diagnostics to the
-// caller's list and returns their number; after a successful one, rewinds
-// text for the pass that copies from it, marks the protected regions in the
-// tree and returns 0. Nonzero means the run stops.
-int parseForPass(Cpp::Parser& parser, std::istream& text, Cpp::RootNode& root,
+// Parses whole, the text that text reads, into root. After a failed parse,
+// moves its diagnostics to the caller's list and returns their number; after
+// a successful one, rewinds text for the pass that copies from it, marks the
+// protected regions in the tree and returns 0. Nonzero means the run stops.
+int parseForPass(Cpp::Parser& parser, std::string_view whole, std::istream& text, Cpp::RootNode& root,
                  Vantle::CppPreFormatter& preFormatter, Base::DiagnosticList& diagnostics)
 {
     Base::DiagnosticList parsed;
     {
-        Cpp::Lexer lexer(text);
+        // Lexed where it stands: no copy of the text for the parse.
+        Cpp::Lexer lexer(whole);
         parser.parse(lexer, root, parsed);
     }
     filterDiagnostics(parsed);
@@ -123,7 +125,7 @@ int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::
         Cpp::RootNode root;
         if (!progress(MSG_ANALYZING_FILE))
             return fail(diagnostics, cancelledDiagnostic);
-        if (const int status = parseForPass(parser, source, root, preFormatter, diagnostics))
+        if (const int status = parseForPass(parser, input, source, root, preFormatter, diagnostics))
             return status;
 
         if (!progress(MSG_FORMATTING_FILE))
@@ -159,7 +161,7 @@ int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::
         Pellam::StringViewBuf formattedView(wrapper.text());
         std::istream formattedIn(&formattedView);
         Cpp::RootNode wrappedRoot;
-        if (const int status = parseForPass(parser, formattedIn, wrappedRoot, preFormatter, diagnostics))
+        if (const int status = parseForPass(parser, wrapper.text(), formattedIn, wrappedRoot, preFormatter, diagnostics))
             return status;
         wrappedRoot.accept(wrapper);
         return write(out, wrappedBuf.take(), diagnostics);

@@ -4,7 +4,7 @@
 
 StringTokenCursor::StringTokenCursor(const std::string& text)
     : current_(Cpp::EndOfInput, Base::Position(), Base::Position()), next_(Cpp::BadToken, Base::Position(), Base::Position()),
-      text_(text), source_(text_), lexer_(&source_)
+      text_(text), lexer_(std::string_view(text_))
 {
 }
 

@@ -2,7 +2,6 @@
 
 #include "Cpp_Lexer.h"
 #include "Cpp_TokenKind.h"
-#include "Pellam_StringViewBuf.h"
 #include "Trn_Token.h"
 
 #include <string>
@@ -44,9 +43,8 @@ public:
 private:
     Trn::Token current_;
     Trn::Token next_;
-    const std::string text_;       // a copy: the caller's text may be a temporary
-    Pellam::StringViewBuf source_; // over text_
-    Cpp::Lexer lexer_;
+    const std::string text_; // a copy: the caller's text may be a temporary
+    Cpp::Lexer lexer_;       // over text_
 };
 
 // Called with an opening bracket as the cursor's current token: advances
@@ -60,8 +58,7 @@ bool skipBalanced(StringTokenCursor& cursor, int openKind, int closeKind);
 // keep every token of a text; a cursor would copy the text and each token.
 template <class Take> Trn::Token lexWhole(const std::string& text, Take take)
 {
-    Pellam::StringViewBuf source(text);
-    Cpp::Lexer lexer(&source);
+    Cpp::Lexer lexer{std::string_view(text)};
     for (;;)
     {
         Trn::Token token = lexer.nextToken();

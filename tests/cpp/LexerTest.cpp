@@ -494,4 +494,21 @@ TEST(Lexer, AnyBytesLexSafely)
     }
 }
 
+// A lexer over a text in memory reads it in place (copying only a text with
+// CRs); it gives exactly the tokens a lexer over the same text as a stream
+// gives.
+TEST(Lexer, TextInMemoryLexesAsItsStream)
+{
+    const std::string alphabet = "ab_0x1.e+:: \"'#//*\\\n\r\t;<>=-~";
+    std::mt19937 random(2718);
+    for (int round = 0; round < 200; ++round)
+    {
+        const std::string text = randomText(random, alphabet, 80);
+        SCOPED_TRACE(text);
+        Lexer inPlace{std::string_view(text)};
+        for (const Trn::Token& expected : lexAll(text))
+            ASSERT_EQ(inPlace.nextToken(), expected);
+    }
+}
+
 } // namespace
