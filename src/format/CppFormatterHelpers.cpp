@@ -300,25 +300,6 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
     return result;
 }
 
-int leastLaterLineIndent(const std::string& text, int tabSize)
-{
-    int least = -1;
-    std::string::size_type lineStart = text.find('\n');
-    while (lineStart != std::string::npos)
-    {
-        ++lineStart;
-        const std::string::size_type content = text.find_first_not_of(" \t", lineStart);
-        const std::string::size_type lineEnd = text.find('\n', lineStart);
-        if (content != std::string::npos && content != lineEnd && text[content] != '#')
-        {
-            const int width = columnAfter(text.substr(lineStart, content - lineStart), 0, tabSize);
-            least = least < 0 ? width : std::min(least, width);
-        }
-        lineStart = lineEnd;
-    }
-    return least;
-}
-
 std::string withoutBlanksBeforeLineEnds(const std::string& whiteSpace)
 {
     std::string result;

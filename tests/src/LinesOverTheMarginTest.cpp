@@ -24,10 +24,10 @@ const int TAB_SIZE_OF_BUILT_IN_SCHEMES = 4;
 
 // Long lines of kinds the wrapper does not break yet, each named by its
 // file and a piece of the line: template argument lists of typedefs and
-// declarations, for-statement heads and conditions, function heads whose
-// parameters do not fit under their "(", member-initialiser lists behind
-// a head, statements that share a line, macro tables at file level, nested
-// brace initialisers, and literals too wide for a continuation line.
+// declarations, function heads whose parameters do not fit under their
+// "(", member-initialiser lists behind a head, statements that share a
+// line, and literals too wide for a continuation line; and a macro table
+// inside a ClassWizard block, which is copied byte for byte.
 struct KnownLongLine
 {
     const char* file;
@@ -42,21 +42,17 @@ const KnownLongLine knownLongLines[] = {
     {"com_automation.cpp", "DISP_PROPERTY_NOTIFY(CDrawAutomation, \"S"},
     {"com_automation.cpp", "STDMETHODIMP CShapeEnumFactory::CreateIn"},
     {"com_automation.cpp", "afx_msg long AddShape(long kind, long x,"},
-    {"com_automation.cpp", "{ 0xa4, 0xc1, 0x0, 0xa0, 0xc9, 0xb2, 0xf"},
     {"csv_report.cpp", "explicit Report(RecordFilter filter = ac"},
     {"csv_report.cpp", "m_line(line) {"},
     {"csv_report.cpp", "std::vector<std::string> splitFields(con"},
     {"event_dispatch.cpp", "Priority priority) : target_(target),"},
     {"event_dispatch.cpp", "code_(code) {"},
-    {"event_dispatch.cpp", "for (std::vector<std::string>::const_ite"},
-    {"event_dispatch.cpp", "if (found == subscribers_.end() || found"},
     {"event_dispatch.cpp", "int code = 0) : std::runtime_error(what)"},
     {"event_dispatch.cpp", "static events::ForwardingSubscriber esca"},
     {"event_dispatch.cpp", "throw DispatchError(\"deliverPending call"},
     {"event_dispatch.cpp", "void (*flush)(const std::vector<std::str"},
     {"expr_calculator.cpp", "column_(column) {"},
     {"expr_calculator.cpp", "explicit Tokenizer(const std::string& te"},
-    {"expr_calculator.cpp", "if (tokens.current().kind == TK_LPAREN)"},
     {"expr_calculator.cpp", "std::map<std::string, Function1>::const_"},
     {"expr_calculator.cpp", "std::size_t column) : std::runtime_error"},
     {"fixtures/long_constructs.cpp", "->setResizeMode(Gui::HeaderSection::Resi"},
@@ -64,16 +60,12 @@ const KnownLongLine knownLongLines[] = {
     {"fixtures/long_constructs.cpp", "typedef std::map<std::string, Storage::C"},
     {"fixtures/long_constructs.cpp", "typedef std::map<std::string, std::pair<"},
     {"fixtures/long_constructs.cpp", "void Storage::CachedRecordReader::openVi"},
-    {"journal_replay.cpp", "if (checksumOf(image, pageSize_) != head"},
     {"matrix_math.cpp", "- s[0] * f[2]; u[2] ="},
     {"messy_inventory.cpp", "LOG(\"inventory full, rejected \" << item."},
     {"messy_inventory.cpp", "cin.clear();cout << \"bad arguments\\n\";co"},
-    {"messy_inventory.cpp", "for (map<string, Item>::const_iterator i"},
     {"messy_inventory.cpp", "quantity(q),"},
-    {"mfc_setup_dialog.cpp", "&& (s_paper[m_nSelectedPaper].flags & 0x"},
     {"mfc_setup_dialog.cpp", "CSetupDlg::CSetupDlg(CWnd* pParent /*=NU"},
     {"mfc_setup_dialog.cpp", "TRACE0(\"UpdateData failed during dialog"},
-    {"mfc_setup_dialog.cpp", "if (!ValidateMargins(m_margins[0], m_mar"},
     {"mfc_setup_dialog.cpp", "m_pSizes(NULL),"},
     {"parser_sample.cpp", "Counter::Counter(const Counter& other) :"},
     {"parser_sample.cpp", "m_wrap(other.m_wrap),"},
@@ -93,9 +85,7 @@ const KnownLongLine knownLongLines[] = {
     {"ring_buffer.cpp", "typedef std::random_access_iterator_tag"},
     {"ring_buffer.cpp", "typedef typename std::conditional<IsCons"},
     {"ring_buffer.cpp", "typename std::aligned_storage<sizeof(T),"},
-    {"serial_archive.h", "for (typename std::vector<T*>::const_ite"},
     {"shape_list.cpp", "const std::list<ShapeHandle>& shapes,"},
-    {"shape_list.cpp", "for (std::list<ShapeHandle>::const_itera"},
     {"shape_list.cpp", "m_centre(centre),"},
     {"shape_list.cpp", "m_corners(corners) {"},
     {"shape_list.cpp", "m_radius(radius) {"},
