@@ -576,34 +576,9 @@ std::string CppExprLineWrapper::wrapForClauses(const std::string& text, const In
 std::string CppExprLineWrapper::fillBraceList(const std::string& text, const IndentSettings& settings,
                                               const std::string& tail)
 {
-    if (maxBraceDepth(text) > maxLaidOutNesting)
-        return text;
-    // A list whose own elements the author broke over lines keeps its rows,
-    // and a comment or preprocessor line inside it would have to end its
-    // line: such a list is left as it stands. Line breaks inside nested
-    // lists are the formatter's, kept from an earlier fill (it joins those
-    // of the list itself): the nested lists are filled anew.
-    const TokenizedText tokens(text);
     std::string joined;
-    joined.reserve(text.size());
-    Base::BracketDepth depth;
-    std::size_t copied = 0;
-    for (std::size_t i = 0; i < tokens.size(); ++i)
-    {
-        if (Cpp::isCommentOrDirectiveKind(tokens.kind(i)))
-            return text;
-        const std::size_t gapEnd = i + 1 < tokens.size() ? tokens.begin(i + 1) : text.size();
-        Cpp::followBracketToken(depth, tokens.kind(i));
-        const bool lineBreak = text.find_first_of("\r\n", tokens.end(i)) < gapEnd;
-        if (lineBreak && depth.atTopLevel())
-            return text;
-        if (i == 0 && text.find_first_of("\r\n") < tokens.begin(0))
-            return text;
-        joined += text.substr(copied, tokens.end(i) - copied);
-        joined += lineBreak && i + 1 < tokens.size() ? std::string(" ") : text.substr(tokens.end(i), gapEnd - tokens.end(i));
-        copied = gapEnd;
-    }
-    joined += text.substr(copied);
+    if (maxBraceDepth(text) > maxLaidOutNesting || !joinNestedLineBreaks(text, joined))
+        return text;
     const TokenizedText laidOut(joined);
     Pellam::OIndentStream out(settings);
     fillBraceElements(out, laidOut, 0, joined.size(), tail);

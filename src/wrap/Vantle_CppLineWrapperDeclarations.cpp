@@ -29,6 +29,7 @@
 #include "ScopedIndent.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
+#include "Vantle_ExprWrapText.h"
 #include "Vantle_TokenizedText.h"
 
 #include <algorithm>
@@ -225,7 +226,7 @@ void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int b
     // starts, so that the whole new layout can be weighed against the old.
     // A brace list is laid out by the list strategy, or, with fill, filled
     // up to the margin from its content indent (fillBraceList).
-    const auto layOutFrom = [&](int shift, bool fill) {
+    const auto layOutFrom = [&](int shift, bool fill, const std::string& listElements) {
         Pellam::OIndentStream laidOut(shiftedLeft(snapshot(), shift));
         {
             ScopedKeepBlanks keep(laidOut, true);
@@ -236,11 +237,10 @@ void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int b
                 rest = braces.open + 1;
                 laidOut << Verbatim(text.substr(0, rest));
                 ScopedIndentString content(laidOut, laidOut.indent() + contentIndent.text());
-                const std::string elements = text.substr(rest, braces.close - rest);
                 const IndentSettings at(laidOut);
-                laidOut << Verbatim(fill ? exprLineWrapper_.fillBraceList(elements, at,
+                laidOut << Verbatim(fill ? exprLineWrapper_.fillBraceList(listElements, at,
                                                                           text.substr(braces.close) + followedBy)
-                                         : exprLineWrapper_.wrapList(elements, at, contentIndent.isSet()));
+                                         : exprLineWrapper_.wrapList(listElements, at, contentIndent.isSet()));
                 rest = braces.close;
             }
             laidOut << Verbatim(exprLineWrapper_.wrap(text.substr(rest), IndentSettings(laidOut), false));
@@ -250,19 +250,29 @@ void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int b
     // Lists that the scheme fills are filled up to the margin: when the
     // elements, lined up under the first one, still leave a line too long
     // (a nested list of a table of GUIDs, say), they are filled from the
-    // list's content indent and broken inside nested braces too.
+    // list's content indent and broken inside nested braces too. Which of
+    // the two is taken is decided on the elements with the line breaks in
+    // their brackets joined, as an earlier fill or the author left them, so
+    // that formatting the result again takes the same.
+    const std::string elements = braces.braced ? text.substr(braces.open + 1, braces.close - braces.open - 1)
+                                               : std::string();
+    std::string joined;
     const bool fills = braces.braced && style_->number(OptionKey::LIST_WRAP_STRATEGY) == 1
-                       && style_->number(OptionKey::WRAP_STYLE) != 0 && !contentIndent.text().empty();
+                       && style_->number(OptionKey::WRAP_STYLE) != 0 && !contentIndent.text().empty()
+                       && joinNestedLineBreaks(elements, joined);
     const int column = output_.column();
     const auto layOut = [&](int shift) {
-        std::string laidOut = layOutFrom(shift, false);
-        if (!fills || longLinesMadeBy(laidOut, std::string(), column - shift) == 0)
-            return laidOut;
-        std::string filled = layOutFrom(shift, true);
-        return longLinesMadeBy(filled, std::string(), column - shift)
-                       < longLinesMadeBy(laidOut, std::string(), column - shift)
-                   ? filled
-                   : laidOut;
+        if (fills)
+        {
+            const int lined = longLinesMadeBy(layOutFrom(shift, false, joined), std::string(), column - shift);
+            if (lined > 0)
+            {
+                std::string filled = layOutFrom(shift, true, joined);
+                if (longLinesMadeBy(filled, std::string(), column - shift) < lined)
+                    return filled;
+            }
+        }
+        return layOutFrom(shift, false, elements);
     };
     writeRewrapped(text, layOut, std::max(output_.column() - base, 0));
 }

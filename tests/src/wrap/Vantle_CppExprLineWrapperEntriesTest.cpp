@@ -375,6 +375,10 @@ TEST(CppExprLineWrapperBraceLists, NestedListsAreFilledUpToTheMargin)
     EXPECT_EQ(lines({" 0x6a1d2c40, 0x8f1e,", "    0x11d2, { 0xa4, 0xc1, 0x0, 0xa0,", "    0xc9, 0xb2, 0xf3, 0xd1 } "}),
               filled);
     EXPECT_TRUE(sameTokens(elements, filled));
+    // Line breaks inside the nested list, as an earlier fill leaves them,
+    // are filled anew: the same text comes out.
+    const std::string refilled = " 0x6a1d2c40, 0x8f1e, 0x11d2, { 0xa4, 0xc1, 0x0,\n    0xa0, 0xc9, 0xb2, 0xf3, 0xd1 } ";
+    EXPECT_EQ(filled, wrapper.fillBraceList(refilled, placeAt(14, "    "), "};"));
     // A list written over lines keeps its rows.
     const std::string rows = " { 1, 2 },\n    { 3, 4 } ";
     EXPECT_EQ(rows, wrapper.fillBraceList(rows, placeAt(14, "    "), "};"));
