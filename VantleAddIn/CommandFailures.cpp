@@ -55,10 +55,10 @@ std::optional<HRESULT> runShowingFailures(const FailureResults& results, const V
     }
     catch (const std::exception& failure)
     {
-        return showUnexpected(failure.what(), results.otherFailure);
+        return showUnexpected(failure.what(), results.standardException);
     }
     catch (...)
     {
-        return showUnexpected("Unknown", results.otherFailure);
+        return showUnexpected("Unknown", results.unknownFailure);
     }
 }

@@ -21,8 +21,10 @@ struct FailureResults
     HRESULT internalError;
     // Out of memory (stop icon).
     HRESULT outOfMemory;
-    // Any other failure (stop icon).
-    HRESULT otherFailure;
+    // Any other standard exception (stop icon).
+    HRESULT standardException;
+    // Anything else thrown (stop icon).
+    HRESULT unknownFailure;
 };
 
 // Runs work. When it throws, the failure is shown: a scheme file that

@@ -67,16 +67,19 @@ const Com::DispatchTable<Quillfair> DISPATCH_TABLE(DISPATCH_METHODS);
 
 // A connection that fails keeps what it registered; a scheme file that
 // cannot be read or written leaves the add-in usable.
-constexpr FailureResults CONNECTION_FAILURES{S_OK, S_FALSE, S_FALSE, S_FALSE};
+constexpr FailureResults CONNECTION_FAILURES{S_OK, S_FALSE, S_FALSE, S_FALSE, S_FALSE};
 // The dialog's failures end the command, which the host need not hear of,
 // except running out of memory.
-constexpr FailureResults OPTIONS_FAILURES{S_OK, S_OK, S_FALSE, S_OK};
-// A format command or event that fails tells the host so, except for an
-// internal error of the formatter, whose message is shown.
-constexpr FailureResults FORMAT_FAILURES{S_FALSE, S_OK, S_FALSE, S_FALSE};
+constexpr FailureResults OPTIONS_FAILURES{S_OK, S_OK, S_FALSE, S_OK, S_OK};
+// A format command or event that runs out of memory or meets a standard
+// exception tells the host so; an internal error of the formatter, whose
+// message is shown, or anything else thrown does not.
+constexpr FailureResults FORMAT_FAILURES{S_FALSE, S_OK, S_FALSE, S_FALSE, S_OK};
 
 const std::string TEXT_WINDOW_TYPE{"Text"};
 const std::string DOCUMENT_NOT_FORMATTED{" The document will not be formatted."};
+// The detail of a failure that tells nothing of itself.
+const std::string UNKNOWN_FAILURE{"Unknown"};
 
 // A project's name and file paths, copied out of the workspace reader
 // before the first pump: whatever runs in a pump may refresh the reader
@@ -261,10 +264,21 @@ HRESULT Quillfair::FormatFile(const std::string& path, Vantle::PropertySet* sche
 {
     Base::FunctionTrace trace("Quillfair::FormatFile");
     disableTrace();
-    if (!scheme || !IsFileExtensionValid(path))
+    if (!scheme)
         return S_OK;
+    // The extension is tested once the run may go on, so that a Cancel is
+    // seen before every file of a run, listed or not. Only a file that
+    // cannot be read is also shown in a box; running out of memory is a
+    // line, and a file the engine stopped on, cancelled or not, ends with
+    // the line that it was not formatted.
+    FileFormatter::Policy policy;
+    policy.listedExtensions = options.fileExtensions;
+    policy.showUnreadableFile = true;
+    policy.showOutOfMemory = false;
+    policy.parseFailureAfterCancel = true;
+    policy.unknownFailureDetail = UNKNOWN_FAILURE;
     const FileFormatter formatter([this](const std::string& text, int severity) { OutputMessage(text, severity); },
-                                  options.createBackups, options.backupExtension);
+                                  options.createBackups, options.backupExtension, std::move(policy));
     formatter.format(path, *scheme, progress);
     return S_OK;
 }
@@ -303,7 +317,7 @@ HRESULT Quillfair::FormatDocument(Com::Ptr<IDispatch> document, Vantle::Property
     }
     catch (...)
     {
-        unexpected("Unknown");
+        unexpected(UNKNOWN_FAILURE);
     }
     return S_OK;
 }

@@ -89,7 +89,8 @@ public:
 
     // Formats a file on disk in place (FileFormatter); a file whose
     // extension is not listed is passed over without a word. Always S_OK:
-    // failures are Output lines.
+    // failures are Output lines, and a file that cannot be read is also
+    // shown in a box.
     virtual HRESULT FormatFile(const std::string& path, Vantle::PropertySet* scheme, FileProgressDlg* progress);
     // Formats an editor document's text (DocumentFormatter), when it is a
     // text document. Always S_OK: failures are Output lines.

@@ -6,6 +6,7 @@
 #include "FormatEngine.h"
 #include "InputFile.h"
 #include "OutputFile.h"
+#include "Pellam_StringOutBuf.h"
 #include "Pellam_StringViewBuf.h"
 #include "ProtectedRegions.h"
 #include "SchemeUpgrade.h"
@@ -17,7 +18,6 @@
 
 #include <iostream>
 #include <iterator>
-#include <sstream>
 
 namespace {
 
@@ -97,7 +97,10 @@ int FormatCommand::run(std::istream& standardInput, std::ostream& standardOutput
     // The engine reads the text where it lies, without a copy of its own.
     Pellam::StringViewBuf view(text);
     std::istream input(&view);
-    std::ostringstream output;
+    // The formatted text is about as long as the input, and moves out of
+    // its buffer whole.
+    Pellam::StringOutBuf outputBuf(text.size() + text.size() / 8);
+    std::ostream output(&outputBuf);
     Base::DiagnosticList diagnostics;
     const FormatSettings settings(scheme, getProtectedRegions());
     Vantle::UpdateFunctor neverCancels;
@@ -108,7 +111,7 @@ int FormatCommand::run(std::istream& standardInput, std::ostream& standardOutput
         // diagnostic to show for it.
         return diagnostics.empty() ? FAILURE_STATUS : countStatus(diagnostics.size());
     }
-    if (!writeOutput(Pellam::withLineEnd(output.str(), lineEnd), standardOutput, err))
+    if (!writeOutput(Pellam::withLineEnd(outputBuf.take(), lineEnd), standardOutput, err))
         return FAILURE_STATUS;
     return countStatus(diagnostics.size());
 }

@@ -1,5 +1,6 @@
 #include "FileFormatter.h"
 
+#include "AppSettings.h"
 #include "Diagnostic.h"
 #include "FileProgressDlg.h"
 #include "FormatEngine.h"
@@ -41,7 +42,14 @@ bool goOn(FileProgressDlg* progress)
 } // namespace
 
 FileFormatter::FileFormatter(MessageSink messageSink, bool makeBackups, const std::string& backupSuffix)
-    : addMessage(std::move(messageSink)), createBackups(makeBackups), backupExtension(backupSuffix)
+    : FileFormatter(std::move(messageSink), makeBackups, backupSuffix, Policy())
+{
+}
+
+FileFormatter::FileFormatter(MessageSink messageSink, bool makeBackups, const std::string& backupSuffix,
+                             Policy frontEndPolicy)
+    : addMessage(std::move(messageSink)), createBackups(makeBackups), backupExtension(backupSuffix),
+      policy(std::move(frontEndPolicy))
 {
 }
 
@@ -65,7 +73,8 @@ void FileFormatter::format(const std::string& path, const Vantle::PropertySet& s
     }
     catch (const std::bad_alloc&)
     {
-        Ui::Prompter::messageBox(MSG_OUT_OF_MEMORY, Ui::MessageButtons::ok, Ui::MessageIcon::stop);
+        if (policy.showOutOfMemory)
+            Ui::Prompter::messageBox(MSG_OUT_OF_MEMORY, Ui::MessageButtons::ok, Ui::MessageIcon::stop);
         addMessage(MSG_OUT_OF_MEMORY, ERROR_SEVERITY);
     }
     catch (const std::exception& failure)
@@ -74,7 +83,7 @@ void FileFormatter::format(const std::string& path, const Vantle::PropertySet& s
     }
     catch (...)
     {
-        reportUnexpected(path, "");
+        reportUnexpected(path, policy.unknownFailureDetail);
     }
 }
 
@@ -87,6 +96,8 @@ void FileFormatter::formatChecked(const std::string& path, const Vantle::Propert
         progress->resetProgress();
     FileProgressDlg::UpdateFunction update(progress, path);
     update(MSG_OPENING_FILE);
+    if (policy.listedExtensions && !hasListedExtension(path, *policy.listedExtensions))
+        return;
     addMessage(Base::formatString(MSG_FORMATTING_NAMED_FILE.c_str(), path.c_str()), INFORMATION);
 
     InPlaceFile file(path);
@@ -106,7 +117,7 @@ void FileFormatter::formatChecked(const std::string& path, const Vantle::Propert
     case InPlaceFile::ReadResult::Binary:
         // Text with NUL bytes (UTF-16, binary) would be corrupted by the
         // engine's single-byte edits: it is left as it is.
-        addMessage(Base::formatString(MSG_CANNOT_READ_FILE.c_str(), path.c_str()), ERROR_SEVERITY);
+        reportUnreadable(path);
         return;
     }
 
@@ -140,10 +151,18 @@ void FileFormatter::formatChecked(const std::string& path, const Vantle::Propert
         addMessage(diagnosticLine(path, diagnostic.position().line(), diagnostic.position().column(),
                                   diagnostic.severity(), diagnostic.text()),
                    diagnostic.severity());
-    // A cancelled file was not found wanting: its diagnostic says why it
-    // stopped, and the parse-failure line would be false.
-    if (progress == nullptr || !progress->isCancelled())
+    // A cancelled file was not found wanting: unless the front end counts
+    // a cancel as a failure, its diagnostic alone says why it stopped.
+    if (policy.parseFailureAfterCancel || progress == nullptr || !progress->isCancelled())
         addMessage(Base::formatString(MSG_PARSE_FAILED.c_str(), path.c_str()), ERROR_SEVERITY);
+}
+
+void FileFormatter::reportUnreadable(const std::string& path) const
+{
+    const std::string text = Base::formatString(MSG_CANNOT_READ_FILE.c_str(), path.c_str());
+    if (policy.showUnreadableFile)
+        Ui::Prompter::messageBox(text, Ui::MessageButtons::ok, Ui::MessageIcon::exclamation);
+    addMessage(text, ERROR_SEVERITY);
 }
 
 void FileFormatter::reportUnexpected(const std::string& path, const std::string& detail) const

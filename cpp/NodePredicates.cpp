@@ -36,7 +36,7 @@ bool isDataDeclNode(const Cpp::SyntaxNode* node)
 
 bool isExprNode(const Cpp::SyntaxNode* node)
 {
-    return dynamic_cast<const Cpp::ExprNode*>(node) != nullptr;
+    return hasKind(node, Cpp::NodeKind::Expr);
 }
 
 bool isPreprocDirective(const Cpp::SyntaxNode* node)

@@ -64,6 +64,11 @@ int createTemporaryFile(const std::string& folder, std::string& name)
 
 bool readAll(int fd, std::string& content)
 {
+    // A regular file's size makes the room at once: a large file is then
+    // held in a string of its own size, not in one grown by doubling.
+    struct stat opened;
+    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_size > 0)
+        content.reserve(content.size() + static_cast<std::size_t>(opened.st_size));
     std::vector<char> buffer(8192);
     for (;;)
     {

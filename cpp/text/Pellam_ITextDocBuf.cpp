@@ -16,11 +16,22 @@ ITextDocBuf::ITextDocBuf(std::streambuf* source, int mode, int tabSize, int firs
 }
 
 ITextDocBuf::ITextDocBuf(std::string& text, int mode, int tabSize, int firstLine, int firstColumn)
-    : lineBuf_(&text[0], &text[0] + text.size()), tabSize_(checkedTabSize(tabSize)),
-      firstLine_(firstLine < 1 ? 1 : firstLine), firstColumn_(firstColumn < 0 ? 0 : firstColumn), line_(firstLine_),
-      startColumn_(firstColumn_)
+    : lineBuf_(&text[0], &text[0])
+{
+    restart(text, mode, tabSize, firstLine, firstColumn);
+}
+
+void ITextDocBuf::restart(std::string& text, int mode, int tabSize, int firstLine, int firstColumn)
 {
     checkedWhiteSpaceMode(mode);
+    lineBuf_.restart(&text[0], &text[0] + text.size());
+    tabSize_ = checkedTabSize(tabSize);
+    firstLine_ = firstLine < 1 ? 1 : firstLine;
+    firstColumn_ = firstColumn < 0 ? 0 : firstColumn;
+    line_ = firstLine_;
+    lineEndColumns_ = {};
+    newestLineEnd_ = 0;
+    lineEndCount_ = 0;
     // The characters are all there already: the first get area lies over them.
     startGetArea(lineBuf_.readPosition(), firstColumn_);
     setDisplayColumn(firstColumn_);

@@ -32,6 +32,9 @@ public:
     // its characters and keeps it alive and its size unchanged while it is
     // read.
     ITextDocBuf(std::string& text, int mode, int tabSize, int firstLine, int firstColumn);
+    // Makes a buffer built over a text in place read text instead, as if
+    // built over it with these settings.
+    void restart(std::string& text, int mode, int tabSize, int firstLine, int firstColumn);
 
     ITextDocBuf(const ITextDocBuf&) = delete;
     ITextDocBuf& operator=(const ITextDocBuf&) = delete;

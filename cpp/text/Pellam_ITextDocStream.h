@@ -16,6 +16,7 @@ struct ITextDocStreamBase
 {
     ITextDocStreamBase(std::streambuf* source, int mode, int tabSize, int firstLine, int firstColumn);
     ITextDocStreamBase(const std::string& text, int mode, int tabSize, int firstLine, int firstColumn);
+    ITextDocStreamBase(std::string* inPlace, int mode, int tabSize, int firstLine, int firstColumn);
 
     std::string text;
     ITextDocBuf docBuf;
@@ -43,6 +44,21 @@ public:
     ITextDocStream(std::istream& source, int mode, int tabSize, int firstLine, int firstColumn);
     // Reads a copy of text.
     ITextDocStream(const std::string& text, int mode, int tabSize, int firstLine, int firstColumn);
+    // Reads text where it lies, without a copy, for an owner that holds a
+    // large text already: the owner keeps it alive and its size unchanged
+    // while the stream is read, and lets the stream turn its CR line ends
+    // into LF.
+    struct InPlace
+    {
+    };
+    ITextDocStream(InPlace, std::string& text, int mode, int tabSize, int firstLine, int firstColumn);
+
+    // Makes a stream built over a copy of a text read a copy of text
+    // instead, as if built over it with these settings: its state and
+    // formatting flags as a new stream's. Building a stream costs more than
+    // a short text takes to read, so a pass that reads many short texts
+    // keeps its streams for reuse (see StreamPool).
+    void restart(const std::string& text, int mode, int tabSize, int firstLine, int firstColumn);
 
     int line() const { return docBuf.line(); }
     int column() const { return docBuf.column(); }

@@ -12,6 +12,11 @@ LineBuf::LineBuf(std::streambuf* other, int lineEndMode) : other_(other), lineEn
 
 LineBuf::LineBuf(char* begin, char* end) : other_(nullptr), lineEndMode_(lfLineEnds), whole_(true)
 {
+    restart(begin, end);
+}
+
+void LineBuf::restart(char* begin, char* end)
+{
     setg(begin, begin, begin + normaliseLineEnds(begin, end - begin));
 }
 

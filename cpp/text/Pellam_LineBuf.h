@@ -31,6 +31,9 @@ public:
     // owner lets this buffer change them and keeps them alive and in place
     // while it is read. Writes are refused.
     LineBuf(char* begin, char* end);
+    // Makes a LineBuf built over characters read the characters from begin
+    // up to end instead, as if built over them.
+    void restart(char* begin, char* end);
 
     LineBuf(const LineBuf&) = delete;
     LineBuf& operator=(const LineBuf&) = delete;

@@ -13,6 +13,14 @@ OIndentBuf::OIndentBuf(std::streambuf* target, const std::string& indent, bool k
 {
 }
 
+void OIndentBuf::restart(const std::string& indent, bool keepLeadingBlanks, int mode, int tabSize, int firstLine,
+                         int firstColumn)
+{
+    OTextDocBuf::restart(mode, tabSize, firstLine, firstColumn);
+    indent_ = indent;
+    keepLeadingBlanks_ = keepLeadingBlanks;
+}
+
 OIndentBuf::int_type OIndentBuf::overflow(int_type c)
 {
     return writeIndented(c);

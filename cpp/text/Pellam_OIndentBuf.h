@@ -26,6 +26,11 @@ public:
     bool keepLeadingBlanks() const { return keepLeadingBlanks_; }
     void setKeepLeadingBlanks(bool keep) { keepLeadingBlanks_ = keep; }
 
+    // Makes the buffer write on as if just built with these settings over
+    // the same target (see OTextDocBuf::restart).
+    void restart(const std::string& indent, bool keepLeadingBlanks, int mode, int tabSize, int firstLine,
+                 int firstColumn);
+
 protected:
     int_type overflow(int_type c) override;
     std::streamsize xsputn(const char* text, std::streamsize count) override;

@@ -1,5 +1,7 @@
 #include "Pellam_OIndentStream.h"
 
+#include "Pellam_StreamState.h"
+
 #include "IndentSettings.h"
 
 namespace Pellam {
@@ -25,6 +27,14 @@ OIndentStream::OIndentStream(std::ostream& target, const std::string& indent, bo
 
 OIndentStream::OIndentStream(const IndentSettings& settings) : OIndentStreamBase(settings), OTextDocStream(&indentBuf)
 {
+}
+
+void OIndentStream::restart(const IndentSettings& settings)
+{
+    textBuf.str(std::string());
+    indentBuf.restart(settings.indent(), settings.keepLeadingBlanks(), settings.mode(), settings.tabSize(),
+                      settings.line(), settings.column());
+    resetStreamState(*this);
 }
 
 std::string OIndentStream::str()

@@ -48,6 +48,10 @@ public:
     // is indented on the first line when the column is above 0.
     explicit OIndentStream(const IndentSettings& settings);
 
+    // Makes a stream built from IndentSettings start again from settings,
+    // as if built from them, with nothing collected (see StreamPool).
+    void restart(const IndentSettings& settings);
+
     std::string indent() const { return indentBuf.indent(); }
     void setIndent(const std::string& indent) { indentBuf.setIndent(indent); }
 

@@ -45,6 +45,16 @@ void OTextDocBuf::setMode(int mode)
     mode_ = checked;
 }
 
+void OTextDocBuf::restart(int mode, int tabSize, int firstLine, int firstColumn)
+{
+    mode_ = checkedWhiteSpaceMode(mode);
+    tabSize_ = checkedTabSize(tabSize);
+    line_ = firstLine < 1 ? 1 : firstLine;
+    column_ = firstColumn < 0 ? 0 : firstColumn;
+    tokenSpan_ = TokenSpanTracker();
+    pendingSpaces_ = 0;
+}
+
 OTextDocBuf::int_type OTextDocBuf::overflow(int_type c)
 {
     return write(c);

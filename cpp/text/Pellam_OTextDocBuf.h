@@ -51,6 +51,10 @@ public:
     void setTabSize(int tabSize);
     void setMode(int mode);
 
+    // Makes the buffer write on as if just built with these settings over
+    // the same target: held spaces are dropped, not written.
+    void restart(int mode, int tabSize, int firstLine, int firstColumn);
+
 protected:
     int_type overflow(int_type c) override;
     std::streamsize xsputn(const char* text, std::streamsize count) override;

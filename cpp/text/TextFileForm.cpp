@@ -8,10 +8,15 @@ namespace Pellam {
 
 LineEnd dominantLineEnd(const std::string& text)
 {
-    std::size_t lf = 0;
+    // Most texts have no CR at all, which one fast search shows; before the
+    // first CR every line end is an LF.
+    const std::string::size_type firstCr = text.find('\r');
+    if (firstCr == std::string::npos)
+        return LineEnd::lf;
+    std::size_t lf = static_cast<std::size_t>(std::count(text.begin(), text.begin() + firstCr, '\n'));
     std::size_t crLf = 0;
     std::size_t cr = 0;
-    for (std::string::size_type i = 0; i < text.size(); ++i)
+    for (std::string::size_type i = firstCr; i < text.size(); ++i)
     {
         if (text[i] == '\n')
             ++lf;
@@ -31,7 +36,7 @@ LineEnd dominantLineEnd(const std::string& text)
     return crLf >= cr ? LineEnd::crLf : LineEnd::cr;
 }
 
-std::string withLineEnd(const std::string& text, LineEnd lineEnd)
+std::string withLineEnd(std::string text, LineEnd lineEnd)
 {
     if (lineEnd == LineEnd::lf)
         return text;

@@ -26,7 +26,7 @@ LineEnd dominantLineEnd(const std::string& text);
 // The text, whose lines end in LF as the engine writes them, with each LF
 // written as lineEnd. Nothing is added or taken away at the end: a last
 // line without a line end stays without one.
-std::string withLineEnd(const std::string& text, LineEnd lineEnd);
+std::string withLineEnd(std::string text, LineEnd lineEnd);
 
 // The text with each CR LF and each lone CR made one LF, as the engine reads
 // it.

@@ -56,6 +56,18 @@ std::string absoluteLexicalPath(const std::string& path)
 
 } // namespace
 
+WorkspaceReader::WorkspaceReader(void* application) : application_(static_cast<IUnknown*>(application))
+{
+    if (application_)
+        application_->AddRef();
+}
+
+WorkspaceReader::~WorkspaceReader()
+{
+    if (application_)
+        application_->Release();
+}
+
 bool WorkspaceReader::load(const std::string& path)
 {
     projects_.clear();
@@ -91,11 +103,13 @@ bool WorkspaceReader::refresh()
     activeProject_ = nullptr;
     if (read && !activeProject.empty())
     {
-        const std::string wanted = absoluteLexicalPath(activeProject);
+        // The host may spell the path in another letter case than the
+        // workspace does: Windows names ignore it.
+        const std::string wanted = asciiLower(absoluteLexicalPath(activeProject));
         for (int i = 0; i < projects_.count() && !activeProject_; ++i)
         {
             WorkspaceProject* project = projects_.item(i);
-            if (project && project->name() == wanted)
+            if (project && asciiLower(project->name()) == wanted)
                 activeProject_ = static_cast<ReaderProject*>(project);
         }
     }
@@ -105,7 +119,7 @@ bool WorkspaceReader::refresh()
 bool WorkspaceReader::askHost(std::string& workspace, std::string& activeProject) const
 {
     Com::Ptr<IHostWorkspace> host;
-    if (FAILED(host.queryFrom(static_cast<IUnknown*>(application_))))
+    if (FAILED(host.queryFrom(application_)))
         return false;
     BSTR text = nullptr;
     const HRESULT workspaceRead = host->get_WorkspacePath(&text);

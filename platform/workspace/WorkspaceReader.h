@@ -6,6 +6,8 @@
 
 #include <string>
 
+class IUnknown;
+
 // The module's reader: lists the projects of a workspace (.dsw) or the one
 // project of a .dsp with their source files, as paths resolved on this
 // disk (see DiskPathResolver). Any bytes may come in; what cannot be read
@@ -15,8 +17,12 @@ class WorkspaceReader final : public WWhizInterface
 public:
     // The application object (an IUnknown of the add-in's host, which
     // knows the open workspace and its active project) is asked at every
-    // `refresh`; the desktop program gives null and loads files itself.
-    explicit WorkspaceReader(void* application) : application_(application) {}
+    // `refresh`, and held by a reference until the reader goes; the
+    // desktop program gives null and loads files itself.
+    explicit WorkspaceReader(void* application);
+    ~WorkspaceReader();
+    WorkspaceReader(const WorkspaceReader&) = delete;
+    WorkspaceReader& operator=(const WorkspaceReader&) = delete;
 
     // Nothing to prepare: every listing is read by `load` and `refresh`.
     void initialise() override {}
@@ -36,7 +42,7 @@ private:
     void listWorkspace(const std::string& workspacePath, const std::string& text, DiskPathResolver& resolver);
     static void listProjectFiles(ReaderProject& project, const std::string& text, DiskPathResolver& resolver);
 
-    void* application_;
+    IUnknown* application_;
     std::string loadedPath_; // absolute, "." and ".." resolved
     std::string workspaceName_;
     ReaderProject* activeProject_ = nullptr;

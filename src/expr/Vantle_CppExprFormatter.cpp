@@ -11,6 +11,7 @@
 #include "StringEdits.h"
 #include "TextPredicates.h"
 #include "TokenSeparation.h"
+#include "Vantle_DeclaredTypeNames.h"
 #include "Vantle_ExprFormatWalk.h"
 #include "Vantle_ExprTokenList.h"
 #include "VantleConstants.h"
@@ -46,15 +47,25 @@ bool isCvQualifier(int kind)
     return kind == Cpp::KwConst || kind == Cpp::KwVolatile;
 }
 
+// The last part of a name, which the lexer hands over as one token with
+// its qualifiers: "Tally" of "Ledger::Tally".
+std::string unqualified(const std::string& name)
+{
+    const std::size_t colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
 // The tokens strictly between the parentheses at open and close name a type,
-// as in "(unsigned char)", "(Node*)" or "(const Item&)": names, type
-// keywords and template arguments, then only pointer and reference marks
-// and qualifiers, and at least a type keyword or a mark to tell it from a
+// as in "(unsigned char)", "(Node*)", "(const Item&)" or "(Tally)": names,
+// type keywords and template arguments, then only pointer and reference
+// marks and qualifiers, and at least a type keyword, a mark or a first name
+// that the file declares as a type (declared, when known) to tell it from a
 // parenthesised expression such as "(n)" or "(a*b)".
-bool holdsTypeName(const ExprTokenList& tokens, int open, int close)
+bool holdsTypeName(const ExprTokenList& tokens, int open, int close, const DeclaredTypeNames* declared)
 {
     bool typeEvidence = false;
     bool inMarks = false;
+    bool nameSeen = false;
     for (int i = open + 1; i < close; ++i)
     {
         const int kind = tokens.at(i).kind();
@@ -65,6 +76,12 @@ bool holdsTypeName(const ExprTokenList& tokens, int open, int close)
         }
         else if (isTypeKeyword(kind) && !inMarks)
             typeEvidence = true;
+        else if (kind == Cpp::Identifier && !inMarks && !nameSeen)
+        {
+            nameSeen = true;
+            if (declared != nullptr && declared->contains(unqualified(tokens.at(i).text())))
+                typeEvidence = true;
+        }
         else if (!isCvQualifier(kind)
                  && (inMarks || !(kind == Cpp::Identifier || kind == Cpp::Less || kind == Cpp::Greater
                                   || kind == Cpp::Comma)))
@@ -242,7 +259,7 @@ std::string CppExprFormatter::format(const std::string& text, const IndentSettin
     if (nesting_ >= maxLaidOutNesting || comesOutAsItStands(text, like))
         return text;
     NestingLevel level(nesting_);
-    ExprFormatWalk walk(text, like, textColumn);
+    ExprFormatWalk walk(text, like, textColumn, inputs(), outputs());
     // Each group is laid out from a copy of its inside, lexed again, while
     // the walks around it wait: a text whose groups nest deeper than the
     // limit would hold that many copies of itself at once. Such a text
@@ -316,7 +333,7 @@ void CppExprFormatter::dispatch(ExprFormatWalk& walk)
     case Cpp::Plus:
     case Cpp::Minus:
     case Cpp::Not:
-    case Cpp::Tilde: plainCopy(walk); break;
+    case Cpp::Tilde: prefixOperatorRule(walk); break;
     case Cpp::LBracket: bracketRule(walk, subscriptGroup()); break;
     case Cpp::Less: angleRule(walk); break;
     case Cpp::KwStaticCast:
@@ -476,7 +493,23 @@ void CppExprFormatter::unaryRule(ExprFormatWalk& walk)
 {
     beforeOperatorRule(walk, walk.current(), walk.next());
     walk.advance();
-    plainCopy(walk);
+    prefixOperatorRule(walk);
+}
+
+void CppExprFormatter::prefixOperatorRule(ExprFormatWalk& walk)
+{
+    // Where the scheme spaces operators, one that stands before its operand
+    // is joined to it on its line: "*p", "-1", "++*p". A line break the
+    // author put after it stays. A "+", "-", "*", "&" or "~" that starts the
+    // text may go on with an expression that a preprocessor line cut short
+    // ("+ 2;" after "x = 1" and "#if A"): its gap stays as written.
+    const bool mayBeInfix =
+        mayBePrefixOperator(walk.current().kind()) && walk.lastCodeIndex(walk.index() - 1) < 0;
+    if (ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS) && walk.hasNext() && !mayBeInfix
+        && walk.next().start().line() == walk.current().end().line())
+        walk.replaceWhiteSpaceBeforeNext("");
+    else
+        plainCopy(walk);
 }
 
 bool CppExprFormatter::nextIsPrefixOperator(const ExprFormatWalk& walk) const
@@ -484,7 +517,17 @@ bool CppExprFormatter::nextIsPrefixOperator(const ExprFormatWalk& walk) const
     const int next = walk.next().kind();
     if (!mayBePrefixOperator(next) || (typeContext_ && isPointerOrReference(next)))
         return false;
-    return !Cpp::endsOperand(walk.lastCodeToken().kind());
+    const int last = walk.lastCodeIndex(walk.index());
+    return !Cpp::endsOperand(walk.tokens().at(last).kind()) || isPrefixIncrement(walk, last);
+}
+
+bool CppExprFormatter::isPrefixIncrement(const ExprFormatWalk& walk, int index) const
+{
+    // "++*p" increments what p points at; after an operand, "n++ * 2", the
+    // increment is a postfix one.
+    const int kind = walk.tokens().at(index).kind();
+    return (kind == Cpp::PlusPlus || kind == Cpp::MinusMinus)
+           && !Cpp::endsOperand(walk.tokens().at(walk.lastCodeIndex(index - 1)).kind());
 }
 
 void CppExprFormatter::defaultRule(ExprFormatWalk& walk)
@@ -526,7 +569,10 @@ void CppExprFormatter::defaultRule(ExprFormatWalk& walk)
     }
     if (nextIsOperator && nextIsPrefixOperator(walk))
     {
-        unaryRule(walk);
+        if (isPrefixIncrement(walk, walk.index()))
+            prefixOperatorRule(walk);
+        else
+            unaryRule(walk);
         return;
     }
     if (nextIsOperator)
@@ -662,7 +708,7 @@ void CppExprFormatter::afterParenthesisRule(ExprFormatWalk& walk, int open)
 {
     // After the parentheses of a cast, "(char*)*p", "(long)-1", a prefix
     // operator stays joined to its operand; after "(n)" it is an infix one.
-    const bool typeCast = holdsTypeName(walk.tokens(), open, walk.index() + 1);
+    const bool typeCast = holdsTypeName(walk.tokens(), open, walk.index() + 1, declaredTypes_);
     walk.advance();
     if (!walk.hasNext())
         return;

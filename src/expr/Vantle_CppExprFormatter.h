@@ -9,6 +9,7 @@
 
 namespace Vantle {
 
+class DeclaredTypeNames;
 class ExprFormatWalk;
 
 // Re-spaces the text of one expression, initializer, argument list,
@@ -59,6 +60,11 @@ public:
     // an assignment.
     std::string alignAssignments(const std::string& text, const IndentSettings& like) const;
 
+    // The type names the input declares (null for none known, the start):
+    // after "(Tally)" as after "(long)" a "-" or "*" stands before its
+    // operand. The names must outlive the formatter's use of them.
+    void setDeclaredTypes(const DeclaredTypeNames* names) { declaredTypes_ = names; }
+
 private:
     // One kind of bracketed group: its brackets, the white space after the
     // opening and before the closing bracket, and the separator spacing of
@@ -83,10 +89,14 @@ private:
     void beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token& left, const Trn::Token& op);
     void afterOperatorRule(ExprFormatWalk& walk, const Trn::Token& op, const Trn::Token& right);
     void unaryRule(ExprFormatWalk& walk);
+    // The current token is an operator that stands before its operand.
+    void prefixOperatorRule(ExprFormatWalk& walk);
     void defaultRule(ExprFormatWalk& walk);
     // The look-ahead is a "+", "-", "*", "&" or "~" that stands before its
     // operand: nothing that ends an operand comes before it.
     bool nextIsPrefixOperator(const ExprFormatWalk& walk) const;
+    // The token at index is a "++" or "--" that stands before its operand.
+    bool isPrefixIncrement(const ExprFormatWalk& walk, int index) const;
 
     // True when the group was closed: its closing bracket is then the
     // look-ahead, left to the caller.
@@ -116,6 +126,7 @@ private:
     WhiteSpaceValue typeContextWs_ = EMPTY_WS;
     // format calls running inside one another.
     int nesting_ = 0;
+    const DeclaredTypeNames* declaredTypes_ = nullptr;
 };
 
 } // namespace Vantle

@@ -15,7 +15,7 @@
 #include "WhiteSpaceEdits.h"
 
 #include <algorithm>
-#include <set>
+#include <bitset>
 #include <string_view>
 #include <utility>
 
@@ -36,16 +36,23 @@ bool startsWithNameOrOperator(const std::string& text)
         || std::string_view("(){}[];,<>=+-*&!~?:%^|").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-const std::set<int>& binaryOperatorKinds()
+// The kinds of the binary operators, as a table indexed by kind: the test
+// runs for every token of every expression.
+const std::bitset<256>& binaryOperatorKinds()
 {
-    static const std::set<int> kinds = {
-        Cpp::Colon,         Cpp::Assign,         Cpp::Star,          Cpp::Amp,         Cpp::Slash,
-        Cpp::Plus,          Cpp::Minus,          Cpp::Tilde,         Cpp::Percent,     Cpp::ShiftLeft,
-        Cpp::ShiftRight,    Cpp::Less,           Cpp::Greater,       Cpp::LessEqual,   Cpp::GreaterEqual,
-        Cpp::Equal,         Cpp::NotEqual,       Cpp::Caret,         Cpp::Pipe,        Cpp::StarAssign,
-        Cpp::SlashAssign,   Cpp::PercentAssign,  Cpp::PlusAssign,    Cpp::MinusAssign, Cpp::ShiftLeftAssign,
-        Cpp::ShiftRightAssign, Cpp::AmpAssign,   Cpp::CaretAssign,   Cpp::PipeAssign,  Cpp::AndAnd,
-        Cpp::OrOr,          Cpp::Question};
+    static const std::bitset<256> kinds = [] {
+        std::bitset<256> table;
+        for (const int kind : {
+            Cpp::Colon,         Cpp::Assign,         Cpp::Star,          Cpp::Amp,         Cpp::Slash,
+            Cpp::Plus,          Cpp::Minus,          Cpp::Tilde,         Cpp::Percent,     Cpp::ShiftLeft,
+            Cpp::ShiftRight,    Cpp::Less,           Cpp::Greater,       Cpp::LessEqual,   Cpp::GreaterEqual,
+            Cpp::Equal,         Cpp::NotEqual,       Cpp::Caret,         Cpp::Pipe,        Cpp::StarAssign,
+            Cpp::SlashAssign,   Cpp::PercentAssign,  Cpp::PlusAssign,    Cpp::MinusAssign, Cpp::ShiftLeftAssign,
+            Cpp::ShiftRightAssign, Cpp::AmpAssign,   Cpp::CaretAssign,   Cpp::PipeAssign,  Cpp::AndAnd,
+            Cpp::OrOr,          Cpp::Question})
+            table.set(static_cast<std::size_t>(kind));
+        return table;
+    }();
     return kinds;
 }
 
@@ -138,7 +145,8 @@ CppExprFormatterBase::~CppExprFormatterBase() = default;
 
 bool CppExprFormatterBase::isBinaryOperator(int kind) const
 {
-    return binaryOperatorKinds().count(kind) != 0;
+    return kind >= 0 && static_cast<std::size_t>(kind) < binaryOperatorKinds().size()
+        && binaryOperatorKinds().test(static_cast<std::size_t>(kind));
 }
 
 bool CppExprFormatterBase::isPointerOrReference(int kind) const
@@ -160,9 +168,11 @@ std::string CppExprFormatterBase::formatList(const std::string& text, int separa
                                              const WhiteSpaceValue& after, const IndentSettings& like) const
 {
     const bool afterHasNewline = holdsNewline(after);
-    Pellam::ITextDocStream in(text, 0, like.tabSize(), 1, 0);
+    const auto inLease = inputs().take(text, 0, like.tabSize(), 1, 0);
+    Pellam::ITextDocStream& in = *inLease;
     in.setDisplayColumn(like.column());
-    Pellam::OIndentStream out(like);
+    const auto outLease = outputs().take(like);
+    Pellam::OIndentStream& out = *outLease;
     ListWalk walk(text);
     while (walk.nextSeparatorCandidate())
     {
@@ -236,9 +246,11 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
 {
     const bool beforeHasNewline = holdsNewline(before);
     const bool afterHasNewline = holdsNewline(after);
-    Pellam::ITextDocStream in(text, 0, like.tabSize(), 1, 0);
+    const auto inLease = inputs().take(text, 0, like.tabSize(), 1, 0);
+    Pellam::ITextDocStream& in = *inLease;
     in.setDisplayColumn(like.column());
-    Pellam::OIndentStream out(like);
+    const auto outLease = outputs().take(like);
+    Pellam::OIndentStream& out = *outLease;
     int alignColumn = columnAfter(out.indent(), 0, out.tabSize());
     // What the separator's line holds of before ahead of the separator: the
     // part after its last line break.

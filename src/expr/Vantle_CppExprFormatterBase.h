@@ -3,6 +3,7 @@
 #include "IndentSettings.h"
 #include "Pellam_ITextDocStream.h"
 #include "Pellam_OIndentStream.h"
+#include "Pellam_StreamPool.h"
 #include "Position.h"
 #include "Trn_Token.h"
 #include "Vantle_ListElementWriter.h"
@@ -104,6 +105,11 @@ protected:
     bool alignPpdLeftMostPresent() const { return style_->holdsFlag(OptionKey::ALIGN_PPD_LEFT_MOST); }
     bool alignPpdLeftMost() const { return style_->flag(OptionKey::ALIGN_PPD_LEFT_MOST); }
 
+    // The streams over the many short texts the formatter lays out, kept
+    // for reuse: a pool is a cache, so a const operation may take from it.
+    Pellam::StreamPool<Pellam::ITextDocStream>& inputs() const { return inputs_; }
+    Pellam::StreamPool<Pellam::OIndentStream>& outputs() const { return outputs_; }
+
 private:
     // Copies token, which in reaches next: a preprocessor line by
     // copyDirective, a block comment by copyText, anything else plainly.
@@ -121,6 +127,8 @@ private:
     int writePiece(const std::string& text, int textColumn, ElementShift* element, Pellam::OIndentStream& out) const;
 
     HeldStyle style_;
+    mutable Pellam::StreamPool<Pellam::ITextDocStream> inputs_;
+    mutable Pellam::StreamPool<Pellam::OIndentStream> outputs_;
 };
 
 } // namespace Vantle

@@ -8,10 +8,12 @@
 
 namespace Vantle {
 
-ExprFormatWalk::ExprFormatWalk(const std::string& text, const IndentSettings& like, int textColumn)
-    : tokens_(text), in_(text, 0, like.tabSize(), 1, 0), out_(like)
+ExprFormatWalk::ExprFormatWalk(const std::string& text, const IndentSettings& like, int textColumn,
+                               Pellam::StreamPool<Pellam::ITextDocStream>& inputs,
+                               Pellam::StreamPool<Pellam::OIndentStream>& outputs)
+    : tokens_(text), in_(inputs.take(text, 0, like.tabSize(), 1, 0)), out_(outputs.take(like))
 {
-    in_.setDisplayColumn(textColumn);
+    in_->setDisplayColumn(textColumn);
 }
 
 void ExprFormatWalk::advance()
@@ -32,56 +34,55 @@ void ExprFormatWalk::advanceToLast()
         index_ = tokens_.size() - 1;
 }
 
-const Trn::Token& ExprFormatWalk::lastCodeToken() const
+int ExprFormatWalk::lastCodeIndex(int index) const
 {
-    int index = index_;
     while (index >= 0 && Cpp::isCommentOrDirectiveKind(tokens_.at(index).kind()))
         --index;
-    return tokens_.at(index);
+    return index;
 }
 
 std::string ExprFormatWalk::readUpTo(const Trn::Token& token)
 {
     std::string text;
-    in_ >> ReadUpTo(token.start()) >> text;
+    *in_ >> ReadUpTo(token.start()) >> text;
     return text;
 }
 
 std::string ExprFormatWalk::readThrough(const Trn::Token& token)
 {
     std::string text;
-    in_ >> ReadThrough(token.end()) >> text;
+    *in_ >> ReadThrough(token.end()) >> text;
     return text;
 }
 
 std::string ExprFormatWalk::rest()
 {
-    return remainingText(in_);
+    return remainingText(*in_);
 }
 
 void ExprFormatWalk::copyUpTo(const Trn::Token& token)
 {
-    ::copyUpTo(in_, out_, token.start());
+    ::copyUpTo(*in_, *out_, token.start());
 }
 
 void ExprFormatWalk::copyThrough(const Trn::Token& token)
 {
-    ::copyThrough(in_, out_, token.end());
+    ::copyThrough(*in_, *out_, token.end());
 }
 
 void ExprFormatWalk::replaceGap(const Trn::Token& token, const std::string& ws)
 {
     const std::string gap = readUpTo(token);
-    out_ << (Base::isWhiteSpaceOnly(gap) ? ws : gap);
+    *out_ << (Base::isWhiteSpaceOnly(gap) ? ws : gap);
 }
 
 void ExprFormatWalk::replaceWhiteSpaceBeforeNext(const std::string& ws)
 {
-    const Base::Position textStart = inputPosition(in_);
+    const Base::Position textStart = inputPosition(*in_);
     std::string text = readUpTo(next());
     if (endsWithWhiteSpaceAfter(text, textStart, current().end()))
         replaceTrailingWhiteSpace(text, separatingWhiteSpace(current(), ws, next()));
-    out_ << text;
+    *out_ << text;
 }
 
 } // namespace Vantle

@@ -3,6 +3,7 @@
 #include "IndentSettings.h"
 #include "Pellam_ITextDocStream.h"
 #include "Pellam_OIndentStream.h"
+#include "Pellam_StreamPool.h"
 #include "Trn_Token.h"
 #include "Vantle_ExprTokenList.h"
 
@@ -25,7 +26,10 @@ public:
     // the output continues at the place that like describes. textColumn is
     // the display column at which the text's first line starts in the
     // columns of its later lines.
-    ExprFormatWalk(const std::string& text, const IndentSettings& like, int textColumn);
+    // The streams come from the pools and go back to them with the walk.
+    ExprFormatWalk(const std::string& text, const IndentSettings& like, int textColumn,
+                   Pellam::StreamPool<Pellam::ITextDocStream>& inputs,
+                   Pellam::StreamPool<Pellam::OIndentStream>& outputs);
 
     ExprFormatWalk(const ExprFormatWalk&) = delete;
     ExprFormatWalk& operator=(const ExprFormatWalk&) = delete;
@@ -46,21 +50,24 @@ public:
     const Trn::Token& tokenBefore(int index) const { return tokens_.at(index - 1); }
     // The last token up to the current one that is neither a comment nor a
     // preprocessor line; the end token when there is none.
-    const Trn::Token& lastCodeToken() const;
+    const Trn::Token& lastCodeToken() const { return tokens_.at(lastCodeIndex(index_)); }
+    // The index of the last token at or before index that is neither a
+    // comment nor a preprocessor line; -1 when there is none.
+    int lastCodeIndex(int index) const;
     const ExprTokenList& tokens() const { return tokens_; }
 
     // The input.
-    Pellam::ITextDocStream& in() { return in_; }
+    Pellam::ITextDocStream& in() { return *in_; }
     std::string readUpTo(const Trn::Token& token);
     std::string readThrough(const Trn::Token& token);
     // Everything the input still holds.
     std::string rest();
 
     // The output.
-    Pellam::OIndentStream& out() { return out_; }
+    Pellam::OIndentStream& out() { return *out_; }
     // The state of the output where the next character goes, for laying a
     // piece of text out apart.
-    IndentSettings like() const { return IndentSettings(out_); }
+    IndentSettings like() const { return IndentSettings(*out_); }
     // Copies the input to the output up to token (its gap included) or
     // through it.
     void copyUpTo(const Trn::Token& token);
@@ -89,8 +96,8 @@ public:
 private:
     ExprTokenList tokens_;
     int index_ = -1;
-    Pellam::ITextDocStream in_;
-    Pellam::OIndentStream out_;
+    Pellam::StreamPool<Pellam::ITextDocStream>::Lease in_;
+    Pellam::StreamPool<Pellam::OIndentStream>::Lease out_;
     int firstShiftColumn_ = -1;
 };
 

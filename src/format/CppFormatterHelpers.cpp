@@ -102,8 +102,10 @@ bool startsWithDirective(const Cpp::SyntaxNode* node)
 {
     if (isPreprocDirective(node))
         return true;
-    const auto* interior = dynamic_cast<const Cpp::InteriorNode*>(node);
-    if (interior == nullptr || interior->childCount() == 0 || hasBraces(*interior))
+    if (!isInteriorNode(node))
+        return false;
+    const auto* interior = static_cast<const Cpp::InteriorNode*>(node);
+    if (interior->childCount() == 0 || hasBraces(*interior))
         return false;
     return startsWithDirective(interior->child(0));
 }
@@ -166,8 +168,31 @@ ParenBalance parenBalance(const std::string& text)
     return balance;
 }
 
+namespace {
+
+// The character that makes up a token of kind on its own, for the kinds
+// that tokensAtDepthZero is asked about; '\0' for others.
+char punctuatorCharacter(int kind)
+{
+    switch (kind)
+    {
+    case Cpp::Comma: return ',';
+    case Cpp::Semicolon: return ';';
+    case Cpp::Assign: return '=';
+    case Cpp::Colon: return ':';
+    default: return '\0';
+    }
+}
+
+} // namespace
+
 std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, int kind, bool anglesNest)
 {
+    // Without its character the text holds no such token, and the lexer
+    // need not be asked.
+    const char character = punctuatorCharacter(kind);
+    if (character != '\0' && text.find(character) == std::string::npos)
+        return {};
     // Token positions are lines and columns; the offsets of the line starts
     // turn them back into offsets of the text.
     std::vector<std::string::size_type> lineStarts{0};
@@ -298,6 +323,34 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
         ++line;
     }
     return result;
+}
+
+int leastLaterLineIndent(const std::string& text, int tabSize)
+{
+    int least = -1;
+    std::string::size_type lineStart = text.find('\n');
+    while (lineStart != std::string::npos)
+    {
+        ++lineStart;
+        const std::string::size_type content = text.find_first_not_of(" \t", lineStart);
+        const std::string::size_type lineEnd = text.find('\n', lineStart);
+        if (content != std::string::npos && content != lineEnd && text[content] != '#')
+        {
+            const int width = columnAfter(text.substr(lineStart, content - lineStart), 0, tabSize);
+            least = least < 0 ? width : std::min(least, width);
+        }
+        lineStart = lineEnd;
+    }
+    return least;
+}
+
+int depthLackedUnderCondition(const std::string& condition, int statementColumn, int indentWidth, int tabSize)
+{
+    const int least = leastLaterLineIndent(condition, tabSize);
+    const int bodyColumn = statementColumn + indentWidth;
+    if (indentWidth <= 0 || least < 0 || least > bodyColumn)
+        return 0;
+    return bodyColumn + indentWidth - least;
 }
 
 std::string withoutBlanksBeforeLineEnds(const std::string& whiteSpace)

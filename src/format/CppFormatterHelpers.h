@@ -101,6 +101,17 @@ std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSiz
 // a moved line becomes blanks.
 std::string moveLaterLines(const std::string& text, int columns, int anchor, int leftmost, int tabSize);
 
+// The least indentation, in display columns, of the later lines of text
+// that hold something other than a preprocessor line; -1 when there is
+// none.
+int leastLaterLineIndent(const std::string& text, int tabSize);
+
+// The continuation lines of a condition laid out over several lines stand
+// deeper than the body that follows it, at a second indentation level at
+// least, so that the condition's end and the body's first statement are
+// told apart. The columns they lack for that; 0 when they stand deep enough.
+int depthLackedUnderCondition(const std::string& condition, int statementColumn, int indentWidth, int tabSize);
+
 // A parameter's text with whiteSpace in place of the white space between its
 // type and its declared name (the last identifier outside brackets, before a
 // default argument or an array bound) when the type ends with a word or a

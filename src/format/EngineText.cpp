@@ -320,8 +320,22 @@ void scanLongLines(const std::string& text, int firstColumn, int tabSize, int ri
     int line = 1;
     int column = std::max(firstColumn, 0);
     bool lineHasText = false;
-    for (std::size_t i = 0; i < text.size(); ++i)
+    const std::size_t size = text.size();
+    for (std::size_t i = 0; i < size; ++i)
     {
+        // A run of characters other than line ends and TABs moves the
+        // column by its length, counted in one step.
+        std::size_t runEnd = i;
+        while (runEnd < size && text[runEnd] != '\n' && text[runEnd] != '\r' && text[runEnd] != '\t')
+            ++runEnd;
+        if (runEnd > i)
+        {
+            column = clampToInt(static_cast<long long>(column) + static_cast<long long>(runEnd - i));
+            lineHasText = true;
+            i = runEnd;
+            if (i == size)
+                break;
+        }
         const char c = text[i];
         if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
             continue; // CR LF is one line end

@@ -5,6 +5,8 @@
 #include "Cpp_Parser.h"
 #include "Cpp_RootNode.h"
 #include "Pellam_ITextDocStream.h"
+#include "Pellam_StringOutBuf.h"
+#include "Pellam_StringViewBuf.h"
 #include "Vantle_CppFormatter.h"
 #include "Vantle_CppLineWrapper.h"
 #include "Vantle_CppPreFormatter.h"
@@ -12,9 +14,9 @@
 #include "VantleConstants.h"
 #include "VantleMessages.h"
 
-#include <iterator>
+#include <algorithm>
 #include <optional>
-#include <sstream>
+#include <string>
 
 const Base::Diagnostic cancelledDiagnostic{1, Base::Position(), 0, "Formatting cancelled at user's request."};
 const Base::Diagnostic rewindFailedDiagnostic{3, Base::Position(), 0, "Unable to rewind input."};
@@ -23,18 +25,32 @@ const Base::Diagnostic writeFailedDiagnostic{3, Base::Position(), 0, "Unable to 
 
 namespace {
 
-// Copies everything in holds into target. False when in had failed before
-// the call: a stream that cannot be read must never pass for an empty
-// input. An error of the stream buffer while reading reaches the caller as
-// its exception.
-bool readWhole(std::istream& in, std::ostream& target)
+// Reads everything in holds into text. False when in had failed before the
+// call: a stream that cannot be read must never pass for an empty input. An
+// error of the stream buffer while reading reaches the caller as its
+// exception.
+bool readWhole(std::istream& in, std::string& text)
 {
     std::streambuf* source = in.rdbuf();
     if (in.fail() || source == nullptr)
         return false;
-    const std::string text{std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()};
-    target.write(text.data(), static_cast<std::streamsize>(text.size()));
-    return target.good();
+    // Read in blocks; a buffer that knows how much it holds (the command
+    // line's view of the file it read) fills the first block whole, and the
+    // block is one longer so that its end shows at once.
+    const std::streamsize ready = source->in_avail();
+    std::size_t block = ready > 0 ? static_cast<std::size_t>(ready) + 1 : 4096;
+    std::size_t size = 0;
+    for (;;)
+    {
+        text.resize(size + block);
+        const std::streamsize got = source->sgetn(&text[size], static_cast<std::streamsize>(block));
+        size += static_cast<std::size_t>(std::max<std::streamsize>(got, 0));
+        if (got < static_cast<std::streamsize>(block))
+            break;
+        block = size;
+    }
+    text.resize(size);
+    return true;
 }
 
 int fail(Base::DiagnosticList& diagnostics, const Base::Diagnostic& reason)
@@ -43,11 +59,21 @@ int fail(Base::DiagnosticList& diagnostics, const Base::Diagnostic& reason)
     return 1;
 }
 
+// Writes the finished text to out: 0, or 1 when out refused it.
+int write(std::ostream& out, const std::string& text, Base::DiagnosticList& diagnostics)
+{
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    if (!out)
+        return fail(diagnostics, writeFailedDiagnostic);
+    return 0;
+}
+
 // Parses text into root. After a failed parse, moves its diagnostics to the
 // caller's list and returns their number; after a successful one, rewinds
 // text for the pass that copies from it, marks the protected regions in the
 // tree and returns 0. Nonzero means the run stops.
-int parseForPass(Cpp::Parser& parser, std::iostream& text, Cpp::RootNode& root,
+int parseForPass(Cpp::Parser& parser, std::istream& text, Cpp::RootNode& root,
                  Vantle::CppPreFormatter& preFormatter, Base::DiagnosticList& diagnostics)
 {
     Base::DiagnosticList parsed;
@@ -79,17 +105,20 @@ int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::
                          Base::DiagnosticList& diagnostics, Vantle::UpdateFunctor& progress)
 {
     Vantle::CppPreFormatter preFormatter(settings.protectedRegions);
-    std::stringstream formatted(std::ios::in | std::ios::out);
     Cpp::Parser parser;
     // The scheme is resolved once, for every pass of the run.
     std::optional<Vantle::Style> style;
+    // Each text of the run is held once: the input, then the formatted
+    // text, which moves into the line wrapper, then the wrapped text.
+    std::string formatted;
     // The input and its tree serve the first pass only: they go when it
     // ends, before the line wrapper's pass builds a tree of its own.
     {
-        std::stringstream source(std::ios::in | std::ios::out);
-        if (!readWhole(in, source))
+        std::string input;
+        if (!readWhole(in, input))
             return fail(diagnostics, readFailedDiagnostic);
-        source.flush();
+        Pellam::StringViewBuf inputView(input);
+        std::istream source(&inputView);
 
         Cpp::RootNode root;
         if (!progress(MSG_ANALYZING_FILE))
@@ -100,39 +129,40 @@ int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::
         if (!progress(MSG_FORMATTING_FILE))
             return fail(diagnostics, cancelledDiagnostic);
         style.emplace(settings.properties);
-        Vantle::CppFormatter formatter(source, formatted, *style);
-        root.accept(formatter);
-        if (!formatter.inputComplete())
-            return fail(diagnostics, readFailedDiagnostic);
+        // The formatted text is about as long as the input.
+        Pellam::StringOutBuf formattedBuf(input.size() + input.size() / 8);
+        {
+            std::ostream formattedOut(&formattedBuf);
+            Vantle::CppFormatter formatter(source, formattedOut, *style);
+            root.accept(formatter);
+            if (!formatter.inputComplete())
+                return fail(diagnostics, readFailedDiagnostic);
+        }
+        // Taken once the formatter is gone: its output stream writes the
+        // spaces it still holds when it closes.
+        formatted = formattedBuf.take();
     }
 
-    std::string text;
-    bool rewrapped = false;
     if (style->flag(OptionKey::LINE_WRAP))
     {
-        // The wrapper keeps a copy of the formatted text of its own, so that
-        // the stream's copy is the only other one while it works.
-        std::ostringstream wrapped;
-        Vantle::CppLineWrapper wrapper(*style, formatted.str(), wrapped);
+        Pellam::StringOutBuf wrappedBuf;
+        std::ostream wrapped(&wrappedBuf);
+        Vantle::CppLineWrapper wrapper(*style, std::move(formatted), wrapped);
         // A text without a long line comes out of the wrapper as it went
         // in: it is written as it stands, and the second parse is spared.
-        if (wrapper.changesText())
-        {
-            // The formatted text is parsed again into a second tree, which
-            // is pre-formatted like the first and walked by the line wrapper.
-            Cpp::RootNode wrappedRoot;
-            if (const int status = parseForPass(parser, formatted, wrappedRoot, preFormatter, diagnostics))
-                return status;
-            wrappedRoot.accept(wrapper);
-            text = wrapped.str();
-            rewrapped = true;
-        }
+        if (!wrapper.changesText())
+            return write(out, wrapper.text(), diagnostics);
+        // Wrapping adds line breaks and indentation.
+        wrappedBuf.reserve(wrapper.text().size() + wrapper.text().size() / 8);
+        // The formatted text is parsed again into a second tree, which is
+        // pre-formatted like the first and walked by the line wrapper.
+        Pellam::StringViewBuf formattedView(wrapper.text());
+        std::istream formattedIn(&formattedView);
+        Cpp::RootNode wrappedRoot;
+        if (const int status = parseForPass(parser, formattedIn, wrappedRoot, preFormatter, diagnostics))
+            return status;
+        wrappedRoot.accept(wrapper);
+        return write(out, wrappedBuf.take(), diagnostics);
     }
-    if (!rewrapped)
-        text = formatted.str();
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    if (!out)
-        return fail(diagnostics, writeFailedDiagnostic);
-    return 0;
+    return write(out, formatted, diagnostics);
 }

@@ -55,6 +55,10 @@ bool tokensWouldMerge(const Trn::Token& left, const Trn::Token& right)
     // asked only for those pairs.
     if (!mayJoin(last) || !mayJoin(first))
         return false;
+    // A name followed by a name character goes on as one name: the lexer
+    // need not be asked.
+    if ((left.kind() == Cpp::Identifier || Cpp::isKeywordKind(left.kind())) && isWordChar(last) && isWordChar(first))
+        return true;
     return !lexesAsTwo(left, right);
 }
 

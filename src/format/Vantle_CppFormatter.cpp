@@ -38,7 +38,8 @@ const Style& defaultStyle()
 } // namespace
 
 CppFormatter::CppFormatter(std::istream& in, std::ostream& out, const Style& style)
-    : style_(style), input_(in, 0, 1, 1, 0), output_(out, "", false, 0, 1, 1, 0), exprFormatter_(style)
+    : style_(style), input_(in, 0, 1, 1, 0), outputHold_(out.rdbuf()), heldOutput_(&outputHold_),
+      output_(heldOutput_, "", false, 0, 1, 1, 0), exprFormatter_(style)
 {
     // Both streams count columns, and the output converts white space, as
     // the scheme says.
@@ -53,6 +54,8 @@ CppFormatter::~CppFormatter() = default;
 
 void CppFormatter::emit(Cpp::RootNode& node)
 {
+    node.accept(declaredTypes_);
+    exprFormatter_.setDeclaredTypes(&declaredTypes_);
     if (style_.flag(OptionKey::ALIGN_CLASS_MEMBER_NAMES_LEFT) || style_.flag(OptionKey::ALIGN_FN_DECL_NAMES_LEFT)
         || style_.flag(OptionKey::ALIGN_DD_NAMES_LEFT))
     {
@@ -76,6 +79,7 @@ void CppFormatter::emit(Cpp::RootNode& node)
     inputComplete_ = !input_.fail();
     output_ << remainingText(input_);
     output_.flush();
+    outputHold_.pubsync();
 }
 
 void CppFormatter::emit(Cpp::SyntaxNode&)
@@ -125,6 +129,10 @@ void CppFormatter::emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& i
     {
         formatted = exprFormatter_.format(text, IndentSettings(out));
     }
+    // "g() ;": the ';' that ends a statement follows it without a blank; an
+    // empty statement's lone ';' keeps its place.
+    if (formatted.find_first_not_of(" \t\n\v\f\r") + 1 < formatted.size())
+        trimBlanksBeforeFinalSemicolon(formatted);
     out << Verbatim(formatted);
     // The parser ends a statement before a preprocessor line, also inside a
     // call's parentheses; the rest of the call then follows the line.

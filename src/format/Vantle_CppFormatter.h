@@ -1,10 +1,13 @@
 #pragma once
 
+#include "AlignedCommentGroup.h"
 #include "Cpp_Emitter.h"
+#include "HoldingStreamBuf.h"
 #include "IndentStack.h"
 #include "Pellam_ITextDocStream.h"
 #include "Pellam_OIndentStream.h"
 #include "Vantle_CppExprFormatter.h"
+#include "Vantle_DeclaredTypeNames.h"
 #include "Vantle_Style.h"
 #include "WhiteSpaceValue.h"
 
@@ -185,12 +188,23 @@ private:
     void writeBeforeClosingBrace(std::string text, const WhiteSpaceValue& indent, bool keepBlanks);
     // next is a comment that starts on the line where the label ends.
     static bool commentsLabel(const Cpp::SyntaxNode& label, const Cpp::SyntaxNode* next);
+    // Takes the place of the white space before the "//" comment next that
+    // trails the one-line statement child in one column with its
+    // neighbours' comments: the line joins the open group of such lines, or
+    // starts one, and waits with it.
+    void writeAlignedCommentGap(const Cpp::SyntaxNode& child, const Cpp::SyntaxNode& next);
+    // Sends the lines of an open comment group on, their comments in one
+    // column.
+    void releaseCommentGroup();
     // ws, or a single line break when next begins with a preprocessor line
     // and ws holds none: a directive always starts a line of its own.
     static std::string lineSafe(const std::string& whiteSpace, const Cpp::SyntaxNode* next);
 
     // Statements (Vantle_CppFormatterStatements.cpp).
     void emitParenthesized(std::string& text, const std::function<std::string(const std::string&)>& layOut);
+    // A control condition laid out over several lines, as it stands at the
+    // output, with its continuation lines deeper than the body.
+    std::string deeperThanBody(const std::string& condition);
     // The text between the parentheses of a for, laid out as it stands at
     // like. Its first clause may declare ("const char* p = s"): up to its
     // first '=' (or the ':' of a range-based for) it is laid out as a
@@ -199,6 +213,9 @@ private:
     // expressions, whose '*' and '&' are operators.
     std::string layOutForHead(const std::string& text, const IndentSettings& like);
     void emitForClauses(std::string& text, int afterOpen);
+    // Writes laid-out text at the output's indentation, but for its
+    // preprocessor lines, which stand as the text has them.
+    void writeKeepingDirectiveLines(const std::string& text);
 
     // Lists and templates (Vantle_CppFormatterLists.cpp).
     void emitList(const Cpp::InteriorNode& list, const WhiteSpaceValue& beforeComma, const WhiteSpaceValue& between,
@@ -241,7 +258,12 @@ private:
 
     const Style& style_;
     Pellam::ITextDocStream input_;
+    // Between output_ and the caller's stream: holds the lines of a group of
+    // aligned trailing comments until their column is known.
+    HoldingStreamBuf outputHold_;
+    std::ostream heldOutput_;
     Pellam::OIndentStream output_;
+    AlignedCommentGroup commentGroup_;
     bool inClassBody_ = false;
     bool templateIndentPushed_ = false;
     bool elseIfPending_ = false;
@@ -272,6 +294,8 @@ private:
     std::vector<int> openArgumentColumns_;
     // While set, the reads append what they take here.
     std::string* readCapture_ = nullptr;
+    // The type names of the input, collected when the root is emitted.
+    DeclaredTypeNames declaredTypes_;
     CppExprFormatter exprFormatter_;
 };
 

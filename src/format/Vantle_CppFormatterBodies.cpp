@@ -10,6 +10,7 @@
 #include "Cpp_TemplateNode.h"
 #include "CppFormatterHelpers.h"
 #include "EngineText.h"
+#include "IndentSettings.h"
 #include "KeepBlanks.h"
 #include "NodePredicates.h"
 #include "ScopedIndentString.h"
@@ -58,7 +59,7 @@ private:
 
 bool isTemplateNode(const Cpp::SyntaxNode* node)
 {
-    return dynamic_cast<const Cpp::TemplateNode*>(node) != nullptr;
+    return node != nullptr && node->nodeKind() == Cpp::NodeKind::Template;
 }
 
 // Comments and preprocessor lines may stand between a template head and
@@ -102,20 +103,29 @@ const Cpp::SyntaxNode* trailingComment(const Cpp::InteriorNode& node, int index)
     return comment;
 }
 
-// The comment trailing the statement at index stands in one column with
-// the comment trailing the line before or after it: the author aligned
-// them.
-bool alignedWithNeighbour(const Cpp::InteriorNode& node, int index)
+// The comments trailing the statements at index and other stand in one
+// column on neighbouring lines: the author aligned them.
+bool alignedWith(const Cpp::InteriorNode& node, int index, int other)
 {
     const Cpp::SyntaxNode* comment = trailingComment(node, index);
-    if (comment == nullptr)
-        return false;
-    const auto sameColumn = [&](int other) {
-        const Cpp::SyntaxNode* neighbour = other >= 0 ? trailingComment(node, other) : nullptr;
-        return neighbour != nullptr && neighbour->getStart().column() == comment->getStart().column()
-               && std::abs(neighbour->getStart().line() - comment->getStart().line()) == 1;
-    };
-    return sameColumn(index - 2) || sameColumn(index + 2);
+    const Cpp::SyntaxNode* neighbour = other >= 0 && comment != nullptr ? trailingComment(node, other) : nullptr;
+    return neighbour != nullptr && neighbour->getStart().column() == comment->getStart().column()
+           && std::abs(neighbour->getStart().line() - comment->getStart().line()) == 1;
+}
+
+bool alignedWithNeighbour(const Cpp::InteriorNode& node, int index)
+{
+    return alignedWith(node, index, index - 2) || alignedWith(node, index, index + 2);
+}
+
+// The index of the last comment of the run of aligned trailing comments
+// that starts with the statement at index.
+int alignedGroupEnd(const Cpp::InteriorNode& node, int index)
+{
+    int last = index;
+    while (alignedWith(node, last, last + 2))
+        last += 2;
+    return last + 1;
 }
 
 // "int x = 1; if (x)": the second statement shares the first one's line.
@@ -201,6 +211,9 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
     std::vector<int> continuationColumns;
     // The input line of the last case label.
     int caseLabelLine = -1;
+    // The index of the comment that ends the open group of aligned trailing
+    // comments; -1 while none is open or its end is not reached yet.
+    int groupEnd = -1;
     const int count = node.childCount();
     for (int i = 0; i < count; ++i)
     {
@@ -241,6 +254,10 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
             afterClassBodyDecl_ = false;
             child->accept(*this);
         }
+        // The last comment of an aligned group is written: the group's
+        // column is known.
+        if (i == groupEnd)
+            releaseCommentGroup();
         continuationIndent.reset();
         continuationKeep.reset();
         readCapture_ = outerCapture;
@@ -294,16 +311,20 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
                                     || before->getEnd().line() < child->getStart().line();
             if (startsLine && alignedWithNeighbour(node, i))
             {
-                // Comments aligned in a column stay in one: each keeps its
-                // column relative to its line's start, which moves with the
-                // line's new indentation, at least a blank after the code.
+                // A group runs along the comments aligned line after line;
+                // a walk inside one of its statements starts none.
                 const std::string gap = readUpTo(next->getStart());
-                const int relative = next->getStart().column() - child->getStart().column();
-                const int lineStart = columnAfter(output_.indent(), 0, output_.tabSize());
-                if (Base::isWhiteSpaceOnly(gap) && !containsNewline(gap))
-                    writeKeepingBlanks(std::string(std::max(1, lineStart + relative - output_.column()), ' '));
+                const bool joinsGroup = i < groupEnd;
+                if (Base::isWhiteSpaceOnly(gap) && !containsNewline(gap) && (joinsGroup || commentGroup_.empty()))
+                {
+                    if (!joinsGroup)
+                        groupEnd = alignedGroupEnd(node, i);
+                    writeAlignedCommentGap(*child, *next);
+                }
                 else
+                {
                     output_ << gap;
+                }
             }
             else if (!besideCaseLabel && sharesLineWithPrevious(child, lastInputChar_, next))
             {
@@ -327,6 +348,30 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
         int column = 0;
         takeTemplateColumn(column);
     }
+}
+
+void CppFormatter::writeAlignedCommentGap(const Cpp::SyntaxNode& child, const Cpp::SyntaxNode& next)
+{
+    // Comments aligned in a column stay in one. Each wants its column
+    // relative to its line's start, which moves with the line's new
+    // indentation; where a line's code grows past it, the whole group moves
+    // to one blank after the longest line. The lines wait until the last one
+    // is written.
+    if (commentGroup_.empty())
+        outputHold_.hold();
+    output_.flush();
+    const int relative = next.getStart().column() - child.getStart().column();
+    const int lineStart = columnAfter(output_.indent(), 0, output_.tabSize());
+    commentGroup_.add(outputHold_.heldSize(), IndentSettings(output_), lineStart + relative);
+}
+
+void CppFormatter::releaseCommentGroup()
+{
+    if (commentGroup_.empty())
+        return;
+    output_.flush();
+    outputHold_.release(commentGroup_.paddings());
+    commentGroup_.clear();
 }
 
 void CppFormatter::emitBracedBody(const Cpp::InteriorNode& body, const WhiteSpaceValue& indent,

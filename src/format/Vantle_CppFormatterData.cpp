@@ -27,10 +27,6 @@
 
 namespace Vantle {
 
-namespace {
-
-} // namespace
-
 bool CppFormatter::dataNamesAligned() const
 {
     return style_.flag(OptionKey::ALIGN_DD_NAMES_LEFT)
@@ -55,8 +51,10 @@ void CppFormatter::emit(Cpp::DataDeclNode& node)
     if (node.expr() != nullptr)
         emitDataInitializer(node, namesAligned, column, inputColumn);
 
-    // Whatever is left: the name when it was not written yet, and the ';'.
-    writeVerbatim(layOutDeclarators(readThrough(node.getEnd())));
+    // Whatever is left: the name when it was not written yet, and the ';',
+    // which follows the declaration without a blank.
+    std::string rest = layOutDeclarators(readThrough(node.getEnd()));
+    writeVerbatim(trimBlanksBeforeFinalSemicolon(rest));
 }
 
 std::string CppFormatter::layOutDeclarators(const std::string& text)
@@ -264,7 +262,8 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
     }
     if (style_.flag(OptionKey::ALIGN_DD_INITIALIZERS))
         result.erase(0, std::find_if_not(result.begin(), result.end(), Base::isWhiteSpaceChar) - result.begin());
-    writeVerbatim(result);
+    // The parser may take the ';' into the initializer.
+    writeVerbatim(trimBlanksBeforeFinalSemicolon(result));
 }
 
 // The columns between the end of the text before the initializer and the

@@ -211,12 +211,21 @@ void CppFormatter::emit(Cpp::CtrlSubStmtHeadNode& node)
             return caught;
         });
     else
-        emitParenthesized(text, [this](const std::string& inside) { return format(inside); });
+        emitParenthesized(text, [this](const std::string& inside) { return deeperThanBody(format(inside)); });
 
     // A closing parenthesis put on a line of its own stands under the
     // opening one.
     ScopedIndentString closeIndent(output_, indentString(output_, afterOpen - 1));
     output_ << close;
+}
+
+std::string CppFormatter::deeperThanBody(const std::string& condition)
+{
+    // Lines the author broke (around a preprocessor line, say) that would
+    // stand no deeper than the body's first statement move right together.
+    const int indentWidth = columnAfter(ws(OptionKey::INDENT_CS_CONTENT).text(), 0, tabSize());
+    const int lacked = depthLackedUnderCondition(condition, indentColumns_.top(), indentWidth, tabSize());
+    return moveLaterLines(condition, lacked, 0, 0, tabSize());
 }
 
 // The text between the parentheses of a head, laid out with the
@@ -310,9 +319,37 @@ void CppFormatter::emitForClauses(std::string& text, int afterOpen)
     std::string clause2 = clauses.substr(first + 1, last - first);
     // An empty condition takes no white space before its ';': "for (;;)".
     const bool emptyCondition = Base::isWhiteSpaceOnly(clause2.substr(0, clause2.size() - 1));
-    output_ << replaceSurroundingWhiteSpace(clause2, emptyCondition ? std::string() : between, "");
+    writeKeepingDirectiveLines(replaceSurroundingWhiteSpace(clause2, emptyCondition ? std::string() : between, ""));
     std::string clause3 = format(clauses.substr(last + 1));
-    output_ << replaceSurroundingWhiteSpace(clause3, between, beforeCloseText);
+    writeKeepingDirectiveLines(replaceSurroundingWhiteSpace(clause3, between, beforeCloseText));
+}
+
+void CppFormatter::writeKeepingDirectiveLines(const std::string& text)
+{
+    // The layout placed each preprocessor line where the scheme wants it;
+    // the continuation indentation is for the code lines alone.
+    bool continuedDirective = false;
+    std::string::size_type lineStart = 0;
+    while (lineStart < text.size())
+    {
+        const std::string::size_type newline = text.find('\n', lineStart);
+        const std::string::size_type next = newline == std::string::npos ? text.size() : newline + 1;
+        const std::string line = text.substr(lineStart, next - lineStart);
+        const std::string::size_type first = line.find_first_not_of(" \t");
+        const bool directive =
+            continuedDirective || (lineStart > 0 && first != std::string::npos && line[first] == '#');
+        if (directive)
+        {
+            writeVerbatim(line);
+            const std::string::size_type last = line.find_last_not_of(" \t\r\n");
+            continuedDirective = last != std::string::npos && line[last] == '\\';
+        }
+        else
+        {
+            output_ << line;
+        }
+        lineStart = next;
+    }
 }
 
 void CppFormatter::emit(Cpp::CaseNode& node)

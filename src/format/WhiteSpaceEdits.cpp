@@ -262,3 +262,17 @@ void joinLinesUnlessLineToken(std::string& text)
     if (tokensOf(joined) == tokensOf(text))
         text = joined;
 }
+
+std::string& trimBlanksBeforeFinalSemicolon(std::string& text)
+{
+    if (text.empty() || text.back() != ';')
+        return text;
+    const std::size_t semicolon = text.size() - 1;
+    std::size_t blanks = semicolon;
+    while (blanks > 0 && (text[blanks - 1] == ' ' || text[blanks - 1] == '\t'))
+        --blanks;
+    // On a line of its own the blanks are the ';''s indentation.
+    if (blanks == 0 || (text[blanks - 1] != '\n' && text[blanks - 1] != '\r'))
+        text.erase(blanks, semicolon - blanks);
+    return text;
+}

@@ -63,3 +63,9 @@ void replaceCharUnlessLineToken(std::string& text, char from, char to);
 // wide as its tokens with one blank between lines, whatever indentation the
 // lines had. Left alone on the same terms as replaceCharUnlessLineToken.
 void joinLinesUnlessLineToken(std::string& text);
+
+// The ';' that ends text follows what stands before it on its line
+// directly: "string code ;" becomes "string code;". The blanks before it
+// go; a ';' that starts a line keeps its line and its indentation. Blanks
+// at the start of text count as after code: text goes on a line.
+std::string& trimBlanksBeforeFinalSemicolon(std::string& text);

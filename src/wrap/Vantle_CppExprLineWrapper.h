@@ -89,6 +89,17 @@ public:
     std::string wrapCondition(const std::string& text, const IndentSettings& settings, int bodyColumn,
                               int deeperColumn, const std::string& tail = std::string());
 
+    // A declared type whose first top-level template argument list makes
+    // its line too long (a typedef's "std::map<std::string, Descriptor>"):
+    // the list breaks after its top-level commas, the arguments lined up
+    // under the first; when that leaves more lines too long than starting
+    // them on a continuation line after the "<", they start there. An
+    // argument still too long has its own list broken the same way. The
+    // text stays as it is when its lists nest deeper than 64 levels or one
+    // is closed by a ">>". tail as for wrap.
+    std::string wrapTemplateArguments(const std::string& text, const IndentSettings& settings,
+                                      const std::string& tail = std::string());
+
     // The three clauses of a for statement (the text between its
     // parentheses): every top-level ";" ends its line, and a clause that is
     // still too long, the last one included, is wrapped as a condition from
@@ -286,6 +297,11 @@ private:
     std::string onContinuationLine(
         const std::string& head, const std::string& rest, const IndentSettings& settings, const std::string& lineIndent,
         const std::function<std::string(const std::string&, const IndentSettings&)>& layOutRest);
+    // The arguments of a template argument list (the text between its
+    // brackets), one a line from where settings stand; tail follows the
+    // last one on its line.
+    std::string splitTemplateArguments(const std::string& arguments, const IndentSettings& settings,
+                                       const std::string& tail);
     // wrap after its "return" and left-hand side: the outermost calls, the
     // cascade, then braces and parentheses level by level while too long.
     std::string wrapAfterPrefixes(const std::string& text, const IndentSettings& settings, const std::string& tail);

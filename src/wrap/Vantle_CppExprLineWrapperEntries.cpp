@@ -144,6 +144,48 @@ int angleStep(int kind)
     }
 }
 
+// The first template argument list outside parentheses: the index of its
+// "<" and of the ">" that closes it; both npos when there is none, when it
+// is closed by a ">>" or not at all, or when lists nest deeper than the
+// wrapper lays out.
+struct TemplateList
+{
+    std::size_t open = TokenizedText::npos;
+    std::size_t close = TokenizedText::npos;
+};
+
+TemplateList firstTemplateList(const TokenizedText& tokens)
+{
+    TemplateList found;
+    int parentheses = 0;
+    int depth = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+    {
+        const int kind = tokens.kind(i);
+        if (kind == Cpp::LParen)
+            ++parentheses;
+        else if (kind == Cpp::RParen)
+            --parentheses;
+        else if (parentheses != 0)
+            continue;
+        else if (tokens.opensTemplateList(i))
+        {
+            if (depth == 0)
+                found.open = i;
+            if (++depth > maxLaidOutNesting)
+                break;
+        }
+        else if (depth > 0 && kind == Cpp::Greater && --depth == 0)
+        {
+            found.close = i;
+            return found;
+        }
+        else if (depth > 0 && kind == Cpp::ShiftRight)
+            break;
+    }
+    return TemplateList();
+}
+
 } // namespace
 
 // What follows the contents of a bracket pair on the line where they end,
@@ -536,6 +578,66 @@ std::string CppExprLineWrapper::wrapCondition(const std::string& text, const Ind
     ConditionColumns columns{bodyColumn, deeperColumn};
     ScopedSwap asked(condition_, columns);
     return wrap(text, settings, false, tail);
+}
+
+std::string CppExprLineWrapper::wrapTemplateArguments(const std::string& text, const IndentSettings& settings,
+                                                      const std::string& tail)
+{
+    if (!splitsAtWrapTokens() || fits(text + tail, settings))
+        return text;
+    const TokenizedText tokens(text);
+    const TemplateList list = firstTemplateList(tokens);
+    if (list.open == TokenizedText::npos)
+        return text;
+    const std::size_t inside = tokens.end(list.open);
+    const std::size_t closeAt = tokens.begin(list.close);
+    const std::string head = text.substr(0, inside);
+    const std::string arguments = text.substr(inside, closeAt - inside);
+    const std::string after = text.substr(closeAt);
+    Pellam::OIndentStream out(settings);
+    out << Verbatim(head);
+    const std::string underFirst = head + splitTemplateArguments(arguments, IndentSettings(out), after + tail) + after;
+    if (fits(underFirst + tail, settings) || !indentsContinuationLines())
+        return underFirst;
+    const std::string broken =
+        onContinuationLine(head, arguments, settings, settings.indent(),
+                           [&](const std::string& rest, const IndentSettings& at) {
+                               return splitTemplateArguments(rest, at, after + tail);
+                           })
+        + after;
+    return longLineCount(broken + tail, settings) < longLineCount(underFirst + tail, settings) ? broken : underFirst;
+}
+
+std::string CppExprLineWrapper::splitTemplateArguments(const std::string& arguments, const IndentSettings& settings,
+                                                       const std::string& tail)
+{
+    if (fits(arguments + tail, settings))
+        return arguments;
+    FindFirstElem commas(commaKinds());
+    const std::string split = splitAtWrapToken(arguments, settings, commas, commaWrapStyle() != 1);
+    // Each line now holds one argument; one that is still too long breaks
+    // inside its own list, from where it stands.
+    Pellam::OIndentStream out(settings);
+    for (std::size_t from = 0;;)
+    {
+        const std::size_t lineEnd = split.find('\n', from);
+        const bool last = lineEnd == std::string::npos;
+        const std::string line = split.substr(from, (last ? split.size() : lineEnd) - from);
+        const std::size_t code = from == 0 ? 0 : std::min(line.find_first_not_of(" \t"), line.size());
+        out << Verbatim(line.substr(0, code));
+        const std::string argument = line.substr(code);
+        const std::string argumentTail = last ? tail : std::string();
+        // A list broken inside the argument continues from the argument's
+        // column, not from the declaration's.
+        ScopedIndentString atArgument(out, indentString(out, out.column()));
+        const IndentSettings here(out);
+        out << Verbatim(fits(argument + argumentTail, here) ? argument
+                                                            : wrapTemplateArguments(argument, here, argumentTail));
+        if (last)
+            return out.str();
+        out << Verbatim(std::string("\n"));
+        from = lineEnd + 1;
+    }
 }
 
 std::string CppExprLineWrapper::wrapForClauses(const std::string& text, const IndentSettings& settings,

@@ -31,6 +31,7 @@
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "ScopedWhiteSpaceMode.h"
+#include "StringEdits.h"
 #include "TextPredicates.h"
 #include "TextFileForm.h"
 #include "VantleConstants.h"
@@ -53,47 +54,54 @@ std::vector<std::size_t> lineStartsOf(const std::string& text)
 // A protected region's node: a comment node with its region flag set.
 bool isRegion(const Cpp::SyntaxNode* node)
 {
-    const auto* comment = dynamic_cast<const Cpp::CommentNode*>(node);
-    return comment != nullptr && comment->isRegion();
+    return isCommentNode(node) && static_cast<const Cpp::CommentNode*>(node)->isRegion();
 }
 
 // A node whose visit takes the column a template head left for it.
 bool takesTemplateColumn(const Cpp::SyntaxNode* node)
 {
-    return dynamic_cast<const Cpp::ClassDeclNode*>(node) != nullptr ||
-           dynamic_cast<const Cpp::FunctionDeclNode*>(node) != nullptr ||
-           dynamic_cast<const Cpp::DataDeclNode*>(node) != nullptr ||
-           dynamic_cast<const Cpp::FunctionPtrDeclNode*>(node) != nullptr;
+    if (node == nullptr)
+        return false;
+    switch (node->nodeKind())
+    {
+    case Cpp::NodeKind::ClassDecl:
+    case Cpp::NodeKind::FunctionDecl:
+    case Cpp::NodeKind::CtorDecl:
+    case Cpp::NodeKind::DataDecl:
+    case Cpp::NodeKind::FunctionPtrDecl: return true;
+    default: return false;
+    }
 }
 
 // A node that may stand between a template head and its declaration.
 bool standsBetweenTemplateAndDeclaration(const Cpp::SyntaxNode* node)
 {
-    return isCommentNode(node) || isPreprocDirective(node) || dynamic_cast<const Cpp::TemplateNode*>(node) != nullptr;
+    return isCommentNode(node) || isPreprocDirective(node)
+        || (node != nullptr && node->nodeKind() == Cpp::NodeKind::Template);
 }
 
 } // namespace
 
-CppLineWrapper::CppLineWrapper(const Style& style, const std::string& text, std::ostream& out)
-    : CppLineWrapper(HeldStyle(style), text, out)
+CppLineWrapper::CppLineWrapper(const Style& style, std::string text, std::ostream& out)
+    : CppLineWrapper(HeldStyle(style), std::move(text), out)
 {
 }
 
-CppLineWrapper::CppLineWrapper(Style&& style, const std::string& text, std::ostream& out)
-    : CppLineWrapper(HeldStyle(std::move(style)), text, out)
+CppLineWrapper::CppLineWrapper(Style&& style, std::string text, std::ostream& out)
+    : CppLineWrapper(HeldStyle(std::move(style)), std::move(text), out)
 {
 }
 
-CppLineWrapper::CppLineWrapper(HeldStyle style, const std::string& text, std::ostream& out)
+CppLineWrapper::CppLineWrapper(HeldStyle style, std::string text, std::ostream& out)
     : style_(std::move(style)),
-      source_(Pellam::withLfLineEnds(text)),
+      lineEndsChanged_(text.find('\r') != std::string::npos),
+      source_(Pellam::withLfLineEnds(std::move(text))),
       lineStarts_(lineStartsOf(source_)),
-      input_(source_, Pellam::keepWhiteSpace, 1, 1, 0),
+      input_(Pellam::ITextDocStream::InPlace(), source_, Pellam::keepWhiteSpace, 1, 1, 0),
       output_(out, "", false, Pellam::keepWhiteSpace, 1, 1, 0),
       exprFormatter_(*style_),
       exprLineWrapper_(*style_)
 {
-    lineEndsChanged_ = source_ != text;
     input_.setTabSize(tabSize());
     output_.setTabSize(tabSize());
     output_.setMode(style_->number(OptionKey::CONVERT_WS));
@@ -320,7 +328,7 @@ void CppLineWrapper::emitBody(Cpp::InteriorNode& body, const WhiteSpaceValue& in
 }
 
 void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValue& beforeComma,
-                                   const WhiteSpaceValue& betweenElements)
+                                   const WhiteSpaceValue& betweenElements, CommaList kind)
 {
     if (list.childCount() == 0)
         return;
@@ -350,7 +358,22 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
             text = exprFormatter_.formatList(original, Cpp::Comma, breakAfterCommas ? NO_SPACE_WS : SPACE_WS,
                                              SPACE_WS, settings);
         }
-        return exprLineWrapper_.wrapList(text, settings, false, tail);
+        const std::string underOpen = exprLineWrapper_.wrapList(text, settings, false, tail);
+        const int longUnderOpen = longLinesMadeBy(underOpen, std::string(), settings.column());
+        if (kind != CommaList::parameters || longUnderOpen == 0 || exprLineWrapper_.wrapIndent().text().empty())
+            return underOpen;
+        // Elements that do not fit after the "(" start a continuation line
+        // of their own, one WRAP_INDENT deeper than the base column, when
+        // that leaves fewer lines too long.
+        const std::string deeperIndent =
+            indentString(output_, base - shift) + exprLineWrapper_.wrapIndent().text();
+        Pellam::OIndentStream nextLine(settings);
+        nextLine << Verbatim("\n" + deeperIndent);
+        ScopedIndentString deeper(nextLine, deeperIndent);
+        std::string elements = text;
+        nextLine << Verbatim(exprLineWrapper_.wrapList(Base::trimLeft(elements), IndentSettings(nextLine), false, tail));
+        const int longOnNextLine = longLinesMadeBy(nextLine.str(), std::string(), settings.column());
+        return longOnNextLine < longUnderOpen ? nextLine.str() : underOpen;
     };
     writeRewrapped(original, layOut, std::max(output_.column() - base, 0));
 }

@@ -56,10 +56,12 @@ class CppLineWrapper : public Cpp::Emitter
 {
 public:
     // Takes its settings from style and finds the long lines of text (none
-    // when LINE_WRAP is off or RIGHT_MARGIN is not above 0).
-    CppLineWrapper(const Style& style, const std::string& text, std::ostream& out);
+    // when LINE_WRAP is off or RIGHT_MARGIN is not above 0). The wrapper
+    // keeps text, with its line ends made LF, as the one copy it reads: a
+    // caller that needs it no more moves it in.
+    CppLineWrapper(const Style& style, std::string text, std::ostream& out);
     // The same with a style made on the spot, which the wrapper keeps.
-    CppLineWrapper(Style&& style, const std::string& text, std::ostream& out);
+    CppLineWrapper(Style&& style, std::string text, std::ostream& out);
     ~CppLineWrapper() override;
 
     CppLineWrapper(const CppLineWrapper&) = delete;
@@ -70,6 +72,10 @@ public:
     // the caller may write the text as it stands and need not parse it for
     // the walk.
     bool changesText() const { return !longLines_.empty() || lineEndsChanged_; }
+    // The text the wrapper reads, its line ends made LF: what the tree it
+    // walks is to be parsed from, and, when changesText() is false, the
+    // text as it was given.
+    const std::string& text() const { return source_; }
 
     // Writes the whole wrapped text and flushes the output.
     void emit(Cpp::RootNode& node) override;
@@ -119,7 +125,7 @@ public:
     void emit(Cpp::ClassNameNode& node) override;
 
 private:
-    CppLineWrapper(HeldStyle style, const std::string& text, std::ostream& out);
+    CppLineWrapper(HeldStyle style, std::string text, std::ostream& out);
 
     // The settings, read from the style wherever they are needed; the
     // indentations without line ends, as indent strings must be.
@@ -218,9 +224,16 @@ private:
     // indent stack. A list whose white space already breaks lines around its
     // commas, or that holds a protected region, is copied as it stands. What
     // follows the list on its line (a function head's ") const;") stays
-    // there, so the list's last line must fit together with it.
+    // there, so the list's last line must fit together with it. The
+    // elements of a parameter list that do not fit after its "(" may start
+    // a continuation line instead.
+    enum class CommaList
+    {
+        elements,
+        parameters
+    };
     void wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValue& beforeComma,
-                       const WhiteSpaceValue& betweenElements);
+                       const WhiteSpaceValue& betweenElements, CommaList kind = CommaList::elements);
 
     // Template heads ------------------------------------------------------
 
@@ -236,6 +249,14 @@ private:
     int wrapFunctionHead(Cpp::FunctionHeadNode& head);
     void wrapParameterList(Cpp::ParameterListNode& list, const WhiteSpaceValue& beforeComma,
                            const WhiteSpaceValue& betweenElements);
+    // The type of a data declaration (or typedef), its first character
+    // written, from base: its template argument list broken when the type
+    // and the name after it do not fit.
+    void wrapDeclaredType(const Cpp::TypeNode& type, bool initialized, int base);
+    // The name of a data declaration (or typedef) without an initialiser:
+    // it starts a continuation line, one WRAP_INDENT deeper than base, when
+    // that leaves fewer lines too long.
+    void writeDeclaredName(const Cpp::IdNode& name, int base);
     // The initialiser text of a data declaration, from base.
     void wrapDataInitializer(const Cpp::ExprNode& initializer, int base);
 
@@ -257,16 +278,16 @@ private:
     void shiftMultiLine(const Cpp::SyntaxNode& node);
 
     const HeldStyle style_;
-    // The formatted text with its line ends made LF, as the input reads it,
-    // and the offsets at which its lines start: the rest of the line the
-    // input stands on is looked at without reading it.
+    // The text given had a CR, which source_ holds as LF.
+    bool lineEndsChanged_ = false;
+    // The formatted text with its line ends made LF, which the input reads
+    // where it lies, and the offsets at which its lines start: the rest of
+    // the line the input stands on is looked at without reading it.
     std::string source_;
     std::vector<std::size_t> lineStarts_;
     Pellam::ITextDocStream input_;
     Pellam::OIndentStream output_;
     std::set<int> longLines_;
-    // source_ differs from the text given: it had a CR.
-    bool lineEndsChanged_ = false;
     // A template head has pushed its column for the declaration after it.
     bool templateColumnPending_ = false;
     // Between recognising an "else" whose body is an "if" statement and the

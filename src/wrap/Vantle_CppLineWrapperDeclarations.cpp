@@ -9,6 +9,7 @@
 
 #include "Vantle_CppLineWrapper.h"
 
+#include "CharClass.h"
 #include "CppFormatterHelpers.h"
 #include "Cpp_BlockNode.h"
 #include "Cpp_CtorDeclNode.h"
@@ -29,6 +30,7 @@
 #include "ScopedIndent.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
+#include "StringEdits.h"
 #include "Vantle_ExprWrapText.h"
 #include "Vantle_TokenizedText.h"
 
@@ -159,7 +161,7 @@ void CppLineWrapper::wrapParameterList(Cpp::ParameterListNode& list, const White
     if (isOnLongLine(list))
     {
         copySourceThrough(list.getStart());
-        wrapCommaList(list, beforeComma, betweenElements);
+        wrapCommaList(list, beforeComma, betweenElements, CommaList::parameters);
     }
     copySourceThrough(list.getEnd());
 }
@@ -200,16 +202,52 @@ void CppLineWrapper::emit(Cpp::DataDeclNode& node)
     }
     int base = indentStack_.top();
     if (node.type() != nullptr)
+    {
         base = copyThroughStartOf(*node.type());
+        wrapDeclaredType(*node.type(), node.expr() != nullptr, base);
+    }
     if (node.id() != nullptr)
     {
-        copySourceThrough(node.id()->getEnd());
+        if (node.type() != nullptr && node.expr() == nullptr)
+            writeDeclaredName(*node.id(), base);
+        else
+            copySourceThrough(node.id()->getEnd());
         if (node.type() == nullptr)
             base = lastColumn(output_.column());
     }
     if (node.expr() != nullptr)
         wrapDataInitializer(*node.expr(), base);
     copySourceThrough(node.getEnd());
+}
+
+void CppLineWrapper::wrapDeclaredType(const Cpp::TypeNode& type, bool initialized, int base)
+{
+    const std::string text = readThrough(type.getEnd());
+    // The type must fit with the name after it; an initialiser is wrapped
+    // on its own, so only what stands before it counts.
+    std::string tail = restOfInputLine();
+    if (initialized)
+        tail = tail.substr(0, tail.find_first_of("=({"));
+    const auto layOut = [&](int shift) {
+        ScopedIndentString indent(output_, indentString(output_, base - shift));
+        return exprLineWrapper_.wrapTemplateArguments(text, shiftedLeft(snapshot(), shift), tail);
+    };
+    writeRewrapped(text, layOut, std::max(output_.column() - base, 0));
+}
+
+void CppLineWrapper::writeDeclaredName(const Cpp::IdNode& name, int base)
+{
+    const std::string text = readThrough(name.getEnd());
+    const std::string indent = indentString(output_, base) + exprLineWrapper_.wrapIndent().text();
+    std::string trimmed = text;
+    const std::string onNextLine = "\n" + indent + Base::trimLeft(trimmed);
+    // Only a name set apart by blanks moves, never one glued to a "*".
+    const bool movable = !exprLineWrapper_.wrapIndent().text().empty() && !text.empty() && Base::isBlankInLine(text.front())
+                         && text.find('\n') == std::string::npos;
+    if (movable && longLinesMadeBy(onNextLine, std::string()) < longLinesMadeBy(text, std::string()))
+        writeLaidOut(onNextLine);
+    else
+        writeSource(text);
 }
 
 void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int base)

@@ -23,7 +23,6 @@
 
 #include <algorithm>
 
-
 namespace Vantle {
 
 namespace {

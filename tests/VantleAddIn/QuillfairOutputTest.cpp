@@ -7,9 +7,15 @@
 #include "DevStudio_Application.h"
 
 #include "AppSettings.h"
+#include "PlatformPaths.h"
 #include "Registry.h"
+#include "VantleConstants.h"
+#include "VantleMessages.h"
 
 #include "Com_Ptr.h"
+#include "Ui_Ids.h"
+
+#include <filesystem>
 
 namespace
 {
@@ -48,6 +54,44 @@ TEST_F(QuillfairOutput, MessagesReachTheOutputWindowAsTheStoredThresholdLets)
         addIn.OnDisconnection(VARIANT_FALSE);
         application->dropAddIn(cookie);
     }
+}
+
+TEST_F(QuillfairOutput, WithoutTheWorkspaceReaderTheProjectCommandsSayNothing)
+{
+    SettingsSandbox sandbox;
+    const std::string schemes = sandbox.root() + "/schemes/";
+    makeDirectories(schemes, 0777);
+    std::filesystem::copy_file(QF_DATA_DIR "/schemes/Default.qfs", schemes + "Default.qfs");
+    openAppRegistryKey().setString("PropertySetStore", schemes);
+    RegistryKey options = openAppRegistryKey().createSubKey(REGISTRY_OPTIONS_KEY);
+    options.setString(REGISTRY_ON_FORMAT, "Default");
+    options.setNumber(REGISTRY_MESSAGES_THRESHOLD, 1);
+    RegistryKey readerKey = RegistryKey::localMachine().createSubKey("SOFTWARE\\WWhizInterface");
+    readerKey.setString("Path", QF_READER_FOLDER);
+
+    Com::Ptr<DevStudio::Application> application = DevStudio::Application::create();
+    const long cookie = application->registerAddIn();
+    Com::Ptr<IQuillfair> object(new Quillfair);
+    Quillfair& addIn = static_cast<Quillfair&>(*object);
+    VARIANT_BOOL connected = VARIANT_FALSE;
+    // Connected once with the reader, so that a scheme is chosen; then the
+    // reader goes, and the next connection finds none.
+    ASSERT_EQ(addIn.OnConnection(application.get(), VARIANT_FALSE, cookie, &connected), S_OK);
+    addIn.OnDisconnection(VARIANT_FALSE);
+    readerKey.setString("Path", sandbox.root());
+    ui.answerMessageBox(MSG_COMPONENT_MISSING, Ui::IDOK);
+    ASSERT_EQ(addIn.OnConnection(application.get(), VARIANT_FALSE, cookie, &connected), S_FALSE);
+
+    const std::string workspace = sandbox.root() + "/ws";
+    std::filesystem::copy(QF_ADDIN_WORKSPACE, workspace, std::filesystem::copy_options::recursive);
+    application->openWorkspace(workspace + "/Shop.dsw", workspace + "/App/App.dsp");
+    // No question, no box: the script holds none.
+    EXPECT_EQ(addIn.FormatActiveProject(), S_OK);
+    EXPECT_EQ(addIn.FormatActiveWorkspace(), S_OK);
+    EXPECT_TRUE(application->outputLines().empty());
+
+    addIn.OnDisconnection(VARIANT_FALSE);
+    application->dropAddIn(cookie);
 }
 
 } // namespace

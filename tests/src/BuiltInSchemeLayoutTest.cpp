@@ -135,8 +135,8 @@ const DirectiveCase directiveCases[] = {
     {"brace initializer elements",
      "    int t[] = { 1,\n#if X\n 2,\n#endif\n 3 };\n",
      "    int t[] = {\n        1,\n#if X\n        2,\n#endif\n        3\n    };\n"},
-    {"a condition", "    if (a\n#if X\n || b\n#endif\n) g();\n",
-     "    if (a\n#if X\n        || b\n#endif\n       )\n        g();\n"},
+    {"a condition, its lines deeper than the body", "    if (a\n#if X\n || b\n#endif\n) g();\n",
+     "    if (a\n#if X\n            || b\n#endif\n       )\n        g();\n"},
 };
 
 TEST(BuiltInSchemeLayout, CodeAfterADirectiveInsideAnExpressionKeepsItsPlace)

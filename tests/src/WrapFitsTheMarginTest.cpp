@@ -48,6 +48,15 @@ const Construct constructs[] = {
     {"MethodChain", inFunction("    m_registry.findView(m_viewName).attachModel(model).setRootItem(rootItem).refreshLayout(true);\n")},
     {"PointerChain", inFunction("    m_layout->primaryColumn()->headerSection()->sectionAt(m_index)->setResizeMode(m_mode);\n")},
     {"BaseClause", "class CachedReader : public Storage::ReaderBase, private Storage::Counted\n{\n};\n"},
+    {"Typedef", "class CachedReader\n{\n    typedef std::map<std::string, Storage::ColumnDescriptor> ColumnMap;\n};\n"},
+    {"NestedTemplateTypedef",
+     "typedef std::map<std::string, std::pair<Storage::ColumnDescriptor, Storage::SortOrder> > OrderedColumns;\n"},
+    {"TemplateTypeOfAMember",
+     "class CachedReader\n{\n    std::map<std::string, Storage::ColumnDescriptor> m_columnsByName;\n};\n"},
+    {"ParametersPastTheOpenParenthesis",
+     "class CachedReader\n{\n    void openView(Gui::ViewModel* model, Gui::SelectionModel* selection);\n};\n"},
+    {"MemberInitializers", "CachedReader::CachedReader(Storage::Source* source) : m_source(source), "
+                           "m_pageCount(source->pageCount()), m_pageSize(4096)\n{\n}\n"},
     {"ForHead", inFunction("    for (Table::iterator row = m_rows.begin(); row != m_rows.end(); ++row)\n"
                            "        m_total += row->weight();\n")},
     {"IfCondition", inFunction("    if (m_pendingCount > m_overdraftLimit && m_pendingCount < m_hardLimit && !m_frozen)\n"
@@ -123,6 +132,7 @@ const BoundaryCase boundaryCases[] = {
      "rootItem"},
     {"BaseClause", "class CachedReader : public Storage::ReaderBase, private Storage::Counted\n{\n};\n",
      "CachedReader"},
+    {"Typedef", "typedef std::map<std::string, Storage::ColumnDescriptor> ColumnDescriptorMap;\n", "typedef"},
     {"ForHead", inFunction("    for (int row = m_firstRow; row != m_lastRow; ++row)\n        total += row;\n"), "for ("},
     {"Condition", inFunction("    if (m_pendingCount > m_overdraftLimit && !m_frozen)\n        reset();\n"), "if ("},
     {"NestedBraceInitializer", "const Guid kGuid = { 0x6a1d2c40, 0x8f1e, { 0xa4, 0xc1, 0x0, 0xa0 } };\n", "kGuid"},

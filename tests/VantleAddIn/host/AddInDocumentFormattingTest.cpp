@@ -301,6 +301,12 @@ TEST_F(AddInDocuments, BeforeDocumentCloseFormatsTheFileOnDiskWithoutTheEditorsC
     EXPECT_EQ(output(), (std::vector<std::string>{MSG_ON_CLOSE_FORMATTING + "Default",
                                                    Base::formatString(MSG_FORMATTING_NAMED_FILE.c_str(),
                                                                       path.c_str())}));
+
+    // A new document has no file to format.
+    Com::Ptr<TextDocument> unnamed = application->newDocument();
+    unnamed->edit("int  unsaved ;\n");
+    application->closeDocument(*unnamed);
+    EXPECT_EQ(output().size(), 2u);
 }
 
 TEST_F(AddInDocuments, AFileThatCannotBeFormattedStaysByteForByte)
@@ -310,21 +316,30 @@ TEST_F(AddInDocuments, AFileThatCannotBeFormattedStaysByteForByte)
         const char* name;
         std::string bytes;
         std::string lastLine;
+        // Shown in a box as well.
+        bool shown = false;
     };
     const std::string nul("int a;\0\r\n", 9);
     const Case cases[] = {
         {"broken.cpp", BROKEN, MSG_PARSE_FAILED},
-        {"binary.cpp", nul, MSG_CANNOT_READ_FILE},
+        {"binary.cpp", nul, MSG_CANNOT_READ_FILE, true},
+        // Nothing to format: only the file's announcement.
+        {"empty.cpp", "", MSG_FORMATTING_NAMED_FILE},
     };
     connect("", "", "Default");
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         Com::Ptr<TextDocument> document = open(c.name, c.bytes);
+        const std::string lastLine = Base::formatString(c.lastLine.c_str(), document->path().c_str());
+        const std::size_t boxes = ui.shownMessages().size();
+        if (c.shown)
+            ui.answerMessageBox(lastLine, Ui::IDOK);
         application->closeDocument(*document);
         EXPECT_EQ(readBytes(document->path()), c.bytes);
         EXPECT_FALSE(pathExists(document->path() + ".bak"));
-        EXPECT_EQ(output().back(), Base::formatString(c.lastLine.c_str(), document->path().c_str()));
+        EXPECT_EQ(output().back(), lastLine);
+        EXPECT_EQ(ui.shownMessages().size(), boxes + (c.shown ? 1 : 0));
     }
 }
 
@@ -362,6 +377,14 @@ TEST_F(AddInDocuments, TheUsersAnswersAboutUnsavedAndUnnamedDocuments)
     EXPECT_EQ(ui.shownMessages().back().icon, Ui::MessageIcon::exclamation);
     EXPECT_EQ(output().back(), MSG_CANNOT_SAVE_FILE);
     EXPECT_EQ(failing->buffer().bytes(), edited);
+
+    // An unlisted extension answered Yes is formatted all the same.
+    Com::Ptr<TextDocument> unlistedDocument = open("notes.txt", SOURCE);
+    ui.answerMessageBox(unlisted(*unlistedDocument), Ui::IDYES);
+    application->runCommand("FormatActiveDocument");
+    EXPECT_NE(unlistedDocument->buffer().bytes(), SOURCE);
+    EXPECT_EQ(tokensOf(unlistedDocument->buffer().bytes()), tokensOf(SOURCE));
+    EXPECT_EQ(readBytes(unlistedDocument->path() + ".bak"), SOURCE);
 
     // A document without a name has no listed extension.
     Com::Ptr<TextDocument> unnamed = open("four.cpp", SOURCE);

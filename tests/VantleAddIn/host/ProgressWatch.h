@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextWatchPeer.h"
+
 #include "Ui_Backend.h"
 #include "Ui_Dialog.h"
 
@@ -8,21 +10,35 @@
 
 // A backend in front of another that lets a test act on the progress
 // dialog (template 137) an add-in run makes, which the test cannot reach
-// otherwise: the hook runs at every pump while that dialog shows a stage.
-// It remembers the dialog past its end: select it for one run only.
+// otherwise: the hook runs at every pump while that dialog shows a stage,
+// and the stage hook, when set, as each stage is shown (inside the engine
+// too, where nothing pumps; the dialog is then no headless window, so the
+// test's clicks on it go to the dialog itself). It remembers the dialog
+// past its end: select it for one run only.
 class ProgressWatch final : public Ui::Backend
 {
 public:
     using Hook = std::function<void(Ui::Dialog& progress)>;
+    using StageHook = std::function<void(Ui::Dialog& progress, const std::string& stage)>;
 
-    ProgressWatch(Ui::Backend& inner, Hook hook) : next(inner), onPump(std::move(hook)) {}
+    ProgressWatch(Ui::Backend& inner, Hook hook, StageHook stageHook = nullptr)
+        : next(inner), onPump(std::move(hook)), onStage(std::move(stageHook))
+    {
+    }
 
     std::unique_ptr<Ui::WindowPeer> createDialog(Ui::Window& owner, const Ui::DialogTemplate& dialogTemplate,
                                                  Ui::WindowPeer* parent, Ui::WindowRole role) override
     {
-        if (dialogTemplate.id == PROGRESS_DIALOG)
-            progress = dynamic_cast<Ui::Dialog*>(&owner);
-        return next.createDialog(owner, dialogTemplate, parent, role);
+        if (dialogTemplate.id != PROGRESS_DIALOG)
+            return next.createDialog(owner, dialogTemplate, parent, role);
+        progress = dynamic_cast<Ui::Dialog*>(&owner);
+        std::unique_ptr<Ui::WindowPeer> peer = next.createDialog(owner, dialogTemplate, parent, role);
+        if (!onStage)
+            return peer;
+        return std::make_unique<TextWatchPeer>(std::move(peer), [this](int id, const std::string& text) {
+            if (id == STATUS_TEXT)
+                onStage(*progress, text);
+        });
     }
     std::unique_ptr<Ui::SheetPeer> createSheet(Ui::Window& owner, const std::string& caption,
                                                Ui::WindowPeer& parent) override
@@ -50,7 +66,8 @@ public:
     void pumpMessages() override
     {
         next.pumpMessages();
-        if (progress && progress->IsWindow() && !progress->GetDlgItem(STATUS_TEXT).GetWindowText().empty())
+        if (onPump && progress && progress->IsWindow() &&
+            !progress->GetDlgItem(STATUS_TEXT).GetWindowText().empty())
             onPump(*progress);
     }
     std::vector<Ui::Rect> displayAreas() const override { return next.displayAreas(); }
@@ -61,5 +78,6 @@ private:
 
     Ui::Backend& next;
     Hook onPump;
+    StageHook onStage;
     Ui::Dialog* progress = nullptr;
 };

@@ -139,15 +139,13 @@ TEST(AddInProgressWindow, AProjectRunShowsTheProgressDialog)
 {
     SettingsSandbox sandbox;
     const std::string schemes = sandbox.root() + "/schemes/";
-    const std::string project = sandbox.root() + "/App";
+    const std::string workspace = sandbox.root() + "/ws";
+    const std::string project = workspace + "/App";
     makeDirectories(schemes, 0777);
-    makeDirectories(project, 0777);
     std::filesystem::copy_file(QF_DATA_DIR "/schemes/Default.qfs", schemes + "Default.qfs");
     openAppRegistryKey().setString("PropertySetStore", schemes);
     openAppRegistryKey().createSubKey(REGISTRY_OPTIONS_KEY).setString(REGISTRY_ON_FORMAT, "Default");
-    writeTextFile(sandbox.root() + "/Shop.dsw", "Project: \"App\"=App\\App.dsp - Package Owner=<4>\r\n");
-    writeTextFile(project + "/App.dsp", "# Begin Source File\r\nSOURCE=.\\main.cpp\r\n# End Source File\r\n");
-    writeTextFile(project + "/main.cpp", "int main(){return 0;}\n");
+    std::filesystem::copy(QF_ADDIN_WORKSPACE, workspace, std::filesystem::copy_options::recursive);
 
     std::vector<std::string> failures;
     bool shown = false;
@@ -166,7 +164,7 @@ TEST(AddInProgressWindow, AProjectRunShowsTheProgressDialog)
     DevStudio::AddInDriver driver(*application);
     VARIANT_BOOL connected = VARIANT_FALSE;
     ASSERT_EQ(driver.load(QF_ADDIN_MODULE, VARIANT_TRUE, connected), S_OK) << driver.failure();
-    application->openWorkspace(sandbox.root() + "/Shop.dsw", project + "/App.dsp");
+    application->openWorkspace(workspace + "/Shop.dsw", project + "/App.dsp");
     EXPECT_EQ(application->runCommand("FormatActiveProject"), S_OK);
     EXPECT_EQ(driver.unload(), S_OK) << driver.failure();
     Ui::setBackend(&WindowShot::backend());

@@ -2,6 +2,9 @@
 #include "WorkspaceReader.h"
 #include "support/SettingsSandbox.h"
 
+#include "Com_ReferenceCount.h"
+#include "DevStudio_IHostWorkspace.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -159,6 +162,68 @@ TEST_F(WorkspaceReaderFixture, AFailedLoadListsNothingAndRefreshTriesTheSameFile
     fs::remove(path("Other.dsw"));
     EXPECT_FALSE(reader.refresh());
     EXPECT_EQ(listing(reader), std::vector<ListedProject>());
+}
+
+// The add-in's host as the reader sees it: the open workspace and its
+// active project as paths, and a count of the references held on it.
+class HostWorkspace final : public IHostWorkspace
+{
+public:
+    HRESULT QueryInterface(REFIID iid, void** object) override
+    {
+        *object = nullptr;
+        if (iid != IID_IUnknown && iid != IID_IHostWorkspace)
+            return E_NOINTERFACE;
+        *object = static_cast<IHostWorkspace*>(this);
+        AddRef();
+        return S_OK;
+    }
+    unsigned long AddRef() override { return references.increment(); }
+    unsigned long Release() override { return references.decrement(); }
+    HRESULT get_WorkspacePath(BSTR* path) override { return answer(workspace, path); }
+    HRESULT get_ActiveProjectPath(BSTR* path) override { return answer(activeProject, path); }
+
+    std::string workspace;
+    std::string activeProject;
+    Com::ReferenceCount references;
+
+private:
+    static HRESULT answer(const std::string& text, BSTR* path)
+    {
+        *path = Com::allocBstr(text);
+        return S_OK;
+    }
+};
+
+TEST_F(WorkspaceReaderFixture, InTheAddInTheReaderHoldsTheApplicationWhileItLives)
+{
+    HostWorkspace host;
+    host.workspace = path("App.dsw");
+    {
+        WorkspaceReader inAddIn(static_cast<IUnknown*>(&host));
+        EXPECT_EQ(host.references.value(), 1u);
+        ASSERT_TRUE(inAddIn.refresh());
+        EXPECT_EQ(host.references.value(), 1u);
+        EXPECT_EQ(inAddIn.getWorkspaceName(), path("App.dsw"));
+    }
+    EXPECT_EQ(host.references.value(), 0u);
+}
+
+TEST_F(WorkspaceReaderFixture, InTheAddInTheActiveProjectIsTheHostsInAnyLetterCase)
+{
+    HostWorkspace host;
+    host.workspace = path("App.dsw");
+    WorkspaceReader inAddIn(static_cast<IUnknown*>(&host));
+    const std::pair<std::string, int> cases[] = {
+        {path("Lib Dir/Lib.dsp"), 2}, {path("LIB DIR/lib.DSP"), 2}, {path("app/APP.dsp"), 1}, {path("App/Other.dsp"), -1},
+        {"", -1}};
+    for (const auto& [activeProject, index] : cases)
+    {
+        SCOPED_TRACE(activeProject);
+        host.activeProject = activeProject;
+        ASSERT_TRUE(inAddIn.refresh());
+        EXPECT_EQ(inAddIn.getActiveProject(), inAddIn.getProjectList()->item(index));
+    }
 }
 
 TEST(WorkspaceReader, NothingLoadedListsNothing)

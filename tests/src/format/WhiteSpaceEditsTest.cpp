@@ -113,6 +113,16 @@ TEST(WhiteSpaceEdits, Trims)
         EXPECT_EQ(edited(" \t\n ", [trim](std::string& t) { trim(t); }), "");
 }
 
+TEST(WhiteSpaceEdits, FinalSemicolonFollowsItsLine)
+{
+    const auto trimmed = [](std::string text) { return trimBlanksBeforeFinalSemicolon(text); };
+    EXPECT_EQ(trimmed("string code ;"), "string code;");
+    EXPECT_EQ(trimmed(" \t;"), ";");
+    EXPECT_EQ(trimmed("x = 1\n#endif\n    ;"), "x = 1\n#endif\n    ;");
+    EXPECT_EQ(trimmed("f(a) ; // done"), "f(a) ; // done");
+    EXPECT_EQ(trimmed(""), "");
+}
+
 TEST(WhiteSpaceEdits, ReplaceCharJoinsOnlyPlainText)
 {
     EXPECT_EQ(edited("unsigned\nlong\n", [](std::string& t) { replaceCharUnlessLineToken(t, '\n', ' '); }),

@@ -188,6 +188,12 @@ TEST(CppLineWrapper, Functions)
          "static int combine(int alpha, int beta,\n"
          "                   int gamma,\n"
          "                   int delta) const;\n"},
+        {"parameters that do not fit under the \"(\" start a continuation line",
+         wrapScheme(40, {ws(WRAP_INDENT, "    ")}),
+         "void CachedReader::openView(Gui::ViewModel* model, Gui::SelectionModel* selection);\n",
+         "void CachedReader::openView(\n"
+         "    Gui::ViewModel* model,\n"
+         "    Gui::SelectionModel* selection);\n"},
         {"the body is measured from the return type, not the name",
          wrapScheme(40, {ws(INDENT_CLASS_CONTENT, "    "), ws(INDENT_FN_CONTENT, "    ")}),
          "class Shape\n"
@@ -323,6 +329,26 @@ TEST(CppLineWrapper, DataDeclarations)
          "long total = (alpha + beta + gamma) / (delta + epsilon);\n",
          "long total = (alpha + beta + gamma)\n"
          "           / (delta + epsilon);\n"},
+        {"a typedef breaks after the commas of its template argument list, under the first argument",
+         wrapScheme(70, {ws(WRAP_INDENT, "    ")}),
+         "typedef std::map<std::string, Storage::ColumnDescriptor> ColumnDescriptorMap;\n",
+         "typedef std::map<std::string,\n"
+         "                 Storage::ColumnDescriptor> ColumnDescriptorMap;\n"},
+        {"where the arguments do not fit under the first, they start a continuation line",
+         wrapScheme(60, {ws(WRAP_INDENT, "    ")}),
+         "typedef std::map<std::string, Storage::ColumnDescriptor> ColumnDescriptorMap;\n",
+         "typedef std::map<\n"
+         "    std::string,\n"
+         "    Storage::ColumnDescriptor> ColumnDescriptorMap;\n"},
+        {"a name that does not fit after its type starts a continuation line",
+         wrapScheme(40, {ws(WRAP_INDENT, "    ")}),
+         "typedef std::random_access_iterator_tag iterator_category;\n",
+         "typedef std::random_access_iterator_tag\n"
+         "    iterator_category;\n"},
+        {"a template argument list closed by \">>\" is left as it stands",
+         wrapScheme(40, {ws(WRAP_INDENT, "    ")}),
+         "typedef std::map<std::string, std::vector<int>> ColumnIndexes;\n",
+         "typedef std::map<std::string, std::vector<int>> ColumnIndexes;\n"},
         {"a declaration on a short line is untouched",
          wrapScheme(40),
          "int   a =  1;\nint primes[] = {2, 3, 5, 7, 11, 13, 17, 19, 23};\nint   b =  2;\n",

@@ -26,11 +26,11 @@ enum   Unit {
 static const char* unitNames[] = { "piece", "box", "pallet", "kg", "l" };
 
 struct Item {
-    string code ;
+    string code;
     string name;
     Unit unit;
     int quantity;
-    double price ;
+    double price;
     Item()
         : unit(PIECE),
           quantity(0),

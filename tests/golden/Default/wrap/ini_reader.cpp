@@ -366,7 +366,7 @@ static int count_handler(void* user, const char* section, const char* name, cons
     (void)section;
     (void)name;
     (void)value;
-    ++ * (int*)user;
+    ++*(int*)user;
     return 1;
 }
 

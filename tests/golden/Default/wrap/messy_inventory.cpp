@@ -28,11 +28,11 @@ static const char* unitNames[] = { "piece", "box", "pallet", "kg", "l" };
 
 struct Item
 {
-    string code ;
+    string code;
     string name;
     Unit unit;
     int quantity;
-    double price ;
+    double price;
     Item()
         : unit(PIECE),
           quantity(0),

@@ -1,0 +1,1 @@
+int run(int times){return times*2;}
