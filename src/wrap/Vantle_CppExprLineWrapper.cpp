@@ -73,6 +73,10 @@ int CppExprLineWrapper::writeContinuation(Pellam::OIndentStream& out, const std:
     case 2: indent = indentString(out, base) + (noWrapIndent_ ? std::string() : wrapIndent().text()); break;
     default: break;
     }
+    // A wrapped condition's lines stand deeper than the body below it; a
+    // continuation line without any indentation (wrap style 0) is left so.
+    if (wrapStyle() != 0 && inForce_.body >= 0 && columnAfter(indent, 0, out.tabSize()) <= inForce_.body)
+        indent = indentString(out, inForce_.deeper);
     // The text's later lines that line up with something on its own lines
     // move with its first line, which lands at the indent and, but in wrap
     // style 2, its own leading blanks.

@@ -76,6 +76,19 @@ public:
     std::string wrapList(const std::string& text, const IndentSettings& settings, bool noWrapIndent,
                          const std::string& tail = std::string());
 
+    // A control statement's condition (the text between its parentheses):
+    // wrap, except that a line that breaks the text as a whole and would
+    // start at or left of bodyColumn (the column of the body below), an
+    // operator that begins it included, starts at deeperColumn instead, so
+    // that the condition stands apart from the body; and that the text is
+    // broken at its "&&" and "||" and inside its brackets before any other
+    // operator. The settings' indent string is where continuation lines of
+    // their own (after an "=", a call's arguments, the links of a chain)
+    // are indented from. tail as for wrap: the closing parenthesis and what
+    // follows it.
+    std::string wrapCondition(const std::string& text, const IndentSettings& settings, int bodyColumn,
+                              int deeperColumn, const std::string& tail = std::string());
+
     // A declared type whose first top-level template argument list makes
     // its line too long (a typedef's "std::map<std::string, Descriptor>"):
     // the list breaks after its top-level commas, the arguments lined up
@@ -89,9 +102,24 @@ public:
 
     // The three clauses of a for statement (the text between its
     // parentheses): every top-level ";" ends its line, and a clause that is
-    // still too long is wrapped as an expression. The text after the last
-    // ";" is never wrapped.
-    std::string wrapForClauses(const std::string& text, const IndentSettings& settings);
+    // still too long, the last one included, is wrapped as a condition from
+    // where it starts (wrapCondition), continuation lines of their own one
+    // WRAP_INDENT deeper than the clause. The last clause must fit followed
+    // by tail.
+    std::string wrapForClauses(const std::string& text, const IndentSettings& settings, int bodyColumn = -1,
+                               int deeperColumn = -1, const std::string& tail = std::string());
+
+    // The elements of a brace initializer (the text between its braces),
+    // filled up to the margin: each element goes on the line while it fits
+    // there, else it starts a continuation line at the settings' indent (the
+    // list's content indent); an element that holds a brace list and fits
+    // on no line of its own is broken inside its braces the same way, its
+    // continuation lines at the same indent. The first element of a list
+    // stays on the line of its "{". A list written over lines, or holding
+    // a comment or preprocessor line, comes back unchanged. The text after
+    // the list's closing brace (tail) stays on its last line.
+    std::string fillBraceList(const std::string& text, const IndentSettings& settings,
+                              const std::string& tail = std::string());
 
     // Fit tests -------------------------------------------------------------
 
@@ -180,8 +208,10 @@ private:
 
     // The cascade for the contents of a bracket pair, each result measured
     // together with tail: what follows the contents on the line where they
-    // end (see pairTail).
-    std::string wrapExpression(const std::string& text, const IndentSettings& settings, const std::string& tail);
+    // end (see pairTail). Without operatorSteps it ends after the "&&" and
+    // "||" step.
+    std::string wrapExpression(const std::string& text, const IndentSettings& settings, const std::string& tail,
+                               bool operatorSteps = true);
 
     // How splitAtWrapToken and fillLines break a text at the wrap tokens:
     // after each (the token ends its line) or before it (it begins the
@@ -216,6 +246,14 @@ private:
     // the text's first line starts at column firstColumn.
     void copyTextThrough(Pellam::OIndentStream& out, const TokenizedText& text, std::size_t from, std::size_t index,
                          int firstColumn);
+
+    // Fills the elements of a brace list, text[begin, end) of tokens, into
+    // out, whose indent string is the list's content indent (see
+    // fillBraceList); tail stays on the line of the last element.
+    void fillBraceElements(Pellam::OIndentStream& out, const TokenizedText& tokens, std::size_t begin,
+                           std::size_t end, const std::string& tail);
+    // Whether text fits on a line of its own after out's indent string.
+    bool fitsOnLineOfItsOwn(const Pellam::OIndentStream& out, const std::string& text) const;
 
     // The layout steps of wrap and wrapList: each run of adjacent string
     // literals stacked in the column of its first literal; preprocessor
@@ -267,8 +305,26 @@ private:
     // wrap after its "return" and left-hand side: the outermost calls, the
     // cascade, then braces and parentheses level by level while too long.
     std::string wrapAfterPrefixes(const std::string& text, const IndentSettings& settings, const std::string& tail);
+    // The steps of wrapAfterPrefixes; without operatorSteps the cascade
+    // stops after the "&&" and "||" step.
+    std::string wrapLevels(const std::string& text, const IndentSettings& settings, const std::string& tail,
+                           bool operatorSteps);
 
     bool noWrapIndent_ = false;
+    // The columns of a condition (see wrapCondition): while the text as a
+    // whole is broken, not the contents of its brackets, which stand deeper
+    // anyway, a continuation line that would start at or left of the body
+    // column starts at the deeper one. -1: not a condition.
+    struct ConditionColumns
+    {
+        int body = -1;
+        int deeper = -1;
+    };
+    ConditionColumns condition_;
+    ConditionColumns inForce_;
+    // What follows the text that wrap lays out, on its last line: the
+    // contents of a bracket pair that closes on that line must fit with it.
+    std::string textTail_;
     // While set, the arguments of a call that do not fit under its "(" are
     // not moved to a line of their own.
     bool argumentsUnderOpenParenthesis_ = false;

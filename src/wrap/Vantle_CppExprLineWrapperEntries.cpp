@@ -131,6 +131,19 @@ bool enclosedInParentheses(const TokenizedText& tokens)
     return true;
 }
 
+// How a token changes the depth of template angle brackets inside them: a
+// "<" opens one, a ">" closes one, a ">>" two.
+int angleStep(int kind)
+{
+    switch (kind)
+    {
+    case Cpp::Less: return 1;
+    case Cpp::Greater: return -1;
+    case Cpp::ShiftRight: return -2;
+    default: return 0;
+    }
+}
+
 // The first template argument list outside parentheses: the index of its
 // "<" and of the ">" that closes it; both npos when there is none, when it
 // is closed by a ">>" or not at all, or when lists nest deeper than the
@@ -182,11 +195,13 @@ TemplateList firstTemplateList(const TokenizedText& tokens)
 // the whole rest of the line does. A tail is never taken longer than the
 // margin plus one character: that much can never fit, whatever stands
 // before it, so each pair costs no more than the margin however long its
-// line is.
+// line is. A line that runs to the end of the text goes on with what
+// follows the text (textTail_).
 std::string CppExprLineWrapper::pairTail(const TokenizedText& tokens, std::size_t closeAt, PairTail tail) const
 {
     const std::string& text = tokens.text();
-    const std::size_t limit = std::min(text.size(), closeAt + static_cast<std::size_t>(rightMargin()) + 1);
+    const std::size_t most = static_cast<std::size_t>(rightMargin()) + 1;
+    const std::size_t limit = std::min(text.size(), closeAt + most);
     std::size_t end = closeAt;
     while (end < limit && text[end] != '\n' && text[end] != '\r')
         ++end;
@@ -204,6 +219,8 @@ std::string CppExprLineWrapper::pairTail(const TokenizedText& tokens, std::size_
         }
         end = std::min(end, tokens.end(last));
     }
+    if (end == text.size() && end - closeAt < most)
+        return text.substr(closeAt) + textTail_.substr(0, most - (end - closeAt));
     return text.substr(closeAt, end - closeAt);
 }
 
@@ -253,9 +270,19 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
     }
     bool keptAssignment = false;
     Base::BracketDepth depth;
+    // The template argument lists of a declared type ("std::map<K, V>::
+    // iterator it = ...", as a for statement's first clause has it) hold
+    // no operator: their "<" and ">" do not end the left-hand side.
+    int angles = 0;
     for (std::size_t i = scanFrom; i + 1 < tokens.size(); ++i)
     {
         const int kind = tokens.kind(i);
+        if (angles > 0 || (kind == Cpp::Less && i > 0 && tokens.kind(i - 1) == Cpp::Identifier
+                           && tokens.opensTemplateList(i)))
+        {
+            angles = std::max(0, angles + angleStep(kind));
+            continue;
+        }
         // An operator before any assignment shows that the text does not
         // start with a left-hand side.
         if (binaryStopKinds().count(kind) != 0 || logicalKinds().count(kind) != 0 || shiftKinds().count(kind) != 0)
@@ -334,6 +361,22 @@ std::string CppExprLineWrapper::onContinuationLine(
 std::string CppExprLineWrapper::wrapAfterPrefixes(const std::string& text, const IndentSettings& settings,
                                                   const std::string& tail)
 {
+    std::string followedBy = tail;
+    ScopedSwap<std::string> textTail(textTail_, followedBy);
+    // A condition is broken at its "&&" and "||" and inside its brackets
+    // before any other operator: "a < b" stays whole while that is enough.
+    if (condition_.body >= 0)
+    {
+        std::string logicalFirst = wrapLevels(text, settings, tail, false);
+        if (fits(logicalFirst + tail, settings))
+            return logicalFirst;
+    }
+    return wrapLevels(text, settings, tail, true);
+}
+
+std::string CppExprLineWrapper::wrapLevels(const std::string& text, const IndentSettings& settings,
+                                           const std::string& tail, bool operatorSteps)
+{
     std::string result = text;
     // The passes over the pairs of one level work on result lexed. Most
     // passes over the deeper levels change nothing: result is lexed again
@@ -354,7 +397,11 @@ std::string CppExprLineWrapper::wrapAfterPrefixes(const std::string& text, const
     // the called name before anything else breaks the text.
     if (maxParenDepth(result) >= 1)
         take(wrapParenthesisPairs(lexed(), settings, 1, true, PairTail::closers));
-    take(wrapExpression(result, settings, tail));
+    {
+        ConditionColumns columns = condition_;
+        ScopedSwap inForce(inForce_, columns);
+        take(wrapExpression(result, settings, tail, operatorSteps));
+    }
     const auto fitting = [&] { return fits(result + tail, settings); };
     if (!fitting())
     {
@@ -367,7 +414,9 @@ std::string CppExprLineWrapper::wrapAfterPrefixes(const std::string& text, const
         const int levels = std::min(maxParenDepth(result), maxLaidOutNesting);
         for (int level = 1; level <= levels && !fitting(); ++level)
         {
-            if (level + 1 <= levels)
+            // A condition breaks inside a group before it breaks the calls
+            // in it.
+            if (operatorSteps && level + 1 <= levels)
                 take(wrapParenthesisPairs(lexed(), settings, level + 1, true, PairTail::restOfLine));
             if (!fitting())
                 take(wrapParenthesisPairs(lexed(), settings, level, false, PairTail::restOfLine));
@@ -455,7 +504,8 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
             // Arguments that do not fit under a deep "(" start a line of
             // their own, one continuation indent deeper than the line of
             // the call.
-            if (!argumentsUnderOpenParenthesis_ && indentsContinuationLines() && !fits(arguments + after, atOpen)
+            if (!argumentsUnderOpenParenthesis_ && indentsContinuationLines() && !isBlank(text, inside, closeAt)
+                && !fits(arguments + after, atOpen)
                 && !continuesChain(tokens, close))
             {
                 const std::string onNextLine = onContinuationLine(
@@ -522,6 +572,14 @@ std::string CppExprLineWrapper::wrapList(const std::string& text, const IndentSe
     }
 }
 
+std::string CppExprLineWrapper::wrapCondition(const std::string& text, const IndentSettings& settings,
+                                              int bodyColumn, int deeperColumn, const std::string& tail)
+{
+    ConditionColumns columns{bodyColumn, deeperColumn};
+    ScopedSwap asked(condition_, columns);
+    return wrap(text, settings, false, tail);
+}
+
 std::string CppExprLineWrapper::wrapTemplateArguments(const std::string& text, const IndentSettings& settings,
                                                       const std::string& tail)
 {
@@ -582,25 +640,146 @@ std::string CppExprLineWrapper::splitTemplateArguments(const std::string& argume
     }
 }
 
-std::string CppExprLineWrapper::wrapForClauses(const std::string& text, const IndentSettings& settings)
+std::string CppExprLineWrapper::wrapForClauses(const std::string& text, const IndentSettings& settings,
+                                               int bodyColumn, int deeperColumn, const std::string& tail)
 {
     FindFirstElem semicolons(semicolonKinds());
     const std::string split = splitAtWrapToken(text, settings, semicolons, true);
-    if (fits(split, settings))
+    if (fits(split + tail, settings))
         return split;
-    // A clause that is still too long is wrapped as an expression from
-    // where it starts; the text after the last ";" is left as it is.
+    // A clause that is still too long is wrapped from where it starts, its
+    // own continuation lines one WRAP_INDENT deeper than the clause. Each
+    // clause is measured from its own line: the line before it may be too
+    // long already.
     const TokenizedText tokens(split);
     Pellam::OIndentStream out(settings);
     TextPieceReader reader(tokens);
-    while (reader.findWrapToken(semicolons) != TokenizedText::npos)
+    while (!reader.atEnd())
     {
-        const std::string clause = reader.through(semicolons).str();
+        const bool last = reader.findWrapToken(semicolons) == TokenizedText::npos;
+        TextPiece clause = last ? reader.rest() : reader.through(semicolons);
+        const std::string after = last ? tail : std::string();
+        std::string rest = clause.str();
+        const std::size_t start = rest.find_first_not_of(" \t\r\n");
+        out << Verbatim(rest.substr(0, start));
+        rest.erase(0, start);
         const IndentSettings here(out);
-        out << Verbatim(fits(clause, here) ? clause : wrap(clause, here, false));
+        if (fits(rest + after, here))
+        {
+            out << Verbatim(rest);
+            continue;
+        }
+        ScopedIndentString atClause(out, indentString(out, here.column()));
+        out << Verbatim(wrapCondition(rest, IndentSettings(out), bodyColumn, deeperColumn, after));
     }
-    writeVerbatim(out, reader.rest());
     return out.str();
+}
+
+std::string CppExprLineWrapper::fillBraceList(const std::string& text, const IndentSettings& settings,
+                                              const std::string& tail)
+{
+    std::string joined;
+    if (maxBraceDepth(text) > maxLaidOutNesting || !joinNestedLineBreaks(text, joined))
+        return text;
+    const TokenizedText laidOut(joined);
+    Pellam::OIndentStream out(settings);
+    fillBraceElements(out, laidOut, 0, joined.size(), tail);
+    return out.str();
+}
+
+void CppExprLineWrapper::fillBraceElements(Pellam::OIndentStream& out, const TokenizedText& tokens,
+                                           std::size_t begin, std::size_t end, const std::string& tail)
+{
+    const std::string& text = tokens.text();
+    // The elements end after the list's top-level commas.
+    std::vector<std::size_t> cuts{begin};
+    Base::BracketDepth depth;
+    for (std::size_t i = tokens.firstTokenAt(begin); i < tokens.size() && tokens.begin(i) < end; ++i)
+    {
+        const int kind = tokens.kind(i);
+        if (!Cpp::followBracketToken(depth, kind) && kind == Cpp::Comma && depth.atTopLevel())
+            cuts.push_back(tokens.end(i));
+    }
+    cuts.push_back(end);
+    const auto startLineAtIndent = [&out] { out << Verbatim("\n" + out.indent()); };
+    // The current line holds nothing but its indent.
+    bool lineOfItsOwn = false;
+    for (std::size_t k = 0; k + 1 < cuts.size(); ++k)
+    {
+        // The first element stays on the line of its "{", where the
+        // formatter puts it.
+        const bool mayBreakBefore = k > 0 && !lineOfItsOwn;
+        const std::size_t from = cuts[k];
+        const std::size_t to = cuts[k + 1];
+        const std::string after = k + 2 == cuts.size() ? tail : std::string();
+        const std::string element = text.substr(from, to - from);
+        std::string trimmed = element;
+        Base::trimLeft(trimmed);
+        if (trimmed.empty())
+        {
+            out << Verbatim(element); // the blanks after a trailing comma
+            continue;
+        }
+        const std::string& here = lineOfItsOwn ? trimmed : element;
+        if (fits(here + after, IndentSettings(out)))
+        {
+            out << Verbatim(here);
+            lineOfItsOwn = false;
+            continue;
+        }
+        if (mayBreakBefore && fitsOnLineOfItsOwn(out, trimmed + after))
+        {
+            startLineAtIndent();
+            out << Verbatim(trimmed);
+            continue;
+        }
+        // An element that holds a brace list is broken inside its braces.
+        std::size_t open = TokenizedText::npos;
+        std::size_t close = TokenizedText::npos;
+        Base::BracketDepth inElement;
+        for (std::size_t j = tokens.firstTokenAt(from); j < tokens.size() && tokens.begin(j) < to; ++j)
+        {
+            const int kind = tokens.kind(j);
+            if (kind == Cpp::LBrace && open == TokenizedText::npos && inElement.atTopLevel())
+                open = j;
+            Cpp::followBracketToken(inElement, kind);
+            if (kind == Cpp::RBrace && open != TokenizedText::npos && inElement.atTopLevel())
+            {
+                close = j;
+                break;
+            }
+        }
+        if (close == TokenizedText::npos)
+        {
+            if (mayBreakBefore)
+                startLineAtIndent();
+            out << Verbatim(mayBreakBefore || lineOfItsOwn ? trimmed : element);
+            lineOfItsOwn = false;
+            continue;
+        }
+        // Its continuation lines stand at the same content indent: the
+        // formatter indents every line of an initializer by one level.
+        std::string head = text.substr(from, tokens.end(open) - from);
+        if (lineOfItsOwn || (mayBreakBefore && !fits(head, IndentSettings(out))))
+        {
+            Base::trimLeft(head);
+            if (!lineOfItsOwn)
+                startLineAtIndent();
+        }
+        out << Verbatim(head);
+        const std::string closing = text.substr(tokens.begin(close), to - tokens.begin(close));
+        fillBraceElements(out, tokens, tokens.end(open), tokens.begin(close), closing + after);
+        out << Verbatim(closing);
+        lineOfItsOwn = false;
+    }
+}
+
+bool CppExprLineWrapper::fitsOnLineOfItsOwn(const Pellam::OIndentStream& out, const std::string& text) const
+{
+    const IndentSettings here(out);
+    const IndentSettings lineStart(here.indent(), here.keepLeadingBlanks(), here.mode(), here.tabSize(),
+                                   here.line() + 1, 0);
+    return fits(here.indent() + text, lineStart);
 }
 
 std::string CppExprLineWrapper::layOut(const std::string& text, const IndentSettings& settings)

@@ -26,7 +26,7 @@ std::string CppExprLineWrapper::wrapExpression(const std::string& text, const In
 }
 
 std::string CppExprLineWrapper::wrapExpression(const std::string& text, const IndentSettings& settings,
-                                               const std::string& tail)
+                                               const std::string& tail, bool operatorSteps)
 {
     // The tail must stay on the line where the text ends, so it is measured
     // with it.
@@ -65,6 +65,8 @@ std::string CppExprLineWrapper::wrapExpression(const std::string& text, const In
     apply([&] { return wrapsShiftChains() ? wrapShiftOperators(tokensOfResult(), settings) : result; });
     FindFirstElem logical(logicalKinds());
     split(logical, afterOperators);
+    if (!operatorSteps)
+        return result;
     FindFirstBinaryOp binary;
     split(binary, afterOperators);
     FindFirstCast casts;

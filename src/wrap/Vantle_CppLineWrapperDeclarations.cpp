@@ -31,6 +31,7 @@
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "StringEdits.h"
+#include "Vantle_ExprWrapText.h"
 #include "Vantle_TokenizedText.h"
 
 #include <algorithm>
@@ -254,28 +255,62 @@ void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int b
     copySourceUpTo(initializer.getStart());
     const std::string text = readThrough(initializer.getEnd());
     const BracedInitializer braces = findBracedInitializer(text);
+    const WhiteSpaceValue& contentIndent = indentation(OptionKey::INDENT_DD_CONTENT);
+    const std::string followedBy = restOfInputLine();
+    // The formatter indents the continuation lines of an initializer from
+    // the indentation of the declaration's line.
+    const int lineIndent = columnAfter(output_.indent(), 0, tabSize());
     // Laid out on a stream of its own that continues where the text
     // starts, so that the whole new layout can be weighed against the old.
-    const auto layOut = [&](int shift) {
+    // A brace list is laid out by the list strategy, or, with fill, filled
+    // up to the margin from its content indent (fillBraceList).
+    const auto layOutFrom = [&](int shift, bool fill, const std::string& listElements) {
         Pellam::OIndentStream laidOut(shiftedLeft(snapshot(), shift));
         {
             ScopedKeepBlanks keep(laidOut, true);
-            ScopedIndentString indent(laidOut, indentString(laidOut, base - shift));
+            ScopedIndentString indent(laidOut, indentString(laidOut, std::max((fill ? lineIndent : base) - shift, 0)));
             std::size_t rest = 0;
             if (braces.braced)
             {
                 rest = braces.open + 1;
                 laidOut << Verbatim(text.substr(0, rest));
-                ScopedIndentString content(laidOut,
-                                           laidOut.indent() + indentation(OptionKey::INDENT_DD_CONTENT).text());
-                const std::string elements = text.substr(rest, braces.close - rest);
-                laidOut << Verbatim(exprLineWrapper_.wrapList(elements, IndentSettings(laidOut),
-                                                              indentation(OptionKey::INDENT_DD_CONTENT).isSet()));
+                ScopedIndentString content(laidOut, laidOut.indent() + contentIndent.text());
+                const IndentSettings at(laidOut);
+                laidOut << Verbatim(fill ? exprLineWrapper_.fillBraceList(listElements, at,
+                                                                          text.substr(braces.close) + followedBy)
+                                         : exprLineWrapper_.wrapList(listElements, at, contentIndent.isSet()));
                 rest = braces.close;
             }
             laidOut << Verbatim(exprLineWrapper_.wrap(text.substr(rest), IndentSettings(laidOut), false));
         }
         return laidOut.str();
+    };
+    // Lists that the scheme fills are filled up to the margin: when the
+    // elements, lined up under the first one, still leave a line too long
+    // (a nested list of a table of GUIDs, say), they are filled from the
+    // list's content indent and broken inside nested braces too. Which of
+    // the two is taken is decided on the elements with the line breaks in
+    // their brackets joined, as an earlier fill or the author left them, so
+    // that formatting the result again takes the same.
+    const std::string elements = braces.braced ? text.substr(braces.open + 1, braces.close - braces.open - 1)
+                                               : std::string();
+    std::string joined;
+    const bool fills = braces.braced && style_->number(OptionKey::LIST_WRAP_STRATEGY) == 1
+                       && style_->number(OptionKey::WRAP_STYLE) != 0 && !contentIndent.text().empty()
+                       && joinNestedLineBreaks(elements, joined);
+    const int column = output_.column();
+    const auto layOut = [&](int shift) {
+        if (fills)
+        {
+            const int lined = longLinesMadeBy(layOutFrom(shift, false, joined), std::string(), column - shift);
+            if (lined > 0)
+            {
+                std::string filled = layOutFrom(shift, true, joined);
+                if (longLinesMadeBy(filled, std::string(), column - shift) < lined)
+                    return filled;
+            }
+        }
+        return layOutFrom(shift, false, elements);
     };
     writeRewrapped(text, layOut, std::max(output_.column() - base, 0));
 }

@@ -21,6 +21,7 @@
 #include "ScopedKeepBlanks.h"
 #include "WhiteSpaceEdits.h"
 
+#include <algorithm>
 
 namespace Vantle {
 
@@ -151,6 +152,16 @@ void CppLineWrapper::wrapCondition(const Cpp::ExprNode& condition, int keywordKi
     splitParenthesized(inner, opening, closing);
     output_ << opening;
     const int innerColumn = output_.column();
+    // Continuation lines stand deeper than the body below the head, at a
+    // second indentation level at least, so that the condition's end and
+    // the body's first statement are told apart; those of their own (after
+    // an "=", a call's arguments) are indented from the body's column.
+    const int indentWidth = columnAfter(indentation(OptionKey::INDENT_CS_CONTENT).text(), 0, tabSize());
+    const int bodyColumn = indentStack_.top() + indentWidth;
+    const int deeperColumn = bodyColumn + std::max(indentWidth, 1);
+    // What stays on the condition's last line: the closing parenthesis and
+    // the rest of the head's line (an opening brace, say).
+    const std::string tail = closing + restOfInputLine();
 
     if (keywordKind == Cpp::KwFor)
     {
@@ -158,8 +169,8 @@ void CppLineWrapper::wrapCondition(const Cpp::ExprNode& condition, int keywordKi
         if (ws(OptionKey::WS_AFTER_CS_OPEN_PAREN).isSet())
             replaceLeadingWhiteSpace(clauses, ws(OptionKey::WS_AFTER_CS_OPEN_PAREN).text());
         {
-            ScopedIndentString indent(output_, indentString(output_, indentStack_.top()));
-            clauses = exprLineWrapper_.wrapForClauses(clauses, snapshot());
+            ScopedIndentString indent(output_, indentString(output_, bodyColumn));
+            clauses = exprLineWrapper_.wrapForClauses(clauses, snapshot(), bodyColumn, deeperColumn, tail);
         }
         if (ws(OptionKey::WS_BEFORE_CS_CLOSE_PAREN).isSet())
             replaceTrailingWhiteSpace(clauses, ws(OptionKey::WS_BEFORE_CS_CLOSE_PAREN).text());
@@ -170,30 +181,14 @@ void CppLineWrapper::wrapCondition(const Cpp::ExprNode& condition, int keywordKi
         output_ << closing;
         return;
     }
-    ScopedIndentString indent(output_, indentString(output_, indentStack_.top()));
     ScopedKeepBlanks dropBlanks(output_, false);
-    const int indentWidth = columnAfter(ws(OptionKey::INDENT_CS_CONTENT).text(), 0, tabSize());
     const auto layOut = [&](int shift) {
-        const IndentSettings here = shiftedLeft(snapshot(), shift);
-        const int column = output_.column() - shift;
-        std::string wrapped = exprLineWrapper_.wrap(inner, here, false);
-        if (const int lacked = depthLackedUnderCondition(wrapped, indentStack_.top(), indentWidth, tabSize()))
-        {
-            // Laid out again as if it began that much further right: lines
-            // aligned under its start move with it. Continuation lines at a
-            // fixed indentation move by themselves. The margin comes first: a
-            // deeper layout that makes a line too long is not taken.
-            const IndentSettings further(here.indent(), here.keepLeadingBlanks(), here.mode(), here.tabSize(),
-                                         here.line(), here.column() + lacked);
-            std::string deeper = exprLineWrapper_.wrap(inner, further, false);
-            const int stillLacked = depthLackedUnderCondition(deeper, indentStack_.top(), indentWidth, tabSize());
-            deeper = moveLaterLines(deeper, stillLacked, 0, 0, tabSize());
-            if (longLinesMadeBy(deeper, closing, column) <= longLinesMadeBy(wrapped, closing, column))
-                wrapped = deeper;
-        }
-        return wrapped;
+        ScopedIndentString indent(output_, indentString(output_, std::max(bodyColumn - shift, 0)));
+        return exprLineWrapper_.wrapCondition(inner, shiftedLeft(snapshot(), shift), bodyColumn - shift,
+                                              std::max(deeperColumn - shift, 0), tail);
     };
     writeRewrapped(inner, layOut, 0, closing);
+    ScopedIndentString indent(output_, indentString(output_, indentStack_.top()));
     output_ << closing;
 }
 

@@ -1,11 +1,14 @@
 #include "Vantle_ExprWrapText.h"
 
 #include "CppFormatterHelpers.h"
+#include "Cpp_BracketTokens.h"
+#include "Cpp_TokenKind.h"
 #include "EngineText.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "StringEdits.h"
 #include "Vantle_TextPiece.h"
+#include "Vantle_TokenizedText.h"
 
 #include <algorithm>
 
@@ -56,6 +59,36 @@ std::string movedWithPiece(const Pellam::OIndentStream& out, const std::string& 
 void writeMoved(Pellam::OIndentStream& out, const TextPiece& piece, int shift, int pieceColumn)
 {
     out << Verbatim(movedWithPiece(out, piece.str(), shift, pieceColumn));
+}
+
+bool joinNestedLineBreaks(const std::string& text, std::string& joined)
+{
+    const TokenizedText tokens(text);
+    const auto breaksLine = [&text](std::size_t from, std::size_t to) {
+        return text.find_first_of("\r\n", from) < to;
+    };
+    if (tokens.size() > 0 && breaksLine(0, tokens.begin(0)))
+        return false;
+    std::string result(text, 0, tokens.size() > 0 ? tokens.begin(0) : text.size());
+    Base::BracketDepth depth;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+    {
+        if (Cpp::isCommentOrDirectiveKind(tokens.kind(i)))
+            return false;
+        Cpp::followBracketToken(depth, tokens.kind(i));
+        const bool last = i + 1 == tokens.size();
+        const std::size_t gapEnd = last ? text.size() : tokens.begin(i + 1);
+        const bool lineBreak = breaksLine(tokens.end(i), gapEnd);
+        if (lineBreak && (depth.atTopLevel() || last))
+            return false;
+        result.append(text, tokens.begin(i), tokens.end(i) - tokens.begin(i));
+        if (lineBreak)
+            result += ' ';
+        else
+            result.append(text, tokens.end(i), gapEnd - tokens.end(i));
+    }
+    joined = std::move(result);
+    return true;
 }
 
 void startLine(Pellam::OIndentStream& out)

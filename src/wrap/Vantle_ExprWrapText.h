@@ -44,6 +44,13 @@ std::string movedWithPiece(const Pellam::OIndentStream& out, const std::string& 
 // moves.
 void writeMoved(Pellam::OIndentStream& out, const TextPiece& piece, int shift, int pieceColumn);
 
+// The elements of a brace list (the text between its braces) with every
+// line break inside a bracket nested in them made one blank, into joined.
+// False, and joined untouched, when a line break stands between the
+// elements themselves (the author wrote rows) or the text holds a comment
+// or preprocessor line, which ends its line.
+bool joinNestedLineBreaks(const std::string& text, std::string& joined);
+
 // Ends the current output line unless out already stands at a line start.
 void startLine(Pellam::OIndentStream& out);
 

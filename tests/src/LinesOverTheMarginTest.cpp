@@ -23,12 +23,12 @@ namespace {
 const int TAB_SIZE_OF_BUILT_IN_SCHEMES = 4;
 
 // Long lines of kinds the wrapper does not break yet, each named by its
-// file and a piece of the line: for-statement heads and conditions, a
-// function pointer among parameters, a base clause with a template argument
-// list or one name too long, a typedef of an array, statements that share a
-// line, macro tables at file level, nested brace initialisers, a declaration
-// whose initialiser starts with a unary "*", and literals too wide for a
-// continuation line.
+// file and a piece of the line: a function pointer among parameters, a
+// base clause with a template argument list or one name too long, a typedef
+// of an array, statements that share a line, a declaration whose
+// initialiser starts with a unary "*", literals too wide for a
+// continuation line, and a macro table inside a ClassWizard block, which is
+// copied byte for byte.
 struct KnownLongLine
 {
     const char* file;
@@ -42,28 +42,18 @@ const KnownLongLine knownLongLines[] = {
     {"com_automation.cpp", "DISP_PROPERTY_EX(CDrawAutomation, \"Title"},
     {"com_automation.cpp", "DISP_PROPERTY_NOTIFY(CDrawAutomation, \"S"},
     {"com_automation.cpp", "afx_msg long AddShape(long kind, long x,"},
-    {"com_automation.cpp", "{ 0xa4, 0xc1, 0x0, 0xa0, 0xc9, 0xb2, 0xf"},
-    {"event_dispatch.cpp", "for (std::vector<std::string>::const_ite"},
-    {"event_dispatch.cpp", "if (found == subscribers_.end() || found"},
     {"event_dispatch.cpp", "static events::ForwardingSubscriber esca"},
     {"event_dispatch.cpp", "throw DispatchError(\"deliverPending call"},
     {"event_dispatch.cpp", "void (*flush)(const std::vector<std::str"},
-    {"expr_calculator.cpp", "if (tokens.current().kind == TK_LPAREN)"},
     {"fixtures/long_constructs.cpp", "->setResizeMode(Gui::HeaderSection::Resi"},
     {"fixtures/long_constructs.cpp", ": public Storage::RecordReader::ReaderIm"},
-    {"journal_replay.cpp", "if (checksumOf(image, pageSize_) != head"},
     {"matrix_math.cpp", "- s[0] * f[2]; u[2] ="},
     {"messy_inventory.cpp", "LOG(\"inventory full, rejected \" << item."},
     {"messy_inventory.cpp", "cin.clear();cout << \"bad arguments\\n\";co"},
-    {"messy_inventory.cpp", "for (map<string, Item>::const_iterator i"},
-    {"mfc_setup_dialog.cpp", "&& (s_paper[m_nSelectedPaper].flags & 0x"},
     {"mfc_setup_dialog.cpp", "TRACE0(\"UpdateData failed during dialog"},
-    {"mfc_setup_dialog.cpp", "if (!ValidateMargins(m_margins[0], m_mar"},
     {"parser_sample.cpp", "qsort(&lines[0], lines.size(), sizeof(or"},
     {"ring_buffer.cpp", ": std::integral_constant<bool, std::is_t"},
     {"ring_buffer.cpp", "typedef char capacity_is_positive[Capaci"},
-    {"serial_archive.h", "for (typename std::vector<T*>::const_ite"},
-    {"shape_list.cpp", "for (std::list<ShapeHandle>::const_itera"},
     {"win32_settings.cpp", "case WM_CLOSE:      DestroyWindow(hWnd);"},
     {"win32_settings.cpp", "case WM_ERASEBKGND:"},
 };

@@ -57,6 +57,18 @@ const Construct constructs[] = {
      "class CachedReader\n{\n    void openView(Gui::ViewModel* model, Gui::SelectionModel* selection);\n};\n"},
     {"MemberInitializers", "CachedReader::CachedReader(Storage::Source* source) : m_source(source), "
                            "m_pageCount(source->pageCount()), m_pageSize(4096)\n{\n}\n"},
+    {"ForHead", inFunction("    for (Table::iterator row = m_rows.begin(); row != m_rows.end(); ++row)\n"
+                           "        m_total += row->weight();\n")},
+    {"IfCondition", inFunction("    if (m_pendingCount > m_overdraftLimit && m_pendingCount < m_hardLimit && !m_frozen)\n"
+                               "    {\n        m_pendingCount = 0;\n    }\n")},
+    {"WhileCondition", inFunction("    while (m_reader.hasMore() && m_reader.isValid() && !m_reader.cancelled())\n"
+                                  "        m_reader.next();\n")},
+    {"NestedBraceInitializer",
+     "const Guid kGuid = { 0x6a1d2c40, 0x8f1e, 0x11d2, { 0xa4, 0xc1, 0x0, 0xa0, 0xc9, 0xb2, 0xf3, 0xd1 } };\n"},
+    {"MacroTable", "BEGIN_MESSAGE_MAP(CItemView, CFormView)\n"
+                   "    ON_COMMAND(ID_VIEW_REFRESH, &CItemView::OnViewRefresh)\n"
+                   "    ON_NOTIFY(LVN_ITEMCHANGED, IDC_ITEM_LIST, &CItemView::OnItemChanged)\n"
+                   "END_MESSAGE_MAP()\n"},
 };
 
 const int TAB_SIZE_OF_BUILT_IN_SCHEMES = 4;
@@ -121,6 +133,10 @@ const BoundaryCase boundaryCases[] = {
     {"BaseClause", "class CachedReader : public Storage::ReaderBase, private Storage::Counted\n{\n};\n",
      "CachedReader"},
     {"Typedef", "typedef std::map<std::string, Storage::ColumnDescriptor> ColumnDescriptorMap;\n", "typedef"},
+    {"ForHead", inFunction("    for (int row = m_firstRow; row != m_lastRow; ++row)\n        total += row;\n"), "for ("},
+    {"Condition", inFunction("    if (m_pendingCount > m_overdraftLimit && !m_frozen)\n        reset();\n"), "if ("},
+    {"NestedBraceInitializer", "const Guid kGuid = { 0x6a1d2c40, 0x8f1e, { 0xa4, 0xc1, 0x0, 0xa0 } };\n", "kGuid"},
+    {"MacroCall", "ON_NOTIFY(LVN_ITEMCHANGED, IDC_ITEM_LIST, &CItemView::OnItemChanged)\n", "ON_NOTIFY("},
 };
 
 TEST(WrapFitsTheMargin, ALineAtTheMarginStaysAndOneColumnMoreIsWrapped)

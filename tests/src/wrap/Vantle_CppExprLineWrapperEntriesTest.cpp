@@ -324,10 +324,64 @@ TEST(CppExprLineWrapperForClauses, EveryClauseEndsItsLineAndALongOneIsWrapped)
                      " && index < limit;", "    ++index"}),
               result);
     EXPECT_TRUE(sameTokens(head, result));
-    // The last clause is never wrapped.
+    // The last clause is wrapped like the others, and so is a first clause
+    // that declares a template type: it breaks after its "=", one
+    // WRAP_INDENT deeper than the clause.
     const std::string tail = "i = 0; i < n; i = first_increment + second_increment + third";
-    EXPECT_EQ("i = 0;\n    i < n;\n    i = first_increment + second_increment + third",
+    EXPECT_EQ("i = 0;\n    i < n;\n    i = first_increment\n      + second_increment\n      + third",
               wrapper.wrapForClauses(tail, placeAt(4, "    ")));
+    const std::string declaring = "std::map<int, Row>::iterator row = rows.begin(); row != rows.end(); ++row";
+    EXPECT_EQ("std::map<int, Row>::iterator row =\n        rows.begin();\n    row != rows.end();\n    ++row",
+              wrapper.wrapForClauses(declaring, placeAt(4, "    ")));
+}
+
+TEST(CppExprLineWrapperForClauses, TheLastClauseFitsWithWhatFollowsIt)
+{
+    CppExprLineWrapper wrapper(margin(40).build());
+    // Alone the clauses fit; with ") {" after them the last line would not.
+    const std::string head = "i = 0; i < n; i += first_step_size + second_step";
+    EXPECT_EQ("i = 0;\n    i < n;\n    i += first_step_size + second_step",
+              wrapper.wrapForClauses(head, placeAt(4, "    ")));
+    EXPECT_EQ("i = 0;\n    i < n;\n    i += first_step_size\n       + second_step",
+              wrapper.wrapForClauses(head, placeAt(4, "    "), -1, -1, ") {"));
+}
+
+TEST(CppExprLineWrapperConditions, LinesAtOrLeftOfTheBodyGoDeeper)
+{
+    CppExprLineWrapper wrapper(margin(40).build());
+    const std::string condition = "first_value > limit && second_value < limit";
+    // After "if (" at column 8 the "&&" would stand at column 5, left of
+    // the body at column 8: it goes to the double indent.
+    EXPECT_EQ("first_value > limit\n            && second_value < limit",
+              wrapper.wrapCondition(condition, placeAt(8, "        "), 8, 12, ")"));
+    // After "else if (" at column 13 it stands at 10, deeper than the body.
+    EXPECT_EQ("first_value > limit\n          && second_value < limit",
+              wrapper.wrapCondition(condition, placeAt(13, "        "), 8, 12, ")"));
+    // Operators other than "&&" and "||" stay whole while breaking at those
+    // and inside brackets is enough.
+    EXPECT_EQ("alpha_value < beta_value\n            && (gamma_value\n             || delta_value)",
+              wrapper.wrapCondition("alpha_value < beta_value && (gamma_value || delta_value)",
+                                    placeAt(8, "        "), 8, 12, ")"));
+}
+
+TEST(CppExprLineWrapperBraceLists, NestedListsAreFilledUpToTheMargin)
+{
+    CppExprLineWrapper wrapper(margin(40).build());
+    const std::string elements = " 0x6a1d2c40, 0x8f1e, 0x11d2, { 0xa4, 0xc1, 0x0, 0xa0, 0xc9, 0xb2, 0xf3, 0xd1 } ";
+    // After "Guid kGuid = {" at column 14: the first element stays on that
+    // line, the nested list breaks after its commas, every continuation
+    // line at the content indent.
+    const std::string filled = wrapper.fillBraceList(elements, placeAt(14, "    "), "};");
+    EXPECT_EQ(lines({" 0x6a1d2c40, 0x8f1e,", "    0x11d2, { 0xa4, 0xc1, 0x0, 0xa0,", "    0xc9, 0xb2, 0xf3, 0xd1 } "}),
+              filled);
+    EXPECT_TRUE(sameTokens(elements, filled));
+    // Line breaks inside the nested list, as an earlier fill leaves them,
+    // are filled anew: the same text comes out.
+    const std::string refilled = " 0x6a1d2c40, 0x8f1e, 0x11d2, { 0xa4, 0xc1, 0x0,\n    0xa0, 0xc9, 0xb2, 0xf3, 0xd1 } ";
+    EXPECT_EQ(filled, wrapper.fillBraceList(refilled, placeAt(14, "    "), "};"));
+    // A list written over lines keeps its rows.
+    const std::string rows = " { 1, 2 },\n    { 3, 4 } ";
+    EXPECT_EQ(rows, wrapper.fillBraceList(rows, placeAt(14, "    "), "};"));
 }
 
 } // namespace

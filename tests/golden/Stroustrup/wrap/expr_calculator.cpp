@@ -88,7 +88,8 @@ public:
         else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
             const std::size_t start = pos_;
             while (pos_ < text_.size()
-                && (std::isalnum(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '_'))
+                    && (std::isalnum(static_cast<unsigned char>(text_[pos_]))
+                     || text_[pos_] == '_'))
                 ++pos_;
             current_.name = text_.substr(start, pos_ - start);
             current_.kind = TK_NAME;
