@@ -259,7 +259,7 @@ std::string CppExprFormatter::format(const std::string& text, const IndentSettin
     if (nesting_ >= maxLaidOutNesting || comesOutAsItStands(text, like))
         return text;
     NestingLevel level(nesting_);
-    ExprFormatWalk walk(text, like, textColumn, inputs(), outputs());
+    ExprFormatWalk walk(text, like, textColumn, tokenLists_, inputs(), outputs());
     // Each group is laid out from a copy of its inside, lexed again, while
     // the walks around it wait: a text whose groups nest deeper than the
     // limit would hold that many copies of itself at once. Such a text

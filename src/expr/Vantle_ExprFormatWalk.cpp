@@ -9,9 +9,10 @@
 namespace Vantle {
 
 ExprFormatWalk::ExprFormatWalk(const std::string& text, const IndentSettings& like, int textColumn,
+                               Pellam::StreamPool<ExprTokenList>& tokenLists,
                                Pellam::StreamPool<Pellam::ITextDocStream>& inputs,
                                Pellam::StreamPool<Pellam::OIndentStream>& outputs)
-    : tokens_(text), in_(inputs.take(text, 0, like.tabSize(), 1, 0)), out_(outputs.take(like))
+    : tokens_(tokenLists.take(text)), in_(inputs.take(text, 0, like.tabSize(), 1, 0)), out_(outputs.take(like))
 {
     in_->setDisplayColumn(textColumn);
 }
@@ -24,19 +25,19 @@ void ExprFormatWalk::advance()
 
 void ExprFormatWalk::advanceUntilNextIs(int index)
 {
-    if (index - 1 > index_ && index <= tokens_.size())
+    if (index - 1 > index_ && index <= tokens_->size())
         index_ = index - 1;
 }
 
 void ExprFormatWalk::advanceToLast()
 {
-    if (tokens_.size() > 0)
-        index_ = tokens_.size() - 1;
+    if (tokens_->size() > 0)
+        index_ = tokens_->size() - 1;
 }
 
 int ExprFormatWalk::lastCodeIndex(int index) const
 {
-    while (index >= 0 && Cpp::isCommentOrDirectiveKind(tokens_.at(index).kind()))
+    while (index >= 0 && Cpp::isCommentOrDirectiveKind(tokens_->at(index).kind()))
         --index;
     return index;
 }
