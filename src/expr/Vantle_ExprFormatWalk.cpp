@@ -3,6 +3,7 @@
 #include "CharClass.h"
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
+#include "Pellam_WriteText.h"
 #include "TokenSeparation.h"
 #include "WhiteSpaceEdits.h"
 
@@ -74,7 +75,7 @@ void ExprFormatWalk::copyThrough(const Trn::Token& token)
 void ExprFormatWalk::replaceGap(const Trn::Token& token, const std::string& ws)
 {
     const std::string gap = readUpTo(token);
-    *out_ << (Base::isWhiteSpaceOnly(gap) ? ws : gap);
+    Pellam::writeText(*out_, Base::isWhiteSpaceOnly(gap) ? ws : gap);
 }
 
 void ExprFormatWalk::replaceWhiteSpaceBeforeNext(const std::string& ws)
@@ -83,7 +84,7 @@ void ExprFormatWalk::replaceWhiteSpaceBeforeNext(const std::string& ws)
     std::string text = readUpTo(next());
     if (endsWithWhiteSpaceAfter(text, textStart, current().end()))
         replaceTrailingWhiteSpace(text, separatingWhiteSpace(current(), ws, next()));
-    *out_ << text;
+    Pellam::writeText(*out_, text);
 }
 
 } // namespace Vantle

@@ -1,6 +1,7 @@
 #include "EngineText.h"
 
 #include "Pellam_WhiteSpaceMode.h"
+#include "Pellam_WriteText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -232,7 +233,7 @@ template <class Read, class Out> bool copyRead(Pellam::ITextDocStream& in, Out& 
     in >> read >> text;
     if (in.fail())
         return false;
-    out << text;
+    Pellam::writeText(out, text);
     return true;
 }
 
