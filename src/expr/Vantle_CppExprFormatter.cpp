@@ -272,7 +272,7 @@ std::string CppExprFormatter::format(const std::string& text, const IndentSettin
         walk.advance();
         dispatch(walk);
     }
-    walk.out() << walk.rest();
+    walk.copyRest();
     return walk.out().str();
 }
 
@@ -564,7 +564,7 @@ void CppExprFormatter::defaultRule(ExprFormatWalk& walk)
         if (walk.hasNext())
             walk.copyUpTo(next);
         else
-            walk.out() << walk.rest();
+            walk.copyRest();
         return;
     }
     if (nextIsOperator && nextIsPrefixOperator(walk))
@@ -590,7 +590,7 @@ void CppExprFormatter::defaultRule(ExprFormatWalk& walk)
     if (walk.hasNext())
         afterOperatorRule(walk, walk.current(), walk.next());
     else
-        walk.out() << walk.rest();
+        walk.copyRest();
 }
 
 // Bracketed groups ------------------------------------------------------------
@@ -687,7 +687,7 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
     if (closer < 0)
     {
         // An unclosed group: the rest is copied as it stands.
-        out << walk.rest();
+        walk.copyRest();
         walk.advanceToLast();
         return false;
     }

@@ -72,6 +72,11 @@ void ExprFormatWalk::copyThrough(const Trn::Token& token)
     ::copyThrough(*in_, *out_, token.end());
 }
 
+void ExprFormatWalk::copyRest()
+{
+    Pellam::writeText(*out_, rest());
+}
+
 void ExprFormatWalk::replaceGap(const Trn::Token& token, const std::string& ws)
 {
     const std::string gap = readUpTo(token);

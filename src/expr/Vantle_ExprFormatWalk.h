@@ -74,6 +74,8 @@ public:
     // through it.
     void copyUpTo(const Trn::Token& token);
     void copyThrough(const Trn::Token& token);
+    // Copies everything the input still holds to the output.
+    void copyRest();
     // Reads the gap up to token and writes ws in its place. A gap that is not
     // white space only (characters the lexer drops) is written unchanged
     // instead, so that no character is lost.
