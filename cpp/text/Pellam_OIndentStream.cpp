@@ -13,8 +13,8 @@ OIndentStreamBase::OIndentStreamBase(std::streambuf* target, const std::string& 
 }
 
 OIndentStreamBase::OIndentStreamBase(const IndentSettings& settings)
-    : textBuf(std::ios_base::out), indentBuf(&textBuf, settings.indent(), settings.keepLeadingBlanks(), settings.mode(),
-                                             settings.tabSize(), settings.line(), settings.column())
+    : indentBuf(&textBuf, settings.indent(), settings.keepLeadingBlanks(), settings.mode(), settings.tabSize(),
+                settings.line(), settings.column())
 {
 }
 
@@ -31,7 +31,7 @@ OIndentStream::OIndentStream(const IndentSettings& settings) : OIndentStreamBase
 
 void OIndentStream::restart(const IndentSettings& settings)
 {
-    textBuf.str(std::string());
+    textBuf.clear();
     indentBuf.restart(settings.indent(), settings.keepLeadingBlanks(), settings.mode(), settings.tabSize(),
                       settings.line(), settings.column());
     resetStreamState(*this);
@@ -40,7 +40,7 @@ void OIndentStream::restart(const IndentSettings& settings)
 std::string OIndentStream::str()
 {
     flush();
-    return textBuf.str();
+    return textBuf.text();
 }
 
 } // namespace Pellam

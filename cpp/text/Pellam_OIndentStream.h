@@ -2,6 +2,7 @@
 
 #include "Pellam_OIndentBuf.h"
 #include "Pellam_OTextDocStream.h"
+#include "Pellam_StringOutBuf.h"
 
 #include <ostream>
 #include <sstream>
@@ -13,15 +14,15 @@ namespace Pellam {
 
 // The buffers of an OIndentStream, in a base class of their own so that they
 // exist before the std::ostream part is built: a string buffer that collects
-// the output of a stream built from IndentSettings, and the indenting buffer
-// that the stream writes to.
+// the output of a stream built from IndentSettings (keeping its room when the
+// stream restarts), and the indenting buffer that the stream writes to.
 struct OIndentStreamBase
 {
     OIndentStreamBase(std::streambuf* target, const std::string& indent, bool keepLeadingBlanks, int mode, int tabSize,
                       int firstLine, int firstColumn);
     explicit OIndentStreamBase(const IndentSettings& settings);
 
-    std::stringbuf textBuf;
+    StringOutBuf textBuf;
     OIndentBuf indentBuf;
 };
 

@@ -27,6 +27,11 @@ public:
 
     // Everything written so far; the buffer is left empty, ready for more.
     std::string take();
+    // A copy of everything written so far, which the buffer keeps.
+    std::string text() const { return std::string(pbase(), written()); }
+    // Drops everything written so far but keeps the room, so that a buffer
+    // used again for another short text need not grow anew.
+    void clear() { setp(pbase(), epptr()); }
 
 protected:
     int_type overflow(int_type c) override;

@@ -259,7 +259,7 @@ std::string CppExprFormatter::format(const std::string& text, const IndentSettin
     if (nesting_ >= maxLaidOutNesting || comesOutAsItStands(text, like))
         return text;
     NestingLevel level(nesting_);
-    ExprFormatWalk walk(text, like, textColumn, inputs(), outputs());
+    ExprFormatWalk walk(text, like, textColumn, tokenLists_, inputs(), outputs());
     // Each group is laid out from a copy of its inside, lexed again, while
     // the walks around it wait: a text whose groups nest deeper than the
     // limit would hold that many copies of itself at once. Such a text
@@ -272,7 +272,7 @@ std::string CppExprFormatter::format(const std::string& text, const IndentSettin
         walk.advance();
         dispatch(walk);
     }
-    walk.out() << walk.rest();
+    walk.copyRest();
     return walk.out().str();
 }
 
@@ -564,7 +564,7 @@ void CppExprFormatter::defaultRule(ExprFormatWalk& walk)
         if (walk.hasNext())
             walk.copyUpTo(next);
         else
-            walk.out() << walk.rest();
+            walk.copyRest();
         return;
     }
     if (nextIsOperator && nextIsPrefixOperator(walk))
@@ -590,7 +590,7 @@ void CppExprFormatter::defaultRule(ExprFormatWalk& walk)
     if (walk.hasNext())
         afterOperatorRule(walk, walk.current(), walk.next());
     else
-        walk.out() << walk.rest();
+        walk.copyRest();
 }
 
 // Bracketed groups ------------------------------------------------------------
@@ -687,7 +687,7 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
     if (closer < 0)
     {
         // An unclosed group: the rest is copied as it stands.
-        out << walk.rest();
+        walk.copyRest();
         walk.advanceToLast();
         return false;
     }

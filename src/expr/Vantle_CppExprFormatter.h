@@ -2,7 +2,9 @@
 
 #include "IndentSettings.h"
 #include "Trn_Token.h"
+#include "Pellam_StreamPool.h"
 #include "Vantle_CppExprFormatterBase.h"
+#include "Vantle_ExprTokenList.h"
 #include "WhiteSpaceValue.h"
 
 #include <string>
@@ -127,6 +129,8 @@ private:
     // format calls running inside one another.
     int nesting_ = 0;
     const DeclaredTypeNames* declaredTypes_ = nullptr;
+    // The token lists of the walks, kept for reuse like the streams.
+    Pellam::StreamPool<ExprTokenList> tokenLists_;
 };
 
 } // namespace Vantle

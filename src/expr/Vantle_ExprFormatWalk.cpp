@@ -3,15 +3,17 @@
 #include "CharClass.h"
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
+#include "Pellam_WriteText.h"
 #include "TokenSeparation.h"
 #include "WhiteSpaceEdits.h"
 
 namespace Vantle {
 
 ExprFormatWalk::ExprFormatWalk(const std::string& text, const IndentSettings& like, int textColumn,
+                               Pellam::StreamPool<ExprTokenList>& tokenLists,
                                Pellam::StreamPool<Pellam::ITextDocStream>& inputs,
                                Pellam::StreamPool<Pellam::OIndentStream>& outputs)
-    : tokens_(text), in_(inputs.take(text, 0, like.tabSize(), 1, 0)), out_(outputs.take(like))
+    : tokens_(tokenLists.take(text)), in_(inputs.take(text, 0, like.tabSize(), 1, 0)), out_(outputs.take(like))
 {
     in_->setDisplayColumn(textColumn);
 }
@@ -24,19 +26,19 @@ void ExprFormatWalk::advance()
 
 void ExprFormatWalk::advanceUntilNextIs(int index)
 {
-    if (index - 1 > index_ && index <= tokens_.size())
+    if (index - 1 > index_ && index <= tokens_->size())
         index_ = index - 1;
 }
 
 void ExprFormatWalk::advanceToLast()
 {
-    if (tokens_.size() > 0)
-        index_ = tokens_.size() - 1;
+    if (tokens_->size() > 0)
+        index_ = tokens_->size() - 1;
 }
 
 int ExprFormatWalk::lastCodeIndex(int index) const
 {
-    while (index >= 0 && Cpp::isCommentOrDirectiveKind(tokens_.at(index).kind()))
+    while (index >= 0 && Cpp::isCommentOrDirectiveKind(tokens_->at(index).kind()))
         --index;
     return index;
 }
@@ -70,10 +72,15 @@ void ExprFormatWalk::copyThrough(const Trn::Token& token)
     ::copyThrough(*in_, *out_, token.end());
 }
 
+void ExprFormatWalk::copyRest()
+{
+    Pellam::writeText(*out_, rest());
+}
+
 void ExprFormatWalk::replaceGap(const Trn::Token& token, const std::string& ws)
 {
     const std::string gap = readUpTo(token);
-    *out_ << (Base::isWhiteSpaceOnly(gap) ? ws : gap);
+    Pellam::writeText(*out_, Base::isWhiteSpaceOnly(gap) ? ws : gap);
 }
 
 void ExprFormatWalk::replaceWhiteSpaceBeforeNext(const std::string& ws)
@@ -82,7 +89,7 @@ void ExprFormatWalk::replaceWhiteSpaceBeforeNext(const std::string& ws)
     std::string text = readUpTo(next());
     if (endsWithWhiteSpaceAfter(text, textStart, current().end()))
         replaceTrailingWhiteSpace(text, separatingWhiteSpace(current(), ws, next()));
-    *out_ << text;
+    Pellam::writeText(*out_, text);
 }
 
 } // namespace Vantle

@@ -26,8 +26,10 @@ public:
     // the output continues at the place that like describes. textColumn is
     // the display column at which the text's first line starts in the
     // columns of its later lines.
-    // The streams come from the pools and go back to them with the walk.
+    // The token list and the streams come from the pools and go back to
+    // them with the walk.
     ExprFormatWalk(const std::string& text, const IndentSettings& like, int textColumn,
+                   Pellam::StreamPool<ExprTokenList>& tokenLists,
                    Pellam::StreamPool<Pellam::ITextDocStream>& inputs,
                    Pellam::StreamPool<Pellam::OIndentStream>& outputs);
 
@@ -36,7 +38,7 @@ public:
 
     // Tokens. Before the first advance the current token is the end of the
     // input; once the last token is current, advance changes nothing.
-    bool hasNext() const { return index_ + 1 < tokens_.size(); }
+    bool hasNext() const { return index_ + 1 < tokens_->size(); }
     void advance();
     // Advances until the token at index is the look-ahead; index lies after
     // the current token.
@@ -44,17 +46,17 @@ public:
     // Advances until the last token is current.
     void advanceToLast();
     int index() const { return index_; }
-    const Trn::Token& current() const { return tokens_.at(index_); }
-    const Trn::Token& next() const { return tokens_.at(index_ + 1); }
+    const Trn::Token& current() const { return tokens_->at(index_); }
+    const Trn::Token& next() const { return tokens_->at(index_ + 1); }
     // The token before the one at index (the end token for the first).
-    const Trn::Token& tokenBefore(int index) const { return tokens_.at(index - 1); }
+    const Trn::Token& tokenBefore(int index) const { return tokens_->at(index - 1); }
     // The last token up to the current one that is neither a comment nor a
     // preprocessor line; the end token when there is none.
-    const Trn::Token& lastCodeToken() const { return tokens_.at(lastCodeIndex(index_)); }
+    const Trn::Token& lastCodeToken() const { return tokens_->at(lastCodeIndex(index_)); }
     // The index of the last token at or before index that is neither a
     // comment nor a preprocessor line; -1 when there is none.
     int lastCodeIndex(int index) const;
-    const ExprTokenList& tokens() const { return tokens_; }
+    const ExprTokenList& tokens() const { return *tokens_; }
 
     // The input.
     Pellam::ITextDocStream& in() { return *in_; }
@@ -72,6 +74,8 @@ public:
     // through it.
     void copyUpTo(const Trn::Token& token);
     void copyThrough(const Trn::Token& token);
+    // Copies everything the input still holds to the output.
+    void copyRest();
     // Reads the gap up to token and writes ws in its place. A gap that is not
     // white space only (characters the lexer drops) is written unchanged
     // instead, so that no character is lost.
@@ -94,7 +98,7 @@ public:
     }
 
 private:
-    ExprTokenList tokens_;
+    Pellam::StreamPool<ExprTokenList>::Lease tokens_;
     int index_ = -1;
     Pellam::StreamPool<Pellam::ITextDocStream>::Lease in_;
     Pellam::StreamPool<Pellam::OIndentStream>::Lease out_;

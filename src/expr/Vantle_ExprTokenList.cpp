@@ -37,6 +37,13 @@ std::size_t expectedTokenCount(const std::string& text)
 ExprTokenList::ExprTokenList(const std::string& text) : end_(Cpp::EndOfInput, Base::Position(), Base::Position())
 {
     tokens_.reserve(expectedTokenCount(text));
+    restart(text);
+}
+
+void ExprTokenList::restart(const std::string& text)
+{
+    tokens_.clear();
+    deepestNesting_ = 0;
     end_ = lexWhole(text, [this](Trn::Token&& token) { tokens_.push_back(std::move(token)); });
     findClosers();
     findTemplateClosers();
@@ -73,13 +80,14 @@ void ExprTokenList::findClosers()
     // One stack of open brackets per pair, so that each pair is matched as
     // if the others were not there.
     closers_.assign(tokens_.size(), -1);
-    std::vector<int> open[3];
-    auto stackOf = [&open](int openKind) -> std::vector<int>& {
+    for (std::vector<int>& stack : openBrackets_)
+        stack.clear();
+    auto stackOf = [this](int openKind) -> std::vector<int>& {
         switch (openKind)
         {
-        case Cpp::LParen: return open[0];
-        case Cpp::LBracket: return open[1];
-        default: return open[2];
+        case Cpp::LParen: return openBrackets_[0];
+        case Cpp::LBracket: return openBrackets_[1];
+        default: return openBrackets_[2];
         }
     };
     for (int i = 0; i < size(); ++i)
@@ -109,11 +117,10 @@ void ExprTokenList::findTemplateClosers()
     // Only a "<" opens a template argument list; most texts hold none.
     if (std::none_of(tokens_.begin(), tokens_.end(), [](const Trn::Token& token) { return token.kind() == Cpp::Less; }))
         return;
-    std::vector<int> kinds;
-    kinds.reserve(tokens_.size());
+    kinds_.clear();
     for (const Trn::Token& token : tokens_)
-        kinds.push_back(token.kind());
-    const TemplateArgumentLists lists(kinds);
+        kinds_.push_back(token.kind());
+    const TemplateArgumentLists lists(kinds_);
     for (int i = 0; i < size(); ++i)
     {
         templateClosers_[i] = lists.closerOf(static_cast<std::size_t>(i));
@@ -127,16 +134,16 @@ void ExprTokenList::findDeepestNesting()
     // Each group opens at a bracket or "<" with a closer and closes there;
     // a ">>" may close two template argument lists at once.
     auto closerOfGroup = [this](int index) { return std::max(closers_[index], templateClosers_[index]); };
-    std::vector<int> groupsClosed(tokens_.size(), 0);
+    groupsClosed_.assign(tokens_.size(), 0);
     for (int i = 0; i < size(); ++i)
         if (const int closer = closerOfGroup(i); closer >= 0)
-            ++groupsClosed[closer];
+            ++groupsClosed_[closer];
     int depth = 0;
     for (int i = 0; i < size(); ++i)
     {
         if (closerOfGroup(i) >= 0)
             deepestNesting_ = std::max(deepestNesting_, ++depth);
-        depth -= groupsClosed[i];
+        depth -= groupsClosed_[i];
     }
 }
 

@@ -12,10 +12,17 @@ namespace Vantle {
 // formatter decides how to lay a group out only when it knows where the
 // group ends, and a text whose brackets do not close is still walked in one
 // pass, without walking its rest once per unclosed bracket.
+//
+// The formatter lays out thousands of short texts; a list restarted over the
+// next text keeps the room its vectors already have, so that a walk does not
+// allocate them anew (see StreamPool, which keeps lists for reuse).
 class ExprTokenList
 {
 public:
     explicit ExprTokenList(const std::string& text);
+
+    // Becomes the list of text, as ExprTokenList(text) would build it.
+    void restart(const std::string& text);
 
     int size() const { return static_cast<int>(tokens_.size()); }
     // The token at index, or the end-of-input token outside 0 .. size()-1.
@@ -53,6 +60,10 @@ private:
     std::vector<int> templateClosers_;
     std::vector<bool> closesTemplate_;
     int deepestNesting_ = 0;
+    // Room for the passes that find the closers, kept with the list.
+    std::vector<int> openBrackets_[3];
+    std::vector<int> kinds_;
+    std::vector<int> groupsClosed_;
 };
 
 } // namespace Vantle

@@ -1,6 +1,7 @@
 #include "EngineText.h"
 
 #include "Pellam_WhiteSpaceMode.h"
+#include "Pellam_WriteText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -232,7 +233,7 @@ template <class Read, class Out> bool copyRead(Pellam::ITextDocStream& in, Out& 
     in >> read >> text;
     if (in.fail())
         return false;
-    out << text;
+    Pellam::writeText(out, text);
     return true;
 }
 
@@ -289,11 +290,12 @@ std::string remainingText(Pellam::ITextDocStream& in)
     std::string text;
     if (!in.good())
         return text;
-    // Read in blocks that double, starting small since most rests are
-    // short: the stream buffer hands over a block at a time, where a read
-    // per character costs a call each.
+    // Read in blocks that double, starting with the room an empty string
+    // holds without allocating, since most rests are a few characters: the
+    // stream buffer hands over a block at a time, where a read per character
+    // costs a call each.
     std::streambuf* buffer = in.rdbuf();
-    std::size_t block = 64;
+    std::size_t block = std::max<std::size_t>(text.capacity(), 8);
     for (;;)
     {
         const std::size_t held = text.size();

@@ -10,6 +10,7 @@
 #include "KeepBlanks.h"
 #include "NodePredicates.h"
 #include "Pellam_WhiteSpaceMode.h"
+#include "Pellam_WriteText.h"
 #include "ProtectedRegions.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
@@ -205,14 +206,14 @@ void CppFormatter::copyUpTo(const Base::Position& position)
 {
     const std::string text = readUpTo(position);
     if (!input_.fail())
-        output_ << text;
+        Pellam::writeText(output_, text);
 }
 
 void CppFormatter::copyThrough(const Base::Position& position)
 {
     const std::string text = readThrough(position);
     if (!input_.fail())
-        output_ << text;
+        Pellam::writeText(output_, text);
 }
 
 void CppFormatter::writeKeepingBlanks(const std::string& text)

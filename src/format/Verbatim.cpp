@@ -1,5 +1,6 @@
 #include "Verbatim.h"
 
+#include "Pellam_WriteText.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 
@@ -7,6 +8,6 @@ Pellam::OIndentStream& operator<<(Pellam::OIndentStream& out, const Verbatim& ve
 {
     ScopedIndentString noIndent(out, "");
     ScopedKeepBlanks keep(out, true);
-    out << verbatim.text();
+    Pellam::writeText(out, verbatim.text());
     return out;
 }

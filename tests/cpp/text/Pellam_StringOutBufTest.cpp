@@ -28,3 +28,22 @@ TEST(StringOutBuf, CollectsEverythingWrittenBeyondTheFirstRoom)
         EXPECT_EQ(buffer.take(), "again");
     }
 }
+
+// The text can be copied out any number of times while the buffer keeps it;
+// a cleared buffer collects the next text from the start.
+TEST(StringOutBuf, CopiesAndClearsItsText)
+{
+    for (const std::size_t room : {0, 3, 1000})
+    {
+        Pellam::StringOutBuf buffer(room);
+        std::ostream out(&buffer);
+        EXPECT_EQ(buffer.text(), "");
+        out << "first text, longer than the room";
+        EXPECT_EQ(buffer.text(), "first text, longer than the room") << room;
+        EXPECT_EQ(buffer.text(), "first text, longer than the room") << room;
+        buffer.clear();
+        EXPECT_EQ(buffer.text(), "");
+        out << "next";
+        EXPECT_EQ(buffer.take(), "next") << room;
+    }
+}
