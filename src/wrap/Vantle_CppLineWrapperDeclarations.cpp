@@ -75,6 +75,16 @@ BracedInitializer findBracedInitializer(const std::string& text)
     return found;
 }
 
+// A type of one identifier, neither qualified nor a keyword: on a line of
+// its own outside a function body the reader takes it for a macro line,
+// and the name after it for a declaration of its own.
+bool isLonePlainName(const Cpp::TypeNode& type)
+{
+    const TokenizedText tokens(type.getText());
+    return tokens.size() == 1 && tokens.kind(0) == Cpp::Identifier
+           && tokens.token(0).text().find(':') == std::string::npos;
+}
+
 } // namespace
 
 // Template heads ---------------------------------------------------------
@@ -208,7 +218,7 @@ void CppLineWrapper::emit(Cpp::DataDeclNode& node)
     if (node.id() != nullptr)
     {
         if (node.type() != nullptr && node.expr() == nullptr)
-            writeDeclaredName(*node.id(), base);
+            writeDeclaredName(*node.type(), *node.id(), base);
         else
             copySourceThrough(node.id()->getEnd());
         if (node.type() == nullptr)
@@ -234,7 +244,7 @@ void CppLineWrapper::wrapDeclaredType(const Cpp::TypeNode& type, bool initialize
     writeRewrapped(text, layOut, std::max(output_.column() - base, 0));
 }
 
-void CppLineWrapper::writeDeclaredName(const Cpp::IdNode& name, int base)
+void CppLineWrapper::writeDeclaredName(const Cpp::TypeNode& type, const Cpp::IdNode& name, int base)
 {
     const std::string text = readThrough(name.getEnd());
     const std::string indent = indentString(output_, base) + exprLineWrapper_.wrapIndent().text();
@@ -242,7 +252,7 @@ void CppLineWrapper::writeDeclaredName(const Cpp::IdNode& name, int base)
     const std::string onNextLine = "\n" + indent + Base::trimLeft(trimmed);
     // Only a name set apart by blanks moves, never one glued to a "*".
     const bool movable = !exprLineWrapper_.wrapIndent().text().empty() && !text.empty() && Base::isBlankInLine(text.front())
-                         && text.find('\n') == std::string::npos;
+                         && text.find('\n') == std::string::npos && !isLonePlainName(type);
     if (movable && longLinesMadeBy(onNextLine, std::string()) < longLinesMadeBy(text, std::string()))
         writeLaidOut(onNextLine);
     else
