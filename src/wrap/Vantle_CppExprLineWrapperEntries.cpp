@@ -111,6 +111,21 @@ bool continuesChain(const TokenizedText& tokens, const Trn::Token& close)
     return next < tokens.size() && (tokens.kind(next) == Cpp::Dot || tokens.kind(next) == Cpp::Arrow);
 }
 
+// The first comma at or after token index from that stands outside every
+// bracket opened from there on; tokens.size() when there is none.
+std::size_t topLevelCommaFrom(const TokenizedText& tokens, std::size_t from)
+{
+    Base::BracketDepth depth;
+    for (std::size_t i = from; i < tokens.size(); ++i)
+    {
+        const int kind = tokens.kind(i);
+        if (kind == Cpp::Comma && depth.atTopLevel())
+            return i;
+        Cpp::followBracketToken(depth, kind);
+    }
+    return tokens.size();
+}
+
 // Whether the text is one parenthesised group, a ";" after it aside: a
 // constructor-style initializer.
 bool enclosedInParentheses(const TokenizedText& tokens)
@@ -252,6 +267,7 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
         }
     }
     bool keptAssignment = false;
+    std::size_t afterAssignment = tokens.size();
     Base::BracketDepth depth;
     for (std::size_t i = scanFrom; i + 1 < tokens.size(); ++i)
     {
@@ -264,6 +280,7 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
         {
             kept = tokens.end(i);
             keptAssignment = kind == Cpp::Assign;
+            afterAssignment = i + 1;
             break;
         }
         Cpp::followBracketToken(depth, kind);
@@ -299,6 +316,20 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
         const std::string first = inPlace();
         if (fits(first + tail, settings))
             return first;
+        // More declarators after the first initialiser ("a = 0, b = 1"):
+        // the first stays after its "=" and the others go on continuation
+        // lines. A break after the "=" would leave a first line that is no
+        // longer too long, which the formatter joins again on its next run.
+        const std::size_t comma = topLevelCommaFrom(tokens, afterAssignment);
+        if (comma < tokens.size())
+        {
+            const std::size_t cut = tokens.end(comma);
+            const std::string declarators = onContinuationLine(
+                text.substr(0, cut), text.substr(cut), settings, settings.indent(),
+                [&](const std::string& rest, const IndentSettings& at) { return wrapAfterPrefixes(rest, at, tail); });
+            if (fits(declarators + tail, settings))
+                return declarators;
+        }
         const std::string broken = onContinuationLine(prefix, text.substr(kept), settings, settings.indent(),
                                                       [&](const std::string& rest, const IndentSettings& at) {
                                                           return wrapAfterPrefixes(rest, at, tail);
