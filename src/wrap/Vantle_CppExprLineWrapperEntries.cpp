@@ -393,8 +393,7 @@ std::string CppExprLineWrapper::wrapAfterPrefixes(const std::string& text, const
         for (int level = 1; level <= levels && !fitting(); ++level)
             take(wrapBracePairs(lexed(), settings, level));
     }
-    if (!fitting())
-    {
+    const auto wrapPairs = [&] {
         const int levels = std::min(maxParenDepth(result), maxLaidOutNesting);
         for (int level = 1; level <= levels && !fitting(); ++level)
         {
@@ -403,9 +402,19 @@ std::string CppExprLineWrapper::wrapAfterPrefixes(const std::string& text, const
             if (!fitting())
                 take(wrapParenthesisPairs(lexed(), settings, level, false, PairTail::restOfLine));
         }
-    }
+    };
+    if (!fitting())
+        wrapPairs();
     if (!fitting() && indentsContinuationLines())
+    {
+        // A link of the broken chain may still be too long on its own
+        // line; its pairs are wrapped from there, as they would be when the
+        // chain came already broken.
+        const std::string unbroken = result;
         take(breakMethodChain(lexed(), settings, tail));
+        if (result != unbroken)
+            wrapPairs();
+    }
     return layOut(result, settings);
 }
 
