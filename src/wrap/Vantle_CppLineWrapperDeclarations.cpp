@@ -9,9 +9,11 @@
 
 #include "Vantle_CppLineWrapper.h"
 
+#include "BracketDepth.h"
 #include "CharClass.h"
 #include "CppFormatterHelpers.h"
 #include "Cpp_BlockNode.h"
+#include "Cpp_BracketTokens.h"
 #include "Cpp_CtorDeclNode.h"
 #include "Cpp_DataDeclNode.h"
 #include "Cpp_ExprNode.h"
@@ -34,6 +36,7 @@
 #include "Vantle_TokenizedText.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Vantle {
 
@@ -73,6 +76,33 @@ BracedInitializer findBracedInitializer(const std::string& text)
         }
     }
     return found;
+}
+
+// Whether text (the elements between an initialiser's braces) holds a
+// comma outside its own brackets and every such comma ends its line.
+bool everyTopLevelCommaEndsItsLine(const std::string& text)
+{
+    const TokenizedText tokens(text);
+    Base::BracketDepth depth;
+    bool separated = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+    {
+        const int kind = tokens.kind(i);
+        if (Cpp::followBracketToken(depth, kind) || kind != Cpp::Comma || !depth.atTopLevel())
+            continue;
+        // A "//" comment may stand on the comma's line.
+        const int commaLine = tokens.token(i).end().line();
+        std::size_t next = i + 1;
+        while (next < tokens.size() && Cpp::isCommentKind(tokens.kind(next))
+               && tokens.token(next).start().line() == commaLine)
+            ++next;
+        if (next == tokens.size())
+            break; // a comma after the last element
+        if (tokens.token(next).start().line() == commaLine)
+            return false;
+        separated = true;
+    }
+    return separated;
 }
 
 // A type of one identifier, neither qualified nor a keyword: on a line of
@@ -268,9 +298,12 @@ void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int b
     // starts, so that the whole new layout can be weighed against the old.
     const auto layOut = [&](int shift) {
         Pellam::OIndentStream laidOut(shiftedLeft(snapshot(), shift));
+        bool inRows = false;
+        std::optional<IndentSettings> start;
         {
             ScopedKeepBlanks keep(laidOut, true);
             ScopedIndentString indent(laidOut, indentString(laidOut, base - shift));
+            start.emplace(laidOut);
             std::size_t rest = 0;
             if (braces.braced)
             {
@@ -278,14 +311,19 @@ void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int b
                 laidOut << Verbatim(text.substr(0, rest));
                 ScopedIndentString content(laidOut,
                                            laidOut.indent() + indentation(OptionKey::INDENT_DD_CONTENT).text());
-                const std::string elements = text.substr(rest, braces.close - rest);
-                laidOut << Verbatim(exprLineWrapper_.wrapList(elements, IndentSettings(laidOut),
-                                                              indentation(OptionKey::INDENT_DD_CONTENT).isSet()));
+                const std::string elements = exprLineWrapper_.wrapList(text.substr(rest, braces.close - rest),
+                                                                       IndentSettings(laidOut),
+                                                                       indentation(OptionKey::INDENT_DD_CONTENT).isSet());
+                inRows = everyTopLevelCommaEndsItsLine(elements);
+                laidOut << Verbatim(elements);
                 rest = braces.close;
             }
             laidOut << Verbatim(exprLineWrapper_.wrap(text.substr(rest), IndentSettings(laidOut), false));
         }
-        return laidOut.str();
+        // Elements that came out one a line are rows of a table to the
+        // formatter, which lays them out as such on its next run: they are
+        // given that layout now.
+        return inRows ? exprFormatter_.format(laidOut.str(), *start) : laidOut.str();
     };
     writeRewrapped(text, layOut, std::max(output_.column() - base, 0));
 }
