@@ -72,7 +72,7 @@ int CppExprLineWrapper::writeContinuation(Pellam::OIndentStream& out, const std:
         // that its operand lines up, but never left of the statement's own
         // indentation.
         if (!startAtColumn)
-            base = std::max(columnBefore(firstLine, base, out.tabSize()), columnAfter(out.indent(), 0, out.tabSize()));
+            base = std::max(columnBefore(firstLine, base, out.tabSize()), leftmostContinuation_);
         indent = indentString(out, base);
         break;
     case 2: indent = indentString(out, base) + (noWrapIndent_ ? std::string() : wrapIndent().text()); break;

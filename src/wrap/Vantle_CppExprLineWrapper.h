@@ -269,6 +269,10 @@ private:
     std::string wrapAfterPrefixes(const std::string& text, const IndentSettings& settings, const std::string& tail);
 
     bool noWrapIndent_ = false;
+    // While wrap lays out a text: the statement's own indentation, or the
+    // text's first column when that lies further left. An operator leading
+    // a continuation line stands no further left.
+    int leftmostContinuation_ = 0;
     // While set, the arguments of a call that do not fit under its "(" are
     // not moved to a line of their own.
     bool argumentsUnderOpenParenthesis_ = false;

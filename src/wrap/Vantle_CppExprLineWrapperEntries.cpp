@@ -240,6 +240,16 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
 {
     bool wanted = noWrapIndent;
     ScopedSwap scope(noWrapIndent_, wanted);
+    // Restored on leaving: a wrap inside this one sets its own.
+    struct Restored
+    {
+        int& value;
+        const int saved;
+        ~Restored() { value = saved; }
+    } restored{leftmostContinuation_, leftmostContinuation_};
+    const std::size_t firstChar = std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size());
+    leftmostContinuation_ = std::min(indentWidth(settings), columnAfterLines(text.substr(0, firstChar),
+                                                                             settings.column(), settings.tabSize()));
     if (!lineWrap())
         return placeDirectives(text, settings);
     if (fits(text + tail, settings))
