@@ -18,6 +18,8 @@
 #include "Vantle_TokenizedText.h"
 #include "VantleConstants.h"
 
+#include <algorithm>
+
 namespace Vantle {
 
 CppExprLineWrapper::CppExprLineWrapper(const Style& style) : CppExprFormatterBase(style) {}
@@ -66,8 +68,11 @@ int CppExprLineWrapper::writeContinuation(Pellam::OIndentStream& out, const std:
     switch (wrapStyle())
     {
     case 1:
+        // An operator that leads the line stands left of the column, so
+        // that its operand lines up, but never left of the statement's own
+        // indentation.
         if (!startAtColumn)
-            base = columnBefore(firstLine, base, out.tabSize());
+            base = std::max(columnBefore(firstLine, base, out.tabSize()), leftmostContinuation_);
         indent = indentString(out, base);
         break;
     case 2: indent = indentString(out, base) + (noWrapIndent_ ? std::string() : wrapIndent().text()); break;

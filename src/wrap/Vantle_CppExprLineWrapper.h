@@ -325,6 +325,10 @@ private:
     // What follows the text that wrap lays out, on its last line: the
     // contents of a bracket pair that closes on that line must fit with it.
     std::string textTail_;
+    // While wrap lays out a text: the statement's own indentation, or the
+    // text's first column when that lies further left. An operator leading
+    // a continuation line stands no further left.
+    int leftmostContinuation_ = 0;
     // While set, the arguments of a call that do not fit under its "(" are
     // not moved to a line of their own.
     bool argumentsUnderOpenParenthesis_ = false;

@@ -111,6 +111,21 @@ bool continuesChain(const TokenizedText& tokens, const Trn::Token& close)
     return next < tokens.size() && (tokens.kind(next) == Cpp::Dot || tokens.kind(next) == Cpp::Arrow);
 }
 
+// The first comma at or after token index from that stands outside every
+// bracket opened from there on; tokens.size() when there is none.
+std::size_t topLevelCommaFrom(const TokenizedText& tokens, std::size_t from)
+{
+    Base::BracketDepth depth;
+    for (std::size_t i = from; i < tokens.size(); ++i)
+    {
+        const int kind = tokens.kind(i);
+        if (kind == Cpp::Comma && depth.atTopLevel())
+            return i;
+        Cpp::followBracketToken(depth, kind);
+    }
+    return tokens.size();
+}
+
 // Whether the text is one parenthesised group, a ";" after it aside: a
 // constructor-style initializer.
 bool enclosedInParentheses(const TokenizedText& tokens)
@@ -242,6 +257,16 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
 {
     bool wanted = noWrapIndent;
     ScopedSwap scope(noWrapIndent_, wanted);
+    // Restored on leaving: a wrap inside this one sets its own.
+    struct Restored
+    {
+        int& value;
+        const int saved;
+        ~Restored() { value = saved; }
+    } restored{leftmostContinuation_, leftmostContinuation_};
+    const std::size_t firstChar = std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size());
+    leftmostContinuation_ = std::min(indentWidth(settings), columnAfterLines(text.substr(0, firstChar),
+                                                                             settings.column(), settings.tabSize()));
     if (!lineWrap())
         return placeDirectives(text, settings);
     if (fits(text + tail, settings))
@@ -269,6 +294,7 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
         }
     }
     bool keptAssignment = false;
+    std::size_t afterAssignment = tokens.size();
     Base::BracketDepth depth;
     // The template argument lists of a declared type ("std::map<K, V>::
     // iterator it = ...", as a for statement's first clause has it) hold
@@ -291,6 +317,7 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
         {
             kept = tokens.end(i);
             keptAssignment = kind == Cpp::Assign;
+            afterAssignment = i + 1;
             break;
         }
         Cpp::followBracketToken(depth, kind);
@@ -326,6 +353,20 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
         const std::string first = inPlace();
         if (fits(first + tail, settings))
             return first;
+        // More declarators after the first initialiser ("a = 0, b = 1"):
+        // the first stays after its "=" and the others go on continuation
+        // lines. A break after the "=" would leave a first line that is no
+        // longer too long, which the formatter joins again on its next run.
+        const std::size_t comma = topLevelCommaFrom(tokens, afterAssignment);
+        if (comma < tokens.size())
+        {
+            const std::size_t cut = tokens.end(comma);
+            const std::string declarators = onContinuationLine(
+                text.substr(0, cut), text.substr(cut), settings, settings.indent(),
+                [&](const std::string& rest, const IndentSettings& at) { return wrapAfterPrefixes(rest, at, tail); });
+            if (fits(declarators + tail, settings))
+                return declarators;
+        }
         const std::string broken = onContinuationLine(prefix, text.substr(kept), settings, settings.indent(),
                                                       [&](const std::string& rest, const IndentSettings& at) {
                                                           return wrapAfterPrefixes(rest, at, tail);
@@ -409,8 +450,7 @@ std::string CppExprLineWrapper::wrapLevels(const std::string& text, const Indent
         for (int level = 1; level <= levels && !fitting(); ++level)
             take(wrapBracePairs(lexed(), settings, level));
     }
-    if (!fitting())
-    {
+    const auto wrapPairs = [&] {
         const int levels = std::min(maxParenDepth(result), maxLaidOutNesting);
         for (int level = 1; level <= levels && !fitting(); ++level)
         {
@@ -421,9 +461,19 @@ std::string CppExprLineWrapper::wrapLevels(const std::string& text, const Indent
             if (!fitting())
                 take(wrapParenthesisPairs(lexed(), settings, level, false, PairTail::restOfLine));
         }
-    }
+    };
+    if (!fitting())
+        wrapPairs();
     if (!fitting() && indentsContinuationLines())
+    {
+        // A link of the broken chain may still be too long on its own
+        // line; its pairs are wrapped from there, as they would be when the
+        // chain came already broken.
+        const std::string unbroken = result;
         take(breakMethodChain(lexed(), settings, tail));
+        if (result != unbroken)
+            wrapPairs();
+    }
     return layOut(result, settings);
 }
 

@@ -255,8 +255,9 @@ private:
     void wrapDeclaredType(const Cpp::TypeNode& type, bool initialized, int base);
     // The name of a data declaration (or typedef) without an initialiser:
     // it starts a continuation line, one WRAP_INDENT deeper than base, when
-    // that leaves fewer lines too long.
-    void writeDeclaredName(const Cpp::IdNode& name, int base);
+    // that leaves fewer lines too long. A type that is one plain name stays
+    // with the name: alone on its line it would read as a macro line.
+    void writeDeclaredName(const Cpp::TypeNode& type, const Cpp::IdNode& name, int base);
     // The initialiser text of a data declaration, from base.
     void wrapDataInitializer(const Cpp::ExprNode& initializer, int base);
 

@@ -9,9 +9,11 @@
 
 #include "Vantle_CppLineWrapper.h"
 
+#include "BracketDepth.h"
 #include "CharClass.h"
 #include "CppFormatterHelpers.h"
 #include "Cpp_BlockNode.h"
+#include "Cpp_BracketTokens.h"
 #include "Cpp_CtorDeclNode.h"
 #include "Cpp_DataDeclNode.h"
 #include "Cpp_ExprNode.h"
@@ -35,6 +37,7 @@
 #include "Vantle_TokenizedText.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Vantle {
 
@@ -74,6 +77,43 @@ BracedInitializer findBracedInitializer(const std::string& text)
         }
     }
     return found;
+}
+
+// Whether text (the elements between an initialiser's braces) holds a
+// comma outside its own brackets and every such comma ends its line.
+bool everyTopLevelCommaEndsItsLine(const std::string& text)
+{
+    const TokenizedText tokens(text);
+    Base::BracketDepth depth;
+    bool separated = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+    {
+        const int kind = tokens.kind(i);
+        if (Cpp::followBracketToken(depth, kind) || kind != Cpp::Comma || !depth.atTopLevel())
+            continue;
+        // A "//" comment may stand on the comma's line.
+        const int commaLine = tokens.token(i).end().line();
+        std::size_t next = i + 1;
+        while (next < tokens.size() && Cpp::isCommentKind(tokens.kind(next))
+               && tokens.token(next).start().line() == commaLine)
+            ++next;
+        if (next == tokens.size())
+            break; // a comma after the last element
+        if (tokens.token(next).start().line() == commaLine)
+            return false;
+        separated = true;
+    }
+    return separated;
+}
+
+// A type of one identifier, neither qualified nor a keyword: on a line of
+// its own outside a function body the reader takes it for a macro line,
+// and the name after it for a declaration of its own.
+bool isLonePlainName(const Cpp::TypeNode& type)
+{
+    const TokenizedText tokens(type.getText());
+    return tokens.size() == 1 && tokens.kind(0) == Cpp::Identifier
+           && tokens.token(0).text().find(':') == std::string::npos;
 }
 
 } // namespace
@@ -209,7 +249,7 @@ void CppLineWrapper::emit(Cpp::DataDeclNode& node)
     if (node.id() != nullptr)
     {
         if (node.type() != nullptr && node.expr() == nullptr)
-            writeDeclaredName(*node.id(), base);
+            writeDeclaredName(*node.type(), *node.id(), base);
         else
             copySourceThrough(node.id()->getEnd());
         if (node.type() == nullptr)
@@ -235,7 +275,7 @@ void CppLineWrapper::wrapDeclaredType(const Cpp::TypeNode& type, bool initialize
     writeRewrapped(text, layOut, std::max(output_.column() - base, 0));
 }
 
-void CppLineWrapper::writeDeclaredName(const Cpp::IdNode& name, int base)
+void CppLineWrapper::writeDeclaredName(const Cpp::TypeNode& type, const Cpp::IdNode& name, int base)
 {
     const std::string text = readThrough(name.getEnd());
     const std::string indent = indentString(output_, base) + exprLineWrapper_.wrapIndent().text();
@@ -243,7 +283,7 @@ void CppLineWrapper::writeDeclaredName(const Cpp::IdNode& name, int base)
     const std::string onNextLine = "\n" + indent + Base::trimLeft(trimmed);
     // Only a name set apart by blanks moves, never one glued to a "*".
     const bool movable = !exprLineWrapper_.wrapIndent().text().empty() && !text.empty() && Base::isBlankInLine(text.front())
-                         && text.find('\n') == std::string::npos;
+                         && text.find('\n') == std::string::npos && !isLonePlainName(type);
     if (movable && longLinesMadeBy(onNextLine, std::string()) < longLinesMadeBy(text, std::string()))
         writeLaidOut(onNextLine);
     else
@@ -266,9 +306,12 @@ void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int b
     // up to the margin from its content indent (fillBraceList).
     const auto layOutFrom = [&](int shift, bool fill, const std::string& listElements) {
         Pellam::OIndentStream laidOut(shiftedLeft(snapshot(), shift));
+        bool inRows = false;
+        std::optional<IndentSettings> start;
         {
             ScopedKeepBlanks keep(laidOut, true);
             ScopedIndentString indent(laidOut, indentString(laidOut, std::max((fill ? lineIndent : base) - shift, 0)));
+            start.emplace(laidOut);
             std::size_t rest = 0;
             if (braces.braced)
             {
@@ -276,14 +319,19 @@ void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int b
                 laidOut << Verbatim(text.substr(0, rest));
                 ScopedIndentString content(laidOut, laidOut.indent() + contentIndent.text());
                 const IndentSettings at(laidOut);
-                laidOut << Verbatim(fill ? exprLineWrapper_.fillBraceList(listElements, at,
-                                                                          text.substr(braces.close) + followedBy)
-                                         : exprLineWrapper_.wrapList(listElements, at, contentIndent.isSet()));
+                const std::string laidElements =
+                    fill ? exprLineWrapper_.fillBraceList(listElements, at, text.substr(braces.close) + followedBy)
+                         : exprLineWrapper_.wrapList(listElements, at, contentIndent.isSet());
+                inRows = everyTopLevelCommaEndsItsLine(laidElements);
+                laidOut << Verbatim(laidElements);
                 rest = braces.close;
             }
             laidOut << Verbatim(exprLineWrapper_.wrap(text.substr(rest), IndentSettings(laidOut), false));
         }
-        return laidOut.str();
+        // Elements that came out one a line are rows of a table to the
+        // formatter, which lays them out as such on its next run: they are
+        // given that layout now.
+        return inRows ? exprFormatter_.format(laidOut.str(), *start) : laidOut.str();
     };
     // Lists that the scheme fills are filled up to the margin: when the
     // elements, lined up under the first one, still leave a line too long

@@ -425,3 +425,49 @@ TEST(LineWrapEndToEnd, DeepNestingOnOneLineKeepsItsTokensAndFormatsTheSameTwice)
         EXPECT_EQ(formatted(once, scheme), once) << "wrap style " << wrapStyle;
     }
 }
+
+// At narrow margins the built-in layout of each construct is one that
+// formatting again keeps: a name stays after a type that alone on its line
+// would read as a macro line; declarators after the first initialiser go on
+// continuation lines; braced rows wrapped one a line become a table; an
+// operator leading a continuation line stays within the statement's
+// indentation; a link of a broken method chain breaks after its "(".
+TEST(LineWrapEndToEnd, NarrowMarginLayoutsAreKeptWhenFormattedAgain)
+{
+    struct Case
+    {
+        const char* name;
+        int margin;
+        std::string source;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"member of a plain type", 40,
+         "struct Ledger\n{\n    ledger_entry entries[LEDGER_MAX_ENTRIES];\n};\n",
+         "struct Ledger\n{\n    ledger_entry entries[LEDGER_MAX_ENTRIES];\n};\n"},
+        {"declarators", 40,
+         "void count()\n{\n    DWORD total = 0, used = 0, buffered = sizeof(total);\n}\n",
+         "void count()\n{\n    DWORD total = 0,\n        used = 0,\n        buffered = sizeof(total);\n}\n"},
+        {"rows", 40,
+         "int g_cells[3][4] = { {10, 20, 30, 40}, {50, 60, 70, 80}, {90, 100, 110, 120} };\n",
+         "int g_cells[3][4] = {\n    {10, 20, 30, 40},\n    {50, 60, 70, 80},\n    {90, 100, 110, 120}\n};\n"},
+        {"literals after a shift", 40,
+         "void help()\n{\n    cout << \"options:\\n\"\n            \"  open NAME WITH SIZE AND COLOR\\n\"\n"
+         "            \"  quit\\n\";\n}\n",
+         "void help()\n{\n    cout\n    << \"options:\\n\"\n       \"  open NAME WITH SIZE AND COLOR\\n\"\n"
+         "       \"  quit\\n\";\n}\n"},
+        {"method chain", 60,
+         "void Panel::open()\n{\n"
+         "    m_columnPanel->primaryColumn()->headerBar()->setStretchMode(Ui::HeaderBarSection::StretchToContents);\n}\n",
+         "void Panel::open()\n{\n    m_columnPanel->primaryColumn()->headerBar()\n        ->setStretchMode(\n"
+         "            Ui::HeaderBarSection::StretchToContents);\n}\n"},
+    };
+    for (const Case& construct : cases)
+    {
+        const Vantle::PropertySet scheme =
+            withEntries(builtInScheme("Default"), {number(RIGHT_MARGIN, construct.margin)});
+        const std::string once = formatted(construct.source, scheme);
+        EXPECT_EQ(once, construct.expected) << construct.name;
+        EXPECT_EQ(formatted(once, scheme), once) << construct.name;
+    }
+}

@@ -4,10 +4,12 @@
 // makes it long, or its indentation and its longest token are already
 // wider. Any other long line is named, unless it is one of the known long
 // lines below. Each run also prints how many lines pass the margin with
-// wrapping off and on, and why those left stay long.
+// wrapping off and on, and why those left stay long. Formatting the wrapped
+// output again changes nothing, at these margins and at margin 40.
 
 #include "VantleConstants.h"
 #include "support/FormatRun.h"
+#include "support/LineDifference.h"
 #include "support/LongLines.h"
 #include "support/SampleCorpus.h"
 
@@ -86,6 +88,7 @@ class LinesOverTheMargin : public ::testing::TestWithParam<std::tuple<std::strin
 TEST_P(LinesOverTheMargin, OnlyUnbreakableOrKnownLinesStayLong)
 {
     const auto& [scheme, margin] = GetParam();
+    const Vantle::PropertySet wrapping = schemeAt(scheme, true, margin);
     int unwrapped = 0;
     int counts[3] = {0, 0, 0};
     for (const CorpusFile& file : inputs())
@@ -94,7 +97,8 @@ TEST_P(LinesOverTheMargin, OnlyUnbreakableOrKnownLinesStayLong)
         unwrapped += static_cast<int>(
             longLines(formatted(file.text, schemeAt(scheme, false, margin)), margin, TAB_SIZE_OF_BUILT_IN_SCHEMES)
                 .size());
-        const std::string wrapped = formatted(file.text, schemeAt(scheme, true, margin));
+        const std::string wrapped = formatted(file.text, wrapping);
+        EXPECT_TRUE(sameLines(wrapped, formatted(wrapped, wrapping)));
         for (const LongLine& line : longLines(wrapped, margin, TAB_SIZE_OF_BUILT_IN_SCHEMES))
         {
             ++counts[line.why];
@@ -115,5 +119,25 @@ INSTANTIATE_TEST_SUITE_P(BuiltInSchemes, LinesOverTheMargin,
                          [](const ::testing::TestParamInfo<LinesOverTheMargin::ParamType>& instance) {
                              return std::get<0>(instance.param) + "At" + std::to_string(std::get<1>(instance.param));
                          });
+
+// Below the margins above many lines stay long; what still holds there is
+// that the wrapper's layout is one that formatting again keeps.
+class WrappedAtANarrowMargin : public ::testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(WrappedAtANarrowMargin, FormatsTheSameTwice)
+{
+    const Vantle::PropertySet scheme = schemeAt(GetParam(), true, 40);
+    for (const CorpusFile& file : inputs())
+    {
+        SCOPED_TRACE(file.name);
+        const std::string wrapped = formatted(file.text, scheme);
+        EXPECT_TRUE(sameLines(wrapped, formatted(wrapped, scheme)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltInSchemes, WrappedAtANarrowMargin, ::testing::ValuesIn(builtInSchemeNames()),
+                         [](const ::testing::TestParamInfo<std::string>& instance) { return instance.param; });
 
 } // namespace

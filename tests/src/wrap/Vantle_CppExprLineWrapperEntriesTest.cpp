@@ -320,8 +320,9 @@ TEST(CppExprLineWrapperForClauses, EveryClauseEndsItsLineAndALongOneIsWrapped)
               wrapper.wrapForClauses("int index = 0; index < count; ++index", placeAt(4, "    ")));
     const std::string head = "int index = first_position + offset; index < element_count && index < limit; ++index";
     const std::string result = wrapper.wrapForClauses(head, placeAt(4, "    "));
+    // The "&&" that leads its line stays within the clause's indentation.
     EXPECT_EQ(lines({"int index = first_position + offset;", "    index < element_count",
-                     " && index < limit;", "    ++index"}),
+                     "    && index < limit;", "    ++index"}),
               result);
     EXPECT_TRUE(sameTokens(head, result));
     // The last clause is wrapped like the others, and so is a first clause
