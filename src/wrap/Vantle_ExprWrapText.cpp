@@ -64,8 +64,12 @@ void writeMoved(Pellam::OIndentStream& out, const TextPiece& piece, int shift, i
 bool joinNestedLineBreaks(const std::string& text, std::string& joined)
 {
     const TokenizedText tokens(text);
+    // Only the gap is searched: a search to the end of the text would make
+    // a long list on one line cost its length squared.
     const auto breaksLine = [&text](std::size_t from, std::size_t to) {
-        return text.find_first_of("\r\n", from) < to;
+        return std::find_if(text.begin() + from, text.begin() + to,
+                            [](char c) { return c == '\r' || c == '\n'; })
+               != text.begin() + to;
     };
     if (tokens.size() > 0 && breaksLine(0, tokens.begin(0)))
         return false;
