@@ -22,6 +22,27 @@ namespace
 
 using QuillfairOutput = HeadlessUi;
 
+// The add-in object created in this test program and registered with a
+// stand-in host, without loading the built library.
+struct DirectlyHostedAddIn
+{
+    Com::Ptr<DevStudio::Application> application = DevStudio::Application::create();
+    const long cookie = application->registerAddIn();
+    Com::Ptr<IQuillfair> object{new Quillfair};
+    Quillfair& addIn = static_cast<Quillfair&>(*object);
+
+    HRESULT connect()
+    {
+        VARIANT_BOOL connected = VARIANT_FALSE;
+        return addIn.OnConnection(application.get(), VARIANT_FALSE, cookie, &connected);
+    }
+    void disconnect()
+    {
+        addIn.OnDisconnection(VARIANT_FALSE);
+        application->dropAddIn(cookie);
+    }
+};
+
 TEST_F(QuillfairOutput, MessagesReachTheOutputWindowAsTheStoredThresholdLets)
 {
     // Severities information, warning, error, each message its initial.
@@ -36,23 +57,18 @@ TEST_F(QuillfairOutput, MessagesReachTheOutputWindowAsTheStoredThresholdLets)
         RegistryKey::localMachine().createSubKey("SOFTWARE\\WWhizInterface").setString("Path", QF_READER_FOLDER);
         openAppRegistryKey().createSubKey("Options").setNumber("MessagesThreshold", threshold);
 
-        Com::Ptr<DevStudio::Application> application = DevStudio::Application::create();
-        const long cookie = application->registerAddIn();
-        Com::Ptr<IQuillfair> object(new Quillfair);
-        Quillfair& addIn = static_cast<Quillfair&>(*object);
-        VARIANT_BOOL connected = VARIANT_FALSE;
-        ASSERT_EQ(addIn.OnConnection(application.get(), VARIANT_FALSE, cookie, &connected), S_OK);
+        DirectlyHostedAddIn hosted;
+        ASSERT_EQ(hosted.connect(), S_OK);
 
-        addIn.OutputMessage("i", AddInOptions::information);
-        addIn.OutputMessage("w", AddInOptions::warning);
-        addIn.OutputMessage("e", AddInOptions::error);
+        hosted.addIn.OutputMessage("i", AddInOptions::information);
+        hosted.addIn.OutputMessage("w", AddInOptions::warning);
+        hosted.addIn.OutputMessage("e", AddInOptions::error);
         std::string shown;
-        for (const std::string& line : application->outputLines())
+        for (const std::string& line : hosted.application->outputLines())
             shown += line;
         EXPECT_EQ(shown, expected);
 
-        addIn.OnDisconnection(VARIANT_FALSE);
-        application->dropAddIn(cookie);
+        hosted.disconnect();
     }
 }
 
@@ -69,29 +85,25 @@ TEST_F(QuillfairOutput, WithoutTheWorkspaceReaderTheProjectCommandsSayNothing)
     RegistryKey readerKey = RegistryKey::localMachine().createSubKey("SOFTWARE\\WWhizInterface");
     readerKey.setString("Path", QF_READER_FOLDER);
 
-    Com::Ptr<DevStudio::Application> application = DevStudio::Application::create();
-    const long cookie = application->registerAddIn();
-    Com::Ptr<IQuillfair> object(new Quillfair);
-    Quillfair& addIn = static_cast<Quillfair&>(*object);
-    VARIANT_BOOL connected = VARIANT_FALSE;
+    DirectlyHostedAddIn hosted;
+    Quillfair& addIn = hosted.addIn;
     // Connected once with the reader, so that a scheme is chosen; then the
     // reader goes, and the next connection finds none.
-    ASSERT_EQ(addIn.OnConnection(application.get(), VARIANT_FALSE, cookie, &connected), S_OK);
+    ASSERT_EQ(hosted.connect(), S_OK);
     addIn.OnDisconnection(VARIANT_FALSE);
     readerKey.setString("Path", sandbox.root());
     ui.answerMessageBox(MSG_COMPONENT_MISSING, Ui::IDOK);
-    ASSERT_EQ(addIn.OnConnection(application.get(), VARIANT_FALSE, cookie, &connected), S_FALSE);
+    ASSERT_EQ(hosted.connect(), S_FALSE);
 
     const std::string workspace = sandbox.root() + "/ws";
     std::filesystem::copy(QF_ADDIN_WORKSPACE, workspace, std::filesystem::copy_options::recursive);
-    application->openWorkspace(workspace + "/Shop.dsw", workspace + "/App/App.dsp");
+    hosted.application->openWorkspace(workspace + "/Shop.dsw", workspace + "/App/App.dsp");
     // No question, no box: the script holds none.
     EXPECT_EQ(addIn.FormatActiveProject(), S_OK);
     EXPECT_EQ(addIn.FormatActiveWorkspace(), S_OK);
-    EXPECT_TRUE(application->outputLines().empty());
+    EXPECT_TRUE(hosted.application->outputLines().empty());
 
-    addIn.OnDisconnection(VARIANT_FALSE);
-    application->dropAddIn(cookie);
+    hosted.disconnect();
 }
 
 } // namespace
