@@ -24,8 +24,8 @@
 
 namespace Cpp {
 
-std::set<std::string> Parser::asmWords;
-std::set<std::string> Parser::declarationPrefixWords;
+std::set<std::string, std::less<>> Parser::asmWords;
+std::set<std::string, std::less<>> Parser::declarationPrefixWords;
 
 namespace {
 
