@@ -265,7 +265,7 @@ std::string CppExprFormatter::format(const std::string& text, const IndentSettin
     // limit would hold that many copies of itself at once. Such a text
     // (generated or hostile) is copied as it stands, as a whole: the walk
     // skips to its end, and the input goes out as text no rule changed.
-    if (nesting_ == 1 && walk.tokens().deepestNesting() > maxLaidOutNesting)
+    if (nesting_ == 1 && walk.tokens().nestsDeeperThan(maxLaidOutNesting))
         walk.advanceToLast();
     while (walk.hasNext())
     {
