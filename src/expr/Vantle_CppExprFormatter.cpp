@@ -80,7 +80,7 @@ bool holdsTypeName(const ExprTokenList& tokens, int open, int close, const Decla
         else if (kind == Cpp::Identifier && !inMarks && !nameSeen)
         {
             nameSeen = true;
-            if (declared != nullptr && declared->contains(unqualified(tokens.at(i).text())))
+            if (declared != nullptr && declared->contains(unqualified(std::string(tokens.at(i).text()))))
                 typeEvidence = true;
         }
         else if (!isCvQualifier(kind)
@@ -124,8 +124,8 @@ bool writtenInRows(const ExprTokenList& tokens, int open, int close)
 // or endl.
 bool endsAnOutputLine(const Trn::Token& token)
 {
-    const std::string& text = token.text();
-    const auto endsWith = [&text](const std::string& tail) {
+    const std::string_view text = token.text();
+    const auto endsWith = [&text](std::string_view tail) {
         return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
     };
     switch (token.kind())

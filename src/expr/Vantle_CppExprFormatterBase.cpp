@@ -376,7 +376,7 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
             element = ElementShift{true, landing - textColumn, landing};
         }
         copyToken(next, in, out);
-        textColumn = columnAfterLines(next.text(), textColumn, out.tabSize());
+        textColumn = columnAfterLines(std::string(next.text()), textColumn, out.tabSize());
     }
     writePiece(remainingText(in), textColumn, &element, out);
     return out.str();
@@ -496,7 +496,7 @@ int CppExprFormatterBase::writePiece(const std::string& text, int textColumn, El
         {
             writer.write(readUpTo(in, token));
             copyDirective(token.start(), token.end(), in, out);
-            writer.passDirective(token.text());
+            writer.passDirective(std::string(token.text()));
         }
         else if (codeColumn < 0 && token.kind() != Cpp::EndOfInput && !Cpp::isCommentKind(token.kind()))
         {

@@ -51,7 +51,7 @@ std::vector<LongLine> longLines(const std::string& text, int margin, int tabSize
         const int first = token.start().line();
         // A "//" comment's or a preprocessor line's own line end is not a
         // line it stands on.
-        const std::string& body = token.text();
+        const std::string_view body = token.text();
         const int spanned = static_cast<int>(std::count(body.begin(), body.end(), '\n'))
                             - (!body.empty() && body.back() == '\n' ? 1 : 0);
         const int last = std::min<int>(first + spanned, static_cast<int>(lines.size()));
