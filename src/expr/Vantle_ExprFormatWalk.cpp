@@ -13,9 +13,94 @@ ExprFormatWalk::ExprFormatWalk(const std::string& text, const IndentSettings& li
                                Pellam::StreamPool<ExprTokenList>& tokenLists,
                                Pellam::StreamPool<Pellam::ITextDocStream>& inputs,
                                Pellam::StreamPool<Pellam::OIndentStream>& outputs)
-    : tokens_(tokenLists.take(text)), in_(inputs.take(text, 0, like.tabSize(), 1, 0)), out_(outputs.take(like))
+    : text_(text), direct_(text.find('\r') == std::string::npos), tokens_(tokenLists.take(text)),
+      in_(inputs.take(text, 0, like.tabSize(), 1, 0)), out_(outputs.take(like))
 {
     in_->setDisplayColumn(textColumn);
+}
+
+Pellam::ITextDocStream& ExprFormatWalk::in()
+{
+    if (readsDirectly() && !streamAhead_)
+    {
+        // The stream stands where the walk last handed it back, at or before
+        // the place read to.
+        if (exhausted_)
+            remainingText(*in_);
+        else
+            skipThrough(*in_, position());
+        streamAhead_ = true;
+    }
+    return *in_;
+}
+
+void ExprFormatWalk::catchUp()
+{
+    if (!streamAhead_)
+        return;
+    streamAhead_ = false;
+    if (!in_->good())
+    {
+        exhausted_ = true;
+        at_ = text_.size();
+        return;
+    }
+    std::size_t lineStart = 0;
+    const Base::Position p = inputPosition(*in_);
+    const std::size_t offset = offsetOf(p, lineStart);
+    if (offset == std::string_view::npos || offset < at_)
+    {
+        direct_ = false;
+        return;
+    }
+    at_ = offset;
+    line_ = p.line();
+    lineStart_ = lineStart;
+}
+
+std::size_t ExprFormatWalk::offsetOf(const Base::Position& p, std::size_t& lineStart) const
+{
+    constexpr std::size_t none = std::string_view::npos;
+    if (p.line() < line_ || p.column() < 0)
+        return none;
+    lineStart = lineStart_;
+    for (int line = line_; line < p.line(); ++line)
+    {
+        const std::size_t lineEnd = text_.find('\n', lineStart);
+        if (lineEnd == none)
+            return none;
+        lineStart = lineEnd + 1;
+    }
+    const std::size_t lineEnd = std::min(text_.find('\n', lineStart), text_.size());
+    const std::size_t offset = lineStart + static_cast<std::size_t>(p.column());
+    return offset <= lineEnd ? offset : none;
+}
+
+std::string_view ExprFormatWalk::take(const Base::Position& p, bool upTo)
+{
+    if (exhausted_ || !(position() < p))
+        return std::string_view();
+    std::size_t lineStart = 0;
+    const std::size_t offset = p.column() > 0 ? offsetOf(p, lineStart) : std::string_view::npos;
+    if (offset == std::string_view::npos)
+    {
+        leaveToStream();
+        return std::string_view();
+    }
+    // Read up to a token, the stream reads its first character and puts
+    // it back.
+    const std::size_t end = upTo ? offset - 1 : offset;
+    const std::string_view piece = text_.substr(at_, end - at_);
+    at_ = end;
+    line_ = p.line();
+    lineStart_ = lineStart;
+    return piece;
+}
+
+void ExprFormatWalk::leaveToStream()
+{
+    in();
+    direct_ = false;
 }
 
 void ExprFormatWalk::advance()
@@ -45,6 +130,13 @@ int ExprFormatWalk::lastCodeIndex(int index) const
 
 std::string ExprFormatWalk::readUpTo(const Trn::Token& token)
 {
+    catchUp();
+    if (readsDirectly())
+    {
+        const std::string_view piece = take(token.start(), true);
+        if (readsDirectly())
+            return std::string(piece);
+    }
     std::string text;
     *in_ >> ReadUpTo(token.start()) >> text;
     return text;
@@ -52,6 +144,13 @@ std::string ExprFormatWalk::readUpTo(const Trn::Token& token)
 
 std::string ExprFormatWalk::readThrough(const Trn::Token& token)
 {
+    catchUp();
+    if (readsDirectly())
+    {
+        const std::string_view piece = take(token.end(), false);
+        if (readsDirectly())
+            return std::string(piece);
+    }
     std::string text;
     *in_ >> ReadThrough(token.end()) >> text;
     return text;
@@ -59,16 +158,44 @@ std::string ExprFormatWalk::readThrough(const Trn::Token& token)
 
 std::string ExprFormatWalk::rest()
 {
-    return remainingText(*in_);
+    catchUp();
+    if (!readsDirectly())
+        return remainingText(*in_);
+    if (exhausted_)
+        return std::string();
+    exhausted_ = true;
+    const std::string_view piece = text_.substr(at_);
+    at_ = text_.size();
+    return std::string(piece);
 }
 
 void ExprFormatWalk::copyUpTo(const Trn::Token& token)
 {
+    catchUp();
+    if (readsDirectly())
+    {
+        const std::string_view piece = take(token.start(), true);
+        if (readsDirectly())
+        {
+            Pellam::writeText(*out_, piece);
+            return;
+        }
+    }
     ::copyUpTo(*in_, *out_, token.start());
 }
 
 void ExprFormatWalk::copyThrough(const Trn::Token& token)
 {
+    catchUp();
+    if (readsDirectly())
+    {
+        const std::string_view piece = take(token.end(), false);
+        if (readsDirectly())
+        {
+            Pellam::writeText(*out_, piece);
+            return;
+        }
+    }
     ::copyThrough(*in_, *out_, token.end());
 }
 
@@ -85,7 +212,8 @@ void ExprFormatWalk::replaceGap(const Trn::Token& token, const std::string& ws)
 
 void ExprFormatWalk::replaceWhiteSpaceBeforeNext(const std::string& ws)
 {
-    const Base::Position textStart = inputPosition(*in_);
+    catchUp();
+    const Base::Position textStart = readsDirectly() ? position() : inputPosition(*in_);
     std::string text = readUpTo(next());
     if (endsWithWhiteSpaceAfter(text, textStart, current().end()))
         replaceTrailingWhiteSpace(text, separatingWhiteSpace(current(), ws, next()));

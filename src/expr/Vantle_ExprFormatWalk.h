@@ -8,6 +8,7 @@
 #include "Vantle_ExprTokenList.h"
 
 #include <string>
+#include <string_view>
 
 namespace Vantle {
 
@@ -58,8 +59,10 @@ public:
     int lastCodeIndex(int index) const;
     const ExprTokenList& tokens() const { return *tokens_; }
 
-    // The input.
-    Pellam::ITextDocStream& in() { return *in_; }
+    // The input stream, standing where the walk has read to, for the
+    // operations that read it themselves; the walk goes on from where they
+    // leave it.
+    Pellam::ITextDocStream& in();
     std::string readUpTo(const Trn::Token& token);
     std::string readThrough(const Trn::Token& token);
     // Everything the input still holds.
@@ -98,6 +101,37 @@ public:
     }
 
 private:
+    // The walk reads the text itself where the input stream would hand on
+    // its characters unchanged (a text without CR), and keeps the stream
+    // for the few operations that need one, bringing it to the place read
+    // to when they ask for it. Places are found by moving forward through
+    // the lines, so a walk stays linear in its text.
+    bool readsDirectly() const { return direct_; }
+    // Takes the reading over from the stream when an operation has moved it.
+    void catchUp();
+    // The position read to.
+    Base::Position position() const { return Base::Position(line_, static_cast<int>(at_ - lineStart_)); }
+    // The offset of p, a place on or after the line read to, and the offset
+    // at which p's line starts (into lineStart); npos when p is no place in
+    // the text that the stream stops at exactly (a column past its line's
+    // end, a line past the last).
+    std::size_t offsetOf(const Base::Position& p, std::size_t& lineStart) const;
+    // Reads through p, or up to the character before p, as ReadThrough and
+    // ReadUpTo do; the text read is a piece of the walk's text.
+    std::string_view take(const Base::Position& p, bool upTo);
+    // Hands the reading over to the stream for the rest of the walk, for a
+    // place the walk does not find itself.
+    void leaveToStream();
+
+    std::string_view text_;
+    bool direct_;
+    bool streamAhead_ = false;
+    bool exhausted_ = false;
+    std::size_t at_ = 0;
+    int line_ = 1;
+    // The offset at which the line read to starts.
+    std::size_t lineStart_ = 0;
+
     Pellam::StreamPool<ExprTokenList>::Lease tokens_;
     int index_ = -1;
     Pellam::StreamPool<Pellam::ITextDocStream>::Lease in_;
