@@ -211,20 +211,26 @@ bool isDigitRun(std::string_view text)
 // such a stream whole, without the token list and the input stream.
 bool holdsOnlyCopiedTokens(const std::string& text)
 {
+    const auto isSeparator = [](char c) { return c == ' ' || c == ')' || c == ';'; };
+    const auto isWordChar = [](unsigned char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_'; };
+    // One pass that gives up at the first character of any other kind, as
+    // most texts hold one early.
     std::size_t at = 0;
     while (at < text.size())
     {
-        const char c = text[at];
-        if (c == ' ' || c == ')' || c == ';')
+        if (isSeparator(text[at]))
         {
             ++at;
             continue;
         }
-        const std::size_t end = std::min(text.find_first_of(" );", at), text.size());
-        const std::string_view word(text.data() + at, end - at);
+        const std::size_t start = at;
+        while (at < text.size() && isWordChar(static_cast<unsigned char>(text[at])))
+            ++at;
+        if (at == start || (at < text.size() && !isSeparator(text[at])))
+            return false;
+        const std::string_view word(text.data() + start, at - start);
         if (!(isPlainWord(word) && !isCastKeyword(word)) && !isDigitRun(word))
             return false;
-        at = end;
     }
     return true;
 }

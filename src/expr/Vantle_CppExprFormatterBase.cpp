@@ -106,6 +106,13 @@ bool isOneLineOrUnset(const WhiteSpaceValue& value)
     return !value.isSet() || !containsNewline(value.text());
 }
 
+// A character after which a list may not come back as it stands: white
+// space other than a blank, or the start of a comment or a preprocessor line.
+bool endsListShortcut(char c)
+{
+    return (c != ' ' && Base::isWhiteSpaceChar(static_cast<unsigned char>(c))) || c == '#' || c == '/';
+}
+
 // The blanks of text that end just before at.
 std::size_t blanksBefore(const std::string& text, std::size_t at)
 {
@@ -139,7 +146,7 @@ bool commaListComesOutAsItStands(const std::string& text, int separatorKind, con
     // The full walk's output stream refuses an unknown mode; so does this.
     const int mode = Pellam::checkedWhiteSpaceMode(like.mode());
     if (separatorKind != Cpp::Comma || like.column() <= 0 || !isOneLineOrUnset(before) || !isOneLineOrUnset(after)
-        || text.find_first_of("\n\r\t\v\f#/") != std::string::npos
+        || std::any_of(text.begin(), text.end(), endsListShortcut)
         || (mode == Pellam::spacesToTabs && text.find(' ') != std::string::npos))
         return false;
     for (std::size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', comma + 1))

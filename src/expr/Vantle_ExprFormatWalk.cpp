@@ -7,13 +7,16 @@
 #include "TokenSeparation.h"
 #include "WhiteSpaceEdits.h"
 
+#include <algorithm>
+
 namespace Vantle {
 
 ExprFormatWalk::ExprFormatWalk(const std::string& text, const IndentSettings& like, int textColumn,
                                Pellam::StreamPool<ExprTokenList>& tokenLists,
                                Pellam::StreamPool<Pellam::ITextDocStream>& inputs,
                                Pellam::StreamPool<Pellam::OIndentStream>& outputs)
-    : text_(text), direct_(text.find('\r') == std::string::npos), tokens_(tokenLists.take(text)),
+    : text_(text), direct_(text.find('\r') == std::string::npos), line_{1, 0, std::min(text.find('\n'), text.size())},
+      tokens_(tokenLists.take(text)),
       in_(inputs.take(text, 0, like.tabSize(), 1, 0)), out_(outputs.take(like))
 {
     in_->setDisplayColumn(textColumn);
@@ -45,43 +48,41 @@ void ExprFormatWalk::catchUp()
         at_ = text_.size();
         return;
     }
-    std::size_t lineStart = 0;
-    const Base::Position p = inputPosition(*in_);
-    const std::size_t offset = offsetOf(p, lineStart);
+    Line line = line_;
+    const std::size_t offset = offsetOf(inputPosition(*in_), line);
     if (offset == std::string_view::npos || offset < at_)
     {
         direct_ = false;
         return;
     }
     at_ = offset;
-    line_ = p.line();
-    lineStart_ = lineStart;
+    line_ = line;
 }
 
-std::size_t ExprFormatWalk::offsetOf(const Base::Position& p, std::size_t& lineStart) const
+std::size_t ExprFormatWalk::offsetOf(const Base::Position& p, Line& line) const
 {
     constexpr std::size_t none = std::string_view::npos;
-    if (p.line() < line_ || p.column() < 0)
+    if (p.line() < line_.number || p.column() < 0)
         return none;
-    lineStart = lineStart_;
-    for (int line = line_; line < p.line(); ++line)
+    line = line_;
+    while (line.number < p.line())
     {
-        const std::size_t lineEnd = text_.find('\n', lineStart);
-        if (lineEnd == none)
+        if (line.end == text_.size())
             return none;
-        lineStart = lineEnd + 1;
+        line.start = line.end + 1;
+        line.end = std::min(text_.find('\n', line.start), text_.size());
+        ++line.number;
     }
-    const std::size_t lineEnd = std::min(text_.find('\n', lineStart), text_.size());
-    const std::size_t offset = lineStart + static_cast<std::size_t>(p.column());
-    return offset <= lineEnd ? offset : none;
+    const std::size_t offset = line.start + static_cast<std::size_t>(p.column());
+    return offset <= line.end ? offset : none;
 }
 
 std::string_view ExprFormatWalk::take(const Base::Position& p, bool upTo)
 {
     if (exhausted_ || !(position() < p))
         return std::string_view();
-    std::size_t lineStart = 0;
-    const std::size_t offset = p.column() > 0 ? offsetOf(p, lineStart) : std::string_view::npos;
+    Line line = line_;
+    const std::size_t offset = p.column() > 0 ? offsetOf(p, line) : std::string_view::npos;
     if (offset == std::string_view::npos)
     {
         leaveToStream();
@@ -92,8 +93,7 @@ std::string_view ExprFormatWalk::take(const Base::Position& p, bool upTo)
     const std::size_t end = upTo ? offset - 1 : offset;
     const std::string_view piece = text_.substr(at_, end - at_);
     at_ = end;
-    line_ = p.line();
-    lineStart_ = lineStart;
+    line_ = line;
     return piece;
 }
 

@@ -110,12 +110,21 @@ private:
     // Takes the reading over from the stream when an operation has moved it.
     void catchUp();
     // The position read to.
-    Base::Position position() const { return Base::Position(line_, static_cast<int>(at_ - lineStart_)); }
-    // The offset of p, a place on or after the line read to, and the offset
-    // at which p's line starts (into lineStart); npos when p is no place in
-    // the text that the stream stops at exactly (a column past its line's
-    // end, a line past the last).
-    std::size_t offsetOf(const Base::Position& p, std::size_t& lineStart) const;
+    Base::Position position() const { return Base::Position(line_.number, static_cast<int>(at_ - line_.start)); }
+    // A line of the text: its number and where it starts and ends (at its
+    // LF, or at the end of the text).
+    struct Line
+    {
+        int number;
+        std::size_t start;
+        std::size_t end;
+    };
+    // The offset of p, a place on or after the line read to, and p's line
+    // (into line); npos when p is no place in the text that the stream
+    // stops at exactly (a column past its line's end, a line past the
+    // last). Each line's end is looked for once, when the reading gets
+    // there.
+    std::size_t offsetOf(const Base::Position& p, Line& line) const;
     // Reads through p, or up to the character before p, as ReadThrough and
     // ReadUpTo do; the text read is a piece of the walk's text.
     std::string_view take(const Base::Position& p, bool upTo);
@@ -128,9 +137,8 @@ private:
     bool streamAhead_ = false;
     bool exhausted_ = false;
     std::size_t at_ = 0;
-    int line_ = 1;
-    // The offset at which the line read to starts.
-    std::size_t lineStart_ = 0;
+    // The line read to.
+    Line line_;
 
     Pellam::StreamPool<ExprTokenList>::Lease tokens_;
     int index_ = -1;
