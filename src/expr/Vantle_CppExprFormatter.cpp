@@ -637,7 +637,7 @@ std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Grou
     const bool holdsPointerType =
         group.openKind == Cpp::LParen && isPointerOrReference(walk.lastCodeToken().kind());
     const IndentSettings like = walk.like();
-    const int textColumn = walk.in().displayColumn();
+    const int textColumn = walk.displayColumn();
     const std::string text = walk.readThrough(walk.current());
     std::string inside =
         holdsPointerType ? formatAsType(text, like, EMPTY_WS, textColumn) : format(text, like, textColumn);
@@ -840,7 +840,7 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
     }
     walk.copyThrough(open);
     const IndentSettings like = walk.like();
-    const int textColumn = walk.in().displayColumn();
+    const int textColumn = walk.displayColumn();
     std::string arguments = walk.readThrough(walk.current());
     if (ws(OptionKey::WS_BETWEEN_TP_PARAMS))
         arguments = formatList(formatAsType(arguments, like, EMPTY_WS, textColumn), Cpp::Comma, EMPTY_WS,
@@ -903,7 +903,7 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
         walk.copyThrough(close);
         return;
     }
-    int textColumn = walk.in().displayColumn();
+    int textColumn = walk.displayColumn();
     std::string elements = walk.readThrough(walk.current());
     if (ws(OptionKey::WS_AFTER_DD_OPEN_BRACE))
     {

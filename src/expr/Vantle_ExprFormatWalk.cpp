@@ -3,6 +3,7 @@
 #include "CharClass.h"
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
+#include "Pellam_WhiteSpaceMode.h"
 #include "Pellam_WriteText.h"
 #include "TokenSeparation.h"
 #include "WhiteSpaceEdits.h"
@@ -15,26 +16,52 @@ ExprFormatWalk::ExprFormatWalk(const std::string& text, const IndentSettings& li
                                Pellam::StreamPool<ExprTokenList>& tokenLists,
                                Pellam::StreamPool<Pellam::ITextDocStream>& inputs,
                                Pellam::StreamPool<Pellam::OIndentStream>& outputs)
-    : text_(text), direct_(text.find('\r') == std::string::npos), line_{1, 0, std::min(text.find('\n'), text.size())},
-      tokens_(tokenLists.take(text)),
-      in_(inputs.take(text, 0, like.tabSize(), 1, 0)), out_(outputs.take(like))
+    : source_(text), text_(text), inputs_(inputs), tabSize_(Pellam::checkedTabSize(like.tabSize())),
+      textColumn_(textColumn), direct_(text.find('\r') == std::string::npos),
+      line_{1, 0, std::min(text.find('\n'), text.size())}, countedColumn_(textColumn), tokens_(tokenLists.take(text)),
+      out_(outputs.take(like))
 {
-    in_->setDisplayColumn(textColumn);
+    if (!readsDirectly())
+        openInput();
+}
+
+void ExprFormatWalk::openInput()
+{
+    in_.emplace(inputs_.take(source_, 0, tabSize_, 1, 0));
+    (*in_)->setDisplayColumn(textColumn_);
+}
+
+int ExprFormatWalk::displayColumn()
+{
+    // Counted as the stream counts it: from textColumn on the first line,
+    // from 0 after a line end, going on from the last count on the line.
+    if (!readsDirectly() || streamAhead_ || textColumn_ < 0)
+        return in().displayColumn();
+    if (countedTo_ < line_.start || countedTo_ > at_)
+    {
+        countedTo_ = line_.start;
+        countedColumn_ = line_.number == 1 ? textColumn_ : 0;
+    }
+    for (; countedTo_ < at_; ++countedTo_)
+        countedColumn_ += text_[countedTo_] == '\t' ? tabSize_ - countedColumn_ % tabSize_ : 1;
+    return countedColumn_;
 }
 
 Pellam::ITextDocStream& ExprFormatWalk::in()
 {
+    if (!in_)
+        openInput();
     if (readsDirectly() && !streamAhead_)
     {
         // The stream stands where the walk last handed it back, at or before
         // the place read to.
         if (exhausted_)
-            remainingText(*in_);
+            remainingText(**in_);
         else
-            skipThrough(*in_, position());
+            skipThrough(**in_, position());
         streamAhead_ = true;
     }
-    return *in_;
+    return **in_;
 }
 
 void ExprFormatWalk::catchUp()
@@ -42,14 +69,14 @@ void ExprFormatWalk::catchUp()
     if (!streamAhead_)
         return;
     streamAhead_ = false;
-    if (!in_->good())
+    if (!(*in_)->good())
     {
         exhausted_ = true;
         at_ = text_.size();
         return;
     }
     Line line = line_;
-    const std::size_t offset = offsetOf(inputPosition(*in_), line);
+    const std::size_t offset = offsetOf(inputPosition(**in_), line);
     if (offset == std::string_view::npos || offset < at_)
     {
         direct_ = false;
@@ -138,7 +165,7 @@ std::string ExprFormatWalk::readUpTo(const Trn::Token& token)
             return std::string(piece);
     }
     std::string text;
-    *in_ >> ReadUpTo(token.start()) >> text;
+    in() >> ReadUpTo(token.start()) >> text;
     return text;
 }
 
@@ -152,7 +179,7 @@ std::string ExprFormatWalk::readThrough(const Trn::Token& token)
             return std::string(piece);
     }
     std::string text;
-    *in_ >> ReadThrough(token.end()) >> text;
+    in() >> ReadThrough(token.end()) >> text;
     return text;
 }
 
@@ -160,7 +187,7 @@ std::string ExprFormatWalk::rest()
 {
     catchUp();
     if (!readsDirectly())
-        return remainingText(*in_);
+        return remainingText(in());
     if (exhausted_)
         return std::string();
     exhausted_ = true;
@@ -181,7 +208,7 @@ void ExprFormatWalk::copyUpTo(const Trn::Token& token)
             return;
         }
     }
-    ::copyUpTo(*in_, *out_, token.start());
+    ::copyUpTo(in(), *out_, token.start());
 }
 
 void ExprFormatWalk::copyThrough(const Trn::Token& token)
@@ -196,7 +223,7 @@ void ExprFormatWalk::copyThrough(const Trn::Token& token)
             return;
         }
     }
-    ::copyThrough(*in_, *out_, token.end());
+    ::copyThrough(in(), *out_, token.end());
 }
 
 void ExprFormatWalk::copyRest()
@@ -213,7 +240,7 @@ void ExprFormatWalk::replaceGap(const Trn::Token& token, const std::string& ws)
 void ExprFormatWalk::replaceWhiteSpaceBeforeNext(const std::string& ws)
 {
     catchUp();
-    const Base::Position textStart = readsDirectly() ? position() : inputPosition(*in_);
+    const Base::Position textStart = readsDirectly() ? position() : inputPosition(in());
     std::string text = readUpTo(next());
     if (endsWithWhiteSpaceAfter(text, textStart, current().end()))
         replaceTrailingWhiteSpace(text, separatingWhiteSpace(current(), ws, next()));

@@ -7,6 +7,7 @@
 #include "Trn_Token.h"
 #include "Vantle_ExprTokenList.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,9 @@ public:
     // operations that read it themselves; the walk goes on from where they
     // leave it.
     Pellam::ITextDocStream& in();
+    // The display column of the place read to, TABs counted to the next
+    // tab stop and the text's first line starting at textColumn.
+    int displayColumn();
     std::string readUpTo(const Trn::Token& token);
     std::string readThrough(const Trn::Token& token);
     // Everything the input still holds.
@@ -132,17 +136,30 @@ private:
     // place the walk does not find itself.
     void leaveToStream();
 
+    // Takes the input stream from the pool, over the text from its start.
+    void openInput();
+
+    const std::string& source_;
     std::string_view text_;
+    Pellam::StreamPool<Pellam::ITextDocStream>& inputs_;
+    int tabSize_;
+    int textColumn_;
     bool direct_;
     bool streamAhead_ = false;
     bool exhausted_ = false;
     std::size_t at_ = 0;
     // The line read to.
     Line line_;
+    // The last count of displayColumn: the display column at an offset on
+    // the line read to.
+    std::size_t countedTo_ = 0;
+    int countedColumn_;
 
     Pellam::StreamPool<ExprTokenList>::Lease tokens_;
     int index_ = -1;
-    Pellam::StreamPool<Pellam::ITextDocStream>::Lease in_;
+    // Taken only when an operation asks for the stream, or for a text the
+    // walk does not read itself.
+    std::optional<Pellam::StreamPool<Pellam::ITextDocStream>::Lease> in_;
     Pellam::StreamPool<Pellam::OIndentStream>::Lease out_;
     int firstShiftColumn_ = -1;
 };

@@ -418,6 +418,10 @@ TEST(CppExprFormatter, ReadsTextsWithAndWithoutCarriageReturnsAlike)
         "f(g(h(x,\n        y)),\n  z) ;",
         "(a\n  +b",
         "a[i\n  +1]=\n  2",
+        // TABs before a group: its inside starts at a display column that
+        // its block comment's later lines are measured against.
+        "\tf(a,\t/* one\n\t     two */ b)",
+        "x\n\tg(y, h(\t/* c\n\t\t  d */ z))",
     };
     for (const std::string& text : texts)
     {
