@@ -45,8 +45,8 @@ bool lexesAsTwo(const Trn::Token& left, const Trn::Token& right)
 
 bool tokensWouldMerge(const Trn::Token& left, const Trn::Token& right)
 {
-    const std::string leftText = left.text();
-    const std::string rightText = right.text();
+    const auto& leftText = left.text();
+    const auto& rightText = right.text();
     if (left.kind() == Cpp::EndOfInput || right.kind() == Cpp::EndOfInput || leftText.empty() || rightText.empty())
         return false;
     const unsigned char last = static_cast<unsigned char>(leftText.back());
