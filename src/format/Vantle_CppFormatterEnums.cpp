@@ -180,6 +180,7 @@ void CppFormatter::emit(Cpp::FunctionPtrDeclNode& node)
     {
         if (type != nullptr)
             copyUpTo(type->getStart());
+        const int inputColumn = input_.displayColumn();
         std::string typeText = readUpTo(id->getStart());
         // The declarator "(*f)" stands where a data declaration's name
         // does: a '*' or '&' that the anchors bind to the type is followed
@@ -198,7 +199,18 @@ void CppFormatter::emit(Cpp::FunctionPtrDeclNode& node)
             output_ << typeText;
             column = startColumn(writeThroughFirstNonBlank(output_, idText));
         }
-        output_ << idText;
+        if (node.parameters() == nullptr && type != nullptr && containsNewline(idText))
+        {
+            // Without a parameter list the parentheses hold the arguments
+            // of a constructor-style initializer; their later lines keep
+            // their columns relative to the declaration, so that they move
+            // with it and stay in place when formatted again.
+            ScopedKeepBlanks keep(output_, true);
+            ScopedIndentString indent(output_, indentString(output_, column));
+            output_ << shiftLaterLinesLeft(idText, inputColumn, tabSize());
+        }
+        else
+            output_ << idText;
     }
 
     ScopedIndent declarationColumn(indentColumns_, column);

@@ -100,6 +100,23 @@ public:
     std::string wrapTemplateArguments(const std::string& text, const IndentSettings& settings,
                                       const std::string& tail = std::string());
 
+    // A parameter too long for its line ("void (*flush)(const Batch&
+    // batch, void* context)"): broken inside its parentheses as wrap
+    // breaks them, but never at an operator of its own, as the "(*flush)"
+    // that would pass for a cast. tail as for wrap.
+    std::string wrapParameter(const std::string& text, const IndentSettings& settings,
+                              const std::string& tail = std::string());
+
+    // How wrapLongLines lays out one line: its text without the
+    // indentation, the settings where it starts, and what follows it.
+    using LineLayout = std::function<std::string(const std::string&, const IndentSettings&, const std::string&)>;
+    // A list laid out one element or more a line (the first line written
+    // where settings say, the others with their own indentation): each line
+    // that does not fit, followed by tail when it is the last, is laid out
+    // anew by layOutLine from the column where its text starts.
+    std::string wrapLongLines(const std::string& laidOut, const IndentSettings& settings, const std::string& tail,
+                              const LineLayout& layOutLine);
+
     // The three clauses of a for statement (the text between its
     // parentheses): every top-level ";" ends its line, and a clause that is
     // still too long, the last one included, is wrapped as a condition from

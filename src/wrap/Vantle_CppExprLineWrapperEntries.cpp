@@ -667,22 +667,40 @@ std::string CppExprLineWrapper::splitTemplateArguments(const std::string& argume
     const std::string split = splitAtWrapToken(arguments, settings, commas, commaWrapStyle() != 1);
     // Each line now holds one argument; one that is still too long breaks
     // inside its own list, from where it stands.
+    return wrapLongLines(split, settings, tail,
+                         [&](const std::string& argument, const IndentSettings& at, const std::string& after) {
+                             return wrapTemplateArguments(argument, at, after);
+                         });
+}
+
+std::string CppExprLineWrapper::wrapParameter(const std::string& text, const IndentSettings& settings,
+                                              const std::string& tail)
+{
+    if (!lineWrap() || fits(text + tail, settings))
+        return text;
+    std::string followedBy = tail;
+    ScopedSwap<std::string> textTail(textTail_, followedBy);
+    return wrapLevels(text, settings, tail, false);
+}
+
+std::string CppExprLineWrapper::wrapLongLines(const std::string& laidOut, const IndentSettings& settings,
+                                              const std::string& tail, const LineLayout& layOutLine)
+{
     Pellam::OIndentStream out(settings);
     for (std::size_t from = 0;;)
     {
-        const std::size_t lineEnd = split.find('\n', from);
+        const std::size_t lineEnd = laidOut.find('\n', from);
         const bool last = lineEnd == std::string::npos;
-        const std::string line = split.substr(from, (last ? split.size() : lineEnd) - from);
+        const std::string line = laidOut.substr(from, (last ? laidOut.size() : lineEnd) - from);
         const std::size_t code = from == 0 ? 0 : std::min(line.find_first_not_of(" \t"), line.size());
         out << Verbatim(line.substr(0, code));
-        const std::string argument = line.substr(code);
-        const std::string argumentTail = last ? tail : std::string();
-        // A list broken inside the argument continues from the argument's
-        // column, not from the declaration's.
-        ScopedIndentString atArgument(out, indentString(out, out.column()));
+        const std::string element = line.substr(code);
+        const std::string elementTail = last ? tail : std::string();
+        // A line broken inside continues from the element's column, not
+        // from the list's.
+        ScopedIndentString atElement(out, indentString(out, out.column()));
         const IndentSettings here(out);
-        out << Verbatim(fits(argument + argumentTail, here) ? argument
-                                                            : wrapTemplateArguments(argument, here, argumentTail));
+        out << Verbatim(fits(element + elementTail, here) ? element : layOutLine(element, here, elementTail));
         if (last)
             return out.str();
         out << Verbatim(std::string("\n"));

@@ -259,7 +259,11 @@ int CppLineWrapper::longLinesMadeBy(const std::string& text, const std::string& 
 
 std::string CppLineWrapper::restOfInputLine() const
 {
-    const Base::Position at = inputPosition(input_);
+    return restOfLineFrom(inputPosition(input_));
+}
+
+std::string CppLineWrapper::restOfLineFrom(const Base::Position& at) const
+{
     if (at.line() < 1 || at.line() > static_cast<int>(lineStarts_.size()) || at.column() < 0)
         return std::string();
     const std::size_t from = std::min(source_.size(), lineStarts_[at.line() - 1] + at.column());
@@ -357,7 +361,20 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
             text = exprFormatter_.formatList(original, Cpp::Comma, breakAfterCommas ? NO_SPACE_WS : SPACE_WS,
                                              SPACE_WS, settings);
         }
-        const std::string underOpen = exprLineWrapper_.wrapList(text, settings, false, tail);
+        // Elements still too long on their lines are broken inside: a
+        // parameter in its parentheses, a base clause in its template
+        // argument lists.
+        const auto layOutElements = [&](const std::string& elements, const IndentSettings& at) {
+            const std::string laidOut = exprLineWrapper_.wrapList(elements, at, false, tail);
+            if (kind == CommaList::elements)
+                return laidOut;
+            return exprLineWrapper_.wrapLongLines(
+                laidOut, at, tail, [&](const std::string& element, const IndentSettings& here, const std::string& after) {
+                    return kind == CommaList::baseClauses ? exprLineWrapper_.wrapTemplateArguments(element, here, after)
+                                                          : exprLineWrapper_.wrapParameter(element, here, after);
+                });
+        };
+        const std::string underOpen = layOutElements(text, settings);
         const int longUnderOpen = longLinesMadeBy(underOpen, std::string(), settings.column());
         if (kind != CommaList::parameters || longUnderOpen == 0 || exprLineWrapper_.wrapIndent().text().empty())
             return underOpen;
@@ -370,7 +387,7 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
         nextLine << Verbatim("\n" + deeperIndent);
         ScopedIndentString deeper(nextLine, deeperIndent);
         std::string elements = text;
-        nextLine << Verbatim(exprLineWrapper_.wrapList(Base::trimLeft(elements), IndentSettings(nextLine), false, tail));
+        nextLine << Verbatim(layOutElements(Base::trimLeft(elements), IndentSettings(nextLine)));
         const int longOnNextLine = longLinesMadeBy(nextLine.str(), std::string(), settings.column());
         return longOnNextLine < longUnderOpen ? nextLine.str() : underOpen;
     };

@@ -201,6 +201,8 @@ private:
     // which can never fit, so that looking at it costs no more than the
     // margin however long the line is.
     std::string restOfInputLine() const;
+    // The same from position at of the text.
+    std::string restOfLineFrom(const Base::Position& at) const;
     // Copies the input through the node's start and returns the output
     // column of its first character.
     int copyThroughStartOf(const Cpp::SyntaxNode& node);
@@ -226,11 +228,13 @@ private:
     // follows the list on its line (a function head's ") const;") stays
     // there, so the list's last line must fit together with it. The
     // elements of a parameter list that do not fit after its "(" may start
-    // a continuation line instead.
+    // a continuation line instead. A parameter or base clause still too
+    // long on its line is broken inside (see wrapCommaList).
     enum class CommaList
     {
         elements,
-        parameters
+        parameters,
+        baseClauses
     };
     void wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValue& beforeComma,
                        const WhiteSpaceValue& betweenElements, CommaList kind = CommaList::elements);
@@ -260,6 +264,10 @@ private:
     void writeDeclaredName(const Cpp::TypeNode& type, const Cpp::IdNode& name, int base);
     // The initialiser text of a data declaration, from base.
     void wrapDataInitializer(const Cpp::ExprNode& initializer, int base);
+    // The parenthesized arguments of a constructor-style initializer that
+    // the reader took for a function pointer's declarator, written where
+    // the output stands: broken as a constructor-style initializer is.
+    void wrapInitializerArguments(const std::string& parenthesized);
 
     // Scopes ---------------------------------------------------------------
 

@@ -396,7 +396,13 @@ void CppLineWrapper::emit(Cpp::FunctionPtrDeclNode& node)
             output_ << head;
             base = writeThroughFirstNonBlank(output_, parenthesized);
         }
-        output_ << parenthesized;
+        // Without a parameter list after it, what the reader took for a
+        // declarator ("escalate(*g_dispatcher, ...)") is the argument list
+        // of a constructor-style initializer: laid out as one.
+        if (node.parameters() == nullptr && type != nullptr && !head.empty())
+            wrapInitializerArguments(parenthesized);
+        else
+            output_ << parenthesized;
     }
     ScopedIndent scope(indentStack_, base);
     if (Cpp::ParameterListNode* parameters = node.parameters())
@@ -405,6 +411,15 @@ void CppLineWrapper::emit(Cpp::FunctionPtrDeclNode& node)
         wrapParameterList(*parameters, ws(OptionKey::WS_BEFORE_FN_COMMA), ws(OptionKey::WS_BETWEEN_FN_PARAMS));
     }
     copyPlainlyThrough(node.getEnd());
+}
+
+void CppLineWrapper::wrapInitializerArguments(const std::string& parenthesized)
+{
+    const std::string tail = restOfInputLine();
+    const auto layOut = [&](int shift) {
+        return exprLineWrapper_.wrap(parenthesized, shiftedLeft(snapshot(), shift), false, tail);
+    };
+    writeRewrapped(parenthesized, layOut);
 }
 
 } // namespace Vantle

@@ -144,7 +144,7 @@ void CppLineWrapper::emit(Cpp::BaseClauseListNode& node)
     }
     const WhiteSpaceValue& between =
         style_->flag(OptionKey::ALIGN_BASE_CLAUSES_LEFT) ? NEWLINE_WS : ws(OptionKey::WS_BETWEEN_BASE_CLAUSES);
-    wrapCommaList(node, ws(OptionKey::WS_BEFORE_BASE_CLAUSES_COMMA), between);
+    wrapCommaList(node, ws(OptionKey::WS_BEFORE_BASE_CLAUSES_COMMA), between, CommaList::baseClauses);
 }
 
 bool CppLineWrapper::firstBaseClauseFits(const Cpp::BaseClauseListNode& list, const std::string& colon) const
@@ -157,9 +157,11 @@ bool CppLineWrapper::firstBaseClauseFits(const Cpp::BaseClauseListNode& list, co
     const Cpp::SyntaxNode* first = list.child(0);
     if (first->getStart().line() != first->getEnd().line())
         return true;
-    // The clause's width, with the "," after it when more follow.
-    const int width = first->getEnd().column() - first->getStart().column() + 1 + (list.childCount() > 1 ? 1 : 0);
-    return columnAfter(colon, output_.column(), tabSize()) + width <= rightMargin();
+    // The clause's width, with the "," after it when more follow, or what
+    // follows the list on its line (an attached "{") when none does.
+    const int width = first->getEnd().column() - first->getStart().column() + 1;
+    const std::string after = list.childCount() > 1 ? std::string(",") : restOfLineFrom(first->getEnd());
+    return columnAfter(after, columnAfter(colon, output_.column(), tabSize()) + width, tabSize()) <= rightMargin();
 }
 
 void CppLineWrapper::emit(Cpp::BaseClauseNode& node)

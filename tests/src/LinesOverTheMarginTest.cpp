@@ -1,11 +1,12 @@
 // Over the sample corpus and the golden fixtures, with every built-in
 // scheme and line wrapping on at margins 60 and 80, a line stays wider than
 // the margin only when it cannot be broken: a comment or preprocessor line
-// makes it long, or its indentation and its longest token are already
-// wider. Any other long line is named, unless it is one of the known long
-// lines below. Each run also prints how many lines pass the margin with
-// wrapping off and on, and why those left stay long. Formatting the wrapped
-// output again changes nothing, at these margins and at margin 40.
+// makes it long, its indentation and its longest token are already wider,
+// or it lies in a protected region, which is copied byte for byte. Any
+// other long line is named, unless it is one of the known long lines
+// below. Each run also prints how many lines pass the margin with wrapping
+// off and on, and why those left stay long. Formatting the wrapped output
+// again changes nothing, at these margins and at margin 40.
 
 #include "VantleConstants.h"
 #include "support/FormatRun.h"
@@ -28,9 +29,8 @@ const int TAB_SIZE_OF_BUILT_IN_SCHEMES = 4;
 // file and a piece of the line: a function pointer among parameters, a
 // base clause with a template argument list or one name too long, a typedef
 // of an array, statements that share a line, a declaration whose
-// initialiser starts with a unary "*", literals too wide for a
-// continuation line, and a macro table inside a ClassWizard block, which is
-// copied byte for byte.
+// initialiser starts with a unary "*", and literals too wide for a
+// continuation line.
 struct KnownLongLine
 {
     const char* file;
@@ -38,22 +38,11 @@ struct KnownLongLine
 };
 
 const KnownLongLine knownLongLines[] = {
-    {"com_automation.cpp", "DISP_FUNCTION(CDrawAutomation, \"AddShape"},
-    {"com_automation.cpp", "DISP_FUNCTION(CDrawAutomation, \"Clear\","},
-    {"com_automation.cpp", "DISP_FUNCTION(CDrawAutomation, \"RemoveSh"},
-    {"com_automation.cpp", "DISP_PROPERTY_EX(CDrawAutomation, \"Title"},
-    {"com_automation.cpp", "DISP_PROPERTY_NOTIFY(CDrawAutomation, \"S"},
-    {"com_automation.cpp", "afx_msg long AddShape(long kind, long x,"},
-    {"event_dispatch.cpp", "static events::ForwardingSubscriber esca"},
     {"event_dispatch.cpp", "throw DispatchError(\"deliverPending call"},
-    {"event_dispatch.cpp", "void (*flush)(const std::vector<std::str"},
     {"fixtures/long_constructs.cpp", ": public Storage::RecordReader::ReaderIm"},
     {"mfc_setup_dialog.cpp", "TRACE0(\"UpdateData failed during dialog"},
     {"parser_sample.cpp", "qsort(&lines[0], lines.size(), sizeof(or"},
-    {"ring_buffer.cpp", ": std::integral_constant<bool, std::is_t"},
     {"ring_buffer.cpp", "typedef char capacity_is_positive[Capaci"},
-    {"win32_settings.cpp", "case WM_CLOSE:      DestroyWindow(hWnd);"},
-    {"win32_settings.cpp", "case WM_ERASEBKGND:"},
 };
 
 bool isKnown(const std::string& file, const std::string& line)
@@ -86,7 +75,7 @@ TEST_P(LinesOverTheMargin, OnlyUnbreakableOrKnownLinesStayLong)
     const auto& [scheme, margin] = GetParam();
     const Vantle::PropertySet wrapping = schemeAt(scheme, true, margin);
     int unwrapped = 0;
-    int counts[3] = {0, 0, 0};
+    int counts[4] = {0, 0, 0, 0};
     for (const CorpusFile& file : inputs())
     {
         SCOPED_TRACE(file.name);
@@ -103,11 +92,11 @@ TEST_P(LinesOverTheMargin, OnlyUnbreakableOrKnownLinesStayLong)
                               << line.text << "\n";
         }
     }
-    const int wrappedTotal = counts[0] + counts[1] + counts[2];
+    const int wrappedTotal = counts[0] + counts[1] + counts[2] + counts[3];
     std::cout << scheme << " at " << margin << ": " << unwrapped << " lines over the margin unwrapped, "
               << wrappedTotal << " wrapped (" << counts[LongLine::CommentOrDirective] << " comment or directive, "
-              << counts[LongLine::UnbreakableToken] << " unbreakable token, " << counts[LongLine::Breakable]
-              << " breakable)\n";
+              << counts[LongLine::UnbreakableToken] << " unbreakable token, " << counts[LongLine::Protected]
+              << " protected region, " << counts[LongLine::Breakable] << " breakable)\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltInSchemes, LinesOverTheMargin,

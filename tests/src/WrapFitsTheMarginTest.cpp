@@ -65,6 +65,16 @@ const Construct constructs[] = {
                                   "        m_reader.next();\n")},
     {"NestedBraceInitializer",
      "const Guid kGuid = { 0x6a1d2c40, 0x8f1e, 0x11d2, { 0xa4, 0xc1, 0x0, 0xa0, 0xc9, 0xb2, 0xf3, 0xd1 } };\n"},
+    {"BaseClauseWithTemplateArguments",
+     "template <typename T>\nstruct Relocatable : std::integral_constant<bool, std::is_trivially_copyable<T>::value>\n"
+     "{\n};\n"},
+    {"FunctionPointerAmongParameters",
+     "class Batcher\n{\n    Batcher(int kind, std::size_t batchSize, void (*done)(const Batch& b, void* c), void* context);\n"
+     "};\n"},
+    // The reader takes "escalate(*g_hub, ...)" for a function pointer's
+    // declarator: it is a constructor-style initializer.
+    {"InitializerReadAsFunctionPointer",
+     inFunction("    static ev::Forwarder escalate(*g_hub, EventThresholdExceeded, EventAlarm, ev::PriorityCritical);\n")},
     {"MacroTable", "BEGIN_MESSAGE_MAP(CItemView, CFormView)\n"
                    "    ON_COMMAND(ID_VIEW_REFRESH, &CItemView::OnViewRefresh)\n"
                    "    ON_NOTIFY(LVN_ITEMCHANGED, IDC_ITEM_LIST, &CItemView::OnItemChanged)\n"
@@ -137,6 +147,11 @@ const BoundaryCase boundaryCases[] = {
     {"Condition", inFunction("    if (m_pendingCount > m_overdraftLimit && !m_frozen)\n        reset();\n"), "if ("},
     {"NestedBraceInitializer", "const Guid kGuid = { 0x6a1d2c40, 0x8f1e, { 0xa4, 0xc1, 0x0, 0xa0 } };\n", "kGuid"},
     {"MacroCall", "ON_NOTIFY(LVN_ITEMCHANGED, IDC_ITEM_LIST, &CItemView::OnItemChanged)\n", "ON_NOTIFY("},
+    // With the "{" attached it is the brace that passes the margin.
+    {"OneBaseClause", "struct Relocatable : std::integral_constant<bool, std::is_pod<T>::value>\n{\n};\n",
+     "Relocatable"},
+    {"InitializerReadAsFunctionPointer", inFunction("    static ev::Forwarder escalate(*g_hub, EventThreshold, EventAlarm);\n"),
+     "escalate("},
 };
 
 TEST(WrapFitsTheMargin, ALineAtTheMarginStaysAndOneColumnMoreIsWrapped)

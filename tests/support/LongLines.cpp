@@ -3,6 +3,7 @@
 #include "Cpp_Lexer.h"
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
+#include "ProtectedRegionSpans.h"
 
 #include <algorithm>
 #include <optional>
@@ -76,6 +77,20 @@ std::vector<LongLine> longLines(const std::string& text, int margin, int tabSize
         previous = token;
     }
 
+    // The lines a protected region touches, by their 0-based index.
+    std::vector<bool> inRegion(lines.size(), false);
+    std::vector<std::string::size_type> lineStarts{0};
+    for (std::string::size_type i = 0; i < text.size(); ++i)
+        if (text[i] == '\n')
+            lineStarts.push_back(i + 1);
+    const auto lineOf = [&](std::string::size_type offset) {
+        return static_cast<std::size_t>(std::upper_bound(lineStarts.begin(), lineStarts.end(), offset)
+                                        - lineStarts.begin() - 1);
+    };
+    for (const TextSpan& region : protectedRegionSpans(text))
+        for (std::size_t line = lineOf(region.begin); line <= lineOf(region.end - 1) && line < lines.size(); ++line)
+            inRegion[line] = true;
+
     std::vector<LongLine> result;
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
@@ -90,7 +105,9 @@ std::vector<LongLine> longLines(const std::string& text, int margin, int tabSize
         // fits (or there is none).
         const int codeWidth = columnAfter(line.substr(0, std::min<std::size_t>(tokens.codeEnd, line.size())), 0,
                                           tabSize);
-        if (tokens.commentOrDirective && codeWidth <= margin)
+        if (inRegion[i])
+            why = LongLine::Protected;
+        else if (tokens.commentOrDirective && codeWidth <= margin)
             why = LongLine::CommentOrDirective;
         else if (indent + tokens.widestCode > margin)
             why = LongLine::UnbreakableToken;
@@ -106,6 +123,7 @@ const char* whyName(LongLine::Why why)
     case LongLine::CommentOrDirective: return "comment or directive";
     case LongLine::UnbreakableToken: return "unbreakable token";
     case LongLine::Breakable: return "breakable";
+    case LongLine::Protected: return "protected region";
     }
     return "";
 }

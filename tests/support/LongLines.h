@@ -5,10 +5,11 @@
 
 // The lines of a formatted text that are wider than a right margin, each
 // with the reason it may stay so. A line that no layout could make fit is
-// one whose width comes from a comment or a preprocessor line, or one whose
+// one whose width comes from a comment or a preprocessor line, one whose
 // indentation and longest token (with a "(", "," or ";" glued to it, which
-// can never go to another line) already pass the margin. Any other long line
-// could have been broken.
+// can never go to another line) already pass the margin, or one of a
+// protected region, which comes out byte for byte. Any other long line could
+// have been broken.
 //
 //     for (const LongLine& line : longLines(output, 80, 4))
 //         if (line.why == LongLine::Breakable) ...
@@ -19,7 +20,8 @@ struct LongLine
     {
         CommentOrDirective, // a comment or preprocessor line makes it long
         UnbreakableToken,   // indentation plus one token pass the margin
-        Breakable           // it could have been broken
+        Breakable,          // it could have been broken
+        Protected           // it lies in a protected region
     };
 
     int number;       // 1-based

@@ -343,7 +343,10 @@ bool startEvents(int maxBatch) {
     static char auditPrefix[] = "audit: ";
     const std::size_t batchSize = maxBatch > 0 ? static_cast<std::size_t>(maxBatch) : 32u;
     static events::BatchingSubscriber audit(EventAudit, batchSize, &flushToLog, auditPrefix);
-    static events::ForwardingSubscriber escalate(*g_dispatcher, EventThresholdExceeded, EventAlarm, events::PriorityCritical);
+    static events::ForwardingSubscriber escalate(*g_dispatcher,
+                                                 EventThresholdExceeded,
+                                                 EventAlarm,
+                                                 events::PriorityCritical);
     g_dispatcher->subscribe(EventAudit, &audit);
     g_dispatcher->subscribe(EventThresholdExceeded, &escalate);
     return true;

@@ -32,7 +32,8 @@ constexpr std::size_t roundUpToPowerOfTwo(std::size_t n) {
 }
 
 template <typename T>
-struct is_trivially_relocatable : std::integral_constant<bool, std::is_trivially_copyable<T>::value> {
+struct is_trivially_relocatable
+    : std::integral_constant<bool, std::is_trivially_copyable<T>::value> {
 };
 
 template <typename T, typename Arg>
