@@ -45,9 +45,8 @@ namespace {
 std::vector<std::size_t> lineStartsOf(const std::string& text)
 {
     std::vector<std::size_t> starts{0};
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n')
-            starts.push_back(i + 1);
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', end + 1))
+        starts.push_back(end + 1);
     return starts;
 }
 
