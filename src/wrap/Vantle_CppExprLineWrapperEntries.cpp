@@ -726,6 +726,32 @@ std::string CppExprLineWrapper::wrapLongLines(const std::string& laidOut, const 
     }
 }
 
+std::string CppExprLineWrapper::wrapBaseClause(const std::string& text, const IndentSettings& settings,
+                                               const std::string& tail)
+{
+    const std::string inArguments = wrapTemplateArguments(text, settings, tail);
+    if (fits(inArguments + tail, settings) || !indentsContinuationLines())
+        return inArguments;
+    // The name after the access and "virtual" keywords starts a
+    // continuation line of its own.
+    const TokenizedText tokens(text);
+    std::size_t keywords = 0;
+    while (keywords + 1 < tokens.size()
+           && (tokens.kind(keywords) == Cpp::KwPublic || tokens.kind(keywords) == Cpp::KwProtected
+               || tokens.kind(keywords) == Cpp::KwPrivate || tokens.kind(keywords) == Cpp::KwVirtual))
+        ++keywords;
+    if (keywords == 0 || tokens.kind(keywords) == Cpp::EndOfInput)
+        return inArguments;
+    const std::size_t cut = tokens.end(keywords - 1);
+    const std::string onNameLine =
+        onContinuationLine(text.substr(0, cut), text.substr(cut), settings, settings.indent(),
+                           [&](const std::string& name, const IndentSettings& at) {
+                               return wrapTemplateArguments(name, at, tail);
+                           });
+    return longLineCount(onNameLine + tail, settings) < longLineCount(inArguments + tail, settings) ? onNameLine
+                                                                                                    : inArguments;
+}
+
 std::string CppExprLineWrapper::wrapForClauses(const std::string& text, const IndentSettings& settings,
                                                int bodyColumn, int deeperColumn, const std::string& tail)
 {

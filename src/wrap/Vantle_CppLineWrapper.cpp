@@ -401,14 +401,14 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
         }
         // Elements still too long on their lines are broken inside: a
         // parameter in its parentheses, a base clause in its template
-        // argument lists.
+        // argument lists or after its access keyword.
         const auto layOutElements = [&](const std::string& elements, const IndentSettings& at) {
             const std::string laidOut = exprLineWrapper_.wrapList(elements, at, false, tail);
             if (kind == CommaList::elements)
                 return laidOut;
             return exprLineWrapper_.wrapLongLines(
                 laidOut, at, tail, [&](const std::string& element, const IndentSettings& here, const std::string& after) {
-                    return kind == CommaList::baseClauses ? exprLineWrapper_.wrapTemplateArguments(element, here, after)
+                    return kind == CommaList::baseClauses ? exprLineWrapper_.wrapBaseClause(element, here, after)
                                                           : exprLineWrapper_.wrapParameter(element, here, after);
                 });
         };

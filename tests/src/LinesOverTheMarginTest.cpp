@@ -26,10 +26,8 @@ namespace {
 const int TAB_SIZE_OF_BUILT_IN_SCHEMES = 4;
 
 // Long lines of kinds the wrapper does not break yet, each named by its
-// file and a piece of the line: a base clause whose one name is too long
-// for the line after its access keyword (a break between the two is not
-// one the formatter keeps), a call inside an "#if 0" block, and literals
-// too wide for a continuation line.
+// file and a piece of the line: a call inside an "#if 0" block, and
+// literals too wide for a continuation line.
 struct KnownLongLine
 {
     const char* file;
@@ -38,7 +36,6 @@ struct KnownLongLine
 
 const KnownLongLine knownLongLines[] = {
     {"event_dispatch.cpp", "throw DispatchError(\"deliverPending call"},
-    {"fixtures/long_constructs.cpp", ": public Storage::RecordReader::ReaderIm"},
     {"mfc_setup_dialog.cpp", "TRACE0(\"UpdateData failed during dialog"},
     {"parser_sample.cpp", "qsort(&lines[0], lines.size(), sizeof(or"},
 };

@@ -65,6 +65,8 @@ const Construct constructs[] = {
                                   "        m_reader.next();\n")},
     {"NestedBraceInitializer",
      "const Guid kGuid = { 0x6a1d2c40, 0x8f1e, 0x11d2, { 0xa4, 0xc1, 0x0, 0xa0, 0xc9, 0xb2, 0xf3, 0xd1 } };\n"},
+    {"BaseClauseWithALongName",
+     "class CachedReader : public Storage::RecordReader::ReaderImplementationBase, private Storage::Counted\n{\n};\n"},
     {"BaseClauseWithTemplateArguments",
      "template <typename T>\nstruct Relocatable : std::integral_constant<bool, std::is_trivially_copyable<T>::value>\n"
      "{\n};\n"},
