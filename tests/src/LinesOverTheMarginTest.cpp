@@ -26,8 +26,7 @@ namespace {
 const int TAB_SIZE_OF_BUILT_IN_SCHEMES = 4;
 
 // Long lines of kinds the wrapper does not break yet, each named by its
-// file and a piece of the line: a call inside an "#if 0" block, and
-// literals too wide for a continuation line.
+// file and a piece of the line: literals too wide for a continuation line.
 struct KnownLongLine
 {
     const char* file;
@@ -37,7 +36,6 @@ struct KnownLongLine
 const KnownLongLine knownLongLines[] = {
     {"event_dispatch.cpp", "throw DispatchError(\"deliverPending call"},
     {"mfc_setup_dialog.cpp", "TRACE0(\"UpdateData failed during dialog"},
-    {"parser_sample.cpp", "qsort(&lines[0], lines.size(), sizeof(or"},
 };
 
 bool isKnown(const std::string& file, const std::string& line)
