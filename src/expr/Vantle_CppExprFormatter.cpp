@@ -4,6 +4,7 @@
 #include "EngineText.h"
 #include "NestingLimit.h"
 #include "Pellam_WhiteSpaceMode.h"
+#include "Pellam_WriteText.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "ScopedSwap.h"
@@ -193,57 +194,39 @@ bool isCastKeyword(std::string_view word)
     return word == "static_cast" || word == "dynamic_cast" || word == "const_cast" || word == "reinterpret_cast";
 }
 
-// One or more plain words, none of them a cast, with blanks between and
-// around them.
-bool isBlankSeparatedWords(const std::string& text)
-{
-    bool anyWord = false;
-    std::size_t at = 0;
-    while (at < text.size())
-    {
-        if (text[at] == ' ')
-        {
-            ++at;
-            continue;
-        }
-        const std::size_t end = std::min(text.find(' ', at), text.size());
-        const std::string_view word(text.data() + at, end - at);
-        if (!isPlainWord(word) || isCastKeyword(word))
-            return false;
-        anyWord = true;
-        at = end;
-    }
-    return anyWord;
-}
-
-bool isDigitRun(const std::string& text)
+bool isDigitRun(std::string_view text)
 {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return isAsciiDigit(c); });
 }
 
-// Many texts the formatter is given are empty, a lone number or ")", or
-// names and keywords with blanks between them ("int", "unsigned char ",
-// "class T"). The walk writes those back as they stand past the start of a
-// line, so the streams and the token list it builds are spared. Every token
-// of such a text is written by the default rule, which copies the input up
-// to the next token unchanged: no rule spaces two words (the casts, which
-// have a rule of their own, are left to the walk). Past the start of a line
-// the output stream neither indents the text nor drops its blanks; it holds
-// no TAB or line end, and its blanks stay blanks unless the stream turns
-// runs of spaces into TABs.
-bool comesOutAsItStands(const std::string& text, const IndentSettings& like)
+// Many texts the formatter is given are names and keywords with blanks
+// between them ("int", "unsigned char ", "class T"), a statement of a few
+// of them ("return id;", "m_pDoc;", ");"), a lone number, or nothing. Every
+// token of such a text (plain words other than the casts, which have a rule
+// of their own, runs of digits, ")" and ";") is written by the default
+// rule, which copies the input up to the next token unchanged: no rule
+// spaces two such tokens, and none of them is an operator, a bracket that
+// opens a group, a comment or a preprocessor line. The walk then writes the
+// text through its output stream as it stands, so the text can go through
+// such a stream whole, without the token list and the input stream.
+bool holdsOnlyCopiedTokens(const std::string& text)
 {
-    // The walk's output stream refuses an unknown mode even for an empty
-    // text; so does this shortcut.
-    const int mode = Pellam::checkedWhiteSpaceMode(like.mode());
-    if (text.empty())
-        return true;
-    if (like.column() <= 0)
-        return false;
-    if (text == ")" || isDigitRun(text))
-        return true;
-    const bool hasBlank = text.find(' ') != std::string::npos;
-    return (!hasBlank || mode != Pellam::spacesToTabs) && isBlankSeparatedWords(text);
+    std::size_t at = 0;
+    while (at < text.size())
+    {
+        const char c = text[at];
+        if (c == ' ' || c == ')' || c == ';')
+        {
+            ++at;
+            continue;
+        }
+        const std::size_t end = std::min(text.find_first_of(" );", at), text.size());
+        const std::string_view word(text.data() + at, end - at);
+        if (!(isPlainWord(word) && !isCastKeyword(word)) && !isDigitRun(word))
+            return false;
+        at = end;
+    }
+    return true;
 }
 
 } // namespace
@@ -256,8 +239,10 @@ CppExprFormatter::~CppExprFormatter() = default;
 
 std::string CppExprFormatter::format(const std::string& text, const IndentSettings& like, int textColumn)
 {
-    if (nesting_ >= maxLaidOutNesting || comesOutAsItStands(text, like))
+    if (nesting_ >= maxLaidOutNesting)
         return text;
+    if (holdsOnlyCopiedTokens(text))
+        return writtenAsItStands(text, like);
     NestingLevel level(nesting_);
     ExprFormatWalk walk(text, like, textColumn, tokenLists_, inputs(), outputs());
     // Each group is laid out from a copy of its inside, lexed again, while
@@ -265,7 +250,7 @@ std::string CppExprFormatter::format(const std::string& text, const IndentSettin
     // limit would hold that many copies of itself at once. Such a text
     // (generated or hostile) is copied as it stands, as a whole: the walk
     // skips to its end, and the input goes out as text no rule changed.
-    if (nesting_ == 1 && walk.tokens().deepestNesting() > maxLaidOutNesting)
+    if (nesting_ == 1 && walk.tokens().nestsDeeperThan(maxLaidOutNesting))
         walk.advanceToLast();
     while (walk.hasNext())
     {
@@ -274,6 +259,22 @@ std::string CppExprFormatter::format(const std::string& text, const IndentSettin
     }
     walk.copyRest();
     return walk.out().str();
+}
+
+std::string CppExprFormatter::writtenAsItStands(const std::string& text, const IndentSettings& like)
+{
+    // The walk's output stream refuses an unknown mode even for an empty
+    // text; so does this.
+    const int mode = Pellam::checkedWhiteSpaceMode(like.mode());
+    // Past the start of a line the stream neither indents a text nor drops
+    // its blanks; it holds no TAB or line end, and its blanks stay blanks
+    // unless the stream turns runs of spaces into TABs.
+    if (text.empty()
+        || (like.column() > 0 && (mode != Pellam::spacesToTabs || text.find(' ') == std::string::npos)))
+        return text;
+    const auto out = outputs().take(like);
+    Pellam::writeText(*out, text);
+    return out->str();
 }
 
 std::string CppExprFormatter::formatAsType(const std::string& text, const IndentSettings& like,

@@ -81,6 +81,10 @@ private:
         const WhiteSpaceValue& listBetween;
     };
 
+    // A text whose every token the rules copy as it stands, written at the
+    // place that like describes.
+    std::string writtenAsItStands(const std::string& text, const IndentSettings& like);
+
     void dispatch(ExprFormatWalk& walk);
     void plainCopy(ExprFormatWalk& walk);
     void passCommentsAndDirectives(ExprFormatWalk& walk);

@@ -5,6 +5,7 @@
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
 #include "KeepBlanks.h"
+#include "Pellam_WhiteSpaceMode.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "StringEdits.h"
@@ -98,6 +99,61 @@ std::string readUpTo(Pellam::ITextDocStream& in, const Trn::Token& token)
     return text;
 }
 
+// The white space that one side of a separator takes: set and on one line,
+// or unset (the input's stays).
+bool isOneLineOrUnset(const WhiteSpaceValue& value)
+{
+    return !value.isSet() || !containsNewline(value.text());
+}
+
+// The blanks of text that end just before at.
+std::size_t blanksBefore(const std::string& text, std::size_t at)
+{
+    std::size_t count = 0;
+    while (count < at && text[at - count - 1] == ' ')
+        ++count;
+    return count;
+}
+
+// The blanks of text that start at at.
+std::size_t blanksFrom(const std::string& text, std::size_t at)
+{
+    std::size_t count = 0;
+    while (at + count < text.size() && text[at + count] == ' ')
+        ++count;
+    return count;
+}
+
+// A comma list that both list formatters give back as it stands, found
+// without a walk: the text stands on one line past the start of a line
+// (where the stream neither indents it nor drops its blanks), holds no TAB
+// or other white space but blanks (which stay blanks unless the stream
+// turns runs of spaces into TABs), no comment or preprocessor line, and
+// every comma in it, a separator or not, already has on each side exactly
+// the white space that the list gives a separator there. Only blanks come
+// next to a comma (no token joins one), so that white space is the set
+// text itself.
+bool commaListComesOutAsItStands(const std::string& text, int separatorKind, const WhiteSpaceValue& before,
+                                 const WhiteSpaceValue& after, const IndentSettings& like)
+{
+    // The full walk's output stream refuses an unknown mode; so does this.
+    const int mode = Pellam::checkedWhiteSpaceMode(like.mode());
+    if (separatorKind != Cpp::Comma || like.column() <= 0 || !isOneLineOrUnset(before) || !isOneLineOrUnset(after)
+        || text.find_first_of("\n\r\t\v\f#/") != std::string::npos
+        || (mode == Pellam::spacesToTabs && text.find(' ') != std::string::npos))
+        return false;
+    for (std::size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', comma + 1))
+    {
+        const std::size_t ahead = blanksBefore(text, comma);
+        if (before && text.compare(comma - ahead, ahead, before.text()) != 0)
+            return false;
+        const std::size_t behind = blanksFrom(text, comma + 1);
+        if (after && text.compare(comma + 1, behind, after.text()) != 0)
+            return false;
+    }
+    return true;
+}
+
 // A list walk over text: the tokens one by one, each taken once, the last one
 // included, with the bracket depth and the token taken before.
 class ListWalk
@@ -167,6 +223,8 @@ bool CppExprFormatterBase::isAssignmentOrEnd(int kind) const
 std::string CppExprFormatterBase::formatList(const std::string& text, int separatorKind, const WhiteSpaceValue& before,
                                              const WhiteSpaceValue& after, const IndentSettings& like) const
 {
+    if (commaListComesOutAsItStands(text, separatorKind, before, after, like))
+        return text;
     const bool afterHasNewline = holdsNewline(after);
     const auto inLease = inputs().take(text, 0, like.tabSize(), 1, 0);
     Pellam::ITextDocStream& in = *inLease;
@@ -244,6 +302,8 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
                                                     const WhiteSpaceValue& before, const WhiteSpaceValue& after,
                                                     const IndentSettings& like) const
 {
+    if (commaListComesOutAsItStands(text, separatorKind, before, after, like))
+        return text;
     const bool beforeHasNewline = holdsNewline(before);
     const bool afterHasNewline = holdsNewline(after);
     const auto inLease = inputs().take(text, 0, like.tabSize(), 1, 0);

@@ -10,16 +10,25 @@ namespace Vantle {
 
 namespace {
 
-// The closing kind of "(", "[" or "{", or EndOfInput for any other kind.
-int closingKind(int kind)
+// The stack of open brackets of "(", "[" or "{" (by the opening or the
+// closing kind), or -1 for any other kind.
+int bracketPairOf(int kind)
 {
     switch (kind)
     {
-    case Cpp::LParen: return Cpp::RParen;
-    case Cpp::LBracket: return Cpp::RBracket;
-    case Cpp::LBrace: return Cpp::RBrace;
-    default: return Cpp::EndOfInput;
+    case Cpp::LParen:
+    case Cpp::RParen: return 0;
+    case Cpp::LBracket:
+    case Cpp::RBracket: return 1;
+    case Cpp::LBrace:
+    case Cpp::RBrace: return 2;
+    default: return -1;
     }
+}
+
+bool isOpeningBracket(int kind)
+{
+    return kind == Cpp::LParen || kind == Cpp::LBracket || kind == Cpp::LBrace;
 }
 
 // Room for the tokens of a short text, guessed as one for every two
@@ -43,16 +52,42 @@ ExprTokenList::ExprTokenList(const std::string& text) : end_(Cpp::EndOfInput, Ba
 void ExprTokenList::restart(const std::string& text)
 {
     tokens_.clear();
-    deepestNesting_ = 0;
-    end_ = lexWhole(text, [this](Trn::Token&& token) { tokens_.push_back(std::move(token)); });
-    findClosers();
-    findTemplateClosers();
-    findDeepestNesting();
+    closers_.clear();
+    templateClosers_.clear();
+    closesTemplate_.clear();
+    groupCount_ = 0;
+    holdsLess_ = false;
+    // One stack of open brackets per pair, so that each pair is matched as
+    // if the others were not there.
+    for (std::vector<int>& stack : openBrackets_)
+        stack.clear();
+    end_ = lexWhole(text, [this](Trn::Token&& token) { take(std::move(token)); });
+    // Only a "<" opens a template argument list; most texts hold none.
+    if (holdsLess_)
+        findTemplateClosers();
 }
 
-const Trn::Token& ExprTokenList::at(int index) const
+void ExprTokenList::take(Trn::Token&& token)
 {
-    return index >= 0 && index < size() ? tokens_[index] : end_;
+    const int kind = token.kind();
+    const int index = size();
+    tokens_.push_back(std::move(token));
+    closers_.push_back(-1);
+    holdsLess_ = holdsLess_ || kind == Cpp::Less;
+    const int pair = bracketPairOf(kind);
+    if (pair < 0)
+        return;
+    std::vector<int>& stack = openBrackets_[pair];
+    if (isOpeningBracket(kind))
+    {
+        stack.push_back(index);
+    }
+    else if (!stack.empty())
+    {
+        closers_[static_cast<std::size_t>(stack.back())] = index;
+        stack.pop_back();
+        ++groupCount_;
+    }
 }
 
 int ExprTokenList::closerOf(int index) const
@@ -67,56 +102,18 @@ int ExprTokenList::closerOf(int index) const
 
 int ExprTokenList::templateCloserOf(int index) const
 {
-    return index >= 0 && index < size() ? templateClosers_[index] : -1;
+    return index >= 0 && index < static_cast<int>(templateClosers_.size()) ? templateClosers_[index] : -1;
 }
 
 bool ExprTokenList::closesTemplateList(int index) const
 {
-    return index >= 0 && index < size() && closesTemplate_[index];
-}
-
-void ExprTokenList::findClosers()
-{
-    // One stack of open brackets per pair, so that each pair is matched as
-    // if the others were not there.
-    closers_.assign(tokens_.size(), -1);
-    for (std::vector<int>& stack : openBrackets_)
-        stack.clear();
-    auto stackOf = [this](int openKind) -> std::vector<int>& {
-        switch (openKind)
-        {
-        case Cpp::LParen: return openBrackets_[0];
-        case Cpp::LBracket: return openBrackets_[1];
-        default: return openBrackets_[2];
-        }
-    };
-    for (int i = 0; i < size(); ++i)
-    {
-        const int kind = tokens_[i].kind();
-        if (closingKind(kind) != Cpp::EndOfInput)
-        {
-            stackOf(kind).push_back(i);
-            continue;
-        }
-        for (int openKind : {Cpp::LParen, Cpp::LBracket, Cpp::LBrace})
-        {
-            std::vector<int>& stack = stackOf(openKind);
-            if (kind == closingKind(openKind) && !stack.empty())
-            {
-                closers_[stack.back()] = i;
-                stack.pop_back();
-            }
-        }
-    }
+    return index >= 0 && index < static_cast<int>(closesTemplate_.size()) && closesTemplate_[index];
 }
 
 void ExprTokenList::findTemplateClosers()
 {
     templateClosers_.assign(tokens_.size(), -1);
     closesTemplate_.assign(tokens_.size(), false);
-    // Only a "<" opens a template argument list; most texts hold none.
-    if (std::none_of(tokens_.begin(), tokens_.end(), [](const Trn::Token& token) { return token.kind() == Cpp::Less; }))
-        return;
     kinds_.clear();
     for (const Trn::Token& token : tokens_)
         kinds_.push_back(token.kind());
@@ -125,26 +122,38 @@ void ExprTokenList::findTemplateClosers()
     {
         templateClosers_[i] = lists.closerOf(static_cast<std::size_t>(i));
         if (templateClosers_[i] >= 0)
+        {
             closesTemplate_[templateClosers_[i]] = true;
+            ++groupCount_;
+        }
     }
 }
 
-void ExprTokenList::findDeepestNesting()
+bool ExprTokenList::nestsDeeperThan(int levels) const
 {
+    return groupCount_ > levels && deepestNesting() > levels;
+}
+
+int ExprTokenList::deepestNesting() const
+{
+    if (groupCount_ == 0)
+        return 0;
     // Each group opens at a bracket or "<" with a closer and closes there;
     // a ">>" may close two template argument lists at once.
-    auto closerOfGroup = [this](int index) { return std::max(closers_[index], templateClosers_[index]); };
+    auto closerOfGroup = [this](int index) { return std::max(closers_[index], templateCloserOf(index)); };
     groupsClosed_.assign(tokens_.size(), 0);
     for (int i = 0; i < size(); ++i)
         if (const int closer = closerOfGroup(i); closer >= 0)
             ++groupsClosed_[closer];
     int depth = 0;
+    int deepest = 0;
     for (int i = 0; i < size(); ++i)
     {
         if (closerOfGroup(i) >= 0)
-            deepestNesting_ = std::max(deepestNesting_, ++depth);
+            deepest = std::max(deepest, ++depth);
         depth -= groupsClosed_[i];
     }
+    return deepest;
 }
 
 } // namespace Vantle

@@ -26,7 +26,11 @@ public:
 
     int size() const { return static_cast<int>(tokens_.size()); }
     // The token at index, or the end-of-input token outside 0 .. size()-1.
-    const Trn::Token& at(int index) const;
+    // Inline: the formatter asks for tokens by index all the time.
+    const Trn::Token& at(int index) const
+    {
+        return index >= 0 && index < size() ? tokens_[static_cast<std::size_t>(index)] : end_;
+    }
     const Trn::Token& end() const { return end_; }
 
     // For a "(", "[" or "{" at index: the index of the bracket that closes
@@ -47,23 +51,31 @@ public:
 
     // How deep the groups that close (brackets and template argument lists)
     // nest: 0 for a text without one, 1 for "f(a)", 2 for "f(g(a))".
-    int deepestNesting() const { return deepestNesting_; }
+    int deepestNesting() const;
+    // deepestNesting() > levels, answered without a pass over the tokens
+    // where the text holds no more groups than levels.
+    bool nestsDeeperThan(int levels) const;
 
 private:
-    void findClosers();
+    // Takes the next token of the text, matching it against the brackets
+    // still open.
+    void take(Trn::Token&& token);
     void findTemplateClosers();
-    void findDeepestNesting();
 
     std::vector<Trn::Token> tokens_;
     Trn::Token end_;
     std::vector<int> closers_;
+    // Filled only for a text that holds a "<"; empty otherwise.
     std::vector<int> templateClosers_;
     std::vector<bool> closesTemplate_;
-    int deepestNesting_ = 0;
+    // The groups that close: matched bracket pairs and template argument
+    // lists.
+    int groupCount_ = 0;
+    bool holdsLess_ = false;
     // Room for the passes that find the closers, kept with the list.
     std::vector<int> openBrackets_[3];
     std::vector<int> kinds_;
-    std::vector<int> groupsClosed_;
+    mutable std::vector<int> groupsClosed_;
 };
 
 } // namespace Vantle
