@@ -2,6 +2,7 @@
 
 #include "Pellam_WhiteSpaceMode.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Pellam {
@@ -78,7 +79,7 @@ void ITextDocBuf::startGetArea(char* at, int column)
 
 ITextDocBuf::int_type ITextDocBuf::underflow()
 {
-    if (gptr() == lineBuf_.readEnd())
+    if (gptr() == lineBuf_.readEnd() && !lineBuf_.readsWhole())
     {
         // Everything read in has been read: the LineBuf refills from the
         // read position, keeping the characters before it for putback.
@@ -111,6 +112,35 @@ ITextDocBuf::int_type ITextDocBuf::uflow()
     startGetArea(gptr() + 1, 0);
     setDisplayColumn(0);
     return c;
+}
+
+std::size_t ITextDocBuf::readBefore(int line, int column, std::string* text)
+{
+    // Every line read in lies in the LineBuf's characters right after the
+    // one before it, so what is read here is one piece of them.
+    char* const start = gptr();
+    while (line_ < line || (line_ == line && this->column() < column))
+    {
+        std::size_t run = static_cast<std::size_t>(egptr() - gptr());
+        if (line_ == line)
+            run = std::min(run, static_cast<std::size_t>(column - this->column()));
+        if (run > 0)
+        {
+            setg(eback(), gptr() + run, egptr());
+            continue;
+        }
+        if (gptr() == lineBuf_.readEnd())
+            break;
+        // The line end after the get area, as uflow takes it.
+        rememberLineEnd(this->column());
+        ++line_;
+        startGetArea(gptr() + 1, 0);
+        setDisplayColumn(0);
+    }
+    const auto count = static_cast<std::size_t>(gptr() - start);
+    if (text)
+        text->append(start, count);
+    return count;
 }
 
 ITextDocBuf::int_type ITextDocBuf::pbackfail(int_type c)

@@ -67,6 +67,11 @@ public:
     int displayColumn() const { return docBuf.displayColumn(); }
     void setDisplayColumn(int column) { docBuf.setDisplayColumn(column); }
 
+    // Reads what stands before the position (line, column) and is read in
+    // already, in one piece (see ITextDocBuf::readBefore). A reader that
+    // takes text in bulk uses it where the stream is good.
+    std::size_t readBefore(int line, int column, std::string* into) { return docBuf.readBefore(line, column, into); }
+
     int tabSize() const { return docBuf.tabSize(); }
     void setTabSize(int tabSize) { docBuf.setTabSize(tabSize); }
 };

@@ -42,8 +42,13 @@ public:
     // character by character call it directly rather than through the
     // virtual overflow. Returns end-of-file when the target refused it.
     int_type put(int_type c);
-    // Writes count characters that hold no LF, so need no conversion, in one
-    // piece; returns how many the target accepted.
+    // Whether the characters were given whole, so that no refill follows.
+    bool readsWhole() const { return whole_; }
+    // Whether an LF is written as it is, so that it needs no conversion.
+    bool writesLineEndsAsIs() const { return lineEndMode_ != crLfLineEnds; }
+    // Writes count characters that need no conversion (no LF, or LFs when
+    // they are written as they are) in one piece; returns how many the
+    // target accepted.
     std::streamsize putRun(const char* text, std::streamsize count)
     {
         return other_ ? other_->sputn(text, count) : 0;

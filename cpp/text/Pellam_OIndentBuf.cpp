@@ -2,8 +2,6 @@
 
 #include "CharClass.h"
 
-#include <cstring>
-
 namespace Pellam {
 
 OIndentBuf::OIndentBuf(std::streambuf* target, const std::string& indent, bool keepLeadingBlanks, int mode, int tabSize,
@@ -31,25 +29,34 @@ std::streamsize OIndentBuf::xsputn(const char* text, std::streamsize count)
     std::streamsize done = 0;
     while (done < count)
     {
-        if (column() == 0)
+        // A string continued by a backslash-newline goes on exactly as
+        // written: an indent or a dropped blank there would change it.
+        if (column() == 0 && !insideLiteral())
         {
-            // At the start of a line: the indent and the dropped blanks are
-            // decided character by character.
-            if (traits_type::eq_int_type(writeIndented(traits_type::to_int_type(text[done])), traits_type::eof()))
+            if (!keepLeadingBlanks_)
+                while (done < count && Base::isBlankInLine(text[done]))
+                    ++done;
+            if (done == count)
+                break;
+            if (text[done] != '\n' && !writeIndent())
                 return done;
-            ++done;
-            continue;
         }
         // Past the start of a line nothing is indented or dropped, so the
         // rest of the line, through its line end, goes down in one piece.
-        const void* lineEnd = std::memchr(text + done, '\n', static_cast<std::size_t>(count - done));
-        const std::streamsize run = lineEnd ? static_cast<const char*>(lineEnd) - (text + done) + 1 : count - done;
-        const std::streamsize written = OTextDocBuf::xsputn(text + done, run);
+        const std::streamsize written = writeText(text + done, count - done, true);
         done += written;
-        if (written < run)
+        if (done < count && (written == 0 || text[done - 1] != '\n'))
             return done;
     }
     return done;
+}
+
+bool OIndentBuf::writeIndent()
+{
+    // The indent goes down as one run, converted and counted as if written
+    // character by character.
+    const auto size = static_cast<std::streamsize>(indent_.size());
+    return writeText(indent_.data(), size, false) == size;
 }
 
 OIndentBuf::int_type OIndentBuf::writeIndented(int_type c)
@@ -63,10 +70,7 @@ OIndentBuf::int_type OIndentBuf::writeIndented(int_type c)
     {
         if (!keepLeadingBlanks_ && Base::isBlankInLine(ch))
             return c;
-        // The indent goes down as one run, converted and counted as if
-        // written character by character.
-        const auto size = static_cast<std::streamsize>(indent_.size());
-        if (OTextDocBuf::xsputn(indent_.data(), size) < size)
+        if (!writeIndent())
             return traits_type::eof();
     }
     return write(c);

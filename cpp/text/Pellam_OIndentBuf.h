@@ -37,6 +37,8 @@ protected:
 
 private:
     int_type writeIndented(int_type c);
+    // Writes the indent string; false when the target refused a character.
+    bool writeIndent();
 
     std::string indent_;
     bool keepLeadingBlanks_;

@@ -2,6 +2,9 @@
 
 #include "Pellam_WhiteSpaceMode.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Pellam {
 
 namespace {
@@ -17,6 +20,7 @@ OTextDocBuf::OTextDocBuf(std::streambuf* target, int mode, int tabSize, int firs
     : lineBuf_(target, lineEndMode), mode_(checkedWhiteSpaceMode(mode)), tabSize_(checkedTabSize(tabSize)),
       line_(firstLine < 1 ? 1 : firstLine), column_(firstColumn < 0 ? 0 : firstColumn), pendingSpaces_(0)
 {
+    setRunEnds();
 }
 
 OTextDocBuf::~OTextDocBuf()
@@ -43,6 +47,7 @@ void OTextDocBuf::setMode(int mode)
     const int checked = checkedWhiteSpaceMode(mode);
     sync();
     mode_ = checked;
+    setRunEnds();
 }
 
 void OTextDocBuf::restart(int mode, int tabSize, int firstLine, int firstColumn)
@@ -53,6 +58,15 @@ void OTextDocBuf::restart(int mode, int tabSize, int firstLine, int firstColumn)
     column_ = firstColumn < 0 ? 0 : firstColumn;
     tokenSpan_ = TokenSpanTracker();
     pendingSpaces_ = 0;
+    setRunEnds();
+}
+
+void OTextDocBuf::setRunEnds()
+{
+    std::fill(std::begin(runEnds_), std::end(runEnds_), false);
+    runEnds_[static_cast<unsigned char>('\n')] = true;
+    runEnds_[static_cast<unsigned char>('\t')] = true;
+    runEnds_[static_cast<unsigned char>(' ')] = mode_ == spacesToTabs;
 }
 
 OTextDocBuf::int_type OTextDocBuf::overflow(int_type c)
@@ -62,22 +76,37 @@ OTextDocBuf::int_type OTextDocBuf::overflow(int_type c)
 
 std::streamsize OTextDocBuf::xsputn(const char* text, std::streamsize count)
 {
+    return writeText(text, count, false);
+}
+
+std::streamsize OTextDocBuf::writeText(const char* text, std::streamsize count, bool oneLine)
+{
+    const bool plainLineEnds = lineBuf_.writesLineEndsAsIs();
     std::streamsize done = 0;
     while (done < count)
     {
-        std::streamsize run = 0;
-        while (done + run < count && isPlain(text[done + run]))
-            ++run;
-        if (run == 0)
+        std::streamsize end = done;
+        while (end < count && !endsRun(text[end]))
+            ++end;
+        const bool lineEnd = end < count && text[end] == '\n';
+        if (lineEnd && plainLineEnds)
+            ++end;
+        if (end == done)
         {
+            // A character to convert.
             if (isEof(write(traits_type::to_int_type(text[done]))))
                 return done;
             ++done;
-            continue;
         }
-        const std::streamsize written = writePlainRun(text + done, run);
-        done += written;
-        if (written < run)
+        else
+        {
+            const std::streamsize run = end - done;
+            const std::streamsize written = writePlainRun(text + done, run);
+            done += written;
+            if (written < run)
+                return done;
+        }
+        if (oneLine && text[done - 1] == '\n')
             return done;
     }
     return done;
@@ -94,7 +123,15 @@ std::streamsize OTextDocBuf::writePlainRun(const char* text, std::streamsize cou
     }
     const std::streamsize written = lineBuf_.putRun(text, count);
     tokenSpan_.follow(text, static_cast<std::size_t>(written < count ? written + 1 : count));
-    column_ += static_cast<int>(written);
+    if (written > 0 && text[written - 1] == '\n')
+    {
+        ++line_;
+        column_ = 0;
+    }
+    else
+    {
+        column_ += static_cast<int>(written);
+    }
     return written;
 }
 

@@ -22,8 +22,9 @@ namespace Pellam {
 // It has no put area: a single character comes through overflow and a
 // string through xsputn, and both go down to the target without any further
 // virtual call. xsputn hands the runs of characters that need no conversion
-// (all but LF, TAB and, when runs of spaces become TABs, the space) to the
-// target in one piece.
+// (all but TAB, the space when runs of spaces become TABs, and LF when it
+// leaves as CR LF) to the target in one piece, each run through the end of
+// its line.
 class OTextDocBuf : public std::streambuf
 {
 public:
@@ -64,15 +65,26 @@ protected:
     // Converts, writes and counts one character; end-of-file when the target
     // refused it. Derived buffers write through it.
     int_type write(int_type c);
+    // Converts, writes and counts the count characters at text, as write
+    // would one by one, but through the end of the first line only when
+    // oneLine is set; returns how many were written, fewer than asked when
+    // the target refused one (and then neither an LF nor the end of text
+    // is the last one written).
+    std::streamsize writeText(const char* text, std::streamsize count, bool oneLine);
 
     // Whether the next character continues a quoted literal, for instance on
     // the line after a backslash-newline inside a string.
     bool insideLiteral() const { return tokenSpan_.insideLiteral(); }
 
 private:
-    // Whether c is written as it is and counts one column in every place.
-    bool isPlain(char c) const { return c != '\n' && c != '\t' && (c != ' ' || mode_ != spacesToTabs); }
-    // Writes count plain characters; returns how many the target accepted.
+    // Whether c ends a run of characters that are written as they are and
+    // count one column each (an LF that needs no conversion ends a run as
+    // its last character).
+    bool endsRun(char c) const { return runEnds_[static_cast<unsigned char>(c)]; }
+    // Sets runEnds_ for the current mode.
+    void setRunEnds();
+    // Writes count characters that need no conversion, of which only the
+    // last may be an LF; returns how many the target accepted.
     std::streamsize writePlainRun(const char* text, std::streamsize count);
     int_type writeTabsToSpaces(char c);
     int_type writeSpacesToTabs(char c);
@@ -93,6 +105,8 @@ private:
     // converted, or between tokens. A continued literal is never indented.
     TokenSpanTracker tokenSpan_;
     int pendingSpaces_; // mode 2: spaces accepted and counted but not yet written
+    // The characters that end a plain run in the current mode.
+    bool runEnds_[256];
 };
 
 } // namespace Pellam

@@ -39,7 +39,10 @@ std::streamsize StringOutBuf::xsputn(const char* text, std::streamsize count)
     if (static_cast<std::size_t>(epptr() - pptr()) < size)
         makeRoom(grown(size));
     std::memcpy(pptr(), text, size);
-    bump(size);
+    if (count <= INT_MAX)
+        pbump(static_cast<int>(count));
+    else
+        bump(size);
     return count;
 }
 

@@ -6,12 +6,37 @@ namespace Pellam {
 
 namespace {
 
-// The characters that can change what the code after them is: "/" (a
-// comment), the quotes (a literal), "#" (a preprocessor line), a line end.
-bool opensOrEndsSomething(char c)
+// For each character, the contexts in which it may change more than what
+// the last characters taken were (a bit per context), and whether it is white
+// space other than a line end.
+enum : unsigned char
 {
-    return c == '/' || c == '"' || c == '\'' || c == '#' || c == '\n';
-}
+    stopsCode = 1,         // "/" (a comment), the quotes (a literal), "#", a line end
+    stopsLiteral = 2,      // a backslash, either quote, a line end
+    stopsLineComment = 4,  // a line end
+    stopsBlockComment = 8, // "*" (its end), a line end
+    blankInLine = 16
+};
+
+struct StopTable
+{
+    unsigned char stops[256] = {};
+
+    constexpr StopTable()
+    {
+        stops[static_cast<unsigned char>('\n')] = stopsCode | stopsLiteral | stopsLineComment | stopsBlockComment;
+        stops[static_cast<unsigned char>('/')] = stopsCode;
+        stops[static_cast<unsigned char>('#')] = stopsCode;
+        stops[static_cast<unsigned char>('"')] = stopsCode | stopsLiteral;
+        stops[static_cast<unsigned char>('\'')] = stopsCode | stopsLiteral;
+        stops[static_cast<unsigned char>('\\')] = stopsLiteral;
+        stops[static_cast<unsigned char>('*')] = stopsBlockComment;
+        for (const char blank : {' ', '\t', '\v', '\f', '\r'})
+            stops[static_cast<unsigned char>(blank)] = blankInLine;
+    }
+};
+
+constexpr StopTable stopTable;
 
 } // namespace
 
@@ -39,32 +64,48 @@ void TokenSpanTracker::follow(char c)
     previous_ = c;
 }
 
+inline unsigned char TokenSpanTracker::quietRunStops() const
+{
+    // Right after a "/" in code, a "*" in a block comment or a backslash in
+    // a literal, the next character decides something whatever it is.
+    switch (context_)
+    {
+    case Context::Code: return slashInCode_ ? 0 : stopsCode;
+    case Context::Literal: return escaped_ ? 0 : stopsLiteral;
+    case Context::LineComment: return stopsLineComment;
+    case Context::BlockComment: return starInComment_ ? 0 : stopsBlockComment;
+    }
+    return 0;
+}
+
 void TokenSpanTracker::follow(const char* text, std::size_t count)
 {
-    std::size_t i = 0;
-    while (i < count)
+    const char* at = text;
+    const char* const end = text + count;
+    while (at < end)
     {
-        std::size_t end = i;
-        if (context_ == Context::Code && !slashInCode_)
-            while (end < count && !opensOrEndsSomething(text[end]))
-                ++end;
-        if (end == i)
+        const unsigned char stops = quietRunStops();
+        const char* runEnd = at;
+        if (stops != 0)
+            while (runEnd < end && (stopTable.stops[static_cast<unsigned char>(*runEnd)] & stops) == 0)
+                ++runEnd;
+        if (runEnd == at)
         {
-            follow(text[i++]);
+            follow(*at++);
             continue;
         }
-        // In code, after anything but a "/", a run of characters that open
-        // no comment, literal or preprocessor line and end no line changes
-        // only what the last characters taken were.
-        previous_ = text[end - 1];
-        for (std::size_t last = end; last > i; --last)
-            if (!Base::isBlankInLine(text[last - 1]))
-            {
-                lineHasText_ = true;
-                lastNonBlank_ = text[last - 1];
-                break;
-            }
-        i = end;
+        // A run of characters that can change nothing in the context they
+        // stand in changes only what the last characters taken were.
+        previous_ = runEnd[-1];
+        const char* last = runEnd;
+        while (last > at && (stopTable.stops[static_cast<unsigned char>(last[-1])] & blankInLine) != 0)
+            --last;
+        if (last > at)
+        {
+            lineHasText_ = true;
+            lastNonBlank_ = last[-1];
+        }
+        at = runEnd;
     }
 }
 

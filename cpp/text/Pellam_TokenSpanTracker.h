@@ -46,6 +46,10 @@ private:
         BlockComment
     };
 
+    // The stop bits (see the source) of the characters that end a run which
+    // changes nothing but the last characters taken, in the current state;
+    // 0 when the next character must be taken alone.
+    unsigned char quietRunStops() const;
     void followCode(char c);
     void followLiteral(char c);
     void followBlockComment(char c);

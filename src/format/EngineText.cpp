@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstring>
 
 namespace {
 
@@ -19,6 +20,20 @@ int clampToInt(long long value)
 }
 
 using Pellam::checkedTabSize;
+
+// The column reached by writing the characters from begin up to end from
+// column, each but a TAB one column wide. Most texts hold no TAB, and their
+// width is their length.
+long long columnAfterRun(const char* begin, const char* end, long long column, int tab)
+{
+    const auto* firstTab = static_cast<const char*>(std::memchr(begin, '\t', static_cast<std::size_t>(end - begin)));
+    if (!firstTab)
+        return column + (end - begin);
+    column += firstTab - begin;
+    for (const char* at = firstTab; at < end; ++at)
+        column += *at == '\t' ? tab - column % tab : 1;
+    return column;
+}
 
 } // namespace
 
@@ -36,10 +51,7 @@ int columnAfter(const std::string& text, int startColumn, int tabSize)
 {
     if (startColumn < 0)
         return static_cast<int>(text.size());
-    long long column = startColumn;
-    for (char c : text)
-        column += charWidth(c, clampToInt(column), tabSize);
-    return clampToInt(column);
+    return clampToInt(columnAfterRun(text.data(), text.data() + text.size(), startColumn, checkedTabSize(tabSize)));
 }
 
 int columnAfterLines(const std::string& text, int startColumn, int tabSize)
@@ -147,64 +159,24 @@ Base::Position inputPosition(const Pellam::ITextDocStream& in)
     return Base::Position(in.line(), in.column());
 }
 
-namespace {
-
-// How many of the characters the stream holds ready can be taken at once
-// without passing p. The ready characters all lie on the current line (the
-// stream's buffer never holds a line end among them) and each moves the
-// column by one, so on an earlier line all of them stay before p, on p's own
-// line as many as the columns still missing.
-std::streamsize runBefore(const Pellam::ITextDocStream& in, std::streambuf& buffer, const Base::Position& p)
-{
-    const std::streamsize ready = buffer.in_avail();
-    if (ready <= 0 || in.line() < p.line())
-        return std::max<std::streamsize>(ready, 0);
-    return std::min<std::streamsize>(ready, p.column() - in.column());
-}
-
-// Takes count ready characters from buffer, appending them to text unless it
-// is null. Most runs are the few blanks between two tokens, which are cheaper
-// to take one by one than to copy as a block.
-void takeRun(std::streambuf& buffer, std::streamsize count, std::string* text)
-{
-    constexpr std::streamsize blockCopyFrom = 32;
-    if (text && count >= blockCopyFrom)
-    {
-        const std::size_t start = text->size();
-        text->resize(start + static_cast<std::size_t>(count));
-        buffer.sgetn(&(*text)[start], count);
-        return;
-    }
-    for (std::streamsize i = 0; i < count; ++i)
-    {
-        const int c = buffer.sbumpc();
-        if (text)
-            text->push_back(static_cast<char>(c));
-    }
-}
-
-} // namespace
-
 long takeBefore(Pellam::ITextDocStream& in, const Base::Position& p, std::string* text)
 {
     long taken = 0;
-    std::streambuf* buffer = in.rdbuf();
-    while (inputPosition(in) < p)
+    while (in.line() < p.line() || (in.line() == p.line() && in.column() < p.column()))
     {
         if (!in.good())
         {
             in.setstate(std::ios_base::failbit);
             break;
         }
-        const std::streamsize run = runBefore(in, *buffer, p);
+        const std::size_t run = in.readBefore(p.line(), p.column(), text);
         if (run > 0)
         {
-            takeRun(*buffer, run, text);
             taken += static_cast<long>(run);
             continue;
         }
-        // A line end, or the first character after the ready ones run out.
-        const int c = buffer->sbumpc();
+        // The first character after what is read in.
+        const int c = in.rdbuf()->sbumpc();
         if (c == std::char_traits<char>::eof())
         {
             in.setstate(std::ios_base::eofbit | std::ios_base::failbit);
@@ -319,42 +291,28 @@ template <class OnLongLine>
 void scanLongLines(const std::string& text, int firstColumn, int tabSize, int rightMargin, OnLongLine onLongLine)
 {
     const int tab = checkedTabSize(tabSize);
+    const bool crLineEnds = text.find('\r') != std::string::npos;
+    const char* at = text.data();
+    const char* const end = at + text.size();
     int line = 1;
-    int column = std::max(firstColumn, 0);
-    bool lineHasText = false;
-    const std::size_t size = text.size();
-    for (std::size_t i = 0; i < size; ++i)
+    long long column = std::max(firstColumn, 0);
+    while (at < end)
     {
-        // A run of characters other than line ends and TABs moves the
-        // column by its length, counted in one step.
-        std::size_t runEnd = i;
-        while (runEnd < size && text[runEnd] != '\n' && text[runEnd] != '\r' && text[runEnd] != '\t')
-            ++runEnd;
-        if (runEnd > i)
-        {
-            column = clampToInt(static_cast<long long>(column) + static_cast<long long>(runEnd - i));
-            lineHasText = true;
-            i = runEnd;
-            if (i == size)
-                break;
-        }
-        const char c = text[i];
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            continue; // CR LF is one line end
-        if (c == '\n' || c == '\r')
-        {
-            if (column > rightMargin && !onLongLine(line))
-                return;
-            ++line;
-            column = 0;
-            lineHasText = false;
-            continue;
-        }
-        column = clampToInt(static_cast<long long>(column) + charWidth(c, column, tab));
-        lineHasText = true;
+        const char* lineEnd = crLineEnds ? std::find_if(at, end, [](char c) { return c == '\n' || c == '\r'; })
+                                         : static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+        if (!lineEnd)
+            lineEnd = end;
+        column = columnAfterRun(at, lineEnd, column, tab);
+        if (column > rightMargin && !onLongLine(line))
+            return;
+        if (lineEnd == end)
+            return;
+        at = lineEnd + 1;
+        if (*lineEnd == '\r' && at < end && *at == '\n')
+            ++at; // CR LF is one line end
+        ++line;
+        column = 0;
     }
-    if (lineHasText && column > rightMargin)
-        onLongLine(line);
 }
 
 } // namespace

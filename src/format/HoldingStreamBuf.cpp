@@ -1,5 +1,7 @@
 #include "HoldingStreamBuf.h"
 
+#include <cstring>
+
 namespace {
 
 // The put area: the writer's characters go here without a virtual call.
@@ -61,6 +63,28 @@ HoldingStreamBuf::int_type HoldingStreamBuf::overflow(int_type c)
         pbump(1);
     }
     return traits_type::not_eof(c);
+}
+
+std::streamsize HoldingStreamBuf::xsputn(const char* text, std::streamsize count)
+{
+    if (count <= 0)
+        return 0;
+    if (count > epptr() - pptr())
+    {
+        if (!drain())
+            return 0;
+        if (count >= epptr() - pptr())
+        {
+            if (holding_)
+                held_.append(text, static_cast<std::size_t>(count));
+            else if (!sendToTarget(text, static_cast<std::size_t>(count)))
+                return 0;
+            return count;
+        }
+    }
+    std::memcpy(pptr(), text, static_cast<std::size_t>(count));
+    pbump(static_cast<int>(count));
+    return count;
 }
 
 int HoldingStreamBuf::sync()

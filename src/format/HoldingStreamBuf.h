@@ -41,6 +41,9 @@ public:
 
 protected:
     int_type overflow(int_type c) override;
+    // Takes a piece into the put area in one copy; a piece larger than the
+    // area goes on whole.
+    std::streamsize xsputn(const char* text, std::streamsize count) override;
     int sync() override;
 
 private:

@@ -3,6 +3,7 @@
 #include "Cpp_TokenKind.h"
 #include "StringTokenCursor.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -34,14 +35,18 @@ bool endsWithChar(const std::string& text, char declarator)
 
 } // namespace
 
+// These two look at every character of texts that mostly hold none of the
+// few they look for: a plain comparison per character costs less there than
+// find_first_of, which searches its set for each one.
 bool mayHoldCommentOrDirective(const std::string& text)
 {
-    return text.find_first_of("/#") != std::string::npos;
+    return std::any_of(text.begin(), text.end(), [](char c) { return c == '/' || c == '#'; });
 }
 
 bool mayHoldLineEndingToken(const std::string& text)
 {
-    return text.find_first_of("/#\"'") != std::string::npos;
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return c == '/' || c == '#' || c == '"' || c == '\''; });
 }
 
 bool containsNewline(const std::string& text)

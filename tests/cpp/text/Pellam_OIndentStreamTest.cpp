@@ -241,3 +241,24 @@ TEST(OIndentStream, WritingInOnePieceEqualsWritingCharacterByCharacter)
             EXPECT_EQ(whole.column(), single.column());
         }
 }
+
+// A string written in two pieces, split anywhere (in a line's indent, in a
+// literal, between a CR-free line and its end), comes out as written whole.
+TEST(OIndentStream, WritingSplitAnywhereEqualsWritingInOnePiece)
+{
+    const std::string text = "  a = \"x \\\n\ty\";\t// c\n#if  A\n\t  /* b\n   c */\tz;\n";
+    for (int mode : {Pellam::keepWhiteSpace, Pellam::tabsToSpaces, Pellam::spacesToTabs})
+    {
+        OIndentStream whole(layout("  ", false, mode, 4));
+        whole << text;
+        for (std::size_t split = 0; split <= text.size(); ++split)
+        {
+            SCOPED_TRACE("mode " + std::to_string(mode) + ", split at " + std::to_string(split));
+            OIndentStream pieces(layout("  ", false, mode, 4));
+            pieces << text.substr(0, split) << text.substr(split);
+            EXPECT_EQ(pieces.str(), whole.str());
+            EXPECT_EQ(pieces.line(), whole.line());
+            EXPECT_EQ(pieces.column(), whole.column());
+        }
+    }
+}

@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <set>
+#include <sstream>
 #include <string>
 
 using Pellam::ITextDocStream;
@@ -55,6 +56,8 @@ TEST(ColumnArithmetic, ColumnAfterAndBefore)
     // A tab size below 1 counts as 1: the start column still counts.
     EXPECT_EQ(columnAfter("abc", 7, 0), 10);
     EXPECT_EQ(columnAfter("a\tb", 0, -4), 3);
+    // Every TAB after the first counts from where the text before it ends.
+    EXPECT_EQ(columnAfter("ab\tc\td", 1, 4), 9);
     // Over lines: the last line counts from column 0.
     EXPECT_EQ(columnAfterLines("ab", 6, 4), 8);
     EXPECT_EQ(columnAfterLines("abc\n\tx", 6, 4), 5);
@@ -235,6 +238,34 @@ TEST(ReadManipulators, ReadingPastTheEndFailsTheStreamForGood)
     EXPECT_TRUE(input.in.fail());
 }
 
+// A stream over another buffer reads its text in chunks; a read runs on over
+// line ends and into the next chunk, and the last character it took can still
+// be put back.
+TEST(ReadManipulators, AReadRunsOverLineEndsAndChunks)
+{
+    std::string source;
+    for (int i = 1; i <= 4000; ++i)
+        source += "line " + std::to_string(i) + "\n";
+    std::istringstream file(source);
+    ITextDocStream in(file, 0, 1, 1, 0);
+    std::string text;
+    in >> ReadThrough(Base::Position(1, 3)) >> text;
+    EXPECT_EQ(text, "lin");
+    // "line 3000" ends at (3000, 9), beyond the first chunk.
+    in >> ReadUpTo(Base::Position(3000, 9)) >> text;
+    const std::size_t from = 3;
+    const std::size_t to = source.find("line 3000\n") + 8;
+    EXPECT_EQ(text, source.substr(from, to - from));
+    EXPECT_EQ(inputPosition(in), Base::Position(3000, 8));
+    in >> ReadThrough(Base::Position(3001, 0)) >> text;
+    EXPECT_EQ(text, "0\n");
+    // A position past the end of its line takes the line end too.
+    in >> ReadThrough(Base::Position(3001, 40)) >> text;
+    EXPECT_EQ(text, "line 3001\n");
+    EXPECT_EQ(inputPosition(in), Base::Position(3002, 0));
+    EXPECT_TRUE(in.good());
+}
+
 TEST(ReadManipulators, AnUnboundManipulatorThrows)
 {
     std::string text;
@@ -339,6 +370,7 @@ TEST(FindLongLines, TextInMemoryAgreesWithTheStream)
         {"\n\n", 20, 4, 10}, // the first line is long from its column alone
         {"", 20, 4, 10},
         {"ab\tc", 0, 0, 3}, // a tab size below 1 counts as 1
+        {"ab\tcdefg\tx\nab", 0, 4, 12}, // a TAB after other characters
     };
     for (const Case& c : cases)
     {

@@ -42,3 +42,18 @@ TEST(HoldingStreamBuf, GivesEverythingToTheTargetWhenDestroyed)
     }
     EXPECT_EQ(target.str(), "kept" + std::string(10000, 'x'));
 }
+
+TEST(HoldingStreamBuf, KeepsTheOrderOfSmallAndLargePieces)
+{
+    std::stringbuf target;
+    HoldingStreamBuf buffer(&target);
+    std::ostream out(&buffer);
+    const std::string large(9000, 'y');
+    out << "a" << large << "b";
+    buffer.hold();
+    out << "c" << large << "d";
+    buffer.release({});
+    out << "e";
+    out.flush();
+    EXPECT_EQ(target.str(), "a" + large + "bc" + large + "de");
+}
