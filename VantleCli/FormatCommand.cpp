@@ -7,7 +7,6 @@
 #include "InputFile.h"
 #include "OutputFile.h"
 #include "Pellam_StringOutBuf.h"
-#include "Pellam_StringViewBuf.h"
 #include "ProtectedRegions.h"
 #include "SchemeUpgrade.h"
 #include "StringUtil.h"
@@ -94,17 +93,15 @@ int FormatCommand::run(std::istream& standardInput, std::ostream& standardOutput
     // The engine writes LF; the output gets the line ends of the input back.
     const Pellam::LineEnd lineEnd = Pellam::dominantLineEnd(text);
 
-    // The engine reads the text where it lies, without a copy of its own.
-    Pellam::StringViewBuf view(text);
-    std::istream input(&view);
-    // The formatted text is about as long as the input, and moves out of
-    // its buffer whole.
-    Pellam::StringOutBuf outputBuf(text.size() + text.size() / 8);
+    // The engine writes the finished text in one piece, so the buffer takes
+    // its size only then and holds no room while the passes run; the text
+    // moves out of it whole.
+    Pellam::StringOutBuf outputBuf;
     std::ostream output(&outputBuf);
     Base::DiagnosticList diagnostics;
     const FormatSettings settings(scheme, getProtectedRegions());
     Vantle::UpdateFunctor neverCancels;
-    if (FormatEngine().format(settings, input, output, diagnostics, neverCancels) != 0)
+    if (FormatEngine().format(settings, text, output, diagnostics, neverCancels) != 0)
     {
         writeDiagnostics(diagnostics, err);
         // A failed run is never reported as success, even without a

@@ -2,7 +2,7 @@
 
 #include <ios>
 #include <streambuf>
-#include <string>
+#include <string_view>
 
 namespace Pellam {
 
@@ -15,7 +15,7 @@ namespace Pellam {
 class StringViewBuf : public std::streambuf
 {
 public:
-    explicit StringViewBuf(const std::string& text)
+    explicit StringViewBuf(std::string_view text)
     {
         // The get area is only ever read: the const is cast away because the
         // stream buffer interface takes char*.

@@ -35,9 +35,8 @@ bool readWhole(std::istream& in, std::string& text)
     std::streambuf* source = in.rdbuf();
     if (in.fail() || source == nullptr)
         return false;
-    // Read in blocks; a buffer that knows how much it holds (the command
-    // line's view of the file it read) fills the first block whole, and the
-    // block is one longer so that its end shows at once.
+    // Read in blocks; a buffer that knows how much it holds fills the first
+    // block whole, and the block is one longer so that its end shows at once.
     const std::streamsize ready = source->in_avail();
     std::size_t block = ready > 0 ? static_cast<std::size_t>(ready) + 1 : 4096;
     std::size_t size = 0;
@@ -103,57 +102,86 @@ void filterDiagnostics(Base::DiagnosticList& list)
     list.remove_if([](const Base::Diagnostic& diagnostic) { return diagnostic.id() == Cpp::ExpectedSemicolonOrBrace; });
 }
 
-int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::ostream& out,
-                         Base::DiagnosticList& diagnostics, Vantle::UpdateFunctor& progress)
+namespace {
+
+// One run of the engine: the parser, the pre-formatter and the scheme serve
+// both passes.
+class EngineRun
 {
-    Vantle::CppPreFormatter preFormatter(settings.protectedRegions);
-    Cpp::Parser parser;
-    // The scheme is resolved once, for every pass of the run.
-    std::optional<Vantle::Style> style;
-    // Each text of the run is held once: the input, then the formatted
-    // text, which moves into the line wrapper, then the wrapped text.
-    std::string formatted;
-    // The input and its tree serve the first pass only: they go when it
-    // ends, before the line wrapper's pass builds a tree of its own.
+public:
+    EngineRun(const FormatSettings& settings, Base::DiagnosticList& diagnostics, Vantle::UpdateFunctor& progress)
+        : preFormatter_(settings.protectedRegions), properties_(settings.properties), diagnostics_(diagnostics),
+          progress_(progress)
     {
-        std::string input;
-        if (!readWhole(in, input))
-            return fail(diagnostics, readFailedDiagnostic);
-        Pellam::StringViewBuf inputView(input);
-        std::istream source(&inputView);
-
-        Cpp::RootNode root;
-        if (!progress(MSG_ANALYZING_FILE))
-            return fail(diagnostics, cancelledDiagnostic);
-        if (const int status = parseForPass(parser, input, source, root, preFormatter, diagnostics))
-            return status;
-
-        if (!progress(MSG_FORMATTING_FILE))
-            return fail(diagnostics, cancelledDiagnostic);
-        style.emplace(settings.properties);
-        // The formatted text is about as long as the input.
-        Pellam::StringOutBuf formattedBuf(input.size() + input.size() / 8);
-        {
-            std::ostream formattedOut(&formattedBuf);
-            Vantle::CppFormatter formatter(source, formattedOut, *style);
-            root.accept(formatter);
-            if (!formatter.inputComplete())
-                return fail(diagnostics, readFailedDiagnostic);
-        }
-        // Taken once the formatter is gone: its output stream writes the
-        // spaces it still holds when it closes.
-        formatted = formattedBuf.take();
     }
 
-    if (style->flag(OptionKey::LINE_WRAP))
+    // Parses input and formats it into formatted. Returns 0, or the status
+    // that ends the run.
+    int formatPass(std::string_view input, std::string& formatted);
+    // Writes formatted to out, its long lines wrapped when the scheme says
+    // so. Returns the run's status.
+    int finish(std::string formatted, std::ostream& out);
+
+private:
+    int writeWrapped(std::string formatted, std::ostream& out);
+
+    Vantle::CppPreFormatter preFormatter_;
+    Cpp::Parser parser_;
+    const Vantle::PropertySet& properties_;
+    // The scheme is resolved once, for every pass of the run.
+    std::optional<Vantle::Style> style_;
+    Base::DiagnosticList& diagnostics_;
+    Vantle::UpdateFunctor& progress_;
+};
+
+int EngineRun::formatPass(std::string_view input, std::string& formatted)
+{
+    Pellam::StringViewBuf inputView(input);
+    std::istream source(&inputView);
+    // The tree serves this pass only: it goes when the pass ends, before
+    // the line wrapper's pass builds a tree of its own.
+    Cpp::RootNode root;
+    if (!progress_(MSG_ANALYZING_FILE))
+        return fail(diagnostics_, cancelledDiagnostic);
+    if (const int status = parseForPass(parser_, input, source, root, preFormatter_, diagnostics_))
+        return status;
+
+    if (!progress_(MSG_FORMATTING_FILE))
+        return fail(diagnostics_, cancelledDiagnostic);
+    style_.emplace(properties_);
+    // The formatted text is about as long as the input.
+    Pellam::StringOutBuf formattedBuf(input.size() + input.size() / 8);
+    {
+        std::ostream formattedOut(&formattedBuf);
+        Vantle::CppFormatter formatter(source, formattedOut, *style_);
+        root.accept(formatter);
+        if (!formatter.inputComplete())
+            return fail(diagnostics_, readFailedDiagnostic);
+    }
+    // Taken once the formatter is gone: its output stream writes the
+    // spaces it still holds when it closes.
+    formatted = formattedBuf.take();
+    return 0;
+}
+
+int EngineRun::finish(std::string formatted, std::ostream& out)
+{
+    if (style_->flag(OptionKey::LINE_WRAP))
+        return writeWrapped(std::move(formatted), out);
+    return write(out, formatted, diagnostics_);
+}
+
+int EngineRun::writeWrapped(std::string formatted, std::ostream& out)
+{
+    std::string wrapped;
     {
         Pellam::StringOutBuf wrappedBuf;
-        std::ostream wrapped(&wrappedBuf);
-        Vantle::CppLineWrapper wrapper(*style, std::move(formatted), wrapped);
+        std::ostream wrappedOut(&wrappedBuf);
+        Vantle::CppLineWrapper wrapper(*style_, std::move(formatted), wrappedOut);
         // A text without a long line comes out of the wrapper as it went
         // in: it is written as it stands, and the second parse is spared.
         if (!wrapper.changesText())
-            return write(out, wrapper.text(), diagnostics);
+            return write(out, wrapper.text(), diagnostics_);
         // Wrapping adds line breaks and indentation.
         wrappedBuf.reserve(wrapper.text().size() + wrapper.text().size() / 8);
         // The formatted text is parsed again into a second tree, which is
@@ -161,10 +189,41 @@ int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::
         Pellam::StringViewBuf formattedView(wrapper.text());
         std::istream formattedIn(&formattedView);
         Cpp::RootNode wrappedRoot;
-        if (const int status = parseForPass(parser, wrapper.text(), formattedIn, wrappedRoot, preFormatter, diagnostics))
+        if (const int status =
+                parseForPass(parser_, wrapper.text(), formattedIn, wrappedRoot, preFormatter_, diagnostics_))
             return status;
         wrappedRoot.accept(wrapper);
-        return write(out, wrappedBuf.take(), diagnostics);
+        wrapped = wrappedBuf.take();
     }
-    return write(out, formatted, diagnostics);
+    // The tree and the formatted text are gone before the wrapped text is
+    // copied out, so the copy never adds to the run's peak.
+    return write(out, wrapped, diagnostics_);
+}
+
+} // namespace
+
+int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::ostream& out,
+                         Base::DiagnosticList& diagnostics, Vantle::UpdateFunctor& progress)
+{
+    EngineRun run(settings, diagnostics, progress);
+    std::string formatted;
+    {
+        // The input serves the first pass only.
+        std::string input;
+        if (!readWhole(in, input))
+            return fail(diagnostics, readFailedDiagnostic);
+        if (const int status = run.formatPass(input, formatted))
+            return status;
+    }
+    return run.finish(std::move(formatted), out);
+}
+
+int FormatEngine::format(const FormatSettings& settings, std::string_view input, std::ostream& out,
+                         Base::DiagnosticList& diagnostics, Vantle::UpdateFunctor& progress)
+{
+    EngineRun run(settings, diagnostics, progress);
+    std::string formatted;
+    if (const int status = run.formatPass(input, formatted))
+        return status;
+    return run.finish(std::move(formatted), out);
 }

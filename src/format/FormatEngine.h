@@ -8,6 +8,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 // What one format run needs: the scheme and the protected-region markers,
 // both copied.
@@ -61,4 +62,8 @@ public:
     // output stream that fails part way may hold a part of the text.
     int format(const FormatSettings& settings, std::istream& in, std::ostream& out, Base::DiagnosticList& diagnostics,
                Vantle::UpdateFunctor& progress);
+    // The same for a text the caller holds whole: it is read where it lies,
+    // without a copy, and must stay unchanged until the call returns.
+    int format(const FormatSettings& settings, std::string_view input, std::ostream& out,
+               Base::DiagnosticList& diagnostics, Vantle::UpdateFunctor& progress);
 };

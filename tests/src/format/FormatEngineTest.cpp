@@ -52,6 +52,16 @@ EngineRun run(const std::string& input, const Vantle::PropertySet& properties, V
     return {result, out.str(), diagnostics};
 }
 
+// The same run through the entry that reads a text held whole.
+EngineRun runOnText(const std::string& input, const Vantle::PropertySet& properties, Vantle::UpdateFunctor& progress)
+{
+    std::ostringstream out;
+    Base::DiagnosticList diagnostics;
+    const int result =
+        FormatEngine().format(FormatSettings(properties, getProtectedRegions()), input, out, diagnostics, progress);
+    return {result, out.str(), diagnostics};
+}
+
 // What the parser alone reports for text, without the diagnostics that
 // the entry drops.
 Base::DiagnosticList parseDiagnostics(const std::string& text)
@@ -80,6 +90,27 @@ TEST(FormatEngine, ProgressTextsInOrderThenTheFormattedText)
     EXPECT_EQ(result.output, "int x;\n");
     EXPECT_TRUE(result.diagnostics.empty());
     EXPECT_EQ(progress.texts, (std::vector<std::string>{MSG_ANALYZING_FILE, MSG_FORMATTING_FILE}));
+}
+
+TEST(FormatEngine, ATextHeldWholeFormatsAsTheSameTextReadFromAStream)
+{
+    const Vantle::PropertySet wrapping =
+        schemeOf({number(RIGHT_MARGIN, 30), flag(LINE_WRAP, true), ws(WS_AFTER_DD_TYPE_ID, " ")});
+    const std::string wide = "void f() { call(firstArgument, secondArgument, thirdArgument); }\n";
+    for (const std::string& input : {std::string("int  x;\n"), wide, std::string(unparsable), std::string()})
+    {
+        for (int cancelAt : {0, 2})
+        {
+            RecordingProgress fromStream(cancelAt);
+            RecordingProgress fromText(cancelAt);
+            const EngineRun expected = run(input, wrapping, fromStream);
+            const EngineRun actual = runOnText(input, wrapping, fromText);
+            EXPECT_EQ(actual.result, expected.result) << input;
+            EXPECT_EQ(actual.output, expected.output) << input;
+            EXPECT_EQ(actual.diagnostics, expected.diagnostics) << input;
+            EXPECT_EQ(fromText.texts, fromStream.texts) << input;
+        }
+    }
 }
 
 TEST(FormatEngine, EmptyInputGivesEmptyOutput)
