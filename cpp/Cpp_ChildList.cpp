@@ -57,7 +57,7 @@ bool ChildList::contains(const SyntaxNode* node) const
 {
     if (nodes_.size() <= scannedSize)
         return std::find(nodes_.begin(), nodes_.end(), node) != nodes_.end();
-    return members_.count(node) != 0;
+    return members_->count(node) != 0;
 }
 
 void ChildList::append(SyntaxNode* node)
@@ -77,13 +77,13 @@ void ChildList::insert(int index, SyntaxNode* node)
     const bool setStarts = nodes_.size() == scannedSize;
     if (setStarts)
     {
-        std::unordered_set<const SyntaxNode*> all(nodes_.begin(), nodes_.end());
-        all.insert(node);
-        members_.swap(all);
+        auto all = std::make_unique<std::unordered_set<const SyntaxNode*>>(nodes_.begin(), nodes_.end());
+        all->insert(node);
+        members_ = std::move(all);
     }
     else if (nodes_.size() > scannedSize)
     {
-        members_.insert(node);
+        members_->insert(node);
     }
     try
     {
@@ -92,9 +92,9 @@ void ChildList::insert(int index, SyntaxNode* node)
     catch (...)
     {
         if (setStarts)
-            members_.clear();
+            members_.reset();
         else
-            members_.erase(node);
+            members_->erase(node);
         throw;
     }
     owned.release();
@@ -105,10 +105,9 @@ SyntaxNode* ChildList::release(int index)
     SyntaxNode* node = at(index);
     if (!node)
         return nullptr;
-    members_.erase(node);
+    forget(node);
     nodes_.erase(nodes_.begin() + index);
-    if (nodes_.size() <= scannedSize)
-        members_.clear();
+    dropSetWhenShort();
     return node;
 }
 
@@ -120,13 +119,24 @@ int ChildList::remove(int first, int last)
     const auto end = nodes_.begin() + last;
     for (auto it = begin; it != end; ++it)
     {
-        members_.erase(*it);
+        forget(*it);
         delete *it;
     }
     nodes_.erase(begin, end);
-    if (nodes_.size() <= scannedSize)
-        members_.clear();
+    dropSetWhenShort();
     return first;
+}
+
+void ChildList::forget(const SyntaxNode* node)
+{
+    if (members_)
+        members_->erase(node);
+}
+
+void ChildList::dropSetWhenShort()
+{
+    if (nodes_.size() <= scannedSize)
+        members_.reset();
 }
 
 } // namespace Cpp

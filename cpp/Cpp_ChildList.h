@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -62,12 +63,17 @@ private:
     static constexpr std::size_t scannedSize = 16;
 
     bool contains(const SyntaxNode* node) const;
+    // Takes node out of the set, and drops the set once the list is short
+    // again (after the list has shrunk).
+    void forget(const SyntaxNode* node);
+    void dropSetWhenShort();
 
     std::vector<SyntaxNode*> nodes_;
     // The same nodes as a set once the list has grown past scannedSize, so
     // that refusing a duplicate costs no scan of a long list and building it
-    // stays linear. Empty while the list is short.
-    std::unordered_set<const SyntaxNode*> members_;
+    // stays linear. Null while the list is short, as most lists are: an
+    // empty set would still take its room in every interior node.
+    std::unique_ptr<std::unordered_set<const SyntaxNode*>> members_;
 };
 
 } // namespace Cpp

@@ -10,7 +10,7 @@ namespace Cpp {
 class CommentNode : public TextNode
 {
 public:
-    CommentNode(const std::string& text, const Base::Position& start, const Base::Position& end)
+    CommentNode(std::string_view text, const Base::Position& start, const Base::Position& end)
         : TextNode(text, start, end)
     {
     }

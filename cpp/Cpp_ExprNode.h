@@ -3,6 +3,7 @@
 #include "Cpp_LeafNode.h"
 
 #include <string>
+#include <string_view>
 
 namespace Cpp {
 
@@ -14,8 +15,8 @@ class ExprNode : public LeafNode
 public:
     ExprNode() = default;
     ExprNode(const Base::Position& start, const Base::Position& end) : LeafNode(start, end) {}
-    explicit ExprNode(const std::string& text) : text_(text) {}
-    ExprNode(const std::string& text, const Base::Position& start, const Base::Position& end)
+    explicit ExprNode(std::string_view text) : text_(text) {}
+    ExprNode(std::string_view text, const Base::Position& start, const Base::Position& end)
         : LeafNode(start, end), text_(text)
     {
     }

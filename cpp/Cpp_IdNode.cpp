@@ -7,7 +7,7 @@ namespace Cpp {
 
 namespace {
 
-const std::string& validName(const std::string& name)
+std::string_view validName(std::string_view name)
 {
     if (name.empty())
         throw InvalidId();
@@ -16,7 +16,7 @@ const std::string& validName(const std::string& name)
 
 } // namespace
 
-IdNode::IdNode(const std::string& name, const Base::Position& start, const Base::Position& end)
+IdNode::IdNode(std::string_view name, const Base::Position& start, const Base::Position& end)
     : TextNode(validName(name), start, end)
 {
 }

@@ -9,7 +9,7 @@ class IdNode : public TextNode
 {
 public:
     // Throws Cpp::InvalidId for an empty name.
-    IdNode(const std::string& name, const Base::Position& start, const Base::Position& end);
+    IdNode(std::string_view name, const Base::Position& start, const Base::Position& end);
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;

@@ -3,6 +3,7 @@
 #include "StringUtil.h"
 #include "TextFileForm.h"
 
+#include <cassert>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -165,29 +166,54 @@ bool mayBeKeyword(std::string_view text)
         && text[0] <= 'z';
 }
 
-// The keywords by length and first letter: a name is compared with the few
-// keywords (three at most) that share both.
+// The keywords in a table of 256 places, one keyword per place: the place
+// of a text is a hash of its length, first, second and last characters,
+// chosen so that no two keywords share one. A name is compared with the one
+// keyword at its place at most.
 class KeywordIndex
 {
 public:
     KeywordIndex()
     {
         for (const KeywordEntry& entry : keywordEntries)
-            buckets_[std::strlen(entry.text)][entry.text[0] - 'a'].push_back(&entry);
+        {
+            const std::string_view text(entry.text);
+            Place& place = places_[placeOf(text)];
+            // Two keywords in one place would leave one of them unfound.
+            assert(place.text == nullptr);
+            place = Place{entry.text, static_cast<unsigned char>(text.size()), entry.kind};
+        }
     }
 
     int find(std::string_view text) const
     {
         if (!mayBeKeyword(text))
             return Identifier;
-        for (const KeywordEntry* entry : buckets_[text.size()][text[0] - 'a'])
-            if (std::memcmp(entry->text, text.data(), text.size()) == 0)
-                return entry->kind;
-        return Identifier;
+        const Place& place = places_[placeOf(text)];
+        if (place.size != text.size())
+            return Identifier;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (place.text[i] != text[i])
+                return Identifier;
+        return place.kind;
     }
 
 private:
-    std::vector<const KeywordEntry*> buckets_[longestKeyword + 1]['z' - 'a' + 1];
+    struct Place
+    {
+        const char* text = nullptr;
+        unsigned char size = 0;
+        int kind = Identifier;
+    };
+
+    // text has at least two characters.
+    static std::size_t placeOf(std::string_view text)
+    {
+        const auto at = [&text](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(text[i])); };
+        return (text.size() * 34 + at(0) * 51 + at(1) + at(text.size() - 1) * 3) & 0xFF;
+    }
+
+    Place places_[256];
 };
 
 // Made on first use, so that a lexer made while other files' statics are
@@ -241,12 +267,16 @@ Lexer::Lexer(std::streambuf* source) : pushedBack_(emptySlot())
     setInput(owned_);
 }
 
-Lexer::Lexer(std::string_view text) : pushedBack_(emptySlot())
+Lexer::Lexer(std::string_view text, TokenTexts texts) : pushedBack_(emptySlot())
 {
     if (text.find('\r') != std::string_view::npos)
     {
         owned_ = Pellam::withLfLineEnds(std::string(text));
         text = owned_;
+    }
+    else
+    {
+        viewTexts_ = texts == TokenTexts::Viewed;
     }
     setInput(text);
 }
@@ -278,26 +308,36 @@ Trn::Token Lexer::nextToken()
         return std::exchange(pushedBack_, emptySlot());
     if (endToken_)
         return *endToken_;
+    return scanNextToken();
+}
 
+Trn::Token Lexer::scanNextToken()
+{
     // Where the input ends if nothing but white space and dropped characters
     // follow: the end token stands there.
     const Base::Position endPosition = position();
+    // One token object, built in the caller's place: every path returns it.
+    Trn::Token token = scanAfterWhiteSpace();
+    while (token.kind() == EndOfInput && !atEof())
+        token = scanAfterWhiteSpace();
+    if (token.kind() != EndOfInput)
+        brokenString_.reset();
+    else if (brokenString_)
+        token = *std::exchange(brokenString_, std::nullopt);
+    else
+        token = endToken_.emplace(EndOfInput, endPosition, endPosition);
+    return token;
+}
+
+Trn::Token Lexer::scanAfterWhiteSpace()
+{
     char c;
     while (getChar(c))
     {
-        if (isWhiteSpace(c))
-            continue;
-        Trn::Token token = scanToken(c);
-        if (token.kind() != EndOfInput)
-        {
-            brokenString_.reset();
-            return token;
-        }
+        if (!isWhiteSpace(c))
+            return scanToken(c);
     }
-    if (brokenString_)
-        return *std::exchange(brokenString_, std::nullopt);
-    endToken_.emplace(EndOfInput, endPosition, endPosition);
-    return *endToken_;
+    return emptySlot();
 }
 
 Trn::Token Lexer::scanToken(char c)
@@ -330,11 +370,6 @@ void Lexer::skipRunOf(const char* chars)
         takePeeked();
 }
 
-std::string Lexer::textSince(const char* from) const
-{
-    return std::string(from, next_);
-}
-
 Trn::Token Lexer::scanComment()
 {
     const Base::Position start = position();
@@ -342,31 +377,46 @@ Trn::Token Lexer::scanComment()
     if (takePeeked() == '/')
     {
         readLineCommentRest();
-        return Trn::Token(LineComment, start, position(), textSince(from));
+        return make(LineComment, start, position(), textSince(from));
     }
     readBlockCommentRest();
-    return Trn::Token(BlockComment, start, position(), textSince(from));
+    return make(BlockComment, start, position(), textSince(from));
 }
 
 void Lexer::readLineCommentRest()
 {
-    char c;
-    while (getChar(c))
-        if (c == '\n')
-            return;
+    const char* const lineEnd = static_cast<const char*>(std::memchr(next_, '\n', static_cast<std::size_t>(end_ - next_)));
+    readThrough(lineEnd ? lineEnd + 1 : end_);
 }
 
 void Lexer::readBlockCommentRest()
 {
-    char c;
-    while (getChar(c))
+    const char* star = next_;
+    while ((star = static_cast<const char*>(std::memchr(star, '*', static_cast<std::size_t>(end_ - star)))) != nullptr)
     {
-        if (c == '*' && peekedIs(peekChar(), '/'))
+        if (star + 1 != end_ && star[1] == '/')
         {
-            takePeeked();
+            readThrough(star + 2);
             return;
         }
+        ++star;
     }
+    readThrough(end_);
+}
+
+void Lexer::readThrough(const char* to)
+{
+    const char* from = next_;
+    while ((from = static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(to - from)))) != nullptr)
+    {
+        previousLineStart_ = lineStart_;
+        lineStart_ = ++from;
+        ++line_;
+    }
+    next_ = to;
+    // As a read that meets the end of the input would have.
+    if (to == end_)
+        atEnd_ = true;
 }
 
 Trn::Token Lexer::scanIdentifier(char first)
@@ -384,13 +434,14 @@ Trn::Token Lexer::scanIdentifier(char first)
             const std::string_view name(from, static_cast<std::size_t>(next_ - from));
             const int kind = keywordKind(name);
             if (kind != Identifier)
-                return Trn::Token(kind, start, position(), std::string(name));
-            return Trn::Token::withTextValue(Identifier, start, position(), std::string(name));
+                return make(kind, start, position(), name);
+            return makeName(start, position(), name);
         }
         // A qualified name: read again below, piece by piece. The run held
         // no line end, so the position stays exact.
         next_ = from + 1;
     }
+    const char* const from = next_ - 1;
     text_.clear();
 
     // The last "::" met: index of its first colon in the text, the positions
@@ -447,7 +498,7 @@ Trn::Token Lexer::scanIdentifier(char first)
     const int kind = keywordKind(text_);
     if (kind != Identifier)
     {
-        return Trn::Token(kind, start, end, text_);
+        return makeBuilt(kind, start, end, from, text_);
     }
     if (lastColons != std::string::npos)
     {
@@ -457,14 +508,20 @@ Trn::Token Lexer::scanIdentifier(char first)
             // "A::operator" becomes the identifier "A" and the keyword token
             // "::operator". With nothing before the "::" only the keyword
             // token is made, so no identifier ever has an empty text.
-            Trn::Token keyword(keywordKind(lastPiece), afterFirstColon, end,
-                               text_.substr(lastColons));
+            const std::string_view whole(text_);
+            const std::string_view before = whole.substr(0, lastColons);
+            // The "::" stands in the input right after the text before it,
+            // but the piece after it may follow blanks.
+            const char* const colons = from + lastColons;
+            Trn::Token keyword = makeBuilt(keywordKind(lastPiece), afterFirstColon, end, colons, whole.substr(lastColons));
             if (lastColons == 0)
                 return keyword;
             pushedBack_ = std::move(keyword);
-            return Trn::Token(Identifier, start, beforeColons, text_.substr(0, lastColons));
+            return makeBuilt(Identifier, start, beforeColons, from, before);
         }
     }
+    if (standsAt(from, text_))
+        return makeName(start, end, std::string_view(from, text_.size()));
     return Trn::Token::withTextValue(Identifier, start, end, text_);
 }
 
@@ -514,7 +571,7 @@ Trn::Token Lexer::scanNumber(char first)
     // scan resumes at the character that ended them.
     if (!atEof() && !isWhiteSpace(c) && !isPunctuation(c))
         return emptySlot();
-    return Trn::Token(Number, start, position(), textSince(from));
+    return make(Number, start, position(), textSince(from));
 }
 
 Trn::Token Lexer::scanOperator(char first)
@@ -601,12 +658,13 @@ Trn::Token Lexer::scanOperator(char first)
         // stay exact, as they come from the input stream.
         return emptySlot();
     }
-    return Trn::Token(kind, start, position(), textSince(from));
+    return make(kind, start, position(), textSince(from));
 }
 
 Trn::Token Lexer::scanString()
 {
     const Base::Position start = position();
+    const char* const from = next_ - 1;
     startText('"');
     bool escaped = false;
     // The last character of the current line that is not white space: a
@@ -640,19 +698,20 @@ Trn::Token Lexer::scanString()
         {
             std::string value = text_.substr(1, text_.size() - 2);
             Base::unescape(value);
-            return Trn::Token(StringLiteral, start, position(), text_, std::move(value));
+            return makeBuilt(StringLiteral, start, position(), from, text_, std::move(value));
         }
     }
     // The input ended inside the literal: it is a literal all the same, its
     // value everything after the opening quote.
     std::string value = text_.substr(1);
     Base::unescape(value);
-    return Trn::Token(StringLiteral, start, position(), text_, std::move(value));
+    return makeBuilt(StringLiteral, start, position(), from, text_, std::move(value));
 }
 
 Trn::Token Lexer::scanCharLiteral()
 {
     const Base::Position start = position();
+    const char* const from = next_ - 1;
     startText('\'');
     bool escaped = false;
     bool brokenByLineEnd = false;
@@ -677,13 +736,14 @@ Trn::Token Lexer::scanCharLiteral()
     // The text is closed with a quote whether or not the source had one.
     text_ += '\'';
     if (brokenByLineEnd || content.empty())
-        return Trn::Token(BadToken, start, position(), text_);
-    return Trn::Token(CharLiteral, start, position(), text_, content[0]);
+        return makeBuilt(BadToken, start, position(), from, text_);
+    return makeBuilt(CharLiteral, start, position(), from, text_, content[0]);
 }
 
 Trn::Token Lexer::scanDirective()
 {
     const Base::Position start = position();
+    const char* const from = next_ - 1;
     Base::Position end = start;
     startText('#');
     // The last character of the current line that is not white space: a
@@ -722,7 +782,8 @@ Trn::Token Lexer::scanDirective()
                 }
                 // Runs over lines: the directive ends before it and the
                 // comment is the next token.
-                pushedBack_ = Trn::Token(BlockComment, commentStart, position(), text_.substr(commentAt));
+                pushedBack_ = makeBuilt(BlockComment, commentStart, position(), commentFrom,
+                                        std::string_view(text_).substr(commentAt));
                 text_.resize(commentAt);
                 break;
             }
@@ -753,7 +814,7 @@ Trn::Token Lexer::scanDirective()
             quote = c;
         }
     }
-    return Trn::Token(Directive, start, end, text_);
+    return makeBuilt(Directive, start, end, from, text_);
 }
 
 } // namespace Cpp

@@ -53,10 +53,21 @@ public:
     // Read the rest of source at once; later reads of it find its end.
     explicit Lexer(std::istream& source);
     explicit Lexer(std::streambuf* source);
+    // How the tokens of a lexer that reads its caller's text hold their
+    // texts: each a copy of its own, or a view of the caller's text.
+    enum class TokenTexts
+    {
+        Copied,
+        Viewed
+    };
+
     // Lexes text where it stands: the caller keeps it alive and unchanged
     // while the lexer is used. Only a text holding a CR is copied, to make
-    // its line ends LF.
-    explicit Lexer(std::string_view text);
+    // its line ends LF. With Viewed, a token's text is a view of text (see
+    // Trn::SourceText), so text must also outlive every token and every copy
+    // of one; a token whose text does not stand in text as it is (a name
+    // with blanks after a "::") and every token of a copied text keep copies.
+    explicit Lexer(std::string_view text, TokenTexts texts = TokenTexts::Copied);
     // A temporary text would be gone before the first token is read.
     explicit Lexer(std::string&& text) = delete;
     ~Lexer() override;
@@ -119,6 +130,12 @@ private:
     // made LF.
     void setInput(std::string_view text);
 
+    // nextToken without a token held back: the next token of the input, or
+    // the end token.
+    Trn::Token scanNextToken();
+    // Skips white space and scans the token after it; an empty slot when
+    // the input ends first or the characters read make no token.
+    Trn::Token scanAfterWhiteSpace();
     // The token that starts with c, which has been read; an empty slot
     // (kind EndOfInput) when the characters read make no token.
     Trn::Token scanToken(char c);
@@ -136,19 +153,62 @@ private:
     // Reads the rest of a comment whose opening "//" or "/*" has been read.
     void readLineCommentRest();
     void readBlockCommentRest();
+    // Reads everything up to to (the end of a run found by searching the
+    // input), keeping the line count; reaching the end of the input ends it.
+    void readThrough(const char* to);
     // Makes first the whole scratch text.
     void startText(char first);
     // Reads every following character that is one of chars.
     void skipRunOf(const char* chars);
     // The input from from up to the next character to be read: the text of
     // a token that stands in the input as it is.
-    std::string textSince(const char* from) const;
+    std::string_view textSince(const char* from) const
+    {
+        return std::string_view(from, static_cast<std::size_t>(next_ - from));
+    }
+
+    // A token with text, which stands in the input as it is, and an optional
+    // value; its text a view of the input or a copy, as the lexer was asked.
+    template <class... Value>
+    Trn::Token make(int kind, const Base::Position& start, const Base::Position& end, std::string_view text,
+                    Value&&... value) const
+    {
+        Trn::Token token(kind, start, end, Trn::SourceText{text}, std::forward<Value>(value)...);
+        if (!viewTexts_)
+            token.ownText();
+        return token;
+    }
+    // As make, for a text put together while scanning (dropped blanks, a
+    // closing quote added) that may stand in the input from at on: a view
+    // only where it does.
+    template <class... Value>
+    Trn::Token makeBuilt(int kind, const Base::Position& start, const Base::Position& end, const char* at,
+                         std::string_view text, Value&&... value) const
+    {
+        if (standsAt(at, text))
+            return make(kind, start, end, std::string_view(at, text.size()), std::forward<Value>(value)...);
+        return Trn::Token(kind, start, end, std::string(text), std::forward<Value>(value)...);
+    }
+    bool standsAt(const char* at, std::string_view text) const
+    {
+        return static_cast<std::size_t>(end_ - at) >= text.size() && std::string_view(at, text.size()) == text;
+    }
+    // A name token: an identifier's String value is its text.
+    Trn::Token makeName(const Base::Position& start, const Base::Position& end, std::string_view text) const
+    {
+        Trn::Token token = Trn::Token::withTextValue(Identifier, start, end, Trn::SourceText{text});
+        if (!viewTexts_)
+            token.ownText();
+        return token;
+    }
 
     static Trn::Token emptySlot() { return Trn::Token(EndOfInput, Base::Position(), Base::Position()); }
 
     // The input when the lexer had to copy it (a stream's text, a text with
     // CRs); empty when it reads the caller's text in place.
     std::string owned_;
+    // Token texts are views of the input (which is the caller's text).
+    bool viewTexts_ = false;
     // The input, read from next_ up to end_. A lexer is made for every short
     // text the passes re-read, so reading costs a pointer step a character.
     const char* next_ = nullptr;

@@ -24,8 +24,8 @@
 
 namespace Cpp {
 
-std::set<std::string> Parser::asmWords;
-std::set<std::string> Parser::declarationPrefixWords;
+std::set<std::string, std::less<>> Parser::asmWords;
+std::set<std::string, std::less<>> Parser::declarationPrefixWords;
 
 namespace {
 
@@ -91,7 +91,10 @@ void Parser::parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, Base::DiagnosticLis
     RecordingLexer recorder(cppLexer, lastRealStart_);
     Trn::TokenBuffer tokens(&recorder);
     RootNode parsed;
-    parseTopLevel(tokens, parsed);
+    {
+        NodeArena::Scope nodesInArena(parsed.arena());
+        parseTopLevel(tokens, parsed);
+    }
 
     // The routines report as they meet problems, an enclosing one after
     // those it holds; the reader wants them in the order of the source. The
@@ -103,7 +106,7 @@ void Parser::parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, Base::DiagnosticLis
     diagnostics_.splice(diagnostics_.end(), found);
 
     // The parsed children replace the caller's; the old ones go with parsed.
-    cppRoot.swap(parsed);
+    cppRoot.swapTree(parsed);
     diagnostics = diagnostics_;
 }
 

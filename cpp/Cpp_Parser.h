@@ -93,10 +93,10 @@ public:
     const Base::DiagnosticList& diagnostics() const { return diagnostics_; }
 
     // The texts that open an inline-assembler statement.
-    static std::set<std::string> asmWords;
+    static std::set<std::string, std::less<>> asmWords;
     // Identifiers whose parenthesised argument belongs to a declaration's
     // prefix (__declspec(dllexport) and the like).
-    static std::set<std::string> declarationPrefixWords;
+    static std::set<std::string, std::less<>> declarationPrefixWords;
 
     // Comments, preprocessor lines and skipping.
     std::unique_ptr<PreprocDirectiveNode> parseDirective(Trn::TokenBuffer& tokens);

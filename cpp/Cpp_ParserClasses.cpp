@@ -159,7 +159,7 @@ std::unique_ptr<BaseClauseNode> Parser::parseBaseClause(Trn::TokenBuffer& decl)
     int angles = 0;
     Base::Position end;
     auto notExpecting = [&](const Trn::Token& token) {
-        addText("Not expecting to find keyword \"" + token.text() + "\"", token.start());
+        addText("Not expecting to find keyword \"" + std::string(token.text()) + "\"", token.start());
         return nullptr;
     };
     for (;;)
@@ -233,7 +233,7 @@ std::unique_ptr<BaseClauseNode> Parser::parseBaseClause(Trn::TokenBuffer& decl)
             decl.unget();
             return std::make_unique<BaseClauseNode>(access, isVirtual, name, start, end);
         default:
-            addText("Unexpected Token: \"" + token.text() + "\"", positionOf(token));
+            addText("Unexpected Token: \"" + std::string(token.text()) + "\"", positionOf(token));
             return nullptr;
         }
     }

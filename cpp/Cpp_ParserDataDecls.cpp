@@ -339,7 +339,7 @@ std::unique_ptr<DataDeclNode> Parser::readBitFieldWidth(std::unique_ptr<DataDecl
         const Trn::Token token = decl.get();
         if (!fits(token.kind()))
         {
-            addText(std::string("Bad looking bitfield. Expected ") + expected + ". Got: '" + token.text() + "'.",
+            addText(std::string("Bad looking bitfield. Expected ") + expected + ". Got: '" + std::string(token.text()) + "'.",
                     positionOf(token));
             return false;
         }

@@ -370,7 +370,7 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
             const Trn::Token open = tokens.get();
             if (open.kind() != LParen)
             {
-                addText("Expected '(' as part of exception specification clause 'throw()'. Got: " + open.text(),
+                addText("Expected '(' as part of exception specification clause 'throw()'. Got: " + std::string(open.text()),
                         positionOf(open));
                 return false;
             }

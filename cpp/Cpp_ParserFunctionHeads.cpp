@@ -276,7 +276,7 @@ bool Parser::findFunctionNameStart(Trn::TokenBuffer& decl, int last, int& first)
         return position;
     };
     auto expectedOperator = [&](int position) {
-        addText("Expected \"operator\". Got: " + decl.peek(position).text(), lastToken.start());
+        addText("Expected \"operator\". Got: " + std::string(decl.peek(position).text()), lastToken.start());
         return false;
     };
 
@@ -354,7 +354,7 @@ bool Parser::findFunctionNameStart(Trn::TokenBuffer& decl, int last, int& first)
     case NameRule::None:
         break;
     }
-    addText("Expected function name. Got: " + lastToken.text(), lastToken.start());
+    addText("Expected function name. Got: " + std::string(lastToken.text()), lastToken.start());
     return false;
 }
 
@@ -370,7 +370,7 @@ std::unique_ptr<ExprNode> Parser::parseExceptionSpec(Trn::TokenBuffer& decl, boo
         decl.unget();
         return std::make_unique<ExprNode>(keyword.text(), keyword.start(), keyword.end());
     }
-    std::string text = keyword.text();
+    std::string text(keyword.text());
     int depth = 1;
     for (;;)
     {
@@ -395,7 +395,7 @@ std::unique_ptr<ExprNode> Parser::parsePureSpecifier(Trn::TokenBuffer& decl)
     const Trn::Token assign = decl.get();
     skipTrivia(decl);
     const Trn::Token value = decl.get();
-    const std::string text = "= " + value.text();
+    const std::string text = "= " + std::string(value.text());
     if (value.kind() == Number && value.text() == "0")
         return std::make_unique<ExprNode>(text, assign.start(), value.end());
     addText("Expected '= 0' to indicate a pure virtual function. Got: " + text, assign.start());

@@ -76,7 +76,7 @@ std::unique_ptr<FunctionPtrDeclNode> Parser::parseFunctionPtrDecl(Trn::TokenBuff
             const Trn::Token next = decl.peek(1);
             if (next.kind() != Semicolon && next.kind() != LParen)
             {
-                addText("Expected \"(\" as part of pointer-to-function declaration. Got: " + next.text(),
+                addText("Expected \"(\" as part of pointer-to-function declaration. Got: " + std::string(next.text()),
                         positionOf(next));
                 return nullptr;
             }

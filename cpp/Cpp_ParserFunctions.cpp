@@ -105,12 +105,12 @@ std::unique_ptr<InitializerNode> Parser::parseMemberInitializer(Trn::TokenBuffer
     const Trn::Token name = decl.get();
     if (name.kind() != Identifier)
     {
-        addText("Expected a variable name for an initializer. Got: \"" + name.text() + "\"", positionOf(name));
+        addText("Expected a variable name for an initializer. Got: \"" + std::string(name.text()) + "\"", positionOf(name));
         return nullptr;
     }
 
     // The name runs to the '(': "Base < T >".
-    std::string nameText = name.text();
+    std::string nameText(name.text());
     Base::Position nameEnd = name.end();
     for (;;)
     {
@@ -192,7 +192,7 @@ std::unique_ptr<ParameterListNode> Parser::parseParameterList(Trn::TokenBuffer& 
     const Trn::Token open = tokens.get();
     if (open.kind() != openKind)
     {
-        addText(std::string("Expected '") + (angleBrackets ? "<" : "(") + " Got: " + open.text(), positionOf(open));
+        addText(std::string("Expected '") + (angleBrackets ? "<" : "(") + " Got: " + std::string(open.text()), positionOf(open));
         tokens.unget();
         return nullptr;
     }
@@ -244,7 +244,7 @@ std::unique_ptr<ParameterListNode> Parser::parseParameterList(Trn::TokenBuffer& 
             if (kind == closeKind && --depth == 0)
             {
                 if (!angleBrackets && angles != 0 && !anglesInDefault)
-                    addText("Expected '>'. Got: " + token.text(), token.start());
+                    addText("Expected '>'. Got: " + std::string(token.text()), token.start());
                 if (parameter.present)
                     list->add(new ParameterNode(parameter.text, parameter.start, parameter.end));
                 list->setEnd(token.end());

@@ -38,29 +38,47 @@ std::string trimWhiteSpace(const std::string& text)
 
 namespace {
 
-bool startsWithOnceBlanksRemoved(const std::string& text, const std::string& prefix)
+bool isWhiteSpaceChar(char c)
 {
-    return removeWhiteSpace(text).compare(0, prefix.size(), prefix) == 0;
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// What removeWhiteSpace(text) starting with prefix would say, without
+// building the text: a directive may run over many lines.
+bool startsWithOnceBlanksRemoved(std::string_view text, std::string_view prefix)
+{
+    std::size_t matched = 0;
+    for (const char c : text)
+    {
+        if (matched == prefix.size())
+            break;
+        if (isWhiteSpaceChar(c))
+            continue;
+        if (c != prefix[matched])
+            return false;
+        ++matched;
+    }
+    return matched == prefix.size();
 }
 
 } // namespace
 
-bool opensDisabledRegion(const std::string& directive)
+bool opensDisabledRegion(std::string_view directive)
 {
     return startsWithOnceBlanksRemoved(directive, "#if0");
 }
 
-bool opensConditional(const std::string& directive)
+bool opensConditional(std::string_view directive)
 {
     return startsWithOnceBlanksRemoved(directive, "#if");
 }
 
-bool closesConditional(const std::string& directive)
+bool closesConditional(std::string_view directive)
 {
     return startsWithOnceBlanksRemoved(directive, "#endif");
 }
 
-void appendWord(std::string& text, const std::string& word)
+void appendWord(std::string& text, std::string_view word)
 {
     if (!text.empty())
         text += ' ';
@@ -72,7 +90,7 @@ bool isQualifiedNamePiece(const Trn::Token& token)
     const int kind = token.kind();
     if (kind != Identifier && kind != KwOperator && kind != KwNew && kind != KwDelete)
         return false;
-    const std::string text = token.text();
+    const std::string_view text = token.text();
     if (text.size() <= 2)
         return false;
     return text.compare(0, 2, "::") == 0 || text.compare(text.size() - 2, 2, "::") == 0;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Trn {
@@ -34,14 +35,14 @@ std::string trimWhiteSpace(const std::string& text);
 // Preprocessor lines are compared with their white space removed, so that
 // "# if 0" and "#if 00" open a disabled region as "#if 0" does.
 // "#if 0" and the like: the code through the matching "#endif" is disabled.
-bool opensDisabledRegion(const std::string& directive);
+bool opensDisabledRegion(std::string_view directive);
 // "#if", "#ifdef", "#ifndef" and the like open a conditional; "#endif"
 // closes one.
-bool opensConditional(const std::string& directive);
-bool closesConditional(const std::string& directive);
+bool opensConditional(std::string_view directive);
+bool closesConditional(std::string_view directive);
 
 // Appends word to text with one blank between them; no blank at the start.
-void appendWord(std::string& text, const std::string& word);
+void appendWord(std::string& text, std::string_view word);
 
 // True for a piece of a qualified name that the lexer joined or split: an
 // identifier, "operator", "new" or "delete" token whose text is longer than

@@ -32,7 +32,7 @@ std::unique_ptr<DeclNode> Parser::parseExternDecl(Trn::TokenBuffer& tokens)
     const Trn::Token keyword = tokens.peek(1);
     if (keyword.kind() != KwExtern)
     {
-        addText("Expected 'extern'. Got: " + keyword.text(), positionOf(keyword));
+        addText("Expected 'extern'. Got: " + std::string(keyword.text()), positionOf(keyword));
         return nullptr;
     }
 
@@ -65,10 +65,10 @@ std::unique_ptr<LinkageBlockNode> Parser::parseLinkageBlock(Trn::TokenBuffer& to
     const Trn::Token keyword = tokens.get();
     if (keyword.kind() != KwExtern)
     {
-        addText("Expected 'extern'. Got: " + keyword.text(), positionOf(keyword));
+        addText("Expected 'extern'. Got: " + std::string(keyword.text()), positionOf(keyword));
         return nullptr;
     }
-    std::string text = keyword.text();
+    std::string text(keyword.text());
     Base::Position end;
     skipTrivia(tokens);
     if (tokens.peek(1).kind() == StringLiteral)
@@ -86,7 +86,7 @@ std::unique_ptr<LinkageBlockNode> Parser::parseLinkageBlock(Trn::TokenBuffer& to
     const Trn::Token open = tokens.peek(1);
     if (open.kind() != LBrace)
     {
-        addText("Expected '{'. Got: " + open.text(), positionOf(open));
+        addText("Expected '{'. Got: " + std::string(open.text()), positionOf(open));
         return nullptr;
     }
     std::unique_ptr<LinkageBlockBodyNode> body = parseLinkageBlockBody(tokens);
@@ -99,7 +99,7 @@ std::unique_ptr<LinkageBlockBodyNode> Parser::parseLinkageBlockBody(Trn::TokenBu
     const Trn::Token open = tokens.get();
     if (open.kind() != LBrace)
     {
-        addText("Expected '{'. Got: " + open.text(), positionOf(open));
+        addText("Expected '{'. Got: " + std::string(open.text()), positionOf(open));
         tokens.unget();
         return nullptr;
     }

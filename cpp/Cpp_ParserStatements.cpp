@@ -481,7 +481,7 @@ std::unique_ptr<CaseNode> Parser::parseCase(Trn::TokenBuffer& tokens)
     const Trn::Token keyword = tokens.get();
     if (keyword.kind() != KwCase && keyword.kind() != KwDefault)
     {
-        addText("Expected either 'case' or 'default'. Got: " + keyword.text(), positionOf(keyword));
+        addText("Expected either 'case' or 'default'. Got: " + std::string(keyword.text()), positionOf(keyword));
         tokens.unget();
         return nullptr;
     }
@@ -496,7 +496,7 @@ std::unique_ptr<CaseNode> Parser::parseCase(Trn::TokenBuffer& tokens)
             end = colon.end();
         else
         {
-            addText("Expected a : immediately following 'default'. Got: " + colon.text(), positionOf(colon));
+            addText("Expected a : immediately following 'default'. Got: " + std::string(colon.text()), positionOf(colon));
             tokens.unget();
         }
         return owned(new CaseNode(keywordNode.release(), nullptr, end));
@@ -543,7 +543,7 @@ std::unique_ptr<AsmNode> Parser::parseAsm(Trn::TokenBuffer& tokens)
     const Trn::Token keyword = tokens.get();
     if (!asmWords.count(keyword.text()))
     {
-        addText("Expected 'asm'. Got: " + keyword.text() + ".", positionOf(keyword));
+        addText("Expected 'asm'. Got: " + std::string(keyword.text()) + ".", positionOf(keyword));
         tokens.unget();
         return nullptr;
     }

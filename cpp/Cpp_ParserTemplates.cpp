@@ -22,7 +22,7 @@ void Parser::parseTemplateHead(Trn::TokenBuffer& tokens, std::unique_ptr<Templat
     const Trn::Token keyword = tokens.get();
     if (keyword.kind() != KwTemplate)
     {
-        addText("Expected the keyword 'template'. Got: " + keyword.text(), positionOf(keyword));
+        addText("Expected the keyword 'template'. Got: " + std::string(keyword.text()), positionOf(keyword));
         tokens.unget();
         return;
     }
@@ -97,7 +97,7 @@ std::unique_ptr<AccessSpecNode> Parser::parseAccessSpec(Trn::TokenBuffer& tokens
         else
         {
             const Trn::Token found = peekPastTrivia(tokens);
-            addText("Expected ':' Found: " + found.text(), positionOf(found));
+            addText("Expected ':' Found: " + std::string(found.text()), positionOf(found));
         }
     }
     return std::make_unique<AccessSpecNode>(plainLabel ? 4 : access, keyword.start(), end);

@@ -51,7 +51,7 @@ void Parser::skipComment(Trn::TokenBuffer& tokens)
 {
     const Trn::Token token = tokens.get();
     if (!isCommentKind(token.kind()))
-        addText("Expected '// or /*'. Got: " + token.text(), positionOf(token));
+        addText("Expected '// or /*'. Got: " + std::string(token.text()), positionOf(token));
 }
 
 void Parser::skipTrivia(Trn::TokenBuffer& tokens)

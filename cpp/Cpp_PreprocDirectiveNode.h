@@ -8,7 +8,7 @@ namespace Cpp {
 class PreprocDirectiveNode : public TextNode
 {
 public:
-    PreprocDirectiveNode(const std::string& text, const Base::Position& start, const Base::Position& end)
+    PreprocDirectiveNode(std::string_view text, const Base::Position& start, const Base::Position& end)
         : TextNode(text, start, end)
     {
     }

@@ -11,6 +11,24 @@
 
 namespace Cpp {
 
+RootNode::~RootNode()
+{
+    removeChildren(0, childCount());
+}
+
+NodeArena& RootNode::arena()
+{
+    if (!arena_)
+        arena_ = std::make_shared<NodeArena>();
+    return *arena_;
+}
+
+void RootNode::swapTree(RootNode& other) noexcept
+{
+    swap(other);
+    arena_.swap(other.arena_);
+}
+
 void RootNode::accept(Emitter& emitter)
 {
     emitter.emit(*this);

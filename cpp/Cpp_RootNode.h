@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Cpp_InteriorNode.h"
+#include "Cpp_NodeArena.h"
+
+#include <memory>
 
 namespace Cpp {
 
@@ -13,11 +16,22 @@ class NamespaceDeclNode;
 class TemplateNode;
 
 // The translation unit. The tree belongs to it: deleting the root deletes
-// every node, copying it copies every node.
+// every node, copying it copies every node. A parsed tree's nodes live in a
+// NodeArena that the root holds (and its copies share) as long as it lives.
 class RootNode : public InteriorNode
 {
 public:
     RootNode() = default;
+    RootNode(const RootNode&) = default;
+    RootNode& operator=(const RootNode&) = default;
+    // The nodes go before the arena that may hold them.
+    ~RootNode() override;
+
+    // The arena that the nodes of this root's tree are to be made in, made
+    // on first use; the parser makes them there inside a NodeArena::Scope.
+    NodeArena& arena();
+    // Exchanges the children, and the arenas they live in, with other.
+    void swapTree(RootNode& other) noexcept;
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
@@ -31,6 +45,9 @@ public:
     void add(CtrlStmtNode* child);
     void add(DeclNode* child);
     void add(AsmNode* child);
+
+private:
+    std::shared_ptr<NodeArena> arena_;
 };
 
 } // namespace Cpp

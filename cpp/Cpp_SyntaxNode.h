@@ -3,6 +3,8 @@
 #include "Cpp_NodeKind.h"
 #include "Trn_SyntaxNode.h"
 
+#include <cstddef>
+
 namespace Cpp {
 
 class Emitter;
@@ -19,6 +21,12 @@ public:
 
     // The concrete class of this node, fixed per class.
     virtual NodeKind nodeKind() const = 0;
+
+    // Nodes come from the active Cpp::NodeArena when there is one (while a
+    // parse builds its tree), else from the heap; delete gives each back
+    // where it came from.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* node, std::size_t size) noexcept;
 
 protected:
     SyntaxNode() = default;

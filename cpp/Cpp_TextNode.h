@@ -3,6 +3,7 @@
 #include "Cpp_LeafNode.h"
 
 #include <string>
+#include <string_view>
 
 namespace Cpp {
 
@@ -13,7 +14,7 @@ class TextNode : public LeafNode
 {
 public:
     TextNode() = default;
-    TextNode(const std::string& text, const Base::Position& start, const Base::Position& end)
+    TextNode(std::string_view text, const Base::Position& start, const Base::Position& end)
         : LeafNode(start, end), text_(text)
     {
     }

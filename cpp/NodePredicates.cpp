@@ -54,6 +54,25 @@ bool isMacroStatement(const Cpp::SyntaxNode* node)
         && head->returnType() == nullptr && head->parameters() == nullptr;
 }
 
+bool isStatementOrMember(const Cpp::SyntaxNode* node)
+{
+    if (node == nullptr)
+        return false;
+    switch (node->nodeKind())
+    {
+    case Cpp::NodeKind::Block:
+    case Cpp::NodeKind::ClassDecl:
+    case Cpp::NodeKind::CtorDecl:
+    case Cpp::NodeKind::CtrlStmt:
+    case Cpp::NodeKind::DataDecl:
+    case Cpp::NodeKind::EnumDecl:
+    case Cpp::NodeKind::Expr:
+    case Cpp::NodeKind::FunctionDecl:
+    case Cpp::NodeKind::FunctionPtrDecl: return true;
+    default: return false;
+    }
+}
+
 bool isInteriorNode(const Cpp::SyntaxNode* node)
 {
     if (node == nullptr)

@@ -24,6 +24,11 @@ bool isInteriorNode(const Cpp::SyntaxNode* node);
 // return type, parameter list or body.
 bool isMacroStatement(const Cpp::SyntaxNode* node);
 
+// A statement or a member of a scope: what must start a line of its own.
+// Labels, access specifiers, comments, preprocessor lines and template heads
+// keep their places; their keys or their line ends decide. False for null.
+bool isStatementOrMember(const Cpp::SyntaxNode* node);
+
 // A comment node written with "//"; false for a block comment, a protected
 // region (a comment node with its region flag set), any other node and null.
 bool isLineCommentNode(const Cpp::SyntaxNode* node);

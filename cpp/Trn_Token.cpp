@@ -2,30 +2,47 @@
 
 #include "Trn_Exception.h"
 
+#include <cstring>
 #include <utility>
 
 namespace Trn {
 
 Token::Token(int kind, const Base::Position& start, const Base::Position& end, std::string text, char value)
-    : kind_(kind), valueType_(Char), start_(start), end_(end), text_(std::move(text)), number_(value)
+    : kind_(kind), valueType_(Char), start_(start), end_(end), number_(value)
 {
+    keep(std::move(text), nullptr);
+}
+
+Token::Token(int kind, const Base::Position& start, const Base::Position& end, SourceText text, char value)
+    : kind_(kind), valueType_(Char), start_(start), end_(end), number_(value)
+{
+    view(text);
 }
 
 Token::Token(int kind, const Base::Position& start, const Base::Position& end, std::string text, int value)
-    : kind_(kind), valueType_(Int), start_(start), end_(end), text_(std::move(text)), number_(value)
+    : kind_(kind), valueType_(Int), start_(start), end_(end), number_(value)
 {
+    keep(std::move(text), nullptr);
 }
 
 Token::Token(int kind, const Base::Position& start, const Base::Position& end, std::string text, long value)
-    : kind_(kind), valueType_(Long), start_(start), end_(end), text_(std::move(text)), number_(value)
+    : kind_(kind), valueType_(Long), start_(start), end_(end), number_(value)
 {
+    keep(std::move(text), nullptr);
 }
 
 Token::Token(int kind, const Base::Position& start, const Base::Position& end, std::string text,
              std::string value)
-    : kind_(kind), valueType_(String), start_(start), end_(end), text_(std::move(text)),
-      string_(std::make_shared<const std::string>(std::move(value)))
+    : kind_(kind), valueType_(String), start_(start), end_(end)
 {
+    keep(std::move(text), &value);
+}
+
+Token::Token(int kind, const Base::Position& start, const Base::Position& end, SourceText text, std::string value)
+    : kind_(kind), valueType_(String), start_(start), end_(end),
+      held_(std::make_shared<const Held>(Held{std::string(), std::move(value)}))
+{
+    view(text);
 }
 
 Token Token::withTextValue(int kind, const Base::Position& start, const Base::Position& end, std::string text)
@@ -36,16 +53,66 @@ Token Token::withTextValue(int kind, const Base::Position& start, const Base::Po
     return token;
 }
 
+Token Token::withTextValue(int kind, const Base::Position& start, const Base::Position& end, SourceText text)
+{
+    Token token(kind, start, end, text);
+    token.valueType_ = String;
+    token.valueIsText_ = true;
+    return token;
+}
+
 void Token::swap(Token& other) noexcept
 {
     std::swap(kind_, other.kind_);
     std::swap(start_, other.start_);
     std::swap(end_, other.end_);
-    text_.swap(other.text_);
+    std::swap(text_, other.text_);
+    std::swap(inlineSize_, other.inlineSize_);
+    std::swap(viewsSource_, other.viewsSource_);
+    held_.swap(other.held_);
     std::swap(valueType_, other.valueType_);
     std::swap(number_, other.number_);
-    string_.swap(other.string_);
     std::swap(valueIsText_, other.valueIsText_);
+}
+
+void Token::keep(std::string text, std::string* value)
+{
+    const bool fits = text.size() <= sizeof text_.chars;
+    if (fits)
+    {
+        std::memcpy(text_.chars, text.data(), text.size());
+        inlineSize_ = static_cast<unsigned char>(text.size());
+    }
+    if (fits && value == nullptr)
+        return;
+    auto held = std::make_shared<Held>();
+    if (!fits)
+        held->text = std::move(text);
+    if (value != nullptr)
+        held->value = std::move(*value);
+    held_ = std::move(held);
+    if (!fits)
+        text_.view = held_->text;
+}
+
+void Token::ownText()
+{
+    if (!viewsSource_)
+        return;
+    viewsSource_ = false;
+    const std::string_view text = text_.view;
+    if (text.size() <= sizeof text_.chars)
+    {
+        std::memcpy(text_.chars, text.data(), text.size());
+        inlineSize_ = static_cast<unsigned char>(text.size());
+        return;
+    }
+    auto held = std::make_shared<Held>();
+    held->text.assign(text);
+    if (held_)
+        held->value = held_->value;
+    held_ = std::move(held);
+    text_.view = held_->text;
 }
 
 void Token::requireType(ValueType type) const
@@ -99,12 +166,12 @@ void Token::value(unsigned long& out) const
 void Token::value(std::string& out) const
 {
     requireType(String);
-    out = stringValue();
+    out.assign(stringValue());
 }
 
 bool Token::operator==(const Token& other) const
 {
-    if (kind_ != other.kind_ || start_ != other.start_ || end_ != other.end_ || text_ != other.text_
+    if (kind_ != other.kind_ || start_ != other.start_ || end_ != other.end_ || text() != other.text()
         || valueType_ != other.valueType_)
         return false;
     switch (valueType_)

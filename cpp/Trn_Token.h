@@ -4,16 +4,27 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace Trn {
 
+// A token's text that lies in a text which outlives the token and every copy
+// of it (the input of one parse): the token keeps a view of it instead of a
+// copy.
+struct SourceText
+{
+    std::string_view text;
+};
+
 // One lexical token: kind, start and end, source text and an optional typed
-// value. A token copies, compares and swaps as a plain value. A token whose
-// string value is its own text (a name) keeps the text once; any other string
-// value (a string literal's, unescaped) is shared between the copies of its
-// token, as no token changes it, so that the many tokens without one carry
-// one pointer for it.
+// value. A token copies, compares and swaps as a plain value. Its text is a
+// copy of its own, or, when built from a SourceText, a view of the text it
+// was cut from, which costs no allocation and no copy of characters. A token
+// whose string value is its own text (a name) keeps the text once; any other
+// string value (a string literal's, unescaped) is shared between the copies
+// of its token, as no token changes it, so that the many tokens without one
+// carry one pointer for it.
 class Token
 {
 public:
@@ -34,16 +45,25 @@ public:
 
     Token(int kind, const Base::Position& start, const Base::Position& end) : kind_(kind), start_(start), end_(end) {}
     Token(int kind, const Base::Position& start, const Base::Position& end, std::string text)
-        : kind_(kind), start_(start), end_(end), text_(std::move(text))
+        : kind_(kind), start_(start), end_(end)
     {
+        keep(std::move(text), nullptr);
+    }
+    Token(int kind, const Base::Position& start, const Base::Position& end, SourceText text)
+        : kind_(kind), start_(start), end_(end)
+    {
+        view(text);
     }
     Token(int kind, const Base::Position& start, const Base::Position& end, std::string text, char value);
+    Token(int kind, const Base::Position& start, const Base::Position& end, SourceText text, char value);
     Token(int kind, const Base::Position& start, const Base::Position& end, std::string text, int value);
     Token(int kind, const Base::Position& start, const Base::Position& end, std::string text, long value);
     Token(int kind, const Base::Position& start, const Base::Position& end, std::string text,
           std::string value);
+    Token(int kind, const Base::Position& start, const Base::Position& end, SourceText text, std::string value);
     // A token whose String value equals its text, stored once.
     static Token withTextValue(int kind, const Base::Position& start, const Base::Position& end, std::string text);
+    static Token withTextValue(int kind, const Base::Position& start, const Base::Position& end, SourceText text);
 
     Token(const Token&) = default;
     Token(Token&&) noexcept = default;
@@ -51,10 +71,19 @@ public:
     Token& operator=(Token&&) noexcept = default;
     void swap(Token& other) noexcept;
 
+    // Makes a token built from a SourceText hold a copy of its text, so
+    // that it may outlive the text it was cut from. Other tokens already do.
+    void ownText();
+
     int kind() const { return kind_; }
     Base::Position start() const { return start_; }
     Base::Position end() const { return end_; }
-    const std::string& text() const { return text_; }
+    // A view that lives as long as the token (or, for a SourceText token, as
+    // the text it was cut from).
+    std::string_view text() const
+    {
+        return inlineSize_ == NotInline ? text_.view : std::string_view(text_.chars, inlineSize_);
+    }
     int valueType() const { return valueType_; }
 
     // Each stores the value when the token holds one of that type and throws
@@ -72,19 +101,49 @@ public:
     bool operator!=(const Token& other) const { return !(*this == other); }
 
 private:
+    // The strings a token holds on the heap, shared by its copies as no
+    // token changes them: a text too long to be held inline, and a String
+    // value other than the text (a string literal's, unescaped).
+    struct Held
+    {
+        std::string text;
+        std::string value;
+    };
+
+    // Holds text as a copy of the token's own (in the token when it is
+    // short, else in held_) and, when given, value as the String value.
+    void keep(std::string text, std::string* value);
+    void view(SourceText text)
+    {
+        text_.view = text.text;
+        viewsSource_ = true;
+    }
     void requireType(ValueType type) const;
-    const std::string& stringValue() const { return valueIsText_ ? text_ : *string_; }
+    std::string_view stringValue() const { return valueIsText_ ? text() : std::string_view(held_->value); }
 
     int kind_;
-    int valueType_ = None;
+    unsigned char valueType_ = None;
+    // Most texts are short or views, so that copying a token (the parser
+    // copies many) is a copy of its bytes and one shared pointer: the text
+    // is a view (of the source, or of held_'s text), or, with inlineSize_
+    // set, up to sizeof(std::string_view) characters held in the token.
+    static constexpr unsigned char NotInline = 0xFF;
+    unsigned char inlineSize_ = NotInline;
+    // The String value is the text.
+    bool valueIsText_ = false;
+    // The text is a view of a SourceText.
+    bool viewsSource_ = false;
     Base::Position start_;
     Base::Position end_;
-    std::string text_;
+    union TextSlot
+    {
+        std::string_view view;
+        char chars[sizeof(std::string_view)];
+    };
+    TextSlot text_{};
     long number_ = 0;
-    // The String value unless it is text_; null for every other token.
-    std::shared_ptr<const std::string> string_;
-    // The String value is text_.
-    bool valueIsText_ = false;
+    // Null for the many tokens that need neither string.
+    std::shared_ptr<const Held> held_;
 };
 
 } // namespace Trn

@@ -80,7 +80,7 @@ bool holdsTypeName(const ExprTokenList& tokens, int open, int close, const Decla
         else if (kind == Cpp::Identifier && !inMarks && !nameSeen)
         {
             nameSeen = true;
-            if (declared != nullptr && declared->contains(unqualified(tokens.at(i).text())))
+            if (declared != nullptr && declared->contains(unqualified(std::string(tokens.at(i).text()))))
                 typeEvidence = true;
         }
         else if (!isCvQualifier(kind)
@@ -124,8 +124,8 @@ bool writtenInRows(const ExprTokenList& tokens, int open, int close)
 // or endl.
 bool endsAnOutputLine(const Trn::Token& token)
 {
-    const std::string& text = token.text();
-    const auto endsWith = [&text](const std::string& tail) {
+    const std::string_view text = token.text();
+    const auto endsWith = [&text](std::string_view tail) {
         return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
     };
     switch (token.kind())
@@ -211,20 +211,26 @@ bool isDigitRun(std::string_view text)
 // such a stream whole, without the token list and the input stream.
 bool holdsOnlyCopiedTokens(const std::string& text)
 {
+    const auto isSeparator = [](char c) { return c == ' ' || c == ')' || c == ';'; };
+    const auto isWordChar = [](unsigned char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_'; };
+    // One pass that gives up at the first character of any other kind, as
+    // most texts hold one early.
     std::size_t at = 0;
     while (at < text.size())
     {
-        const char c = text[at];
-        if (c == ' ' || c == ')' || c == ';')
+        if (isSeparator(text[at]))
         {
             ++at;
             continue;
         }
-        const std::size_t end = std::min(text.find_first_of(" );", at), text.size());
-        const std::string_view word(text.data() + at, end - at);
+        const std::size_t start = at;
+        while (at < text.size() && isWordChar(static_cast<unsigned char>(text[at])))
+            ++at;
+        if (at == start || (at < text.size() && !isSeparator(text[at])))
+            return false;
+        const std::string_view word(text.data() + start, at - start);
         if (!(isPlainWord(word) && !isCastKeyword(word)) && !isDigitRun(word))
             return false;
-        at = end;
     }
     return true;
 }
@@ -631,7 +637,7 @@ std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Grou
     const bool holdsPointerType =
         group.openKind == Cpp::LParen && isPointerOrReference(walk.lastCodeToken().kind());
     const IndentSettings like = walk.like();
-    const int textColumn = walk.in().displayColumn();
+    const int textColumn = walk.displayColumn();
     const std::string text = walk.readThrough(walk.current());
     std::string inside =
         holdsPointerType ? formatAsType(text, like, EMPTY_WS, textColumn) : format(text, like, textColumn);
@@ -834,7 +840,7 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
     }
     walk.copyThrough(open);
     const IndentSettings like = walk.like();
-    const int textColumn = walk.in().displayColumn();
+    const int textColumn = walk.displayColumn();
     std::string arguments = walk.readThrough(walk.current());
     if (ws(OptionKey::WS_BETWEEN_TP_PARAMS))
         arguments = formatList(formatAsType(arguments, like, EMPTY_WS, textColumn), Cpp::Comma, EMPTY_WS,
@@ -897,7 +903,7 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
         walk.copyThrough(close);
         return;
     }
-    int textColumn = walk.in().displayColumn();
+    int textColumn = walk.displayColumn();
     std::string elements = walk.readThrough(walk.current());
     if (ws(OptionKey::WS_AFTER_DD_OPEN_BRACE))
     {

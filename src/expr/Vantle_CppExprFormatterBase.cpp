@@ -16,7 +16,6 @@
 #include "WhiteSpaceEdits.h"
 
 #include <algorithm>
-#include <bitset>
 #include <string_view>
 #include <utility>
 
@@ -35,26 +34,6 @@ bool startsWithNameOrOperator(const std::string& text)
     const unsigned char c = static_cast<unsigned char>(text[first]);
     return c == '_' || c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
         || std::string_view("(){}[];,<>=+-*&!~?:%^|").find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-// The kinds of the binary operators, as a table indexed by kind: the test
-// runs for every token of every expression.
-const std::bitset<256>& binaryOperatorKinds()
-{
-    static const std::bitset<256> kinds = [] {
-        std::bitset<256> table;
-        for (const int kind : {
-            Cpp::Colon,         Cpp::Assign,         Cpp::Star,          Cpp::Amp,         Cpp::Slash,
-            Cpp::Plus,          Cpp::Minus,          Cpp::Tilde,         Cpp::Percent,     Cpp::ShiftLeft,
-            Cpp::ShiftRight,    Cpp::Less,           Cpp::Greater,       Cpp::LessEqual,   Cpp::GreaterEqual,
-            Cpp::Equal,         Cpp::NotEqual,       Cpp::Caret,         Cpp::Pipe,        Cpp::StarAssign,
-            Cpp::SlashAssign,   Cpp::PercentAssign,  Cpp::PlusAssign,    Cpp::MinusAssign, Cpp::ShiftLeftAssign,
-            Cpp::ShiftRightAssign, Cpp::AmpAssign,   Cpp::CaretAssign,   Cpp::PipeAssign,  Cpp::AndAnd,
-            Cpp::OrOr,          Cpp::Question})
-            table.set(static_cast<std::size_t>(kind));
-        return table;
-    }();
-    return kinds;
 }
 
 Trn::Token endToken()
@@ -106,6 +85,13 @@ bool isOneLineOrUnset(const WhiteSpaceValue& value)
     return !value.isSet() || !containsNewline(value.text());
 }
 
+// A character after which a list may not come back as it stands: white
+// space other than a blank, or the start of a comment or a preprocessor line.
+bool endsListShortcut(char c)
+{
+    return (c != ' ' && Base::isWhiteSpaceChar(static_cast<unsigned char>(c))) || c == '#' || c == '/';
+}
+
 // The blanks of text that end just before at.
 std::size_t blanksBefore(const std::string& text, std::size_t at)
 {
@@ -139,7 +125,7 @@ bool commaListComesOutAsItStands(const std::string& text, int separatorKind, con
     // The full walk's output stream refuses an unknown mode; so does this.
     const int mode = Pellam::checkedWhiteSpaceMode(like.mode());
     if (separatorKind != Cpp::Comma || like.column() <= 0 || !isOneLineOrUnset(before) || !isOneLineOrUnset(after)
-        || text.find_first_of("\n\r\t\v\f#/") != std::string::npos
+        || std::any_of(text.begin(), text.end(), endsListShortcut)
         || (mode == Pellam::spacesToTabs && text.find(' ') != std::string::npos))
         return false;
     for (std::size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', comma + 1))
@@ -198,12 +184,6 @@ CppExprFormatterBase::CppExprFormatterBase(const Style& style) : style_(style) {
 CppExprFormatterBase::CppExprFormatterBase(Style&& style) : style_(std::move(style)) {}
 
 CppExprFormatterBase::~CppExprFormatterBase() = default;
-
-bool CppExprFormatterBase::isBinaryOperator(int kind) const
-{
-    return kind >= 0 && static_cast<std::size_t>(kind) < binaryOperatorKinds().size()
-        && binaryOperatorKinds().test(static_cast<std::size_t>(kind));
-}
 
 bool CppExprFormatterBase::isPointerOrReference(int kind) const
 {
@@ -376,7 +356,7 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
             element = ElementShift{true, landing - textColumn, landing};
         }
         copyToken(next, in, out);
-        textColumn = columnAfterLines(next.text(), textColumn, out.tabSize());
+        textColumn = columnAfterLines(std::string(next.text()), textColumn, out.tabSize());
     }
     writePiece(remainingText(in), textColumn, &element, out);
     return out.str();
@@ -496,7 +476,7 @@ int CppExprFormatterBase::writePiece(const std::string& text, int textColumn, El
         {
             writer.write(readUpTo(in, token));
             copyDirective(token.start(), token.end(), in, out);
-            writer.passDirective(token.text());
+            writer.passDirective(std::string(token.text()));
         }
         else if (codeColumn < 0 && token.kind() != Cpp::EndOfInput && !Cpp::isCommentKind(token.kind()))
         {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cpp_TokenKind.h"
 #include "IndentSettings.h"
 #include "Pellam_ITextDocStream.h"
 #include "Pellam_OIndentStream.h"
@@ -11,9 +12,20 @@
 #include "Vantle_Style.h"
 #include "WhiteSpaceValue.h"
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace Vantle {
+
+// A set of token kinds below 64 as the bits of one word.
+constexpr std::uint64_t tokenKindBits(std::initializer_list<int> kinds)
+{
+    std::uint64_t bits = 0;
+    for (const int kind : kinds)
+        bits |= std::uint64_t{1} << kind;
+    return bits;
+}
 
 // The base of the engine's token-level text formatters (the expression
 // formatter and the expression line wrapper). It works on a piece of source
@@ -40,8 +52,13 @@ public:
     CppExprFormatterBase& operator=(const CppExprFormatterBase&) = delete;
 
     // kind is one of the 32 token kinds that stand between two operands
-    // (":", "?" and "~" among them; "," and "." not).
-    bool isBinaryOperator(int kind) const;
+    // (":", "?" and "~" among them; "," and "." not). Inline, with the kinds
+    // as bits of one word: the test runs for every token of every
+    // expression.
+    bool isBinaryOperator(int kind) const
+    {
+        return kind >= 0 && kind < 64 && ((binaryOperatorKinds >> kind) & 1U) != 0;
+    }
     // "*" or "&".
     bool isPointerOrReference(int kind) const;
     // One of the keywords char, wchar_t, bool, short, int, long, float,
@@ -111,6 +128,14 @@ protected:
     Pellam::StreamPool<Pellam::OIndentStream>& outputs() const { return outputs_; }
 
 private:
+    // The kinds of isBinaryOperator, one bit each.
+    static constexpr std::uint64_t binaryOperatorKinds = tokenKindBits({
+        Cpp::Colon, Cpp::Assign, Cpp::Star, Cpp::Amp, Cpp::Slash, Cpp::Plus, Cpp::Minus, Cpp::Tilde, Cpp::Percent,
+        Cpp::ShiftLeft, Cpp::ShiftRight, Cpp::Less, Cpp::Greater, Cpp::LessEqual, Cpp::GreaterEqual, Cpp::Equal,
+        Cpp::NotEqual, Cpp::Caret, Cpp::Pipe, Cpp::StarAssign, Cpp::SlashAssign, Cpp::PercentAssign,
+        Cpp::PlusAssign, Cpp::MinusAssign, Cpp::ShiftLeftAssign, Cpp::ShiftRightAssign, Cpp::AmpAssign,
+        Cpp::CaretAssign, Cpp::PipeAssign, Cpp::AndAnd, Cpp::OrOr, Cpp::Question});
+
     // Copies token, which in reaches next: a preprocessor line by
     // copyDirective, a block comment by copyText, anything else plainly.
     void copyToken(const Trn::Token& token, Pellam::ITextDocStream& in, Pellam::OIndentStream& out) const;

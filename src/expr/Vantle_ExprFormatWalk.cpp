@@ -3,9 +3,12 @@
 #include "CharClass.h"
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
+#include "Pellam_WhiteSpaceMode.h"
 #include "Pellam_WriteText.h"
 #include "TokenSeparation.h"
 #include "WhiteSpaceEdits.h"
+
+#include <algorithm>
 
 namespace Vantle {
 
@@ -13,9 +16,118 @@ ExprFormatWalk::ExprFormatWalk(const std::string& text, const IndentSettings& li
                                Pellam::StreamPool<ExprTokenList>& tokenLists,
                                Pellam::StreamPool<Pellam::ITextDocStream>& inputs,
                                Pellam::StreamPool<Pellam::OIndentStream>& outputs)
-    : tokens_(tokenLists.take(text)), in_(inputs.take(text, 0, like.tabSize(), 1, 0)), out_(outputs.take(like))
+    : source_(text), text_(text), inputs_(inputs), tabSize_(Pellam::checkedTabSize(like.tabSize())),
+      textColumn_(textColumn), direct_(text.find('\r') == std::string::npos),
+      line_{1, 0, std::min(text.find('\n'), text.size())}, countedColumn_(textColumn), tokens_(tokenLists.take(text)),
+      out_(outputs.take(like))
 {
-    in_->setDisplayColumn(textColumn);
+    if (!readsDirectly())
+        openInput();
+}
+
+void ExprFormatWalk::openInput()
+{
+    in_.emplace(inputs_.take(source_, 0, tabSize_, 1, 0));
+    (*in_)->setDisplayColumn(textColumn_);
+}
+
+int ExprFormatWalk::displayColumn()
+{
+    // Counted as the stream counts it: from textColumn on the first line,
+    // from 0 after a line end, going on from the last count on the line.
+    if (!readsDirectly() || streamAhead_ || textColumn_ < 0)
+        return in().displayColumn();
+    if (countedTo_ < line_.start || countedTo_ > at_)
+    {
+        countedTo_ = line_.start;
+        countedColumn_ = line_.number == 1 ? textColumn_ : 0;
+    }
+    for (; countedTo_ < at_; ++countedTo_)
+        countedColumn_ += text_[countedTo_] == '\t' ? tabSize_ - countedColumn_ % tabSize_ : 1;
+    return countedColumn_;
+}
+
+Pellam::ITextDocStream& ExprFormatWalk::in()
+{
+    if (!in_)
+        openInput();
+    if (readsDirectly() && !streamAhead_)
+    {
+        // The stream stands where the walk last handed it back, at or before
+        // the place read to.
+        if (exhausted_)
+            remainingText(**in_);
+        else
+            skipThrough(**in_, position());
+        streamAhead_ = true;
+    }
+    return **in_;
+}
+
+void ExprFormatWalk::catchUp()
+{
+    if (!streamAhead_)
+        return;
+    streamAhead_ = false;
+    if (!(*in_)->good())
+    {
+        exhausted_ = true;
+        at_ = text_.size();
+        return;
+    }
+    Line line = line_;
+    const std::size_t offset = offsetOf(inputPosition(**in_), line);
+    if (offset == std::string_view::npos || offset < at_)
+    {
+        direct_ = false;
+        return;
+    }
+    at_ = offset;
+    line_ = line;
+}
+
+std::size_t ExprFormatWalk::offsetOf(const Base::Position& p, Line& line) const
+{
+    constexpr std::size_t none = std::string_view::npos;
+    if (p.line() < line_.number || p.column() < 0)
+        return none;
+    line = line_;
+    while (line.number < p.line())
+    {
+        if (line.end == text_.size())
+            return none;
+        line.start = line.end + 1;
+        line.end = std::min(text_.find('\n', line.start), text_.size());
+        ++line.number;
+    }
+    const std::size_t offset = line.start + static_cast<std::size_t>(p.column());
+    return offset <= line.end ? offset : none;
+}
+
+std::string_view ExprFormatWalk::take(const Base::Position& p, bool upTo)
+{
+    if (exhausted_ || !(position() < p))
+        return std::string_view();
+    Line line = line_;
+    const std::size_t offset = p.column() > 0 ? offsetOf(p, line) : std::string_view::npos;
+    if (offset == std::string_view::npos)
+    {
+        leaveToStream();
+        return std::string_view();
+    }
+    // Read up to a token, the stream reads its first character and puts
+    // it back.
+    const std::size_t end = upTo ? offset - 1 : offset;
+    const std::string_view piece = text_.substr(at_, end - at_);
+    at_ = end;
+    line_ = line;
+    return piece;
+}
+
+void ExprFormatWalk::leaveToStream()
+{
+    in();
+    direct_ = false;
 }
 
 void ExprFormatWalk::advance()
@@ -45,31 +157,73 @@ int ExprFormatWalk::lastCodeIndex(int index) const
 
 std::string ExprFormatWalk::readUpTo(const Trn::Token& token)
 {
+    catchUp();
+    if (readsDirectly())
+    {
+        const std::string_view piece = take(token.start(), true);
+        if (readsDirectly())
+            return std::string(piece);
+    }
     std::string text;
-    *in_ >> ReadUpTo(token.start()) >> text;
+    in() >> ReadUpTo(token.start()) >> text;
     return text;
 }
 
 std::string ExprFormatWalk::readThrough(const Trn::Token& token)
 {
+    catchUp();
+    if (readsDirectly())
+    {
+        const std::string_view piece = take(token.end(), false);
+        if (readsDirectly())
+            return std::string(piece);
+    }
     std::string text;
-    *in_ >> ReadThrough(token.end()) >> text;
+    in() >> ReadThrough(token.end()) >> text;
     return text;
 }
 
 std::string ExprFormatWalk::rest()
 {
-    return remainingText(*in_);
+    catchUp();
+    if (!readsDirectly())
+        return remainingText(in());
+    if (exhausted_)
+        return std::string();
+    exhausted_ = true;
+    const std::string_view piece = text_.substr(at_);
+    at_ = text_.size();
+    return std::string(piece);
 }
 
 void ExprFormatWalk::copyUpTo(const Trn::Token& token)
 {
-    ::copyUpTo(*in_, *out_, token.start());
+    catchUp();
+    if (readsDirectly())
+    {
+        const std::string_view piece = take(token.start(), true);
+        if (readsDirectly())
+        {
+            Pellam::writeText(*out_, piece);
+            return;
+        }
+    }
+    ::copyUpTo(in(), *out_, token.start());
 }
 
 void ExprFormatWalk::copyThrough(const Trn::Token& token)
 {
-    ::copyThrough(*in_, *out_, token.end());
+    catchUp();
+    if (readsDirectly())
+    {
+        const std::string_view piece = take(token.end(), false);
+        if (readsDirectly())
+        {
+            Pellam::writeText(*out_, piece);
+            return;
+        }
+    }
+    ::copyThrough(in(), *out_, token.end());
 }
 
 void ExprFormatWalk::copyRest()
@@ -85,7 +239,8 @@ void ExprFormatWalk::replaceGap(const Trn::Token& token, const std::string& ws)
 
 void ExprFormatWalk::replaceWhiteSpaceBeforeNext(const std::string& ws)
 {
-    const Base::Position textStart = inputPosition(*in_);
+    catchUp();
+    const Base::Position textStart = readsDirectly() ? position() : inputPosition(in());
     std::string text = readUpTo(next());
     if (endsWithWhiteSpaceAfter(text, textStart, current().end()))
         replaceTrailingWhiteSpace(text, separatingWhiteSpace(current(), ws, next()));

@@ -7,7 +7,9 @@
 #include "Trn_Token.h"
 #include "Vantle_ExprTokenList.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Vantle {
 
@@ -58,8 +60,13 @@ public:
     int lastCodeIndex(int index) const;
     const ExprTokenList& tokens() const { return *tokens_; }
 
-    // The input.
-    Pellam::ITextDocStream& in() { return *in_; }
+    // The input stream, standing where the walk has read to, for the
+    // operations that read it themselves; the walk goes on from where they
+    // leave it.
+    Pellam::ITextDocStream& in();
+    // The display column of the place read to, TABs counted to the next
+    // tab stop and the text's first line starting at textColumn.
+    int displayColumn();
     std::string readUpTo(const Trn::Token& token);
     std::string readThrough(const Trn::Token& token);
     // Everything the input still holds.
@@ -98,9 +105,61 @@ public:
     }
 
 private:
+    // The walk reads the text itself where the input stream would hand on
+    // its characters unchanged (a text without CR), and keeps the stream
+    // for the few operations that need one, bringing it to the place read
+    // to when they ask for it. Places are found by moving forward through
+    // the lines, so a walk stays linear in its text.
+    bool readsDirectly() const { return direct_; }
+    // Takes the reading over from the stream when an operation has moved it.
+    void catchUp();
+    // The position read to.
+    Base::Position position() const { return Base::Position(line_.number, static_cast<int>(at_ - line_.start)); }
+    // A line of the text: its number and where it starts and ends (at its
+    // LF, or at the end of the text).
+    struct Line
+    {
+        int number;
+        std::size_t start;
+        std::size_t end;
+    };
+    // The offset of p, a place on or after the line read to, and p's line
+    // (into line); npos when p is no place in the text that the stream
+    // stops at exactly (a column past its line's end, a line past the
+    // last). Each line's end is looked for once, when the reading gets
+    // there.
+    std::size_t offsetOf(const Base::Position& p, Line& line) const;
+    // Reads through p, or up to the character before p, as ReadThrough and
+    // ReadUpTo do; the text read is a piece of the walk's text.
+    std::string_view take(const Base::Position& p, bool upTo);
+    // Hands the reading over to the stream for the rest of the walk, for a
+    // place the walk does not find itself.
+    void leaveToStream();
+
+    // Takes the input stream from the pool, over the text from its start.
+    void openInput();
+
+    const std::string& source_;
+    std::string_view text_;
+    Pellam::StreamPool<Pellam::ITextDocStream>& inputs_;
+    int tabSize_;
+    int textColumn_;
+    bool direct_;
+    bool streamAhead_ = false;
+    bool exhausted_ = false;
+    std::size_t at_ = 0;
+    // The line read to.
+    Line line_;
+    // The last count of displayColumn: the display column at an offset on
+    // the line read to.
+    std::size_t countedTo_ = 0;
+    int countedColumn_;
+
     Pellam::StreamPool<ExprTokenList>::Lease tokens_;
     int index_ = -1;
-    Pellam::StreamPool<Pellam::ITextDocStream>::Lease in_;
+    // Taken only when an operation asks for the stream, or for a text the
+    // walk does not read itself.
+    std::optional<Pellam::StreamPool<Pellam::ITextDocStream>::Lease> in_;
     Pellam::StreamPool<Pellam::OIndentStream>::Lease out_;
     int firstShiftColumn_ = -1;
 };

@@ -80,7 +80,7 @@ int parseForPass(Cpp::Parser& parser, std::string_view whole, std::istream& text
     Base::DiagnosticList parsed;
     {
         // Lexed where it stands: no copy of the text for the parse.
-        Cpp::Lexer lexer(whole);
+        Cpp::Lexer lexer(whole, Cpp::Lexer::TokenTexts::Viewed);
         parser.parse(lexer, root, parsed);
     }
     filterDiagnostics(parsed);

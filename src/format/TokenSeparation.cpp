@@ -31,7 +31,9 @@ bool mayJoin(unsigned char c)
 // Lexes the two texts written together and compares with the two tokens.
 bool lexesAsTwo(const Trn::Token& left, const Trn::Token& right)
 {
-    StringTokenCursor cursor(left.text() + right.text());
+    std::string joined(left.text());
+    joined += right.text();
+    StringTokenCursor cursor(joined);
     cursor.advance();
     const Trn::Token& first = cursor.current();
     if (first.kind() != left.kind() || first.text() != left.text() || cursor.atEnd())
@@ -45,8 +47,8 @@ bool lexesAsTwo(const Trn::Token& left, const Trn::Token& right)
 
 bool tokensWouldMerge(const Trn::Token& left, const Trn::Token& right)
 {
-    const auto& leftText = left.text();
-    const auto& rightText = right.text();
+    const std::string_view leftText = left.text();
+    const std::string_view rightText = right.text();
     if (left.kind() == Cpp::EndOfInput || right.kind() == Cpp::EndOfInput || leftText.empty() || rightText.empty())
         return false;
     const unsigned char last = static_cast<unsigned char>(leftText.back());

@@ -69,28 +69,6 @@ bool introducesNothing(const Cpp::SyntaxNode* node)
     return isTemplateNode(node) || isCommentNode(node) || isPreprocDirective(node);
 }
 
-// A statement or a member of a scope: what must start a line of its own.
-// Labels, access specifiers, comments, preprocessor lines and template heads
-// keep their places; their keys or their line ends decide.
-bool isStatementOrMember(const Cpp::SyntaxNode* node)
-{
-    if (node == nullptr)
-        return false;
-    switch (node->nodeKind())
-    {
-    case Cpp::NodeKind::Block:
-    case Cpp::NodeKind::ClassDecl:
-    case Cpp::NodeKind::CtorDecl:
-    case Cpp::NodeKind::CtrlStmt:
-    case Cpp::NodeKind::DataDecl:
-    case Cpp::NodeKind::EnumDecl:
-    case Cpp::NodeKind::Expr:
-    case Cpp::NodeKind::FunctionDecl:
-    case Cpp::NodeKind::FunctionPtrDecl: return true;
-    default: return false;
-    }
-}
-
 // The "//" comment that trails the one-line statement or member at index
 // on its line, or null.
 const Cpp::SyntaxNode* trailingComment(const Cpp::InteriorNode& node, int index)

@@ -24,6 +24,7 @@
 #include "TextPredicates.h"
 #include "WhiteSpaceEdits.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Vantle {
@@ -151,7 +152,14 @@ void CppFormatter::emit(Cpp::BaseClauseListNode& node)
 
 void CppFormatter::emit(Cpp::BaseClauseNode& node)
 {
-    output_ << formatAsType(readThrough(node.getEnd()), ws(OptionKey::WS_AFTER_PARAM_TYPE_ID));
+    // A clause stands on one line, as a wrapped one came from it: the
+    // wrapper breaks one that is too long anew on every run. The white
+    // space before it is the list's.
+    std::string text = readThrough(node.getEnd());
+    const std::string::size_type first = std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size());
+    std::string clause = text.substr(first);
+    joinLinesUnlessLineToken(clause);
+    output_ << formatAsType(text.substr(0, first) + clause, ws(OptionKey::WS_AFTER_PARAM_TYPE_ID));
 }
 
 void CppFormatter::emit(Cpp::AccessSpecNode& node)

@@ -51,6 +51,24 @@ void CppFormatter::emit(Cpp::DataDeclNode& node)
     if (node.expr() != nullptr)
         emitDataInitializer(node, namesAligned, column, inputColumn);
 
+    // A declaration the reader keeps whole as one name ("typedef char
+    // fits[N > 0 ? 1 : -1];") written over lines: its later lines keep
+    // their columns relative to its first character, so that they move
+    // with it and stay in place when formatted again.
+    if (node.type() == nullptr && node.expr() == nullptr && node.id() != nullptr && !namesAligned
+        && node.id()->getStart().line() != node.id()->getEnd().line())
+    {
+        const int firstColumn = input_.displayColumn();
+        std::string text = readThrough(node.getEnd());
+        const int declarationColumn = startColumn(writeThroughFirstNonBlank(output_, text));
+        ScopedKeepBlanks keep(output_, true);
+        ScopedIndentString indent(output_, indentString(output_, declarationColumn));
+        std::string laidOut =
+            formatAsType(shiftLaterLinesLeft(text, firstColumn, tabSize()), ws(OptionKey::WS_AFTER_DD_TYPE_ID));
+        writeVerbatim(trimBlanksBeforeFinalSemicolon(laidOut));
+        return;
+    }
+
     // Whatever is left: the name when it was not written yet, and the ';',
     // which follows the declaration without a blank.
     std::string rest = layOutDeclarators(readThrough(node.getEnd()));

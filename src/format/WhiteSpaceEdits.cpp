@@ -112,7 +112,7 @@ Trn::Token leadingLineToken(const std::string& text)
 // (npos when there is none): its first line end, unless that lies inside the
 // token, as in a directive continued over several lines; then the first line
 // end from the token's last character on.
-std::size_t leadingLineTokenEnd(const std::string& text, const std::string& token)
+std::size_t leadingLineTokenEnd(const std::string& text, std::string_view token)
 {
     const std::size_t lineEnd = text.find('\n');
     const std::size_t tokenStart = leadingEnd(text);

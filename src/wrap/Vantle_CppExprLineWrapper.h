@@ -100,6 +100,14 @@ public:
     std::string wrapTemplateArguments(const std::string& text, const IndentSettings& settings,
                                       const std::string& tail = std::string());
 
+    // A base clause ("public Storage<Key, Value>") too long for its line:
+    // broken inside its template argument lists as wrapTemplateArguments
+    // does; when that is not enough, the name after its access keyword (and
+    // "virtual") starts a continuation line, where its lists break the same
+    // way. tail as for wrap.
+    std::string wrapBaseClause(const std::string& text, const IndentSettings& settings,
+                               const std::string& tail = std::string());
+
     // A parameter too long for its line ("void (*flush)(const Batch&
     // batch, void* context)"): broken inside its parentheses as wrap
     // breaks them, but never at an operator of its own, as the "(*flush)"

@@ -146,6 +146,12 @@ bool enclosedInParentheses(const TokenizedText& tokens)
     return true;
 }
 
+// The number of lines of text: its line ends plus one.
+std::size_t lineCount(const std::string& text)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+}
+
 // How a token changes the depth of template angle brackets inside them: a
 // "<" opens one, a ">" closes one, a ">>" two.
 int angleStep(int kind)
@@ -646,8 +652,16 @@ std::string CppExprLineWrapper::wrapTemplateArguments(const std::string& text, c
     const std::string after = text.substr(closeAt);
     Pellam::OIndentStream out(settings);
     out << Verbatim(head);
-    const std::string underFirst = head + splitTemplateArguments(arguments, IndentSettings(out), after + tail) + after;
-    if (fits(underFirst + tail, settings) || !indentsContinuationLines())
+    const IndentSettings atFirst(out);
+    const std::string split = splitTemplateArguments(arguments, atFirst, after + tail);
+    const std::string underFirst = head + split + after;
+    // Lined up under the first argument, an argument may fit only with its
+    // own list broken ("is_trivially_copyable<" over "T>::value>").
+    FindFirstElem commas(commaKinds());
+    const bool innerListsBroken =
+        lineCount(split) > lineCount(splitAtWrapToken(arguments, atFirst, commas, commaWrapStyle() != 1));
+    const bool underFirstFits = fits(underFirst + tail, settings);
+    if ((underFirstFits && !innerListsBroken) || !indentsContinuationLines())
         return underFirst;
     const std::string broken =
         onContinuationLine(head, arguments, settings, settings.indent(),
@@ -655,6 +669,10 @@ std::string CppExprLineWrapper::wrapTemplateArguments(const std::string& text, c
                                return splitTemplateArguments(rest, at, after + tail);
                            })
         + after;
+    // Starting the arguments after the "<" is taken when that fits in no
+    // more lines than breaking inside them.
+    if (underFirstFits)
+        return fits(broken + tail, settings) && lineCount(broken) <= lineCount(underFirst) ? broken : underFirst;
     return longLineCount(broken + tail, settings) < longLineCount(underFirst + tail, settings) ? broken : underFirst;
 }
 
@@ -706,6 +724,32 @@ std::string CppExprLineWrapper::wrapLongLines(const std::string& laidOut, const 
         out << Verbatim(std::string("\n"));
         from = lineEnd + 1;
     }
+}
+
+std::string CppExprLineWrapper::wrapBaseClause(const std::string& text, const IndentSettings& settings,
+                                               const std::string& tail)
+{
+    const std::string inArguments = wrapTemplateArguments(text, settings, tail);
+    if (fits(inArguments + tail, settings) || !indentsContinuationLines())
+        return inArguments;
+    // The name after the access and "virtual" keywords starts a
+    // continuation line of its own.
+    const TokenizedText tokens(text);
+    std::size_t keywords = 0;
+    while (keywords + 1 < tokens.size()
+           && (tokens.kind(keywords) == Cpp::KwPublic || tokens.kind(keywords) == Cpp::KwProtected
+               || tokens.kind(keywords) == Cpp::KwPrivate || tokens.kind(keywords) == Cpp::KwVirtual))
+        ++keywords;
+    if (keywords == 0 || tokens.kind(keywords) == Cpp::EndOfInput)
+        return inArguments;
+    const std::size_t cut = tokens.end(keywords - 1);
+    const std::string onNameLine =
+        onContinuationLine(text.substr(0, cut), text.substr(cut), settings, settings.indent(),
+                           [&](const std::string& name, const IndentSettings& at) {
+                               return wrapTemplateArguments(name, at, tail);
+                           });
+    return longLineCount(onNameLine + tail, settings) < longLineCount(inArguments + tail, settings) ? onNameLine
+                                                                                                    : inArguments;
 }
 
 std::string CppExprLineWrapper::wrapForClauses(const std::string& text, const IndentSettings& settings,

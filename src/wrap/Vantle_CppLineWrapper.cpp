@@ -30,6 +30,7 @@
 #include "ProtectedRegions.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
+#include "ScopedSwap.h"
 #include "ScopedWhiteSpaceMode.h"
 #include "StringEdits.h"
 #include "TextPredicates.h"
@@ -267,7 +268,9 @@ std::string CppLineWrapper::restOfLineFrom(const Base::Position& at) const
     if (at.line() < 1 || at.line() > static_cast<int>(lineStarts_.size()) || at.column() < 0)
         return std::string();
     const std::size_t from = std::min(source_.size(), lineStarts_[at.line() - 1] + at.column());
-    const std::size_t limit = std::min(source_.size(), from + static_cast<std::size_t>(rightMargin()) + 1);
+    std::size_t limit = std::min(source_.size(), from + static_cast<std::size_t>(rightMargin()) + 1);
+    if (lineCut_.line() == at.line() && lineCut_.column() >= at.column())
+        limit = std::min(limit, lineStarts_[at.line() - 1] + lineCut_.column());
     std::size_t end = from;
     while (end < limit && source_[end] != '\n')
         ++end;
@@ -308,15 +311,49 @@ void CppLineWrapper::emitChildren(Cpp::InteriorNode& node, const WhiteSpaceValue
         indentation.isSet() ? indentString(output_, indentStack_.top()) + indentation.text() : output_.indent();
     ScopedKeepBlanks keepScope(output_, keep);
     ScopedIndentString indentScope(output_, indent);
-    for (Cpp::SyntaxNode* child : node)
+    const int count = node.childCount();
+    for (int i = 0; i < count; ++i)
     {
+        Cpp::SyntaxNode* child = node.child(i);
         // A template head's column serves only the declaration right after
         // it; anything else that follows the head ends its use.
         if (!standsBetweenTemplateAndDeclaration(child) && !takesTemplateColumn(child))
             takeTemplateColumn();
+        if (i > 0 && leavesLongLineOf(node.child(i - 1), child))
+            startOwnLine(*child);
+        // What the next statement takes off this one's line is not there
+        // when this one is laid out.
+        Base::Position cut = lineCut_;
+        if (i + 1 < count && leavesLongLineOf(child, node.child(i + 1)))
+            cut = child->getEnd();
+        ScopedSwap cutScope(lineCut_, cut);
         child->accept(*this);
     }
     takeTemplateColumn();
+}
+
+bool CppLineWrapper::leavesLongLineOf(const Cpp::SyntaxNode* previous, const Cpp::SyntaxNode* node) const
+{
+    if (!isStatementOrMember(previous) || !isStatementOrMember(node) || endsWithLineTokenNode(previous))
+        return false;
+    const Base::Position end = previous->getEnd();
+    const Base::Position start = node->getStart();
+    if (end.line() != start.line() || longLines_.count(start.line()) == 0 || end.line() < 1
+        || end.line() > static_cast<int>(lineStarts_.size()) || end.column() < 1 || start.column() <= end.column())
+        return false;
+    // A statement without its ";" or "}" is a macro that heads what follows
+    // it: the two stay together. Only blanks may stand between them.
+    const std::size_t last = lineStarts_[end.line() - 1] + end.column() - 1;
+    const std::size_t next = lineStarts_[start.line() - 1] + start.column() - 1;
+    if (next > source_.size() || (source_[last] != ';' && source_[last] != '}'))
+        return false;
+    return source_.find_first_not_of(" \t", last + 1) == next;
+}
+
+void CppLineWrapper::startOwnLine(const Cpp::SyntaxNode& node)
+{
+    readUpTo(node.getStart());
+    writeLaidOut("\n" + output_.indent());
 }
 
 void CppLineWrapper::emitBody(Cpp::InteriorNode& body, const WhiteSpaceValue& indentation)
@@ -363,14 +400,14 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
         }
         // Elements still too long on their lines are broken inside: a
         // parameter in its parentheses, a base clause in its template
-        // argument lists.
+        // argument lists or after its access keyword.
         const auto layOutElements = [&](const std::string& elements, const IndentSettings& at) {
             const std::string laidOut = exprLineWrapper_.wrapList(elements, at, false, tail);
             if (kind == CommaList::elements)
                 return laidOut;
             return exprLineWrapper_.wrapLongLines(
                 laidOut, at, tail, [&](const std::string& element, const IndentSettings& here, const std::string& after) {
-                    return kind == CommaList::baseClauses ? exprLineWrapper_.wrapTemplateArguments(element, here, after)
+                    return kind == CommaList::baseClauses ? exprLineWrapper_.wrapBaseClause(element, here, after)
                                                           : exprLineWrapper_.wrapParameter(element, here, after);
                 });
         };

@@ -201,8 +201,17 @@ private:
     // which can never fit, so that looking at it costs no more than the
     // margin however long the line is.
     std::string restOfInputLine() const;
-    // The same from position at of the text.
+    // The same from position at of the text; on the line of lineCut_ it
+    // stops there.
     std::string restOfLineFrom(const Base::Position& at) const;
+    // Statements on one line stand beside a case label where the scheme
+    // puts them there. When their line is too long, each after the first
+    // starts a line of its own, as the formatter lays out a statement that
+    // no longer shares the label's line: whether node, after previous, is
+    // one of them, and moving it there (the white space before it
+    // replaced by a line end and the output's indent string).
+    bool leavesLongLineOf(const Cpp::SyntaxNode* previous, const Cpp::SyntaxNode* node) const;
+    void startOwnLine(const Cpp::SyntaxNode& node);
     // Copies the input through the node's start and returns the output
     // column of its first character.
     int copyThroughStartOf(const Cpp::SyntaxNode& node);
@@ -262,6 +271,11 @@ private:
     // that leaves fewer lines too long. A type that is one plain name stays
     // with the name: alone on its line it would read as a macro line.
     void writeDeclaredName(const Cpp::TypeNode& type, const Cpp::IdNode& name, int base);
+    // A declaration the reader keeps whole as one name ("typedef char
+    // fits[N > 0 ? 1 : -1]"): the declared name before its "[" starts a
+    // continuation line, one WRAP_INDENT deeper than the declaration, when
+    // that leaves fewer lines too long.
+    void writeWholeDeclaration(const Cpp::IdNode& declaration);
     // The initialiser text of a data declaration, from base.
     void wrapDataInitializer(const Cpp::ExprNode& initializer, int base);
     // The parenthesized arguments of a constructor-style initializer that
@@ -302,6 +316,10 @@ private:
     // Between recognising an "else" whose body is an "if" statement and the
     // first part of that statement.
     bool elseIfChain_ = false;
+    // While a statement is written whose line the next statement leaves
+    // for a line of its own: the end of that statement, where the rest of
+    // its line stops (see restOfLineFrom). Line 0: none.
+    Base::Position lineCut_;
     IndentStack indentStack_;
     CppExprFormatter exprFormatter_;
     CppExprLineWrapper exprLineWrapper_;

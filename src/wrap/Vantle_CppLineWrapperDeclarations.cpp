@@ -250,6 +250,8 @@ void CppLineWrapper::emit(Cpp::DataDeclNode& node)
     {
         if (node.type() != nullptr && node.expr() == nullptr)
             writeDeclaredName(*node.type(), *node.id(), base);
+        else if (node.type() == nullptr && node.expr() == nullptr)
+            writeWholeDeclaration(*node.id());
         else
             copySourceThrough(node.id()->getEnd());
         if (node.type() == nullptr)
@@ -288,6 +290,32 @@ void CppLineWrapper::writeDeclaredName(const Cpp::TypeNode& type, const Cpp::IdN
         writeLaidOut(onNextLine);
     else
         writeSource(text);
+}
+
+void CppLineWrapper::writeWholeDeclaration(const Cpp::IdNode& declaration)
+{
+    const int base = copyThroughStartOf(declaration);
+    const std::string text = readThrough(declaration.getEnd());
+    // The declared name is the identifier right before the first "[",
+    // after at least one token of its type. The first character is
+    // written: the text starts with the rest of the first token. Names the
+    // formatter aligns in a column stay where it puts them.
+    const TokenizedText tokens(text);
+    std::size_t bracket = 0;
+    while (bracket < tokens.size() && tokens.kind(bracket) != Cpp::LBracket)
+        ++bracket;
+    const bool namesAligned = style_->flag(OptionKey::ALIGN_DD_NAMES_LEFT)
+                              || style_->flag(OptionKey::ALIGN_CLASS_MEMBER_NAMES_LEFT);
+    if (namesAligned || exprLineWrapper_.wrapIndent().text().empty() || bracket < 2 || bracket >= tokens.size()
+        || tokens.kind(bracket - 1) != Cpp::Identifier || text.find('\n') != std::string::npos)
+    {
+        writeSource(text);
+        return;
+    }
+    std::string type = text.substr(0, tokens.begin(bracket - 1));
+    const std::string onNextLine = Base::trimRight(type) + "\n" + indentString(output_, base)
+                                   + exprLineWrapper_.wrapIndent().text() + text.substr(tokens.begin(bracket - 1));
+    writeUnlessLonger(text, onNextLine);
 }
 
 void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int base)

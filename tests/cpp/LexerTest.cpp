@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -496,7 +497,7 @@ TEST(Lexer, AnyBytesLexSafely)
 
 // A lexer over a text in memory reads it in place (copying only a text with
 // CRs); it gives exactly the tokens a lexer over the same text as a stream
-// gives.
+// gives, whether its tokens copy their texts or view them.
 TEST(Lexer, TextInMemoryLexesAsItsStream)
 {
     const std::string alphabet = "ab_0x1.e+:: \"'#//*\\\n\r\t;<>=-~";
@@ -506,9 +507,35 @@ TEST(Lexer, TextInMemoryLexesAsItsStream)
         const std::string text = randomText(random, alphabet, 80);
         SCOPED_TRACE(text);
         Lexer inPlace{std::string_view(text)};
+        Lexer viewing(std::string_view(text), Lexer::TokenTexts::Viewed);
         for (const Trn::Token& expected : lexAll(text))
+        {
             ASSERT_EQ(inPlace.nextToken(), expected);
+            ASSERT_EQ(viewing.nextToken(), expected);
+        }
     }
+}
+
+// Tokens that view their texts take copies when asked and then outlive the
+// text: a name joined over blanks, literals with values, a long comment.
+TEST(Lexer, ViewedTokensOutliveTheirTextOnceTheyOwnIt)
+{
+    auto text = std::make_unique<std::string>(
+        "A:: B x::operator /* a comment longer than a few words */ \"a string\\n\" \"s\" 'c' #define LONG_MACRO 1\n");
+    const std::vector<Trn::Token> expected = lexAll(*text);
+    std::vector<Trn::Token> owned;
+    {
+        Lexer lexer(std::string_view(*text), Lexer::TokenTexts::Viewed);
+        for (Trn::Token token = lexer.nextToken();; token = lexer.nextToken())
+        {
+            token.ownText();
+            owned.push_back(token);
+            if (token.kind() == EndOfInput)
+                break;
+        }
+    }
+    text.reset();
+    EXPECT_EQ(owned, expected);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <typeinfo>
@@ -199,6 +200,34 @@ TEST(ParserFrame, ParseContract)
                                            "7@1:1 The statement cannot be parsed.\n"
                                            "1@1:16 Unexpected EOF found.\n");
     EXPECT_EQ(TreeDump::dump(parser.diagnostics()), TreeDump::dump(diagnostics));
+}
+
+// A parsed tree's nodes live in memory its root holds: a copy of the root,
+// nodes removed from the tree, a node added after the parse and a second
+// parse into the same root all leave every node intact (the sanitizers see
+// any node used after its memory went).
+TEST(ParserFrame, ParsedNodesLiveAsLongAsTheirRoot)
+{
+    const std::string text = "namespace N { class C { int f() { return 1; } }; }\nint a = 2;\n";
+    Cpp::Parser parser;
+    Base::DiagnosticList diagnostics;
+    auto root = std::make_unique<Cpp::RootNode>();
+    {
+        Cpp::Lexer lexer(std::string_view(text), Cpp::Lexer::TokenTexts::Viewed);
+        parser.parse(lexer, *root, diagnostics);
+    }
+    const std::string parsed = TreeDump::dump(*root);
+    const Cpp::RootNode copy(*root);
+    root->add(new Cpp::BlockNode());
+    root->removeChildren(0, 1);
+    {
+        Cpp::Lexer lexer{std::string_view(text)};
+        parser.parse(lexer, *root, diagnostics);
+    }
+    EXPECT_EQ(TreeDump::dump(*root), parsed);
+    root.reset();
+    EXPECT_EQ(TreeDump::dump(copy), parsed);
+    EXPECT_TRUE(diagnostics.empty());
 }
 
 // Another lexer or root class ends the call with the standard bad cast.

@@ -67,6 +67,28 @@ TEST(Token, TextValueActsAsAStringValue)
     EXPECT_EQ(other, given);
 }
 
+// Short and long texts, owned or viewed, compare, copy and move alike; a
+// token made from a temporary text keeps its own copy.
+TEST(Token, TextsHeldInTheTokenOnTheHeapOrAsViews)
+{
+    const Base::Position s(1, 1), e(1, 3);
+    for (const std::string& text : {std::string(), std::string("x"), std::string("sixteen_chars_ab"),
+                                   std::string("seventeen_chars_a"), std::string(100, 'y')})
+    {
+        SCOPED_TRACE(text);
+        auto source = std::make_unique<std::string>(text);
+        Trn::Token viewed(119, s, e, Trn::SourceText{*source});
+        const Trn::Token owned(119, s, e, std::string(text));
+        EXPECT_EQ(viewed, owned);
+        viewed.ownText();
+        source.reset();
+        Trn::Token copy(viewed);
+        const Trn::Token moved(std::move(copy));
+        EXPECT_EQ(moved.text(), text);
+        EXPECT_EQ(moved, owned);
+    }
+}
+
 TEST(Token, ValueOfTheWrongTypeThrows)
 {
     const Trn::Token plain(6, Base::Position(1, 1), Base::Position(1, 1), ";");

@@ -26,11 +26,7 @@ namespace {
 const int TAB_SIZE_OF_BUILT_IN_SCHEMES = 4;
 
 // Long lines of kinds the wrapper does not break yet, each named by its
-// file and a piece of the line: a function pointer among parameters, a
-// base clause with a template argument list or one name too long, a typedef
-// of an array, statements that share a line, a declaration whose
-// initialiser starts with a unary "*", and literals too wide for a
-// continuation line.
+// file and a piece of the line: literals too wide for a continuation line.
 struct KnownLongLine
 {
     const char* file;
@@ -39,10 +35,7 @@ struct KnownLongLine
 
 const KnownLongLine knownLongLines[] = {
     {"event_dispatch.cpp", "throw DispatchError(\"deliverPending call"},
-    {"fixtures/long_constructs.cpp", ": public Storage::RecordReader::ReaderIm"},
     {"mfc_setup_dialog.cpp", "TRACE0(\"UpdateData failed during dialog"},
-    {"parser_sample.cpp", "qsort(&lines[0], lines.size(), sizeof(or"},
-    {"ring_buffer.cpp", "typedef char capacity_is_positive[Capaci"},
 };
 
 bool isKnown(const std::string& file, const std::string& line)

@@ -65,6 +65,8 @@ const Construct constructs[] = {
                                   "        m_reader.next();\n")},
     {"NestedBraceInitializer",
      "const Guid kGuid = { 0x6a1d2c40, 0x8f1e, 0x11d2, { 0xa4, 0xc1, 0x0, 0xa0, 0xc9, 0xb2, 0xf3, 0xd1 } };\n"},
+    {"BaseClauseWithALongName",
+     "class CachedReader : public Storage::RecordReader::ReaderImplementationBase, private Storage::Counted\n{\n};\n"},
     {"BaseClauseWithTemplateArguments",
      "template <typename T>\nstruct Relocatable : std::integral_constant<bool, std::is_trivially_copyable<T>::value>\n"
      "{\n};\n"},
@@ -125,6 +127,33 @@ TEST(WrapFitsTheMargin, StackedStringLiteralsStayOnLinesOfTheirOwn)
     }
 }
 
+// Statements that a scheme keeps beside their case label: where their line
+// is too long, the first is wrapped there and each later one starts a line
+// of its own, as the formatter lays out one that no longer shares the
+// label's line; a second run keeps that.
+TEST(WrapFitsTheMargin, StatementsBesideACaseLabelLeaveALongLine)
+{
+    const std::string source = inFunction("    switch (message)\n    {\n"
+                                          "    case MSG_PAINT: paintWindow(theHandle, theContext, theRegion); break;\n"
+                                          "    case MSG_CLOSE: return 0;\n"
+                                          "    }\n");
+    for (const std::string& scheme : builtInSchemeNames())
+    {
+        for (const int margin : {50, 60})
+        {
+            SCOPED_TRACE(scheme + " at " + std::to_string(margin));
+            const Vantle::PropertySet besideLabels =
+                withEntries(schemeAt(scheme, margin), {ws(WS_AFTER_CS_CASE_LABELS, " ")});
+            const std::string once = formatted(source, besideLabels);
+            EXPECT_NE(once.find("case MSG_CLOSE: return 0;"), std::string::npos) << once;
+            EXPECT_EQ(once.find("; break;"), std::string::npos) << once;
+            for (const LongLine& line : longLines(once, margin, TAB_SIZE_OF_BUILT_IN_SCHEMES))
+                EXPECT_NE(line.why, LongLine::Breakable) << line.text << "\nin\n" << once;
+            EXPECT_EQ(formatted(once, besideLabels), once);
+        }
+    }
+}
+
 // The boundary: a line whose last character stands exactly at the margin
 // stays as it is; one column less and it is wrapped, every line fitting.
 struct BoundaryCase
@@ -147,6 +176,9 @@ const BoundaryCase boundaryCases[] = {
     {"Condition", inFunction("    if (m_pendingCount > m_overdraftLimit && !m_frozen)\n        reset();\n"), "if ("},
     {"NestedBraceInitializer", "const Guid kGuid = { 0x6a1d2c40, 0x8f1e, { 0xa4, 0xc1, 0x0, 0xa0 } };\n", "kGuid"},
     {"MacroCall", "ON_NOTIFY(LVN_ITEMCHANGED, IDC_ITEM_LIST, &CItemView::OnItemChanged)\n", "ON_NOTIFY("},
+    // The reader keeps this declaration whole, as one name.
+    {"ArrayTypedef", "class RingBuffer\n{\n    typedef char capacity_is_positive[Capacity > 0 ? 1 : -1];\n};\n",
+     "typedef"},
     // With the "{" attached it is the brace that passes the margin.
     {"OneBaseClause", "struct Relocatable : std::integral_constant<bool, std::is_pod<T>::value>\n{\n};\n",
      "Relocatable"},

@@ -33,6 +33,25 @@ bool gluedPunctuation(int kind)
     return kind == Cpp::LParen || kind == Cpp::Comma || kind == Cpp::Semicolon;
 }
 
+// How a preprocessor line changes the depth of "#if 0" regions, which the
+// reader keeps whole as one directive: "#if 0" opens one, any "#if" inside
+// one nests, "#endif" closes one.
+int disabledDepthAfter(const std::string& directive, int depth)
+{
+    std::istringstream words(directive.substr(directive.find('#') + 1));
+    std::string word;
+    std::string rest;
+    words >> word;
+    std::getline(words, rest);
+    rest.erase(0, std::min(rest.find_first_not_of(" \t"), rest.size()));
+    rest.erase(std::min(rest.find_last_not_of(" \t\r\n") + 1, rest.size()));
+    if (word == "endif")
+        return std::max(depth - 1, 0);
+    if (word.compare(0, 2, "if") == 0 && (depth > 0 || (word == "if" && rest == "0")))
+        return depth + 1;
+    return depth;
+}
+
 } // namespace
 
 std::vector<LongLine> longLines(const std::string& text, int margin, int tabSize)
@@ -42,6 +61,7 @@ std::vector<LongLine> longLines(const std::string& text, int margin, int tabSize
     std::istringstream source(text);
     Cpp::Lexer lexer(source);
     std::optional<Trn::Token> previous;
+    int disabledDepth = 0;
     // A lexer always consumes input; the bound only guards the test itself.
     for (std::size_t guard = 0; guard <= text.size(); ++guard)
     {
@@ -51,11 +71,14 @@ std::vector<LongLine> longLines(const std::string& text, int margin, int tabSize
         const int first = token.start().line();
         // A "//" comment's or a preprocessor line's own line end is not a
         // line it stands on.
-        const std::string& body = token.text();
+        const std::string_view body = token.text();
         const int spanned = static_cast<int>(std::count(body.begin(), body.end(), '\n'))
                             - (!body.empty() && body.back() == '\n' ? 1 : 0);
         const int last = std::min<int>(first + spanned, static_cast<int>(lines.size()));
-        if (Cpp::isCommentOrDirectiveKind(token.kind()))
+        const bool disabled = disabledDepth > 0;
+        if (token.kind() == Cpp::Directive)
+            disabledDepth = disabledDepthAfter(body, disabledDepth);
+        if (Cpp::isCommentOrDirectiveKind(token.kind()) || disabled)
         {
             for (int line = first; line <= last; ++line)
                 if (line >= 1)

@@ -19,13 +19,17 @@ TEST(LongLines, TellsWhyEachLineOverTheMarginStaysLong)
                              "//AFX_DISP_MAP}}}\n"
                              "//{{AFX_DATA(CDialog)\n"                   // no marker: the
                              "DDX_Text(pDX, IDC_NAME, m_x);\n"           // body must match
-                             "//}}AFX_DATA\n";
+                             "//}}AFX_DATA\n"
+                             "#if 0\n"
+                             "#ifdef X\n#endif\n"
+                             "qsort(&lines[0], lines.size(), f);\n"     // disabled
+                             "#endif\n";
     std::vector<LongLine::Why> whys;
     for (const LongLine& line : longLines(text, 20, 4))
         whys.push_back(line.why);
     const std::vector<LongLine::Why> expected = {LongLine::Breakable,        LongLine::CommentOrDirective,
                                                  LongLine::UnbreakableToken, LongLine::Protected,
                                                  LongLine::Protected,        LongLine::CommentOrDirective,
-                                                 LongLine::Breakable};
+                                                 LongLine::Breakable,        LongLine::CommentOrDirective};
     EXPECT_EQ(whys, expected);
 }

@@ -52,7 +52,7 @@ std::vector<TextSpan> protectedRegionSpans(const std::string& text)
     {
         if (!Cpp::isCommentKind(at.token.kind()))
             continue;
-        const std::string body = commentBody(at.token.text());
+        const std::string body = commentBody(std::string(at.token.text()));
         if (awaitedEnd.empty())
         {
             for (const ProtectedRegion& marker : markers)

@@ -96,7 +96,8 @@ std::vector<LexedToken> lexedTokens(const std::string& text)
         const Trn::Token token = lexer.nextToken();
         if (token.kind() == Cpp::EndOfInput)
             break;
-        const std::string tokenText = mayBeReLaidOut(token.kind()) ? withoutContinuationIndent(token.text()) : token.text();
+        const std::string lexed(token.text());
+        const std::string tokenText = mayBeReLaidOut(token.kind()) ? withoutContinuationIndent(lexed) : lexed;
         tokens.push_back({token.kind(), tokenText});
     }
     return tokens;

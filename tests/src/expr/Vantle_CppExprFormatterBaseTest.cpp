@@ -138,6 +138,38 @@ TEST(CppExprFormatterBase, FormatAlignedListPutsEveryElementUnderTheFirst)
     }
 }
 
+// A comma list whose commas already carry the white space the scheme gives
+// them comes back as it stands from both list formatters, without a walk
+// over its tokens; a list that differs anywhere is laid out as ever.
+TEST(CppExprFormatterBase, ACommaListThatAlreadyFitsComesBackAsItStands)
+{
+    const CppExprFormatterBase formatter(schemeOf({}));
+    const IndentSettings spacesToTabs("", false, 2, 4, 1, 6);
+    const std::vector<ListCase> cases = {
+        {"a, b, c", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(6), "a, b, c"},
+        {"f(a, b), \"x, y\", c[i, j]", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(6), "f(a, b), \"x, y\", c[i, j]"},
+        {"a , b", Cpp::Comma, SPACE_WS, SPACE_WS, at(6), "a , b"},
+        {"a,b", Cpp::Comma, NO_SPACE_WS, NO_SPACE_WS, at(6), "a,b"},
+        {"a,  b", Cpp::Comma, EMPTY_WS, EMPTY_WS, at(6), "a,  b"},
+        {"a <  b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(6), "a <  b"},
+        {"  a, b  ", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(6), "  a, b  "},
+        {"a,  b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(6, "  "), "a, b"},
+        {"a , b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(6), "a, b"},
+        {"a,", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(6), "a, "},
+        {"f(a,b), c", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(6), "f(a,b), c"},
+        {"a,\tb", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(6), "a, b"},
+        {"a, /* c */ b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(6), "a, /* c */ b"},
+        {"a, b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0, "  "), "  a, b"},
+        {"a,    b", Cpp::Comma, EMPTY_WS, EMPTY_WS, spacesToTabs, "a,\tb"},
+        {"x: y", Cpp::Colon, NO_SPACE_WS, SPACE_WS, at(6), "x: y"},
+    };
+    for (const ListCase& c : cases)
+    {
+        EXPECT_EQ(formatter.formatList(c.text, c.separator, c.before, c.after, c.like), c.expected) << c;
+        EXPECT_EQ(formatter.formatAlignedList(c.text, c.separator, c.before, c.after, c.like), c.expected) << c;
+    }
+}
+
 TEST(CppExprFormatterBase, FormatAlignedListLeavesAPreprocessorLineItsOwnPlace)
 {
     // Enumerators one per line under a four-blank indent: a directive inside

@@ -398,6 +398,45 @@ TEST(CppExprFormatter, KeepsTheLineBreaksBeforeAnOperatorThatStartsTheText)
     expectFormats(formatter, {{"\n\n= 5", "\n\n= 5"}, {"  = 5", "= 5"}, {"<a", "< a"}});
 }
 
+// The walk reads a text without CR itself and one with CR through its input
+// stream, which turns every line end into LF: the two ways agree, also where
+// a comment, a preprocessor line or a group inside reads the stream itself
+// and the walk goes on after it.
+TEST(CppExprFormatter, ReadsTextsWithAndWithoutCarriageReturnsAlike)
+{
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_EXPR_OPEN_PAREN, ""),
+                                         ws(WS_BETWEEN_FN_CALL_ARGS, " "), ws(WS_AFTER_DD_OPEN_BRACE, " "),
+                                         ws(WS_BETWEEN_DD_ELEMENTS, " "), flag(ALIGN_PPD_LEFT_MOST, false),
+                                         ws(WS_BETWEEN_TP_PARAMS, " "), number(ASTERISK_ANCHOR, 0)}));
+    const std::vector<std::string> texts = {
+        "f(a,\n     b)+g(\n  c)",
+        "x=y+ // note\n   z*2",
+        "f(a, /* one\n        two */ b)-c",
+        "= { 1,\n#if X\n  2,\n#endif\n  3 }",
+        "s<<a\n  <<b<<(c+\n      d)",
+        "vector<pair<int,\n   long> > v",
+        "f(g(h(x,\n        y)),\n  z) ;",
+        "(a\n  +b",
+        "a[i\n  +1]=\n  2",
+        // TABs before a group: its inside starts at a display column that
+        // its block comment's later lines are measured against.
+        "\tf(a,\t/* one\n\t     two */ b)",
+        "x\n\tg(y, h(\t/* c\n\t\t  d */ z))",
+    };
+    for (const std::string& text : texts)
+    {
+        std::string withCr;
+        for (char c : text)
+            withCr += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        for (const IndentSettings& like : {at(0, "  "), at(6, "    ")})
+        {
+            EXPECT_EQ(formatter.format(withCr, like), formatter.format(text, like)) << '"' << text << '"';
+            EXPECT_EQ(formatter.formatAsType(withCr, like, SPACE_WS), formatter.formatAsType(text, like, SPACE_WS))
+                << '"' << text << '"';
+        }
+    }
+}
+
 // Literals of one line are joined by one blank for the line wrapper, which
 // breaks them anew where the line is too long; literals on lines of their
 // own stay there, as without wrapping.
@@ -477,6 +516,43 @@ TEST(CppExprFormatter, WritesNothingOrPlainWordsAsTheyStand)
     // An unknown white-space mode is refused whatever the text.
     for (const std::string text : {"", "x", "int i"})
         EXPECT_THROW(formatter.format(text, IndentSettings("", false, 7, 4, 1, 3)), Pellam::InvalidWhiteSpaceMode);
+}
+
+// Statements of plain words, ")" and ";" are written through the output
+// stream as they stand, without a walk: the results are those of the walk,
+// which copies every such token.
+TEST(CppExprFormatter, WritesStatementsOfPlainWordsAsTheWalkDoes)
+{
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), number(ASTERISK_ANCHOR, 0)}));
+    struct StatementCase
+    {
+        std::string text;
+        IndentSettings like;
+        std::string expected;
+    };
+    const IndentSettings keepingBlanks("  ", true, 0, 4, 1, 0);
+    const IndentSettings spacesToTabs("", false, 2, 4, 1, 3);
+    const std::vector<StatementCase> cases = {
+        {"return id;", at(0, "  "), "  return id;"},
+        {"  m_pDoc ;", at(0, "\t"), "\tm_pDoc ;"},
+        {");", at(0, "    "), "    );"},
+        {" ) ; ", at(5), " ) ; "},
+        {"return 0;", at(9), "return 0;"},
+        {"  x;", keepingBlanks, "    x;"},
+        {"a    b;", spacesToTabs, "a\tb;"},
+        {"   ", at(0, "  "), ""},
+        {"   ", at(4), "   "},
+    };
+    for (const StatementCase& c : cases)
+    {
+        EXPECT_EQ(formatter.format(c.text, c.like), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(formatter.formatAsType(c.text, c.like, SPACE_WS), c.expected) << '"' << c.text << '"';
+    }
+    // A cast keyword, a number that is more than digits, or any other
+    // token goes through the rules.
+    EXPECT_EQ(formatter.format("static_cast;", at(3)), "static_cast;");
+    EXPECT_EQ(formatter.format("x=1;", at(3)), "x = 1;");
+    EXPECT_EQ(formatter.format("f(x);", at(0, "  ")), "  f(x);");
 }
 
 TEST(CppExprFormatter, StaysSoundOnDeepAndUnbalancedText)

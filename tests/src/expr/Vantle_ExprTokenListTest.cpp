@@ -12,7 +12,7 @@ std::string describe(const Vantle::ExprTokenList& list)
 {
     std::string seen;
     for (int i = 0; i < list.size(); ++i)
-        seen += list.at(i).text() + "/" + std::to_string(list.closerOf(i)) + "/" +
+        seen += std::string(list.at(i).text()) + "/" + std::to_string(list.closerOf(i)) + "/" +
                 std::to_string(list.templateCloserOf(i)) + (list.closesTemplateList(i) ? "t " : " ");
     return seen + "depth " + std::to_string(list.deepestNesting()) + " end " +
            std::to_string(list.end().start().line()) + ":" + std::to_string(list.end().start().column());

@@ -537,6 +537,17 @@ const Case cases[] = {
                ws(WS_BETWEEN_FN_PARAMS, " ")}),
      "int ( *handler )( int code,void *data );\ntypedef void (*Callback)(void);\nstruct S { int (*get)(int); };\n",
      "int (*handler)(int code, void *data);\ntypedef void (*Callback)(void);\nstruct S { int (*get)(int); };\n"},
+    {"a base clause written over lines is joined onto one", classScheme,
+     "struct D : public\n      Base, private\n  Other {};\n", "struct D : public Base, private Other\n{\n};\n"},
+    // What the reader keeps whole, a declarator without parameters (the
+    // arguments of a constructor-style initializer) or a declaration read
+    // as one name, keeps its later lines where they stand relative to its
+    // first character when it moves.
+    {"declarations written over lines that the reader keeps whole", classScheme,
+     "struct S {\n  typedef char\n      fits[N > 0 ? 1 : -1];\n};\n"
+     "void f()\n{\n  static Hub escalate(*g_hub,\n                      EventAlarm);\n}\n",
+     "struct S\n{\n    typedef char\n        fits[N > 0 ? 1 : -1];\n};\n"
+     "void f()\n{\nstatic Hub escalate(*g_hub,\n                    EventAlarm);\n}\n"},
 };
 
 } // namespace

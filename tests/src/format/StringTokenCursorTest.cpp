@@ -18,7 +18,7 @@ std::vector<std::string> allTokens(const std::string& text)
     {
         cursor.advance();
         if (cursor.current().kind() != Cpp::EndOfInput)
-            tokens.push_back(cursor.current().text());
+            tokens.emplace_back(cursor.current().text());
     } while (cursor);
     return tokens;
 }

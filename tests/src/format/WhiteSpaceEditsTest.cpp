@@ -26,7 +26,7 @@ std::vector<std::pair<int, std::string>> tokens(const std::string& text)
     do
     {
         cursor.advance();
-        std::string token = cursor.current().text();
+        std::string token(cursor.current().text());
         if (!token.empty() && token.back() == '\n')
             token.pop_back();
         if (cursor.current().kind() != Cpp::EndOfInput)

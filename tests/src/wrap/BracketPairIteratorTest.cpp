@@ -33,7 +33,7 @@ std::vector<std::string> parenPairs(const std::string& text, int nth)
     std::vector<std::string> pairs;
     ParenPairIterator pair(text, nth);
     while (++pair)
-        pairs.push_back(pair.before().text() + "|" + pairText(text, pair.open(), pair.close()) + "|"
+        pairs.push_back(std::string(pair.before().text()) + "|" + pairText(text, pair.open(), pair.close()) + "|"
                         + (pair.isCall() ? "call" : "no call"));
     return pairs;
 }
