@@ -36,9 +36,9 @@ bool gluedPunctuation(int kind)
 // How a preprocessor line changes the depth of "#if 0" regions, which the
 // reader keeps whole as one directive: "#if 0" opens one, any "#if" inside
 // one nests, "#endif" closes one.
-int disabledDepthAfter(const std::string& directive, int depth)
+int disabledDepthAfter(std::string_view directive, int depth)
 {
-    std::istringstream words(directive.substr(directive.find('#') + 1));
+    std::istringstream words(std::string(directive.substr(directive.find('#') + 1)));
     std::string word;
     std::string rest;
     words >> word;
