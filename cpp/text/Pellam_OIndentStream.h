@@ -3,6 +3,7 @@
 #include "Pellam_OIndentBuf.h"
 #include "Pellam_OTextDocStream.h"
 #include "Pellam_StringOutBuf.h"
+#include "Pellam_WriteText.h"
 
 #include <ostream>
 #include <sstream>
@@ -53,7 +54,7 @@ public:
     // as if built from them, with nothing collected (see StreamPool).
     void restart(const IndentSettings& settings);
 
-    std::string indent() const { return indentBuf.indent(); }
+    const std::string& indent() const { return indentBuf.indent(); }
     void setIndent(const std::string& indent) { indentBuf.setIndent(indent); }
 
     bool keepLeadingBlanks() const { return indentBuf.keepLeadingBlanks(); }
@@ -73,5 +74,25 @@ public:
     // empty for a stream that writes into another stream's buffer.
     std::string str();
 };
+
+// Writes text exactly as the standard string insertion would (see
+// writeText), without the setup that insertion repeats for every call: the
+// passes write tens of thousands of short pieces.
+inline OIndentStream& operator<<(OIndentStream& out, const std::string& text)
+{
+    writeText(out, text);
+    return out;
+}
+
+inline OIndentStream& operator<<(OIndentStream& out, const char* text)
+{
+    // As the standard insertion: a null pointer writes nothing and makes
+    // the stream bad.
+    if (text == nullptr)
+        out.setstate(std::ios_base::badbit);
+    else
+        writeText(out, text);
+    return out;
+}
 
 } // namespace Pellam

@@ -79,6 +79,29 @@ std::streamsize OTextDocBuf::xsputn(const char* text, std::streamsize count)
     return writeText(text, count, false);
 }
 
+inline std::streamsize OTextDocBuf::writePlainRun(const char* text, std::streamsize count)
+{
+    // As write would: the tracker takes every character written and the
+    // first one refused; held spaces go out before anything else.
+    if (pendingSpaces_ > 0 && !writeHeldSpaces())
+    {
+        tokenSpan_.follow(text[0]);
+        return 0;
+    }
+    const std::streamsize written = lineBuf_.putRun(text, count);
+    tokenSpan_.follow(text, static_cast<std::size_t>(written < count ? written + 1 : count));
+    if (written > 0 && text[written - 1] == '\n')
+    {
+        ++line_;
+        column_ = 0;
+    }
+    else
+    {
+        column_ += static_cast<int>(written);
+    }
+    return written;
+}
+
 std::streamsize OTextDocBuf::writeText(const char* text, std::streamsize count, bool oneLine)
 {
     const bool plainLineEnds = lineBuf_.writesLineEndsAsIs();
@@ -110,29 +133,6 @@ std::streamsize OTextDocBuf::writeText(const char* text, std::streamsize count, 
             return done;
     }
     return done;
-}
-
-std::streamsize OTextDocBuf::writePlainRun(const char* text, std::streamsize count)
-{
-    // As write would: the tracker takes every character written and the
-    // first one refused; held spaces go out before anything else.
-    if (pendingSpaces_ > 0 && !writeHeldSpaces())
-    {
-        tokenSpan_.follow(text[0]);
-        return 0;
-    }
-    const std::streamsize written = lineBuf_.putRun(text, count);
-    tokenSpan_.follow(text, static_cast<std::size_t>(written < count ? written + 1 : count));
-    if (written > 0 && text[written - 1] == '\n')
-    {
-        ++line_;
-        column_ = 0;
-    }
-    else
-    {
-        column_ += static_cast<int>(written);
-    }
-    return written;
 }
 
 int OTextDocBuf::sync()

@@ -125,7 +125,7 @@ std::string indentString(const Pellam::OIndentStream& out, int column)
     if (column <= 0)
         return std::string();
     const int tab = checkedTabSize(out.tabSize());
-    const std::string indent = out.indent();
+    const std::string& indent = out.indent();
     const int width = columnAfter(indent, 0, tab);
     const bool tabs = out.mode() == Pellam::spacesToTabs;
     if (column == width)
