@@ -15,7 +15,6 @@
 #include "ScopedKeepBlanks.h"
 #include "ScopedSwap.h"
 #include "StringEdits.h"
-#include "StringTokenCursor.h"
 #include "Vantle_ExprWrapKinds.h"
 #include "Vantle_ExprWrapText.h"
 #include "Vantle_TextPiece.h"
@@ -33,24 +32,41 @@ namespace Vantle {
 
 namespace {
 
+int depthChange(int kind, int openKind, int closeKind)
+{
+    if (kind == closeKind)
+        return -1;
+    return kind == openKind ? 1 : 0;
+}
+
 // The deepest nesting of openKind / closeKind pairs in the text (its last
 // token not looked at). A closer never takes the depth below 0. With
 // skipBrackets, subscripts are passed over whole, as the parenthesis pairs
-// that wrap visits pass over them.
+// that wrap visits pass over them. The text is taken as a TokenizedText:
+// the wrapping steps that ask next lex the same text, and share its tokens.
 int maxDepth(const std::string& text, int openKind, int closeKind, bool skipBrackets)
 {
-    StringTokenCursor cursor(text);
+    const TokenizedText tokens(text);
+    const std::size_t count = tokens.size();
     int depth = 0;
     int deepest = 0;
-    while (cursor.advance())
+    for (std::size_t i = 0; i + 1 < count; ++i)
     {
-        const int kind = cursor.current().kind();
+        const int kind = tokens.kind(i);
         if (kind == openKind)
             deepest = std::max(deepest, ++depth);
         else if (kind == closeKind && depth > 0)
             --depth;
         else if (skipBrackets && kind == Cpp::LBracket)
-            skipBalanced(cursor, Cpp::LBracket, Cpp::RBracket);
+        {
+            // Up to the token before the "]" that closes this "[", or to
+            // the one before the last token when none does.
+            int brackets = 1 + depthChange(tokens.kind(i + 1), Cpp::LBracket, Cpp::RBracket);
+            while (brackets > 0 && i + 2 < count)
+                brackets += depthChange(tokens.kind(++i + 1), Cpp::LBracket, Cpp::RBracket);
+            if (brackets > 0)
+                ++i;
+        }
     }
     return deepest;
 }
