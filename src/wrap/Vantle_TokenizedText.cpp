@@ -5,6 +5,7 @@
 #include "Vantle_TemplateArgumentLists.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Vantle {
 
@@ -14,11 +15,27 @@ TokenizedText::TokenizedText(const std::string& text) : lexed_(lexedFor(text))
 
 std::shared_ptr<const TokenizedText::Lexed> TokenizedText::lexedFor(const std::string& text)
 {
-    // One per thread: texts lexed on different threads never meet.
-    thread_local std::shared_ptr<const Lexed> last;
-    if (last == nullptr || last->text != text)
-        last = std::make_shared<const Lexed>(text);
-    return last;
+    // The last few texts lexed on this thread, the latest first: a step
+    // often comes back to the text it started from after lexing its pieces.
+    // One list per thread: texts lexed on different threads never meet.
+    // A statement's text is short; a longer one is not kept, so that the
+    // list never holds much memory once a run is over.
+    constexpr std::size_t kept = 4;
+    constexpr std::size_t longestKept = 4096;
+    if (text.size() > longestKept)
+        return std::make_shared<const Lexed>(text);
+    thread_local std::vector<std::shared_ptr<const Lexed>> recent;
+    auto found = std::find_if(recent.begin(), recent.end(),
+                              [&text](const std::shared_ptr<const Lexed>& lexed) { return lexed->text == text; });
+    if (found == recent.end())
+    {
+        if (recent.size() < kept)
+            recent.emplace_back();
+        found = recent.end() - 1;
+        *found = std::make_shared<const Lexed>(text);
+    }
+    std::rotate(recent.begin(), found, found + 1);
+    return recent.front();
 }
 
 TokenizedText::Lexed::Lexed(const std::string& source)

@@ -23,8 +23,8 @@ namespace Vantle {
 //
 // The wrappers' steps hand one text to each other and each lexes what it is
 // given, so the same text is often lexed twice in a row. The lexed form is
-// immutable and depends on the text alone: a text equal to the one lexed
-// last on this thread shares that one's tokens.
+// immutable and depends on the text alone: a text equal to one of the few
+// lexed last on this thread shares that one's tokens.
 class TokenizedText
 {
 public:
