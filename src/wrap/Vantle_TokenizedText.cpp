@@ -73,6 +73,12 @@ void TokenizedText::Lexed::lexTokens()
 
 void TokenizedText::Lexed::findTemplateLists()
 {
+    // Only a "<" opens a list: a text without one has none to look for.
+    if (text.find('<') == std::string::npos)
+    {
+        opensTemplate.assign(tokens.size(), false);
+        return;
+    }
     std::vector<int> kinds;
     kinds.reserve(tokens.size());
     for (const Span& span : tokens)
