@@ -49,6 +49,13 @@ TokenizedText::Lexed::Lexed(const std::string& source)
 void TokenizedText::Lexed::findLineStarts()
 {
     lineStarts.push_back(0);
+    if (text.find('\r') == std::string::npos)
+    {
+        // Line feeds only, as the wrappers' texts are: found by a fast search.
+        for (std::size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 1))
+            lineStarts.push_back(i + 1);
+        return;
+    }
     for (std::size_t i = 0; i < text.size(); ++i)
     {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
