@@ -43,7 +43,8 @@ bool CppExprLineWrapper::exceedsMarginIndented(const std::string& text, const In
         || (settings.mode() == Pellam::tabsToSpaces && text.find('\t') == std::string::npos);
     if (comesOutUnchanged)
         return exceedsMargin(text, settings);
-    Pellam::OIndentStream out(settings);
+    const auto lease = outputs().take(settings);
+    Pellam::OIndentStream& out = *lease;
     out << Verbatim(text);
     return exceedsMargin(out.str(), settings);
 }

@@ -15,7 +15,6 @@
 #include "ScopedKeepBlanks.h"
 #include "ScopedSwap.h"
 #include "StringEdits.h"
-#include "StringTokenCursor.h"
 #include "Vantle_ExprWrapKinds.h"
 #include "Vantle_ExprWrapText.h"
 #include "Vantle_TextPiece.h"
@@ -33,24 +32,41 @@ namespace Vantle {
 
 namespace {
 
+int depthChange(int kind, int openKind, int closeKind)
+{
+    if (kind == closeKind)
+        return -1;
+    return kind == openKind ? 1 : 0;
+}
+
 // The deepest nesting of openKind / closeKind pairs in the text (its last
 // token not looked at). A closer never takes the depth below 0. With
 // skipBrackets, subscripts are passed over whole, as the parenthesis pairs
-// that wrap visits pass over them.
+// that wrap visits pass over them. The text is taken as a TokenizedText:
+// the wrapping steps that ask next lex the same text, and share its tokens.
 int maxDepth(const std::string& text, int openKind, int closeKind, bool skipBrackets)
 {
-    StringTokenCursor cursor(text);
+    const TokenizedText tokens(text);
+    const std::size_t count = tokens.size();
     int depth = 0;
     int deepest = 0;
-    while (cursor.advance())
+    for (std::size_t i = 0; i + 1 < count; ++i)
     {
-        const int kind = cursor.current().kind();
+        const int kind = tokens.kind(i);
         if (kind == openKind)
             deepest = std::max(deepest, ++depth);
         else if (kind == closeKind && depth > 0)
             --depth;
         else if (skipBrackets && kind == Cpp::LBracket)
-            skipBalanced(cursor, Cpp::LBracket, Cpp::RBracket);
+        {
+            // Up to the token before the "]" that closes this "[", or to
+            // the one before the last token when none does.
+            int brackets = 1 + depthChange(tokens.kind(i + 1), Cpp::LBracket, Cpp::RBracket);
+            while (brackets > 0 && i + 2 < count)
+                brackets += depthChange(tokens.kind(++i + 1), Cpp::LBracket, Cpp::RBracket);
+            if (brackets > 0)
+                ++i;
+        }
     }
     return deepest;
 }
@@ -329,7 +345,8 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
         Cpp::followBracketToken(depth, kind);
     }
     const std::string prefix = text.substr(0, kept);
-    Pellam::OIndentStream out(settings);
+    const auto lease = outputs().take(settings);
+    Pellam::OIndentStream& out = *lease;
     out << Verbatim(prefix);
     const auto inPlace = [&] { return prefix + wrapAfterPrefixes(text.substr(kept), IndentSettings(out), tail); };
     if (kept == 0 && indentsContinuationLines() && enclosedInParentheses(tokens))
@@ -398,7 +415,8 @@ std::string CppExprLineWrapper::onContinuationLine(
     std::string after = rest;
     Base::trimLeft(after);
     const std::string indent = lineIndent + wrapIndent().text();
-    Pellam::OIndentStream out(settings);
+    const auto lease = outputs().take(settings);
+    Pellam::OIndentStream& out = *lease;
     out << Verbatim(Base::trimRight(before) + "\n" + indent);
     ScopedIndentString deeper(out, indent);
     out << Verbatim(layOutRest(after, IndentSettings(out)));
@@ -511,7 +529,8 @@ std::string CppExprLineWrapper::breakMethodChain(const TokenizedText& tokens, co
     // Each link goes on the line as long as it fits there, else it starts a
     // continuation line one WRAP_INDENT deeper than the chain's line.
     const std::string indent = settings.indent() + wrapIndent().text();
-    Pellam::OIndentStream out(settings);
+    const auto lease = outputs().take(settings);
+    Pellam::OIndentStream& out = *lease;
     out << Verbatim(text.substr(0, cuts.front()));
     for (std::size_t k = 0; k + 1 < cuts.size(); ++k)
     {
@@ -530,7 +549,8 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
                                                      int level, bool callsOnly, PairTail tail)
 {
     const std::string& text = tokens.text();
-    Pellam::OIndentStream out(settings);
+    const auto lease = outputs().take(settings);
+    Pellam::OIndentStream& out = *lease;
     ForwardCopier copier(text, out);
     for (ParenPairIterator pair(tokens, level); ++pair;)
     {
@@ -590,7 +610,8 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
 std::string CppExprLineWrapper::wrapBracePairs(const TokenizedText& tokens, const IndentSettings& settings, int level)
 {
     const std::string& text = tokens.text();
-    Pellam::OIndentStream out(settings);
+    const auto lease = outputs().take(settings);
+    Pellam::OIndentStream& out = *lease;
     ForwardCopier copier(text, out);
     for (BracketPairIterator pair(tokens, Cpp::LBrace, Cpp::RBrace, level); ++pair;)
     {
@@ -650,7 +671,8 @@ std::string CppExprLineWrapper::wrapTemplateArguments(const std::string& text, c
     const std::string head = text.substr(0, inside);
     const std::string arguments = text.substr(inside, closeAt - inside);
     const std::string after = text.substr(closeAt);
-    Pellam::OIndentStream out(settings);
+    const auto lease = outputs().take(settings);
+    Pellam::OIndentStream& out = *lease;
     out << Verbatim(head);
     const IndentSettings atFirst(out);
     const std::string split = splitTemplateArguments(arguments, atFirst, after + tail);
@@ -704,7 +726,8 @@ std::string CppExprLineWrapper::wrapParameter(const std::string& text, const Ind
 std::string CppExprLineWrapper::wrapLongLines(const std::string& laidOut, const IndentSettings& settings,
                                               const std::string& tail, const LineLayout& layOutLine)
 {
-    Pellam::OIndentStream out(settings);
+    const auto lease = outputs().take(settings);
+    Pellam::OIndentStream& out = *lease;
     for (std::size_t from = 0;;)
     {
         const std::size_t lineEnd = laidOut.find('\n', from);
@@ -764,7 +787,8 @@ std::string CppExprLineWrapper::wrapForClauses(const std::string& text, const In
     // clause is measured from its own line: the line before it may be too
     // long already.
     const TokenizedText tokens(split);
-    Pellam::OIndentStream out(settings);
+    const auto lease = outputs().take(settings);
+    Pellam::OIndentStream& out = *lease;
     TextPieceReader reader(tokens);
     while (!reader.atEnd())
     {
@@ -794,7 +818,8 @@ std::string CppExprLineWrapper::fillBraceList(const std::string& text, const Ind
     if (maxBraceDepth(text) > maxLaidOutNesting || !joinNestedLineBreaks(text, joined))
         return text;
     const TokenizedText laidOut(joined);
-    Pellam::OIndentStream out(settings);
+    const auto lease = outputs().take(settings);
+    Pellam::OIndentStream& out = *lease;
     fillBraceElements(out, laidOut, 0, joined.size(), tail);
     return out.str();
 }
@@ -910,7 +935,8 @@ std::string CppExprLineWrapper::alignStringLiterals(const std::string& text, con
         return i + 1 < tokens.size() && tokens.kind(i) == Cpp::StringLiteral
                && tokens.kind(i + 1) == Cpp::StringLiteral;
     };
-    Pellam::OIndentStream out(settings);
+    const auto lease = outputs().take(settings);
+    Pellam::OIndentStream& out = *lease;
     ForwardCopier copier(text, out);
     bool stacked = false;
     // The last token is never looked at; it may still be stacked as the
@@ -960,7 +986,8 @@ std::string CppExprLineWrapper::placeDirectives(const std::string& text, const I
     if (text.find('#') == std::string::npos)
         return text;
     const TokenizedText tokens(text);
-    Pellam::OIndentStream out(settings);
+    const auto lease = outputs().take(settings);
+    Pellam::OIndentStream& out = *lease;
     ForwardCopier copier(text, out);
     bool placed = false;
     // A preprocessor line that is the text's last token is left alone.

@@ -101,7 +101,8 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
                                                   FirstWrapToken& finder, WrapTokenPolicy policy,
                                                   const std::string& tail)
 {
-    Pellam::OIndentStream out(settings);
+    const auto lease = outputs().take(settings);
+    Pellam::OIndentStream& out = *lease;
     IndentStack stack;
     stack.push(indentWidth(settings));
     TextPieceReader reader(text);
@@ -214,7 +215,8 @@ std::string CppExprLineWrapper::wrapShiftOperators(const TokenizedText& tokens, 
     if (!wrapsShiftChains())
         return tokens.text();
     FindFirstElem shifts(shiftKinds());
-    Pellam::OIndentStream out(settings);
+    const auto lease = outputs().take(settings);
+    Pellam::OIndentStream& out = *lease;
     IndentStack stack;
     stack.push(indentWidth(settings));
     TextPieceReader reader(tokens);

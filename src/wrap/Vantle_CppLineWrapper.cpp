@@ -238,23 +238,30 @@ int CppLineWrapper::longLinesMadeBy(const std::string& text, const std::string& 
 int CppLineWrapper::longLinesMadeBy(const std::string& text, const std::string& followedBy, int column) const
 {
     int count = 0;
-    // Once a line is wider than the margin, nothing more of it counts.
-    const auto add = [&](char c) {
-        if (c == '\n')
+    // Once a line is wider than the margin, nothing more of it counts: the
+    // rest of it is passed over to its line end.
+    const auto add = [&](const std::string& piece) {
+        for (std::size_t i = 0; i < piece.size(); ++i)
         {
             if (column > rightMargin())
-                ++count;
-            column = 0;
+            {
+                i = piece.find('\n', i);
+                if (i == std::string::npos)
+                    return;
+            }
+            if (piece[i] == '\n')
+            {
+                if (column > rightMargin())
+                    ++count;
+                column = 0;
+            }
+            else
+                column += charWidth(piece[i], column, tabSize());
         }
-        else if (column <= rightMargin())
-            column += charWidth(c, column, tabSize());
     };
-    for (char c : text)
-        add(c);
-    for (char c : followedBy)
-        add(c);
-    for (char c : restOfInputLine())
-        add(c);
+    add(text);
+    add(followedBy);
+    add(restOfInputLine());
     return column > rightMargin() ? count + 1 : count;
 }
 

@@ -5,54 +5,114 @@
 #include "Vantle_TemplateArgumentLists.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Vantle {
 
-TokenizedText::TokenizedText(const std::string& text) : text_(text), end_(Cpp::EndOfInput, Base::Position(), Base::Position())
+TokenizedText::TokenizedText(const std::string& text) : lexed_(lexedFor(text))
+{
+}
+
+std::shared_ptr<const TokenizedText::Lexed> TokenizedText::lexedFor(const std::string& text)
+{
+    // The last few texts lexed on this thread, the latest first: a step
+    // often comes back to the text it started from after lexing its pieces.
+    // One list per thread: texts lexed on different threads never meet.
+    // A statement's text is short; a longer one is not kept, so that the
+    // list never holds much memory once a run is over.
+    constexpr std::size_t kept = 4;
+    constexpr std::size_t longestKept = 4096;
+    if (text.size() > longestKept)
+        return std::make_shared<const Lexed>(text);
+    thread_local std::vector<std::shared_ptr<const Lexed>> recent;
+    auto found = std::find_if(recent.begin(), recent.end(),
+                              [&text](const std::shared_ptr<const Lexed>& lexed) { return lexed->text == text; });
+    if (found == recent.end())
+    {
+        if (recent.size() < kept)
+            recent.emplace_back();
+        found = recent.end() - 1;
+        *found = std::make_shared<const Lexed>(text);
+    }
+    std::rotate(recent.begin(), found, found + 1);
+    return recent.front();
+}
+
+TokenizedText::Lexed::Lexed(const std::string& source)
+    : text(source), end(Cpp::EndOfInput, Base::Position(), Base::Position())
 {
     findLineStarts();
     lexTokens();
     findTemplateLists();
 }
 
-void TokenizedText::findLineStarts()
+void TokenizedText::Lexed::findLineStarts()
 {
-    lineStarts_.push_back(0);
-    for (std::size_t i = 0; i < text_.size(); ++i)
+    lineStarts.push_back(0);
+    if (text.find('\r') == std::string::npos)
     {
-        if (text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n')
+        // Line feeds only, as the wrappers' texts are: found by a fast search.
+        for (std::size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 1))
+            lineStarts.push_back(i + 1);
+        return;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
             ++i; // CR LF is one line end
-        if (text_[i] == '\n' || text_[i] == '\r')
-            lineStarts_.push_back(i + 1);
+        if (text[i] == '\n' || text[i] == '\r')
+            lineStarts.push_back(i + 1);
     }
 }
 
-void TokenizedText::lexTokens()
+void TokenizedText::Lexed::lexTokens()
 {
-    end_ = lexWhole(text_, [this](Trn::Token&& token) {
-        const std::size_t begin = offsetOfStart(token.start());
-        const std::size_t end = offsetOfEnd(token.end());
-        tokens_.push_back(Span{std::move(token), begin, end});
+    // Source text holds about one token in four characters; the estimate
+    // spares most of the vector's regrowth.
+    tokens.reserve(text.size() / 4 + 1);
+    end = lexWhole(text, [this](Trn::Token&& token) {
+        const std::size_t endOffset = offsetOfEnd(token.end());
+        const std::size_t startEnd = offsetOfEnd(token.start());
+        const std::size_t beginOffset = startEnd == 0 ? 0 : startEnd - 1;
+        tokens.push_back(Span{std::move(token), beginOffset, endOffset});
     });
 }
 
-void TokenizedText::findTemplateLists()
+void TokenizedText::Lexed::findTemplateLists()
 {
+    // Only a "<" opens a list: a text without one has none to look for.
+    if (text.find('<') == std::string::npos)
+    {
+        opensTemplate.assign(tokens.size(), false);
+        return;
+    }
     std::vector<int> kinds;
-    kinds.reserve(tokens_.size());
-    for (const Span& span : tokens_)
+    kinds.reserve(tokens.size());
+    for (const Span& span : tokens)
         kinds.push_back(span.token.kind());
     const TemplateArgumentLists lists(kinds);
-    opensTemplate_.assign(tokens_.size(), false);
-    for (std::size_t i = 0; i < tokens_.size(); ++i)
-        opensTemplate_[i] = lists.closerOf(i) >= 0;
+    opensTemplate.assign(tokens.size(), false);
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        opensTemplate[i] = lists.closerOf(i) >= 0;
+}
+
+std::size_t TokenizedText::Lexed::offsetOfEnd(const Base::Position& p) const
+{
+    if (p.line() < 1)
+        return 0;
+    const std::size_t line = static_cast<std::size_t>(p.line()) - 1;
+    if (line >= lineStarts.size())
+        return text.size();
+    const std::size_t column = p.column() < 0 ? 0 : static_cast<std::size_t>(p.column());
+    return std::min(lineStarts[line] + column, text.size());
 }
 
 std::size_t TokenizedText::firstTokenAt(std::size_t offset) const
 {
-    const auto found = std::lower_bound(tokens_.begin(), tokens_.end(), offset,
+    const std::vector<Span>& tokens = lexed_->tokens;
+    const auto found = std::lower_bound(tokens.begin(), tokens.end(), offset,
                                         [](const Span& span, std::size_t at) { return span.begin < at; });
-    return static_cast<std::size_t>(found - tokens_.begin());
+    return static_cast<std::size_t>(found - tokens.begin());
 }
 
 std::size_t TokenizedText::offsetOfStart(const Base::Position& p) const
@@ -63,32 +123,27 @@ std::size_t TokenizedText::offsetOfStart(const Base::Position& p) const
 
 std::size_t TokenizedText::offsetOfEnd(const Base::Position& p) const
 {
-    if (p.line() < 1)
-        return 0;
-    const std::size_t line = static_cast<std::size_t>(p.line()) - 1;
-    if (line >= lineStarts_.size())
-        return text_.size();
-    const std::size_t column = p.column() < 0 ? 0 : static_cast<std::size_t>(p.column());
-    return std::min(lineStarts_[line] + column, text_.size());
+    return lexed_->offsetOfEnd(p);
 }
 
 Base::Position TokenizedText::positionAt(std::size_t offset) const
 {
-    const std::size_t clamped = std::min(offset, text_.size());
-    const auto after = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), clamped);
-    const std::size_t line = static_cast<std::size_t>(after - lineStarts_.begin()); // from 1
-    return Base::Position(static_cast<int>(line), static_cast<int>(clamped - lineStarts_[line - 1]));
+    const std::vector<std::size_t>& lineStarts = lexed_->lineStarts;
+    const std::size_t clamped = std::min(offset, lexed_->text.size());
+    const auto after = std::upper_bound(lineStarts.begin(), lineStarts.end(), clamped);
+    const std::size_t line = static_cast<std::size_t>(after - lineStarts.begin()); // from 1
+    return Base::Position(static_cast<int>(line), static_cast<int>(clamped - lineStarts[line - 1]));
 }
 
 std::size_t TokenizedText::lineStartOf(std::size_t offset) const
 {
     const Base::Position at = positionAt(offset);
-    return lineStarts_[static_cast<std::size_t>(at.line()) - 1];
+    return lexed_->lineStarts[static_cast<std::size_t>(at.line()) - 1];
 }
 
 bool TokenizedText::opensTemplateList(std::size_t index) const
 {
-    return index < opensTemplate_.size() && opensTemplate_[index];
+    return index < lexed_->opensTemplate.size() && lexed_->opensTemplate[index];
 }
 
 } // namespace Vantle

@@ -4,6 +4,7 @@
 #include "Trn_Token.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ namespace Vantle {
 //
 // It also answers, for every "<", whether it opens a template argument list
 // (see opensTemplateList).
+//
+// The wrappers' steps hand one text to each other and each lexes what it is
+// given, so the same text is often lexed twice in a row. The lexed form is
+// immutable and depends on the text alone: a text equal to one of the few
+// lexed last on this thread shares that one's tokens.
 class TokenizedText
 {
 public:
@@ -26,17 +32,17 @@ public:
 
     explicit TokenizedText(const std::string& text);
 
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return lexed_->text; }
 
     // The number of tokens; the end-of-input token is not counted.
-    std::size_t size() const { return tokens_.size(); }
-    const Trn::Token& token(std::size_t index) const { return tokens_[index].token; }
+    std::size_t size() const { return lexed_->tokens.size(); }
+    const Trn::Token& token(std::size_t index) const { return lexed_->tokens[index].token; }
     // The end-of-input token after the last token.
-    const Trn::Token& endToken() const { return end_; }
-    int kind(std::size_t index) const { return tokens_[index].token.kind(); }
+    const Trn::Token& endToken() const { return lexed_->end; }
+    int kind(std::size_t index) const { return lexed_->tokens[index].token.kind(); }
     // Offset of the token's first character, and just past its last one.
-    std::size_t begin(std::size_t index) const { return tokens_[index].begin; }
-    std::size_t end(std::size_t index) const { return tokens_[index].end; }
+    std::size_t begin(std::size_t index) const { return lexed_->tokens[index].begin; }
+    std::size_t end(std::size_t index) const { return lexed_->tokens[index].end; }
 
     // The index of the first token that starts at or after offset; size()
     // when there is none.
@@ -69,15 +75,25 @@ private:
         std::size_t end;
     };
 
-    void findLineStarts();
-    void lexTokens();
-    void findTemplateLists();
+    struct Lexed
+    {
+        explicit Lexed(const std::string& source);
 
-    std::string text_;
-    std::vector<std::size_t> lineStarts_; // offset of the first character of each line
-    std::vector<Span> tokens_;
-    Trn::Token end_;
-    std::vector<bool> opensTemplate_; // per token
+        void findLineStarts();
+        void lexTokens();
+        void findTemplateLists();
+        std::size_t offsetOfEnd(const Base::Position& p) const;
+
+        std::string text;
+        std::vector<std::size_t> lineStarts; // offset of the first character of each line
+        std::vector<Span> tokens;
+        Trn::Token end;
+        std::vector<bool> opensTemplate; // per token
+    };
+
+    static std::shared_ptr<const Lexed> lexedFor(const std::string& text);
+
+    std::shared_ptr<const Lexed> lexed_;
 };
 
 } // namespace Vantle

@@ -1,0 +1,83 @@
+#include "Vantle_TokenizedText.h"
+
+#include "Cpp_TokenKind.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Lexed
+{
+    std::vector<int> kinds;
+    std::vector<std::size_t> begins;
+    std::vector<std::size_t> ends;
+    std::vector<bool> opensTemplate;
+};
+
+Lexed snapshotOf(const Vantle::TokenizedText& text)
+{
+    Lexed lexed;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        lexed.kinds.push_back(text.kind(i));
+        lexed.begins.push_back(text.begin(i));
+        lexed.ends.push_back(text.end(i));
+        lexed.opensTemplate.push_back(text.opensTemplateList(i));
+    }
+    return lexed;
+}
+
+void expectSame(const Lexed& expected, const Lexed& actual, const std::string& text)
+{
+    EXPECT_EQ(expected.kinds, actual.kinds) << text;
+    EXPECT_EQ(expected.begins, actual.begins) << text;
+    EXPECT_EQ(expected.ends, actual.ends) << text;
+    EXPECT_EQ(expected.opensTemplate, actual.opensTemplate) << text;
+}
+
+} // namespace
+
+TEST(TokenizedText, EveryKindOfLineEndStartsTheNextLine)
+{
+    for (const std::string lineEnd : {"\n", "\r\n", "\r"})
+    {
+        const std::string text = "first +" + lineEnd + "second";
+        const Vantle::TokenizedText tokens(text);
+        ASSERT_EQ(3u, tokens.size());
+        EXPECT_EQ(text.find("second"), tokens.begin(2));
+        EXPECT_EQ(text.size(), tokens.end(2));
+        EXPECT_EQ(Base::Position(2, 0), tokens.positionAt(tokens.begin(2)));
+        EXPECT_EQ(tokens.begin(2), tokens.lineStartOf(tokens.end(2)));
+    }
+}
+
+TEST(TokenizedText, ATextLexedAgainAfterOthersHasTheSameTokens)
+{
+    const std::vector<std::string> texts = {"make<Item>(count) << shift",
+                                            "left < right && right > limit",
+                                            "call(first,\r\n     second)",
+                                            "value = 0",
+                                            "a + b",
+                                            "table[index] >> 2",
+                                            std::string(5000, 'x') + " + tail"};
+    std::vector<Vantle::TokenizedText> kept;
+    std::vector<Lexed> first;
+    for (const std::string& text : texts)
+    {
+        kept.emplace_back(text);
+        first.push_back(snapshotOf(kept.back()));
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+    {
+        // Taken again in reverse order, and also through the ones built
+        // first, which other texts have followed since.
+        const std::size_t at = texts.size() - 1 - i;
+        expectSame(first[at], snapshotOf(Vantle::TokenizedText(texts[at])), texts[at]);
+        expectSame(first[at], snapshotOf(kept[at]), texts[at]);
+        EXPECT_EQ(texts[at], kept[at].text());
+    }
+    EXPECT_TRUE(first[0].opensTemplate[1]);
+}
