@@ -8,7 +8,6 @@
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "ScopedSwap.h"
-#include "ScopedWhiteSpaceSwap.h"
 #include "StringEdits.h"
 #include "TextPredicates.h"
 #include "TokenSeparation.h"
@@ -288,8 +287,9 @@ std::string CppExprFormatter::formatAsType(const std::string& text, const Indent
 {
     bool inType = true;
     ScopedSwap typeScope(typeContext_, inType);
-    WhiteSpaceValue ws = typeNameWs;
-    ScopedWhiteSpaceSwap wsScope(typeContextWs_, ws);
+    // The caller's value outlives the call: pointed at, not copied.
+    const WhiteSpaceValue* nameWs = &typeNameWs;
+    ScopedSwap wsScope(typeContextWs_, nameWs);
     return format(text, like, textColumn);
 }
 
@@ -780,8 +780,8 @@ void CppExprFormatter::castRule(ExprFormatWalk& walk)
         // name after it.
         bool inType = true;
         ScopedSwap typeScope(typeContext_, inType);
-        WhiteSpaceValue noName = EMPTY_WS;
-        ScopedWhiteSpaceSwap wsScope(typeContextWs_, noName);
+        const WhiteSpaceValue* noName = &EMPTY_WS;
+        ScopedSwap wsScope(typeContextWs_, noName);
         closed = bracketRule(walk, castGroup());
     }
     if (!closed || !ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS))
@@ -1011,15 +1011,15 @@ void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
     {
         // "int* p"
         first = anchorWs ? anchorWs.text() : narrower;
-        second = anchorWs ? typeContextWs_.text() : wider;
+        second = anchorWs ? typeContextWs_->text() : wider;
     }
     else
     {
         // "int *p", unless the name goes on the next line: the marks then
         // stay with the type.
         const std::string inner = anchorWs ? anchorWs.text() : narrower;
-        const std::string outer = anchorWs ? typeContextWs_.text() : wider;
-        const bool nameOnNextLine = containsNewline(typeContextWs_.text());
+        const std::string outer = anchorWs ? typeContextWs_->text() : wider;
+        const bool nameOnNextLine = containsNewline(typeContextWs_->text());
         first = nameOnNextLine ? inner : outer;
         second = nameOnNextLine ? outer : inner;
     }
