@@ -305,7 +305,10 @@ void Lexer::print(std::ostream& out)
 Trn::Token Lexer::nextToken()
 {
     if (pushedBack_.kind() != EndOfInput)
+    {
+        lastTokenStart_ = pushedBack_.start();
         return std::exchange(pushedBack_, emptySlot());
+    }
     if (endToken_)
         return *endToken_;
     return scanNextToken();
@@ -326,6 +329,8 @@ Trn::Token Lexer::scanNextToken()
         token = *std::exchange(brokenString_, std::nullopt);
     else
         token = endToken_.emplace(EndOfInput, endPosition, endPosition);
+    if (token.kind() != EndOfInput)
+        lastTokenStart_ = token.start();
     return token;
 }
 

@@ -74,6 +74,10 @@ public:
 
     Trn::Token nextToken() override;
 
+    // Where the last token nextToken returned, other than an end token,
+    // starts; (0,0) before the first.
+    Base::Position lastTokenStart() const { return lastTokenStart_; }
+
     // "line:\t<line>\tcol:\t<column>\tlastlinecol:\t0\n" for the next
     // character to be read. For debugging; nothing depends on it.
     void print(std::ostream& out) override;
@@ -226,6 +230,7 @@ private:
     // The end-of-input token, once it has been made.
     std::optional<Trn::Token> endToken_;
     std::string text_; // scratch text of the token being scanned, reused
+    Base::Position lastTokenStart_;
 };
 
 } // namespace Cpp

@@ -19,7 +19,6 @@
 #include "Trn_TokenBuffer.h"
 
 #include <iterator>
-#include <sstream>
 #include <utility>
 
 namespace Cpp {
@@ -29,38 +28,26 @@ std::set<std::string, std::less<>> Parser::declarationPrefixWords;
 
 namespace {
 
-// Hands the tokens of the parse's lexer on unchanged and remembers where the
-// last real token started, so that a diagnostic about the end of the input
-// can stand at the input's last token whatever the look-ahead window still
-// holds.
-class RecordingLexer : public Trn::Lexer
+// Points the parser at the lexer of the running parse while it lives, and
+// keeps where that lexer's last real token started once the parse is over.
+class LexerInUse
 {
 public:
-    RecordingLexer(Trn::Lexer& source, Base::Position& lastRealStart)
-        : Trn::Lexer(noStream()), source_(source), lastRealStart_(lastRealStart)
+    LexerInUse(const Lexer*& inUse, const Lexer& lexer, Base::Position& lastRealStart)
+        : inUse_(inUse), lastRealStart_(lastRealStart)
     {
+        inUse_ = &lexer;
     }
-
-    Trn::Token nextToken() override
+    ~LexerInUse()
     {
-        Trn::Token token = source_.nextToken();
-        if (token.kind() != EndOfInput)
-            lastRealStart_ = token.start();
-        return token;
+        lastRealStart_ = inUse_->lastTokenStart();
+        inUse_ = nullptr;
     }
-
-    void print(std::ostream& out) override { source_.print(out); }
+    LexerInUse(const LexerInUse&) = delete;
+    LexerInUse& operator=(const LexerInUse&) = delete;
 
 private:
-    // The base keeps nothing of the stream it is given; the source lexer
-    // reads its own.
-    static std::istream& noStream()
-    {
-        static std::istringstream empty;
-        return empty;
-    }
-
-    Trn::Lexer& source_;
+    const Lexer*& inUse_;
     Base::Position& lastRealStart_;
 };
 
@@ -88,8 +75,8 @@ void Parser::parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, Base::DiagnosticLis
     macroRunStart_ = Base::Position();
     macroRunEnd_ = Base::Position();
     diagnostics_ = diagnostics;
-    RecordingLexer recorder(cppLexer, lastRealStart_);
-    Trn::TokenBuffer tokens(&recorder);
+    const LexerInUse inUse(lexer_, cppLexer, lastRealStart_);
+    Trn::TokenBuffer tokens(&cppLexer);
     RootNode parsed;
     {
         NodeArena::Scope nodesInArena(parsed.arena());
@@ -268,8 +255,9 @@ Trn::Token Parser::addEofAtLastToken(Trn::TokenBuffer& tokens)
 
 Base::Position Parser::positionOf(const Trn::Token& token) const
 {
-    if (token.kind() == EndOfInput && lastRealStart_ != Base::Position())
-        return lastRealStart_;
+    const Base::Position lastRealStart = lexer_ ? lexer_->lastTokenStart() : lastRealStart_;
+    if (token.kind() == EndOfInput && lastRealStart != Base::Position())
+        return lastRealStart;
     return token.start();
 }
 

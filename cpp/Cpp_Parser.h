@@ -46,6 +46,7 @@ class InitializerListNode;
 class InitializerNode;
 class InteriorNode;
 class LabelNode;
+class Lexer;
 class LinkageBlockBodyNode;
 class LinkageBlockNode;
 class NamespaceBodyNode;
@@ -270,8 +271,10 @@ private:
     Base::Position positionOf(const Trn::Token& token) const;
 
     Base::DiagnosticList diagnostics_;
-    // The start of the last real token the lexer of the running parse has
-    // delivered: at the end of the input, the last token of the input.
+    // The lexer of the running parse (null outside a parse), which knows
+    // where the last real token it delivered starts: at the end of the
+    // input, the last token of the input. After a parse, that place.
+    const Lexer* lexer_ = nullptr;
     Base::Position lastRealStart_;
     // How many braced bodies and blocks enclose the read position, and how
     // many of them are class bodies.

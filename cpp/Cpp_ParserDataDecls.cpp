@@ -124,6 +124,7 @@ void appendToken(std::string& text, const Trn::Token& token)
 std::unique_ptr<DataDeclNode> Parser::parseDataDeclHead(Trn::TokenBuffer& decl, bool bitFieldsAllowed)
 {
     TokenList gathered;
+    gathered.reserve(usualHeadTokens);
     int parentheses = 0;
     int brackets = 0;
     // Template arguments may hold a function type, "function<void (int)>":

@@ -39,9 +39,6 @@ bool endsFunctionHead(int kind)
         || isAccessKeyword(kind);
 }
 
-// The tokens of a usual declaration head.
-const std::size_t headTokensReserved = 16;
-
 } // namespace
 
 struct Parser::DeclarationScan
@@ -77,7 +74,7 @@ std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, boo
     DeclarationScan scan;
     // Room for a usual head at once, so that the list does not grow token
     // by token through its first sizes.
-    scan.list.reserve(headTokensReserved);
+    scan.list.reserve(usualHeadTokens);
     if (!scanDeclarationHead(tokens, scan))
         return nullptr;
     if (scan.kind == DeclarationScan::Function)

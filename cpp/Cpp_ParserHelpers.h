@@ -3,6 +3,7 @@
 #include "Cpp_TokenKind.h"
 #include "Trn_Token.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,11 @@ bool opensDisabledRegion(std::string_view directive);
 // closes one.
 bool opensConditional(std::string_view directive);
 bool closesConditional(std::string_view directive);
+
+// Room for the tokens of a usual declaration or statement head, reserved at
+// once so that a token list does not grow token by token through its first
+// sizes.
+constexpr std::size_t usualHeadTokens = 16;
 
 // Appends word to text with one blank between them; no blank at the start.
 void appendWord(std::string& text, std::string_view word);

@@ -180,6 +180,8 @@ void Parser::collectStatementHead(Trn::TokenBuffer& tokens, std::vector<Trn::Tok
     int parentheses = 0;
     int brackets = 0;
     bool comma = false;
+    if (out.capacity() < usualHeadTokens)
+        out.reserve(usualHeadTokens);
     for (;;)
     {
         // Read in the buffer's place and copied once, into out.
