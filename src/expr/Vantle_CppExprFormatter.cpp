@@ -1,5 +1,6 @@
 #include "Vantle_CppExprFormatter.h"
 
+#include "CharClass.h"
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
 #include "NestingLimit.h"
@@ -8,7 +9,6 @@
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "ScopedSwap.h"
-#include "ScopedWhiteSpaceSwap.h"
 #include "StringEdits.h"
 #include "TextPredicates.h"
 #include "TokenSeparation.h"
@@ -288,8 +288,9 @@ std::string CppExprFormatter::formatAsType(const std::string& text, const Indent
 {
     bool inType = true;
     ScopedSwap typeScope(typeContext_, inType);
-    WhiteSpaceValue ws = typeNameWs;
-    ScopedWhiteSpaceSwap wsScope(typeContextWs_, ws);
+    // The caller's value outlives the call: pointed at, not copied.
+    const WhiteSpaceValue* nameWs = &typeNameWs;
+    ScopedSwap wsScope(typeContextWs_, nameWs);
     return format(text, like, textColumn);
 }
 
@@ -478,15 +479,22 @@ void CppExprFormatter::afterOperatorRule(ExprFormatWalk& walk, const Trn::Token&
     // of its sides. White space before it is still unwritten where it starts
     // the text; its line breaks stay, since what the caller wrote before the
     // text may be a "//" comment or a directive that must end its line.
-    const std::string read = walk.readThrough(op);
-    std::string code = read;
-    Base::trimLeft(code);
-    const std::string lead = read.substr(0, read.size() - code.size());
+    std::string code = walk.readThrough(op);
     Pellam::OIndentStream& out = walk.out();
-    if (containsNewline(lead))
-        out << lead.substr(0, lead.rfind('\n') + 1);
-    else if (!lead.empty())
-        out << separatingWhiteSpace(walk.tokenBefore(walk.index()), "", op);
+    // Mostly the walk stands at the operator and nothing leads.
+    std::size_t leadSize = 0;
+    while (leadSize < code.size() && Base::isWhiteSpaceChar(static_cast<unsigned char>(code[leadSize])))
+        ++leadSize;
+    if (leadSize > 0)
+    {
+        const std::string_view lead(code.data(), leadSize);
+        const std::size_t lastLineEnd = lead.rfind('\n');
+        if (lastLineEnd != std::string_view::npos)
+            out << std::string(lead.substr(0, lastLineEnd + 1));
+        else
+            out << separatingWhiteSpace(walk.tokenBefore(walk.index()), "", op);
+        code.erase(0, leadSize);
+    }
     out << code;
     if (right.kind() == Cpp::EndOfInput)
         out << ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text();
@@ -780,8 +788,8 @@ void CppExprFormatter::castRule(ExprFormatWalk& walk)
         // name after it.
         bool inType = true;
         ScopedSwap typeScope(typeContext_, inType);
-        WhiteSpaceValue noName = EMPTY_WS;
-        ScopedWhiteSpaceSwap wsScope(typeContextWs_, noName);
+        const WhiteSpaceValue* noName = &EMPTY_WS;
+        ScopedSwap wsScope(typeContextWs_, noName);
         closed = bracketRule(walk, castGroup());
     }
     if (!closed || !ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS))
@@ -1011,15 +1019,15 @@ void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
     {
         // "int* p"
         first = anchorWs ? anchorWs.text() : narrower;
-        second = anchorWs ? typeContextWs_.text() : wider;
+        second = anchorWs ? typeContextWs_->text() : wider;
     }
     else
     {
         // "int *p", unless the name goes on the next line: the marks then
         // stay with the type.
         const std::string inner = anchorWs ? anchorWs.text() : narrower;
-        const std::string outer = anchorWs ? typeContextWs_.text() : wider;
-        const bool nameOnNextLine = containsNewline(typeContextWs_.text());
+        const std::string outer = anchorWs ? typeContextWs_->text() : wider;
+        const bool nameOnNextLine = containsNewline(typeContextWs_->text());
         first = nameOnNextLine ? inner : outer;
         second = nameOnNextLine ? outer : inner;
     }

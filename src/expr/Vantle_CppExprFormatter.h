@@ -129,7 +129,9 @@ private:
 
     // On only while formatAsType or a cast's template argument runs.
     bool typeContext_ = false;
-    WhiteSpaceValue typeContextWs_ = EMPTY_WS;
+    // The white space between a type and its declared name, owned by the
+    // caller of the scope that sets it.
+    const WhiteSpaceValue* typeContextWs_ = &EMPTY_WS;
     // format calls running inside one another.
     int nesting_ = 0;
     const DeclaredTypeNames* declaredTypes_ = nullptr;

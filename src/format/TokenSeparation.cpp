@@ -4,6 +4,7 @@
 #include "StringEdits.h"
 #include "StringTokenCursor.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -26,6 +27,29 @@ bool isJoiningPunctuation(unsigned char c)
 bool mayJoin(unsigned char c)
 {
     return isWordChar(c) || isJoiningPunctuation(c);
+}
+
+// Operator characters that the lexer never reads together with a name
+// character: after one, a name starts a token of its own, and a name ends
+// before one. Not "~" ("~Node" is one name), ":" ("A::b"), "." (".5") or
+// "#".
+bool isOperatorOnly(unsigned char c)
+{
+    return c != '\0' && std::strchr("+-*/%<>=!&|^", c) != nullptr;
+}
+
+// A name and an operator written together stay two tokens: "a=", "*p". Not
+// for numbers ("1e" "+5"), keywords ("operator" "=") or a comment or
+// preprocessor line that ends in an operator character, which the lexer is
+// asked about.
+bool nameMeetsOperator(const Trn::Token& left, unsigned char last, const Trn::Token& right, unsigned char first)
+{
+    if (left.kind() == Cpp::Identifier && isWordChar(last))
+        return isOperatorOnly(first);
+    if (right.kind() != Cpp::Identifier || !isWordChar(first))
+        return false;
+    const std::string_view op = left.text();
+    return std::all_of(op.begin(), op.end(), [](unsigned char c) { return isOperatorOnly(c); });
 }
 
 // Lexes the two texts written together and compares with the two tokens.
@@ -61,6 +85,8 @@ bool tokensWouldMerge(const Trn::Token& left, const Trn::Token& right)
     // need not be asked.
     if ((left.kind() == Cpp::Identifier || Cpp::isKeywordKind(left.kind())) && isWordChar(last) && isWordChar(first))
         return true;
+    if (nameMeetsOperator(left, last, right, first))
+        return false;
     return !lexesAsTwo(left, right);
 }
 

@@ -32,10 +32,10 @@ bool merge(const std::string& text)
 TEST(TokenSeparation, TellsWhichTokensRunTogether)
 {
     for (const std::string text : {"a b", "a 1", "- -", "+ +", "/ *", "/ /* c */", "& &", "| |", "> >", "< <",
-                                   "< =", "> >=", "- >", "- =", ": ::b", "1 .5"})
+                                   "< =", "> >=", "- >", "- =", ": ::b", "1 .5", "1e +", "~ X"})
         EXPECT_TRUE(merge(text)) << text;
     for (const std::string text : {"a +", "- b", "( )", ", -", "= -", "* p", "> ,", ">> >", "a (", "\"a\" \"b\"",
-                                   "// c\n x", "/* c */ /"})
+                                   "// c\n x", "/* c */ /", "p ->", "n <<", "<< n", "! x", "x // c"})
         EXPECT_FALSE(merge(text)) << text;
 }
 
