@@ -196,34 +196,31 @@ std::string ExprFormatWalk::rest()
     return std::string(piece);
 }
 
+bool ExprFormatWalk::copiedDirectly(const Base::Position& p, bool upTo)
+{
+    if (!readsDirectly())
+        return false;
+    const std::string_view piece = take(p, upTo);
+    // A place the walk does not find itself has left the reading to the
+    // stream, which copies it instead.
+    if (!readsDirectly())
+        return false;
+    Pellam::writeText(*out_, piece);
+    return true;
+}
+
 void ExprFormatWalk::copyUpTo(const Trn::Token& token)
 {
     catchUp();
-    if (readsDirectly())
-    {
-        const std::string_view piece = take(token.start(), true);
-        if (readsDirectly())
-        {
-            Pellam::writeText(*out_, piece);
-            return;
-        }
-    }
-    ::copyUpTo(in(), *out_, token.start());
+    if (!copiedDirectly(token.start(), true))
+        ::copyUpTo(in(), *out_, token.start());
 }
 
 void ExprFormatWalk::copyThrough(const Trn::Token& token)
 {
     catchUp();
-    if (readsDirectly())
-    {
-        const std::string_view piece = take(token.end(), false);
-        if (readsDirectly())
-        {
-            Pellam::writeText(*out_, piece);
-            return;
-        }
-    }
-    ::copyThrough(in(), *out_, token.end());
+    if (!copiedDirectly(token.end(), false))
+        ::copyThrough(in(), *out_, token.end());
 }
 
 void ExprFormatWalk::copyRest()

@@ -132,6 +132,9 @@ private:
     // Reads through p, or up to the character before p, as ReadThrough and
     // ReadUpTo do; the text read is a piece of the walk's text.
     std::string_view take(const Base::Position& p, bool upTo);
+    // Copies the text read through or up to p, as take reads it, to the
+    // output; false, with nothing copied, when the stream must do it.
+    bool copiedDirectly(const Base::Position& p, bool upTo);
     // Hands the reading over to the stream for the rest of the walk, for a
     // place the walk does not find itself.
     void leaveToStream();
