@@ -266,13 +266,17 @@ enum class OptionKey
 inline constexpr std::size_t optionKeyCount = 0 QF_OPTION_KEYS(QF_COUNT_KEY);
 #undef QF_COUNT_KEY
 
+// The kinds of the current keys' values, by key number. At namespace scope
+// so that a look-up reads it in place: a table local to the function below
+// was built on the stack at each call the compiler did not fold.
+#define QF_KEY_KIND(name, kind, ...) OptionKind::kind,
+inline constexpr OptionKind optionKinds[] = {QF_OPTION_KEYS(QF_KEY_KIND)};
+#undef QF_KEY_KIND
+
 // The kind of a current key's value, known without the table.
 constexpr OptionKind optionKindOf(OptionKey key)
 {
-#define QF_KEY_KIND(name, kind, ...) OptionKind::kind,
-    constexpr OptionKind kinds[] = {QF_OPTION_KEYS(QF_KEY_KIND)};
-#undef QF_KEY_KIND
-    return kinds[static_cast<std::size_t>(key)];
+    return optionKinds[static_cast<std::size_t>(key)];
 }
 
 #define QF_DEFINE_KEY(name, ...) inline const std::string name{#name};
