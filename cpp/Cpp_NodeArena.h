@@ -24,7 +24,8 @@ public:
     NodeArena& operator=(const NodeArena&) = delete;
 
     // size bytes at an Alignment boundary, which suits the pointers,
-    // integers and strings that nodes are made of.
+    // integers and strings that nodes are made of, and keeps the bits below
+    // it clear: Cpp::SyntaxNode tells its heap nodes apart by one of them.
     void* allocate(std::size_t size);
 
     // Makes arena the one that new nodes come from on this thread, until the
@@ -44,7 +45,7 @@ public:
     // The arena of the innermost live scope on this thread; null outside one.
     static NodeArena* active();
 
-    static constexpr std::size_t Alignment = 8;
+    static constexpr std::size_t Alignment = 16;
 
 private:
     static constexpr std::size_t BlockSize = 64 * 1024;

@@ -9,35 +9,35 @@ namespace Cpp {
 
 namespace {
 
-// Each node is preceded by a word that says where its memory came from.
-constexpr std::size_t HeaderSize = NodeArena::Alignment;
-enum Origin : std::uint64_t
-{
-    FromHeap = 0,
-    FromArena = 1
-};
+// Where a node's memory came from is told by its address, so that a node
+// costs no word of its own for it: the arena hands out addresses at
+// Alignment boundaries, and a heap node is placed HeapOffset bytes into a
+// block that operator new aligns as the arena does.
+constexpr std::size_t HeapOffset = NodeArena::Alignment / 2;
 
-static_assert(HeaderSize >= sizeof(std::uint64_t), "the header holds the origin");
+static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= NodeArena::Alignment, "heap blocks start at an Alignment boundary");
+static_assert(HeapOffset >= alignof(std::uint64_t) && HeapOffset >= alignof(void*),
+              "a heap node stays aligned for its pointers, integers and strings");
+
+bool isFromHeap(const void* node)
+{
+    return (reinterpret_cast<std::uintptr_t>(node) & HeapOffset) != 0;
+}
 
 } // namespace
 
 void* SyntaxNode::operator new(std::size_t size)
 {
-    NodeArena* const arena = NodeArena::active();
-    char* const block =
-        static_cast<char*>(arena ? arena->allocate(HeaderSize + size) : ::operator new(HeaderSize + size));
-    *reinterpret_cast<std::uint64_t*>(block) = arena ? FromArena : FromHeap;
-    return block + HeaderSize;
+    if (NodeArena* const arena = NodeArena::active())
+        return arena->allocate(size);
+    return static_cast<char*>(::operator new(HeapOffset + size)) + HeapOffset;
 }
 
 void SyntaxNode::operator delete(void* node, std::size_t) noexcept
 {
-    if (node == nullptr)
-        return;
-    char* const block = static_cast<char*>(node) - HeaderSize;
     // A node of an arena leaves its memory to the arena.
-    if (*reinterpret_cast<const std::uint64_t*>(block) == FromHeap)
-        ::operator delete(block);
+    if (node != nullptr && isFromHeap(node))
+        ::operator delete(static_cast<char*>(node) - HeapOffset);
 }
 
 } // namespace Cpp

@@ -45,7 +45,10 @@ namespace {
 
 std::vector<std::size_t> lineStartsOf(const std::string& text)
 {
-    std::vector<std::size_t> starts{0};
+    // Counted first, so that the vector takes just the room it needs.
+    std::vector<std::size_t> starts;
+    starts.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    starts.push_back(0);
     for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', end + 1))
         starts.push_back(end + 1);
     return starts;
