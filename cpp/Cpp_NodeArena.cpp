@@ -11,9 +11,6 @@ std::size_t roundedUp(std::size_t size)
     return (size + NodeArena::Alignment - 1) & ~(NodeArena::Alignment - 1);
 }
 
-// Blocks come from operator new, which aligns them at least this much.
-static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= NodeArena::Alignment, "blocks start at an Alignment boundary");
-
 } // namespace
 
 void* NodeArena::allocate(std::size_t size)

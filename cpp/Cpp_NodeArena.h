@@ -24,8 +24,7 @@ public:
     NodeArena& operator=(const NodeArena&) = delete;
 
     // size bytes at an Alignment boundary, which suits the pointers,
-    // integers and strings that nodes are made of, and keeps the bits below
-    // it clear: Cpp::SyntaxNode tells its heap nodes apart by one of them.
+    // integers and strings that nodes are made of.
     void* allocate(std::size_t size);
 
     // Makes arena the one that new nodes come from on this thread, until the
@@ -45,7 +44,7 @@ public:
     // The arena of the innermost live scope on this thread; null outside one.
     static NodeArena* active();
 
-    static constexpr std::size_t Alignment = 16;
+    static constexpr std::size_t Alignment = 8;
 
 private:
     static constexpr std::size_t BlockSize = 64 * 1024;

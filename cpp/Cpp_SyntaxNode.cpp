@@ -2,26 +2,65 @@
 
 #include "Cpp_NodeArena.h"
 
-#include <cstdint>
+#include <atomic>
+#include <mutex>
 #include <new>
+#include <unordered_set>
 
 namespace Cpp {
 
 namespace {
 
-// Where a node's memory came from is told by its address, so that a node
-// costs no word of its own for it: the arena hands out addresses at
-// Alignment boundaries, and a heap node is placed HeapOffset bytes into a
-// block that operator new aligns as the arena does.
-constexpr std::size_t HeapOffset = NodeArena::Alignment / 2;
-
-static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= NodeArena::Alignment, "heap blocks start at an Alignment boundary");
-static_assert(HeapOffset >= alignof(std::uint64_t) && HeapOffset >= alignof(void*),
-              "a heap node stays aligned for its pointers, integers and strings");
-
-bool isFromHeap(const void* node)
+// The nodes that came from the heap, which are few (copies made outside a
+// parse), so that the many nodes of an arena carry no mark of where they
+// came from: delete frees a node only when it is listed here.
+class HeapNodes
 {
-    return (reinterpret_cast<std::uintptr_t>(node) & HeapOffset) != 0;
+public:
+    void* allocate(std::size_t size)
+    {
+        void* const node = ::operator new(size);
+        try
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            nodes_.insert(node);
+            count_.store(nodes_.size(), std::memory_order_relaxed);
+        }
+        catch (...)
+        {
+            ::operator delete(node);
+            throw;
+        }
+        return node;
+    }
+
+    void release(void* node) noexcept
+    {
+        // No heap node alive, as while a parsed tree goes: no lock to take.
+        // A node handed to another thread is handed with the ordering that
+        // makes its listing seen there.
+        if (count_.load(std::memory_order_relaxed) == 0)
+            return;
+        std::unique_lock<std::mutex> lock(mutex_);
+        const bool fromHeap = nodes_.erase(node) != 0;
+        count_.store(nodes_.size(), std::memory_order_relaxed);
+        lock.unlock();
+        if (fromHeap)
+            ::operator delete(node);
+    }
+
+private:
+    std::mutex mutex_;
+    std::unordered_set<const void*> nodes_;
+    std::atomic<std::size_t> count_{0};
+};
+
+// Made on first use and never destroyed, so that nodes made or deleted while
+// the program starts or ends find it.
+HeapNodes& heapNodes()
+{
+    static HeapNodes* const nodes = new HeapNodes;
+    return *nodes;
 }
 
 } // namespace
@@ -30,14 +69,14 @@ void* SyntaxNode::operator new(std::size_t size)
 {
     if (NodeArena* const arena = NodeArena::active())
         return arena->allocate(size);
-    return static_cast<char*>(::operator new(HeapOffset + size)) + HeapOffset;
+    return heapNodes().allocate(size);
 }
 
 void SyntaxNode::operator delete(void* node, std::size_t) noexcept
 {
     // A node of an arena leaves its memory to the arena.
-    if (node != nullptr && isFromHeap(node))
-        ::operator delete(static_cast<char*>(node) - HeapOffset);
+    if (node != nullptr)
+        heapNodes().release(node);
 }
 
 } // namespace Cpp
