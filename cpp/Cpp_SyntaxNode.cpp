@@ -11,6 +11,10 @@ namespace Cpp {
 
 namespace {
 
+// How many heap nodes are alive; zero-initialized before any code runs, so
+// that it serves while the program starts and ends.
+std::atomic<std::size_t> heapNodeCount{0};
+
 // The nodes that came from the heap, which are few (copies made outside a
 // parse), so that the many nodes of an arena carry no mark of where they
 // came from: delete frees a node only when it is listed here.
@@ -24,7 +28,7 @@ public:
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             nodes_.insert(node);
-            count_.store(nodes_.size(), std::memory_order_relaxed);
+            heapNodeCount.store(nodes_.size(), std::memory_order_relaxed);
         }
         catch (...)
         {
@@ -36,14 +40,9 @@ public:
 
     void release(void* node) noexcept
     {
-        // No heap node alive, as while a parsed tree goes: no lock to take.
-        // A node handed to another thread is handed with the ordering that
-        // makes its listing seen there.
-        if (count_.load(std::memory_order_relaxed) == 0)
-            return;
         std::unique_lock<std::mutex> lock(mutex_);
         const bool fromHeap = nodes_.erase(node) != 0;
-        count_.store(nodes_.size(), std::memory_order_relaxed);
+        heapNodeCount.store(nodes_.size(), std::memory_order_relaxed);
         lock.unlock();
         if (fromHeap)
             ::operator delete(node);
@@ -52,7 +51,6 @@ public:
 private:
     std::mutex mutex_;
     std::unordered_set<const void*> nodes_;
-    std::atomic<std::size_t> count_{0};
 };
 
 // Made on first use and never destroyed, so that nodes made or deleted while
@@ -74,8 +72,11 @@ void* SyntaxNode::operator new(std::size_t size)
 
 void SyntaxNode::operator delete(void* node, std::size_t) noexcept
 {
-    // A node of an arena leaves its memory to the arena.
-    if (node != nullptr)
+    // A node of an arena leaves its memory to the arena. While no heap node
+    // is alive, as while a parsed tree goes, no lock is taken; a node handed
+    // to another thread is handed with the ordering that makes its listing
+    // seen there.
+    if (node != nullptr && heapNodeCount.load(std::memory_order_relaxed) != 0)
         heapNodes().release(node);
 }
 

@@ -1,20 +1,27 @@
 #include "Vantle_LineStarts.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace Vantle {
 
 namespace {
 
+// Calls found with the offset just past each line feed of text, in order.
+template <class Found> void forEachLineEnd(const std::string& text, Found found)
+{
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', end + 1))
+        found(end + 1);
+}
+
 template <class Offset> std::vector<Offset> lineStartsOf(const std::string& text)
 {
     // Counted first, so that the vector takes just the room it needs.
+    std::size_t count = 1;
+    forEachLineEnd(text, [&count](std::size_t) { ++count; });
     std::vector<Offset> starts;
-    starts.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    starts.reserve(count);
     starts.push_back(0);
-    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', end + 1))
-        starts.push_back(static_cast<Offset>(end + 1));
+    forEachLineEnd(text, [&starts](std::size_t start) { starts.push_back(static_cast<Offset>(start)); });
     return starts;
 }
 
