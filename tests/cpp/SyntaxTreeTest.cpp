@@ -528,7 +528,7 @@ TEST(Ownership, NodesOfAnArenaAndOfTheHeapMixInOneTree)
     EXPECT_EQ(texts(*block), (std::vector<std::string>{"b;", "c;"}));
     block->removeChildren(1, 2);
     EXPECT_EQ(texts(*block), (std::vector<std::string>{"b;"}));
-    EXPECT_EQ(texts(*dynamic_cast<BlockNode&>(*dynamic_cast<RootNode&>(*copy).child(0))),
+    EXPECT_EQ(texts(dynamic_cast<BlockNode&>(*dynamic_cast<RootNode&>(*copy).child(0))),
               (std::vector<std::string>{"a;", "b;", "c;"}));
 }
 
