@@ -17,6 +17,7 @@
 
 #include <iostream>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -101,7 +102,9 @@ int FormatCommand::run(std::istream& standardInput, std::ostream& standardOutput
     Base::DiagnosticList diagnostics;
     const FormatSettings settings(scheme, getProtectedRegions());
     Vantle::UpdateFunctor neverCancels;
-    if (FormatEngine().format(settings, text, output, diagnostics, neverCancels) != 0)
+    // The engine takes the text over, so that it is gone before the long
+    // lines are wrapped; nothing below reads it.
+    if (FormatEngine().format(settings, std::move(text), output, diagnostics, neverCancels) != 0)
     {
         writeDiagnostics(diagnostics, err);
         // A failed run is never reported as success, even without a

@@ -173,6 +173,9 @@ int EngineRun::finish(std::string formatted, std::ostream& out)
 
 int EngineRun::writeWrapped(std::string formatted, std::ostream& out)
 {
+    // The formatted text was given room for more than it came to; the room
+    // left over would stay through the whole wrapping pass.
+    formatted.shrink_to_fit();
     std::string wrapped;
     {
         Pellam::StringOutBuf wrappedBuf;
@@ -225,5 +228,19 @@ int FormatEngine::format(const FormatSettings& settings, std::string_view input,
     std::string formatted;
     if (const int status = run.formatPass(input, formatted))
         return status;
+    return run.finish(std::move(formatted), out);
+}
+
+int FormatEngine::format(const FormatSettings& settings, std::string&& input, std::ostream& out,
+                         Base::DiagnosticList& diagnostics, Vantle::UpdateFunctor& progress)
+{
+    EngineRun run(settings, diagnostics, progress);
+    std::string formatted;
+    {
+        // The input serves the first pass only.
+        const std::string held = std::move(input);
+        if (const int status = run.formatPass(held, formatted))
+            return status;
+    }
     return run.finish(std::move(formatted), out);
 }

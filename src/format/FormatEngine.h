@@ -66,4 +66,9 @@ public:
     // without a copy, and must stay unchanged until the call returns.
     int format(const FormatSettings& settings, std::string_view input, std::ostream& out,
                Base::DiagnosticList& diagnostics, Vantle::UpdateFunctor& progress);
+    // The same for a text the caller gives up: the engine lets it go as soon
+    // as the formatting pass is done, so that it takes no room while the
+    // long lines are wrapped.
+    int format(const FormatSettings& settings, std::string&& input, std::ostream& out,
+               Base::DiagnosticList& diagnostics, Vantle::UpdateFunctor& progress);
 };

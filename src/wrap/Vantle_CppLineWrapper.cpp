@@ -43,14 +43,6 @@ namespace Vantle {
 
 namespace {
 
-std::vector<std::size_t> lineStartsOf(const std::string& text)
-{
-    std::vector<std::size_t> starts{0};
-    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', end + 1))
-        starts.push_back(end + 1);
-    return starts;
-}
-
 // A protected region's node: a comment node with its region flag set.
 bool isRegion(const Cpp::SyntaxNode* node)
 {
@@ -96,7 +88,7 @@ CppLineWrapper::CppLineWrapper(HeldStyle style, std::string text, std::ostream& 
     : style_(std::move(style)),
       lineEndsChanged_(text.find('\r') != std::string::npos),
       source_(Pellam::withLfLineEnds(std::move(text))),
-      lineStarts_(lineStartsOf(source_)),
+      lineStarts_(source_),
       input_(Pellam::ITextDocStream::InPlace(), source_, Pellam::keepWhiteSpace, 1, 1, 0),
       output_(out, "", false, Pellam::keepWhiteSpace, 1, 1, 0),
       exprFormatter_(*style_),

@@ -9,6 +9,7 @@
 #include "Vantle_CppExprFormatter.h"
 #include "Vantle_CppExprLineWrapper.h"
 #include "Vantle_HeldStyle.h"
+#include "Vantle_LineStarts.h"
 #include "Vantle_Style.h"
 #include "WhiteSpaceValue.h"
 
@@ -307,7 +308,7 @@ private:
     // where it lies, and the offsets at which its lines start: the rest of
     // the line the input stands on is looked at without reading it.
     std::string source_;
-    std::vector<std::size_t> lineStarts_;
+    LineStarts lineStarts_;
     Pellam::ITextDocStream input_;
     Pellam::OIndentStream output_;
     std::set<int> longLines_;

@@ -17,6 +17,7 @@
 #include "Cpp_InitializerNode.h"
 #include "Cpp_LabelNode.h"
 #include "Cpp_LinkageBlockBodyNode.h"
+#include "Cpp_NodeArena.h"
 #include "Cpp_RootNode.h"
 #include "Cpp_TemplateNode.h"
 #include "NodePredicates.h"
@@ -506,6 +507,29 @@ TEST(Ownership, FunctionSwapExchangesAndSetHeadDeletes)
     constructor.setHead(
         new FunctionHeadNode(nullptr, id("C", at(1, 1), at(1, 1)), nullptr, nullptr, nullptr, nullptr));
     EXPECT_EQ(constructor.head()->id()->text(), "C");
+}
+
+TEST(Ownership, NodesOfAnArenaAndOfTheHeapMixInOneTree)
+{
+    // Each node goes back where it came from: the memory checks of the test
+    // build see a heap node that is never freed or an arena node freed alone.
+    RootNode root;
+    BlockNode* block = nullptr;
+    {
+        NodeArena::Scope inArena(root.arena());
+        block = new BlockNode(at(1, 1), at(3, 1));
+        block->add(expr("a;"));
+        block->add(expr("b;"));
+        root.add(block);
+    }
+    block->add(expr("c;")); // from the heap
+    std::unique_ptr<SyntaxNode> copy(root.clone()); // from the heap too
+    block->removeChildren(0, 1);
+    EXPECT_EQ(texts(*block), (std::vector<std::string>{"b;", "c;"}));
+    block->removeChildren(1, 2);
+    EXPECT_EQ(texts(*block), (std::vector<std::string>{"b;"}));
+    EXPECT_EQ(texts(dynamic_cast<BlockNode&>(*dynamic_cast<RootNode&>(*copy).child(0))),
+              (std::vector<std::string>{"a;", "b;", "c;"}));
 }
 
 // ---------------------------------------------------------------------------
