@@ -208,27 +208,10 @@ int EngineRun::writeWrapped(std::string formatted, std::ostream& out)
 int FormatEngine::format(const FormatSettings& settings, std::istream& in, std::ostream& out,
                          Base::DiagnosticList& diagnostics, Vantle::UpdateFunctor& progress)
 {
-    EngineRun run(settings, diagnostics, progress);
-    std::string formatted;
-    {
-        // The input serves the first pass only.
-        std::string input;
-        if (!readWhole(in, input))
-            return fail(diagnostics, readFailedDiagnostic);
-        if (const int status = run.formatPass(input, formatted))
-            return status;
-    }
-    return run.finish(std::move(formatted), out);
-}
-
-int FormatEngine::format(const FormatSettings& settings, std::string_view input, std::ostream& out,
-                         Base::DiagnosticList& diagnostics, Vantle::UpdateFunctor& progress)
-{
-    EngineRun run(settings, diagnostics, progress);
-    std::string formatted;
-    if (const int status = run.formatPass(input, formatted))
-        return status;
-    return run.finish(std::move(formatted), out);
+    std::string input;
+    if (!readWhole(in, input))
+        return fail(diagnostics, readFailedDiagnostic);
+    return format(settings, std::move(input), out, diagnostics, progress);
 }
 
 int FormatEngine::format(const FormatSettings& settings, std::string&& input, std::ostream& out,

@@ -8,7 +8,6 @@
 #include <istream>
 #include <ostream>
 #include <string>
-#include <string_view>
 
 // What one format run needs: the scheme and the protected-region markers,
 // both copied.
@@ -62,10 +61,6 @@ public:
     // output stream that fails part way may hold a part of the text.
     int format(const FormatSettings& settings, std::istream& in, std::ostream& out, Base::DiagnosticList& diagnostics,
                Vantle::UpdateFunctor& progress);
-    // The same for a text the caller holds whole: it is read where it lies,
-    // without a copy, and must stay unchanged until the call returns.
-    int format(const FormatSettings& settings, std::string_view input, std::ostream& out,
-               Base::DiagnosticList& diagnostics, Vantle::UpdateFunctor& progress);
     // The same for a text the caller gives up: the engine lets it go as soon
     // as the formatting pass is done, so that it takes no room while the
     // long lines are wrapped.

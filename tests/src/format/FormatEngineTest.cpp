@@ -52,13 +52,13 @@ EngineRun run(const std::string& input, const Vantle::PropertySet& properties, V
     return {result, out.str(), diagnostics};
 }
 
-// The same run through the entry that reads a text held whole.
-EngineRun runOnText(const std::string& input, const Vantle::PropertySet& properties, Vantle::UpdateFunctor& progress)
+// The same run through the entry that takes a text over whole.
+EngineRun runOnText(std::string input, const Vantle::PropertySet& properties, Vantle::UpdateFunctor& progress)
 {
     std::ostringstream out;
     Base::DiagnosticList diagnostics;
-    const int result =
-        FormatEngine().format(FormatSettings(properties, getProtectedRegions()), input, out, diagnostics, progress);
+    const int result = FormatEngine().format(FormatSettings(properties, getProtectedRegions()), std::move(input), out,
+                                             diagnostics, progress);
     return {result, out.str(), diagnostics};
 }
 
@@ -92,7 +92,7 @@ TEST(FormatEngine, ProgressTextsInOrderThenTheFormattedText)
     EXPECT_EQ(progress.texts, (std::vector<std::string>{MSG_ANALYZING_FILE, MSG_FORMATTING_FILE}));
 }
 
-TEST(FormatEngine, ATextHeldWholeFormatsAsTheSameTextReadFromAStream)
+TEST(FormatEngine, ATextTakenOverWholeFormatsAsTheSameTextReadFromAStream)
 {
     const Vantle::PropertySet wrapping =
         schemeOf({number(RIGHT_MARGIN, 30), flag(LINE_WRAP, true), ws(WS_AFTER_DD_TYPE_ID, " ")});
