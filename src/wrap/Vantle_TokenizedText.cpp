@@ -80,18 +80,15 @@ void TokenizedText::Lexed::lexTokens()
 
 void TokenizedText::Lexed::findTemplateLists()
 {
+    opensTemplate.assign(tokens.size(), false);
     // Only a "<" opens a list: a text without one has none to look for.
     if (text.find('<') == std::string::npos)
-    {
-        opensTemplate.assign(tokens.size(), false);
         return;
-    }
     std::vector<int> kinds;
     kinds.reserve(tokens.size());
     for (const Span& span : tokens)
         kinds.push_back(span.token.kind());
     const TemplateArgumentLists lists(kinds);
-    opensTemplate.assign(tokens.size(), false);
     for (std::size_t i = 0; i < tokens.size(); ++i)
         opensTemplate[i] = lists.closerOf(i) >= 0;
 }
