@@ -36,7 +36,8 @@ enum TokenStart : unsigned char
     StartsLine,       // LF
     StartsName,
     StartsNumber,
-    StartsPunctuator, // a punctuator that starts no other token
+    StartsSingle,     // a punctuator of one character that starts no other
+    StartsPunctuator, // a punctuator that may go on, starting no other token
     StartsSlash,      // "/", "//" or "/*"
     StartsColon,      // ":" or a name starting "::"
     StartsTilde,      // "~" or a name starting "~"
@@ -49,6 +50,8 @@ struct CharClassTable
 {
     unsigned char classes[256] = {};
     unsigned char starts[256] = {};
+    // The kinds of the punctuators that are always one character.
+    unsigned char singleKinds[256] = {};
 
     constexpr CharClassTable()
     {
@@ -84,9 +87,16 @@ struct CharClassTable
             classes[c] |= IntegerSuffixClass;
         for (int c : {'l', 'L', 'f', 'F'})
             classes[c] |= FloatSuffixClass;
-        for (int c : {';', ',', '(', ')', '{', '}', '[', ']', '?', '=', '!', '%', '*', '^', '.', '&', '|', '+', '-',
-                      '<', '>'})
+        for (int c : {'=', '!', '%', '*', '^', '.', '&', '|', '+', '-', '<', '>'})
             starts[c] = StartsPunctuator;
+        const std::pair<char, TokenKind> singles[] = {{';', Semicolon}, {',', Comma},    {'(', LParen},
+                                                      {')', RParen},    {'{', LBrace},   {'}', RBrace},
+                                                      {'[', LBracket},  {']', RBracket}, {'?', Question}};
+        for (const auto& [c, kind] : singles)
+        {
+            starts[static_cast<unsigned char>(c)] = StartsSingle;
+            singleKinds[static_cast<unsigned char>(c)] = static_cast<unsigned char>(kind);
+        }
         starts[static_cast<unsigned char>('/')] = StartsSlash;
         starts[static_cast<unsigned char>(':')] = StartsColon;
         starts[static_cast<unsigned char>('~')] = StartsTilde;
@@ -414,8 +424,24 @@ Trn::Token Lexer::nextToken()
                 return scanIdentifier(c);
             return scanOperator(c);
         case StartsName:
+        {
             startToken();
-            return scanIdentifier(c);
+            // Most names are one piece: their text is the run of name
+            // characters as it stands in the input.
+            const char* const past = skipNameChars(at, end_);
+            if (past != end_ && *past == ':')
+                return scanIdentifier(c);
+            next_ = past;
+            const std::string_view name(at - 1, static_cast<std::size_t>(past - (at - 1)));
+            const int kind = keywordIndex.find(name);
+            if (kind != Identifier)
+                return make(kind, lastTokenStart_, position(), name);
+            return makeName(lastTokenStart_, position(), name);
+        }
+        case StartsSingle:
+            startToken();
+            return make(charClasses.singleKinds[static_cast<unsigned char>(c)], lastTokenStart_, lastTokenStart_,
+                        std::string_view(at - 1, 1));
         case StartsChar:
             startToken();
             return scanCharLiteral();
@@ -502,25 +528,9 @@ void Lexer::readThrough(const char* to)
 
 Trn::Token Lexer::scanIdentifier(char first)
 {
+    // A name that holds a "::" or starts with "::" or "~" (nextToken cuts
+    // the names of one piece), read piece by piece.
     const Base::Position start = position();
-    if (isNameChar(first))
-    {
-        // Most names are one piece: their text is the run of name characters
-        // as it stands in the input.
-        const char* const from = next_ - 1;
-        next_ = skipNameChars(next_, end_);
-        if (next_ == end_ || *next_ != ':')
-        {
-            const std::string_view name(from, static_cast<std::size_t>(next_ - from));
-            const int kind = keywordIndex.find(name);
-            if (kind != Identifier)
-                return make(kind, start, position(), name);
-            return makeName(start, position(), name);
-        }
-        // A qualified name: read again below, piece by piece. The run held
-        // no line end, so the position stays exact.
-        next_ = from + 1;
-    }
     const char* const from = next_ - 1;
     text_.clear();
 
@@ -673,16 +683,7 @@ Trn::Token Lexer::scanOperator(char first)
     int kind;
     switch (first)
     {
-    case ';': kind = Semicolon; break;
     case ':': kind = Colon; break;
-    case ',': kind = Comma; break;
-    case '(': kind = LParen; break;
-    case ')': kind = RParen; break;
-    case '{': kind = LBrace; break;
-    case '}': kind = RBrace; break;
-    case '[': kind = LBracket; break;
-    case ']': kind = RBracket; break;
-    case '?': kind = Question; break;
     case '~': kind = Tilde; break;
     case '=': kind = take('=') ? Equal : Assign; break;
     case '!': kind = take('=') ? NotEqual : Not; break;
