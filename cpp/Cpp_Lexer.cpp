@@ -3,11 +3,9 @@
 #include "StringUtil.h"
 #include "TextFileForm.h"
 
-#include <cassert>
 #include <cstring>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace Cpp {
 
@@ -127,6 +125,12 @@ bool isNameStart(char c) { return hasClass(c, NameStartClass); }
 bool isNameChar(char c) { return hasClass(c, NameStartClass | DigitClass); }
 bool isPunctuation(char c) { return hasClass(c, PunctuationClass); }
 
+// Whether a peeked character, which may be end-of-file, is c.
+bool peekedIs(int peeked, char c)
+{
+    return peeked != std::char_traits<char>::eof() && static_cast<char>(peeked) == c;
+}
+
 // The first character from at on that is no name character (end when there
 // is none). A run of them holds no line end.
 const char* skipNameChars(const char* at, const char* end)
@@ -134,12 +138,6 @@ const char* skipNameChars(const char* at, const char* end)
     while (at != end && isNameChar(*at))
         ++at;
     return at;
-}
-
-// The same tests for a peeked character, which may be end-of-file.
-bool peekedIs(int peeked, char c)
-{
-    return peeked != std::char_traits<char>::eof() && static_cast<char>(peeked) == c;
 }
 
 struct KeywordEntry
@@ -219,14 +217,6 @@ constexpr KeywordEntry keywordEntries[] = {
 constexpr std::size_t shortestKeyword = 2;
 constexpr std::size_t longestKeyword = 16;
 
-constexpr std::size_t lengthOf(const char* text)
-{
-    std::size_t length = 0;
-    while (text[length] != '\0')
-        ++length;
-    return length;
-}
-
 // The keywords in a table of 256 places, one keyword per place: the place
 // of a text is a hash of its length, first, second and last characters,
 // chosen so that no two keywords share one. A name is compared with the one
@@ -240,7 +230,7 @@ public:
     {
         for (const KeywordEntry& entry : keywordEntries)
         {
-            const std::size_t size = lengthOf(entry.text);
+            const std::size_t size = std::string_view(entry.text).size();
             Place& place = places_[placeOf(entry.text, size)];
             // Two keywords in one place would leave one of them unfound:
             // no constant expression then, and the build fails.
