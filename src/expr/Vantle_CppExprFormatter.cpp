@@ -245,12 +245,21 @@ CppExprFormatter::~CppExprFormatter() = default;
 
 std::string CppExprFormatter::format(const std::string& text, const IndentSettings& like, int textColumn)
 {
+    return format(text, like, textColumn, Piece());
+}
+
+std::string CppExprFormatter::format(const std::string& text, const IndentSettings& like, int textColumn,
+                                     const Piece& piece)
+{
     if (nesting_ >= maxLaidOutNesting)
         return text;
     if (holdsOnlyCopiedTokens(text))
         return writtenAsItStands(text, like);
     NestingLevel level(nesting_);
-    ExprFormatWalk walk(text, like, textColumn, tokenLists_, inputs(), outputs());
+    ExprFormatWalk walk(text, like, textColumn,
+                        piece.tokens != nullptr ? tokenLists_.take(*piece.tokens, piece.place, piece.first, piece.last)
+                                                : tokenLists_.take(text),
+                        inputs(), outputs());
     // Each group is laid out from a copy of its inside, lexed again, while
     // the walks around it wait: a text whose groups nest deeper than the
     // limit would hold that many copies of itself at once. Such a text
@@ -286,12 +295,42 @@ std::string CppExprFormatter::writtenAsItStands(const std::string& text, const I
 std::string CppExprFormatter::formatAsType(const std::string& text, const IndentSettings& like,
                                            const WhiteSpaceValue& typeNameWs, int textColumn)
 {
+    return formatAsType(text, like, typeNameWs, textColumn, Piece());
+}
+
+std::string CppExprFormatter::formatAsType(const std::string& text, const IndentSettings& like,
+                                           const WhiteSpaceValue& typeNameWs, int textColumn, const Piece& piece)
+{
     bool inType = true;
     ScopedSwap typeScope(typeContext_, inType);
     // The caller's value outlives the call: pointed at, not copied.
     const WhiteSpaceValue* nameWs = &typeNameWs;
     ScopedSwap wsScope(typeContextWs_, nameWs);
-    return format(text, like, textColumn);
+    return format(text, like, textColumn, piece);
+}
+
+std::string CppExprFormatter::readPiece(ExprFormatWalk& walk, int first, Piece& piece) const
+{
+    const int last = walk.index();
+    Base::Position place;
+    const bool placeKnown = walk.placeReadTo(place);
+    std::string text = walk.readThrough(walk.current());
+    Base::Position readTo;
+    const bool readItself = walk.placeReadTo(readTo);
+    // The piece holds the tokens from first through last only where it
+    // starts after the token before them and not after the first of them.
+    const auto firstCharOf = [](const Trn::Token& token) {
+        return Base::Position(token.start().line(), token.start().column() - 1);
+    };
+    if (placeKnown && readItself && first <= last && !(firstCharOf(walk.tokens().at(first)) < place)
+        && (first == 0 || !(place < walk.tokens().at(first - 1).end())))
+    {
+        piece.tokens = &walk.tokens();
+        piece.place = place;
+        piece.first = first;
+        piece.last = last;
+    }
+    return text;
 }
 
 // Dispatch --------------------------------------------------------------------
@@ -636,7 +675,7 @@ CppExprFormatter::Group CppExprFormatter::castGroup() const
             ws(OptionKey::WS_BETWEEN_FN_CALL_ARGS)};
 }
 
-std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Group& group)
+std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Group& group, int first)
 {
     // The current token is the last one inside the group. Parentheses whose
     // inside ends in "*" or "&" hold a type, as in the cast "(char*)p" or
@@ -646,9 +685,10 @@ std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Grou
         group.openKind == Cpp::LParen && isPointerOrReference(walk.lastCodeToken().kind());
     const IndentSettings like = walk.like();
     const int textColumn = walk.displayColumn();
-    const std::string text = walk.readThrough(walk.current());
-    std::string inside =
-        holdsPointerType ? formatAsType(text, like, EMPTY_WS, textColumn) : format(text, like, textColumn);
+    Piece piece;
+    const std::string text = readPiece(walk, first, piece);
+    std::string inside = holdsPointerType ? formatAsType(text, like, EMPTY_WS, textColumn, piece)
+                                          : format(text, like, textColumn, piece);
     if (group.listBefore || group.listBetween)
         inside = formatAlignedList(inside, Cpp::Comma, group.listBefore, group.listBetween, like);
     return inside;
@@ -668,7 +708,7 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
         if (closer < 0)
             return false;
         walk.advanceUntilNextIs(closer);
-        const std::string inside = formatGroupInside(walk, group);
+        const std::string inside = formatGroupInside(walk, group, openIndex + 1);
         out << Verbatim(inside);
         walk.copyUpTo(walk.next());
         return true;
@@ -706,8 +746,9 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
         walk.advanceToLast();
         return false;
     }
+    const int first = walk.index() + 1;
     walk.advanceUntilNextIs(closer);
-    std::string inside = formatGroupInside(walk, group);
+    std::string inside = formatGroupInside(walk, group, first);
     if (group.beforeClose)
         trimTrailingWhiteSpace(inside);
     out << Verbatim(inside);
@@ -849,12 +890,13 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
     walk.copyThrough(open);
     const IndentSettings like = walk.like();
     const int textColumn = walk.displayColumn();
-    std::string arguments = walk.readThrough(walk.current());
+    Piece piece;
+    std::string arguments = readPiece(walk, openIndex + 1, piece);
     if (ws(OptionKey::WS_BETWEEN_TP_PARAMS))
-        arguments = formatList(formatAsType(arguments, like, EMPTY_WS, textColumn), Cpp::Comma, EMPTY_WS,
+        arguments = formatList(formatAsType(arguments, like, EMPTY_WS, textColumn, piece), Cpp::Comma, EMPTY_WS,
                                ws(OptionKey::WS_BETWEEN_TP_PARAMS), like);
     else
-        arguments = format(arguments, like, textColumn);
+        arguments = format(arguments, like, textColumn, piece);
     if (ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET))
     {
         Base::trimLeft(arguments);

@@ -9,16 +9,17 @@
 #include "WhiteSpaceEdits.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Vantle {
 
 ExprFormatWalk::ExprFormatWalk(const std::string& text, const IndentSettings& like, int textColumn,
-                               Pellam::StreamPool<ExprTokenList>& tokenLists,
+                               Pellam::StreamPool<ExprTokenList>::Lease tokens,
                                Pellam::StreamPool<Pellam::ITextDocStream>& inputs,
                                Pellam::StreamPool<Pellam::OIndentStream>& outputs)
     : source_(text), text_(text), inputs_(inputs), tabSize_(Pellam::checkedTabSize(like.tabSize())),
       textColumn_(textColumn), direct_(text.find('\r') == std::string::npos),
-      line_{1, 0, std::min(text.find('\n'), text.size())}, countedColumn_(textColumn), tokens_(tokenLists.take(text)),
+      line_{1, 0, std::min(text.find('\n'), text.size())}, countedColumn_(textColumn), tokens_(std::move(tokens)),
       out_(outputs.take(like))
 {
     if (!readsDirectly())
@@ -153,6 +154,15 @@ int ExprFormatWalk::lastCodeIndex(int index) const
     while (index >= 0 && Cpp::isCommentOrDirectiveKind(tokens_->at(index).kind()))
         --index;
     return index;
+}
+
+bool ExprFormatWalk::placeReadTo(Base::Position& place)
+{
+    catchUp();
+    if (!readsDirectly() || exhausted_)
+        return false;
+    place = position();
+    return true;
 }
 
 std::string ExprFormatWalk::readUpTo(const Trn::Token& token)

@@ -28,10 +28,10 @@ public:
     // the output continues at the place that like describes. textColumn is
     // the display column at which the text's first line starts in the
     // columns of its later lines.
-    // The token list and the streams come from the pools and go back to
-    // them with the walk.
+    // tokens: the tokens of text. The token list and the streams come from
+    // the pools and go back to them with the walk.
     ExprFormatWalk(const std::string& text, const IndentSettings& like, int textColumn,
-                   Pellam::StreamPool<ExprTokenList>& tokenLists,
+                   Pellam::StreamPool<ExprTokenList>::Lease tokens,
                    Pellam::StreamPool<Pellam::ITextDocStream>& inputs,
                    Pellam::StreamPool<Pellam::OIndentStream>& outputs);
 
@@ -67,6 +67,10 @@ public:
     // The display column of the place read to, TABs counted to the next
     // tab stop and the text's first line starting at textColumn.
     int displayColumn();
+    // The place read to (its column counts the characters before it on its
+    // line), into place; false when the walk leaves the reading to the
+    // stream, whose places it does not know.
+    bool placeReadTo(Base::Position& place);
     std::string readUpTo(const Trn::Token& token);
     std::string readThrough(const Trn::Token& token);
     // Everything the input still holds.
