@@ -439,26 +439,25 @@ void CppExprFormatter::copyComment(ExprFormatWalk& walk, const Trn::Token& comme
 
 void CppExprFormatter::directiveRule(ExprFormatWalk& walk, const Trn::Token& directive)
 {
-    Pellam::OIndentStream& out = walk.out();
     // The walk lags behind its tokens: the text before the directive goes
     // out at the place out gives it, not at the directive's.
-    const std::string lineHead = copyUpToDirectiveLine(directive.start(), walk.in(), out);
+    const std::string lineHead = copyUpToDirectiveLine(directive.start(), walk.in(), walk.out());
     if (alignPpdLeftMost())
     {
-        ScopedIndentString indent(out, leftMargin() ? leftMargin().text() : out.indent());
-        ScopedKeepBlanks keep(out, false);
-        out << lineHead;
-        copyText(directive.start(), directive.end(), walk.in(), out);
+        ScopedIndentString indent(walk.out(), leftMargin() ? leftMargin().text() : walk.out().indent());
+        ScopedKeepBlanks keep(walk.out(), false);
+        walk.out() << lineHead;
+        copyText(directive.start(), directive.end(), walk.in(), walk.out());
     }
     else if (alignPpdLeftMostPresent())
     {
-        out << lineHead;
-        copyText(directive.start(), directive.end(), walk.in(), out);
+        walk.out() << lineHead;
+        copyText(directive.start(), directive.end(), walk.in(), walk.out());
     }
     else
     {
-        out << Verbatim(lineHead);
-        copyThroughVerbatim(walk.in(), out, directive.end());
+        walk.out() << Verbatim(lineHead);
+        copyThroughVerbatim(walk.in(), walk.out(), directive.end());
     }
 }
 
@@ -492,9 +491,8 @@ void CppExprFormatter::beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token
             // "out << a << \"\\n\"\n    << b": the author's line break after
             // a line end stays, the next line under the chain's first "<<".
             walk.readUpTo(op);
-            Pellam::OIndentStream& out = walk.out();
-            out << "\n";
-            out << Verbatim(std::string(walk.firstShiftColumn(), ' '));
+            walk.out() << "\n";
+            walk.out() << Verbatim(std::string(walk.firstShiftColumn(), ' '));
             return;
         }
         walk.replaceGap(op, separatingWhiteSpace(left, ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text(), op));
@@ -519,7 +517,6 @@ void CppExprFormatter::afterOperatorRule(ExprFormatWalk& walk, const Trn::Token&
     // the text; its line breaks stay, since what the caller wrote before the
     // text may be a "//" comment or a directive that must end its line.
     std::string code = walk.readThrough(op);
-    Pellam::OIndentStream& out = walk.out();
     // Mostly the walk stands at the operator and nothing leads.
     std::size_t leadSize = 0;
     while (leadSize < code.size() && Base::isWhiteSpaceChar(static_cast<unsigned char>(code[leadSize])))
@@ -529,14 +526,14 @@ void CppExprFormatter::afterOperatorRule(ExprFormatWalk& walk, const Trn::Token&
         const std::string_view lead(code.data(), leadSize);
         const std::size_t lastLineEnd = lead.rfind('\n');
         if (lastLineEnd != std::string_view::npos)
-            out << std::string(lead.substr(0, lastLineEnd + 1));
+            walk.out() << std::string(lead.substr(0, lastLineEnd + 1));
         else
-            out << separatingWhiteSpace(walk.tokenBefore(walk.index()), "", op);
+            walk.out() << separatingWhiteSpace(walk.tokenBefore(walk.index()), "", op);
         code.erase(0, leadSize);
     }
-    out << code;
+    walk.out() << code;
     if (right.kind() == Cpp::EndOfInput)
-        out << ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text();
+        walk.out() << ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text();
     else if (Cpp::isCommentOrDirectiveKind(right.kind()))
         walk.copyUpTo(right); // the comment keeps its own gap, so a second run adds nothing
     else
@@ -696,7 +693,6 @@ std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Grou
 
 bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
 {
-    Pellam::OIndentStream& out = walk.out();
     const int openIndex = walk.index();
     const int closer = walk.tokens().closerOf(openIndex);
     if (!group.afterOpen && !group.beforeClose)
@@ -709,7 +705,7 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
             return false;
         walk.advanceUntilNextIs(closer);
         const std::string inside = formatGroupInside(walk, group, openIndex + 1);
-        out << Verbatim(inside);
+        walk.out() << Verbatim(inside);
         walk.copyUpTo(walk.next());
         return true;
     }
@@ -719,9 +715,9 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
     {
         // An empty group: "( )" becomes "()".
         std::string open = walk.readThrough(walk.current());
-        out << Base::trimRight(open);
+        walk.out() << Base::trimRight(open);
         std::string gap = walk.readUpTo(walk.next());
-        out << Base::trimLeft(gap) << separatingWhiteSpace(walk.current(), "", walk.next());
+        walk.out() << Base::trimLeft(gap) << separatingWhiteSpace(walk.current(), "", walk.next());
         return true;
     }
     if (!walk.hasNext())
@@ -731,7 +727,7 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
         {
             std::string open = walk.readThrough(walk.current());
             std::string rest = walk.rest();
-            out << Base::trimRight(open) << group.afterOpen.text() << Base::trimLeft(rest);
+            walk.out() << Base::trimRight(open) << group.afterOpen.text() << Base::trimLeft(rest);
         }
         return false;
     }
@@ -751,12 +747,13 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
     std::string inside = formatGroupInside(walk, group, first);
     if (group.beforeClose)
         trimTrailingWhiteSpace(inside);
-    out << Verbatim(inside);
+    walk.out() << Verbatim(inside);
     std::string gap = walk.readUpTo(walk.next());
     if (group.beforeClose)
-        out << Base::trimLeft(gap) << separatingWhiteSpace(walk.current(), group.beforeClose.text(), walk.next());
+        walk.out() << Base::trimLeft(gap)
+                   << separatingWhiteSpace(walk.current(), group.beforeClose.text(), walk.next());
     else
-        out << gap;
+        walk.out() << gap;
     return true;
 }
 
@@ -853,7 +850,6 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
     const Trn::Token& name = walk.current().kind() == Cpp::Identifier ? walk.current() : walk.tokens().end();
     if (name.kind() == Cpp::Identifier)
         walk.advance();
-    Pellam::OIndentStream& out = walk.out();
     const int openIndex = walk.index();
     const Trn::Token& open = walk.current();
     const Trn::Token& firstInside = walk.next();
@@ -881,9 +877,9 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
     {
         // An empty list: "f< >" becomes "f<>".
         std::string read = walk.readThrough(open);
-        out << Base::trimRight(read);
+        walk.out() << Base::trimRight(read);
         std::string gap = walk.readUpTo(close);
-        out << Base::trimLeft(gap) << separatingWhiteSpace(open, "", close);
+        walk.out() << Base::trimLeft(gap) << separatingWhiteSpace(open, "", close);
         walk.copyThrough(close);
         return;
     }
@@ -900,9 +896,9 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
     if (ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET))
     {
         Base::trimLeft(arguments);
-        out << separatingWhiteSpace(open, ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET).text(), firstInside);
+        walk.out() << separatingWhiteSpace(open, ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET).text(), firstInside);
     }
-    out << Verbatim(arguments);
+    walk.out() << Verbatim(arguments);
     if (ws(OptionKey::WS_BEFORE_TP_CLOSE_BRACKET))
     {
         // "A<B<C> >" never becomes "A<B<C>>": two ">" are kept apart.
@@ -920,7 +916,6 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
         defaultRule(walk);
         return;
     }
-    Pellam::OIndentStream& out = walk.out();
     const Trn::Token& brace = walk.next();
     const int braceIndex = walk.index() + 1;
     const int closer = walk.tokens().closerOf(braceIndex);
@@ -949,7 +944,7 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
     {
         // Empty braces: "= { }" becomes "= {}".
         std::string gap = walk.readUpTo(close);
-        out << Base::trimLeft(gap);
+        walk.out() << Base::trimLeft(gap);
         walk.copyThrough(close);
         return;
     }
@@ -958,11 +953,12 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
     if (ws(OptionKey::WS_AFTER_DD_OPEN_BRACE))
     {
         const std::string lead = elements.substr(0, elements.find_first_not_of(" \t\n\v\f\r"));
-        textColumn = columnAfterLines(lead, textColumn, out.tabSize());
+        textColumn = columnAfterLines(lead, textColumn, walk.out().tabSize());
         Base::trimLeft(elements);
-        out << separatingWhiteSpace(brace, ws(OptionKey::WS_AFTER_DD_OPEN_BRACE).text(), firstElement);
+        walk.out() << separatingWhiteSpace(brace, ws(OptionKey::WS_AFTER_DD_OPEN_BRACE).text(), firstElement);
     }
     {
+        Pellam::OIndentStream& out = walk.out();
         ScopedIndentString indent(out, out.indent() + style().indentation(OptionKey::INDENT_DD_CONTENT).text());
         ScopedKeepBlanks keep(out, style().indentation(OptionKey::INDENT_DD_CONTENT) ? false : out.keepLeadingBlanks());
         const IndentSettings like = walk.like();
@@ -970,7 +966,7 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
         if (ws(OptionKey::WS_BEFORE_DD_COMMA) || ws(OptionKey::WS_BETWEEN_DD_ELEMENTS))
             elements = formatList(elements, Cpp::Comma, ws(OptionKey::WS_BEFORE_DD_COMMA),
                                   ws(OptionKey::WS_BETWEEN_DD_ELEMENTS), like);
-        out << Verbatim(elements);
+        walk.out() << Verbatim(elements);
     }
     if (ws(OptionKey::WS_BEFORE_DD_CLOSE_BRACE))
         walk.replaceGap(close,
@@ -980,7 +976,6 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
 
 void CppExprFormatter::tableRule(ExprFormatWalk& walk, int closer)
 {
-    Pellam::OIndentStream& out = walk.out();
     const Trn::Token& first = walk.next();
     // A comment on the brace's line stays there.
     const bool commentOnBraceLine =
@@ -990,13 +985,13 @@ void CppExprFormatter::tableRule(ExprFormatWalk& walk, int closer)
     std::string rows = walk.readThrough(walk.current());
     Base::trimLeft(rows);
     {
-        ScopedIndentString indent(out, out.indent() + ws(OptionKey::INDENT_DD_CONTENT).text());
-        ScopedKeepBlanks keep(out, false);
-        out << (commentOnBraceLine ? std::string(" ") : "\n" + out.indent());
+        ScopedIndentString indent(walk.out(), walk.out().indent() + ws(OptionKey::INDENT_DD_CONTENT).text());
+        ScopedKeepBlanks keep(walk.out(), false);
+        walk.out() << (commentOnBraceLine ? std::string(" ") : "\n" + walk.out().indent());
         const IndentSettings like = walk.like();
         rows = format(rows, like, like.column());
         rows = formatList(rows, Cpp::Comma, ws(OptionKey::WS_BEFORE_DD_COMMA), NEWLINE_WS, like);
-        out << Verbatim(replaceTrailingWhiteSpace(rows, "\n"));
+        walk.out() << Verbatim(replaceTrailingWhiteSpace(rows, "\n"));
     }
     // The closing brace stands under the declaration.
     walk.readUpTo(close);
@@ -1031,7 +1026,6 @@ void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
     const Trn::Token& name = walk.next();
     const std::string gapAfter = walk.hasNext() ? walk.readUpTo(name) : walk.rest();
 
-    Pellam::OIndentStream& out = walk.out();
     // An unnamed declarator bound to its type, "(const void*, const void*)":
     // the ',' or ')' follows the marks directly.
     const bool unnamedBound = anchor == 0 && (name.kind() == Cpp::Comma || name.kind() == Cpp::RParen)
@@ -1041,16 +1035,18 @@ void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
     if (anchor == -1 || (walk.hasNext() && name.kind() != Cpp::Identifier && !unnamedBound)
         || !Base::isWhiteSpaceOnly(gapBefore) || !Base::isWhiteSpaceOnly(gapAfter))
     {
-        out << typeText << gapBefore << marks << gapAfter;
+        walk.out() << typeText << gapBefore << marks << gapAfter;
         return;
     }
     if (unnamedBound)
     {
-        out << typeText << separatingWhiteSpace(type, anchorWs ? anchorWs.text() : std::string(), firstMark) << marks;
+        walk.out() << typeText << separatingWhiteSpace(type, anchorWs ? anchorWs.text() : std::string(), firstMark)
+                   << marks;
         return;
     }
     // The two gaps by width, the narrower first; on a tie the one after the
     // marks counts as the narrower.
+    Pellam::OIndentStream& out = walk.out();
     const int column = out.column();
     const bool beforeIsNarrower = widthAt(gapBefore, column, out.tabSize()) < widthAt(gapAfter, column, out.tabSize());
     const std::string& narrower = beforeIsNarrower ? gapBefore : gapAfter;

@@ -215,33 +215,64 @@ bool ExprFormatWalk::copiedDirectly(const Base::Position& p, bool upTo)
     // stream, which copies it instead.
     if (!readsDirectly())
         return false;
-    Pellam::writeText(*out_, piece);
+    copy(piece);
     return true;
+}
+
+void ExprFormatWalk::copy(std::string_view piece)
+{
+    if (!copied_.empty() && copied_.data() + copied_.size() == piece.data())
+    {
+        copied_ = std::string_view(copied_.data(), copied_.size() + piece.size());
+        return;
+    }
+    writeCopied();
+    copied_ = piece;
+}
+
+void ExprFormatWalk::writeCopied()
+{
+    if (copied_.empty())
+        return;
+    Pellam::writeText(*out_, copied_);
+    copied_ = std::string_view();
 }
 
 void ExprFormatWalk::copyUpTo(const Trn::Token& token)
 {
     catchUp();
     if (!copiedDirectly(token.start(), true))
-        ::copyUpTo(in(), *out_, token.start());
+        ::copyUpTo(in(), out(), token.start());
 }
 
 void ExprFormatWalk::copyThrough(const Trn::Token& token)
 {
     catchUp();
     if (!copiedDirectly(token.end(), false))
-        ::copyThrough(in(), *out_, token.end());
+        ::copyThrough(in(), out(), token.end());
 }
 
 void ExprFormatWalk::copyRest()
 {
-    Pellam::writeText(*out_, rest());
+    catchUp();
+    if (!readsDirectly())
+    {
+        Pellam::writeText(out(), remainingText(in()));
+        return;
+    }
+    if (exhausted_)
+        return;
+    // As rest reads it, without a copy.
+    exhausted_ = true;
+    const std::string_view piece = text_.substr(at_);
+    at_ = text_.size();
+    copy(piece);
 }
 
 void ExprFormatWalk::replaceGap(const Trn::Token& token, const std::string& ws)
 {
     const std::string gap = readUpTo(token);
-    Pellam::writeText(*out_, Base::isWhiteSpaceOnly(gap) ? ws : gap);
+    Pellam::writeText(out(), Base::isWhiteSpaceOnly(gap) ? ws : gap);
 }
 
 void ExprFormatWalk::replaceWhiteSpaceBeforeNext(const std::string& ws)
@@ -251,7 +282,7 @@ void ExprFormatWalk::replaceWhiteSpaceBeforeNext(const std::string& ws)
     std::string text = readUpTo(next());
     if (endsWithWhiteSpaceAfter(text, textStart, current().end()))
         replaceTrailingWhiteSpace(text, separatingWhiteSpace(current(), ws, next()));
-    Pellam::writeText(*out_, text);
+    Pellam::writeText(out(), text);
 }
 
 } // namespace Vantle
