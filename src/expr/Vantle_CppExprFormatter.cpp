@@ -180,59 +180,91 @@ bool isAsciiDigit(unsigned char c)
     return c >= '0' && c <= '9';
 }
 
-// A name or keyword without "::": the lexer makes one token of it.
-bool isPlainWord(std::string_view text)
-{
-    if (text.empty() || !(isAsciiLetter(text[0]) || text[0] == '_'))
-        return false;
-    return std::all_of(text.begin(), text.end(),
-                       [](unsigned char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_'; });
-}
-
 bool isCastKeyword(std::string_view word)
 {
     return word == "static_cast" || word == "dynamic_cast" || word == "const_cast" || word == "reinterpret_cast";
 }
 
-bool isDigitRun(std::string_view text)
-{
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return isAsciiDigit(c); });
-}
-
 // Many texts the formatter is given are names and keywords with blanks
 // between them ("int", "unsigned char ", "class T"), a statement of a few
-// of them ("return id;", "m_pDoc;", ");"), a lone number, or nothing. Every
-// token of such a text (plain words other than the casts, which have a rule
-// of their own, runs of digits, ")" and ";") is written by the default
-// rule, which copies the input up to the next token unchanged: no rule
-// spaces two such tokens, and none of them is an operator, a bracket that
-// opens a group, a comment or a preprocessor line. The walk then writes the
-// text through its output stream as it stands, so the text can go through
-// such a stream whole, without the token list and the input stream.
-bool holdsOnlyCopiedTokens(const std::string& text)
+// of them ("return id;", "m_pDoc;", ");"), a member ("event.kind",
+// "sec->nkeys"), an increment (" ++i", "count++;"), a lone number, or
+// nothing. Every token of such a text (plain words other than the casts,
+// which have a rule of their own, runs of digits, ")", ";", "++", "--", and
+// a "." or "->" between two names) is written by the default rule, which
+// copies the input up to the next token unchanged: no rule spaces two such
+// tokens, and none of them is a binary operator, an operator that may stand
+// before its operand, a bracket that opens a group, a comment or a
+// preprocessor line. The walk then writes the text through its output
+// stream as it stands, so the text can go through such a stream whole,
+// without the token list and the input stream.
+bool holdsOnlyCopiedTokens(std::string_view text)
 {
     const auto isSeparator = [](char c) { return c == ' ' || c == ')' || c == ';'; };
     const auto isWordChar = [](unsigned char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_'; };
+    const auto isNameStart = [](unsigned char c) { return isAsciiLetter(c) || c == '_'; };
     // One pass that gives up at the first character of any other kind, as
     // most texts hold one early.
     std::size_t at = 0;
+    // A name or keyword without "::" (one token to the lexer) ends right
+    // before at: a "." or "->" may join it to a name. After a number a "."
+    // would be part of the number, and "e+" or "E-" in it its exponent.
+    bool afterName = false;
     while (at < text.size())
     {
-        if (isSeparator(text[at]))
+        const char c = text[at];
+        const char next = at + 1 < text.size() ? text[at + 1] : '\0';
+        const bool joinsNames = afterName && (c == '.' || (c == '-' && next == '>'));
+        afterName = false;
+        if (isSeparator(c))
         {
             ++at;
             continue;
         }
+        if (joinsNames)
+        {
+            at += c == '.' ? 1 : 2;
+            if (at == text.size() || !isNameStart(static_cast<unsigned char>(text[at])))
+                return false;
+            continue;
+        }
+        if ((c == '+' || c == '-') && next == c)
+        {
+            at += 2;
+            continue;
+        }
         const std::size_t start = at;
-        while (at < text.size() && isWordChar(static_cast<unsigned char>(text[at])))
+        if (isNameStart(static_cast<unsigned char>(c)))
+        {
+            while (at < text.size() && isWordChar(static_cast<unsigned char>(text[at])))
+                ++at;
+            // Every cast keyword ends in "_cast".
+            const std::string_view word(text.data() + start, at - start);
+            if (word.size() > 5 && word.compare(word.size() - 5, 5, "_cast") == 0 && isCastKeyword(word))
+                return false;
+            afterName = true;
+            continue;
+        }
+        while (at < text.size() && isAsciiDigit(static_cast<unsigned char>(text[at])))
             ++at;
-        if (at == start || (at < text.size() && !isSeparator(text[at])))
-            return false;
-        const std::string_view word(text.data() + start, at - start);
-        if (!(isPlainWord(word) && !isCastKeyword(word)) && !isDigitRun(word))
+        if (at == start || (at < text.size() && isWordChar(static_cast<unsigned char>(text[at]))))
             return false;
     }
     return true;
+}
+
+// An "=" and then, after blanks, a text that holds only copied tokens: "= 0;",
+// "= false;", "= m_first;". The rules space the "=" like any binary
+// operator, which never runs together with a copied token after it, and
+// copy the rest. The offset of the rest; npos for any other text.
+std::size_t copiedTokensAfterAssignment(const std::string& text)
+{
+    if (text.size() < 2 || text[0] != '=' || text[1] == '=')
+        return std::string::npos;
+    const std::size_t rest = text.find_first_not_of(' ', 1);
+    if (rest == std::string::npos || !holdsOnlyCopiedTokens(std::string_view(text).substr(rest)))
+        return std::string::npos;
+    return rest;
 }
 
 } // namespace
@@ -255,6 +287,17 @@ std::string CppExprFormatter::format(const std::string& text, const IndentSettin
         return text;
     if (holdsOnlyCopiedTokens(text))
         return writtenAsItStands(text, like);
+    if (const std::size_t rest = copiedTokensAfterAssignment(text); rest != std::string::npos)
+    {
+        // White space of blanks only after the "=" keeps the text one of
+        // blanks and tokens, as writtenAsItStands needs; other white space
+        // goes through the walk.
+        const WhiteSpaceValue& opWs = ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS);
+        if (!opWs)
+            return writtenAsItStands(text, like);
+        if (opWs.text().find_first_not_of(' ') == std::string::npos)
+            return writtenAsItStands("=" + opWs.text() + text.substr(rest), like);
+    }
     NestingLevel level(nesting_);
     ExprFormatWalk walk(text, like, textColumn,
                         piece.tokens != nullptr ? tokenLists_.take(*piece.tokens, piece.place, piece.first, piece.last)
