@@ -107,21 +107,39 @@ std::size_t ExprFormatWalk::offsetOf(const Base::Position& p, Line& line) const
 
 std::string_view ExprFormatWalk::take(const Base::Position& p, bool upTo)
 {
-    if (exhausted_ || !(position() < p))
+    if (exhausted_)
         return std::string_view();
-    Line line = line_;
-    const std::size_t offset = p.column() > 0 ? offsetOf(p, line) : std::string_view::npos;
-    if (offset == std::string_view::npos)
+    std::size_t offset;
+    if (p.line() == line_.number)
     {
-        leaveToStream();
-        return std::string_view();
+        // Most places lie on the line read to: no line to look for.
+        if (p.column() <= static_cast<int>(at_ - line_.start))
+            return std::string_view();
+        offset = line_.start + static_cast<std::size_t>(p.column());
+        if (offset > line_.end)
+        {
+            leaveToStream();
+            return std::string_view();
+        }
+    }
+    else
+    {
+        if (!(position() < p))
+            return std::string_view();
+        Line line = line_;
+        offset = p.column() > 0 ? offsetOf(p, line) : std::string_view::npos;
+        if (offset == std::string_view::npos)
+        {
+            leaveToStream();
+            return std::string_view();
+        }
+        line_ = line;
     }
     // Read up to a token, the stream reads its first character and puts
     // it back.
     const std::size_t end = upTo ? offset - 1 : offset;
     const std::string_view piece = text_.substr(at_, end - at_);
     at_ = end;
-    line_ = line;
     return piece;
 }
 
