@@ -187,17 +187,17 @@ bool isCastKeyword(std::string_view word)
 
 // Many texts the formatter is given are names and keywords with blanks
 // between them ("int", "unsigned char ", "class T"), a statement of a few
-// of them ("return id;", "m_pDoc;", ");"), a member ("event.kind",
-// "sec->nkeys"), an increment (" ++i", "count++;"), a lone number, or
-// nothing. Every token of such a text (plain words other than the casts,
-// which have a rule of their own, runs of digits, ")", ";", "++", "--", and
-// a "." or "->" between two names) is written by the default rule, which
-// copies the input up to the next token unchanged: no rule spaces two such
-// tokens, and none of them is a binary operator, an operator that may stand
-// before its operand, a bracket that opens a group, a comment or a
-// preprocessor line. The walk then writes the text through its output
-// stream as it stands, so the text can go through such a stream whole,
-// without the token list and the input stream.
+// of them ("return id;", "m_pDoc;", ");"), qualified names ("std::size_t "),
+// a member ("event.kind", "sec->nkeys"), an increment (" ++i", "count++;"),
+// a lone number, or nothing. Every token of such a text (names and keywords
+// other than the casts, which have a rule of their own, runs of digits,
+// ")", ";", "++", "--", and a "." or "->" between two names) is written by
+// the default rule, which copies the input up to the next token unchanged:
+// no rule spaces two such tokens, and none of them is a binary operator, an
+// operator that may stand before its operand, a bracket that opens a group,
+// a comment or a preprocessor line. The walk then writes the text through
+// its output stream as it stands, so the text can go through such a stream
+// whole, without the token list and the input stream.
 bool holdsOnlyCopiedTokens(std::string_view text)
 {
     const auto isSeparator = [](char c) { return c == ' ' || c == ')' || c == ';'; };
@@ -231,6 +231,15 @@ bool holdsOnlyCopiedTokens(std::string_view text)
         if ((c == '+' || c == '-') && next == c)
         {
             at += 2;
+            continue;
+        }
+        if (c == ':' && next == ':')
+        {
+            // Part of a qualified name, which the lexer makes one token of
+            // with the name after it.
+            at += 2;
+            if (at == text.size() || !isNameStart(static_cast<unsigned char>(text[at])))
+                return false;
             continue;
         }
         const std::size_t start = at;
