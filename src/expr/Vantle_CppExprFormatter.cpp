@@ -137,6 +137,13 @@ bool endsAnOutputLine(const Trn::Token& token)
     }
 }
 
+// A token after which nothing may follow on its line: a "//" comment, a
+// preprocessor line, or a literal that its line end breaks.
+bool endsItsLine(int kind)
+{
+    return kind == Cpp::LineComment || kind == Cpp::Directive || kind == Cpp::BadToken;
+}
+
 // After a cast, an operator that then stands before its operand.
 bool mayFollowCast(int kind)
 {
@@ -798,7 +805,15 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
     walk.advanceUntilNextIs(closer);
     std::string inside = formatGroupInside(walk, group, first);
     if (group.beforeClose)
-        trimTrailingWhiteSpace(inside);
+    {
+        // The inside laid out holds the tokens it was read with, the
+        // current one last: the text need be lexed again only where that
+        // one runs to its line end.
+        if (endsItsLine(walk.current().kind()))
+            trimTrailingWhiteSpace(inside);
+        else
+            Base::trimRight(inside);
+    }
     walk.out() << Verbatim(inside);
     std::string gap = walk.readUpTo(walk.next());
     if (group.beforeClose)
