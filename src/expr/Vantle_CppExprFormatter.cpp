@@ -319,9 +319,9 @@ std::string CppExprFormatter::format(const std::string& text, const IndentSettin
                         piece.tokens != nullptr ? tokenLists_.take(*piece.tokens, piece.place, piece.first, piece.last)
                                                 : tokenLists_.take(text),
                         inputs(), outputs());
-    // Each group is laid out from a copy of its inside, lexed again, while
-    // the walks around it wait: a text whose groups nest deeper than the
-    // limit would hold that many copies of itself at once. Such a text
+    // Each group is laid out from a copy of its inside, with a token list
+    // of its own, while the walks around it wait: a text whose groups nest
+    // deeper than the limit would hold that many copies of itself at once. Such a text
     // (generated or hostile) is copied as it stands, as a whole: the walk
     // skips to its end, and the input goes out as text no rule changed.
     if (nesting_ == 1 && walk.tokens().nestsDeeperThan(maxLaidOutNesting))
