@@ -151,7 +151,7 @@ private:
 
     // Text of the input written exactly as it stands: no indent string, no
     // blanks dropped, no white-space conversion.
-    void writeSource(const std::string& text);
+    void writeSource(std::string_view text);
     // Whether the first base clause of list, after colon (the text before
     // it, read already), ends at or before the margin where the output
     // stands.
