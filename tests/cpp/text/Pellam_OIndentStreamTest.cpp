@@ -5,10 +5,12 @@
 #include "Pellam_WhiteSpaceMode.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
+#include "ScopedTextLayout.h"
 #include "TextStreamTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -261,4 +263,76 @@ TEST(OIndentStream, WritingSplitAnywhereEqualsWritingInOnePiece)
             EXPECT_EQ(pieces.column(), whole.column());
         }
     }
+}
+
+// A layout that copies text as it stands writes what the indent, keep and mode
+// settings swapped for the write would: verbatim as with no indent and blanks
+// kept, as it stands with no conversion either. Held spaces before it come out
+// as a change of mode writes them; the settings stay as they were.
+TEST(OIndentStream, CopyingLayoutsWriteAsTheSwappedSettingsWould)
+{
+    const std::string before = "abc  "; // its spaces start on a tab stop: held in mode 2
+    const std::string text = "  \tb = \"x \\\n\ty\";\t// c\n#if  A\n\t  /* b\n   c */\tz;\n    \tw";
+    for (int mode : {Pellam::keepWhiteSpace, Pellam::tabsToSpaces, Pellam::spacesToTabs})
+        for (Pellam::TextLayout copying : {Pellam::TextLayout::verbatim, Pellam::TextLayout::asItStands})
+            for (std::size_t split = 0; split <= text.size(); ++split)
+            {
+                SCOPED_TRACE("mode " + std::to_string(mode) + ", split at " + std::to_string(split) +
+                             (copying == Pellam::TextLayout::verbatim ? ", verbatim" : ", as it stands"));
+                OIndentStream swapped(layout("\t ", false, mode, 4));
+                swapped << before;
+                {
+                    ScopedIndentString noIndent(swapped, "");
+                    ScopedKeepBlanks keep(swapped, true);
+                    const int savedMode = swapped.mode();
+                    if (copying == Pellam::TextLayout::asItStands)
+                        swapped.setMode(Pellam::keepWhiteSpace);
+                    swapped << text;
+                    swapped.setMode(savedMode);
+                }
+                swapped << " \tq\n  r";
+
+                OIndentStream laidOut(layout("\t ", false, mode, 4));
+                laidOut << before;
+                {
+                    ScopedTextLayout copy(laidOut, copying);
+                    laidOut << text.substr(0, split);
+                    for (char c : text.substr(split, 3))
+                        laidOut.put(c); // single characters follow the layout too
+                    laidOut << text.substr(std::min(split + 3, text.size()));
+                }
+                EXPECT_EQ(laidOut.layout(), Pellam::TextLayout::indented);
+                laidOut << " \tq\n  r";
+                EXPECT_EQ(laidOut.str(), swapped.str());
+                EXPECT_EQ(laidOut.line(), swapped.line());
+                EXPECT_EQ(laidOut.column(), swapped.column());
+            }
+}
+
+// A change of mode in the middle of a line, with spaces held or a TAB to
+// convert on either side of it, counts and converts as writing character by
+// character with the same change does.
+TEST(OIndentStream, ModeChangedMidLineEqualsCharacterByCharacter)
+{
+    const std::string first = "x = 1;  \t  ";
+    const std::string second = "    \t y;\t\"a\tb  \"    z\n\t  w";
+    const int modes[] = {Pellam::keepWhiteSpace, Pellam::tabsToSpaces, Pellam::spacesToTabs};
+    for (int from : modes)
+        for (int to : modes)
+        {
+            SCOPED_TRACE("mode " + std::to_string(from) + " then " + std::to_string(to));
+            OIndentStream pieces(layout("  ", false, from, 4));
+            pieces << first;
+            pieces.setMode(to);
+            pieces << second;
+            OIndentStream single(layout("  ", false, from, 4));
+            for (char c : first)
+                single.put(c);
+            single.setMode(to);
+            for (char c : second)
+                single.put(c);
+            EXPECT_EQ(pieces.str(), single.str());
+            EXPECT_EQ(pieces.line(), single.line());
+            EXPECT_EQ(pieces.column(), single.column());
+        }
 }

@@ -230,3 +230,29 @@ TEST(OTextDocBuf, ColumnCountsOnlyWhatTheTargetAccepted)
         EXPECT_EQ(buf.column(), 2);
     }
 }
+
+// A run goes down in one piece across line ends and TABs; whichever character
+// the target refuses, the position is that of what it took, and the tracker
+// took the refused one too, as when writing one character at a time.
+TEST(OTextDocBuf, ARunRefusedAnywhereCountsWhatWasTaken)
+{
+    const std::string text = "ab\tc\n\"d\te\"\n  f // g\t\n\th";
+    for (int mode : {Pellam::keepWhiteSpace, Pellam::tabsToSpaces})
+        for (std::size_t capacity = 0; capacity <= text.size() + 8; ++capacity)
+        {
+            SCOPED_TRACE("mode " + std::to_string(mode) + ", capacity " + std::to_string(capacity));
+            TextStreamTest::LimitedBuf target(capacity);
+            OTextDocBuf buf(&target, mode, 4, 1, 0, LineBuf::lfLineEnds);
+            OTextDocStream out(&buf);
+            out << text;
+            TextStreamTest::LimitedBuf singleTarget(capacity);
+            OTextDocBuf single(&singleTarget, mode, 4, 1, 0, LineBuf::lfLineEnds);
+            bool refused = false;
+            for (std::size_t i = 0; i < text.size() && !refused; ++i)
+                refused = single.sputc(text[i]) == std::char_traits<char>::eof();
+            EXPECT_EQ(target.text(), singleTarget.text());
+            EXPECT_EQ(out.bad(), refused);
+            EXPECT_EQ(buf.line(), single.line());
+            EXPECT_EQ(buf.column(), single.column());
+        }
+}

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -264,6 +265,52 @@ TEST(ReadManipulators, AReadRunsOverLineEndsAndChunks)
     EXPECT_EQ(text, "line 3001\n");
     EXPECT_EQ(inputPosition(in), Base::Position(3002, 0));
     EXPECT_TRUE(in.good());
+}
+
+// The views read exactly what the manipulators read, leave the stream where
+// they leave it, and fail it as they do: over a text read whole and over one
+// read in chunks, across line ends, refills, put-backs and the end.
+TEST(ReadManipulators, ViewsReadAsTheManipulatorsRead)
+{
+    std::string source;
+    for (int i = 1; i <= 4000; ++i)
+        source += "line " + std::to_string(i) + "\n";
+    const struct
+    {
+        bool upTo;
+        Base::Position p;
+    } reads[] = {
+        {false, {1, 3}},    {true, {1, 6}},    {true, {1, 6}},      {false, {2, 0}},   {true, {3000, 9}},
+        {false, {3001, 0}}, {true, {3001, 1}}, {false, {3001, 40}}, {true, {3500, 1}}, {false, {2, 1}},
+        {true, {4000, 2}},  {false, {4001, 0}}, {true, {5000, 1}},   {false, {5001, 1}}};
+    for (bool chunked : {false, true})
+    {
+        std::istringstream file1(source);
+        std::istringstream file2(source);
+        const auto open = [&](std::istringstream& file) {
+            return chunked ? std::make_unique<ITextDocStream>(file, 0, 1, 1, 0)
+                           : std::make_unique<ITextDocStream>(source, 0, 1, 1, 0);
+        };
+        const auto manipulated = open(file1);
+        const auto viewedStream = open(file2);
+        ITextDocStream& byManipulator = *manipulated;
+        ITextDocStream& byView = *viewedStream;
+        for (const auto& read : reads)
+        {
+            SCOPED_TRACE(std::string(chunked ? "chunked, " : "whole, ") + (read.upTo ? "up to " : "through ") +
+                         std::to_string(read.p.line()) + ":" + std::to_string(read.p.column()));
+            std::string expected;
+            if (read.upTo)
+                byManipulator >> ReadUpTo(read.p) >> expected;
+            else
+                byManipulator >> ReadThrough(read.p) >> expected;
+            std::string buffer;
+            const std::string_view viewed = read.upTo ? viewUpTo(byView, read.p, buffer) : viewThrough(byView, read.p, buffer);
+            EXPECT_EQ(viewed, expected);
+            EXPECT_EQ(inputPosition(byView), inputPosition(byManipulator));
+            EXPECT_EQ(byView.rdstate(), byManipulator.rdstate());
+        }
+    }
 }
 
 TEST(ReadManipulators, AnUnboundManipulatorThrows)
