@@ -202,9 +202,10 @@ private:
     // Tokens looked at ahead for a body that may be kept empty: they are
     // held until the body is read over or parsed.
     static constexpr int MaxEmptyBodyTokens = 4096;
-    // The longest body skimmed at character level, which bounds the work a
-    // body that cannot be read over costs, as MaxEmptyBodyTokens does.
-    static constexpr std::size_t MaxSkimmedBodyChars = 32768;
+    // The longest body looked at in its characters, which bounds the work a
+    // body that cannot be read over costs, as MaxEmptyBodyTokens does for
+    // its tokens.
+    static constexpr std::size_t MaxSkimmedBodyChars = 16384;
 
     // Counts one level of nesting on counter while it lives.
     class NestingGuard
@@ -278,8 +279,10 @@ private:
     // Reads over the rest of a body after its '{' (open) through the
     // matching '}', which it copies to close, when the body is to be kept
     // empty (see keepBlocksEmptyAwayFrom); otherwise reads nothing and
-    // returns false. At most MaxEmptyBodyTokens tokens are looked at: a
-    // longer body is parsed, and the bodies inside it are tried in turn.
+    // returns false. A body of at most MaxSkimmedBodyChars characters is
+    // looked at in its characters (skimOverBody); where they leave a doubt,
+    // at most MaxEmptyBodyTokens tokens are: a longer body is parsed, and
+    // the bodies inside it are tried in turn.
     bool readsOverBody(Trn::TokenBuffer& tokens, const Trn::Token& open, Trn::Token& close);
     // The fast way of readsOverBody, for a body whose "}" stands before line
     // limit: finds the "}" in the characters (see BodySkimmer), moves the
