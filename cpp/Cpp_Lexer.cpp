@@ -336,6 +336,7 @@ Lexer::~Lexer() = default;
 void Lexer::setInput(std::string_view text)
 {
     next_ = text.data();
+    begin_ = next_;
     end_ = next_ + text.size();
     lineStart_ = next_;
     previousLineStart_ = next_;
@@ -879,6 +880,32 @@ Trn::Token Lexer::scanDirective()
     if (textEnd == nullptr)
         textEnd = next_;
     return make(Directive, start, end, std::string_view(from, static_cast<std::size_t>(textEnd - from)));
+}
+
+std::string_view Lexer::textFrom(const Base::Position& at) const
+{
+    // Back from the current line to the start of at's line.
+    const char* start = lineStart_;
+    for (int line = line_; line > at.line() && start != begin_; --line)
+    {
+        --start;
+        while (start != begin_ && start[-1] != '\n')
+            --start;
+    }
+    const char* const from = start + at.column();
+    return std::string_view(from, static_cast<std::size_t>(end_ - from));
+}
+
+void Lexer::resumeAt(const char* to, int line, const char* lineStart)
+{
+    next_ = to;
+    line_ = line;
+    lineStart_ = lineStart;
+    previousLineStart_ = lineStart;
+    pushedBack_ = emptySlot();
+    brokenString_.reset();
+    endToken_.reset();
+    atEnd_ = false;
 }
 
 } // namespace Cpp

@@ -82,6 +82,13 @@ public:
     // character to be read. For debugging; nothing depends on it.
     void print(std::ostream& out) override;
 
+    // For a parse that reads over text without its tokens (see
+    // BodySkimmer): the input from at on, a place the lexer has read past;
+    // and moving the read place on to to, a place in that text on line
+    // line, which starts at lineStart. Tokens scanned ahead are forgotten.
+    std::string_view textFrom(const Base::Position& at) const;
+    void resumeAt(const char* to, int line, const char* lineStart);
+
 private:
 
     // Character primitives over the input. getChar fails at the end of the
@@ -224,6 +231,7 @@ private:
     // text the passes re-read, so reading costs a pointer step a character.
     const char* next_ = nullptr;
     const char* end_ = nullptr;
+    const char* begin_ = nullptr; // where the input starts
     // The line of next_, where that line starts, and where the line before
     // it started (for putting back a line end).
     int line_ = 1;

@@ -36,7 +36,7 @@ namespace {
 class LexerInUse
 {
 public:
-    LexerInUse(const Lexer*& inUse, const Lexer& lexer, Base::Position& lastRealStart)
+    LexerInUse(Lexer*& inUse, Lexer& lexer, Base::Position& lastRealStart)
         : inUse_(inUse), lastRealStart_(lastRealStart)
     {
         inUse_ = &lexer;
@@ -50,7 +50,7 @@ public:
     LexerInUse& operator=(const LexerInUse&) = delete;
 
 private:
-    const Lexer*& inUse_;
+    Lexer*& inUse_;
     Base::Position& lastRealStart_;
 };
 
@@ -240,6 +240,12 @@ bool Parser::readsOverBody(Trn::TokenBuffer& tokens, const Trn::Token& open, Trn
     const int limit = kept == keptLines_->end() ? std::numeric_limits<int>::max() : *kept;
     if (open.end().line() >= limit)
         return false;
+    switch (skimOverBody(tokens, open, limit, close))
+    {
+    case BodySkimmer::Skim::Closed: return true;
+    case BodySkimmer::Skim::Refused: return false;
+    case BodySkimmer::Skim::Unsure: break;
+    }
     const Trn::TokenBuffer::Mark mark = tokens.mark();
     int depth = 1;
     for (int count = 0; count < MaxEmptyBodyTokens; ++count)
@@ -267,6 +273,24 @@ bool Parser::readsOverBody(Trn::TokenBuffer& tokens, const Trn::Token& open, Trn
     tokens.rewind(mark);
     tokens.release(mark);
     return false;
+}
+
+BodySkimmer::Skim::Outcome Parser::skimOverBody(Trn::TokenBuffer& tokens, const Trn::Token& open, int limit,
+                                                Trn::Token& close)
+{
+    if (!tokens.drawsUnmarkedFrom(lexer_))
+        return BodySkimmer::Skim::Unsure;
+    const BodySkimmer skimmer(keptMarkers_, MaxSkimmedBodyChars);
+    const std::string_view text = lexer_->textFrom(open.end());
+    const BodySkimmer::Skim found = skimmer.findClose(text, open.end().line(), limit);
+    if (found.outcome != BodySkimmer::Skim::Closed)
+        return found.outcome;
+    const char* const lineStart = found.lineStart == std::string_view::npos ? text.data() - open.end().column()
+                                                                             : text.data() + found.lineStart;
+    lexer_->resumeAt(text.data() + found.at, found.line, lineStart);
+    tokens.dropReadAhead();
+    close = tokens.get();
+    return BodySkimmer::Skim::Closed;
 }
 
 void Parser::addError(int id, const Base::Position& position)

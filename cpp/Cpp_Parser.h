@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cpp_BodySkimmer.h"
 #include "Diagnostic.h"
 #include "Position.h"
 #include "Trn_Parser.h"
@@ -201,6 +202,10 @@ private:
     // Tokens looked at ahead for a body that may be kept empty: they are
     // held until the body is read over or parsed.
     static constexpr int MaxEmptyBodyTokens = 4096;
+    // The longest body looked at in its characters, which bounds the work a
+    // body that cannot be read over costs, as MaxEmptyBodyTokens does for
+    // its tokens.
+    static constexpr std::size_t MaxSkimmedBodyChars = 16384;
 
     // Counts one level of nesting on counter while it lives.
     class NestingGuard
@@ -274,9 +279,18 @@ private:
     // Reads over the rest of a body after its '{' (open) through the
     // matching '}', which it copies to close, when the body is to be kept
     // empty (see keepBlocksEmptyAwayFrom); otherwise reads nothing and
-    // returns false. At most MaxEmptyBodyTokens tokens are looked at: a
-    // longer body is parsed, and the bodies inside it are tried in turn.
+    // returns false. A body of at most MaxSkimmedBodyChars characters is
+    // looked at in its characters (skimOverBody); where they leave a doubt,
+    // at most MaxEmptyBodyTokens tokens are: a longer body is parsed, and
+    // the bodies inside it are tried in turn.
     bool readsOverBody(Trn::TokenBuffer& tokens, const Trn::Token& open, Trn::Token& close);
+    // The fast way of readsOverBody, for a body whose "}" stands before line
+    // limit: finds the "}" in the characters (see BodySkimmer), moves the
+    // lexer to it and reads it into close. Where it finds none (the body is
+    // to be parsed) or the characters leave a doubt (the tokens are read
+    // then), it reads nothing.
+    BodySkimmer::Skim::Outcome skimOverBody(Trn::TokenBuffer& tokens, const Trn::Token& open, int limit,
+                                            Trn::Token& close);
     // The line of the first token of the statement or member being parsed
     // (0 when none), restored when a nested body ends.
     class StatementLineScope
@@ -310,7 +324,7 @@ private:
     // The lexer of the running parse (null outside a parse), which knows
     // where the last real token it delivered starts: at the end of the
     // input, the last token of the input. After a parse, that place.
-    const Lexer* lexer_ = nullptr;
+    Lexer* lexer_ = nullptr;
     Base::Position lastRealStart_;
     // How many braced bodies and blocks enclose the read position, and how
     // many of them are class bodies.

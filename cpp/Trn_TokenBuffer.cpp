@@ -166,4 +166,12 @@ bool TokenBuffer::drawUpTo(std::size_t place)
     return true;
 }
 
+void TokenBuffer::dropReadAhead()
+{
+    tokens_.erase(tokens_.begin() + index_, tokens_.end());
+    // A refill expects a full window.
+    while (tokens_.size() < WindowSize)
+        tokens_.push_back(lexer_->nextToken());
+}
+
 } // namespace Trn

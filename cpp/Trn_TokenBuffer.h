@@ -89,6 +89,14 @@ public:
     void rewind(const Mark& mark);
     void release(const Mark& mark);
 
+    // For a parse that moves the lexer on past text it reads over without
+    // tokens: only a buffer that draws from lexer, with no mark active, may
+    // have its lexer moved; dropReadAhead then forgets the tokens drawn
+    // ahead of the read position, so that the next read draws from the
+    // lexer where it stands now.
+    bool drawsUnmarkedFrom(const Lexer* lexer) const { return lexer_ == lexer && lexer != nullptr && marks_ == 0; }
+    void dropReadAhead();
+
 private:
     // Read position of a fixed sequence that has been read to its end.
     static constexpr std::uint32_t Exhausted = 0xFFFFFFFFu;

@@ -207,3 +207,29 @@ TEST(ParserEmptyBlocks, ABlockLongerThanTheLookAheadIsParsedAndItsInnerBlocksRea
     EXPECT_EQ(parsed.find("Expr"), std::string::npos);
     EXPECT_NE(parsed.find("  Block 2:1-3603:1\n    Block 3:5-5:5\n    Block 6:5-8:5\n"), std::string::npos);
 }
+
+// A block read over at character level leaves every later token where the
+// lexer puts it: CR LF line ends, TABs, braces in literals and comments, a
+// "}" followed on its line by more code and a "}" at the end of the input.
+TEST(ParserEmptyBlocks, WhatFollowsABlockReadOverStandsWhereItStands)
+{
+    const std::string source = "void f()\r\n{\r\n\ts = \"}\\\"\";\tc = '{';\t/* { */ // }\r\n}\r\n"
+                               "void g() {\tx(); }\tint i;\r\n"
+                               "void h()\n{\n\ty();\n}";
+    // The whole tree without what the blocks hold.
+    std::string expected;
+    bool inBlock = false;
+    const std::string whole = parsedWhole(source);
+    for (std::size_t start = 0, end; start < whole.size(); start = end + 1)
+    {
+        end = whole.find('\n', start);
+        const std::string line = whole.substr(start, end - start + 1);
+        if (line.compare(0, 4, "    ") != 0)
+            inBlock = line.compare(0, 8, "  Block ") == 0;
+        else if (inBlock)
+            continue;
+        expected += line;
+    }
+    EXPECT_NE(whole, expected);
+    EXPECT_EQ(parsedKeeping(source, {}), expected);
+}

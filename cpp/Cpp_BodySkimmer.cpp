@@ -1,0 +1,110 @@
+#include "Cpp_BodySkimmer.h"
+
+#include <algorithm>
+
+namespace Cpp {
+
+BodySkimmer::BodySkimmer(const std::vector<std::string>& markers, std::size_t maxChars)
+    : markers_(markers), maxChars_(maxChars)
+{
+}
+
+bool BodySkimmer::holdsMarker(std::string_view comment) const
+{
+    return std::any_of(markers_.begin(), markers_.end(),
+                       [comment](const std::string& marker) { return comment.find(marker) != comment.npos; });
+}
+
+BodySkimmer::Skim BodySkimmer::findClose(std::string_view text, int firstLine, int limit) const
+{
+    const std::size_t size = std::min(text.size(), maxChars_);
+    int line = firstLine;
+    std::size_t lineStart = std::string_view::npos;
+    int depth = 1;
+    const Skim refused{Skim::Refused};
+    const Skim unsure{Skim::Unsure};
+    // Counts the line end that starts at i (a CR of a CR LF counts with its
+    // LF); false when the new line lies at or past the limit.
+    const auto newLine = [&](std::size_t& i) {
+        if (text[i] == '\r' && i + 1 < size && text[i + 1] == '\n')
+            ++i;
+        lineStart = i + 1;
+        return ++line < limit;
+    };
+    const auto isLineEnd = [&](std::size_t i) { return text[i] == '\n' || text[i] == '\r'; };
+    for (std::size_t i = 0; i < size; ++i)
+    {
+        const char c = text[i];
+        switch (c)
+        {
+        case '{':
+            ++depth;
+            break;
+        case '}':
+            if (--depth == 0)
+                return Skim{Skim::Closed, i, line, lineStart};
+            break;
+        case '#':
+            return refused;
+        case '\n':
+        case '\r':
+            if (!newLine(i))
+                return refused;
+            break;
+        case '/':
+        {
+            if (i + 1 >= size || (text[i + 1] != '/' && text[i + 1] != '*'))
+                break;
+            const std::size_t from = i;
+            if (text[i + 1] == '/')
+            {
+                // The comment ends at its line end, which a backslash before
+                // it would make a question.
+                i += 2;
+                while (i < size && !isLineEnd(i))
+                    ++i;
+                if (i >= size || text[i - 1] == '\\')
+                    return unsure;
+                if (holdsMarker(text.substr(from, i - from)) || !newLine(i))
+                    return refused;
+                break;
+            }
+            const std::size_t close = text.find("*/", i + 2);
+            if (close == text.npos || close + 2 > size)
+                return unsure;
+            if (holdsMarker(text.substr(from, close + 2 - from)))
+                return refused;
+            for (i += 2; i < close; ++i)
+            {
+                if (isLineEnd(i) && !newLine(i))
+                    return refused;
+            }
+            i = close + 1;
+            break;
+        }
+        case '"':
+        case '\'':
+        {
+            // A literal ends at its unescaped quote; one that meets a line
+            // end first is broken (or carried on by a backslash): left to
+            // the tokens.
+            const std::size_t from = i;
+            for (++i; i < size && text[i] != c; ++i)
+            {
+                if (isLineEnd(i))
+                    return unsure;
+                if (text[i] == '\\' && ++i < size && isLineEnd(i))
+                    return unsure;
+            }
+            if (i >= size || (c == '\'' && i == from + 1))
+                return unsure;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return unsure;
+}
+
+} // namespace Cpp
