@@ -18,7 +18,10 @@
 #include "Cpp_TemplateNode.h"
 #include "Trn_TokenBuffer.h"
 
+#include <algorithm>
 #include <iterator>
+#include <limits>
+#include <string_view>
 #include <utility>
 
 namespace Cpp {
@@ -71,6 +74,7 @@ void Parser::parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, Base::DiagnosticLis
     lastRealStart_ = Base::Position();
     nesting_ = 0;
     classNesting_ = 0;
+    statementLine_ = 0;
     runJoins_.clear();
     macroRunStart_ = Base::Position();
     macroRunEnd_ = Base::Position();
@@ -105,6 +109,7 @@ void Parser::parseTopLevel(Trn::TokenBuffer& tokens, RootNode& root)
         const int kind = next.kind();
         if (kind == EndOfInput)
             return;
+        statementLine_ = next.start().line();
 
         if (kind == BadToken || kind == Semicolon || kind == RBrace)
             tokens.get();
@@ -217,6 +222,51 @@ void Parser::skipDeepBody(Trn::TokenBuffer& tokens, const Trn::Token& open, Deli
             return;
         }
     }
+}
+
+void Parser::keepBlocksEmptyAwayFrom(const std::set<int>* keptLines, std::vector<std::string> markers)
+{
+    keptLines_ = keptLines;
+    keptMarkers_ = std::move(markers);
+}
+
+bool Parser::readsOverBody(Trn::TokenBuffer& tokens, const Trn::Token& open, Trn::Token& close)
+{
+    if (keptLines_ == nullptr)
+        return false;
+    // The body may be read over when its "}" comes before the first kept
+    // line from the start of its statement on.
+    const auto kept = keptLines_->lower_bound(statementLine_);
+    const int limit = kept == keptLines_->end() ? std::numeric_limits<int>::max() : *kept;
+    if (open.end().line() >= limit)
+        return false;
+    const Trn::TokenBuffer::Mark mark = tokens.mark();
+    int depth = 1;
+    for (int count = 0; count < MaxEmptyBodyTokens; ++count)
+    {
+        const Trn::Token& token = tokens.get();
+        const int kind = token.kind();
+        if (isEndKind(kind) || kind == Directive || kind == BadToken || token.end().line() >= limit)
+            break;
+        if (isCommentKind(kind))
+        {
+            const std::string_view text = token.text();
+            const auto holds = [&](const std::string& marker) { return text.find(marker) != text.npos; };
+            if (std::any_of(keptMarkers_.begin(), keptMarkers_.end(), holds))
+                break;
+        }
+        if (kind == LBrace)
+            ++depth;
+        else if (kind == RBrace && --depth == 0)
+        {
+            close = token;
+            tokens.release(mark);
+            return true;
+        }
+    }
+    tokens.rewind(mark);
+    tokens.release(mark);
+    return false;
 }
 
 void Parser::addError(int id, const Base::Position& position)

@@ -93,6 +93,19 @@ public:
     // The diagnostics of the last parse, after those the caller handed in.
     const Base::DiagnosticList& diagnostics() const { return diagnostics_; }
 
+    // For the parses that follow: a braced block (a function body, the body
+    // of a control statement, a block statement) is kept empty, its start
+    // at its "{" and its end at its "}", its tokens read over without a
+    // node, when no line of keptLines lies between the first line of the
+    // statement or member that holds it and the line of its "}", and none
+    // of its tokens is a preprocessor line, a bad token or a comment that
+    // holds one of markers. A pass that looks into a block only when its
+    // statement or member touches one of keptLines (the line wrapper with
+    // its long lines) reads such a tree as it reads the whole one, at a
+    // fraction of the cost. Null, the default: every block is parsed.
+    // keptLines must outlive those parses.
+    void keepBlocksEmptyAwayFrom(const std::set<int>* keptLines, std::vector<std::string> markers = {});
+
     // The texts that open an inline-assembler statement.
     static std::set<std::string, std::less<>> asmWords;
     // Identifiers whose parenthesised argument belongs to a declaration's
@@ -185,6 +198,9 @@ private:
     // over without being parsed: each level copies the tokens of the class
     // it holds, so the depth bounds the cost per token.
     static constexpr int MaxClassNesting = 16;
+    // Tokens looked at ahead for a body that may be kept empty: they are
+    // held until the body is read over or parsed.
+    static constexpr int MaxEmptyBodyTokens = 4096;
 
     // Counts one level of nesting on counter while it lives.
     class NestingGuard
@@ -255,6 +271,26 @@ private:
     // Reads the rest of a braced body that lies too deep to be parsed, after
     // its '{' through the matching '}', into body's end, and reports it.
     void skipDeepBody(Trn::TokenBuffer& tokens, const Trn::Token& open, DelimitedNode& body);
+    // Reads over the rest of a body after its '{' (open) through the
+    // matching '}', which it copies to close, when the body is to be kept
+    // empty (see keepBlocksEmptyAwayFrom); otherwise reads nothing and
+    // returns false. At most MaxEmptyBodyTokens tokens are looked at: a
+    // longer body is parsed, and the bodies inside it are tried in turn.
+    bool readsOverBody(Trn::TokenBuffer& tokens, const Trn::Token& open, Trn::Token& close);
+    // The line of the first token of the statement or member being parsed
+    // (0 when none), restored when a nested body ends.
+    class StatementLineScope
+    {
+    public:
+        explicit StatementLineScope(int& line) : line_(line), saved_(line) {}
+        ~StatementLineScope() { line_ = saved_; }
+        StatementLineScope(const StatementLineScope&) = delete;
+        StatementLineScope& operator=(const StatementLineScope&) = delete;
+
+    private:
+        int& line_;
+        int saved_;
+    };
 
     // Diagnostics, all of severity 3. A diagnostic equal to the one reported
     // last is not repeated.
@@ -280,6 +316,11 @@ private:
     // many of them are class bodies.
     int nesting_ = 0;
     int classNesting_ = 0;
+    // What keeps a block whole (see keepBlocksEmptyAwayFrom), and the line
+    // of the first token of the statement or member being parsed.
+    const std::set<int>* keptLines_ = nullptr;
+    std::vector<std::string> keptMarkers_;
+    int statementLine_ = 0;
     // Whether a run of name lines joins the declaration after it, by that
     // declaration's start: each run is tried once per parse.
     std::map<Base::Position, bool> runJoins_;

@@ -258,6 +258,7 @@ std::unique_ptr<ClassBodyNode> Parser::parseClassBody(Trn::TokenBuffer& decl)
         return body;
     }
 
+    const StatementLineScope statementLine(statementLine_);
     int depth = 1;
     while (depth > 0)
     {
@@ -265,6 +266,7 @@ std::unique_ptr<ClassBodyNode> Parser::parseClassBody(Trn::TokenBuffer& decl)
         const Trn::Token before = decl.peek(1);
         const Trn::Token token = decl.get();
         const int kind = token.kind();
+        statementLine_ = token.start().line();
         if (kind == LBrace)
             ++depth;
         else if (kind == RBrace)

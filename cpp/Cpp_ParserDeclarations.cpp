@@ -104,21 +104,26 @@ std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, boo
             skipDeepBody(tokens, scan.list.back(), skipped);
             return nullptr;
         }
-        int depth = 1;
-        for (;;)
-        {
-            const Trn::Token& token = tokens.get();
-            if (isEndKind(token.kind()))
+        // A body to be kept empty is read over: its braces alone make an
+        // empty body with the whole one's start and end.
+        Trn::Token close = scan.list.back();
+        if (readsOverBody(tokens, scan.list.back(), close))
+            scan.list.push_back(close);
+        else
+            for (int depth = 1;;)
             {
-                addEofAtLastToken(tokens);
-                return nullptr;
+                const Trn::Token& token = tokens.get();
+                if (isEndKind(token.kind()))
+                {
+                    addEofAtLastToken(tokens);
+                    return nullptr;
+                }
+                scan.list.push_back(token);
+                if (token.kind() == LBrace)
+                    ++depth;
+                else if (token.kind() == RBrace && --depth == 0)
+                    break;
             }
-            scan.list.push_back(token);
-            if (token.kind() == LBrace)
-                ++depth;
-            else if (token.kind() == RBrace && --depth == 0)
-                break;
-        }
         // The buffer takes the list over: a nested definition collects its
         // tokens again, so no copy of them stays behind while the body is
         // parsed.

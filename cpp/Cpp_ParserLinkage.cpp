@@ -110,7 +110,14 @@ std::unique_ptr<LinkageBlockBodyNode> Parser::parseLinkageBlockBody(Trn::TokenBu
         skipDeepBody(tokens, open, *body);
         return body;
     }
+    Trn::Token close = open;
+    if (readsOverBody(tokens, open, close))
+    {
+        body->setEnd(close.end());
+        return body;
+    }
 
+    const StatementLineScope statementLine(statementLine_);
     int depth = 1;
     while (depth > 0)
     {
@@ -118,6 +125,7 @@ std::unique_ptr<LinkageBlockBodyNode> Parser::parseLinkageBlockBody(Trn::TokenBu
         const Trn::Token before = tokens.peek(1);
         const Trn::Token token = tokens.get();
         const int kind = token.kind();
+        statementLine_ = token.start().line();
         if (kind == LBrace)
             ++depth;
         else if (kind == RBrace)

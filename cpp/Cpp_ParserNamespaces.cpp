@@ -91,7 +91,14 @@ std::unique_ptr<NamespaceBodyNode> Parser::parseNamespaceBody(Trn::TokenBuffer& 
         skipDeepBody(tokens, open, *body);
         return body;
     }
+    Trn::Token close = open;
+    if (readsOverBody(tokens, open, close))
+    {
+        body->setEnd(close.end());
+        return body;
+    }
 
+    const StatementLineScope statementLine(statementLine_);
     int depth = 1;
     while (depth > 0)
     {
@@ -99,6 +106,7 @@ std::unique_ptr<NamespaceBodyNode> Parser::parseNamespaceBody(Trn::TokenBuffer& 
         const Trn::Token before = tokens.peek(1);
         const Trn::Token token = tokens.get();
         const int kind = token.kind();
+        statementLine_ = token.start().line();
         switch (kind)
         {
         case LBrace:

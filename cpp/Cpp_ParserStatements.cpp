@@ -113,6 +113,13 @@ std::unique_ptr<BlockNode> Parser::parseBlock(Trn::TokenBuffer& tokens)
     }
 
     block->setStart(first.start());
+    Trn::Token close = first;
+    if (readsOverBody(tokens, first, close))
+    {
+        block->setEnd(close.end());
+        return block;
+    }
+    const StatementLineScope statementLine(statementLine_);
     for (;;)
     {
         const Trn::Token before = tokens.peek(1);
@@ -127,6 +134,7 @@ std::unique_ptr<BlockNode> Parser::parseBlock(Trn::TokenBuffer& tokens)
             block->setEnd(token.end());
             return block;
         }
+        statementLine_ = token.start().line();
         parseBlockMember(tokens, *block, token);
         // Every round takes at least one token, whatever the statement
         // routines left.

@@ -74,6 +74,13 @@ public:
     // Makes a token built from a SourceText hold a copy of its text, so
     // that it may outlive the text it was cut from. Other tokens already do.
     void ownText();
+    // Puts the token at another place: the tokens of a piece of a text
+    // counted from the piece's start, as lexing the piece alone counts them.
+    void setPlace(const Base::Position& start, const Base::Position& end)
+    {
+        start_ = start;
+        end_ = end;
+    }
 
     int kind() const { return kind_; }
     Base::Position start() const { return start_; }

@@ -114,7 +114,7 @@ ITextDocBuf::int_type ITextDocBuf::uflow()
     return c;
 }
 
-std::size_t ITextDocBuf::readBefore(int line, int column, std::string* text)
+std::string_view ITextDocBuf::readBefore(int line, int column)
 {
     // Every line read in lies in the LineBuf's characters right after the
     // one before it, so what is read here is one piece of them.
@@ -137,10 +137,7 @@ std::size_t ITextDocBuf::readBefore(int line, int column, std::string* text)
         startGetArea(gptr() + 1, 0);
         setDisplayColumn(0);
     }
-    const auto count = static_cast<std::size_t>(gptr() - start);
-    if (text)
-        text->append(start, count);
-    return count;
+    return std::string_view(start, static_cast<std::size_t>(gptr() - start));
 }
 
 ITextDocBuf::int_type ITextDocBuf::pbackfail(int_type c)

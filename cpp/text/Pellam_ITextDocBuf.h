@@ -5,6 +5,7 @@
 #include <array>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 namespace Pellam {
 
@@ -56,11 +57,12 @@ public:
 
     // Reads the characters that stand before the position (line, column)
     // (in the order of positions: line first) and are read in already, as
-    // uflow would one by one, appending them to text unless it is null;
-    // returns how many were read. Fewer than stand before the position are
-    // read only at the end of what is read in: reading one more character
-    // (uflow) then refills, or meets the end of the text.
-    std::size_t readBefore(int line, int column, std::string* text);
+    // uflow would one by one, and returns them: a view of the characters
+    // where they lie, which holds until the buffer reads on. Fewer than
+    // stand before the position are read only at the end of what is read
+    // in: reading one more character (uflow) then refills, or meets the end
+    // of the text.
+    std::string_view readBefore(int line, int column);
 
     // The tab width recorded for the users of the stream (the engine's
     // tab-aware column arithmetic); a value below 1 is stored as 1.

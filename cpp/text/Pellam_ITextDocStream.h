@@ -68,9 +68,10 @@ public:
     void setDisplayColumn(int column) { docBuf.setDisplayColumn(column); }
 
     // Reads what stands before the position (line, column) and is read in
-    // already, in one piece (see ITextDocBuf::readBefore). A reader that
-    // takes text in bulk uses it where the stream is good.
-    std::size_t readBefore(int line, int column, std::string* into) { return docBuf.readBefore(line, column, into); }
+    // already, in one piece, and returns it as a view that holds until the
+    // stream reads on (see ITextDocBuf::readBefore). A reader that takes
+    // text in bulk uses it where the stream is good.
+    std::string_view readBefore(int line, int column) { return docBuf.readBefore(line, column); }
 
     int tabSize() const { return docBuf.tabSize(); }
     void setTabSize(int tabSize) { docBuf.setTabSize(tabSize); }

@@ -1,6 +1,7 @@
 #include "Pellam_OIndentBuf.h"
 
 #include "CharClass.h"
+#include "Pellam_WhiteSpaceMode.h"
 
 namespace Pellam {
 
@@ -17,6 +18,14 @@ void OIndentBuf::restart(const std::string& indent, bool keepLeadingBlanks, int 
     OTextDocBuf::restart(mode, tabSize, firstLine, firstColumn);
     indent_ = indent;
     keepLeadingBlanks_ = keepLeadingBlanks;
+    layout_ = TextLayout::indented;
+}
+
+void OIndentBuf::setLayout(TextLayout layout)
+{
+    if (layout == TextLayout::asItStands && layout_ != TextLayout::asItStands)
+        sync();
+    layout_ = layout;
 }
 
 OIndentBuf::int_type OIndentBuf::overflow(int_type c)
@@ -26,6 +35,12 @@ OIndentBuf::int_type OIndentBuf::overflow(int_type c)
 
 std::streamsize OIndentBuf::xsputn(const char* text, std::streamsize count)
 {
+    switch (layout_)
+    {
+    case TextLayout::verbatim: return writeText(text, count, false);
+    case TextLayout::asItStands: return writeText(text, count, false, keepWhiteSpace);
+    case TextLayout::indented: break;
+    }
     std::streamsize done = 0;
     while (done < count)
     {
@@ -63,6 +78,12 @@ OIndentBuf::int_type OIndentBuf::writeIndented(int_type c)
 {
     if (traits_type::eq_int_type(c, traits_type::eof()))
         return traits_type::not_eof(c);
+    switch (layout_)
+    {
+    case TextLayout::verbatim: return write(c);
+    case TextLayout::asItStands: return write(c, keepWhiteSpace);
+    case TextLayout::indented: break;
+    }
     const char ch = traits_type::to_char_type(c);
     // A string continued by a backslash-newline goes on exactly as written:
     // an indent or a dropped blank there would change the string.

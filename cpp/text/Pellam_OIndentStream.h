@@ -60,6 +60,9 @@ public:
     bool keepLeadingBlanks() const { return indentBuf.keepLeadingBlanks(); }
     void setKeepLeadingBlanks(bool keep) { indentBuf.setKeepLeadingBlanks(keep); }
 
+    TextLayout layout() const { return indentBuf.layout(); }
+    void setLayout(TextLayout layout) { indentBuf.setLayout(layout); }
+
     // The setters write held spaces under the old settings first.
     int mode() const { return indentBuf.mode(); }
     void setMode(int mode) { indentBuf.setMode(mode); }

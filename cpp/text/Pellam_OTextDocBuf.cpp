@@ -2,8 +2,6 @@
 
 #include "Pellam_WhiteSpaceMode.h"
 
-#include <algorithm>
-#include <iterator>
 
 namespace Pellam {
 
@@ -20,7 +18,6 @@ OTextDocBuf::OTextDocBuf(std::streambuf* target, int mode, int tabSize, int firs
     : lineBuf_(target, lineEndMode), mode_(checkedWhiteSpaceMode(mode)), tabSize_(checkedTabSize(tabSize)),
       line_(firstLine < 1 ? 1 : firstLine), column_(firstColumn < 0 ? 0 : firstColumn), pendingSpaces_(0)
 {
-    setRunEnds();
 }
 
 OTextDocBuf::~OTextDocBuf()
@@ -47,7 +44,6 @@ void OTextDocBuf::setMode(int mode)
     const int checked = checkedWhiteSpaceMode(mode);
     sync();
     mode_ = checked;
-    setRunEnds();
 }
 
 void OTextDocBuf::restart(int mode, int tabSize, int firstLine, int firstColumn)
@@ -58,15 +54,6 @@ void OTextDocBuf::restart(int mode, int tabSize, int firstLine, int firstColumn)
     column_ = firstColumn < 0 ? 0 : firstColumn;
     tokenSpan_ = TokenSpanTracker();
     pendingSpaces_ = 0;
-    setRunEnds();
-}
-
-void OTextDocBuf::setRunEnds()
-{
-    std::fill(std::begin(runEnds_), std::end(runEnds_), false);
-    runEnds_[static_cast<unsigned char>('\n')] = true;
-    runEnds_[static_cast<unsigned char>('\t')] = true;
-    runEnds_[static_cast<unsigned char>(' ')] = mode_ == spacesToTabs;
 }
 
 OTextDocBuf::int_type OTextDocBuf::overflow(int_type c)
@@ -79,60 +66,87 @@ std::streamsize OTextDocBuf::xsputn(const char* text, std::streamsize count)
     return writeText(text, count, false);
 }
 
-inline std::streamsize OTextDocBuf::writePlainRun(const char* text, std::streamsize count)
+inline bool OTextDocBuf::converts(char c, int mode) const
 {
-    // As write would: the tracker takes every character written and the
-    // first one refused; held spaces go out before anything else.
-    if (pendingSpaces_ > 0 && !writeHeldSpaces())
+    switch (c)
     {
-        tokenSpan_.follow(text[0]);
-        return 0;
+    case '\t': return mode == tabsToSpaces;
+    case ' ': return mode == spacesToTabs;
+    case '\n': return !lineBuf_.writesLineEndsAsIs();
+    default: return false;
     }
-    const std::streamsize written = lineBuf_.putRun(text, count);
-    tokenSpan_.follow(text, static_cast<std::size_t>(written < count ? written + 1 : count));
-    if (written > 0 && text[written - 1] == '\n')
-    {
-        ++line_;
-        column_ = 0;
-    }
-    else
-    {
-        column_ += static_cast<int>(written);
-    }
-    return written;
 }
 
-std::streamsize OTextDocBuf::writeText(const char* text, std::streamsize count, bool oneLine)
+inline const char* OTextDocBuf::followUnconverted(const char* at, const char* end, bool oneLine, int mode)
 {
-    const bool plainLineEnds = lineBuf_.writesLineEndsAsIs();
-    std::streamsize done = 0;
-    while (done < count)
+    const bool spacesConvert = mode == spacesToTabs;
+    for (;;)
     {
-        std::streamsize end = done;
-        while (end < count && !endsRun(text[end]))
-            ++end;
-        const bool lineEnd = end < count && text[end] == '\n';
-        if (lineEnd && plainLineEnds)
-            ++end;
-        if (end == done)
-        {
-            // A character to convert.
-            if (isEof(write(traits_type::to_int_type(text[done]))))
-                return done;
-            ++done;
-        }
-        else
-        {
-            const std::streamsize run = end - done;
-            const std::streamsize written = writePlainRun(text + done, run);
-            done += written;
-            if (written < run)
-                return done;
-        }
-        if (oneLine && text[done - 1] == '\n')
-            return done;
+        // The bulk of a run: no line end, no TAB, one column each.
+        const std::size_t quiet = tokenSpan_.followQuiet(at, static_cast<std::size_t>(end - at), spacesConvert);
+        at += quiet;
+        column_ += static_cast<int>(quiet);
+        if (at == end || converts(*at, mode))
+            return at;
+        const char c = *at++;
+        tokenSpan_.follow(c);
+        advance(c);
+        if (oneLine && c == '\n')
+            return at;
     }
-    return done;
+}
+
+void OTextDocBuf::recount(const RunStart& before, const char* runStart, std::streamsize written,
+                          std::streamsize count)
+{
+    tokenSpan_ = before.tokenSpan;
+    line_ = before.line;
+    column_ = before.column;
+    tokenSpan_.follow(runStart, static_cast<std::size_t>(written < count ? written + 1 : count));
+    for (const char* at = runStart; at < runStart + written; ++at)
+        advance(*at);
+}
+
+std::streamsize OTextDocBuf::writeText(const char* text, std::streamsize count, bool oneLine, int mode)
+{
+    const char* at = text;
+    const char* const end = text + count;
+    while (at < end)
+    {
+        // As write would: held spaces go out before a character written as
+        // it is, and the tracker takes the first character refused.
+        if (pendingSpaces_ > 0 && !converts(*at, mode) && !writeHeldSpaces())
+        {
+            tokenSpan_.follow(*at);
+            break;
+        }
+        // The run is followed and counted before it is written, in one pass
+        // over it; the rare target that takes less has it counted again.
+        const RunStart before{tokenSpan_, line_, column_};
+        const char* const runStart = at;
+        at = followUnconverted(at, end, oneLine, mode);
+        if (at > runStart)
+        {
+            const std::streamsize run = at - runStart;
+            const std::streamsize written = lineBuf_.putRun(runStart, run);
+            if (written < run)
+            {
+                recount(before, runStart, written, run);
+                return (runStart - text) + written;
+            }
+            if (oneLine && at[-1] == '\n')
+                break;
+        }
+        if (at == end)
+            break;
+        // A character to convert.
+        if (isEof(write(traits_type::to_int_type(*at), mode)))
+            break;
+        ++at;
+        if (oneLine && at[-1] == '\n')
+            break;
+    }
+    return at - text;
 }
 
 int OTextDocBuf::sync()
@@ -142,13 +156,13 @@ int OTextDocBuf::sync()
     return lineBuf_.pubsync();
 }
 
-OTextDocBuf::int_type OTextDocBuf::write(int_type c)
+OTextDocBuf::int_type OTextDocBuf::write(int_type c, int mode)
 {
     if (isEof(c))
         return traits_type::not_eof(c);
     const char ch = traits_type::to_char_type(c);
     tokenSpan_.follow(ch);
-    switch (mode_)
+    switch (mode)
     {
     case tabsToSpaces: return writeTabsToSpaces(ch);
     case spacesToTabs: return writeSpacesToTabs(ch);

@@ -22,9 +22,9 @@ namespace Pellam {
 // It has no put area: a single character comes through overflow and a
 // string through xsputn, and both go down to the target without any further
 // virtual call. xsputn hands the runs of characters that need no conversion
-// (all but TAB, the space when runs of spaces become TABs, and LF when it
-// leaves as CR LF) to the target in one piece, each run through the end of
-// its line.
+// (all but TAB when TABs become spaces, the space when runs of spaces become
+// TABs, and LF when it leaves as CR LF) to the target in one piece each, and
+// counts lines and columns as it finds the run's end, in the same pass.
 class OTextDocBuf : public std::streambuf
 {
 public:
@@ -64,28 +64,46 @@ protected:
 
     // Converts, writes and counts one character; end-of-file when the target
     // refused it. Derived buffers write through it.
-    int_type write(int_type c);
+    int_type write(int_type c) { return write(c, mode_); }
+    // The same with white space converted by mode in place of the buffer's
+    // own (see writeText).
+    int_type write(int_type c, int mode);
     // Converts, writes and counts the count characters at text, as write
     // would one by one, but through the end of the first line only when
     // oneLine is set; returns how many were written, fewer than asked when
     // the target refused one (and then neither an LF nor the end of text
     // is the last one written).
-    std::streamsize writeText(const char* text, std::streamsize count, bool oneLine);
+    std::streamsize writeText(const char* text, std::streamsize count, bool oneLine)
+    {
+        return writeText(text, count, oneLine, mode_);
+    }
+    // The same with white space converted by mode in place of the buffer's
+    // own (the buffer's mode stays as it is): keepWhiteSpace writes the text
+    // as it stands.
+    std::streamsize writeText(const char* text, std::streamsize count, bool oneLine, int mode);
 
     // Whether the next character continues a quoted literal, for instance on
     // the line after a backslash-newline inside a string.
     bool insideLiteral() const { return tokenSpan_.insideLiteral(); }
 
 private:
-    // Whether c ends a run of characters that are written as they are and
-    // count one column each (an LF that needs no conversion ends a run as
-    // its last character).
-    bool endsRun(char c) const { return runEnds_[static_cast<unsigned char>(c)]; }
-    // Sets runEnds_ for the current mode.
-    void setRunEnds();
-    // Writes count characters that need no conversion, of which only the
-    // last may be an LF; returns how many the target accepted.
-    std::streamsize writePlainRun(const char* text, std::streamsize count);
+    // Whether writing c in mode takes more than writing it as it is.
+    bool converts(char c, int mode) const;
+    // Follows and counts the characters from at on that are written as they
+    // are in mode, up to end or, when oneLine is set, through the first line
+    // end; returns the end of that run.
+    const char* followUnconverted(const char* at, const char* end, bool oneLine, int mode);
+    // What following a run changes, as it stood at the run's start.
+    struct RunStart
+    {
+        TokenSpanTracker tokenSpan;
+        int line;
+        int column;
+    };
+    // Counts again the written ones of the characters from runStart that a
+    // run followed and counted from before, when the target took fewer of
+    // them than all: the tracker takes those and the first refused one.
+    void recount(const RunStart& before, const char* runStart, std::streamsize written, std::streamsize count);
     int_type writeTabsToSpaces(char c);
     int_type writeSpacesToTabs(char c);
     // Writes c unchanged and counts it when the target accepted it.
@@ -105,8 +123,6 @@ private:
     // converted, or between tokens. A continued literal is never indented.
     TokenSpanTracker tokenSpan_;
     int pendingSpaces_; // mode 2: spaces accepted and counted but not yet written
-    // The characters that end a plain run in the current mode.
-    bool runEnds_[256];
 };
 
 } // namespace Pellam

@@ -15,7 +15,12 @@ enum : unsigned char
     stopsLiteral = 2,      // a backslash, either quote, a line end
     stopsLineComment = 4,  // a line end
     stopsBlockComment = 8, // "*" (its end), a line end
-    blankInLine = 16
+    blankInLine = 16,
+    // Not for the tracker, but for a writer that follows runs of characters
+    // as it writes them and must stop where the width of a character or its
+    // conversion depends on where it stands.
+    tabStop = 32,
+    spaceStop = 64
 };
 
 struct StopTable
@@ -33,6 +38,8 @@ struct StopTable
         stops[static_cast<unsigned char>('*')] = stopsBlockComment;
         for (const char blank : {' ', '\t', '\v', '\f', '\r'})
             stops[static_cast<unsigned char>(blank)] = blankInLine;
+        stops[static_cast<unsigned char>('\t')] |= tabStop;
+        stops[static_cast<unsigned char>(' ')] |= spaceStop;
     }
 };
 
@@ -84,29 +91,42 @@ void TokenSpanTracker::follow(const char* text, std::size_t count)
     const char* const end = text + count;
     while (at < end)
     {
-        const unsigned char stops = quietRunStops();
-        const char* runEnd = at;
-        if (stops != 0)
-            while (runEnd < end && (stopTable.stops[static_cast<unsigned char>(*runEnd)] & stops) == 0)
-                ++runEnd;
-        if (runEnd == at)
-        {
+        at += followQuiet(at, static_cast<std::size_t>(end - at), false);
+        if (at < end)
             follow(*at++);
-            continue;
-        }
-        // A run of characters that can change nothing in the context they
-        // stand in changes only what the last characters taken were.
-        previous_ = runEnd[-1];
-        const char* last = runEnd;
-        while (last > at && (stopTable.stops[static_cast<unsigned char>(last[-1])] & blankInLine) != 0)
-            --last;
-        if (last > at)
-        {
-            lineHasText_ = true;
-            lastNonBlank_ = last[-1];
-        }
-        at = runEnd;
     }
+}
+
+std::size_t TokenSpanTracker::followQuiet(const char* text, std::size_t count, bool stopAtSpaces)
+{
+    const unsigned char contextStops = quietRunStops();
+    if (contextStops == 0 || count == 0)
+        return 0;
+    // Every context stops at a line end.
+    const unsigned char stops = contextStops | tabStop | (stopAtSpaces ? spaceStop : 0);
+    const char* const end = text + count;
+    const char* runEnd = text;
+    // Four at a time while none of them stops: most characters written are
+    // ordinary ones, and one test for four halves the work per character.
+    const auto stopsAt = [](const char* at) { return stopTable.stops[static_cast<unsigned char>(*at)]; };
+    while (end - runEnd >= 4 && ((stopsAt(runEnd) | stopsAt(runEnd + 1) | stopsAt(runEnd + 2) | stopsAt(runEnd + 3)) & stops) == 0)
+        runEnd += 4;
+    while (runEnd < end && (stopsAt(runEnd) & stops) == 0)
+        ++runEnd;
+    if (runEnd == text)
+        return 0;
+    // A run of characters that can change nothing in the context they
+    // stand in changes only what the last characters taken were.
+    previous_ = runEnd[-1];
+    const char* last = runEnd;
+    while (last > text && (stopsAt(last - 1) & blankInLine) != 0)
+        --last;
+    if (last > text)
+    {
+        lineHasText_ = true;
+        lastNonBlank_ = last[-1];
+    }
+    return static_cast<std::size_t>(runEnd - text);
 }
 
 bool TokenSpanTracker::insideToken() const

@@ -31,6 +31,12 @@ public:
     void follow(char c);
     // Takes the next count characters written.
     void follow(const char* text, std::size_t count);
+    // Takes the characters at the start of text that change nothing but
+    // what the last characters taken were, and returns how many it took: 0
+    // when the first one must be taken alone (follow). None of them is a
+    // line end or a TAB, nor a space when stopAtSpaces is set, so a writer
+    // counts them one column each and writes them as they are.
+    std::size_t followQuiet(const char* text, std::size_t count, bool stopAtSpaces);
 
     // The next character continues a quoted literal.
     bool insideLiteral() const { return context_ == Context::Literal; }

@@ -180,59 +180,91 @@ bool isAsciiDigit(unsigned char c)
     return c >= '0' && c <= '9';
 }
 
-// A name or keyword without "::": the lexer makes one token of it.
-bool isPlainWord(std::string_view text)
-{
-    if (text.empty() || !(isAsciiLetter(text[0]) || text[0] == '_'))
-        return false;
-    return std::all_of(text.begin(), text.end(),
-                       [](unsigned char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_'; });
-}
-
 bool isCastKeyword(std::string_view word)
 {
     return word == "static_cast" || word == "dynamic_cast" || word == "const_cast" || word == "reinterpret_cast";
 }
 
-bool isDigitRun(std::string_view text)
-{
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return isAsciiDigit(c); });
-}
-
 // Many texts the formatter is given are names and keywords with blanks
 // between them ("int", "unsigned char ", "class T"), a statement of a few
-// of them ("return id;", "m_pDoc;", ");"), a lone number, or nothing. Every
-// token of such a text (plain words other than the casts, which have a rule
-// of their own, runs of digits, ")" and ";") is written by the default
-// rule, which copies the input up to the next token unchanged: no rule
-// spaces two such tokens, and none of them is an operator, a bracket that
-// opens a group, a comment or a preprocessor line. The walk then writes the
-// text through its output stream as it stands, so the text can go through
-// such a stream whole, without the token list and the input stream.
-bool holdsOnlyCopiedTokens(const std::string& text)
+// of them ("return id;", "m_pDoc;", ");"), a member ("event.kind",
+// "sec->nkeys"), an increment (" ++i", "count++;"), a lone number, or
+// nothing. Every token of such a text (plain words other than the casts,
+// which have a rule of their own, runs of digits, ")", ";", "++", "--", and
+// a "." or "->" between two names) is written by the default rule, which
+// copies the input up to the next token unchanged: no rule spaces two such
+// tokens, and none of them is a binary operator, an operator that may stand
+// before its operand, a bracket that opens a group, a comment or a
+// preprocessor line. The walk then writes the text through its output
+// stream as it stands, so the text can go through such a stream whole,
+// without the token list and the input stream.
+bool holdsOnlyCopiedTokens(std::string_view text)
 {
     const auto isSeparator = [](char c) { return c == ' ' || c == ')' || c == ';'; };
     const auto isWordChar = [](unsigned char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_'; };
+    const auto isNameStart = [](unsigned char c) { return isAsciiLetter(c) || c == '_'; };
     // One pass that gives up at the first character of any other kind, as
     // most texts hold one early.
     std::size_t at = 0;
+    // A name or keyword without "::" (one token to the lexer) ends right
+    // before at: a "." or "->" may join it to a name. After a number a "."
+    // would be part of the number, and "e+" or "E-" in it its exponent.
+    bool afterName = false;
     while (at < text.size())
     {
-        if (isSeparator(text[at]))
+        const char c = text[at];
+        const char next = at + 1 < text.size() ? text[at + 1] : '\0';
+        const bool joinsNames = afterName && (c == '.' || (c == '-' && next == '>'));
+        afterName = false;
+        if (isSeparator(c))
         {
             ++at;
             continue;
         }
+        if (joinsNames)
+        {
+            at += c == '.' ? 1 : 2;
+            if (at == text.size() || !isNameStart(static_cast<unsigned char>(text[at])))
+                return false;
+            continue;
+        }
+        if ((c == '+' || c == '-') && next == c)
+        {
+            at += 2;
+            continue;
+        }
         const std::size_t start = at;
-        while (at < text.size() && isWordChar(static_cast<unsigned char>(text[at])))
+        if (isNameStart(static_cast<unsigned char>(c)))
+        {
+            while (at < text.size() && isWordChar(static_cast<unsigned char>(text[at])))
+                ++at;
+            // Every cast keyword ends in "_cast".
+            const std::string_view word(text.data() + start, at - start);
+            if (word.size() > 5 && word.compare(word.size() - 5, 5, "_cast") == 0 && isCastKeyword(word))
+                return false;
+            afterName = true;
+            continue;
+        }
+        while (at < text.size() && isAsciiDigit(static_cast<unsigned char>(text[at])))
             ++at;
-        if (at == start || (at < text.size() && !isSeparator(text[at])))
-            return false;
-        const std::string_view word(text.data() + start, at - start);
-        if (!(isPlainWord(word) && !isCastKeyword(word)) && !isDigitRun(word))
+        if (at == start || (at < text.size() && isWordChar(static_cast<unsigned char>(text[at]))))
             return false;
     }
     return true;
+}
+
+// An "=" and then, after blanks, a text that holds only copied tokens: "= 0;",
+// "= false;", "= m_first;". The rules space the "=" like any binary
+// operator, which never runs together with a copied token after it, and
+// copy the rest. The offset of the rest; npos for any other text.
+std::size_t copiedTokensAfterAssignment(const std::string& text)
+{
+    if (text.size() < 2 || text[0] != '=' || text[1] == '=')
+        return std::string::npos;
+    const std::size_t rest = text.find_first_not_of(' ', 1);
+    if (rest == std::string::npos || !holdsOnlyCopiedTokens(std::string_view(text).substr(rest)))
+        return std::string::npos;
+    return rest;
 }
 
 } // namespace
@@ -245,12 +277,32 @@ CppExprFormatter::~CppExprFormatter() = default;
 
 std::string CppExprFormatter::format(const std::string& text, const IndentSettings& like, int textColumn)
 {
+    return format(text, like, textColumn, Piece());
+}
+
+std::string CppExprFormatter::format(const std::string& text, const IndentSettings& like, int textColumn,
+                                     const Piece& piece)
+{
     if (nesting_ >= maxLaidOutNesting)
         return text;
     if (holdsOnlyCopiedTokens(text))
         return writtenAsItStands(text, like);
+    if (const std::size_t rest = copiedTokensAfterAssignment(text); rest != std::string::npos)
+    {
+        // White space of blanks only after the "=" keeps the text one of
+        // blanks and tokens, as writtenAsItStands needs; other white space
+        // goes through the walk.
+        const WhiteSpaceValue& opWs = ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS);
+        if (!opWs)
+            return writtenAsItStands(text, like);
+        if (opWs.text().find_first_not_of(' ') == std::string::npos)
+            return writtenAsItStands("=" + opWs.text() + text.substr(rest), like);
+    }
     NestingLevel level(nesting_);
-    ExprFormatWalk walk(text, like, textColumn, tokenLists_, inputs(), outputs());
+    ExprFormatWalk walk(text, like, textColumn,
+                        piece.tokens != nullptr ? tokenLists_.take(*piece.tokens, piece.place, piece.first, piece.last)
+                                                : tokenLists_.take(text),
+                        inputs(), outputs());
     // Each group is laid out from a copy of its inside, lexed again, while
     // the walks around it wait: a text whose groups nest deeper than the
     // limit would hold that many copies of itself at once. Such a text
@@ -286,12 +338,42 @@ std::string CppExprFormatter::writtenAsItStands(const std::string& text, const I
 std::string CppExprFormatter::formatAsType(const std::string& text, const IndentSettings& like,
                                            const WhiteSpaceValue& typeNameWs, int textColumn)
 {
+    return formatAsType(text, like, typeNameWs, textColumn, Piece());
+}
+
+std::string CppExprFormatter::formatAsType(const std::string& text, const IndentSettings& like,
+                                           const WhiteSpaceValue& typeNameWs, int textColumn, const Piece& piece)
+{
     bool inType = true;
     ScopedSwap typeScope(typeContext_, inType);
     // The caller's value outlives the call: pointed at, not copied.
     const WhiteSpaceValue* nameWs = &typeNameWs;
     ScopedSwap wsScope(typeContextWs_, nameWs);
-    return format(text, like, textColumn);
+    return format(text, like, textColumn, piece);
+}
+
+std::string CppExprFormatter::readPiece(ExprFormatWalk& walk, int first, Piece& piece) const
+{
+    const int last = walk.index();
+    Base::Position place;
+    const bool placeKnown = walk.placeReadTo(place);
+    std::string text = walk.readThrough(walk.current());
+    Base::Position readTo;
+    const bool readItself = walk.placeReadTo(readTo);
+    // The piece holds the tokens from first through last only where it
+    // starts after the token before them and not after the first of them.
+    const auto firstCharOf = [](const Trn::Token& token) {
+        return Base::Position(token.start().line(), token.start().column() - 1);
+    };
+    if (placeKnown && readItself && first <= last && !(firstCharOf(walk.tokens().at(first)) < place)
+        && (first == 0 || !(place < walk.tokens().at(first - 1).end())))
+    {
+        piece.tokens = &walk.tokens();
+        piece.place = place;
+        piece.first = first;
+        piece.last = last;
+    }
+    return text;
 }
 
 // Dispatch --------------------------------------------------------------------
@@ -400,26 +482,25 @@ void CppExprFormatter::copyComment(ExprFormatWalk& walk, const Trn::Token& comme
 
 void CppExprFormatter::directiveRule(ExprFormatWalk& walk, const Trn::Token& directive)
 {
-    Pellam::OIndentStream& out = walk.out();
     // The walk lags behind its tokens: the text before the directive goes
     // out at the place out gives it, not at the directive's.
-    const std::string lineHead = copyUpToDirectiveLine(directive.start(), walk.in(), out);
+    const std::string lineHead = copyUpToDirectiveLine(directive.start(), walk.in(), walk.out());
     if (alignPpdLeftMost())
     {
-        ScopedIndentString indent(out, leftMargin() ? leftMargin().text() : out.indent());
-        ScopedKeepBlanks keep(out, false);
-        out << lineHead;
-        copyText(directive.start(), directive.end(), walk.in(), out);
+        ScopedIndentString indent(walk.out(), leftMargin() ? leftMargin().text() : walk.out().indent());
+        ScopedKeepBlanks keep(walk.out(), false);
+        walk.out() << lineHead;
+        copyText(directive.start(), directive.end(), walk.in(), walk.out());
     }
     else if (alignPpdLeftMostPresent())
     {
-        out << lineHead;
-        copyText(directive.start(), directive.end(), walk.in(), out);
+        walk.out() << lineHead;
+        copyText(directive.start(), directive.end(), walk.in(), walk.out());
     }
     else
     {
-        out << Verbatim(lineHead);
-        copyThroughVerbatim(walk.in(), out, directive.end());
+        walk.out() << Verbatim(lineHead);
+        copyThroughVerbatim(walk.in(), walk.out(), directive.end());
     }
 }
 
@@ -453,9 +534,8 @@ void CppExprFormatter::beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token
             // "out << a << \"\\n\"\n    << b": the author's line break after
             // a line end stays, the next line under the chain's first "<<".
             walk.readUpTo(op);
-            Pellam::OIndentStream& out = walk.out();
-            out << "\n";
-            out << Verbatim(std::string(walk.firstShiftColumn(), ' '));
+            walk.out() << "\n";
+            walk.out() << Verbatim(std::string(walk.firstShiftColumn(), ' '));
             return;
         }
         walk.replaceGap(op, separatingWhiteSpace(left, ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text(), op));
@@ -480,7 +560,6 @@ void CppExprFormatter::afterOperatorRule(ExprFormatWalk& walk, const Trn::Token&
     // the text; its line breaks stay, since what the caller wrote before the
     // text may be a "//" comment or a directive that must end its line.
     std::string code = walk.readThrough(op);
-    Pellam::OIndentStream& out = walk.out();
     // Mostly the walk stands at the operator and nothing leads.
     std::size_t leadSize = 0;
     while (leadSize < code.size() && Base::isWhiteSpaceChar(static_cast<unsigned char>(code[leadSize])))
@@ -490,14 +569,14 @@ void CppExprFormatter::afterOperatorRule(ExprFormatWalk& walk, const Trn::Token&
         const std::string_view lead(code.data(), leadSize);
         const std::size_t lastLineEnd = lead.rfind('\n');
         if (lastLineEnd != std::string_view::npos)
-            out << std::string(lead.substr(0, lastLineEnd + 1));
+            walk.out() << std::string(lead.substr(0, lastLineEnd + 1));
         else
-            out << separatingWhiteSpace(walk.tokenBefore(walk.index()), "", op);
+            walk.out() << separatingWhiteSpace(walk.tokenBefore(walk.index()), "", op);
         code.erase(0, leadSize);
     }
-    out << code;
+    walk.out() << code;
     if (right.kind() == Cpp::EndOfInput)
-        out << ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text();
+        walk.out() << ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text();
     else if (Cpp::isCommentOrDirectiveKind(right.kind()))
         walk.copyUpTo(right); // the comment keeps its own gap, so a second run adds nothing
     else
@@ -636,7 +715,7 @@ CppExprFormatter::Group CppExprFormatter::castGroup() const
             ws(OptionKey::WS_BETWEEN_FN_CALL_ARGS)};
 }
 
-std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Group& group)
+std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Group& group, int first)
 {
     // The current token is the last one inside the group. Parentheses whose
     // inside ends in "*" or "&" hold a type, as in the cast "(char*)p" or
@@ -646,9 +725,10 @@ std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Grou
         group.openKind == Cpp::LParen && isPointerOrReference(walk.lastCodeToken().kind());
     const IndentSettings like = walk.like();
     const int textColumn = walk.displayColumn();
-    const std::string text = walk.readThrough(walk.current());
-    std::string inside =
-        holdsPointerType ? formatAsType(text, like, EMPTY_WS, textColumn) : format(text, like, textColumn);
+    Piece piece;
+    const std::string text = readPiece(walk, first, piece);
+    std::string inside = holdsPointerType ? formatAsType(text, like, EMPTY_WS, textColumn, piece)
+                                          : format(text, like, textColumn, piece);
     if (group.listBefore || group.listBetween)
         inside = formatAlignedList(inside, Cpp::Comma, group.listBefore, group.listBetween, like);
     return inside;
@@ -656,7 +736,6 @@ std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Grou
 
 bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
 {
-    Pellam::OIndentStream& out = walk.out();
     const int openIndex = walk.index();
     const int closer = walk.tokens().closerOf(openIndex);
     if (!group.afterOpen && !group.beforeClose)
@@ -668,8 +747,8 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
         if (closer < 0)
             return false;
         walk.advanceUntilNextIs(closer);
-        const std::string inside = formatGroupInside(walk, group);
-        out << Verbatim(inside);
+        const std::string inside = formatGroupInside(walk, group, openIndex + 1);
+        walk.out() << Verbatim(inside);
         walk.copyUpTo(walk.next());
         return true;
     }
@@ -679,9 +758,9 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
     {
         // An empty group: "( )" becomes "()".
         std::string open = walk.readThrough(walk.current());
-        out << Base::trimRight(open);
+        walk.out() << Base::trimRight(open);
         std::string gap = walk.readUpTo(walk.next());
-        out << Base::trimLeft(gap) << separatingWhiteSpace(walk.current(), "", walk.next());
+        walk.out() << Base::trimLeft(gap) << separatingWhiteSpace(walk.current(), "", walk.next());
         return true;
     }
     if (!walk.hasNext())
@@ -691,7 +770,7 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
         {
             std::string open = walk.readThrough(walk.current());
             std::string rest = walk.rest();
-            out << Base::trimRight(open) << group.afterOpen.text() << Base::trimLeft(rest);
+            walk.out() << Base::trimRight(open) << group.afterOpen.text() << Base::trimLeft(rest);
         }
         return false;
     }
@@ -706,16 +785,18 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
         walk.advanceToLast();
         return false;
     }
+    const int first = walk.index() + 1;
     walk.advanceUntilNextIs(closer);
-    std::string inside = formatGroupInside(walk, group);
+    std::string inside = formatGroupInside(walk, group, first);
     if (group.beforeClose)
         trimTrailingWhiteSpace(inside);
-    out << Verbatim(inside);
+    walk.out() << Verbatim(inside);
     std::string gap = walk.readUpTo(walk.next());
     if (group.beforeClose)
-        out << Base::trimLeft(gap) << separatingWhiteSpace(walk.current(), group.beforeClose.text(), walk.next());
+        walk.out() << Base::trimLeft(gap)
+                   << separatingWhiteSpace(walk.current(), group.beforeClose.text(), walk.next());
     else
-        out << gap;
+        walk.out() << gap;
     return true;
 }
 
@@ -812,7 +893,6 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
     const Trn::Token& name = walk.current().kind() == Cpp::Identifier ? walk.current() : walk.tokens().end();
     if (name.kind() == Cpp::Identifier)
         walk.advance();
-    Pellam::OIndentStream& out = walk.out();
     const int openIndex = walk.index();
     const Trn::Token& open = walk.current();
     const Trn::Token& firstInside = walk.next();
@@ -840,27 +920,28 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
     {
         // An empty list: "f< >" becomes "f<>".
         std::string read = walk.readThrough(open);
-        out << Base::trimRight(read);
+        walk.out() << Base::trimRight(read);
         std::string gap = walk.readUpTo(close);
-        out << Base::trimLeft(gap) << separatingWhiteSpace(open, "", close);
+        walk.out() << Base::trimLeft(gap) << separatingWhiteSpace(open, "", close);
         walk.copyThrough(close);
         return;
     }
     walk.copyThrough(open);
     const IndentSettings like = walk.like();
     const int textColumn = walk.displayColumn();
-    std::string arguments = walk.readThrough(walk.current());
+    Piece piece;
+    std::string arguments = readPiece(walk, openIndex + 1, piece);
     if (ws(OptionKey::WS_BETWEEN_TP_PARAMS))
-        arguments = formatList(formatAsType(arguments, like, EMPTY_WS, textColumn), Cpp::Comma, EMPTY_WS,
+        arguments = formatList(formatAsType(arguments, like, EMPTY_WS, textColumn, piece), Cpp::Comma, EMPTY_WS,
                                ws(OptionKey::WS_BETWEEN_TP_PARAMS), like);
     else
-        arguments = format(arguments, like, textColumn);
+        arguments = format(arguments, like, textColumn, piece);
     if (ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET))
     {
         Base::trimLeft(arguments);
-        out << separatingWhiteSpace(open, ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET).text(), firstInside);
+        walk.out() << separatingWhiteSpace(open, ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET).text(), firstInside);
     }
-    out << Verbatim(arguments);
+    walk.out() << Verbatim(arguments);
     if (ws(OptionKey::WS_BEFORE_TP_CLOSE_BRACKET))
     {
         // "A<B<C> >" never becomes "A<B<C>>": two ">" are kept apart.
@@ -878,7 +959,6 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
         defaultRule(walk);
         return;
     }
-    Pellam::OIndentStream& out = walk.out();
     const Trn::Token& brace = walk.next();
     const int braceIndex = walk.index() + 1;
     const int closer = walk.tokens().closerOf(braceIndex);
@@ -907,7 +987,7 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
     {
         // Empty braces: "= { }" becomes "= {}".
         std::string gap = walk.readUpTo(close);
-        out << Base::trimLeft(gap);
+        walk.out() << Base::trimLeft(gap);
         walk.copyThrough(close);
         return;
     }
@@ -916,11 +996,12 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
     if (ws(OptionKey::WS_AFTER_DD_OPEN_BRACE))
     {
         const std::string lead = elements.substr(0, elements.find_first_not_of(" \t\n\v\f\r"));
-        textColumn = columnAfterLines(lead, textColumn, out.tabSize());
+        textColumn = columnAfterLines(lead, textColumn, walk.out().tabSize());
         Base::trimLeft(elements);
-        out << separatingWhiteSpace(brace, ws(OptionKey::WS_AFTER_DD_OPEN_BRACE).text(), firstElement);
+        walk.out() << separatingWhiteSpace(brace, ws(OptionKey::WS_AFTER_DD_OPEN_BRACE).text(), firstElement);
     }
     {
+        Pellam::OIndentStream& out = walk.out();
         ScopedIndentString indent(out, out.indent() + style().indentation(OptionKey::INDENT_DD_CONTENT).text());
         ScopedKeepBlanks keep(out, style().indentation(OptionKey::INDENT_DD_CONTENT) ? false : out.keepLeadingBlanks());
         const IndentSettings like = walk.like();
@@ -928,7 +1009,7 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
         if (ws(OptionKey::WS_BEFORE_DD_COMMA) || ws(OptionKey::WS_BETWEEN_DD_ELEMENTS))
             elements = formatList(elements, Cpp::Comma, ws(OptionKey::WS_BEFORE_DD_COMMA),
                                   ws(OptionKey::WS_BETWEEN_DD_ELEMENTS), like);
-        out << Verbatim(elements);
+        walk.out() << Verbatim(elements);
     }
     if (ws(OptionKey::WS_BEFORE_DD_CLOSE_BRACE))
         walk.replaceGap(close,
@@ -938,7 +1019,6 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
 
 void CppExprFormatter::tableRule(ExprFormatWalk& walk, int closer)
 {
-    Pellam::OIndentStream& out = walk.out();
     const Trn::Token& first = walk.next();
     // A comment on the brace's line stays there.
     const bool commentOnBraceLine =
@@ -948,13 +1028,13 @@ void CppExprFormatter::tableRule(ExprFormatWalk& walk, int closer)
     std::string rows = walk.readThrough(walk.current());
     Base::trimLeft(rows);
     {
-        ScopedIndentString indent(out, out.indent() + ws(OptionKey::INDENT_DD_CONTENT).text());
-        ScopedKeepBlanks keep(out, false);
-        out << (commentOnBraceLine ? std::string(" ") : "\n" + out.indent());
+        ScopedIndentString indent(walk.out(), walk.out().indent() + ws(OptionKey::INDENT_DD_CONTENT).text());
+        ScopedKeepBlanks keep(walk.out(), false);
+        walk.out() << (commentOnBraceLine ? std::string(" ") : "\n" + walk.out().indent());
         const IndentSettings like = walk.like();
         rows = format(rows, like, like.column());
         rows = formatList(rows, Cpp::Comma, ws(OptionKey::WS_BEFORE_DD_COMMA), NEWLINE_WS, like);
-        out << Verbatim(replaceTrailingWhiteSpace(rows, "\n"));
+        walk.out() << Verbatim(replaceTrailingWhiteSpace(rows, "\n"));
     }
     // The closing brace stands under the declaration.
     walk.readUpTo(close);
@@ -989,7 +1069,6 @@ void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
     const Trn::Token& name = walk.next();
     const std::string gapAfter = walk.hasNext() ? walk.readUpTo(name) : walk.rest();
 
-    Pellam::OIndentStream& out = walk.out();
     // An unnamed declarator bound to its type, "(const void*, const void*)":
     // the ',' or ')' follows the marks directly.
     const bool unnamedBound = anchor == 0 && (name.kind() == Cpp::Comma || name.kind() == Cpp::RParen)
@@ -999,16 +1078,18 @@ void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
     if (anchor == -1 || (walk.hasNext() && name.kind() != Cpp::Identifier && !unnamedBound)
         || !Base::isWhiteSpaceOnly(gapBefore) || !Base::isWhiteSpaceOnly(gapAfter))
     {
-        out << typeText << gapBefore << marks << gapAfter;
+        walk.out() << typeText << gapBefore << marks << gapAfter;
         return;
     }
     if (unnamedBound)
     {
-        out << typeText << separatingWhiteSpace(type, anchorWs ? anchorWs.text() : std::string(), firstMark) << marks;
+        walk.out() << typeText << separatingWhiteSpace(type, anchorWs ? anchorWs.text() : std::string(), firstMark)
+                   << marks;
         return;
     }
     // The two gaps by width, the narrower first; on a tie the one after the
     // marks counts as the narrower.
+    Pellam::OIndentStream& out = walk.out();
     const int column = out.column();
     const bool beforeIsNarrower = widthAt(gapBefore, column, out.tabSize()) < widthAt(gapAfter, column, out.tabSize());
     const std::string& narrower = beforeIsNarrower ? gapBefore : gapAfter;

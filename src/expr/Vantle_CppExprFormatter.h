@@ -81,6 +81,27 @@ private:
         const WhiteSpaceValue& listBetween;
     };
 
+    // A piece of a walk's text: the tokens of the walk's list from first
+    // through last, the piece starting at place. Without a list, the piece
+    // is lexed anew.
+    struct Piece
+    {
+        const ExprTokenList* tokens = nullptr;
+        Base::Position place;
+        int first = 0;
+        int last = -1;
+    };
+
+    // format and formatAsType of a piece whose tokens the walk around it
+    // already holds.
+    std::string format(const std::string& text, const IndentSettings& like, int textColumn, const Piece& piece);
+    std::string formatAsType(const std::string& text, const IndentSettings& like, const WhiteSpaceValue& typeNameWs,
+                             int textColumn, const Piece& piece);
+    // Reads the text from the place read to through the current token, a
+    // group's inside whose first token is the one at first, and tells
+    // where its tokens lie in piece.
+    std::string readPiece(ExprFormatWalk& walk, int first, Piece& piece) const;
+
     // A text whose every token the rules copy as it stands, written at the
     // place that like describes.
     std::string writtenAsItStands(const std::string& text, const IndentSettings& like);
@@ -108,8 +129,8 @@ private:
     // look-ahead, left to the caller.
     bool bracketRule(ExprFormatWalk& walk, const Group& group);
     // Reads the inside of the group through the current token, its last one,
-    // and lays it out.
-    std::string formatGroupInside(ExprFormatWalk& walk, const Group& group);
+    // and lays it out; first: the index of its first token.
+    std::string formatGroupInside(ExprFormatWalk& walk, const Group& group, int first);
     // open: the index of the "(" whose group the walk has just laid out.
     void afterParenthesisRule(ExprFormatWalk& walk, int open);
     void callRule(ExprFormatWalk& walk);

@@ -9,16 +9,17 @@
 #include "WhiteSpaceEdits.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Vantle {
 
 ExprFormatWalk::ExprFormatWalk(const std::string& text, const IndentSettings& like, int textColumn,
-                               Pellam::StreamPool<ExprTokenList>& tokenLists,
+                               Pellam::StreamPool<ExprTokenList>::Lease tokens,
                                Pellam::StreamPool<Pellam::ITextDocStream>& inputs,
                                Pellam::StreamPool<Pellam::OIndentStream>& outputs)
     : source_(text), text_(text), inputs_(inputs), tabSize_(Pellam::checkedTabSize(like.tabSize())),
       textColumn_(textColumn), direct_(text.find('\r') == std::string::npos),
-      line_{1, 0, std::min(text.find('\n'), text.size())}, countedColumn_(textColumn), tokens_(tokenLists.take(text)),
+      line_{1, 0, std::min(text.find('\n'), text.size())}, countedColumn_(textColumn), tokens_(std::move(tokens)),
       out_(outputs.take(like))
 {
     if (!readsDirectly())
@@ -106,21 +107,39 @@ std::size_t ExprFormatWalk::offsetOf(const Base::Position& p, Line& line) const
 
 std::string_view ExprFormatWalk::take(const Base::Position& p, bool upTo)
 {
-    if (exhausted_ || !(position() < p))
+    if (exhausted_)
         return std::string_view();
-    Line line = line_;
-    const std::size_t offset = p.column() > 0 ? offsetOf(p, line) : std::string_view::npos;
-    if (offset == std::string_view::npos)
+    std::size_t offset;
+    if (p.line() == line_.number)
     {
-        leaveToStream();
-        return std::string_view();
+        // Most places lie on the line read to: no line to look for.
+        if (p.column() <= static_cast<int>(at_ - line_.start))
+            return std::string_view();
+        offset = line_.start + static_cast<std::size_t>(p.column());
+        if (offset > line_.end)
+        {
+            leaveToStream();
+            return std::string_view();
+        }
+    }
+    else
+    {
+        if (!(position() < p))
+            return std::string_view();
+        Line line = line_;
+        offset = p.column() > 0 ? offsetOf(p, line) : std::string_view::npos;
+        if (offset == std::string_view::npos)
+        {
+            leaveToStream();
+            return std::string_view();
+        }
+        line_ = line;
     }
     // Read up to a token, the stream reads its first character and puts
     // it back.
     const std::size_t end = upTo ? offset - 1 : offset;
     const std::string_view piece = text_.substr(at_, end - at_);
     at_ = end;
-    line_ = line;
     return piece;
 }
 
@@ -153,6 +172,15 @@ int ExprFormatWalk::lastCodeIndex(int index) const
     while (index >= 0 && Cpp::isCommentOrDirectiveKind(tokens_->at(index).kind()))
         --index;
     return index;
+}
+
+bool ExprFormatWalk::placeReadTo(Base::Position& place)
+{
+    catchUp();
+    if (!readsDirectly() || exhausted_)
+        return false;
+    place = position();
+    return true;
 }
 
 std::string ExprFormatWalk::readUpTo(const Trn::Token& token)
@@ -205,33 +233,64 @@ bool ExprFormatWalk::copiedDirectly(const Base::Position& p, bool upTo)
     // stream, which copies it instead.
     if (!readsDirectly())
         return false;
-    Pellam::writeText(*out_, piece);
+    copy(piece);
     return true;
+}
+
+void ExprFormatWalk::copy(std::string_view piece)
+{
+    if (!copied_.empty() && copied_.data() + copied_.size() == piece.data())
+    {
+        copied_ = std::string_view(copied_.data(), copied_.size() + piece.size());
+        return;
+    }
+    writeCopied();
+    copied_ = piece;
+}
+
+void ExprFormatWalk::writeCopied()
+{
+    if (copied_.empty())
+        return;
+    Pellam::writeText(*out_, copied_);
+    copied_ = std::string_view();
 }
 
 void ExprFormatWalk::copyUpTo(const Trn::Token& token)
 {
     catchUp();
     if (!copiedDirectly(token.start(), true))
-        ::copyUpTo(in(), *out_, token.start());
+        ::copyUpTo(in(), out(), token.start());
 }
 
 void ExprFormatWalk::copyThrough(const Trn::Token& token)
 {
     catchUp();
     if (!copiedDirectly(token.end(), false))
-        ::copyThrough(in(), *out_, token.end());
+        ::copyThrough(in(), out(), token.end());
 }
 
 void ExprFormatWalk::copyRest()
 {
-    Pellam::writeText(*out_, rest());
+    catchUp();
+    if (!readsDirectly())
+    {
+        Pellam::writeText(out(), remainingText(in()));
+        return;
+    }
+    if (exhausted_)
+        return;
+    // As rest reads it, without a copy.
+    exhausted_ = true;
+    const std::string_view piece = text_.substr(at_);
+    at_ = text_.size();
+    copy(piece);
 }
 
 void ExprFormatWalk::replaceGap(const Trn::Token& token, const std::string& ws)
 {
     const std::string gap = readUpTo(token);
-    Pellam::writeText(*out_, Base::isWhiteSpaceOnly(gap) ? ws : gap);
+    Pellam::writeText(out(), Base::isWhiteSpaceOnly(gap) ? ws : gap);
 }
 
 void ExprFormatWalk::replaceWhiteSpaceBeforeNext(const std::string& ws)
@@ -241,7 +300,7 @@ void ExprFormatWalk::replaceWhiteSpaceBeforeNext(const std::string& ws)
     std::string text = readUpTo(next());
     if (endsWithWhiteSpaceAfter(text, textStart, current().end()))
         replaceTrailingWhiteSpace(text, separatingWhiteSpace(current(), ws, next()));
-    Pellam::writeText(*out_, text);
+    Pellam::writeText(out(), text);
 }
 
 } // namespace Vantle

@@ -28,10 +28,10 @@ public:
     // the output continues at the place that like describes. textColumn is
     // the display column at which the text's first line starts in the
     // columns of its later lines.
-    // The token list and the streams come from the pools and go back to
-    // them with the walk.
+    // tokens: the tokens of text. The token list and the streams come from
+    // the pools and go back to them with the walk.
     ExprFormatWalk(const std::string& text, const IndentSettings& like, int textColumn,
-                   Pellam::StreamPool<ExprTokenList>& tokenLists,
+                   Pellam::StreamPool<ExprTokenList>::Lease tokens,
                    Pellam::StreamPool<Pellam::ITextDocStream>& inputs,
                    Pellam::StreamPool<Pellam::OIndentStream>& outputs);
 
@@ -67,16 +67,26 @@ public:
     // The display column of the place read to, TABs counted to the next
     // tab stop and the text's first line starting at textColumn.
     int displayColumn();
+    // The place read to (its column counts the characters before it on its
+    // line), into place; false when the walk leaves the reading to the
+    // stream, whose places it does not know.
+    bool placeReadTo(Base::Position& place);
     std::string readUpTo(const Trn::Token& token);
     std::string readThrough(const Trn::Token& token);
     // Everything the input still holds.
     std::string rest();
 
-    // The output.
-    Pellam::OIndentStream& out() { return *out_; }
+    // The output, with everything copied so far written to it. Copies of the
+    // walk may wait to be written: a rule asks for the output at each write
+    // of its own rather than keeping it across the walk's copies.
+    Pellam::OIndentStream& out()
+    {
+        writeCopied();
+        return *out_;
+    }
     // The state of the output where the next character goes, for laying a
     // piece of text out apart.
-    IndentSettings like() const { return IndentSettings(*out_); }
+    IndentSettings like() { return IndentSettings(out()); }
     // Copies the input to the output up to token (its gap included) or
     // through it.
     void copyUpTo(const Trn::Token& token);
@@ -138,6 +148,13 @@ private:
     // Hands the reading over to the stream for the rest of the walk, for a
     // place the walk does not find itself.
     void leaveToStream();
+    // Copies a piece of the walk's text to the output. Pieces that follow
+    // one another in the text go down in one write, as most copies of a
+    // walk do: the output stream takes a run of text as it takes its
+    // characters one by one, and each write has a cost of its own.
+    void copy(std::string_view piece);
+    // Writes the copied pieces not yet written.
+    void writeCopied();
 
     // Takes the input stream from the pool, over the text from its start.
     void openInput();
@@ -164,6 +181,8 @@ private:
     // walk does not read itself.
     std::optional<Pellam::StreamPool<Pellam::ITextDocStream>::Lease> in_;
     Pellam::StreamPool<Pellam::OIndentStream>::Lease out_;
+    // The run of the text copied and not yet written to out_.
+    std::string_view copied_;
     int firstShiftColumn_ = -1;
 };
 

@@ -49,7 +49,13 @@ ExprTokenList::ExprTokenList(const std::string& text) : end_(Cpp::EndOfInput, Ba
     restart(text);
 }
 
-void ExprTokenList::restart(const std::string& text)
+ExprTokenList::ExprTokenList(const ExprTokenList& whole, const Base::Position& place, int first, int last)
+    : end_(Cpp::EndOfInput, Base::Position(), Base::Position())
+{
+    restart(whole, place, first, last);
+}
+
+void ExprTokenList::clear()
 {
     tokens_.clear();
     closers_.clear();
@@ -61,8 +67,38 @@ void ExprTokenList::restart(const std::string& text)
     // if the others were not there.
     for (std::vector<int>& stack : openBrackets_)
         stack.clear();
-    end_ = lexWhole(text, [this](Trn::Token&& token) { take(std::move(token)); });
+}
+
+void ExprTokenList::restart(const std::string& text)
+{
+    clear();
+    // The texts of the tokens are views of text, not copies of it.
+    end_ = lexWhole(text, [this](Trn::Token&& token) { take(std::move(token)); }, Cpp::Lexer::TokenTexts::Viewed);
     // Only a "<" opens a template argument list; most texts hold none.
+    if (holdsLess_)
+        findTemplateClosers();
+}
+
+void ExprTokenList::restart(const ExprTokenList& whole, const Base::Position& place, int first, int last)
+{
+    clear();
+    // The piece's lines count from 1; on its first line the columns count
+    // from place on.
+    const auto inPiece = [&place](const Base::Position& p) {
+        return p.line() == place.line() ? Base::Position(1, p.column() - place.column())
+                                        : Base::Position(p.line() - place.line() + 1, p.column());
+    };
+    for (int i = first; i <= last; ++i)
+    {
+        Trn::Token token = whole.at(i);
+        token.setPlace(inPiece(token.start()), inPiece(token.end()));
+        take(std::move(token));
+    }
+    // The piece ends with its last token, and so does the lexer's input.
+    const Base::Position end = inPiece(whole.at(last).end());
+    end_ = Trn::Token(Cpp::EndOfInput, end, end);
+    // Brackets and template argument lists are matched within the piece
+    // alone: one may close in the text after the piece.
     if (holdsLess_)
         findTemplateClosers();
 }

@@ -15,14 +15,26 @@ namespace Vantle {
 //
 // The formatter lays out thousands of short texts; a list restarted over the
 // next text keeps the room its vectors already have, so that a walk does not
-// allocate them anew (see StreamPool, which keeps lists for reuse).
+// allocate them anew (see StreamPool, which keeps lists for reuse). For the
+// same reason the tokens' texts are views of the text, not copies: the text
+// must outlive every use of them.
 class ExprTokenList
 {
 public:
     explicit ExprTokenList(const std::string& text);
+    // The list of the piece of a text that starts at place (a position read
+    // to, its column counting the characters before it on its line) and
+    // ends with the token at last, whose tokens are those of whole from
+    // first through last: the list that lexing the piece would build, made
+    // from the tokens whole already holds. A group's inside is laid out
+    // this way without lexing it once for each group it is nested in.
+    ExprTokenList(const ExprTokenList& whole, const Base::Position& place, int first, int last);
 
     // Becomes the list of text, as ExprTokenList(text) would build it.
     void restart(const std::string& text);
+    // Becomes the list of a piece of whole, as the constructor above would
+    // build it.
+    void restart(const ExprTokenList& whole, const Base::Position& place, int first, int last);
 
     int size() const { return static_cast<int>(tokens_.size()); }
     // The token at index, or the end-of-input token outside 0 .. size()-1.
@@ -57,6 +69,8 @@ public:
     bool nestsDeeperThan(int levels) const;
 
 private:
+    // Empties the list for another text.
+    void clear();
     // Takes the next token of the text, matching it against the brackets
     // still open.
     void take(Trn::Token&& token);

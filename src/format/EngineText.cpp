@@ -169,10 +169,12 @@ long takeBefore(Pellam::ITextDocStream& in, const Base::Position& p, std::string
             in.setstate(std::ios_base::failbit);
             break;
         }
-        const std::size_t run = in.readBefore(p.line(), p.column(), text);
-        if (run > 0)
+        const std::string_view run = in.readBefore(p.line(), p.column());
+        if (!run.empty())
         {
-            taken += static_cast<long>(run);
+            if (text)
+                text->append(run);
+            taken += static_cast<long>(run.size());
             continue;
         }
         // The first character after what is read in.
@@ -197,25 +199,44 @@ bool putBackLast(Pellam::ITextDocStream& in)
     return false;
 }
 
-namespace {
-
-template <class Read, class Out> bool copyRead(Pellam::ITextDocStream& in, Out& out, const Read& read)
+bool putBackAtPosition(Pellam::ITextDocStream& in, const Base::Position& p, bool readSomething)
 {
-    std::string text;
-    in >> read >> text;
-    if (in.fail())
-        return false;
-    Pellam::writeText(out, text);
-    return true;
+    return readSomething && inputPosition(in) == p && putBackLast(in);
 }
 
-template <class Read> bool copyReadVerbatim(Pellam::ITextDocStream& in, Pellam::OIndentStream& out, const Read& read)
+std::string_view viewThrough(Pellam::ITextDocStream& in, const Base::Position& p, std::string& buffer)
 {
-    std::string text;
-    in >> read >> text;
+    // What is read in already comes in one piece; only a read that has to
+    // go on past it (a refill, or the end of the input) needs the buffer.
+    std::string_view piece;
+    if (in.good())
+        piece = in.readBefore(p.line(), p.column());
+    if (!(inputPosition(in) < p))
+        return piece;
+    buffer.assign(piece);
+    takeBefore(in, p, &buffer);
+    return buffer;
+}
+
+std::string_view viewUpTo(Pellam::ITextDocStream& in, const Base::Position& p, std::string& buffer)
+{
+    std::string_view text = viewThrough(in, p, buffer);
+    if (putBackAtPosition(in, p, !text.empty()))
+        text.remove_suffix(1);
+    return text;
+}
+
+namespace {
+
+// Reads with ReadUpTo(p) (upTo) or ReadThrough(p) and hands what was read to
+// write, unless in is failed afterwards.
+template <class Write> bool copyRead(Pellam::ITextDocStream& in, const Base::Position& p, bool upTo, Write write)
+{
+    std::string buffer;
+    const std::string_view text = upTo ? viewUpTo(in, p, buffer) : viewThrough(in, p, buffer);
     if (in.fail())
         return false;
-    out << Verbatim(text);
+    write(text);
     return true;
 }
 
@@ -223,22 +244,22 @@ template <class Read> bool copyReadVerbatim(Pellam::ITextDocStream& in, Pellam::
 
 bool copyThrough(Pellam::ITextDocStream& in, std::ostream& out, const Base::Position& p)
 {
-    return copyRead(in, out, ReadThrough(p));
+    return copyRead(in, p, false, [&out](std::string_view text) { Pellam::writeText(out, text); });
 }
 
 bool copyUpTo(Pellam::ITextDocStream& in, std::ostream& out, const Base::Position& p)
 {
-    return copyRead(in, out, ReadUpTo(p));
+    return copyRead(in, p, true, [&out](std::string_view text) { Pellam::writeText(out, text); });
 }
 
 bool copyThroughVerbatim(Pellam::ITextDocStream& in, Pellam::OIndentStream& out, const Base::Position& p)
 {
-    return copyReadVerbatim(in, out, ReadThrough(p));
+    return copyRead(in, p, false, [&out](std::string_view text) { out << Verbatim(text); });
 }
 
 bool copyUpToVerbatim(Pellam::ITextDocStream& in, Pellam::OIndentStream& out, const Base::Position& p)
 {
-    return copyReadVerbatim(in, out, ReadUpTo(p));
+    return copyRead(in, p, true, [&out](std::string_view text) { out << Verbatim(text); });
 }
 
 bool skipThrough(Pellam::ITextDocStream& in, const Base::Position& p)

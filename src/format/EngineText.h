@@ -27,6 +27,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 
 // Column arithmetic -----------------------------------------------------------
 
@@ -99,6 +100,17 @@ long takeBefore(Pellam::ITextDocStream& in, const Base::Position& p, std::string
 // Puts the last character read back into in; adds failbit and returns false
 // when that is not possible.
 bool putBackLast(Pellam::ITextDocStream& in);
+
+// The last step of ReadUpTo(p): when something was read and in stands at p,
+// puts the last character back; returns whether it did.
+bool putBackAtPosition(Pellam::ITextDocStream& in, const Base::Position& p, bool readSomething);
+
+// Read as ReadThrough(p) and ReadUpTo(p) read, but return what was read as a
+// view that holds until in reads on: of in's own characters where they were
+// read in already, as they usually are, else of buffer. A text that is only
+// written on is then never copied into a string of its own.
+std::string_view viewThrough(Pellam::ITextDocStream& in, const Base::Position& p, std::string& buffer);
+std::string_view viewUpTo(Pellam::ITextDocStream& in, const Base::Position& p, std::string& buffer);
 
 // Read with ReadThrough(p), then write what was read to out with a plain
 // string insertion (through the indenting layer when out is an indenting

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 const Base::Diagnostic cancelledDiagnostic{1, Base::Position(), 0, "Formatting cancelled at user's request."};
 const Base::Diagnostic rewindFailedDiagnostic{3, Base::Position(), 0, "Unable to rewind input."};
@@ -95,6 +96,18 @@ int parseForPass(Cpp::Parser& parser, std::string_view whole, std::istream& text
     return 0;
 }
 
+// Every begin and end marker of regions.
+std::vector<std::string> regionMarkers(const ProtectedRegionList& regions)
+{
+    std::vector<std::string> markers;
+    for (const ProtectedRegion& region : regions)
+    {
+        markers.push_back(region.first);
+        markers.push_back(region.second);
+    }
+    return markers;
+}
+
 } // namespace
 
 void filterDiagnostics(Base::DiagnosticList& list)
@@ -110,8 +123,8 @@ class EngineRun
 {
 public:
     EngineRun(const FormatSettings& settings, Base::DiagnosticList& diagnostics, Vantle::UpdateFunctor& progress)
-        : preFormatter_(settings.protectedRegions), properties_(settings.properties), diagnostics_(diagnostics),
-          progress_(progress)
+        : preFormatter_(settings.protectedRegions), regions_(settings.protectedRegions),
+          properties_(settings.properties), diagnostics_(diagnostics), progress_(progress)
     {
     }
 
@@ -126,6 +139,7 @@ private:
     int writeWrapped(std::string formatted, std::ostream& out);
 
     Vantle::CppPreFormatter preFormatter_;
+    const ProtectedRegionList& regions_;
     Cpp::Parser parser_;
     const Vantle::PropertySet& properties_;
     // The scheme is resolved once, for every pass of the run.
@@ -188,12 +202,17 @@ int EngineRun::writeWrapped(std::string formatted, std::ostream& out)
         // Wrapping adds line breaks and indentation.
         wrappedBuf.reserve(wrapper.text().size() + wrapper.text().size() / 8);
         // The formatted text is parsed again into a second tree, which is
-        // pre-formatted like the first and walked by the line wrapper.
+        // pre-formatted like the first and walked by the line wrapper. The
+        // walk never looks into a block whose statement lies on no long
+        // line: such a block is only read over. One that holds a region
+        // marker is parsed, so that the pre-formatter finds every region.
         Pellam::StringViewBuf formattedView(wrapper.text());
         std::istream formattedIn(&formattedView);
         Cpp::RootNode wrappedRoot;
-        if (const int status =
-                parseForPass(parser_, wrapper.text(), formattedIn, wrappedRoot, preFormatter_, diagnostics_))
+        parser_.keepBlocksEmptyAwayFrom(&wrapper.longLines(), regionMarkers(regions_));
+        const int status = parseForPass(parser_, wrapper.text(), formattedIn, wrappedRoot, preFormatter_, diagnostics_);
+        parser_.keepBlocksEmptyAwayFrom(nullptr);
+        if (status != 0)
             return status;
         wrappedRoot.accept(wrapper);
         wrapped = wrappedBuf.take();

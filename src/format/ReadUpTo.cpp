@@ -17,10 +17,7 @@ Pellam::ITextDocStream& ReadUpTo::operator>>(std::string& text) const
         throw UnboundReadManipulator();
     text.clear();
     takeBefore(*in_, position_, &text);
-    if (!text.empty() && inputPosition(*in_) == position_)
-    {
-        if (putBackLast(*in_))
-            text.pop_back();
-    }
+    if (putBackAtPosition(*in_, position_, !text.empty()))
+        text.pop_back();
     return *in_;
 }

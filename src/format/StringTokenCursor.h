@@ -56,9 +56,11 @@ bool skipBalanced(StringTokenCursor& cursor, int openKind, int closeKind);
 // Lexes the whole of text at once: hands each token to take, moved, in order,
 // and returns the end-of-input token after the last one. For the passes that
 // keep every token of a text; a cursor would copy the text and each token.
-template <class Take> Trn::Token lexWhole(const std::string& text, Take take)
+// Tokens with viewed texts point into text, which must outlive them.
+template <class Take>
+Trn::Token lexWhole(const std::string& text, Take take, Cpp::Lexer::TokenTexts texts = Cpp::Lexer::TokenTexts::Copied)
 {
-    Cpp::Lexer lexer{std::string_view(text)};
+    Cpp::Lexer lexer{std::string_view(text), texts};
     for (;;)
     {
         Trn::Token token = lexer.nextToken();

@@ -170,7 +170,7 @@ void CppFormatter::emitDirective(Cpp::PreprocDirectiveNode& node, Pellam::ITextD
     exprFormatter_.copyDirective(node.getStart(), node.getEnd(), in, out);
 }
 
-void CppFormatter::noteRead(const std::string& text)
+void CppFormatter::noteRead(std::string_view text)
 {
     if (text.empty())
         return;
@@ -204,14 +204,18 @@ std::string CppFormatter::readThrough(const Base::Position& position)
 // input held it all.
 void CppFormatter::copyUpTo(const Base::Position& position)
 {
-    const std::string text = readUpTo(position);
+    std::string buffer;
+    const std::string_view text = viewUpTo(input_, position, buffer);
+    noteRead(text);
     if (!input_.fail())
         Pellam::writeText(output_, text);
 }
 
 void CppFormatter::copyThrough(const Base::Position& position)
 {
-    const std::string text = readThrough(position);
+    std::string buffer;
+    const std::string_view text = viewThrough(input_, position, buffer);
+    noteRead(text);
     if (!input_.fail())
         Pellam::writeText(output_, text);
 }

@@ -17,6 +17,7 @@
 #include <ostream>
 #include <stack>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Base {
@@ -126,7 +127,7 @@ private:
     // character they took from the input.
     // Takes note of text read from the input: its last character (and hands
     // it to the read capture). The input stream itself tells its column.
-    void noteRead(const std::string& text);
+    void noteRead(std::string_view text);
     // The input was read through a comment, directive or region by another
     // pass's helper.
     void noteCopiedThrough();

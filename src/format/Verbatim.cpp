@@ -1,13 +1,11 @@
 #include "Verbatim.h"
 
 #include "Pellam_WriteText.h"
-#include "ScopedIndentString.h"
-#include "ScopedKeepBlanks.h"
+#include "ScopedTextLayout.h"
 
 Pellam::OIndentStream& operator<<(Pellam::OIndentStream& out, const Verbatim& verbatim)
 {
-    ScopedIndentString noIndent(out, "");
-    ScopedKeepBlanks keep(out, true);
+    ScopedTextLayout asItStands(out, Pellam::TextLayout::verbatim);
     Pellam::writeText(out, verbatim.text());
     return out;
 }

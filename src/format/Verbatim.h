@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace Pellam {
 class OIndentStream;
@@ -14,15 +14,15 @@ class OIndentStream;
 class Verbatim
 {
 public:
-    explicit Verbatim(const std::string& text) : text_(&text) {}
+    explicit Verbatim(std::string_view text) : text_(text) {}
 
-    const std::string& text() const { return *text_; }
+    std::string_view text() const { return text_; }
 
 private:
-    const std::string* text_;
+    std::string_view text_;
 };
 
-// Writes verbatim.text() with the stream's indent string empty and its
-// keep-leading-blanks flag set; both are restored afterwards, also when the
-// write throws.
+// Writes verbatim.text() in the stream's verbatim layout (see
+// Pellam::TextLayout); the stream's layout is restored afterwards, also when
+// the write throws.
 Pellam::OIndentStream& operator<<(Pellam::OIndentStream& out, const Verbatim& verbatim);

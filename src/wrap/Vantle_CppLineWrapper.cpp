@@ -27,11 +27,12 @@
 #include "EngineText.h"
 #include "NodePredicates.h"
 #include "Pellam_WhiteSpaceMode.h"
+#include "Pellam_WriteText.h"
 #include "ProtectedRegions.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "ScopedSwap.h"
-#include "ScopedWhiteSpaceMode.h"
+#include "ScopedTextLayout.h"
 #include "StringEdits.h"
 #include "TextPredicates.h"
 #include "TextFileForm.h"
@@ -128,22 +129,22 @@ bool CppLineWrapper::isOnLongLine(const Cpp::SyntaxNode& node) const
 
 // Copying and reading the input ------------------------------------------------
 
-void CppLineWrapper::writeSource(const std::string& text)
+void CppLineWrapper::writeSource(std::string_view text)
 {
-    ScopedIndentString noIndent(output_, "");
-    ScopedKeepBlanks keep(output_, true);
-    ScopedWhiteSpaceMode asWritten(output_, Pellam::keepWhiteSpace);
-    output_ << text;
+    ScopedTextLayout asItStands(output_, Pellam::TextLayout::asItStands);
+    Pellam::writeText(output_, text);
 }
 
 void CppLineWrapper::copySourceThrough(const Base::Position& p)
 {
-    writeSource(readThrough(p));
+    std::string buffer;
+    writeSource(viewThrough(input_, p, buffer));
 }
 
 void CppLineWrapper::copySourceUpTo(const Base::Position& p)
 {
-    writeSource(readUpTo(p));
+    std::string buffer;
+    writeSource(viewUpTo(input_, p, buffer));
 }
 
 void CppLineWrapper::copyPlainlyThrough(const Base::Position& p)

@@ -77,6 +77,9 @@ public:
     // walks is to be parsed from, and, when changesText() is false, the
     // text as it was given.
     const std::string& text() const { return source_; }
+    // The numbers of the text's long lines. The walk looks into a node only
+    // when one of them lies between its first and its last line.
+    const std::set<int>& longLines() const { return longLines_; }
 
     // Writes the whole wrapped text and flushes the output.
     void emit(Cpp::RootNode& node) override;
@@ -148,7 +151,7 @@ private:
 
     // Text of the input written exactly as it stands: no indent string, no
     // blanks dropped, no white-space conversion.
-    void writeSource(const std::string& text);
+    void writeSource(std::string_view text);
     // Whether the first base clause of list, after colon (the text before
     // it, read already), ends at or before the margin where the output
     // stands.

@@ -518,9 +518,10 @@ TEST(CppExprFormatter, WritesNothingOrPlainWordsAsTheyStand)
         EXPECT_THROW(formatter.format(text, IndentSettings("", false, 7, 4, 1, 3)), Pellam::InvalidWhiteSpaceMode);
 }
 
-// Statements of plain words, ")" and ";" are written through the output
-// stream as they stand, without a walk: the results are those of the walk,
-// which copies every such token.
+// Statements of plain words, ")", ";", increments and members are written
+// through the output stream as they stand, without a walk, and so is an
+// "=" before such a statement, spaced by the operator key: the results are
+// those of the walk, which copies every such token.
 TEST(CppExprFormatter, WritesStatementsOfPlainWordsAsTheWalkDoes)
 {
     CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), number(ASTERISK_ANCHOR, 0)}));
@@ -542,6 +543,16 @@ TEST(CppExprFormatter, WritesStatementsOfPlainWordsAsTheWalkDoes)
         {"a    b;", spacesToTabs, "a\tb;"},
         {"   ", at(0, "  "), ""},
         {"   ", at(4), "   "},
+        {" ++i", at(0, "\t"), "\t++i"},
+        {"count--;", at(5), "count--;"},
+        {"sec->nkeys", at(0, "  "), "  sec->nkeys"},
+        {"this->m_top++;", at(2), "this->m_top++;"},
+        {"a.b  c;", spacesToTabs, "a.b  c;"},
+        {"= 0;", at(0, "  "), "  = 0;"},
+        {"=0;", at(3), "= 0;"},
+        {"=   false;", at(9), "= false;"},
+        {"= it->second;", keepingBlanks, "  = it->second;"},
+        {"=    x;", spacesToTabs, "= x;"},
     };
     for (const StatementCase& c : cases)
     {
@@ -553,6 +564,18 @@ TEST(CppExprFormatter, WritesStatementsOfPlainWordsAsTheWalkDoes)
     EXPECT_EQ(formatter.format("static_cast;", at(3)), "static_cast;");
     EXPECT_EQ(formatter.format("x=1;", at(3)), "x = 1;");
     EXPECT_EQ(formatter.format("f(x);", at(0, "  ")), "  f(x);");
+    EXPECT_EQ(formatter.format("a.b+c", at(3)), "a.b + c");
+    EXPECT_EQ(formatter.format("i+++j", at(3)), "i++ + j");
+    EXPECT_EQ(formatter.format("==0", at(3)), "== 0");
+    EXPECT_EQ(formatter.format("=\t0;", at(3)), "= 0;");
+    EXPECT_EQ(formatter.format("= -1;", at(3)), "= -1;");
+    EXPECT_EQ(formatter.format("x.static_cast", at(3)), "x.static_cast");
+    // White space after the "=" other than blanks, or none set, as the
+    // walk writes it.
+    CppExprFormatter breaking(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, "\n")}));
+    EXPECT_EQ(breaking.format("= 0;", at(3, "  ")), "=\n  0;");
+    CppExprFormatter unset(schemeOf({}));
+    EXPECT_EQ(unset.format("=  0;", at(3, "  ")), "=  0;");
 }
 
 TEST(CppExprFormatter, StaysSoundOnDeepAndUnbalancedText)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -32,4 +33,86 @@ TEST(ExprTokenList, ARestartedListReadsAsANewOne)
             reused.restart(later);
             EXPECT_EQ(describe(reused), describe(Vantle::ExprTokenList(later))) << earlier << " then " << later;
         }
+}
+
+namespace {
+
+// Each token's kind and place, and where the text ends.
+std::string describePlaces(const Vantle::ExprTokenList& list)
+{
+    const auto place = [](const Base::Position& p) {
+        return std::to_string(p.line()) + ":" + std::to_string(p.column());
+    };
+    std::string seen;
+    for (int i = 0; i < list.size(); ++i)
+        seen += std::to_string(list.at(i).kind()) + "@" + place(list.at(i).start()) + "-" + place(list.at(i).end()) + " ";
+    return seen + "end " + place(list.end().start()) + "-" + place(list.end().end());
+}
+
+// The offset in text of a place whose column counts the characters before
+// it on its line.
+std::size_t offsetOf(const std::string& text, int line, int column)
+{
+    std::size_t lineStart = 0;
+    for (int l = 1; l < line; ++l)
+        lineStart = text.find('\n', lineStart) + 1;
+    return lineStart + static_cast<std::size_t>(column);
+}
+
+} // namespace
+
+// The list of a group's inside made from the tokens of the whole text is
+// the list that lexing the inside alone builds: the same tokens at the same
+// places, closers, template argument lists and end, whether the inside is
+// read from its first token or from the bracket on, with comments,
+// directives, qualified names, dropped characters and line ends inside.
+TEST(ExprTokenList, APieceOfAListReadsAsThePieceLexedAlone)
+{
+    const std::string texts[] = {
+        "f(a[1], {b}) < c",
+        "g( x<y>(z), w<v )",
+        "h<std::map<int, T>, U>(p)",
+        "q(#if A\n  a,\n#endif\n  b)",
+        "q(\n#define M(x) (x)\n  c)",
+        "( a // note\n)",
+        "(  /* one\n   two */ b\t)",
+        "( A:: )",
+        "(A:: b, ::c)",
+        "( a.operator+ )",
+        "( \"broken\n x)",
+        "( $ a @ )",
+        "[ (a + [b)] * c ]",
+        "{ 1, { 2 }, x }",
+        "k(a +\n\t b,\n   c)",
+        "( #x )",
+        "(~T(), ~ u)",
+    };
+    for (const std::string& text : texts)
+    {
+        const Vantle::ExprTokenList whole(text);
+        for (int open = 0; open < whole.size(); ++open)
+        {
+            const int closer = std::max(whole.closerOf(open), whole.templateCloserOf(open));
+            if (closer <= open + 1)
+                continue;
+            const Trn::Token& first = whole.at(open + 1);
+            const Base::Position places[] = {Base::Position(first.start().line(), first.start().column() - 1),
+                                             whole.at(open).end()};
+            for (const Base::Position& place : places)
+            {
+                const std::size_t from = offsetOf(text, place.line(), place.column());
+                const std::size_t to =
+                    offsetOf(text, whole.at(closer - 1).end().line(), whole.at(closer - 1).end().column());
+                const std::string piece = text.substr(from, to - from);
+                const Vantle::ExprTokenList lexed(piece);
+                const Vantle::ExprTokenList made(whole, place, open + 1, closer - 1);
+                EXPECT_EQ(describe(made), describe(lexed)) << text << " piece " << piece;
+                EXPECT_EQ(describePlaces(made), describePlaces(lexed)) << text << " piece " << piece;
+                // A reused list becomes the same.
+                Vantle::ExprTokenList reused(text);
+                reused.restart(whole, place, open + 1, closer - 1);
+                EXPECT_EQ(describePlaces(reused), describePlaces(lexed)) << text << " piece " << piece;
+            }
+        }
+    }
 }
