@@ -93,17 +93,17 @@ public:
     // The diagnostics of the last parse, after those the caller handed in.
     const Base::DiagnosticList& diagnostics() const { return diagnostics_; }
 
-    // For the parses that follow: a braced block (a function body, the body
-    // of a control statement, a block statement) is kept empty, its start
-    // at its "{" and its end at its "}", its tokens read over without a
-    // node, when no line of keptLines lies between the first line of the
-    // statement or member that holds it and the line of its "}", and none
-    // of its tokens is a preprocessor line, a bad token or a comment that
-    // holds one of markers. A pass that looks into a block only when its
-    // statement or member touches one of keptLines (the line wrapper with
-    // its long lines) reads such a tree as it reads the whole one, at a
-    // fraction of the cost. Null, the default: every block is parsed.
-    // keptLines must outlive those parses.
+    // For the parses that follow: a braced body (of a function, a control
+    // statement, a block statement, a class, an enum, a namespace or a
+    // linkage block) is kept empty, its start at its "{" and its end at its
+    // "}", its tokens read over without a node, when no line of keptLines
+    // lies between the first line of the statement or member that holds it
+    // and the line of its "}", and none of its tokens is a preprocessor
+    // line, a bad token or a comment that holds one of markers. A pass that
+    // looks into a body only when its statement or member touches one of
+    // keptLines (the line wrapper with its long lines) reads such a tree as
+    // it reads the whole one, at a fraction of the cost. Null, the default:
+    // every body is parsed. keptLines must outlive those parses.
     void keepBlocksEmptyAwayFrom(const std::set<int>* keptLines, std::vector<std::string> markers = {});
 
     // The texts that open an inline-assembler statement.

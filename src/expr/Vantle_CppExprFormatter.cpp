@@ -137,6 +137,13 @@ bool endsAnOutputLine(const Trn::Token& token)
     }
 }
 
+// A token after which nothing may follow on its line: a "//" comment, a
+// preprocessor line, or a literal that its line end breaks.
+bool endsItsLine(int kind)
+{
+    return kind == Cpp::LineComment || kind == Cpp::Directive || kind == Cpp::BadToken;
+}
+
 // After a cast, an operator that then stands before its operand.
 bool mayFollowCast(int kind)
 {
@@ -187,17 +194,17 @@ bool isCastKeyword(std::string_view word)
 
 // Many texts the formatter is given are names and keywords with blanks
 // between them ("int", "unsigned char ", "class T"), a statement of a few
-// of them ("return id;", "m_pDoc;", ");"), a member ("event.kind",
-// "sec->nkeys"), an increment (" ++i", "count++;"), a lone number, or
-// nothing. Every token of such a text (plain words other than the casts,
-// which have a rule of their own, runs of digits, ")", ";", "++", "--", and
-// a "." or "->" between two names) is written by the default rule, which
-// copies the input up to the next token unchanged: no rule spaces two such
-// tokens, and none of them is a binary operator, an operator that may stand
-// before its operand, a bracket that opens a group, a comment or a
-// preprocessor line. The walk then writes the text through its output
-// stream as it stands, so the text can go through such a stream whole,
-// without the token list and the input stream.
+// of them ("return id;", "m_pDoc;", ");"), qualified names ("std::size_t "),
+// a member ("event.kind", "sec->nkeys"), an increment (" ++i", "count++;"),
+// a lone number, or nothing. Every token of such a text (names and keywords
+// other than the casts, which have a rule of their own, runs of digits,
+// ")", ";", "++", "--", and a "." or "->" between two names) is written by
+// the default rule, which copies the input up to the next token unchanged:
+// no rule spaces two such tokens, and none of them is a binary operator, an
+// operator that may stand before its operand, a bracket that opens a group,
+// a comment or a preprocessor line. The walk then writes the text through
+// its output stream as it stands, so the text can go through such a stream
+// whole, without the token list and the input stream.
 bool holdsOnlyCopiedTokens(std::string_view text)
 {
     const auto isSeparator = [](char c) { return c == ' ' || c == ')' || c == ';'; };
@@ -231,6 +238,15 @@ bool holdsOnlyCopiedTokens(std::string_view text)
         if ((c == '+' || c == '-') && next == c)
         {
             at += 2;
+            continue;
+        }
+        if (c == ':' && next == ':')
+        {
+            // Part of a qualified name, which the lexer makes one token of
+            // with the name after it.
+            at += 2;
+            if (at == text.size() || !isNameStart(static_cast<unsigned char>(text[at])))
+                return false;
             continue;
         }
         const std::size_t start = at;
@@ -303,9 +319,9 @@ std::string CppExprFormatter::format(const std::string& text, const IndentSettin
                         piece.tokens != nullptr ? tokenLists_.take(*piece.tokens, piece.place, piece.first, piece.last)
                                                 : tokenLists_.take(text),
                         inputs(), outputs());
-    // Each group is laid out from a copy of its inside, lexed again, while
-    // the walks around it wait: a text whose groups nest deeper than the
-    // limit would hold that many copies of itself at once. Such a text
+    // Each group is laid out from a copy of its inside, with a token list
+    // of its own, while the walks around it wait: a text whose groups nest
+    // deeper than the limit would hold that many copies of itself at once. Such a text
     // (generated or hostile) is copied as it stands, as a whole: the walk
     // skips to its end, and the input goes out as text no rule changed.
     if (nesting_ == 1 && walk.tokens().nestsDeeperThan(maxLaidOutNesting))
@@ -789,7 +805,15 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
     walk.advanceUntilNextIs(closer);
     std::string inside = formatGroupInside(walk, group, first);
     if (group.beforeClose)
-        trimTrailingWhiteSpace(inside);
+    {
+        // The inside laid out holds the tokens it was read with, the
+        // current one last: the text need be lexed again only where that
+        // one runs to its line end.
+        if (endsItsLine(walk.current().kind()))
+            trimTrailingWhiteSpace(inside);
+        else
+            Base::trimRight(inside);
+    }
     walk.out() << Verbatim(inside);
     std::string gap = walk.readUpTo(walk.next());
     if (group.beforeClose)

@@ -100,13 +100,13 @@ Function 5:1-12:1
     Params 5:6-5:12
       Param "int a" 5:7-5:11
   Block 6:1-12:1
-    CtrlStmt 7:5-10:5
-      CtrlSubStmt 7:5-10:5
-        CtrlSubStmtHead 7:5-7:10
-          Keyword "if" 7:5-7:6
+    Ctrl 7:5-10:5
+      Sub 7:5-10:5
+        Head 7:5-7:10
+          Keyword if 7:5-7:6
           Expr "" 7:8-7:10
         Block 8:5-10:5
-    Expr "return a ;" 11:5-11:13
+    Expr "return a;" 11:5-11:13
 )~"},
         {"the line of a \"}\" kept", {4}, R"~(
 Function 1:1-4:1
@@ -115,7 +115,7 @@ Function 1:1-4:1
     Id "f" 1:6-1:6
     Params 1:7-1:8
   Block 2:1-4:1
-    Expr "g ( ) ;" 3:5-3:8
+    Expr "g;" 3:5-3:8
 Function 5:1-12:1
   FunctionHead 5:1-5:12
     Return "int" 5:1-5:3
@@ -138,14 +138,14 @@ Function 5:1-12:1
     Params 5:6-5:12
       Param "int a" 5:7-5:11
   Block 6:1-12:1
-    CtrlStmt 7:5-10:5
-      CtrlSubStmt 7:5-10:5
-        CtrlSubStmtHead 7:5-7:10
-          Keyword "if" 7:5-7:6
+    Ctrl 7:5-10:5
+      Sub 7:5-10:5
+        Head 7:5-7:10
+          Keyword if 7:5-7:6
           Expr "" 7:8-7:10
         Block 8:5-10:5
-          Expr "g ( ) ;" 9:9-9:12
-    Expr "return a ;" 11:5-11:13
+          Expr "g;" 9:9-9:12
+    Expr "return a;" 11:5-11:13
 )~"},
     };
     for (const Case& c : cases)
@@ -160,39 +160,38 @@ Function 5:1-12:1
 
 // A block that holds a preprocessor line, or a comment that holds a region
 // marker, is parsed whole: braces under "#if" may not pair, and the
-// pre-formatter must find every marker. So is everything in a class, a
-// namespace or an "else" whose statement touches a kept line.
-TEST(ParserEmptyBlocks, DirectivesMarkersAndEnclosingStatementsKeepABlockWhole)
+// pre-formatter must find every marker. So is a block whose own lines are
+// clear when its statement's first line is kept: an "else" body after a
+// kept "if" line, a class member's body after its kept head line.
+TEST(ParserEmptyBlocks, DirectivesMarkersAndKeptStatementLinesKeepABlockWhole)
 {
-    const std::vector<std::string> sources = {
-        "void f()\n{\n#if A\n    g();\n#endif\n}\n",
-        "void f()\n{\n    // QF-FORMAT-OFF\n    g();\n}\n",
-        "void f()\n{\n    /* xx {{AFX_DATA */\n    g();\n}\n",
-        "void f()\n{\n    g();\n}\nint unrelated;\n",
-        "void f(int a)\n{\n    if (a)\n    {\n        g();\n    }\n    else\n    {\n        h();\n    }\n}\n",
-        "class C\n{\n    void f()\n    {\n        g();\n    }\n};\n",
-        "namespace N\n{\nvoid f()\n{\n    g();\n}\n}\n",
+    const struct
+    {
+        std::string source;
+        std::set<int> keptLines;
+    } cases[] = {
+        {"void f()\n{\n#if A\n    g();\n#endif\n}\n", {}},
+        {"void f()\n{\n    // QF-FORMAT-OFF\n    g();\n}\n", {}},
+        {"void f()\n{\n    /* xx {{AFX_DATA */\n    g();\n}\n", {}},
+        {"void f(int a)\n{\n    if (a)\n    {\n        g();\n    }\n    else\n    {\n        h();\n    }\n}\n", {3}},
+        {"class C\n{\n    void f()\n    {\n        g();\n    }\n};\n", {3}},
+        {"namespace N\n{\nvoid f()\n{\n    g();\n}\n}\n", {3}},
     };
     const std::vector<std::string> markers = {"QF-FORMAT-OFF", "QF-FORMAT-ON", "{{AFX_DATA", "AFX_DATA}}"};
-    // Line 1 holds each fixture's outermost statement or member.
-    for (const std::string& source : sources)
-    {
-        const bool parsedInside = source.find('#') != std::string::npos || source.find("//") != std::string::npos
-                                  || source.find("/*") != std::string::npos;
-        const std::set<int> keptLines = parsedInside ? std::set<int>{} : std::set<int>{1};
-        EXPECT_EQ(parsedKeeping(source, keptLines, markers), parsedWhole(source)) << source;
-    }
-    // Away from the kept line the same blocks are read over.
-    EXPECT_EQ(parsedKeeping(sources[3], {5}), tree(R"~(
-Function 1:1-4:1
-  FunctionHead 1:1-1:8
-    Return "void" 1:1-1:4
-    Id "f" 1:6-1:6
-    Params 1:7-1:8
-  Block 2:1-4:1
-Data 5:1-5:14
-  Type "int" 5:1-5:3
-  Id "unrelated" 5:5-5:13
+    for (const auto& c : cases)
+        EXPECT_EQ(parsedKeeping(c.source, c.keptLines, markers), parsedWhole(c.source)) << c.source;
+    // Away from kept lines the bodies of classes and namespaces are read
+    // over too.
+    EXPECT_EQ(parsedKeeping(cases[4].source, {}), tree(R"~(
+Class 1:1-7:2
+  ClassHead 1:1-1:7
+    ClassName key=0 "class C" 1:1-1:7
+  ClassBody 2:1-7:1
+)~"));
+    EXPECT_EQ(parsedKeeping(cases[5].source, {8}), tree(R"~(
+Namespace 1:1-7:1
+  NamespaceHead "N" 1:1-1:11
+  NamespaceBody 2:1-7:1
 )~"));
 }
 

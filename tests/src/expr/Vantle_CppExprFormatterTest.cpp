@@ -518,10 +518,10 @@ TEST(CppExprFormatter, WritesNothingOrPlainWordsAsTheyStand)
         EXPECT_THROW(formatter.format(text, IndentSettings("", false, 7, 4, 1, 3)), Pellam::InvalidWhiteSpaceMode);
 }
 
-// Statements of plain words, ")", ";", increments and members are written
-// through the output stream as they stand, without a walk, and so is an
-// "=" before such a statement, spaced by the operator key: the results are
-// those of the walk, which copies every such token.
+// Statements of plain and qualified words, ")", ";", increments and members
+// are written through the output stream as they stand, without a walk, and
+// so is an "=" before such a statement, spaced by the operator key: the
+// results are those of the walk, which copies every such token.
 TEST(CppExprFormatter, WritesStatementsOfPlainWordsAsTheWalkDoes)
 {
     CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), number(ASTERISK_ANCHOR, 0)}));
@@ -547,6 +547,9 @@ TEST(CppExprFormatter, WritesStatementsOfPlainWordsAsTheWalkDoes)
         {"count--;", at(5), "count--;"},
         {"sec->nkeys", at(0, "  "), "  sec->nkeys"},
         {"this->m_top++;", at(2), "this->m_top++;"},
+        {"std::size_t N", at(0, "  "), "  std::size_t N"},
+        {"List::const_iterator it ", at(4), "List::const_iterator it "},
+        {"::x;", spacesToTabs, "::x;"},
         {"a.b  c;", spacesToTabs, "a.b  c;"},
         {"= 0;", at(0, "  "), "  = 0;"},
         {"=0;", at(3), "= 0;"},
@@ -570,6 +573,7 @@ TEST(CppExprFormatter, WritesStatementsOfPlainWordsAsTheWalkDoes)
     EXPECT_EQ(formatter.format("=\t0;", at(3)), "= 0;");
     EXPECT_EQ(formatter.format("= -1;", at(3)), "= -1;");
     EXPECT_EQ(formatter.format("x.static_cast", at(3)), "x.static_cast");
+    EXPECT_EQ(formatter.format("A::*p", at(3)), "A:: * p");
     // White space after the "=" other than blanks, or none set, as the
     // walk writes it.
     CppExprFormatter breaking(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, "\n")}));

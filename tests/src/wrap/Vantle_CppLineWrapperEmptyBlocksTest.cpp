@@ -102,12 +102,16 @@ void regions()
 void directives()
 {
 #if defined(SOMETHING_LONG_ENOUGH_TO_PASS_THE_MARGIN_OF_FORTY_COLUMNS)
-    if (a) {
+    run();
 #else
-    if (b) {
+    walk();
 #endif
+#ifdef A
+    if (a)
+    {
         run();
     }
+#endif
 }
 
 void untouched()
