@@ -3,11 +3,9 @@
 #include "StringUtil.h"
 #include "TextFileForm.h"
 
-#include <cassert>
 #include <cstring>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace Cpp {
 
@@ -17,23 +15,55 @@ namespace {
 // unsigned char, so bytes above 0x7F can never index out of bounds.
 enum CharClass : unsigned char
 {
-    WhiteSpaceClass = 1,  // space, TAB, LF, VT, FF, CR
-    DigitClass = 2,       // 0-9
-    HexDigitClass = 4,    // 0-9, a-f, A-F
-    NameStartClass = 8,   // "_", A-Z, a-z and every byte above 0x7F
-    PunctuationClass = 16 // printable ASCII that is no letter, digit or space; "_" included
+    WhiteSpaceClass = 1,   // space, TAB, LF, VT, FF, CR
+    DigitClass = 2,        // 0-9
+    HexDigitClass = 4,     // 0-9, a-f, A-F
+    NameStartClass = 8,    // "_", A-Z, a-z and every byte above 0x7F
+    PunctuationClass = 16, // printable ASCII that is no letter, digit or space; "_" included
+    IntegerSuffixClass = 32, // u, U, l, L
+    FloatSuffixClass = 64    // l, L, f, F
+};
+
+// What the first character of a token makes of it, so that the scan picks
+// its scanner with one lookup; what needs the character after it (a "/"
+// that may open a comment, "::", a "~" before a name) is told apart there.
+enum TokenStart : unsigned char
+{
+    StartsNothing,    // a character the lexer drops
+    StartsBlank,      // white space other than LF
+    StartsLine,       // LF
+    StartsName,
+    StartsNumber,
+    StartsSingle,     // a punctuator of one character that starts no other
+    StartsPunctuator, // a punctuator that may go on, starting no other token
+    StartsSlash,      // "/", "//" or "/*"
+    StartsColon,      // ":" or a name starting "::"
+    StartsTilde,      // "~" or a name starting "~"
+    StartsString,
+    StartsChar,
+    StartsDirective
 };
 
 struct CharClassTable
 {
     unsigned char classes[256] = {};
+    unsigned char starts[256] = {};
+    // The kinds of the punctuators that are always one character.
+    unsigned char singleKinds[256] = {};
 
-    CharClassTable()
+    constexpr CharClassTable()
     {
         for (int c : {' ', '\t', '\n', '\v', '\f', '\r'})
+        {
             classes[c] |= WhiteSpaceClass;
+            starts[c] = StartsBlank;
+        }
+        starts[static_cast<unsigned char>('\n')] = StartsLine;
         for (int c = '0'; c <= '9'; ++c)
+        {
             classes[c] |= DigitClass | HexDigitClass;
+            starts[c] = StartsNumber;
+        }
         for (int c = 'a'; c <= 'f'; ++c)
             classes[c] |= HexDigitClass;
         for (int c = 'A'; c <= 'F'; ++c)
@@ -45,17 +75,47 @@ struct CharClassTable
         classes[static_cast<unsigned char>('_')] |= NameStartClass;
         for (int c = 0x80; c <= 0xFF; ++c)
             classes[c] |= NameStartClass;
+        for (int c = 0; c <= 0xFF; ++c)
+            if (classes[c] & NameStartClass)
+                starts[c] = StartsName;
         for (int c = 0x21; c <= 0x7E; ++c)
             if (!(classes[c] & (DigitClass | NameStartClass)) || c == '_')
                 classes[c] |= PunctuationClass;
+        for (int c : {'u', 'U', 'l', 'L'})
+            classes[c] |= IntegerSuffixClass;
+        for (int c : {'l', 'L', 'f', 'F'})
+            classes[c] |= FloatSuffixClass;
+        for (int c : {'=', '!', '%', '*', '^', '.', '&', '|', '+', '-', '<', '>'})
+            starts[c] = StartsPunctuator;
+        const std::pair<char, TokenKind> singles[] = {{';', Semicolon}, {',', Comma},    {'(', LParen},
+                                                      {')', RParen},    {'{', LBrace},   {'}', RBrace},
+                                                      {'[', LBracket},  {']', RBracket}, {'?', Question}};
+        for (const auto& [c, kind] : singles)
+        {
+            starts[static_cast<unsigned char>(c)] = StartsSingle;
+            singleKinds[static_cast<unsigned char>(c)] = static_cast<unsigned char>(kind);
+        }
+        starts[static_cast<unsigned char>('/')] = StartsSlash;
+        starts[static_cast<unsigned char>(':')] = StartsColon;
+        starts[static_cast<unsigned char>('~')] = StartsTilde;
+        starts[static_cast<unsigned char>('"')] = StartsString;
+        starts[static_cast<unsigned char>('\'')] = StartsChar;
+        starts[static_cast<unsigned char>('#')] = StartsDirective;
     }
 };
 
-const CharClassTable charClasses;
+// Filled at compile time, so that a lexer made while other files' statics
+// are set up finds it filled.
+constexpr CharClassTable charClasses;
 
 bool hasClass(char c, unsigned char mask)
 {
     return (charClasses.classes[static_cast<unsigned char>(c)] & mask) != 0;
+}
+
+TokenStart tokenStart(char c)
+{
+    return static_cast<TokenStart>(charClasses.starts[static_cast<unsigned char>(c)]);
 }
 
 bool isWhiteSpace(char c) { return hasClass(c, WhiteSpaceClass); }
@@ -65,22 +125,19 @@ bool isNameStart(char c) { return hasClass(c, NameStartClass); }
 bool isNameChar(char c) { return hasClass(c, NameStartClass | DigitClass); }
 bool isPunctuation(char c) { return hasClass(c, PunctuationClass); }
 
-// The same tests for a peeked character, which may be end-of-file.
+// Whether a peeked character, which may be end-of-file, is c.
 bool peekedIs(int peeked, char c)
 {
     return peeked != std::char_traits<char>::eof() && static_cast<char>(peeked) == c;
 }
 
-bool peekedIsNameStart(int peeked)
+// The first character from at on that is no name character (end when there
+// is none). A run of them holds no line end.
+const char* skipNameChars(const char* at, const char* end)
 {
-    return peeked != std::char_traits<char>::eof() && isNameStart(static_cast<char>(peeked));
-}
-
-// Whether a read or peeked character is one of chars (never end-of-file or
-// the NUL character, which strchr would find as the terminator).
-bool isOneOf(int c, const char* chars)
-{
-    return c != std::char_traits<char>::eof() && c != '\0' && std::strchr(chars, c) != nullptr;
+    while (at != end && isNameChar(*at))
+        ++at;
+    return at;
 }
 
 struct KeywordEntry
@@ -89,7 +146,7 @@ struct KeywordEntry
     int kind;
 };
 
-const KeywordEntry keywordEntries[] = {
+constexpr KeywordEntry keywordEntries[] = {
     {"class", KwClass},
     {"struct", KwStruct},
     {"public", KwPublic},
@@ -157,42 +214,41 @@ const KeywordEntry keywordEntries[] = {
 
 // Every keyword is 2 to 16 lower-case letters or "_"; texts outside that
 // shape skip the table lookup altogether.
-const std::size_t shortestKeyword = 2;
-const std::size_t longestKeyword = 16;
-
-bool mayBeKeyword(std::string_view text)
-{
-    return text.size() >= shortestKeyword && text.size() <= longestKeyword && text[0] >= 'a'
-        && text[0] <= 'z';
-}
+constexpr std::size_t shortestKeyword = 2;
+constexpr std::size_t longestKeyword = 16;
 
 // The keywords in a table of 256 places, one keyword per place: the place
 // of a text is a hash of its length, first, second and last characters,
 // chosen so that no two keywords share one. A name is compared with the one
-// keyword at its place at most.
+// keyword at its place at most. Built at compile time, so that it costs no
+// guard at each look-up and a lexer made while other files' statics are set
+// up finds it filled.
 class KeywordIndex
 {
 public:
-    KeywordIndex()
+    constexpr KeywordIndex()
     {
         for (const KeywordEntry& entry : keywordEntries)
         {
-            const std::string_view text(entry.text);
-            Place& place = places_[placeOf(text)];
-            // Two keywords in one place would leave one of them unfound.
-            assert(place.text == nullptr);
-            place = Place{entry.text, static_cast<unsigned char>(text.size()), entry.kind};
+            const std::size_t size = std::string_view(entry.text).size();
+            Place& place = places_[placeOf(entry.text, size)];
+            // Two keywords in one place would leave one of them unfound:
+            // no constant expression then, and the build fails.
+            if (place.text != nullptr)
+                throw "two keywords share a place";
+            place = Place{entry.text, static_cast<unsigned char>(size), entry.kind};
         }
     }
 
     int find(std::string_view text) const
     {
-        if (!mayBeKeyword(text))
+        const std::size_t size = text.size();
+        if (size < shortestKeyword || size > longestKeyword || text[0] < 'a' || text[0] > 'z')
             return Identifier;
-        const Place& place = places_[placeOf(text)];
-        if (place.size != text.size())
+        const Place& place = places_[placeOf(text.data(), size)];
+        if (place.size != size)
             return Identifier;
-        for (std::size_t i = 0; i < text.size(); ++i)
+        for (std::size_t i = 0; i < size; ++i)
             if (place.text[i] != text[i])
                 return Identifier;
         return place.kind;
@@ -207,22 +263,16 @@ private:
     };
 
     // text has at least two characters.
-    static std::size_t placeOf(std::string_view text)
+    static constexpr std::size_t placeOf(const char* text, std::size_t size)
     {
-        const auto at = [&text](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(text[i])); };
-        return (text.size() * 34 + at(0) * 51 + at(1) + at(text.size() - 1) * 3) & 0xFF;
+        const auto at = [text](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(text[i])); };
+        return (size * 34 + at(0) * 51 + at(1) + at(size - 1) * 3) & 0xFF;
     }
 
-    Place places_[256];
+    Place places_[256] = {};
 };
 
-// Made on first use, so that a lexer made while other files' statics are
-// set up finds it filled.
-const KeywordIndex& keywordIndex()
-{
-    static const KeywordIndex index;
-    return index;
-}
+constexpr KeywordIndex keywordIndex;
 
 // The last pieces of a qualified name that split it ("A::operator").
 bool isOperatorName(std::string_view piece)
@@ -283,11 +333,6 @@ Lexer::Lexer(std::string_view text, TokenTexts texts) : pushedBack_(emptySlot())
 
 Lexer::~Lexer() = default;
 
-int Lexer::keywordKind(std::string_view text)
-{
-    return keywordIndex().find(text);
-}
-
 void Lexer::setInput(std::string_view text)
 {
     next_ = text.data();
@@ -311,55 +356,102 @@ Trn::Token Lexer::nextToken()
     }
     if (endToken_)
         return *endToken_;
-    return scanNextToken();
-}
-
-Trn::Token Lexer::scanNextToken()
-{
     // Where the input ends if nothing but white space and dropped characters
     // follow: the end token stands there.
     const Base::Position endPosition = position();
-    // One token object, built in the caller's place: every path returns it.
-    Trn::Token token = scanAfterWhiteSpace();
-    while (token.kind() == EndOfInput && !atEof())
-        token = scanAfterWhiteSpace();
-    if (token.kind() != EndOfInput)
-        brokenString_.reset();
-    else if (brokenString_)
-        token = *std::exchange(brokenString_, std::nullopt);
-    else
-        token = endToken_.emplace(EndOfInput, endPosition, endPosition);
-    if (token.kind() != EndOfInput)
-        lastTokenStart_ = token.start();
-    return token;
-}
-
-Trn::Token Lexer::scanAfterWhiteSpace()
-{
-    char c;
-    while (getChar(c))
+    // White space and dropped characters are stepped over here, a pointer
+    // step and one table lookup each; only a line end has more to keep. The
+    // scanners build their tokens in the caller's place.
+    const char* at = next_;
+    while (at != end_)
     {
-        if (!isWhiteSpace(c))
-            return scanToken(c);
+        const char c = *at++;
+        const TokenStart start = tokenStart(c);
+        if (start <= StartsLine)
+        {
+            // "$", "@", a backquote, a lone backslash, control characters:
+            // no token. The positions of later tokens stay exact, as they
+            // come from the input.
+            if (start == StartsLine)
+            {
+                previousLineStart_ = lineStart_;
+                lineStart_ = at;
+                ++line_;
+            }
+            continue;
+        }
+        next_ = at;
+        switch (start)
+        {
+        case StartsNumber:
+        case StartsString:
+        {
+            // The two that may make no token: digits running into a name, a
+            // string literal broken by its line end.
+            Trn::Token token = start == StartsNumber ? scanNumber(c) : scanString();
+            if (token.kind() == EndOfInput)
+            {
+                at = next_;
+                continue;
+            }
+            brokenString_.reset();
+            lastTokenStart_ = token.start();
+            return token;
+        }
+        case StartsSlash:
+            startToken();
+            if (next_ != end_ && (*next_ == '/' || *next_ == '*'))
+                return scanComment();
+            return scanOperator(c);
+        case StartsColon:
+            startToken();
+            if (next_ != end_ && *next_ == ':')
+                return scanIdentifier(c);
+            return scanOperator(c);
+        case StartsTilde:
+            startToken();
+            if (next_ != end_ && isNameStart(*next_))
+                return scanIdentifier(c);
+            return scanOperator(c);
+        case StartsName:
+        {
+            startToken();
+            // Most names are one piece: their text is the run of name
+            // characters as it stands in the input.
+            const char* const past = skipNameChars(at, end_);
+            if (past != end_ && *past == ':')
+                return scanIdentifier(c);
+            next_ = past;
+            const std::string_view name(at - 1, static_cast<std::size_t>(past - (at - 1)));
+            const int kind = keywordIndex.find(name);
+            if (kind != Identifier)
+                return make(kind, lastTokenStart_, position(), name);
+            return makeName(lastTokenStart_, position(), name);
+        }
+        case StartsSingle:
+            startToken();
+            return make(charClasses.singleKinds[static_cast<unsigned char>(c)], lastTokenStart_, lastTokenStart_,
+                        std::string_view(at - 1, 1));
+        case StartsChar:
+            startToken();
+            return scanCharLiteral();
+        case StartsDirective:
+            startToken();
+            return scanDirective();
+        default:
+            startToken();
+            return scanOperator(c);
+        }
     }
-    return emptySlot();
-}
-
-Trn::Token Lexer::scanToken(char c)
-{
-    if (c == '/' && (peekedIs(peekChar(), '/') || peekedIs(peekChar(), '*')))
-        return scanComment();
-    if (isNameStart(c) || (c == ':' && peekedIs(peekChar(), ':')) || (c == '~' && peekedIsNameStart(peekChar())))
-        return scanIdentifier(c);
-    if (isDigit(c))
-        return scanNumber(c);
-    if (c == '"')
-        return scanString();
-    if (c == '\'')
-        return scanCharLiteral();
-    if (c == '#')
-        return scanDirective();
-    return scanOperator(c);
+    next_ = at;
+    atEnd_ = true;
+    if (brokenString_)
+    {
+        // Nothing but dropped characters after it: it surfaces once.
+        lastTokenStart_ = brokenString_->start();
+        return *std::exchange(brokenString_, std::nullopt);
+    }
+    return endToken_.emplace(EndOfInput, endPosition, endPosition);
 }
 
 void Lexer::startText(char first)
@@ -369,10 +461,10 @@ void Lexer::startText(char first)
     text_.push_back(first);
 }
 
-void Lexer::skipRunOf(const char* chars)
+void Lexer::skipRunOf(unsigned char charClass)
 {
-    while (isOneOf(peekChar(), chars))
-        takePeeked();
+    while (next_ != end_ && hasClass(*next_, charClass))
+        ++next_;
 }
 
 Trn::Token Lexer::scanComment()
@@ -426,26 +518,9 @@ void Lexer::readThrough(const char* to)
 
 Trn::Token Lexer::scanIdentifier(char first)
 {
+    // A name that holds a "::" or starts with "::" or "~" (nextToken cuts
+    // the names of one piece), read piece by piece.
     const Base::Position start = position();
-    if (isNameChar(first))
-    {
-        // Most names are one piece: their text is the run of name characters
-        // as it stands in the input.
-        const char* const from = next_ - 1;
-        while (next_ != end_ && isNameChar(*next_))
-            ++next_;
-        if (next_ == end_ || *next_ != ':')
-        {
-            const std::string_view name(from, static_cast<std::size_t>(next_ - from));
-            const int kind = keywordKind(name);
-            if (kind != Identifier)
-                return make(kind, start, position(), name);
-            return makeName(start, position(), name);
-        }
-        // A qualified name: read again below, piece by piece. The run held
-        // no line end, so the position stays exact.
-        next_ = from + 1;
-    }
     const char* const from = next_ - 1;
     text_.clear();
 
@@ -460,7 +535,10 @@ Trn::Token Lexer::scanIdentifier(char first)
     {
         if (isNameChar(c) || (c == '~' && text_.empty()))
         {
-            text_ += c;
+            // The piece goes in as one run; a name character is no line end.
+            const char* const run = next_ - 1;
+            next_ = skipNameChars(next_, end_);
+            text_.append(run, next_);
         }
         else if (c == ':' && peekedIs(peekChar(), ':'))
         {
@@ -500,7 +578,7 @@ Trn::Token Lexer::scanIdentifier(char first)
     const bool endsWithColons = lastColons != std::string::npos && lastColons + 2 == text_.size();
     const Base::Position end = endsWithColons ? afterColons : position();
 
-    const int kind = keywordKind(text_);
+    const int kind = keywordIndex.find(text_);
     if (kind != Identifier)
     {
         return makeBuilt(kind, start, end, from, text_);
@@ -518,7 +596,7 @@ Trn::Token Lexer::scanIdentifier(char first)
             // The "::" stands in the input right after the text before it,
             // but the piece after it may follow blanks.
             const char* const colons = from + lastColons;
-            Trn::Token keyword = makeBuilt(keywordKind(lastPiece), afterFirstColon, end, colons, whole.substr(lastColons));
+            Trn::Token keyword = makeBuilt(keywordIndex.find(lastPiece), afterFirstColon, end, colons, whole.substr(lastColons));
             if (lastColons == 0)
                 return keyword;
             pushedBack_ = std::move(keyword);
@@ -558,13 +636,13 @@ Trn::Token Lexer::scanNumber(char first)
             if (peekedIs(peekChar(), '+') || peekedIs(peekChar(), '-'))
                 c = takePeeked();
         }
-        else if (isOneOf(static_cast<unsigned char>(c), "uUlL") && !seenDot && !seenExponent)
+        else if (hasClass(c, IntegerSuffixClass) && !seenDot && !seenExponent)
         {
-            skipRunOf("uUlL");
+            skipRunOf(IntegerSuffixClass);
         }
-        else if (isOneOf(static_cast<unsigned char>(c), "lLfF"))
+        else if (hasClass(c, FloatSuffixClass))
         {
-            skipRunOf("lLfF");
+            skipRunOf(FloatSuffixClass);
         }
         else
         {
@@ -583,84 +661,54 @@ Trn::Token Lexer::scanOperator(char first)
 {
     const Base::Position start = position();
     const char* const from = next_ - 1;
-    // Takes the next character into the token when it is one of chars;
-    // returns it, or '\0' when it is none of them.
-    auto take = [this](const char* chars) { return isOneOf(peekChar(), chars) ? takePeeked() : '\0'; };
+    // Takes the next character into the token when it is wanted (never a
+    // line end, so the line count stays as it is).
+    auto take = [this](char wanted) {
+        if (next_ == end_ || *next_ != wanted)
+            return false;
+        ++next_;
+        return true;
+    };
 
     int kind;
     switch (first)
     {
-    case ';': kind = Semicolon; break;
     case ':': kind = Colon; break;
-    case ',': kind = Comma; break;
-    case '(': kind = LParen; break;
-    case ')': kind = RParen; break;
-    case '{': kind = LBrace; break;
-    case '}': kind = RBrace; break;
-    case '[': kind = LBracket; break;
-    case ']': kind = RBracket; break;
-    case '?': kind = Question; break;
     case '~': kind = Tilde; break;
-    case '=': kind = take("=") ? Equal : Assign; break;
-    case '!': kind = take("=") ? NotEqual : Not; break;
-    case '%': kind = take("=") ? PercentAssign : Percent; break;
-    case '*': kind = take("=") ? StarAssign : Star; break;
-    case '/': kind = take("=") ? SlashAssign : Slash; break;
-    case '^': kind = take("=") ? CaretAssign : Caret; break;
-    case '.': kind = take("*") ? DotStar : Dot; break;
-    case '&':
-        switch (take("&="))
-        {
-        case '&': kind = AndAnd; break;
-        case '=': kind = AmpAssign; break;
-        default: kind = Amp; break;
-        }
-        break;
-    case '|':
-        switch (take("|="))
-        {
-        case '|': kind = OrOr; break;
-        case '=': kind = PipeAssign; break;
-        default: kind = Pipe; break;
-        }
-        break;
-    case '+':
-        switch (take("+="))
-        {
-        case '+': kind = PlusPlus; break;
-        case '=': kind = PlusAssign; break;
-        default: kind = Plus; break;
-        }
-        break;
+    case '=': kind = take('=') ? Equal : Assign; break;
+    case '!': kind = take('=') ? NotEqual : Not; break;
+    case '%': kind = take('=') ? PercentAssign : Percent; break;
+    case '*': kind = take('=') ? StarAssign : Star; break;
+    case '/': kind = take('=') ? SlashAssign : Slash; break;
+    case '^': kind = take('=') ? CaretAssign : Caret; break;
+    case '.': kind = take('*') ? DotStar : Dot; break;
+    case '&': kind = take('&') ? AndAnd : take('=') ? AmpAssign : Amp; break;
+    case '|': kind = take('|') ? OrOr : take('=') ? PipeAssign : Pipe; break;
+    case '+': kind = take('+') ? PlusPlus : take('=') ? PlusAssign : Plus; break;
     case '-':
-        switch (take("-=>"))
-        {
-        case '-': kind = MinusMinus; break;
-        case '=': kind = MinusAssign; break;
-        case '>': kind = take("*") ? ArrowStar : Arrow; break;
-        default: kind = Minus; break;
-        }
+        if (take('-'))
+            kind = MinusMinus;
+        else if (take('='))
+            kind = MinusAssign;
+        else if (take('>'))
+            kind = take('*') ? ArrowStar : Arrow;
+        else
+            kind = Minus;
         break;
     case '<':
-        switch (take("<="))
-        {
-        case '<': kind = take("=") ? ShiftLeftAssign : ShiftLeft; break;
-        case '=': kind = LessEqual; break;
-        default: kind = Less; break;
-        }
+        if (take('<'))
+            kind = take('=') ? ShiftLeftAssign : ShiftLeft;
+        else
+            kind = take('=') ? LessEqual : Less;
         break;
     case '>':
-        switch (take(">="))
-        {
-        case '>': kind = take("=") ? ShiftRightAssign : ShiftRight; break;
-        case '=': kind = GreaterEqual; break;
-        default: kind = Greater; break;
-        }
+        if (take('>'))
+            kind = take('=') ? ShiftRightAssign : ShiftRight;
+        else
+            kind = take('=') ? GreaterEqual : Greater;
         break;
     default:
-        // "$", "@", a backquote, a lone backslash, control characters: no
-        // token. The character is dropped; the positions of later tokens
-        // stay exact, as they come from the input stream.
+        // nextToken sends only punctuator characters here.
         return emptySlot();
     }
     return make(kind, start, position(), textSince(from));
@@ -669,9 +717,13 @@ Trn::Token Lexer::scanOperator(char first)
 Trn::Token Lexer::scanString()
 {
     const Base::Position start = position();
+    // Every character read belongs to the literal: its text is the input as
+    // it stands from the opening quote.
     const char* const from = next_ - 1;
-    startText('"');
     bool escaped = false;
+    // Without a backslash the value is the text between the quotes as it
+    // stands, and unescaping it would change nothing.
+    bool hasBackslash = false;
     // The last character of the current line that is not white space: a
     // backslash there carries the literal over the line end.
     char lastNonBlank = '\0';
@@ -684,33 +736,40 @@ Trn::Token Lexer::scanString()
             {
                 // Broken by its line end: no token, unless nothing but
                 // dropped characters follows up to the end of the input.
-                brokenString_.emplace(BadToken, start, position(), text_);
+                brokenString_.emplace(BadToken, start, position(), std::string(from, next_ - 1));
                 return emptySlot();
             }
-            text_ += c;
             escaped = false;
             lastNonBlank = '\0';
             continue;
         }
-        text_ += c;
         if (!isWhiteSpace(c))
             lastNonBlank = c;
         if (escaped)
+        {
             escaped = false;
+        }
         else if (c == '\\')
+        {
             escaped = true;
+            hasBackslash = true;
+        }
         else if (c == '"')
         {
-            std::string value = text_.substr(1, text_.size() - 2);
-            Base::unescape(value);
-            return makeBuilt(StringLiteral, start, position(), from, text_, std::move(value));
+            return makeString(start, from, next_ - 1, hasBackslash);
         }
     }
     // The input ended inside the literal: it is a literal all the same, its
     // value everything after the opening quote.
-    std::string value = text_.substr(1);
-    Base::unescape(value);
-    return makeBuilt(StringLiteral, start, position(), from, text_, std::move(value));
+    return makeString(start, from, next_, hasBackslash);
+}
+
+Trn::Token Lexer::makeString(const Base::Position& start, const char* from, const char* valueEnd, bool unescape) const
+{
+    std::string value(from + 1, valueEnd);
+    if (unescape)
+        Base::unescape(value);
+    return make(StringLiteral, start, position(), textSince(from), std::move(value));
 }
 
 Trn::Token Lexer::scanCharLiteral()
@@ -750,7 +809,9 @@ Trn::Token Lexer::scanDirective()
     const Base::Position start = position();
     const char* const from = next_ - 1;
     Base::Position end = start;
-    startText('#');
+    // The directive's text is the input as it stands from its "#" up to
+    // where the scan stops, unless a comment over lines ends it first.
+    const char* textEnd = nullptr;
     // The last character of the current line that is not white space: a
     // backslash there continues the directive on the next line.
     char lastNonBlank = '\0';
@@ -772,12 +833,10 @@ Trn::Token Lexer::scanDirective()
             }
             if (peekedIs(next, '*'))
             {
-                const std::size_t commentAt = text_.size();
                 const Base::Position commentStart = position();
                 const char* const commentFrom = next_ - 1;
                 takePeeked();
                 readBlockCommentRest();
-                text_.append(commentFrom, next_);
                 if (position().line() == commentStart.line())
                 {
                     // Closed on its own line: part of the directive.
@@ -787,13 +846,11 @@ Trn::Token Lexer::scanDirective()
                 }
                 // Runs over lines: the directive ends before it and the
                 // comment is the next token.
-                pushedBack_ = makeBuilt(BlockComment, commentStart, position(), commentFrom,
-                                        std::string_view(text_).substr(commentAt));
-                text_.resize(commentAt);
+                pushedBack_ = make(BlockComment, commentStart, position(), textSince(commentFrom));
+                textEnd = commentFrom;
                 break;
             }
         }
-        text_ += c;
         end = position();
         if (c == '\n')
         {
@@ -814,12 +871,14 @@ Trn::Token Lexer::scanDirective()
             else if (c == quote)
                 quote = '\0';
         }
-        else if (c == '"' || (c == '\'' && opensCharLiteral(std::string_view(text_).substr(0, text_.size() - 1))))
+        else if (c == '"' || (c == '\'' && opensCharLiteral(std::string_view(from, static_cast<std::size_t>(next_ - 1 - from)))))
         {
             quote = c;
         }
     }
-    return makeBuilt(Directive, start, end, from, text_);
+    if (textEnd == nullptr)
+        textEnd = next_;
+    return make(Directive, start, end, std::string_view(from, static_cast<std::size_t>(textEnd - from)));
 }
 
 } // namespace Cpp

@@ -83,8 +83,6 @@ public:
     void print(std::ostream& out) override;
 
 private:
-    // The keyword kind of text, or Identifier when it is no keyword.
-    static int keywordKind(std::string_view text);
 
     // Character primitives over the input. getChar fails at the end of the
     // input; from then on ungetChar does nothing, so the end is never taken
@@ -134,23 +132,27 @@ private:
     // made LF.
     void setInput(std::string_view text);
 
-    // nextToken without a token held back: the next token of the input, or
-    // the end token.
-    Trn::Token scanNextToken();
-    // Skips white space and scans the token after it; an empty slot when
-    // the input ends first or the characters read make no token.
-    Trn::Token scanAfterWhiteSpace();
-    // The token that starts with c, which has been read; an empty slot
-    // (kind EndOfInput) when the characters read make no token.
-    Trn::Token scanToken(char c);
-    // One scanner per kind of token, called by scanToken with the first
-    // character of its token already read. Each returns the token it made
-    // in the caller's place, or an empty slot.
+    // A token is about to be made where the last character read stands:
+    // it is the last token started, and a broken string literal before it
+    // will not surface.
+    void startToken()
+    {
+        brokenString_.reset();
+        lastTokenStart_ = position();
+    }
+    // One scanner per kind of token, called by nextToken with the first
+    // character of its token already read. Each returns the token it made in
+    // the caller's place; only scanNumber and scanString may return an empty
+    // slot, when the characters read make no token.
     Trn::Token scanComment();
     Trn::Token scanIdentifier(char first);
     Trn::Token scanNumber(char first);
     Trn::Token scanOperator(char first);
     Trn::Token scanString();
+    // The string literal from from (its opening quote) up to the next
+    // character to be read, its value the text from after that quote up to
+    // valueEnd, unescaped if asked.
+    Trn::Token makeString(const Base::Position& start, const char* from, const char* valueEnd, bool unescape) const;
     Trn::Token scanCharLiteral();
     Trn::Token scanDirective();
 
@@ -162,8 +164,9 @@ private:
     void readThrough(const char* to);
     // Makes first the whole scratch text.
     void startText(char first);
-    // Reads every following character that is one of chars.
-    void skipRunOf(const char* chars);
+    // Reads every following character of the class (of the lexer's
+    // character table), which holds no line end.
+    void skipRunOf(unsigned char charClass);
     // The input from from up to the next character to be read: the text of
     // a token that stands in the input as it is.
     std::string_view textSince(const char* from) const
@@ -179,7 +182,7 @@ private:
     {
         Trn::Token token(kind, start, end, Trn::SourceText{text}, std::forward<Value>(value)...);
         if (!viewTexts_)
-            token.ownText();
+            token.ownText(readableFrom(text));
         return token;
     }
     // As make, for a text put together while scanning (dropped blanks, a
@@ -202,9 +205,13 @@ private:
     {
         Trn::Token token = Trn::Token::withTextValue(Identifier, start, end, Trn::SourceText{text});
         if (!viewTexts_)
-            token.ownText();
+            token.ownText(readableFrom(text));
         return token;
     }
+
+    // How many bytes of the input may be read from the start of text, which
+    // stands in it.
+    std::size_t readableFrom(std::string_view text) const { return static_cast<std::size_t>(end_ - text.data()); }
 
     static Trn::Token emptySlot() { return Trn::Token(EndOfInput, Base::Position(), Base::Position()); }
 

@@ -53,14 +53,6 @@ Token Token::withTextValue(int kind, const Base::Position& start, const Base::Po
     return token;
 }
 
-Token Token::withTextValue(int kind, const Base::Position& start, const Base::Position& end, SourceText text)
-{
-    Token token(kind, start, end, text);
-    token.valueType_ = String;
-    token.valueIsText_ = true;
-    return token;
-}
-
 void Token::swap(Token& other) noexcept
 {
     std::swap(kind_, other.kind_);

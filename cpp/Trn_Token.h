@@ -2,6 +2,7 @@
 
 #include "Position.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,7 +64,13 @@ public:
     Token(int kind, const Base::Position& start, const Base::Position& end, SourceText text, std::string value);
     // A token whose String value equals its text, stored once.
     static Token withTextValue(int kind, const Base::Position& start, const Base::Position& end, std::string text);
-    static Token withTextValue(int kind, const Base::Position& start, const Base::Position& end, SourceText text);
+    static Token withTextValue(int kind, const Base::Position& start, const Base::Position& end, SourceText text)
+    {
+        Token token(kind, start, end, text);
+        token.valueType_ = String;
+        token.valueIsText_ = true;
+        return token;
+    }
 
     Token(const Token&) = default;
     Token(Token&&) noexcept = default;
@@ -74,6 +81,21 @@ public:
     // Makes a token built from a SourceText hold a copy of its text, so
     // that it may outlive the text it was cut from. Other tokens already do.
     void ownText();
+    // As ownText, for a caller that knows how many bytes from the start of
+    // the viewed text may be read (at least its size): a short text is then
+    // copied as one block of fixed size, without a call.
+    void ownText(std::size_t readable)
+    {
+        const std::string_view text = text_.view;
+        if (viewsSource_ && text.size() <= sizeof text_.chars && readable >= sizeof text_.chars)
+        {
+            std::memcpy(text_.chars, text.data(), sizeof text_.chars);
+            inlineSize_ = static_cast<unsigned char>(text.size());
+            viewsSource_ = false;
+            return;
+        }
+        ownText();
+    }
     // Puts the token at another place: the tokens of a piece of a text
     // counted from the piece's start, as lexing the piece alone counts them.
     void setPlace(const Base::Position& start, const Base::Position& end)

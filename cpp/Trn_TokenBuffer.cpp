@@ -120,8 +120,7 @@ void TokenBuffer::refill()
     if (tokens_.empty())
     {
         tokens_.reserve(WindowSize);
-        for (std::size_t i = 0; i < WindowSize; ++i)
-            tokens_.push_back(lexer_->nextToken());
+        drawTokens(WindowSize);
         index_ = 0;
         return;
     }
@@ -129,8 +128,7 @@ void TokenBuffer::refill()
     {
         // Under a mark the window grows instead: the read position and the
         // marked places keep their tokens.
-        for (std::size_t i = 0; i < WindowSize; ++i)
-            tokens_.push_back(lexer_->nextToken());
+        drawTokens(WindowSize);
         return;
     }
     // The read position is at the end of the window (which is never shorter
@@ -139,10 +137,15 @@ void TokenBuffer::refill()
     const std::size_t size = tokens_.size();
     for (std::size_t i = 0; i < KeptBehind; ++i)
         tokens_[i] = std::move(tokens_[size - KeptBehind + i]);
-    tokens_.erase(tokens_.begin() + WindowSize, tokens_.end());
-    for (std::size_t i = KeptBehind; i < WindowSize; ++i)
-        tokens_[i] = lexer_->nextToken();
+    tokens_.erase(tokens_.begin() + KeptBehind, tokens_.end());
+    drawTokens(WindowSize - KeptBehind);
     index_ = static_cast<std::uint32_t>(KeptBehind);
+}
+
+void TokenBuffer::drawTokens(std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        tokens_.emplace_back(NextToken{lexer_});
 }
 
 bool TokenBuffer::drawUpTo(std::size_t place)
@@ -158,7 +161,7 @@ bool TokenBuffer::drawUpTo(std::size_t place)
     {
         if (tokens_.back().kind() == EndKind)
             return false;
-        tokens_.push_back(lexer_->nextToken());
+        drawTokens(1);
     }
     return true;
 }

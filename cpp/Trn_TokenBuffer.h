@@ -108,6 +108,15 @@ private:
     // is empty or used up. False when a fixed sequence is exhausted.
     bool ensureCurrent();
     void refill();
+    // Appends the lexer's next count tokens to the window.
+    void drawTokens(std::size_t count);
+    // The lexer's next token, made in the place of the window it goes to
+    // (the conversion's result initialises that place, without a move).
+    struct NextToken
+    {
+        Lexer* lexer;
+        operator Token() const { return lexer->nextToken(); }
+    };
     // Grows a lexer window until place lies inside it; false when the lexer
     // has already delivered its end and the place lies beyond it.
     bool drawUpTo(std::size_t place);

@@ -1,5 +1,6 @@
 #include "Cpp_Lexer.h"
 #include "Cpp_TokenKind.h"
+#include "support/SampleSources.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {Dot, ".", 1, 10, 1, 10},
                  {Dot, ".", 1, 11, 1, 11},
                  {Dot, ".", 1, 12, 1, 12},
-                 end(1, 12)}}),
+                 end(1, 12)}},
+        LexCase{"OperatorsRunTogether", "a&&=b|=c->d<<e>>=f",
+                {{Identifier, "a", 1, 1, 1, 1},
+                 {AndAnd, "&&", 1, 2, 1, 3},
+                 {Assign, "=", 1, 4, 1, 4},
+                 {Identifier, "b", 1, 5, 1, 5},
+                 {PipeAssign, "|=", 1, 6, 1, 7},
+                 {Identifier, "c", 1, 8, 1, 8},
+                 {Arrow, "->", 1, 9, 1, 10},
+                 {Identifier, "d", 1, 11, 1, 11},
+                 {ShiftLeft, "<<", 1, 12, 1, 13},
+                 {Identifier, "e", 1, 14, 1, 14},
+                 {ShiftRightAssign, ">>=", 1, 15, 1, 17},
+                 {Identifier, "f", 1, 18, 1, 18},
+                 end(1, 18)}}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,7 +195,22 @@ INSTANTIATE_TEST_SUITE_P(
                 {{Identifier, "integer", 1, 1, 1, 7},
                  {Identifier, "Int", 1, 9, 1, 11},
                  {Identifier, "new_x", 1, 13, 1, 17},
-                 end(1, 17)}}),
+                 end(1, 17)}},
+        LexCase{"KeywordWithMoreIsAName", "int8 sizeof_ do A::",
+                {{Identifier, "int8", 1, 1, 1, 4},
+                 {Identifier, "sizeof_", 1, 6, 1, 12},
+                 {KwDo, "do", 1, 14, 1, 15},
+                 {Identifier, "A::", 1, 17, 1, 19},
+                 end(1, 19)}},
+        // Digits and "_" inside names; "$" is dropped and splits them.
+        LexCase{"DigitsAndUnderscoresInNames", "a1_b2 _x9 x$y",
+                {{Identifier, "a1_b2", 1, 1, 1, 5},
+                 {Identifier, "_x9", 1, 7, 1, 9},
+                 {Identifier, "x", 1, 11, 1, 11},
+                 {Identifier, "y", 1, 13, 1, 13},
+                 end(1, 13)}},
+        LexCase{"QualifiedPiecesWithDigits", "ns1::Cls_2::f3(",
+                {{Identifier, "ns1::Cls_2::f3", 1, 1, 1, 14}, {LParen, "(", 1, 15, 1, 15}, end(1, 15)}}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,7 +233,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {Semicolon, ";", 1, 12, 1, 12},
                  end(1, 12)}},
         LexCase{"NumberAtEndOfInput", "x=42", {{Identifier, "x", 1, 1, 1, 1}, {Assign, "=", 1, 2, 1, 2}, {Number, "42", 1, 3, 1, 4}, end(1, 4)}},
-        LexCase{"NumberBeforeLineEnd", "7\n;", {{Number, "7", 1, 1, 1, 1}, {Semicolon, ";", 2, 1, 2, 1}, end(2, 1)}}),
+        LexCase{"NumberBeforeLineEnd", "7\n;", {{Number, "7", 1, 1, 1, 1}, {Semicolon, ";", 2, 1, 2, 1}, end(2, 1)}},
+        LexCase{"ExponentsAndSuffixRuns", "1e10 2.5E+3L 0xABCDEFul 3.f 12ULL 1.5e-3q",
+                {{Number, "1e10", 1, 1, 1, 4},
+                 {Number, "2.5E+3L", 1, 6, 1, 12},
+                 {Number, "0xABCDEFul", 1, 14, 1, 23},
+                 {Number, "3.f", 1, 25, 1, 27},
+                 {Number, "12ULL", 1, 29, 1, 33},
+                 {Identifier, "q", 1, 41, 1, 41},
+                 end(1, 41)}}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -224,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
         LexCase{"StringBrokenMidInputIsDropped", "\"abc\nx", {{Identifier, "x", 2, 1, 2, 1}, end(2, 1)}},
         LexCase{"StringBrokenAtTheEndSurfacesOnce", "x \"abc\n $ @\n",
                 {{Identifier, "x", 1, 1, 1, 1}, {BadToken, "\"abc", 1, 3, 2, 0}, end(3, 0)}},
-        LexCase{"StringOpenAtEndOfInput", "\"abc", {{StringLiteral, "\"abc", 1, 1, 1, 4}, end(1, 4)}}),
+        LexCase{"StringOpenAtEndOfInput", "\"abc", {{StringLiteral, "\"abc", 1, 1, 1, 4}, end(1, 4)}},
+        LexCase{"StringEndingInABackslash", "\"esc\\", {{StringLiteral, "\"esc\\", 1, 1, 1, 5}, end(1, 5)}}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -259,6 +298,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {Semicolon, ";", 3, 6, 3, 6},
                  end(3, 6)}},
         LexCase{"DirectiveAtEndOfInput", "#pragma once", {{Directive, "#pragma once", 1, 1, 1, 12}, end(1, 12)}},
+        LexCase{"ContinuationAtEndOfInput", "#define A \\", {{Directive, "#define A \\", 1, 1, 1, 11}, end(1, 11)}},
+        LexCase{"CommentOverLinesAtEndOfInput", "#if A /* x\ny */",
+                {{Directive, "#if A ", 1, 1, 1, 6}, {BlockComment, "/* x\ny */", 1, 7, 2, 4}, end(2, 4)}},
+        LexCase{"ContinuationWithCrLf", "#define A \\\r\n 2\r\nx // c\r\n",
+                {{Directive, "#define A \\\n 2\n", 1, 1, 3, 0},
+                 {Identifier, "x", 3, 1, 3, 1},
+                 {LineComment, "// c\n", 3, 3, 4, 0},
+                 end(4, 0)}},
         // Comment markers inside literals of a directive are text.
         LexCase{"OpenCommentInAString", "#define OPEN \"/*\"\nint x;",
                 {{Directive, "#define OPEN \"/*\"\n", 1, 1, 2, 0},
@@ -381,6 +428,27 @@ TEST(Lexer, TokenValues)
     // The identifier half of a split name carries no value.
     EXPECT_EQ(tokens[3].valueType(), Trn::Token::None);
     EXPECT_EQ(tokens[4].valueType(), Trn::Token::None);
+}
+
+// The value of a literal is its text between the quotes, unescaped; a
+// literal the input ends in has everything after its opening quote.
+TEST(Lexer, LiteralValues)
+{
+    const std::vector<Trn::Token> tokens = lexAll("\"a\\tb\" \"plain\" \"line\\\nnext\" '\\\\' \"open\\");
+    ASSERT_EQ(tokens.size(), 6u);
+    const char* const values[] = {"a\tb", "plain", "line\nnext"};
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        std::string value;
+        tokens[i].value(value);
+        EXPECT_EQ(value, values[i]) << tokens[i].text();
+    }
+    char c = 0;
+    tokens[3].value(c);
+    EXPECT_EQ(c, '\\');
+    std::string open;
+    tokens[4].value(open);
+    EXPECT_EQ(open, "open") << "a backslash the input ends with escapes nothing";
 }
 
 TEST(Lexer, EndOfInputRepeatsTheSameToken)
@@ -512,6 +580,33 @@ TEST(Lexer, TextInMemoryLexesAsItsStream)
         {
             ASSERT_EQ(inPlace.nextToken(), expected);
             ASSERT_EQ(viewing.nextToken(), expected);
+        }
+    }
+}
+
+// Over real source, the three ways of lexing agree token for token, and
+// each token's text is the source between its positions, except where the
+// lexer puts a text together (a name joined over blanks after "::", a
+// character literal closed by a quote the source lacks).
+TEST(Lexer, SampleSourcesLexInPlace)
+{
+    for (const SampleSource& sample : sampleSources())
+    {
+        SCOPED_TRACE(sample.name);
+        const std::string& text = sample.text;
+        ASSERT_EQ(text.find('\r'), std::string::npos);
+        const Offsets offsets(text);
+        Lexer copying{std::string_view(text)};
+        Lexer viewing(std::string_view(text), Lexer::TokenTexts::Viewed);
+        for (const Trn::Token& token : lexAll(text))
+        {
+            ASSERT_EQ(copying.nextToken(), token);
+            ASSERT_EQ(viewing.nextToken(), token);
+            if (token.kind() == EndOfInput || token.kind() == CharLiteral || token.kind() == BadToken
+                || token.text().find("::") != std::string_view::npos)
+                continue;
+            const std::size_t first = offsets.after(token.start()) - 1;
+            EXPECT_EQ(text.substr(first, offsets.after(token.end()) - first), token.text());
         }
     }
 }
