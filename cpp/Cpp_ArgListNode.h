@@ -12,7 +12,7 @@ class ArgListNode : public DelimitedNode
 {
 public:
     ArgListNode() : ArgListNode(Base::Position(), Base::Position()) {}
-    ArgListNode(const Base::Position& start, const Base::Position& end) : DelimitedNode(start, end, UnsetPosition::Kept)
+    ArgListNode(const Base::Position& start, const Base::Position& end) : DelimitedNode(start, end)
     {
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cpp_LeafNode.h"
+#include "Cpp_NodeText.h"
 
 #include <string>
 
@@ -22,10 +23,10 @@ public:
     SyntaxNode* clone() const override;
     NodeKind nodeKind() const override { return NodeKind::Arg; }
 
-    const std::string& text() const { return text_; }
+    std::string text() const { return text_.str(); }
 
 private:
-    std::string text_;
+    NodeText text_;
 };
 
 } // namespace Cpp

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cpp_LeafNode.h"
+#include "Cpp_NodeText.h"
 
 #include <string>
 
@@ -27,13 +28,13 @@ public:
 
     int access() const { return access_; }
     bool isVirtual() const { return isVirtual_; }
-    const std::string& name() const { return name_; }
-    void setName(const std::string& name) { name_ = name; }
+    std::string name() const { return name_.str(); }
+    void setName(const std::string& name) { name_ = NodeText(name); }
 
 private:
     int access_;
     bool isVirtual_;
-    std::string name_;
+    NodeText name_;
 };
 
 } // namespace Cpp

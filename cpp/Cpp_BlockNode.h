@@ -21,7 +21,7 @@ class BlockNode : public DelimitedNode
 public:
     BlockNode() : BlockNode(Base::Position(), Base::Position()) {}
     BlockNode(const Base::Position& start, const Base::Position& end)
-        : DelimitedNode(start, end, UnsetPosition::FromChildren)
+        : DelimitedNode(start, end)
     {
     }
 
@@ -38,6 +38,9 @@ public:
     void add(TextNode* child);
     void add(AsmNode* child);
     void add(BlockNode* child);
+
+protected:
+    bool fallsBackOnChildren() const override { return true; }
 };
 
 } // namespace Cpp

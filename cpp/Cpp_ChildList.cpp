@@ -4,22 +4,60 @@
 #include "Trn_Exception.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 namespace Cpp {
 
+namespace {
+
+// The bytes before the children of an array that has a member set field.
+constexpr std::size_t membersField = sizeof(void*);
+
+} // namespace
+
+SyntaxNode** ChildList::allocateItems(std::uint32_t capacity)
+{
+    const bool withMembers = capacity > scannedSize;
+    const std::size_t bytes = (withMembers ? membersField : 0) + std::size_t{capacity} * sizeof(SyntaxNode*);
+    char* const block = static_cast<char*>(::operator new(bytes));
+    if (!withMembers)
+        return reinterpret_cast<SyntaxNode**>(block);
+    new (block) MemberSet*(nullptr);
+    return reinterpret_cast<SyntaxNode**>(block + membersField);
+}
+
+void ChildList::freeItems(SyntaxNode** items, std::uint32_t capacity) noexcept
+{
+    char* block = reinterpret_cast<char*>(items);
+    if (capacity > scannedSize)
+        block -= membersField;
+    ::operator delete(block);
+}
+
+ChildList::MemberSet*& ChildList::membersOf(SyntaxNode** items) noexcept
+{
+    return *reinterpret_cast<MemberSet**>(reinterpret_cast<char*>(items) - membersField);
+}
+
 ChildList::ChildList(const ChildList& other)
 {
-    nodes_.reserve(other.nodes_.size());
+    if (other.size_ > inPlaceCapacity)
+    {
+        storage_.many = allocateItems(other.size_);
+        capacity_ = other.size_;
+    }
     try
     {
-        for (const SyntaxNode* node : other.nodes_)
+        for (const SyntaxNode* node : other)
             append(node->clone());
     }
     catch (...)
     {
-        for (SyntaxNode* node : nodes_)
-            delete node;
+        destroy();
         throw;
     }
 }
@@ -36,33 +74,55 @@ ChildList& ChildList::operator=(const ChildList& other)
 
 ChildList::~ChildList()
 {
-    for (SyntaxNode* node : nodes_)
-        delete node;
+    destroy();
+}
+
+void ChildList::destroy() noexcept
+{
+    SyntaxNode** const nodes = items();
+    for (std::uint32_t i = 0; i < size_; ++i)
+        delete nodes[i];
+    if (inPlace())
+        return;
+    delete members();
+    freeItems(storage_.many, capacity_);
 }
 
 void ChildList::swap(ChildList& other) noexcept
 {
-    nodes_.swap(other.nodes_);
-    members_.swap(other.members_);
-}
-
-SyntaxNode* ChildList::at(int index) const
-{
-    if (index < 0 || index >= size())
-        return nullptr;
-    return nodes_[static_cast<std::size_t>(index)];
+    std::swap(storage_, other.storage_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
 }
 
 bool ChildList::contains(const SyntaxNode* node) const
 {
-    if (nodes_.size() <= scannedSize)
-        return std::find(nodes_.begin(), nodes_.end(), node) != nodes_.end();
-    return members_->count(node) != 0;
+    if (const MemberSet* const set = members())
+        return set->count(node) != 0;
+    return std::find(begin(), end(), node) != end();
 }
 
 void ChildList::append(SyntaxNode* node)
 {
     insert(size(), node);
+}
+
+void ChildList::grow()
+{
+    constexpr std::uint32_t most = std::numeric_limits<int>::max() / 2;
+    if (capacity_ > most)
+        throw std::length_error("ChildList::grow");
+    const std::uint32_t capacity = 2 * capacity_ + 1;
+    SyntaxNode** const grown = allocateItems(capacity);
+    std::memcpy(grown, items(), size_ * sizeof(SyntaxNode*));
+    if (!inPlace())
+    {
+        if (capacity_ > scannedSize)
+            membersOf(grown) = membersOf(storage_.many);
+        freeItems(storage_.many, capacity_);
+    }
+    storage_.many = grown;
+    capacity_ = capacity;
 }
 
 void ChildList::insert(int index, SyntaxNode* node)
@@ -72,41 +132,36 @@ void ChildList::insert(int index, SyntaxNode* node)
     if (contains(node))
         throw Trn::AlreadyExistsException();
     std::unique_ptr<SyntaxNode> owned(node);
+    if (size_ == capacity_)
+        grow();
     // The set holds every node exactly while the list is longer than
     // scannedSize; the list that outgrows the scan now fills it at once.
-    const bool setStarts = nodes_.size() == scannedSize;
-    if (setStarts)
+    if (size_ == scannedSize)
     {
-        auto all = std::make_unique<std::unordered_set<const SyntaxNode*>>(nodes_.begin(), nodes_.end());
+        auto all = std::make_unique<MemberSet>(begin(), end());
         all->insert(node);
-        members_ = std::move(all);
+        membersOf(storage_.many) = all.release();
     }
-    else if (nodes_.size() > scannedSize)
+    else if (MemberSet* const set = members())
     {
-        members_->insert(node);
+        set->insert(node);
     }
-    try
-    {
-        nodes_.insert(nodes_.begin() + std::clamp(index, 0, size()), node);
-    }
-    catch (...)
-    {
-        if (setStarts)
-            members_.reset();
-        else
-            members_->erase(node);
-        throw;
-    }
-    owned.release();
+    SyntaxNode** const nodes = items();
+    const std::uint32_t at = static_cast<std::uint32_t>(std::clamp(index, 0, size()));
+    std::memmove(nodes + at + 1, nodes + at, (size_ - at) * sizeof(SyntaxNode*));
+    nodes[at] = owned.release();
+    ++size_;
 }
 
 SyntaxNode* ChildList::release(int index)
 {
-    SyntaxNode* node = at(index);
+    SyntaxNode* const node = at(index);
     if (!node)
         return nullptr;
     forget(node);
-    nodes_.erase(nodes_.begin() + index);
+    SyntaxNode** const nodes = items();
+    std::memmove(nodes + index, nodes + index + 1, (size_ - index - 1) * sizeof(SyntaxNode*));
+    --size_;
     dropSetWhenShort();
     return node;
 }
@@ -115,28 +170,32 @@ int ChildList::remove(int first, int last)
 {
     first = std::clamp(first, 0, size());
     last = std::clamp(last, first, size());
-    const auto begin = nodes_.begin() + first;
-    const auto end = nodes_.begin() + last;
-    for (auto it = begin; it != end; ++it)
+    SyntaxNode** const nodes = items();
+    for (int i = first; i < last; ++i)
     {
-        forget(*it);
-        delete *it;
+        forget(nodes[i]);
+        delete nodes[i];
     }
-    nodes_.erase(begin, end);
+    std::memmove(nodes + first, nodes + last, (size_ - last) * sizeof(SyntaxNode*));
+    size_ -= static_cast<std::uint32_t>(last - first);
     dropSetWhenShort();
     return first;
 }
 
-void ChildList::forget(const SyntaxNode* node)
+void ChildList::forget(const SyntaxNode* node) noexcept
 {
-    if (members_)
-        members_->erase(node);
+    if (MemberSet* const set = members())
+        set->erase(node);
 }
 
-void ChildList::dropSetWhenShort()
+void ChildList::dropSetWhenShort() noexcept
 {
-    if (nodes_.size() <= scannedSize)
-        members_.reset();
+    if (capacity_ > scannedSize && size_ <= scannedSize)
+    {
+        MemberSet*& set = membersOf(storage_.many);
+        delete set;
+        set = nullptr;
+    }
 }
 
 } // namespace Cpp

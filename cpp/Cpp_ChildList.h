@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <unordered_set>
-#include <vector>
 
 namespace Cpp {
 
@@ -15,10 +14,14 @@ class SyntaxNode;
 // Iterators and references into the list are invalidated by every append and
 // removal. A walk that may shorten the list while it runs (the node range
 // remover) goes by index and resumes at the index it is given back.
+//
+// A parsed tree has tens of thousands of lists, most of one child or a few:
+// the list is two words, holds a single child in place and more in one heap
+// array, so that a list of one child costs no allocation.
 class ChildList
 {
 public:
-    using const_iterator = std::vector<SyntaxNode*>::const_iterator;
+    using const_iterator = SyntaxNode* const*;
 
     ChildList() = default;
     ChildList(const ChildList& other);
@@ -29,13 +32,16 @@ public:
 
     // The child pointers in order. The iterators are read-only so that nobody
     // replaces an owned pointer behind the list's back.
-    const_iterator begin() const { return nodes_.begin(); }
-    const_iterator end() const { return nodes_.end(); }
+    const_iterator begin() const { return items(); }
+    const_iterator end() const { return items() + size_; }
 
-    int size() const { return static_cast<int>(nodes_.size()); }
+    int size() const { return static_cast<int>(size_); }
 
     // The child at index, or null when index lies outside the list.
-    SyntaxNode* at(int index) const;
+    SyntaxNode* at(int index) const
+    {
+        return static_cast<std::uint32_t>(index) < size_ ? items()[index] : nullptr;
+    }
 
     // Appends node and takes it over; null is ignored. A node already in the
     // list throws Trn::AlreadyExistsException and the list stays as it was.
@@ -58,22 +64,49 @@ public:
     int remove(int first, int last);
 
 private:
+    using MemberSet = std::unordered_set<const SyntaxNode*>;
+
     // Up to this many children a duplicate is found by a scan of the list,
     // which costs less than keeping a set; a longer list keeps the set.
-    static constexpr std::size_t scannedSize = 16;
+    static constexpr std::uint32_t scannedSize = 32;
+
+    // The room of a list that holds its child in place.
+    static constexpr std::uint32_t inPlaceCapacity = 1;
+
+    // A heap array with room for more than scannedSize children starts with
+    // the list's member set: the same nodes as a set once the list has grown
+    // past scannedSize, so that refusing a duplicate costs no scan of a long
+    // list and building it stays linear; null while the list is short. Short
+    // arrays, as most are, carry no such field.
+    static SyntaxNode** allocateItems(std::uint32_t capacity);
+    static void freeItems(SyntaxNode** items, std::uint32_t capacity) noexcept;
+    static MemberSet*& membersOf(SyntaxNode** items) noexcept;
+
+    bool inPlace() const { return capacity_ == inPlaceCapacity; }
+    SyntaxNode* const* items() const { return inPlace() ? &storage_.single : storage_.many; }
+    SyntaxNode** items() { return inPlace() ? &storage_.single : storage_.many; }
+    // The member set, or null while the list is short.
+    MemberSet* members() const { return size_ > scannedSize ? membersOf(storage_.many) : nullptr; }
 
     bool contains(const SyntaxNode* node) const;
+    // Makes room for one more child. The list is unchanged when this throws.
+    void grow();
     // Takes node out of the set, and drops the set once the list is short
     // again (after the list has shrunk).
-    void forget(const SyntaxNode* node);
-    void dropSetWhenShort();
+    void forget(const SyntaxNode* node) noexcept;
+    void dropSetWhenShort() noexcept;
+    // Deletes the children, the set and the array.
+    void destroy() noexcept;
 
-    std::vector<SyntaxNode*> nodes_;
-    // The same nodes as a set once the list has grown past scannedSize, so
-    // that refusing a duplicate costs no scan of a long list and building it
-    // stays linear. Null while the list is short, as most lists are: an
-    // empty set would still take its room in every interior node.
-    std::unique_ptr<std::unordered_set<const SyntaxNode*>> members_;
+    union Storage
+    {
+        SyntaxNode* single;
+        SyntaxNode** many;
+    };
+
+    Storage storage_{nullptr};
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = inPlaceCapacity;
 };
 
 } // namespace Cpp

@@ -14,7 +14,7 @@ class ClassBodyNode : public DelimitedNode
 {
 public:
     ClassBodyNode() : ClassBodyNode(Base::Position(), Base::Position()) {}
-    ClassBodyNode(const Base::Position& start, const Base::Position& end) : DelimitedNode(start, end, UnsetPosition::Kept)
+    ClassBodyNode(const Base::Position& start, const Base::Position& end) : DelimitedNode(start, end)
     {
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cpp_LeafNode.h"
+#include "Cpp_NodeText.h"
 
 #include <string>
 
@@ -22,12 +23,12 @@ public:
     NodeKind nodeKind() const override { return NodeKind::ClassName; }
 
     int key() const { return key_; }
-    const std::string& name() const { return name_; }
-    void setName(const std::string& name) { name_ = name; }
+    std::string name() const { return name_.str(); }
+    void setName(const std::string& name) { name_ = NodeText(name); }
 
 private:
     int key_;
-    std::string name_;
+    NodeText name_;
 };
 
 } // namespace Cpp

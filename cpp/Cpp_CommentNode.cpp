@@ -18,7 +18,7 @@ SyntaxNode* CommentNode::clone() const
 
 bool CommentNode::startsWith(const char* marker) const
 {
-    const std::string& content = text();
+    const std::string_view content = textView();
     return !region_ && content.size() >= 2 && content.compare(0, 2, marker) == 0;
 }
 

@@ -6,7 +6,7 @@ namespace Cpp {
 
 bool DelimitedNode::fallsBack(const Base::Position& own) const
 {
-    return unset_ == UnsetPosition::FromChildren && isUnset(own) && childCount() > 0;
+    return isUnset(own) && childCount() > 0 && fallsBackOnChildren();
 }
 
 Base::Position DelimitedNode::getStart() const

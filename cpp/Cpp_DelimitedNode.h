@@ -18,25 +18,20 @@ public:
     Base::Position getEnd() const override;
 
 protected:
-    enum class UnsetPosition
-    {
-        Kept,
-        FromChildren
-    };
-
-    DelimitedNode(const Base::Position& start, const Base::Position& end, UnsetPosition unset)
-        : start_(start), end_(end), unset_(unset)
-    {
-    }
+    DelimitedNode(const Base::Position& start, const Base::Position& end) : start_(start), end_(end) {}
     DelimitedNode(const DelimitedNode&) = default;
     DelimitedNode& operator=(const DelimitedNode&) = default;
+
+    // Whether the nodes of the class fall back on their children. Asked of
+    // the class rather than kept in each node, which would widen every
+    // delimited node of a tree by a word.
+    virtual bool fallsBackOnChildren() const { return false; }
 
 private:
     bool fallsBack(const Base::Position& own) const;
 
     Base::Position start_;
     Base::Position end_;
-    UnsetPosition unset_;
 };
 
 } // namespace Cpp

@@ -11,7 +11,7 @@ class EnumBodyNode : public DelimitedNode
 {
 public:
     EnumBodyNode() : EnumBodyNode(Base::Position(), Base::Position()) {}
-    EnumBodyNode(const Base::Position& start, const Base::Position& end) : DelimitedNode(start, end, UnsetPosition::Kept)
+    EnumBodyNode(const Base::Position& start, const Base::Position& end) : DelimitedNode(start, end)
     {
     }
 

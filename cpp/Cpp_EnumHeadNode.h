@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cpp_LeafNode.h"
+#include "Cpp_NodeText.h"
 
 #include <string>
 
@@ -20,10 +21,10 @@ public:
     SyntaxNode* clone() const override;
     NodeKind nodeKind() const override { return NodeKind::EnumHead; }
 
-    const std::string& text() const { return text_; }
+    std::string text() const { return text_.str(); }
 
 private:
-    std::string text_;
+    NodeText text_;
 };
 
 } // namespace Cpp

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cpp_LeafNode.h"
+#include "Cpp_NodeText.h"
 
 #include <string>
 #include <string_view>
@@ -25,11 +26,11 @@ public:
     SyntaxNode* clone() const override;
     NodeKind nodeKind() const override { return NodeKind::Expr; }
 
-    virtual void setText(const std::string& text) { text_ = text; }
-    virtual const std::string& getText() const { return text_; }
+    virtual void setText(const std::string& text) { text_ = NodeText(text); }
+    virtual std::string getText() const { return text_.str(); }
 
 private:
-    std::string text_;
+    NodeText text_;
 };
 
 } // namespace Cpp

@@ -14,7 +14,7 @@ class LinkageBlockBodyNode : public DelimitedNode
 public:
     LinkageBlockBodyNode() : LinkageBlockBodyNode(Base::Position(), Base::Position()) {}
     LinkageBlockBodyNode(const Base::Position& start, const Base::Position& end)
-        : DelimitedNode(start, end, UnsetPosition::FromChildren)
+        : DelimitedNode(start, end)
     {
     }
 
@@ -25,6 +25,9 @@ public:
     using InteriorNode::add;
     void add(DeclNode* child);
     void add(NamespaceDeclNode* child);
+
+protected:
+    bool fallsBackOnChildren() const override { return true; }
 };
 
 } // namespace Cpp

@@ -15,7 +15,7 @@ class NamespaceBodyNode : public DelimitedNode
 public:
     NamespaceBodyNode() : NamespaceBodyNode(Base::Position(), Base::Position()) {}
     NamespaceBodyNode(const Base::Position& start, const Base::Position& end)
-        : DelimitedNode(start, end, UnsetPosition::Kept)
+        : DelimitedNode(start, end)
     {
     }
 

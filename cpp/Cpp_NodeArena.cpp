@@ -1,5 +1,7 @@
 #include "Cpp_NodeArena.h"
 
+#include <cstdint>
+
 namespace Cpp {
 
 namespace {
@@ -15,16 +17,30 @@ std::size_t roundedUp(std::size_t size)
 
 void* NodeArena::allocate(std::size_t size)
 {
-    size = roundedUp(size);
+    // Texts between nodes leave the next place at any boundary.
+    const auto address = reinterpret_cast<std::uintptr_t>(next_);
+    const std::size_t padding = roundedUp(address) - address;
+    if (static_cast<std::size_t>(end_ - next_) >= padding)
+        next_ += padding;
+    return take(roundedUp(size));
+}
+
+char* NodeArena::allocateChars(std::size_t size)
+{
+    return take(size);
+}
+
+char* NodeArena::take(std::size_t size)
+{
     if (static_cast<std::size_t>(end_ - next_) < size)
     {
-        // A node larger than a block (none is) gets a block of its own.
+        // A request larger than a block (a long text) gets a block of its own.
         const std::size_t blockSize = size > BlockSize ? size : BlockSize;
         blocks_.emplace_back(new char[blockSize]);
         next_ = blocks_.back().get();
         end_ = next_ + blockSize;
     }
-    void* const place = next_;
+    char* const place = next_;
     next_ += size;
     return place;
 }

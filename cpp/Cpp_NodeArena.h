@@ -12,10 +12,11 @@ namespace Cpp {
 // make and nothing to free, and no heap bookkeeping per node.
 //
 // While a Scope lives, every syntax node made on its thread comes from its
-// arena (Cpp::SyntaxNode's operator new asks active()); deleting such a node
-// runs its destructor and leaves its memory to the arena. The arena must
-// therefore outlive every node made in it: Cpp::RootNode holds the arena of
-// its tree.
+// arena (Cpp::SyntaxNode's operator new asks active()), and so do the
+// characters of every long node text made then (Cpp::NodeText); deleting
+// such a node runs its destructor and leaves its memory to the arena. The
+// arena must therefore outlive every node made in it: Cpp::RootNode holds
+// the arena of its tree.
 class NodeArena
 {
 public:
@@ -26,6 +27,9 @@ public:
     // size bytes at an Alignment boundary, which suits the pointers,
     // integers and strings that nodes are made of.
     void* allocate(std::size_t size);
+
+    // size bytes for characters, at any boundary: the texts of the nodes.
+    char* allocateChars(std::size_t size);
 
     // Makes arena the one that new nodes come from on this thread, until the
     // scope ends (the one active before is active again then).
@@ -48,6 +52,10 @@ public:
 
 private:
     static constexpr std::size_t BlockSize = 64 * 1024;
+
+    // size bytes from the current block, or from a new one when they do
+    // not fit.
+    char* take(std::size_t size);
 
     std::vector<std::unique_ptr<char[]>> blocks_;
     char* next_ = nullptr;

@@ -13,7 +13,7 @@ class ParameterListNode : public DelimitedNode
 public:
     ParameterListNode() : ParameterListNode(Base::Position(), Base::Position()) {}
     ParameterListNode(const Base::Position& start, const Base::Position& end)
-        : DelimitedNode(start, end, UnsetPosition::Kept)
+        : DelimitedNode(start, end)
     {
     }
 

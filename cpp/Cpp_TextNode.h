@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cpp_LeafNode.h"
+#include "Cpp_NodeText.h"
 
 #include <string>
 #include <string_view>
@@ -23,11 +24,15 @@ public:
     SyntaxNode* clone() const override;
     NodeKind nodeKind() const override { return NodeKind::Text; }
 
-    const std::string& text() const { return text_; }
-    void setText(const std::string& text) { text_ = text; }
+    std::string text() const { return text_.str(); }
+    void setText(const std::string& text) { text_ = NodeText(text); }
+
+protected:
+    // The text where it lies, for a look that needs no copy.
+    std::string_view textView() const { return text_.view(); }
 
 private:
-    std::string text_;
+    NodeText text_;
 };
 
 } // namespace Cpp

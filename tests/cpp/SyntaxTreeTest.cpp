@@ -385,6 +385,33 @@ TEST(ChildList, LongListsStillRefuseTheirOwnNodes)
     EXPECT_EQ(copy.childCount(), 37);
 }
 
+// A copied list has room for its children alone and grows from there like
+// any other: one child held in place, a few, and many.
+TEST(ChildList, CopiesGrowFromTheirExactSize)
+{
+    for (int size = 0; size <= 70; ++size)
+    {
+        SCOPED_TRACE(size);
+        RootNode root;
+        std::vector<std::string> expected;
+        for (int i = 0; i < size; ++i)
+        {
+            expected.push_back("x" + std::to_string(i));
+            root.add(expr(expected.back()));
+        }
+        RootNode copy(root);
+        for (int i = 0; i < 40; ++i)
+        {
+            expected.push_back("y" + std::to_string(i));
+            copy.add(expr(expected.back()));
+        }
+        EXPECT_EQ(texts(copy), expected);
+        for (int index : {0, size / 2, size + 39})
+            EXPECT_THROW(copy.addChild(copy.child(index)), Trn::AlreadyExistsException);
+        EXPECT_EQ(copy.childCount(), size + 40);
+    }
+}
+
 TEST(Copying, CloneOutlivesAndIsIndependentOfItsOriginal)
 {
     auto original = std::make_unique<RootNode>();
