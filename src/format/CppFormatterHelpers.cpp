@@ -186,13 +186,25 @@ char punctuatorCharacter(int kind)
 
 } // namespace
 
-std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, int kind, bool anglesNest)
+namespace {
+
+// Hands found the offset of each token of text whose kind is one of kinds
+// outside every pair of brackets (and of template angle brackets when
+// anglesNest), in order, until found returns false. Lexes only as far as
+// found asks, over text where it stands.
+template <class Found>
+void walkAtDepthZero(const std::string& text, std::initializer_list<int> kinds, bool anglesNest, Found found)
 {
-    // Without its character the text holds no such token, and the lexer
-    // need not be asked.
-    const char character = punctuatorCharacter(kind);
-    if (character != '\0' && text.find(character) == std::string::npos)
-        return {};
+    // Without one of their characters the text holds no such token, and
+    // the lexer need not be asked.
+    bool mayHold = false;
+    for (const int kind : kinds)
+    {
+        const char character = punctuatorCharacter(kind);
+        mayHold = mayHold || character == '\0' || text.find(character) != std::string::npos;
+    }
+    if (!mayHold)
+        return;
     // Token positions are lines and columns; the offsets of the line starts
     // turn them back into offsets of the text.
     std::vector<std::string::size_type> lineStarts{0};
@@ -200,19 +212,17 @@ std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, i
         if (text[i] == '\n')
             lineStarts.push_back(i + 1);
 
-    std::vector<std::string::size_type> found;
     int depth = 0;
     int angles = 0;
-    StringTokenCursor cursor(text);
-    do
+    Cpp::Lexer lexer{std::string_view(text), Cpp::Lexer::TokenTexts::Viewed};
+    for (Trn::Token token = lexer.nextToken(); token.kind() != Cpp::EndOfInput; token = lexer.nextToken())
     {
-        cursor.advance();
-        const Trn::Token& token = cursor.current();
-        if (token.kind() == kind)
+        if (std::find(kinds.begin(), kinds.end(), token.kind()) != kinds.end())
         {
             const int line = token.start().line();
-            if (depth == 0 && angles == 0 && line >= 1 && line <= static_cast<int>(lineStarts.size()) && token.start().column() >= 1)
-                found.push_back(lineStarts[line - 1] + token.start().column() - 1);
+            if (depth == 0 && angles == 0 && line >= 1 && line <= static_cast<int>(lineStarts.size()) && token.start().column() >= 1
+                && !found(lineStarts[line - 1] + token.start().column() - 1))
+                return;
             continue;
         }
         switch (token.kind())
@@ -239,8 +249,29 @@ std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, i
         default:
             break;
         }
-    } while (cursor);
+    }
+}
+
+} // namespace
+
+std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, int kind, bool anglesNest)
+{
+    std::vector<std::string::size_type> found;
+    walkAtDepthZero(text, {kind}, anglesNest, [&found](std::string::size_type offset) {
+        found.push_back(offset);
+        return true;
+    });
     return found;
+}
+
+std::string::size_type firstTokenAtDepthZero(const std::string& text, std::initializer_list<int> kinds)
+{
+    std::string::size_type first = std::string::npos;
+    walkAtDepthZero(text, kinds, false, [&first](std::string::size_type offset) {
+        first = offset;
+        return false;
+    });
+    return first;
 }
 
 int columnOfFirstChar(const std::string& text, int startColumn, int tabSize)
@@ -261,7 +292,8 @@ std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSiz
 
 std::string moveLaterLines(const std::string& text, int columns, int anchor, int leftmost, int tabSize)
 {
-    if (columns == 0)
+    // Only the lines after the first move.
+    if (columns == 0 || text.find('\n') == std::string::npos)
         return text;
     // The lines (from 1) that begin with a token of their own, and those
     // that go on with a block comment, whose indentation is layout too.
@@ -271,13 +303,9 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
             shifted.push_back(false);
     shifted.push_back(false);
     int previousEndLine = 0;
-    StringTokenCursor cursor(text);
-    do
-    {
-        cursor.advance();
-        const Trn::Token& token = cursor.current();
-        if (token.kind() == Cpp::EndOfInput)
-            continue;
+    lexWhole(
+        text,
+        [&shifted, &previousEndLine](const Trn::Token& token) {
         const int line = token.start().line();
         if (line > previousEndLine && line >= 2 && line < static_cast<int>(shifted.size()))
             shifted[line] = true;
@@ -288,7 +316,8 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
         // A token that takes in its line end (a // comment) ends on the
         // line before the one its end position names.
         previousEndLine = token.end().column() == 0 ? token.end().line() - 1 : token.end().line();
-    } while (cursor);
+        },
+        Cpp::Lexer::TokenTexts::Viewed);
 
     std::string result;
     result.reserve(text.size());
