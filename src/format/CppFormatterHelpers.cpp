@@ -9,7 +9,6 @@
 #include "NodePredicates.h"
 #include "StringTokenCursor.h"
 #include "TextPredicates.h"
-#include "Vantle_TokenizedText.h"
 #include "WhiteSpaceEdits.h"
 #include "WhiteSpaceValue.h"
 
@@ -403,27 +402,70 @@ void trimAfterUnnamedDeclarator(std::string& type)
 
 std::string withSpacedParameterName(const std::string& parameter, const std::string& whiteSpace)
 {
-    const Vantle::TokenizedText tokens(parameter);
-    std::size_t name = Vantle::TokenizedText::npos;
-    int depth = 0;
-    for (std::size_t i = 0; i < tokens.size(); ++i)
+    // The lines' start offsets turn token positions into offsets; a CR LF
+    // or a lone CR ends a line as a line feed does.
+    std::vector<std::size_t> lineStarts{0};
+    for (std::size_t i = 0; i < parameter.size(); ++i)
     {
-        const int kind = tokens.kind(i);
+        if (parameter[i] == '\r' && i + 1 < parameter.size() && parameter[i + 1] == '\n')
+            ++i;
+        if (parameter[i] == '\n' || parameter[i] == '\r')
+            lineStarts.push_back(i + 1);
+    }
+    // The offset just past the character whose end position is p.
+    const auto offsetOfEnd = [&](const Base::Position& p) -> std::size_t {
+        if (p.line() < 1)
+            return 0;
+        const std::size_t line = static_cast<std::size_t>(p.line()) - 1;
+        if (line >= lineStarts.size())
+            return parameter.size();
+        const std::size_t column = p.column() < 0 ? 0 : static_cast<std::size_t>(p.column());
+        return std::min(lineStarts[line] + column, parameter.size());
+    };
+
+    // The name is the last name outside brackets before a default argument
+    // or an array's bounds; the type ends with the token before it.
+    bool named = false;
+    int typeEnd = Cpp::EndOfInput;
+    Base::Position typeEndPosition;
+    Base::Position nameStart;
+    int previousKind = Cpp::EndOfInput;
+    Base::Position previousEnd;
+    int depth = 0;
+    Cpp::Lexer lexer{std::string_view(parameter), Cpp::Lexer::TokenTexts::Viewed};
+    for (Trn::Token token = lexer.nextToken(); token.kind() != Cpp::EndOfInput; token = lexer.nextToken())
+    {
+        const int kind = token.kind();
         if (depth == 0 && (kind == Cpp::Assign || kind == Cpp::LBracket))
             break;
         if (kind == Cpp::LParen || kind == Cpp::LBracket || kind == Cpp::LBrace)
+        {
             ++depth;
+        }
         else if ((kind == Cpp::RParen || kind == Cpp::RBracket || kind == Cpp::RBrace) && depth > 0)
+        {
             --depth;
+        }
         else if (depth == 0 && kind == Cpp::Identifier)
-            name = i;
+        {
+            named = true;
+            typeEnd = previousKind;
+            typeEndPosition = previousEnd;
+            nameStart = token.start();
+        }
+        previousKind = kind;
+        previousEnd = token.end();
     }
-    if (name == Vantle::TokenizedText::npos || name == 0)
+    // A name that is the first token has no type before it.
+    if (!named || typeEnd == Cpp::EndOfInput)
         return parameter;
-    const int typeEnd = tokens.kind(name - 1);
-    if (typeEnd != Cpp::Identifier && !Cpp::isKeywordKind(typeEnd) && typeEnd != Cpp::Greater
-        && typeEnd != Cpp::ShiftRight)
+    if (typeEnd != Cpp::Identifier && !Cpp::isKeywordKind(typeEnd) && typeEnd != Cpp::Greater && typeEnd != Cpp::ShiftRight)
         return parameter;
+    const std::size_t startEnd = offsetOfEnd(nameStart);
+    const std::size_t nameBegin = startEnd == 0 ? 0 : startEnd - 1;
     // Between two tokens stands white space only: comments are tokens.
-    return parameter.substr(0, tokens.end(name - 1)) + whiteSpace + parameter.substr(tokens.begin(name));
+    std::string spaced = parameter.substr(0, offsetOfEnd(typeEndPosition));
+    spaced += whiteSpace;
+    spaced.append(parameter, nameBegin, std::string::npos);
+    return spaced;
 }
