@@ -273,9 +273,17 @@ std::string::size_type firstTokenAtDepthZero(const std::string& text, std::initi
     return first;
 }
 
+std::string::size_type firstNonWhiteSpace(const std::string& text, std::string::size_type from)
+{
+    for (std::string::size_type i = from; i < text.size(); ++i)
+        if (!Base::isWhiteSpaceChar(static_cast<unsigned char>(text[i])))
+            return i;
+    return std::string::npos;
+}
+
 int columnOfFirstChar(const std::string& text, int startColumn, int tabSize)
 {
-    const std::string::size_type first = text.find_first_not_of(" \t\n\v\f\r");
+    const std::string::size_type first = firstNonWhiteSpace(text);
     if (first == std::string::npos)
         return -1;
     const std::string::size_type lineEnd = text.rfind('\n', first);

@@ -67,6 +67,10 @@ std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, i
 // none. Lexes no further than that token.
 std::string::size_type firstTokenAtDepthZero(const std::string& text, std::initializer_list<int> kinds);
 
+// The offset of the first character of text that is not white space (as
+// Base::isWhiteSpaceChar counts it) from from on; npos when there is none.
+std::string::size_type firstNonWhiteSpace(const std::string& text, std::string::size_type from = 0);
+
 // The display column of the first character of text that is not white
 // space, text starting at startColumn (-1: not known); -1 when not known or
 // when text is all white space. TABs count to the next multiple of tabSize.

@@ -301,7 +301,7 @@ void CppFormatter::emitForClauses(std::string& text, int afterOpen)
     int continuationColumn = afterOpen;
     if (style_.flag(OptionKey::ALIGN_CS_FOR_CLAUSES_LEFT))
     {
-        const std::string leading = clause1.substr(0, clause1.find_first_not_of(" \t\n\v\f\r"));
+        const std::string leading = clause1.substr(0, firstNonWhiteSpace(clause1));
         if (!containsNewline(leading))
             continuationColumn = columnAfter(leading, output_.column(), tabSize());
     }
