@@ -389,17 +389,19 @@ int depthLackedUnderCondition(const std::string& condition, int statementColumn,
     return bodyColumn + indentWidth - least;
 }
 
-std::string withoutBlanksBeforeLineEnds(const std::string& whiteSpace)
+std::string withoutBlanksBeforeLineEnds(std::string whiteSpace)
 {
-    std::string result;
-    result.reserve(whiteSpace.size());
+    // Compacted in place: kept characters move left over dropped blanks.
+    std::string::size_type kept = 0;
     for (const char c : whiteSpace)
     {
         if (c == '\n')
-            trimTrailingBlanks(result);
-        result += c;
+            while (kept > 0 && Base::isBlankInLine(static_cast<unsigned char>(whiteSpace[kept - 1])))
+                --kept;
+        whiteSpace[kept++] = c;
     }
-    return result;
+    whiteSpace.resize(kept);
+    return whiteSpace;
 }
 
 void trimAfterUnnamedDeclarator(std::string& type)

@@ -36,7 +36,7 @@ void trimTrailingBlanks(std::string& text);
 
 // White space between two lines with the blanks and tabs before each of its
 // line ends removed: nothing trails the last token of a line.
-std::string withoutBlanksBeforeLineEnds(const std::string& whiteSpace);
+std::string withoutBlanksBeforeLineEnds(std::string whiteSpace);
 
 // The first character that is not white space is '('.
 bool startsWithParen(const std::string& text);
