@@ -9,7 +9,6 @@
 #include "NodePredicates.h"
 #include "StringTokenCursor.h"
 #include "TextPredicates.h"
-#include "Vantle_TokenizedText.h"
 #include "WhiteSpaceEdits.h"
 #include "WhiteSpaceValue.h"
 
@@ -186,13 +185,25 @@ char punctuatorCharacter(int kind)
 
 } // namespace
 
-std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, int kind, bool anglesNest)
+namespace {
+
+// Hands found the offset of each token of text whose kind is one of kinds
+// outside every pair of brackets (and of template angle brackets when
+// anglesNest), in order, until found returns false. Lexes only as far as
+// found asks, over text where it stands.
+template <class Found>
+void walkAtDepthZero(const std::string& text, std::initializer_list<int> kinds, bool anglesNest, Found found)
 {
-    // Without its character the text holds no such token, and the lexer
-    // need not be asked.
-    const char character = punctuatorCharacter(kind);
-    if (character != '\0' && text.find(character) == std::string::npos)
-        return {};
+    // Without one of their characters the text holds no such token, and
+    // the lexer need not be asked.
+    bool mayHold = false;
+    for (const int kind : kinds)
+    {
+        const char character = punctuatorCharacter(kind);
+        mayHold = mayHold || character == '\0' || text.find(character) != std::string::npos;
+    }
+    if (!mayHold)
+        return;
     // Token positions are lines and columns; the offsets of the line starts
     // turn them back into offsets of the text.
     std::vector<std::string::size_type> lineStarts{0};
@@ -200,19 +211,17 @@ std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, i
         if (text[i] == '\n')
             lineStarts.push_back(i + 1);
 
-    std::vector<std::string::size_type> found;
     int depth = 0;
     int angles = 0;
-    StringTokenCursor cursor(text);
-    do
+    Cpp::Lexer lexer{std::string_view(text), Cpp::Lexer::TokenTexts::Viewed};
+    for (Trn::Token token = lexer.nextToken(); token.kind() != Cpp::EndOfInput; token = lexer.nextToken())
     {
-        cursor.advance();
-        const Trn::Token& token = cursor.current();
-        if (token.kind() == kind)
+        if (std::find(kinds.begin(), kinds.end(), token.kind()) != kinds.end())
         {
             const int line = token.start().line();
-            if (depth == 0 && angles == 0 && line >= 1 && line <= static_cast<int>(lineStarts.size()) && token.start().column() >= 1)
-                found.push_back(lineStarts[line - 1] + token.start().column() - 1);
+            if (depth == 0 && angles == 0 && line >= 1 && line <= static_cast<int>(lineStarts.size()) && token.start().column() >= 1
+                && !found(lineStarts[line - 1] + token.start().column() - 1))
+                return;
             continue;
         }
         switch (token.kind())
@@ -239,13 +248,42 @@ std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, i
         default:
             break;
         }
-    } while (cursor);
+    }
+}
+
+} // namespace
+
+std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, int kind, bool anglesNest)
+{
+    std::vector<std::string::size_type> found;
+    walkAtDepthZero(text, {kind}, anglesNest, [&found](std::string::size_type offset) {
+        found.push_back(offset);
+        return true;
+    });
     return found;
+}
+
+std::string::size_type firstTokenAtDepthZero(const std::string& text, std::initializer_list<int> kinds)
+{
+    std::string::size_type first = std::string::npos;
+    walkAtDepthZero(text, kinds, false, [&first](std::string::size_type offset) {
+        first = offset;
+        return false;
+    });
+    return first;
+}
+
+std::string::size_type firstNonWhiteSpace(const std::string& text, std::string::size_type from)
+{
+    for (std::string::size_type i = from; i < text.size(); ++i)
+        if (!Base::isWhiteSpaceChar(static_cast<unsigned char>(text[i])))
+            return i;
+    return std::string::npos;
 }
 
 int columnOfFirstChar(const std::string& text, int startColumn, int tabSize)
 {
-    const std::string::size_type first = text.find_first_not_of(" \t\n\v\f\r");
+    const std::string::size_type first = firstNonWhiteSpace(text);
     if (first == std::string::npos)
         return -1;
     const std::string::size_type lineEnd = text.rfind('\n', first);
@@ -261,7 +299,8 @@ std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSiz
 
 std::string moveLaterLines(const std::string& text, int columns, int anchor, int leftmost, int tabSize)
 {
-    if (columns == 0)
+    // Only the lines after the first move.
+    if (columns == 0 || text.find('\n') == std::string::npos)
         return text;
     // The lines (from 1) that begin with a token of their own, and those
     // that go on with a block comment, whose indentation is layout too.
@@ -271,13 +310,9 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
             shifted.push_back(false);
     shifted.push_back(false);
     int previousEndLine = 0;
-    StringTokenCursor cursor(text);
-    do
-    {
-        cursor.advance();
-        const Trn::Token& token = cursor.current();
-        if (token.kind() == Cpp::EndOfInput)
-            continue;
+    lexWhole(
+        text,
+        [&shifted, &previousEndLine](const Trn::Token& token) {
         const int line = token.start().line();
         if (line > previousEndLine && line >= 2 && line < static_cast<int>(shifted.size()))
             shifted[line] = true;
@@ -288,7 +323,8 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
         // A token that takes in its line end (a // comment) ends on the
         // line before the one its end position names.
         previousEndLine = token.end().column() == 0 ? token.end().line() - 1 : token.end().line();
-    } while (cursor);
+        },
+        Cpp::Lexer::TokenTexts::Viewed);
 
     std::string result;
     result.reserve(text.size());
@@ -353,17 +389,19 @@ int depthLackedUnderCondition(const std::string& condition, int statementColumn,
     return bodyColumn + indentWidth - least;
 }
 
-std::string withoutBlanksBeforeLineEnds(const std::string& whiteSpace)
+std::string withoutBlanksBeforeLineEnds(std::string whiteSpace)
 {
-    std::string result;
-    result.reserve(whiteSpace.size());
+    // Compacted in place: kept characters move left over dropped blanks.
+    std::string::size_type kept = 0;
     for (const char c : whiteSpace)
     {
         if (c == '\n')
-            trimTrailingBlanks(result);
-        result += c;
+            while (kept > 0 && Base::isBlankInLine(static_cast<unsigned char>(whiteSpace[kept - 1])))
+                --kept;
+        whiteSpace[kept++] = c;
     }
-    return result;
+    whiteSpace.resize(kept);
+    return whiteSpace;
 }
 
 void trimAfterUnnamedDeclarator(std::string& type)
@@ -374,27 +412,70 @@ void trimAfterUnnamedDeclarator(std::string& type)
 
 std::string withSpacedParameterName(const std::string& parameter, const std::string& whiteSpace)
 {
-    const Vantle::TokenizedText tokens(parameter);
-    std::size_t name = Vantle::TokenizedText::npos;
-    int depth = 0;
-    for (std::size_t i = 0; i < tokens.size(); ++i)
+    // The lines' start offsets turn token positions into offsets; a CR LF
+    // or a lone CR ends a line as a line feed does.
+    std::vector<std::size_t> lineStarts{0};
+    for (std::size_t i = 0; i < parameter.size(); ++i)
     {
-        const int kind = tokens.kind(i);
+        if (parameter[i] == '\r' && i + 1 < parameter.size() && parameter[i + 1] == '\n')
+            ++i;
+        if (parameter[i] == '\n' || parameter[i] == '\r')
+            lineStarts.push_back(i + 1);
+    }
+    // The offset just past the character whose end position is p.
+    const auto offsetOfEnd = [&](const Base::Position& p) -> std::size_t {
+        if (p.line() < 1)
+            return 0;
+        const std::size_t line = static_cast<std::size_t>(p.line()) - 1;
+        if (line >= lineStarts.size())
+            return parameter.size();
+        const std::size_t column = p.column() < 0 ? 0 : static_cast<std::size_t>(p.column());
+        return std::min(lineStarts[line] + column, parameter.size());
+    };
+
+    // The name is the last name outside brackets before a default argument
+    // or an array's bounds; the type ends with the token before it.
+    bool named = false;
+    int typeEnd = Cpp::EndOfInput;
+    Base::Position typeEndPosition;
+    Base::Position nameStart;
+    int previousKind = Cpp::EndOfInput;
+    Base::Position previousEnd;
+    int depth = 0;
+    Cpp::Lexer lexer{std::string_view(parameter), Cpp::Lexer::TokenTexts::Viewed};
+    for (Trn::Token token = lexer.nextToken(); token.kind() != Cpp::EndOfInput; token = lexer.nextToken())
+    {
+        const int kind = token.kind();
         if (depth == 0 && (kind == Cpp::Assign || kind == Cpp::LBracket))
             break;
         if (kind == Cpp::LParen || kind == Cpp::LBracket || kind == Cpp::LBrace)
+        {
             ++depth;
+        }
         else if ((kind == Cpp::RParen || kind == Cpp::RBracket || kind == Cpp::RBrace) && depth > 0)
+        {
             --depth;
+        }
         else if (depth == 0 && kind == Cpp::Identifier)
-            name = i;
+        {
+            named = true;
+            typeEnd = previousKind;
+            typeEndPosition = previousEnd;
+            nameStart = token.start();
+        }
+        previousKind = kind;
+        previousEnd = token.end();
     }
-    if (name == Vantle::TokenizedText::npos || name == 0)
+    // A name that is the first token has no type before it.
+    if (!named || typeEnd == Cpp::EndOfInput)
         return parameter;
-    const int typeEnd = tokens.kind(name - 1);
-    if (typeEnd != Cpp::Identifier && !Cpp::isKeywordKind(typeEnd) && typeEnd != Cpp::Greater
-        && typeEnd != Cpp::ShiftRight)
+    if (typeEnd != Cpp::Identifier && !Cpp::isKeywordKind(typeEnd) && typeEnd != Cpp::Greater && typeEnd != Cpp::ShiftRight)
         return parameter;
+    const std::size_t startEnd = offsetOfEnd(nameStart);
+    const std::size_t nameBegin = startEnd == 0 ? 0 : startEnd - 1;
     // Between two tokens stands white space only: comments are tokens.
-    return parameter.substr(0, tokens.end(name - 1)) + whiteSpace + parameter.substr(tokens.begin(name));
+    std::string spaced = parameter.substr(0, offsetOfEnd(typeEndPosition));
+    spaced += whiteSpace;
+    spaced.append(parameter, nameBegin, std::string::npos);
+    return spaced;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ void trimTrailingBlanks(std::string& text);
 
 // White space between two lines with the blanks and tabs before each of its
 // line ends removed: nothing trails the last token of a line.
-std::string withoutBlanksBeforeLineEnds(const std::string& whiteSpace);
+std::string withoutBlanksBeforeLineEnds(std::string whiteSpace);
 
 // The first character that is not white space is '('.
 bool startsWithParen(const std::string& text);
@@ -60,6 +61,15 @@ bool startsWithDirective(const Cpp::SyntaxNode* node);
 // names: "Table<int, int> a, b"); a character in a literal or a comment is
 // no token of its own and is never counted.
 std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, int kind, bool anglesNest = false);
+
+// The offset in text of the first token of one of kinds that
+// tokensAtDepthZero (without anglesNest) would find; npos when there is
+// none. Lexes no further than that token.
+std::string::size_type firstTokenAtDepthZero(const std::string& text, std::initializer_list<int> kinds);
+
+// The offset of the first character of text that is not white space (as
+// Base::isWhiteSpaceChar counts it) from from on; npos when there is none.
+std::string::size_type firstNonWhiteSpace(const std::string& text, std::string::size_type from = 0);
 
 // The display column of the first character of text that is not white
 // space, text starting at startColumn (-1: not known); -1 when not known or

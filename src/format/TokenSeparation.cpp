@@ -1,12 +1,10 @@
 #include "TokenSeparation.h"
 
+#include "Cpp_Lexer.h"
 #include "Cpp_TokenKind.h"
 #include "StringEdits.h"
-#include "StringTokenCursor.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstring>
 
 namespace {
 
@@ -14,14 +12,21 @@ namespace {
 // characters to the lexer.
 bool isWordChar(unsigned char c)
 {
-    return std::isalnum(c) || c == '_' || c >= 0x80;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c >= 0x80;
 }
 
 // Characters from which the lexer builds operators of more than one
 // character, comments and qualified names.
 bool isJoiningPunctuation(unsigned char c)
 {
-    return c != '\0' && std::strchr("+-*/%<>=!&|^.:#~", c) != nullptr;
+    switch (c)
+    {
+    case '+': case '-': case '*': case '/': case '%': case '<': case '>': case '=':
+    case '!': case '&': case '|': case '^': case '.': case ':': case '#': case '~':
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool mayJoin(unsigned char c)
@@ -35,7 +40,7 @@ bool mayJoin(unsigned char c)
 // "#".
 bool isOperatorOnly(unsigned char c)
 {
-    return c != '\0' && std::strchr("+-*/%<>=!&|^", c) != nullptr;
+    return c != '.' && c != ':' && c != '#' && c != '~' && isJoiningPunctuation(c);
 }
 
 // A name and an operator written together stay two tokens: "a=", "*p". Not
@@ -57,14 +62,13 @@ bool lexesAsTwo(const Trn::Token& left, const Trn::Token& right)
 {
     std::string joined(left.text());
     joined += right.text();
-    StringTokenCursor cursor(joined);
-    cursor.advance();
-    const Trn::Token& first = cursor.current();
-    if (first.kind() != left.kind() || first.text() != left.text() || cursor.atEnd())
+    Cpp::Lexer lexer{std::string_view(joined), Cpp::Lexer::TokenTexts::Viewed};
+    const Trn::Token first = lexer.nextToken();
+    if (first.kind() != left.kind() || first.text() != left.text())
         return false;
-    cursor.advance();
-    const Trn::Token& second = cursor.current();
-    return second.kind() == right.kind() && second.text() == right.text() && cursor.atEnd();
+    const Trn::Token second = lexer.nextToken();
+    return second.kind() != Cpp::EndOfInput && second.kind() == right.kind() && second.text() == right.text()
+           && lexer.nextToken().kind() == Cpp::EndOfInput;
 }
 
 } // namespace

@@ -110,7 +110,7 @@ void CppFormatter::emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& i
     noteRead(text);
     std::string formatted;
     int column = out.column();
-    const std::string::size_type first = text.find_first_not_of(" \t\n\v\f\r");
+    const std::string::size_type first = firstNonWhiteSpace(text);
     const int inputColumn = columnOfFirstChar(text, inputBefore, tabSize());
     if (inputColumn >= 0 && text.find('\n', first) != std::string::npos)
     {
@@ -132,7 +132,7 @@ void CppFormatter::emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& i
     }
     // "g() ;": the ';' that ends a statement follows it without a blank; an
     // empty statement's lone ';' keeps its place.
-    if (formatted.find_first_not_of(" \t\n\v\f\r") + 1 < formatted.size())
+    if (firstNonWhiteSpace(formatted) + 1 < formatted.size())
         trimBlanksBeforeFinalSemicolon(formatted);
     out << Verbatim(formatted);
     // The parser ends a statement before a preprocessor line, also inside a

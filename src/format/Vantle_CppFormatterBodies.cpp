@@ -113,8 +113,9 @@ int alignedGroupEnd(const Cpp::InteriorNode& node, int index)
 // enum's closing brace belong to it.
 bool sharesLineWithPrevious(const Cpp::SyntaxNode* previous, char previousEnd, const Cpp::SyntaxNode* next)
 {
-    if (!isStatementOrMember(previous) || !isStatementOrMember(next) || endsWithLineTokenNode(previous)
-        || (previousEnd != ';' && previousEnd != '}') || previous->getEnd().line() != next->getStart().line())
+    // The walk down to the last token comes last: it costs the most.
+    if (!isStatementOrMember(previous) || !isStatementOrMember(next) || (previousEnd != ';' && previousEnd != '}')
+        || previous->getEnd().line() != next->getStart().line() || endsWithLineTokenNode(previous))
         return false;
     const Cpp::NodeKind kind = previous->nodeKind();
     return !(isDataDeclNode(next) && (kind == Cpp::NodeKind::ClassDecl || kind == Cpp::NodeKind::EnumDecl));
@@ -138,7 +139,7 @@ std::string CppFormatter::closingWhiteSpace(std::string text, const std::string&
     // A last child that ends with a "//" comment or a preprocessor line,
     // such as a control statement with a comment after its last statement,
     // has already ended its line.
-    if (endsWithLineTokenNode(last) && Base::isWhiteSpaceOnly(text))
+    if (Base::isWhiteSpaceOnly(text) && endsWithLineTokenNode(last))
         return std::string();
     return replaceTrailingWhiteSpace(text, whiteSpace);
 }
@@ -216,8 +217,9 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
         nextChild_ = next;
         // A child that ends with a line token ends its line itself (its end
         // may count as the start of the next line): nothing trails it.
-        previousChildTrails_ = i > 1 && isCommentNode(previousChild_) && !endsWithLineTokenNode(node.child(i - 2))
-                               && node.child(i - 2)->getEnd().line() == previousChild_->getStart().line();
+        previousChildTrails_ = i > 1 && isCommentNode(previousChild_)
+                               && node.child(i - 2)->getEnd().line() == previousChild_->getStart().line()
+                               && !endsWithLineTokenNode(node.child(i - 2));
 
         // The flag holds exactly while the child that follows a class
         // declaration ending with its body is emitted, and only when that
@@ -285,8 +287,8 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
             const bool besideCaseLabel = next->getStart().line() == caseLabelLine
                                          && !(afterLabel.isSet() && containsNewline(afterLabel.text()));
             const Cpp::SyntaxNode* before = i > 0 ? node.child(i - 1) : nullptr;
-            const bool startsLine = before == nullptr || endsWithLineTokenNode(before)
-                                    || before->getEnd().line() < child->getStart().line();
+            const bool startsLine = before == nullptr || before->getEnd().line() < child->getStart().line()
+                                    || endsWithLineTokenNode(before);
             if (startsLine && alignedWithNeighbour(node, i))
             {
                 // A group runs along the comments aligned line after line;

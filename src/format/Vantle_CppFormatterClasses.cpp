@@ -156,7 +156,7 @@ void CppFormatter::emit(Cpp::BaseClauseNode& node)
     // wrapper breaks one that is too long anew on every run. The white
     // space before it is the list's.
     std::string text = readThrough(node.getEnd());
-    const std::string::size_type first = std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size());
+    const std::string::size_type first = std::min(firstNonWhiteSpace(text), text.size());
     std::string clause = text.substr(first);
     joinLinesUnlessLineToken(clause);
     output_ << formatAsType(text.substr(0, first) + clause, ws(OptionKey::WS_AFTER_PARAM_TYPE_ID));

@@ -250,16 +250,9 @@ void CppFormatter::emitParenthesized(std::string& text, const std::function<std:
 
 std::string CppFormatter::layOutForHead(const std::string& text, const IndentSettings& like)
 {
-    const std::vector<std::string::size_type> semicolons = tokensAtDepthZero(text, Cpp::Semicolon);
-    const std::string::size_type clauseEnd = semicolons.empty() ? text.size() : semicolons.front();
-    const std::string firstClause = text.substr(0, clauseEnd);
-    std::string::size_type nameEnd = clauseEnd;
-    for (const int kind : {Cpp::Assign, Cpp::Colon})
-    {
-        const std::vector<std::string::size_type> found = tokensAtDepthZero(firstClause, kind);
-        if (!found.empty())
-            nameEnd = std::min(nameEnd, found.front());
-    }
+    const std::string::size_type clauseEnd = std::min(firstTokenAtDepthZero(text, {Cpp::Semicolon}), text.size());
+    const std::string::size_type nameEnd
+        = std::min(firstTokenAtDepthZero(text.substr(0, clauseEnd), {Cpp::Assign, Cpp::Colon}), clauseEnd);
 
     std::string declaration = exprFormatter_.formatAsType(text.substr(0, nameEnd), like,
                                                           ws(OptionKey::WS_AFTER_DD_TYPE_ID));
@@ -308,7 +301,7 @@ void CppFormatter::emitForClauses(std::string& text, int afterOpen)
     int continuationColumn = afterOpen;
     if (style_.flag(OptionKey::ALIGN_CS_FOR_CLAUSES_LEFT))
     {
-        const std::string leading = clause1.substr(0, clause1.find_first_not_of(" \t\n\v\f\r"));
+        const std::string leading = clause1.substr(0, firstNonWhiteSpace(clause1));
         if (!containsNewline(leading))
             continuationColumn = columnAfter(leading, output_.column(), tabSize());
     }

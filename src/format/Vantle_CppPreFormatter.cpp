@@ -29,14 +29,17 @@ namespace {
 // either end.
 std::string trimmedBody(const Cpp::CommentNode& comment)
 {
-    const std::string body = comment.body();
+    std::string body = comment.body();
     std::size_t first = 0;
     std::size_t last = body.size();
     while (first < last && std::isspace(static_cast<unsigned char>(body[first])))
         ++first;
     while (last > first && std::isspace(static_cast<unsigned char>(body[last - 1])))
         --last;
-    return body.substr(first, last - first);
+    // Trimmed where it stands: no second copy.
+    body.erase(last);
+    body.erase(0, first);
+    return body;
 }
 
 } // namespace

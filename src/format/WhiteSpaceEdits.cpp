@@ -133,11 +133,12 @@ bool endsWithLineToken(const std::string& text)
 {
     if (!mayHoldLineEndingToken(text))
         return false;
-    StringTokenCursor cursor(text);
-    while (cursor.advance())
-    {
-    }
-    return endsItsLine(cursor.current().kind());
+    // Only the last token's kind counts: no token is kept.
+    Cpp::Lexer lexer{std::string_view(text), Cpp::Lexer::TokenTexts::Viewed};
+    int lastKind = Cpp::EndOfInput;
+    for (Trn::Token token = lexer.nextToken(); token.kind() != Cpp::EndOfInput; token = lexer.nextToken())
+        lastKind = token.kind();
+    return endsItsLine(lastKind);
 }
 
 std::string& replaceLeadingWhiteSpace(std::string& text, const std::string& ws)

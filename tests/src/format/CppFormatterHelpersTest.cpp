@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,53 @@ TEST(FormatterHelpers, TokensAtDepthZero)
     // In a declaration's names template arguments nest too.
     EXPECT_EQ(tokensAtDepthZero("T<int, A<B, C>> p, q", Cpp::Comma, true), (Offsets{17}));
     EXPECT_EQ(tokensAtDepthZero("T<int, int> p", Cpp::Comma), (Offsets{5}));
+}
+
+TEST(FormatterHelpers, FirstTokenAtDepthZeroIsTheFirstTheFullScansFind)
+{
+    const std::vector<std::string> texts{"int i = 0; i < n; ++i", "auto x : xs", "a = f([]{ x; y; }); b: c",
+                                         "p = \";\"; *p != ':'; /* = */ q = 1", "T<int, int> a : b = c", "",
+                                         "x\r\n= y;", "f(a = 1, b : 2)"};
+    for (const std::string& text : texts)
+    {
+        for (const std::initializer_list<int>& kinds :
+             {std::initializer_list<int>{Cpp::Semicolon}, std::initializer_list<int>{Cpp::Assign, Cpp::Colon}})
+        {
+            std::string::size_type expected = std::string::npos;
+            for (const int kind : kinds)
+            {
+                const std::vector<std::string::size_type> all = tokensAtDepthZero(text, kind);
+                if (!all.empty())
+                    expected = std::min(expected, all.front());
+            }
+            EXPECT_EQ(firstTokenAtDepthZero(text, kinds), expected) << text;
+        }
+    }
+}
+
+TEST(FormatterHelpers, WithSpacedParameterName)
+{
+    const struct
+    {
+        const char* parameter;
+        const char* spaced;
+    } cases[] = {
+        {"int x", "int  x"},
+        {"int  x = 3", "int  x = 3"},
+        {"std::vector<int> v", "std::vector<int>  v"},
+        {"T<A<B>>v", "T<A<B>>  v"},
+        {"unsigned long n[4]", "unsigned long  n[4]"},
+        {"unsigned\r\nlong n", "unsigned\r\nlong  n"},
+        // Nothing to space: no type before the name, no name, a '*' or a
+        // comment before it, a name inside parentheses.
+        {"x", "x"},
+        {"int", "int"},
+        {"const char* p", "const char* p"},
+        {"int /* c */ x", "int /* c */ x"},
+        {"int (*f)(int a)", "int (*f)(int a)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withSpacedParameterName(c.parameter, "  "), c.spaced) << c.parameter;
 }
 
 TEST(FormatterHelpers, ColumnOfFirstChar)
