@@ -926,9 +926,10 @@ std::string CppExprLineWrapper::layOut(const std::string& text, const IndentSett
 
 std::string CppExprLineWrapper::alignStringLiterals(const std::string& text, const IndentSettings& settings) const
 {
-    // Every string literal holds a '"': without one there is nothing to
-    // stack, and the text need not be lexed.
-    if (text.find('"') == std::string::npos)
+    // Every string literal is delimited by two '"': with fewer than two
+    // literals' worth there is no run to stack, and the text need not be
+    // lexed.
+    if (std::count(text.begin(), text.end(), '"') < 4)
         return text;
     const TokenizedText tokens(text);
     const auto adjacentLiterals = [&tokens](std::size_t i) {

@@ -26,9 +26,17 @@ std::size_t TextPiece::tokenCount() const
     return text_->firstTokenAt(end_) - firstToken();
 }
 
+bool TextPiece::holdsTokenAt(std::size_t index) const
+{
+    // Tokens are ordered by their first character: the token at index is
+    // the piece's when it starts before the piece ends.
+    return index < text_->size() && text_->begin(index) < end_;
+}
+
 int TextPiece::firstKind() const
 {
-    return tokenCount() == 0 ? -1 : text_->kind(firstToken());
+    const std::size_t first = firstToken();
+    return holdsTokenAt(first) ? text_->kind(first) : -1;
 }
 
 void TextPiece::dropThrough(std::size_t offset)
@@ -49,8 +57,9 @@ std::string TextPiece::splitTrailingBlanks()
     // The white space inside the last token (the line end of a line
     // comment, the blanks a broken literal runs over) belongs to it.
     std::size_t keep = begin_;
-    if (tokenCount() > 0)
-        keep = std::min(end_, text_->end(firstToken() + tokenCount() - 1));
+    const std::size_t afterLast = text_->firstTokenAt(end_);
+    if (afterLast > firstToken())
+        keep = std::min(end_, text_->end(afterLast - 1));
     const std::size_t oldEnd = end_;
     while (end_ > keep && Base::isWhiteSpaceChar(static_cast<unsigned char>(text[end_ - 1])))
         --end_;
@@ -64,9 +73,8 @@ void TextPiece::append(const TextPiece& following)
 
 std::size_t TextPiece::splitOffset() const
 {
-    if (tokenCount() < 2)
-        return end_;
-    return text_->begin(firstToken() + 1);
+    const std::size_t second = firstToken() + 1;
+    return holdsTokenAt(second) ? text_->begin(second) : end_;
 }
 
 TextPiece TextPiece::head() const

@@ -48,6 +48,9 @@ public:
 
 private:
     std::size_t splitOffset() const;
+    // Whether the token at index of the text starts inside the piece; index
+    // is at or after the piece's first token.
+    bool holdsTokenAt(std::size_t index) const;
 
     const TokenizedText* text_;
     std::size_t begin_;

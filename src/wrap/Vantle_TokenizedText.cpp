@@ -80,10 +80,11 @@ void TokenizedText::Lexed::lexTokens()
 
 void TokenizedText::Lexed::findTemplateLists()
 {
-    opensTemplate.assign(tokens.size(), false);
-    // Only a "<" opens a list: a text without one has none to look for.
+    // Only a "<" opens a list: a text without one has none to look for,
+    // and keeps no flags at all (opensTemplateList answers false).
     if (text.find('<') == std::string::npos)
         return;
+    opensTemplate.assign(tokens.size(), false);
     std::vector<int> kinds;
     kinds.reserve(tokens.size());
     for (const Span& span : tokens)

@@ -88,7 +88,7 @@ private:
         std::vector<std::size_t> lineStarts; // offset of the first character of each line
         std::vector<Span> tokens;
         Trn::Token end;
-        std::vector<bool> opensTemplate; // per token
+        std::vector<bool> opensTemplate; // per token; empty for a text without "<"
     };
 
     static std::shared_ptr<const Lexed> lexedFor(const std::string& text);
