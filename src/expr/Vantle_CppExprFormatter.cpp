@@ -177,14 +177,40 @@ private:
     int* level_;
 };
 
-bool isAsciiLetter(unsigned char c)
+// The classes of character the scan for copied tokens tells apart, looked up
+// in one table: the scan runs over every text the formatter is given.
+enum CopiedTokenChar : unsigned char
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+    OtherChar = 0,
+    SeparatorChar = 1, // " ", ")" or ";"
+    NameStartChar = 2, // a letter or "_"
+    DigitChar = 4
+};
 
-bool isAsciiDigit(unsigned char c)
+struct CopiedTokenCharTable
 {
-    return c >= '0' && c <= '9';
+    unsigned char classOf[256] = {};
+
+    constexpr CopiedTokenCharTable()
+    {
+        classOf[static_cast<unsigned char>(' ')] = SeparatorChar;
+        classOf[static_cast<unsigned char>(')')] = SeparatorChar;
+        classOf[static_cast<unsigned char>(';')] = SeparatorChar;
+        for (char c = 'a'; c <= 'z'; ++c)
+            classOf[static_cast<unsigned char>(c)] = NameStartChar;
+        for (char c = 'A'; c <= 'Z'; ++c)
+            classOf[static_cast<unsigned char>(c)] = NameStartChar;
+        classOf[static_cast<unsigned char>('_')] = NameStartChar;
+        for (char c = '0'; c <= '9'; ++c)
+            classOf[static_cast<unsigned char>(c)] = DigitChar;
+    }
+};
+
+constexpr CopiedTokenCharTable copiedTokenChars;
+
+unsigned char copiedTokenCharOf(char c)
+{
+    return copiedTokenChars.classOf[static_cast<unsigned char>(c)];
 }
 
 bool isCastKeyword(std::string_view word)
@@ -207,9 +233,8 @@ bool isCastKeyword(std::string_view word)
 // whole, without the token list and the input stream.
 bool holdsOnlyCopiedTokens(std::string_view text)
 {
-    const auto isSeparator = [](char c) { return c == ' ' || c == ')' || c == ';'; };
-    const auto isWordChar = [](unsigned char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_'; };
-    const auto isNameStart = [](unsigned char c) { return isAsciiLetter(c) || c == '_'; };
+    const auto isWordChar = [](char c) { return (copiedTokenCharOf(c) & (NameStartChar | DigitChar)) != 0; };
+    const auto isNameStart = [](char c) { return copiedTokenCharOf(c) == NameStartChar; };
     // One pass that gives up at the first character of any other kind, as
     // most texts hold one early.
     std::size_t at = 0;
@@ -220,18 +245,40 @@ bool holdsOnlyCopiedTokens(std::string_view text)
     while (at < text.size())
     {
         const char c = text[at];
+        const std::size_t start = at;
+        switch (copiedTokenCharOf(c))
+        {
+        case SeparatorChar:
+            afterName = false;
+            ++at;
+            continue;
+        case NameStartChar:
+        {
+            while (at < text.size() && isWordChar(text[at]))
+                ++at;
+            // Every cast keyword ends in "_cast".
+            const std::string_view word(text.data() + start, at - start);
+            if (word.size() > 5 && word.compare(word.size() - 5, 5, "_cast") == 0 && isCastKeyword(word))
+                return false;
+            afterName = true;
+            continue;
+        }
+        case DigitChar:
+            afterName = false;
+            while (at < text.size() && copiedTokenCharOf(text[at]) == DigitChar)
+                ++at;
+            if (at < text.size() && isWordChar(text[at]))
+                return false;
+            continue;
+        default: break;
+        }
         const char next = at + 1 < text.size() ? text[at + 1] : '\0';
         const bool joinsNames = afterName && (c == '.' || (c == '-' && next == '>'));
         afterName = false;
-        if (isSeparator(c))
-        {
-            ++at;
-            continue;
-        }
         if (joinsNames)
         {
             at += c == '.' ? 1 : 2;
-            if (at == text.size() || !isNameStart(static_cast<unsigned char>(text[at])))
+            if (at == text.size() || !isNameStart(text[at]))
                 return false;
             continue;
         }
@@ -245,26 +292,11 @@ bool holdsOnlyCopiedTokens(std::string_view text)
             // Part of a qualified name, which the lexer makes one token of
             // with the name after it.
             at += 2;
-            if (at == text.size() || !isNameStart(static_cast<unsigned char>(text[at])))
+            if (at == text.size() || !isNameStart(text[at]))
                 return false;
             continue;
         }
-        const std::size_t start = at;
-        if (isNameStart(static_cast<unsigned char>(c)))
-        {
-            while (at < text.size() && isWordChar(static_cast<unsigned char>(text[at])))
-                ++at;
-            // Every cast keyword ends in "_cast".
-            const std::string_view word(text.data() + start, at - start);
-            if (word.size() > 5 && word.compare(word.size() - 5, 5, "_cast") == 0 && isCastKeyword(word))
-                return false;
-            afterName = true;
-            continue;
-        }
-        while (at < text.size() && isAsciiDigit(static_cast<unsigned char>(text[at])))
-            ++at;
-        if (at == start || (at < text.size() && isWordChar(static_cast<unsigned char>(text[at]))))
-            return false;
+        return false;
     }
     return true;
 }
