@@ -373,13 +373,15 @@ int writeThroughFirstNonBlank(Pellam::OIndentStream& out, std::string& text)
 {
     std::size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        out.put(text[i++]);
+        ++i;
+    // The stream writes a piece as it would each of its characters.
+    const auto count = static_cast<std::streamsize>(i < text.size() ? i + 1 : i);
+    out.write(text.data(), count);
     if (i == text.size())
     {
         text.clear();
         return 0;
     }
-    out.put(text[i]);
     text.erase(0, i + 1);
     return lastColumn(out.column());
 }
