@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Cpp_BodySkimmer.h"
+#include "Cpp_TokenKind.h"
 #include "Diagnostic.h"
 #include "Position.h"
 #include "Trn_Parser.h"
 #include "Trn_Token.h"
+#include "Trn_TokenBuffer.h"
 
 #include <cstddef>
 #include <map>
@@ -12,10 +14,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-namespace Trn {
-class TokenBuffer;
-}
 
 namespace Cpp {
 
@@ -119,7 +117,16 @@ public:
     // Reads a comment as parseComment does, reporting alike a token that is
     // not one, and builds nothing.
     void skipComment(Trn::TokenBuffer& tokens);
-    void skipTrivia(Trn::TokenBuffer& tokens);
+    // Inline, as the parser calls it before nearly every token and most
+    // calls find no comment and no preprocessor line: one look at the next
+    // kind then costs less than a call.
+    void skipTrivia(Trn::TokenBuffer& tokens)
+    {
+        if (isCommentOrDirectiveKind(tokens.peek(1).kind()))
+            skipTriviaRun(tokens);
+    }
+    // skipTrivia where the next token is a comment or a preprocessor line.
+    void skipTriviaRun(Trn::TokenBuffer& tokens);
     void collectTrivia(Trn::TokenBuffer& tokens, InteriorNode& parent);
     Trn::Token peekPastTrivia(Trn::TokenBuffer& tokens);
     void skipThrough(Trn::TokenBuffer& tokens, int kind);

@@ -318,7 +318,10 @@ std::unique_ptr<ExprNode> Parser::parseExprStatement(Trn::TokenBuffer& tokens)
             return std::make_unique<ExprNode>(text, start, last.end());
         }
         if (kind == Semicolon && parentheses == 0)
-            return std::make_unique<ExprNode>(text + ";", start, token.end());
+        {
+            text += ';';
+            return std::make_unique<ExprNode>(text, start, token.end());
+        }
 
         const bool stops = (parentheses == 0 && (kind == LBrace || kind == RBrace || kind == KwCase
                                                  || kind == KwDefault || isControlKeyword(kind)))

@@ -54,7 +54,7 @@ void Parser::skipComment(Trn::TokenBuffer& tokens)
         addText("Expected '// or /*'. Got: " + std::string(token.text()), positionOf(token));
 }
 
-void Parser::skipTrivia(Trn::TokenBuffer& tokens)
+void Parser::skipTriviaRun(Trn::TokenBuffer& tokens)
 {
     for (;;)
     {
