@@ -26,6 +26,13 @@ inline bool isBlankInLine(unsigned char c)
     return c != '\n' && isWhiteSpaceChar(c);
 }
 
+// A character of a name as the formatter's own scans see one: a letter, a
+// digit, "_" or any byte from 128 up.
+inline bool isNameChar(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c >= 0x80;
+}
+
 // The text holds nothing but white space (or nothing).
 inline bool isWhiteSpaceOnly(const std::string& text)
 {

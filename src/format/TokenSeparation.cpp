@@ -1,5 +1,6 @@
 #include "TokenSeparation.h"
 
+#include "CharClass.h"
 #include "Cpp_Lexer.h"
 #include "Cpp_TokenKind.h"
 #include "StringEdits.h"
@@ -7,13 +8,6 @@
 #include <algorithm>
 
 namespace {
-
-// Characters that continue a name or a number; bytes above 0x7F are name
-// characters to the lexer.
-bool isWordChar(unsigned char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c >= 0x80;
-}
 
 // Characters from which the lexer builds operators of more than one
 // character, comments and qualified names.
@@ -31,7 +25,7 @@ bool isJoiningPunctuation(unsigned char c)
 
 bool mayJoin(unsigned char c)
 {
-    return isWordChar(c) || isJoiningPunctuation(c);
+    return Base::isNameChar(c) || isJoiningPunctuation(c);
 }
 
 // Operator characters that the lexer never reads together with a name
@@ -49,9 +43,9 @@ bool isOperatorOnly(unsigned char c)
 // asked about.
 bool nameMeetsOperator(const Trn::Token& left, unsigned char last, const Trn::Token& right, unsigned char first)
 {
-    if (left.kind() == Cpp::Identifier && isWordChar(last))
+    if (left.kind() == Cpp::Identifier && Base::isNameChar(last))
         return isOperatorOnly(first);
-    if (right.kind() != Cpp::Identifier || !isWordChar(first))
+    if (right.kind() != Cpp::Identifier || !Base::isNameChar(first))
         return false;
     const std::string_view op = left.text();
     return std::all_of(op.begin(), op.end(), [](unsigned char c) { return isOperatorOnly(c); });
@@ -87,7 +81,7 @@ bool tokensWouldMerge(const Trn::Token& left, const Trn::Token& right)
         return false;
     // A name followed by a name character goes on as one name: the lexer
     // need not be asked.
-    if ((left.kind() == Cpp::Identifier || Cpp::isKeywordKind(left.kind())) && isWordChar(last) && isWordChar(first))
+    if ((left.kind() == Cpp::Identifier || Cpp::isKeywordKind(left.kind())) && Base::isNameChar(last) && Base::isNameChar(first))
         return true;
     if (nameMeetsOperator(left, last, right, first))
         return false;

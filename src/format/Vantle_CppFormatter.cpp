@@ -1,5 +1,6 @@
 #include "Vantle_CppFormatter.h"
 
+#include "CharClass.h"
 #include "Cpp_CommentNode.h"
 #include "Cpp_ExprNode.h"
 #include "Cpp_PreprocDirectiveNode.h"
@@ -22,7 +23,6 @@
 #include "WhiteSpaceEdits.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 namespace Vantle {
@@ -233,8 +233,7 @@ void CppFormatter::writeVerbatim(const std::string& text)
 std::string CppFormatter::keptApart(const std::string& text, char before)
 {
     const auto isWordChar = [](int c) {
-        return c != std::char_traits<char>::eof()
-               && (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || static_cast<unsigned char>(c) > 0x7F);
+        return c != std::char_traits<char>::eof() && Base::isNameChar(static_cast<unsigned char>(c));
     };
     if (text.empty() && isWordChar(static_cast<unsigned char>(before)) && isWordChar(input_.rdbuf()->sgetc()))
         return " ";

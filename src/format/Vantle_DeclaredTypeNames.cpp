@@ -1,5 +1,6 @@
 #include "Vantle_DeclaredTypeNames.h"
 
+#include "CharClass.h"
 #include "StringEdits.h"
 
 #include "Cpp_ClassBodyNode.h"
@@ -31,8 +32,7 @@ namespace {
 
 bool isNameChar(char c)
 {
-    return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
-           || static_cast<unsigned char>(c) >= 0x80;
+    return Base::isNameChar(static_cast<unsigned char>(c));
 }
 
 // The words that introduce a declared name without being one.
