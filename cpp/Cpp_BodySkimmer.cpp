@@ -9,10 +9,10 @@ BodySkimmer::BodySkimmer(const std::vector<std::string>& markers, std::size_t ma
 {
 }
 
-bool BodySkimmer::holdsMarker(std::string_view comment) const
+bool holdsAnyMarker(std::string_view text, const std::vector<std::string>& markers)
 {
-    return std::any_of(markers_.begin(), markers_.end(),
-                       [comment](const std::string& marker) { return comment.find(marker) != comment.npos; });
+    return std::any_of(markers.begin(), markers.end(),
+                       [text](const std::string& marker) { return text.find(marker) != text.npos; });
 }
 
 BodySkimmer::Skim BodySkimmer::findClose(std::string_view text, int firstLine, int limit) const
@@ -65,14 +65,14 @@ BodySkimmer::Skim BodySkimmer::findClose(std::string_view text, int firstLine, i
                     ++i;
                 if (i >= size || text[i - 1] == '\\')
                     return unsure;
-                if (holdsMarker(text.substr(from, i - from)) || !newLine(i))
+                if (holdsAnyMarker(text.substr(from, i - from), markers_) || !newLine(i))
                     return refused;
                 break;
             }
             const std::size_t close = text.find("*/", i + 2);
             if (close == text.npos || close + 2 > size)
                 return unsure;
-            if (holdsMarker(text.substr(from, close + 2 - from)))
+            if (holdsAnyMarker(text.substr(from, close + 2 - from), markers_))
                 return refused;
             for (i += 2; i < close; ++i)
             {

@@ -7,6 +7,11 @@
 
 namespace Cpp {
 
+// Whether text (a comment) holds one of the markers anywhere: more than the
+// pre-formatter's exact match, which is what a read-over that must never
+// hide a marker wants.
+bool holdsAnyMarker(std::string_view text, const std::vector<std::string>& markers);
+
 // Finds the "}" that closes a braced body from its characters alone, for a
 // parse that reads over the body without making its tokens. It knows only
 // what hides a brace from the lexer (comments, string and character
@@ -50,8 +55,6 @@ public:
     Skim findClose(std::string_view text, int firstLine, int limit) const;
 
 private:
-    bool holdsMarker(std::string_view comment) const;
-
     const std::vector<std::string>& markers_;
     std::size_t maxChars_;
 };

@@ -18,7 +18,6 @@
 #include "Cpp_TemplateNode.h"
 #include "Trn_TokenBuffer.h"
 
-#include <algorithm>
 #include <iterator>
 #include <limits>
 #include <string_view>
@@ -254,13 +253,8 @@ bool Parser::readsOverBody(Trn::TokenBuffer& tokens, const Trn::Token& open, Trn
         const int kind = token.kind();
         if (isEndKind(kind) || kind == Directive || kind == BadToken || token.end().line() >= limit)
             break;
-        if (isCommentKind(kind))
-        {
-            const std::string_view text = token.text();
-            const auto holds = [&](const std::string& marker) { return text.find(marker) != text.npos; };
-            if (std::any_of(keptMarkers_.begin(), keptMarkers_.end(), holds))
-                break;
-        }
+        if (isCommentKind(kind) && holdsAnyMarker(token.text(), keptMarkers_))
+            break;
         if (kind == LBrace)
             ++depth;
         else if (kind == RBrace && --depth == 0)
