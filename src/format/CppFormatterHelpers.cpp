@@ -1,6 +1,7 @@
 #include "CppFormatterHelpers.h"
 
 #include "CharClass.h"
+#include "Vantle_LexedLineStarts.h"
 #include "Cpp_ClassBodyNode.h"
 #include "Cpp_ClassDeclNode.h"
 #include "Cpp_InteriorNode.h"
@@ -412,26 +413,8 @@ void trimAfterUnnamedDeclarator(std::string& type)
 
 std::string withSpacedParameterName(const std::string& parameter, const std::string& whiteSpace)
 {
-    // The lines' start offsets turn token positions into offsets; a CR LF
-    // or a lone CR ends a line as a line feed does.
-    std::vector<std::size_t> lineStarts{0};
-    for (std::size_t i = 0; i < parameter.size(); ++i)
-    {
-        if (parameter[i] == '\r' && i + 1 < parameter.size() && parameter[i + 1] == '\n')
-            ++i;
-        if (parameter[i] == '\n' || parameter[i] == '\r')
-            lineStarts.push_back(i + 1);
-    }
-    // The offset just past the character whose end position is p.
-    const auto offsetOfEnd = [&](const Base::Position& p) -> std::size_t {
-        if (p.line() < 1)
-            return 0;
-        const std::size_t line = static_cast<std::size_t>(p.line()) - 1;
-        if (line >= lineStarts.size())
-            return parameter.size();
-        const std::size_t column = p.column() < 0 ? 0 : static_cast<std::size_t>(p.column());
-        return std::min(lineStarts[line] + column, parameter.size());
-    };
+    // The lines' start offsets turn token positions into offsets.
+    const Vantle::LexedLineStarts lineStarts(parameter);
 
     // The name is the last name outside brackets before a default argument
     // or an array's bounds; the type ends with the token before it.
@@ -471,10 +454,10 @@ std::string withSpacedParameterName(const std::string& parameter, const std::str
         return parameter;
     if (typeEnd != Cpp::Identifier && !Cpp::isKeywordKind(typeEnd) && typeEnd != Cpp::Greater && typeEnd != Cpp::ShiftRight)
         return parameter;
-    const std::size_t startEnd = offsetOfEnd(nameStart);
+    const std::size_t startEnd = lineStarts.offsetOfEnd(nameStart);
     const std::size_t nameBegin = startEnd == 0 ? 0 : startEnd - 1;
     // Between two tokens stands white space only: comments are tokens.
-    std::string spaced = parameter.substr(0, offsetOfEnd(typeEndPosition));
+    std::string spaced = parameter.substr(0, lineStarts.offsetOfEnd(typeEndPosition));
     spaced += whiteSpace;
     spaced.append(parameter, nameBegin, std::string::npos);
     return spaced;

@@ -96,18 +96,6 @@ int parseForPass(Cpp::Parser& parser, std::string_view whole, std::istream& text
     return 0;
 }
 
-// Every begin and end marker of regions.
-std::vector<std::string> regionMarkers(const ProtectedRegionList& regions)
-{
-    std::vector<std::string> markers;
-    for (const ProtectedRegion& region : regions)
-    {
-        markers.push_back(region.first);
-        markers.push_back(region.second);
-    }
-    return markers;
-}
-
 } // namespace
 
 void filterDiagnostics(Base::DiagnosticList& list)

@@ -29,6 +29,17 @@ ProtectedRegionList getProtectedRegions()
     return regions;
 }
 
+std::vector<std::string> regionMarkers(const ProtectedRegionList& regions)
+{
+    std::vector<std::string> markers;
+    for (const ProtectedRegion& region : regions)
+    {
+        markers.push_back(region.first);
+        markers.push_back(region.second);
+    }
+    return markers;
+}
+
 bool copyProtectedRegion(Pellam::ITextDocStream& in, Pellam::OIndentStream& out, const Cpp::SyntaxNode& region)
 {
     if (!copyThrough(in, out, region.getStart()))

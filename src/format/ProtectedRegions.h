@@ -31,6 +31,9 @@ using ProtectedRegionList = std::vector<ProtectedRegion>;
 // "AFX_DATA}}"). A copy of a list built once.
 ProtectedRegionList getProtectedRegions();
 
+// Every begin and end marker of regions, in their order.
+std::vector<std::string> regionMarkers(const ProtectedRegionList& regions);
+
 // Writes a region node from the input to out. What stands before the node
 // and its first character are copied through the indenting layer, as any
 // comment's first line is; the rest of the region is written byte for byte:

@@ -39,30 +39,10 @@ std::shared_ptr<const TokenizedText::Lexed> TokenizedText::lexedFor(const std::s
 }
 
 TokenizedText::Lexed::Lexed(const std::string& source)
-    : text(source), end(Cpp::EndOfInput, Base::Position(), Base::Position())
+    : text(source), lineStarts(text), end(Cpp::EndOfInput, Base::Position(), Base::Position())
 {
-    findLineStarts();
     lexTokens();
     findTemplateLists();
-}
-
-void TokenizedText::Lexed::findLineStarts()
-{
-    lineStarts.push_back(0);
-    if (text.find('\r') == std::string::npos)
-    {
-        // Line feeds only, as the wrappers' texts are: found by a fast search.
-        for (std::size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 1))
-            lineStarts.push_back(i + 1);
-        return;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i)
-    {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i; // CR LF is one line end
-        if (text[i] == '\n' || text[i] == '\r')
-            lineStarts.push_back(i + 1);
-    }
 }
 
 void TokenizedText::Lexed::lexTokens()
@@ -71,8 +51,8 @@ void TokenizedText::Lexed::lexTokens()
     // spares most of the vector's regrowth.
     tokens.reserve(text.size() / 4 + 1);
     end = lexWhole(text, [this](Trn::Token&& token) {
-        const std::size_t endOffset = offsetOfEnd(token.end());
-        const std::size_t startEnd = offsetOfEnd(token.start());
+        const std::size_t endOffset = lineStarts.offsetOfEnd(token.end());
+        const std::size_t startEnd = lineStarts.offsetOfEnd(token.start());
         const std::size_t beginOffset = startEnd == 0 ? 0 : startEnd - 1;
         tokens.push_back(Span{std::move(token), beginOffset, endOffset});
     });
@@ -94,17 +74,6 @@ void TokenizedText::Lexed::findTemplateLists()
         opensTemplate[i] = lists.closerOf(i) >= 0;
 }
 
-std::size_t TokenizedText::Lexed::offsetOfEnd(const Base::Position& p) const
-{
-    if (p.line() < 1)
-        return 0;
-    const std::size_t line = static_cast<std::size_t>(p.line()) - 1;
-    if (line >= lineStarts.size())
-        return text.size();
-    const std::size_t column = p.column() < 0 ? 0 : static_cast<std::size_t>(p.column());
-    return std::min(lineStarts[line] + column, text.size());
-}
-
 std::size_t TokenizedText::firstTokenAt(std::size_t offset) const
 {
     const std::vector<Span>& tokens = lexed_->tokens;
@@ -121,22 +90,17 @@ std::size_t TokenizedText::offsetOfStart(const Base::Position& p) const
 
 std::size_t TokenizedText::offsetOfEnd(const Base::Position& p) const
 {
-    return lexed_->offsetOfEnd(p);
+    return lexed_->lineStarts.offsetOfEnd(p);
 }
 
 Base::Position TokenizedText::positionAt(std::size_t offset) const
 {
-    const std::vector<std::size_t>& lineStarts = lexed_->lineStarts;
-    const std::size_t clamped = std::min(offset, lexed_->text.size());
-    const auto after = std::upper_bound(lineStarts.begin(), lineStarts.end(), clamped);
-    const std::size_t line = static_cast<std::size_t>(after - lineStarts.begin()); // from 1
-    return Base::Position(static_cast<int>(line), static_cast<int>(clamped - lineStarts[line - 1]));
+    return lexed_->lineStarts.positionAt(offset);
 }
 
 std::size_t TokenizedText::lineStartOf(std::size_t offset) const
 {
-    const Base::Position at = positionAt(offset);
-    return lexed_->lineStarts[static_cast<std::size_t>(at.line()) - 1];
+    return lexed_->lineStarts.startOfLine(positionAt(offset).line());
 }
 
 bool TokenizedText::opensTemplateList(std::size_t index) const

@@ -2,6 +2,7 @@
 
 #include "Position.h"
 #include "Trn_Token.h"
+#include "Vantle_LexedLineStarts.h"
 
 #include <cstddef>
 #include <memory>
@@ -79,13 +80,11 @@ private:
     {
         explicit Lexed(const std::string& source);
 
-        void findLineStarts();
         void lexTokens();
         void findTemplateLists();
-        std::size_t offsetOfEnd(const Base::Position& p) const;
 
         std::string text;
-        std::vector<std::size_t> lineStarts; // offset of the first character of each line
+        LexedLineStarts lineStarts;
         std::vector<Span> tokens;
         Trn::Token end;
         std::vector<bool> opensTemplate; // per token; empty for a text without "<"

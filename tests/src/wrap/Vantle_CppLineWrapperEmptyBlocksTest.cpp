@@ -22,17 +22,6 @@
 
 namespace {
 
-std::vector<std::string> markersOf(const ProtectedRegionList& regions)
-{
-    std::vector<std::string> markers;
-    for (const ProtectedRegion& region : regions)
-    {
-        markers.push_back(region.first);
-        markers.push_back(region.second);
-    }
-    return markers;
-}
-
 std::string wrapped(const std::string& text, const Vantle::PropertySet& scheme, bool keepBlocksEmpty)
 {
     std::ostringstream out;
@@ -40,7 +29,7 @@ std::string wrapped(const std::string& text, const Vantle::PropertySet& scheme, 
     Cpp::Lexer lexer(wrapper.text());
     Cpp::Parser parser;
     if (keepBlocksEmpty)
-        parser.keepBlocksEmptyAwayFrom(&wrapper.longLines(), markersOf(getProtectedRegions()));
+        parser.keepBlocksEmptyAwayFrom(&wrapper.longLines(), regionMarkers(getProtectedRegions()));
     Cpp::RootNode root;
     Base::DiagnosticList diagnostics;
     parser.parse(lexer, root, diagnostics);
