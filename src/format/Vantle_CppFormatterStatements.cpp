@@ -261,11 +261,10 @@ std::string CppFormatter::layOutForHead(const std::string& text, const IndentSet
         replaceTrailingWhiteSpace(declaration, ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text());
     // Laid out piece by piece on a scratch stream that stands where the
     // text will, so that each piece knows its column.
-    Pellam::OIndentStream pieces{like};
-    pieces << Verbatim(declaration);
-    pieces << Verbatim(exprFormatter_.format(text.substr(nameEnd), IndentSettings(pieces)));
-    pieces.flush();
-    return pieces.str();
+    const auto pieces = scratchStreams_.take(like);
+    *pieces << Verbatim(declaration);
+    *pieces << Verbatim(exprFormatter_.format(text.substr(nameEnd), IndentSettings(*pieces)));
+    return pieces->str();
 }
 
 void CppFormatter::emitForClauses(std::string& text, int afterOpen)
