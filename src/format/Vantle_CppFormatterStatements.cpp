@@ -214,7 +214,12 @@ void CppFormatter::emit(Cpp::CtrlSubStmtHeadNode& node)
         emitParenthesized(text, [this](const std::string& inside) { return deeperThanBody(format(inside)); });
 
     // A closing parenthesis put on a line of its own stands under the
-    // opening one.
+    // opening one; one that goes on the current line needs no indent.
+    if (output_.column() > 0 && !containsNewline(close))
+    {
+        output_ << close;
+        return;
+    }
     ScopedIndentString closeIndent(output_, indentString(output_, afterOpen - 1));
     output_ << close;
 }
