@@ -25,6 +25,37 @@ bool isDeclaratorMark(char c)
     return c == '*' || c == '&' || Base::isWhiteSpaceChar(c);
 }
 
+// Every run of white space in parameter already is whiteSpace, so the one
+// between its type and its name is too, if it has both: the spacing would
+// give the text back unchanged, and the text need not be lexed. A word and
+// the name after it always have white space between them; only a
+// template's '>' may touch the name, a backslash may splice a line into a run,
+// and a byte outside printable ASCII may lex otherwise than this scan sees.
+bool spacedAsNameWants(const std::string& parameter, const std::string& whiteSpace)
+{
+    if (whiteSpace.empty())
+        return false;
+    std::string::size_type at = 0;
+    while (at < parameter.size())
+    {
+        const unsigned char c = static_cast<unsigned char>(parameter[at]);
+        if (Base::isWhiteSpaceChar(c))
+        {
+            std::string::size_type end = at + 1;
+            while (end < parameter.size() && Base::isWhiteSpaceChar(static_cast<unsigned char>(parameter[end])))
+                ++end;
+            if (parameter.compare(at, end - at, whiteSpace) != 0)
+                return false;
+            at = end;
+            continue;
+        }
+        if (c < 0x20 || c >= 0x7f || c == '>' || c == '\\')
+            return false;
+        ++at;
+    }
+    return true;
+}
+
 } // namespace
 
 int lookupOffset(const std::map<const Cpp::SyntaxNode*, int>& offsets, const Cpp::SyntaxNode* node)
@@ -413,6 +444,8 @@ void trimAfterUnnamedDeclarator(std::string& type)
 
 std::string withSpacedParameterName(const std::string& parameter, const std::string& whiteSpace)
 {
+    if (spacedAsNameWants(parameter, whiteSpace))
+        return parameter;
     // The lines' start offsets turn token positions into offsets.
     const Vantle::LexedLineStarts lineStarts(parameter);
 

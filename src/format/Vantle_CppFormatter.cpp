@@ -111,8 +111,10 @@ void CppFormatter::emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& i
     std::string formatted;
     int column = out.column();
     const std::string::size_type first = firstNonWhiteSpace(text);
-    const int inputColumn = columnOfFirstChar(text, inputBefore, tabSize());
-    if (inputColumn >= 0 && text.find('\n', first) != std::string::npos)
+    // Most expressions stand on one line: their column is never needed.
+    const bool overLines = text.find('\n', first) != std::string::npos;
+    const int inputColumn = overLines ? columnOfFirstChar(text, inputBefore, tabSize()) : -1;
+    if (inputColumn >= 0 && overLines)
     {
         // The line breaks kept inside the expression (in an argument list,
         // a bracket, after a comment) keep their columns relative to its
