@@ -73,6 +73,31 @@ bool standsBetweenTemplateAndDeclaration(const Cpp::SyntaxNode* node)
         || (node != nullptr && node->nodeKind() == Cpp::NodeKind::Template);
 }
 
+// The numbers (from 1) of the lines of text (whose lines start at starts)
+// that end beyond column margin, as findLongLines finds them. The line
+// starts give each line's length: a line without a TAB takes one column a
+// byte, and only one with a TAB is measured character by character.
+std::set<int> linesWiderThanMargin(const std::string& text, const LineStarts& starts, int tabSize, int margin)
+{
+    std::set<int> lines;
+    const std::size_t widest = static_cast<std::size_t>(margin);
+    std::size_t nextTab = text.find('\t');
+    for (std::size_t line = 0; line < starts.size(); ++line)
+    {
+        const std::size_t begin = starts[line];
+        // A line but the last ends with its line feed.
+        const std::size_t end = line + 1 < starts.size() ? starts[line + 1] - 1 : text.size();
+        bool wide = end - begin > widest;
+        if (!wide && nextTab < end)
+            wide = columnAfter(text.substr(begin, end - begin), 0, tabSize) > margin;
+        if (nextTab < end)
+            nextTab = text.find('\t', end);
+        if (wide)
+            lines.insert(lines.end(), static_cast<int>(line + 1));
+    }
+    return lines;
+}
+
 } // namespace
 
 CppLineWrapper::CppLineWrapper(const Style& style, std::string text, std::ostream& out)
@@ -99,7 +124,7 @@ CppLineWrapper::CppLineWrapper(HeldStyle style, std::string text, std::ostream& 
     output_.setTabSize(tabSize());
     output_.setMode(style_->number(OptionKey::CONVERT_WS));
     if (style_->flag(OptionKey::LINE_WRAP) && rightMargin() > 0)
-        longLines_ = findLongLines(source_, 0, tabSize(), rightMargin());
+        longLines_ = linesWiderThanMargin(source_, lineStarts_, tabSize(), rightMargin());
 }
 
 CppLineWrapper::~CppLineWrapper() = default;
@@ -312,6 +337,9 @@ void CppLineWrapper::emitChildren(Cpp::InteriorNode& node, const WhiteSpaceValue
     ScopedKeepBlanks keepScope(output_, keep);
     ScopedIndentString indentScope(output_, indent);
     const int count = node.childCount();
+    // Whether the child leaves the line of the one before it: found for
+    // each pair once, when the first of the two is laid out.
+    bool leavesLine = false;
     for (int i = 0; i < count; ++i)
     {
         Cpp::SyntaxNode* child = node.child(i);
@@ -319,12 +347,13 @@ void CppLineWrapper::emitChildren(Cpp::InteriorNode& node, const WhiteSpaceValue
         // it; anything else that follows the head ends its use.
         if (!standsBetweenTemplateAndDeclaration(child) && !takesTemplateColumn(child))
             takeTemplateColumn();
-        if (i > 0 && leavesLongLineOf(node.child(i - 1), child))
+        if (leavesLine)
             startOwnLine(*child);
         // What the next statement takes off this one's line is not there
         // when this one is laid out.
         Base::Position cut = lineCut_;
-        if (i + 1 < count && leavesLongLineOf(child, node.child(i + 1)))
+        leavesLine = i + 1 < count && leavesLongLineOf(child, node.child(i + 1));
+        if (leavesLine)
             cut = child->getEnd();
         ScopedSwap cutScope(lineCut_, cut);
         child->accept(*this);
@@ -334,12 +363,15 @@ void CppLineWrapper::emitChildren(Cpp::InteriorNode& node, const WhiteSpaceValue
 
 bool CppLineWrapper::leavesLongLineOf(const Cpp::SyntaxNode* previous, const Cpp::SyntaxNode* node) const
 {
-    if (!isStatementOrMember(previous) || !isStatementOrMember(node) || endsWithLineTokenNode(previous))
+    if (!isStatementOrMember(previous) || !isStatementOrMember(node))
         return false;
+    // The positions first: most statements start a line of their own, and
+    // are passed without the walk down previous that the last test takes.
     const Base::Position end = previous->getEnd();
     const Base::Position start = node->getStart();
     if (end.line() != start.line() || longLines_.count(start.line()) == 0 || end.line() < 1
-        || end.line() > static_cast<int>(lineStarts_.size()) || end.column() < 1 || start.column() <= end.column())
+        || end.line() > static_cast<int>(lineStarts_.size()) || end.column() < 1 || start.column() <= end.column()
+        || endsWithLineTokenNode(previous))
         return false;
     // A statement without its ";" or "}" is a macro that heads what follows
     // it: the two stay together. Only blanks may stand between them.
