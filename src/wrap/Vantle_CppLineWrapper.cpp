@@ -39,6 +39,8 @@
 #include "VantleConstants.h"
 
 #include <algorithm>
+#include <climits>
+#include <string_view>
 
 namespace Vantle {
 
@@ -125,6 +127,7 @@ CppLineWrapper::CppLineWrapper(HeldStyle style, std::string text, std::ostream& 
     output_.setMode(style_->number(OptionKey::CONVERT_WS));
     if (style_->flag(OptionKey::LINE_WRAP) && rightMargin() > 0)
         longLines_ = linesWiderThanMargin(source_, lineStarts_, tabSize(), rightMargin());
+    longLineList_.assign(longLines_.begin(), longLines_.end());
 }
 
 CppLineWrapper::~CppLineWrapper() = default;
@@ -148,8 +151,8 @@ bool CppLineWrapper::isOnLongLine(const Cpp::SyntaxNode& node) const
     const int last = node.getEnd().line();
     if (first <= 0 || last <= 0 || first > last)
         return false;
-    const auto found = longLines_.lower_bound(first);
-    return found != longLines_.end() && *found <= last;
+    const auto found = std::lower_bound(longLineList_.begin(), longLineList_.end(), first);
+    return found != longLineList_.end() && *found <= last;
 }
 
 // Copying and reading the input ------------------------------------------------
@@ -235,7 +238,7 @@ IndentSettings CppLineWrapper::shiftedLeft(const IndentSettings& settings, int s
 
 int CppLineWrapper::standInShift(const std::string& text, int column, int reach) const
 {
-    if (text.find_first_of("\r\n") != std::string::npos)
+    if (std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }))
         return 0;
     // A continuation line starts at most the width of the text before it
     // left of the column it lines up with, and a nested layout repeats that
@@ -255,32 +258,34 @@ int CppLineWrapper::longLinesMadeBy(const std::string& text, const std::string& 
 
 int CppLineWrapper::longLinesMadeBy(const std::string& text, const std::string& followedBy, int column) const
 {
+    const long long margin = rightMargin();
+    const int tab = tabSize();
+    long long at = column;
     int count = 0;
-    // Once a line is wider than the margin, nothing more of it counts: the
-    // rest of it is passed over to its line end.
-    const auto add = [&](const std::string& piece) {
-        for (std::size_t i = 0; i < piece.size(); ++i)
+    // Line by line: a run without a TAB takes a column a character, and
+    // only a run with one is counted character by character.
+    const auto add = [&](std::string_view piece) {
+        for (std::size_t from = 0; from < piece.size();)
         {
-            if (column > rightMargin())
-            {
-                i = piece.find('\n', i);
-                if (i == std::string::npos)
-                    return;
-            }
-            if (piece[i] == '\n')
-            {
-                if (column > rightMargin())
-                    ++count;
-                column = 0;
-            }
+            const std::size_t lineEnd = std::min(piece.find('\n', from), piece.size());
+            const std::string_view run = piece.substr(from, lineEnd - from);
+            if (run.find('\t') == std::string_view::npos)
+                at += static_cast<long long>(run.size());
             else
-                column += charWidth(piece[i], column, tabSize());
+                for (const char c : run)
+                    at += charWidth(c, static_cast<int>(std::min<long long>(at, INT_MAX)), tab);
+            if (lineEnd == piece.size())
+                return;
+            if (at > margin)
+                ++count;
+            at = 0;
+            from = lineEnd + 1;
         }
     };
     add(text);
     add(followedBy);
-    add(restOfInputLine());
-    return column > rightMargin() ? count + 1 : count;
+    add(lineRestAt(inputPosition(input_)));
+    return at > margin ? count + 1 : count;
 }
 
 std::string CppLineWrapper::restOfInputLine() const
@@ -290,8 +295,13 @@ std::string CppLineWrapper::restOfInputLine() const
 
 std::string CppLineWrapper::restOfLineFrom(const Base::Position& at) const
 {
+    return std::string(lineRestAt(at));
+}
+
+std::string_view CppLineWrapper::lineRestAt(const Base::Position& at) const
+{
     if (at.line() < 1 || at.line() > static_cast<int>(lineStarts_.size()) || at.column() < 0)
-        return std::string();
+        return std::string_view();
     const std::size_t from = std::min(source_.size(), lineStarts_[at.line() - 1] + at.column());
     std::size_t limit = std::min(source_.size(), from + static_cast<std::size_t>(rightMargin()) + 1);
     if (lineCut_.line() == at.line() && lineCut_.column() >= at.column())
@@ -299,7 +309,7 @@ std::string CppLineWrapper::restOfLineFrom(const Base::Position& at) const
     std::size_t end = from;
     while (end < limit && source_[end] != '\n')
         ++end;
-    return source_.substr(from, end - from);
+    return std::string_view(source_).substr(from, end - from);
 }
 
 int CppLineWrapper::copyThroughStartOf(const Cpp::SyntaxNode& node)
@@ -369,7 +379,8 @@ bool CppLineWrapper::leavesLongLineOf(const Cpp::SyntaxNode* previous, const Cpp
     // are passed without the walk down previous that the last test takes.
     const Base::Position end = previous->getEnd();
     const Base::Position start = node->getStart();
-    if (end.line() != start.line() || longLines_.count(start.line()) == 0 || end.line() < 1
+    if (end.line() != start.line()
+        || !std::binary_search(longLineList_.begin(), longLineList_.end(), start.line()) || end.line() < 1
         || end.line() > static_cast<int>(lineStarts_.size()) || end.column() < 1 || start.column() <= end.column()
         || endsWithLineTokenNode(previous))
         return false;
