@@ -70,9 +70,18 @@ void splitParenthesized(std::string& text, std::string& head, std::string& tail)
     const std::string::size_type close = text.rfind(')');
     if (open == std::string::npos || close == std::string::npos)
         return;
-    head = text.substr(0, open + 1);
-    tail = text.substr(close);
-    text = close > open ? text.substr(open + 1, close - open - 1) : std::string();
+    head.assign(text, 0, open + 1);
+    tail.assign(text, close, std::string::npos);
+    // Cut down in place: the inside is most of the text.
+    if (close > open)
+    {
+        text.erase(close);
+        text.erase(0, open + 1);
+    }
+    else
+    {
+        text.clear();
+    }
 }
 
 void splitTrailingDeclaratorMarks(const std::string& text, std::string& head, std::string& tail)
