@@ -246,11 +246,14 @@ void walkAtDepthZero(const std::string& text, std::initializer_list<int> kinds, 
     if (!mayHold)
         return;
     // Token positions are lines and columns; the offsets of the line starts
-    // turn them back into offsets of the text.
-    std::vector<std::string::size_type> lineStarts{0};
-    for (std::string::size_type i = 0; i < text.size(); ++i)
-        if (text[i] == '\n')
-            lineStarts.push_back(i + 1);
+    // turn them back into offsets of the text. The first line starts at 0,
+    // and most texts have no other: nothing to allocate for them.
+    std::vector<std::string::size_type> laterLineStarts;
+    for (std::string::size_type i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 1))
+        laterLineStarts.push_back(i + 1);
+    const auto lineStart = [&laterLineStarts](int line) {
+        return line == 1 ? 0 : laterLineStarts[static_cast<std::size_t>(line) - 2];
+    };
 
     int depth = 0;
     int angles = 0;
@@ -260,8 +263,8 @@ void walkAtDepthZero(const std::string& text, std::initializer_list<int> kinds, 
         if (std::find(kinds.begin(), kinds.end(), token.kind()) != kinds.end())
         {
             const int line = token.start().line();
-            if (depth == 0 && angles == 0 && line >= 1 && line <= static_cast<int>(lineStarts.size()) && token.start().column() >= 1
-                && !found(lineStarts[line - 1] + token.start().column() - 1))
+            if (depth == 0 && angles == 0 && line >= 1 && line <= static_cast<int>(laterLineStarts.size()) + 1
+                && token.start().column() >= 1 && !found(lineStart(line) + token.start().column() - 1))
                 return;
             continue;
         }
