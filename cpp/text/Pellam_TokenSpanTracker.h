@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 
 namespace Pellam {
@@ -44,6 +45,27 @@ public:
     bool insideToken() const;
 
 private:
+    // For each character, the contexts in which it may change more than what
+    // the last characters taken were (a bit per context), and whether it is
+    // white space other than a line end.
+    enum : unsigned char
+    {
+        stopsCode = 1,         // "/" (a comment), the quotes (a literal), "#", a line end
+        stopsLiteral = 2,      // a backslash, either quote, a line end
+        stopsLineComment = 4,  // a line end
+        stopsBlockComment = 8, // "*" (its end), a line end
+        blankInLine = 16,
+        // Not for the tracker, but for a writer that follows runs of
+        // characters as it writes them and must stop where the width of a
+        // character or its conversion depends on where it stands.
+        tabStop = 32,
+        spaceStop = 64,
+        // Every character has it: a run that stops at it stops at once.
+        anyChar = 128
+    };
+    static const std::array<unsigned char, 256> stopTable_;
+    static unsigned char stopsAt(const char* at) { return stopTable_[static_cast<unsigned char>(*at)]; }
+
     enum class Context
     {
         Code,
@@ -52,9 +74,9 @@ private:
         BlockComment
     };
 
-    // The stop bits (see the source) of the characters that end a run which
-    // changes nothing but the last characters taken, in the current state;
-    // 0 when the next character must be taken alone.
+    // The stop bits of the characters that end a run which changes nothing
+    // but the last characters taken, in the current state: anyChar when the
+    // next character must be taken alone.
     unsigned char quietRunStops() const;
     void followCode(char c);
     void followLiteral(char c);
@@ -71,6 +93,36 @@ private:
     bool lineHasText_ = false;  // the current line holds a character other than white space
     char lastNonBlank_ = '\0';  // the last such character on the current line
     bool commentSpansLines_ = false; // the block comment has passed a line end
+    // quietRunStops() as of the last character taken alone: quiet runs
+    // change nothing it depends on, and a run starts with one look.
+    unsigned char runStops_ = stopsCode | tabStop;
 };
+
+// Here rather than in the source so that the writers, which call it for
+// every piece they are given (most of them a few characters), have it inline.
+inline std::size_t TokenSpanTracker::followQuiet(const char* text, std::size_t count, bool stopAtSpaces)
+{
+    const unsigned char stops = runStops_ | (stopAtSpaces ? spaceStop : 0);
+    const char* const end = text + count;
+    const char* runEnd = text;
+    // Four at a time while none of them stops: most characters written are
+    // ordinary ones, and one test for four halves the work per character.
+    while (end - runEnd >= 4 && ((stopsAt(runEnd) | stopsAt(runEnd + 1) | stopsAt(runEnd + 2) | stopsAt(runEnd + 3)) & stops) == 0)
+        runEnd += 4;
+    while (runEnd < end && (stopsAt(runEnd) & stops) == 0)
+        ++runEnd;
+    if (runEnd == text)
+        return 0;
+    // A run of characters that can change nothing in the context they
+    // stand in changes only what the last characters taken were.
+    previous_ = runEnd[-1];
+    const char* last = runEnd;
+    while ((stopsAt(last - 1) & blankInLine) != 0)
+        if (--last == text)
+            return static_cast<std::size_t>(runEnd - text);
+    lineHasText_ = true;
+    lastNonBlank_ = last[-1];
+    return static_cast<std::size_t>(runEnd - text);
+}
 
 } // namespace Pellam

@@ -239,21 +239,43 @@ bool ExprFormatWalk::copiedDirectly(const Base::Position& p, bool upTo)
 
 void ExprFormatWalk::copy(std::string_view piece)
 {
-    if (!copied_.empty() && copied_.data() + copied_.size() == piece.data())
+    if (unwritten_.empty())
     {
-        copied_ = std::string_view(copied_.data(), copied_.size() + piece.size());
-        return;
+        if (copied_.empty() || copied_.data() + copied_.size() == piece.data())
+        {
+            copied_ = std::string_view(copied_.empty() ? piece.data() : copied_.data(), copied_.size() + piece.size());
+            return;
+        }
+        unwritten_.assign(copied_);
+        copied_ = std::string_view();
     }
-    writeCopied();
-    copied_ = piece;
+    unwritten_.append(piece);
+}
+
+void ExprFormatWalk::write(std::string_view text)
+{
+    if (text.empty())
+        return;
+    if (unwritten_.empty() && !copied_.empty())
+    {
+        unwritten_.assign(copied_);
+        copied_ = std::string_view();
+    }
+    unwritten_.append(text);
 }
 
 void ExprFormatWalk::writeCopied()
 {
-    if (copied_.empty())
-        return;
-    Pellam::writeText(*out_, copied_);
-    copied_ = std::string_view();
+    if (!unwritten_.empty())
+    {
+        Pellam::writeText(*out_, unwritten_);
+        unwritten_.clear();
+    }
+    else if (!copied_.empty())
+    {
+        Pellam::writeText(*out_, copied_);
+        copied_ = std::string_view();
+    }
 }
 
 void ExprFormatWalk::copyUpTo(const Trn::Token& token)
@@ -287,20 +309,42 @@ void ExprFormatWalk::copyRest()
     copy(piece);
 }
 
+std::string_view ExprFormatWalk::viewUpTo(const Trn::Token& token)
+{
+    catchUp();
+    if (readsDirectly())
+    {
+        const std::string_view piece = take(token.start(), true);
+        if (readsDirectly())
+            return piece;
+    }
+    readScratch_.clear();
+    in() >> ReadUpTo(token.start()) >> readScratch_;
+    return readScratch_;
+}
+
 void ExprFormatWalk::replaceGap(const Trn::Token& token, const std::string& ws)
 {
-    const std::string gap = readUpTo(token);
-    Pellam::writeText(out(), Base::isWhiteSpaceOnly(gap) ? ws : gap);
+    const std::string_view gap = viewUpTo(token);
+    write(Base::isWhiteSpaceOnly(gap) ? std::string_view(ws) : gap);
 }
 
 void ExprFormatWalk::replaceWhiteSpaceBeforeNext(const std::string& ws)
 {
     catchUp();
     const Base::Position textStart = readsDirectly() ? position() : inputPosition(in());
-    std::string text = readUpTo(next());
+    const std::string_view read = viewUpTo(next());
+    // Mostly the walk stands past the current token and reads its gap
+    // alone: white space that holds no token, which ws replaces whole.
+    if (Base::isWhiteSpaceOnly(read))
+    {
+        write(ws.empty() && tokensWouldMerge(current(), next()) ? std::string_view(" ") : std::string_view(ws));
+        return;
+    }
+    std::string text(read);
     if (endsWithWhiteSpaceAfter(text, textStart, current().end()))
         replaceTrailingWhiteSpace(text, separatingWhiteSpace(current(), ws, next()));
-    Pellam::writeText(out(), text);
+    write(text);
 }
 
 } // namespace Vantle
