@@ -344,6 +344,9 @@ private:
     const std::set<int>* keptLines_ = nullptr;
     std::vector<std::string> keptMarkers_;
     int statementLine_ = 0;
+    // Where parseExprStatement joins a statement's token texts, kept so that
+    // the statements do not each allocate their own.
+    std::string statementText_;
     // Emptied token lists kept for the next class or enum definition to
     // collect its tokens in, so that a definition's list seldom grows by
     // moving every token it holds; dropped when the parse ends.

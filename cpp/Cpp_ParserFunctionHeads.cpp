@@ -93,7 +93,7 @@ std::string joinedTexts(Trn::TokenBuffer& tokens, int first, int last)
     std::string text;
     for (int i = first; i <= last; ++i)
     {
-        const Trn::Token token = tokens.peek(i);
+        const Trn::Token& token = tokens.peek(i);
         if (isTriviaKind(token.kind()))
             continue;
         if (!text.empty())

@@ -30,6 +30,14 @@ TokenBuffer::TokenBuffer(std::deque<Token>&& sequence)
     std::deque<Token>().swap(sequence);
 }
 
+// Inline where it is used: it is called once per token drawn.
+inline void TokenBuffer::drawToken()
+{
+    if (tokens_.size() == tokens_.capacity() && windowStart_ > 0 && marks_ == 0)
+        moveWindowToFront();
+    tokens_.emplace_back(NextToken{lexer_});
+}
+
 const Token& TokenBuffer::noToken()
 {
     static const Token none(EndKind, Base::Position(), Base::Position());
@@ -155,13 +163,6 @@ void TokenBuffer::drawTokens(std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i)
         drawToken();
-}
-
-void TokenBuffer::drawToken()
-{
-    if (tokens_.size() == tokens_.capacity() && windowStart_ > 0 && marks_ == 0)
-        moveWindowToFront();
-    tokens_.emplace_back(NextToken{lexer_});
 }
 
 void TokenBuffer::moveWindowToFront()
