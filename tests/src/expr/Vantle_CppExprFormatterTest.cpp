@@ -325,6 +325,49 @@ TEST(CppExprFormatter, PlacesPointerAndReferenceMarksInDeclarationTypes)
     expectFormats(outside, {{"a*b", "a * b"}, {"a, *b", "a, *b"}});
 }
 
+// Declaration types of names, marks and a name with blanks between them
+// ("const char *name", "T* ") are laid out without a walk. After "int a, "
+// the walk lays the same declarator out, with the same tokens before and
+// after it, so both must give the same text, whatever the anchors and the
+// white space around the marks; at a line start the text takes the indent.
+TEST(CppExprFormatter, LaysOutPlainDeclaratorsAsTheWalkDoes)
+{
+    const std::vector<std::string> declarators = {
+        "const char *name", "const char* ", "char *", "T*", "T* ", "std::ostream& out", "void** ppv",
+        "  unsigned long *p  ", "const ini_file   *ini", "int*x", "A::B::C &  r", "char *&p", "static char   *",
+        "std::string &", "class T *t", "::N::T* t", "x &y", "char * * p", "T&& r", "int *operator",
+        "int *const p", "A::operator* p", "static_cast *p", "f(a) *p", "unsigned *p", "char *p;",
+    };
+    const std::vector<WhiteSpaceValue> nameSpaces = {SPACE_WS, NO_SPACE_WS, EMPTY_WS, WhiteSpaceValue(true, "\n"),
+                                                     WhiteSpaceValue(true, "  ")};
+    for (const int anchor : {-1, 0, 1})
+        for (const char* anchorSpace : {"", " ", "\t", static_cast<const char*>(nullptr)})
+        {
+            CppExprFormatter formatter(
+                anchorSpace ? schemeOf({number(ASTERISK_ANCHOR, anchor), number(AMPERSAND_ANCHOR, 1 - anchor),
+                                        ws(WS_BETWEEN_ASTERISK_ANCHOR, anchorSpace),
+                                        ws(WS_BETWEEN_AMPERSAND_ANCHOR, anchorSpace)})
+                            : schemeOf({number(ASTERISK_ANCHOR, anchor), number(AMPERSAND_ANCHOR, 1 - anchor)}));
+            for (const std::string& declarator : declarators)
+                for (const WhiteSpaceValue& nameSpace : nameSpaces)
+                    for (const int mode : {0, 1, 2})
+                    {
+                        // The declarator starts in column 16 either way.
+                        const std::string alone =
+                            formatter.formatAsType(declarator, IndentSettings("\t", false, mode, 4, 2, 16), nameSpace);
+                        const std::string inList = formatter.formatAsType(
+                            "int a, " + declarator, IndentSettings("\t", false, mode, 4, 2, 9), nameSpace);
+                        EXPECT_EQ("int a, " + alone, inList)
+                            << '"' << declarator << "\" anchor " << anchor << " mode " << mode;
+                    }
+        }
+    CppExprFormatter formatter(schemeOf({number(ASTERISK_ANCHOR, 0), number(AMPERSAND_ANCHOR, 1)}));
+    EXPECT_EQ(formatter.formatAsType("const char *name", at(0, "  "), SPACE_WS), "  const char* name");
+    EXPECT_EQ(formatter.formatAsType("  Tally* t", at(0, "\t"), SPACE_WS), "\tTally* t");
+    EXPECT_EQ(formatter.formatAsType("std::ostream& out", at(0, "  "), SPACE_WS), "  std::ostream &out");
+    EXPECT_EQ(formatter.formatAsType("T  *", at(5), SPACE_WS), "T*  ");
+}
+
 TEST(CppExprFormatter, KeepsAStreamChainsLineBreaksAfterLineEnds)
 {
     CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}));
