@@ -424,6 +424,30 @@ bool plainDeclaratorOf(std::string_view text, PlainDeclarator& declarator)
     return true;
 }
 
+// Makes indent what the output stream writes for it at a line start: its
+// blanks and TABs as they stand, or with the TABs made the spaces that reach
+// the next tab stop where the stream converts them. False, indent as it
+// was, for an indent that holds anything else.
+bool becomesWrittenIndent(std::string& indent, int mode, int tabSize)
+{
+    bool holdsTab = false;
+    for (const char c : indent)
+    {
+        if (c == '\t')
+            holdsTab = true;
+        else if (c != ' ')
+            return false;
+    }
+    if (holdsTab && mode == Pellam::tabsToSpaces)
+    {
+        int width = 0;
+        for (const char c : indent)
+            width += c == '\t' ? tabSize - width % tabSize : 1;
+        indent.assign(static_cast<std::size_t>(width), ' ');
+    }
+    return true;
+}
+
 bool holdsBlanksOnly(const std::string& text)
 {
     return text.find_first_not_of(' ') == std::string::npos;
@@ -494,6 +518,19 @@ std::string CppExprFormatter::writtenAsItStands(const std::string& text, const I
     if (text.empty()
         || (like.column() > 0 && (mode != Pellam::spacesToTabs || text.find(' ') == std::string::npos)))
         return text;
+    // At a line start it drops the text's leading blanks, unless it keeps
+    // them, and writes its indent before the first character left. An
+    // indent of blanks and TABs comes out as it stands, or with its TABs
+    // made spaces where the stream converts them.
+    if (like.column() == 0 && mode != Pellam::spacesToTabs)
+    {
+        const std::size_t start = like.keepLeadingBlanks() ? 0 : text.find_first_not_of(' ');
+        if (start == std::string::npos)
+            return std::string();
+        std::string laidOut = like.indent();
+        if (becomesWrittenIndent(laidOut, mode, Pellam::checkedTabSize(like.tabSize())))
+            return laidOut.append(text, start, std::string::npos);
+    }
     const auto out = outputs().take(like);
     Pellam::writeText(*out, text);
     return out->str();

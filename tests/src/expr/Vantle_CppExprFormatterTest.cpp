@@ -1,6 +1,8 @@
 #include "Cpp_TokenKind.h"
 #include "IndentSettings.h"
+#include "Pellam_OIndentStream.h"
 #include "Pellam_WhiteSpaceMode.h"
+#include "Pellam_WriteText.h"
 #include "Vantle_CppExprFormatter.h"
 #include "VantleConstants.h"
 #include "WhiteSpaceValue.h"
@@ -559,6 +561,27 @@ TEST(CppExprFormatter, WritesNothingOrPlainWordsAsTheyStand)
     // An unknown white-space mode is refused whatever the text.
     for (const std::string text : {"", "x", "int i"})
         EXPECT_THROW(formatter.format(text, IndentSettings("", false, 7, 4, 1, 3)), Pellam::InvalidWhiteSpaceMode);
+}
+
+// At a line start a text that the rules copy as it stands comes out as the
+// output stream writes it there: after the indent, whose TABs the stream
+// may make spaces, its leading blanks dropped unless the stream keeps them.
+TEST(CppExprFormatter, WritesPlainTextsAtALineStartAsTheStreamDoes)
+{
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}));
+    for (const std::string text : {"x", "  return id;", "   ", "unsigned  char", "a.b  c;", " ++i"})
+        for (const std::string indent : {"", "  ", "\t", " \t  \t", "\t\t "})
+            for (const bool keepLeadingBlanks : {false, true})
+                for (const int mode : {0, 1, 2})
+                    for (const int tabSize : {4, 8})
+                    {
+                        const IndentSettings like(indent, keepLeadingBlanks, mode, tabSize, 3, 0);
+                        Pellam::OIndentStream stream(like);
+                        Pellam::writeText(stream, text);
+                        EXPECT_EQ(formatter.format(text, like), stream.str())
+                            << '"' << text << "\" indent \"" << indent << "\" keep " << keepLeadingBlanks << " mode "
+                            << mode << " tab " << tabSize;
+                    }
 }
 
 // Statements of plain and qualified words, ")", ";", increments and members
