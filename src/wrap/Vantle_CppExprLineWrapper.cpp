@@ -35,13 +35,9 @@ bool CppExprLineWrapper::exceedsMargin(const std::string& text, const IndentSett
 
 bool CppExprLineWrapper::exceedsMarginIndented(const std::string& text, const IndentSettings& settings) const
 {
-    // Written verbatim (no indent, blanks kept), a text comes out of the
-    // stream as it stands unless the stream turns TABs into spaces or spaces
-    // into TABs: such a text is measured without the copy.
-    const bool comesOutUnchanged =
-        settings.mode() == Pellam::keepWhiteSpace
-        || (settings.mode() == Pellam::tabsToSpaces && text.find('\t') == std::string::npos);
-    if (comesOutUnchanged)
+    // A text that comes out of the stream as it stands is measured without
+    // the copy.
+    if (comesOutAsItStands(text, settings))
         return exceedsMargin(text, settings);
     const auto lease = outputs().take(settings);
     Pellam::OIndentStream& out = *lease;

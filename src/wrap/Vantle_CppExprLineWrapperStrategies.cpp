@@ -7,6 +7,7 @@
 
 #include "Vantle_CppExprLineWrapper.h"
 
+#include "Cpp_TokenKind.h"
 #include "EngineText.h"
 #include "Vantle_ExprWrapKinds.h"
 #include "Vantle_ExprWrapText.h"
@@ -101,6 +102,12 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
                                                   FirstWrapToken& finder, WrapTokenPolicy policy,
                                                   const std::string& tail)
 {
+    // A text without a wrap token is one piece, and goes out as it stands,
+    // but for a comment or preprocessor line that leads a text split after
+    // the wrap tokens (see writeLeadingCommentOrDirective).
+    if (comesOutAsItStands(text.text(), settings) && finder.findFrom(text, 0) == TokenizedText::npos
+        && (policy.fill || !policy.breakAfter || text.size() < 2 || !Cpp::isCommentOrDirectiveKind(text.kind(0))))
+        return text.text();
     const auto lease = outputs().take(settings);
     Pellam::OIndentStream& out = *lease;
     IndentStack stack;
@@ -215,6 +222,9 @@ std::string CppExprLineWrapper::wrapShiftOperators(const TokenizedText& tokens, 
     if (!wrapsShiftChains())
         return tokens.text();
     FindFirstElem shifts(shiftKinds());
+    // A text without a shift chain goes out as it stands.
+    if (comesOutAsItStands(tokens.text(), settings) && shifts.findFrom(tokens, 0) == TokenizedText::npos)
+        return tokens.text();
     const auto lease = outputs().take(settings);
     Pellam::OIndentStream& out = *lease;
     IndentStack stack;

@@ -39,6 +39,8 @@
 #include "VantleConstants.h"
 
 #include <algorithm>
+#include <climits>
+#include <string_view>
 
 namespace Vantle {
 
@@ -73,6 +75,29 @@ bool standsBetweenTemplateAndDeclaration(const Cpp::SyntaxNode* node)
         || (node != nullptr && node->nodeKind() == Cpp::NodeKind::Template);
 }
 
+// The numbers (from 1) of the lines of text (whose lines start at starts)
+// that end beyond column margin, as findLongLines finds them. The line
+// starts give each line's length: a line without a TAB takes one column a
+// byte, and only one with a TAB is measured character by character.
+std::set<int> linesWiderThanMargin(const std::string& text, const LineStarts& starts, int tabSize, int margin)
+{
+    std::set<int> lines;
+    const std::size_t widest = static_cast<std::size_t>(margin);
+    std::size_t nextTab = text.find('\t');
+    starts.forEachLine(text.size(), [&](std::size_t line, std::size_t begin, std::size_t end) {
+        bool wide = end - begin > widest;
+        if (nextTab < end)
+        {
+            if (!wide)
+                wide = columnAfter(text.substr(begin, end - begin), 0, tabSize) > margin;
+            nextTab = text.find('\t', end);
+        }
+        if (wide)
+            lines.insert(lines.end(), static_cast<int>(line + 1));
+    });
+    return lines;
+}
+
 } // namespace
 
 CppLineWrapper::CppLineWrapper(const Style& style, std::string text, std::ostream& out)
@@ -99,7 +124,8 @@ CppLineWrapper::CppLineWrapper(HeldStyle style, std::string text, std::ostream& 
     output_.setTabSize(tabSize());
     output_.setMode(style_->number(OptionKey::CONVERT_WS));
     if (style_->flag(OptionKey::LINE_WRAP) && rightMargin() > 0)
-        longLines_ = findLongLines(source_, 0, tabSize(), rightMargin());
+        longLines_ = linesWiderThanMargin(source_, lineStarts_, tabSize(), rightMargin());
+    longLineList_.assign(longLines_.begin(), longLines_.end());
 }
 
 CppLineWrapper::~CppLineWrapper() = default;
@@ -123,8 +149,8 @@ bool CppLineWrapper::isOnLongLine(const Cpp::SyntaxNode& node) const
     const int last = node.getEnd().line();
     if (first <= 0 || last <= 0 || first > last)
         return false;
-    const auto found = longLines_.lower_bound(first);
-    return found != longLines_.end() && *found <= last;
+    const auto found = std::lower_bound(longLineList_.begin(), longLineList_.end(), first);
+    return found != longLineList_.end() && *found <= last;
 }
 
 // Copying and reading the input ------------------------------------------------
@@ -210,7 +236,7 @@ IndentSettings CppLineWrapper::shiftedLeft(const IndentSettings& settings, int s
 
 int CppLineWrapper::standInShift(const std::string& text, int column, int reach) const
 {
-    if (text.find_first_of("\r\n") != std::string::npos)
+    if (std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }))
         return 0;
     // A continuation line starts at most the width of the text before it
     // left of the column it lines up with, and a nested layout repeats that
@@ -230,32 +256,34 @@ int CppLineWrapper::longLinesMadeBy(const std::string& text, const std::string& 
 
 int CppLineWrapper::longLinesMadeBy(const std::string& text, const std::string& followedBy, int column) const
 {
+    const long long margin = rightMargin();
+    const int tab = tabSize();
+    long long at = column;
     int count = 0;
-    // Once a line is wider than the margin, nothing more of it counts: the
-    // rest of it is passed over to its line end.
-    const auto add = [&](const std::string& piece) {
-        for (std::size_t i = 0; i < piece.size(); ++i)
+    // Line by line: a run without a TAB takes a column a character, and
+    // only a run with one is counted character by character.
+    const auto add = [&](std::string_view piece) {
+        for (std::size_t from = 0; from < piece.size();)
         {
-            if (column > rightMargin())
-            {
-                i = piece.find('\n', i);
-                if (i == std::string::npos)
-                    return;
-            }
-            if (piece[i] == '\n')
-            {
-                if (column > rightMargin())
-                    ++count;
-                column = 0;
-            }
+            const std::size_t lineEnd = std::min(piece.find('\n', from), piece.size());
+            const std::string_view run = piece.substr(from, lineEnd - from);
+            if (run.find('\t') == std::string_view::npos)
+                at += static_cast<long long>(run.size());
             else
-                column += charWidth(piece[i], column, tabSize());
+                for (const char c : run)
+                    at += charWidth(c, static_cast<int>(std::min<long long>(at, INT_MAX)), tab);
+            if (lineEnd == piece.size())
+                return;
+            if (at > margin)
+                ++count;
+            at = 0;
+            from = lineEnd + 1;
         }
     };
     add(text);
     add(followedBy);
-    add(restOfInputLine());
-    return column > rightMargin() ? count + 1 : count;
+    add(lineRestAt(inputPosition(input_)));
+    return at > margin ? count + 1 : count;
 }
 
 std::string CppLineWrapper::restOfInputLine() const
@@ -265,8 +293,13 @@ std::string CppLineWrapper::restOfInputLine() const
 
 std::string CppLineWrapper::restOfLineFrom(const Base::Position& at) const
 {
+    return std::string(lineRestAt(at));
+}
+
+std::string_view CppLineWrapper::lineRestAt(const Base::Position& at) const
+{
     if (at.line() < 1 || at.line() > static_cast<int>(lineStarts_.size()) || at.column() < 0)
-        return std::string();
+        return std::string_view();
     const std::size_t from = std::min(source_.size(), lineStarts_[at.line() - 1] + at.column());
     std::size_t limit = std::min(source_.size(), from + static_cast<std::size_t>(rightMargin()) + 1);
     if (lineCut_.line() == at.line() && lineCut_.column() >= at.column())
@@ -274,7 +307,7 @@ std::string CppLineWrapper::restOfLineFrom(const Base::Position& at) const
     std::size_t end = from;
     while (end < limit && source_[end] != '\n')
         ++end;
-    return source_.substr(from, end - from);
+    return std::string_view(source_).substr(from, end - from);
 }
 
 int CppLineWrapper::copyThroughStartOf(const Cpp::SyntaxNode& node)
@@ -312,6 +345,9 @@ void CppLineWrapper::emitChildren(Cpp::InteriorNode& node, const WhiteSpaceValue
     ScopedKeepBlanks keepScope(output_, keep);
     ScopedIndentString indentScope(output_, indent);
     const int count = node.childCount();
+    // Whether the child leaves the line of the one before it: found for
+    // each pair once, when the first of the two is laid out.
+    bool leavesLine = false;
     for (int i = 0; i < count; ++i)
     {
         Cpp::SyntaxNode* child = node.child(i);
@@ -319,12 +355,13 @@ void CppLineWrapper::emitChildren(Cpp::InteriorNode& node, const WhiteSpaceValue
         // it; anything else that follows the head ends its use.
         if (!standsBetweenTemplateAndDeclaration(child) && !takesTemplateColumn(child))
             takeTemplateColumn();
-        if (i > 0 && leavesLongLineOf(node.child(i - 1), child))
+        if (leavesLine)
             startOwnLine(*child);
         // What the next statement takes off this one's line is not there
         // when this one is laid out.
         Base::Position cut = lineCut_;
-        if (i + 1 < count && leavesLongLineOf(child, node.child(i + 1)))
+        leavesLine = i + 1 < count && leavesLongLineOf(child, node.child(i + 1));
+        if (leavesLine)
             cut = child->getEnd();
         ScopedSwap cutScope(lineCut_, cut);
         child->accept(*this);
@@ -334,12 +371,16 @@ void CppLineWrapper::emitChildren(Cpp::InteriorNode& node, const WhiteSpaceValue
 
 bool CppLineWrapper::leavesLongLineOf(const Cpp::SyntaxNode* previous, const Cpp::SyntaxNode* node) const
 {
-    if (!isStatementOrMember(previous) || !isStatementOrMember(node) || endsWithLineTokenNode(previous))
+    if (!isStatementOrMember(previous) || !isStatementOrMember(node))
         return false;
+    // The positions first: most statements start a line of their own, and
+    // are passed without the walk down previous that the last test takes.
     const Base::Position end = previous->getEnd();
     const Base::Position start = node->getStart();
-    if (end.line() != start.line() || longLines_.count(start.line()) == 0 || end.line() < 1
-        || end.line() > static_cast<int>(lineStarts_.size()) || end.column() < 1 || start.column() <= end.column())
+    if (end.line() != start.line()
+        || !std::binary_search(longLineList_.begin(), longLineList_.end(), start.line()) || end.line() < 1
+        || end.line() > static_cast<int>(lineStarts_.size()) || end.column() < 1 || start.column() <= end.column()
+        || endsWithLineTokenNode(previous))
         return false;
     // A statement without its ";" or "}" is a macro that heads what follows
     // it: the two stay together. Only blanks may stand between them.

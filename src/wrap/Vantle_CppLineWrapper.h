@@ -18,6 +18,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Cpp {
@@ -208,6 +209,8 @@ private:
     // The same from position at of the text; on the line of lineCut_ it
     // stops there.
     std::string restOfLineFrom(const Base::Position& at) const;
+    // restOfLineFrom as a view of the text, for a look that keeps nothing.
+    std::string_view lineRestAt(const Base::Position& at) const;
     // Statements on one line stand beside a case label where the scheme
     // puts them there. When their line is too long, each after the first
     // starts a line of its own, as the formatter lays out a statement that
@@ -315,6 +318,8 @@ private:
     Pellam::ITextDocStream input_;
     Pellam::OIndentStream output_;
     std::set<int> longLines_;
+    // The same in order in one block, where the walk looks them up.
+    std::vector<int> longLineList_;
     // A template head has pushed its column for the declaration after it.
     bool templateColumnPending_ = false;
     // Between recognising an "else" whose body is an "if" statement and the

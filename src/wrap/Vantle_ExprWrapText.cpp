@@ -4,6 +4,7 @@
 #include "Cpp_BracketTokens.h"
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
+#include "Pellam_WhiteSpaceMode.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "StringEdits.h"
@@ -17,6 +18,12 @@ namespace Vantle {
 int indentWidth(const IndentSettings& settings)
 {
     return columnAfter(settings.indent(), 0, settings.tabSize());
+}
+
+bool comesOutAsItStands(const std::string& text, const IndentSettings& settings)
+{
+    return settings.mode() == Pellam::keepWhiteSpace
+           || (settings.mode() == Pellam::tabsToSpaces && text.find('\t') == std::string::npos);
 }
 
 int writeFirstChar(Pellam::OIndentStream& out, TextPiece& piece)

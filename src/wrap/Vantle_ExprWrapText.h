@@ -16,6 +16,12 @@ class TextPiece;
 // lines of a text written at that place are measured from.
 int indentWidth(const IndentSettings& settings);
 
+// Whether text, written verbatim (no indent string, blanks kept) into a
+// stream made from settings, comes out exactly as it stands: unless the
+// stream turns TABs into spaces or spaces into TABs, it does. A step that
+// would only copy such a text into a stream returns the text itself.
+bool comesOutAsItStands(const std::string& text, const IndentSettings& settings);
+
 // Writes the piece's leading white space and its first other character
 // exactly as they stand (no indent string, blanks kept), drops them from the
 // piece, and returns the output column of that character: the alignment

@@ -1,27 +1,29 @@
 #include "Vantle_LineStarts.h"
 
+#include <cstring>
 #include <limits>
 
 namespace Vantle {
 
 namespace {
 
-// Calls found with the offset just past each line feed of text, in order.
-template <class Found> void forEachLineEnd(const std::string& text, Found found)
-{
-    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', end + 1))
-        found(end + 1);
-}
-
 template <class Offset> std::vector<Offset> lineStartsOf(const std::string& text)
 {
-    // Counted first, so that the vector takes just the room it needs.
-    std::size_t count = 1;
-    forEachLineEnd(text, [&count](std::size_t) { ++count; });
+    // Room for lines of about 24 characters, as source text has them, so
+    // that most texts take one allocation in the one pass over them.
     std::vector<Offset> starts;
-    starts.reserve(count);
+    starts.reserve(text.size() / 24 + 1);
     starts.push_back(0);
-    forEachLineEnd(text, [&starts](std::size_t start) { starts.push_back(static_cast<Offset>(start)); });
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    for (const char* at = begin; at < end;)
+    {
+        const auto* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+        if (lineEnd == nullptr)
+            break;
+        at = lineEnd + 1;
+        starts.push_back(static_cast<Offset>(at - begin));
+    }
     return starts;
 }
 

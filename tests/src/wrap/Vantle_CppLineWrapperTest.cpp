@@ -136,6 +136,31 @@ TEST(CppLineWrapper, ALineIsLongOnlyBeyondTheMarginWithTabsToTheNextStop)
     EXPECT_NE(wrapped(tab, wrapScheme(32, {number(TAB_SIZE, 8)})), tab);
 }
 
+// The wrapper finds its long lines from the line starts it keeps: each
+// line is measured by its length unless it holds a TAB. It finds the lines
+// that counting every column finds.
+TEST(CppLineWrapper, FindsTheLinesThatCountingEveryColumnFinds)
+{
+    const std::string texts[] = {
+        "",
+        "0123456789\n01234567890\n",
+        "0123456789\n01234567890",
+        "\n\n0123456789a\n\n",
+        "\tab\n\t\tabc\n01\t2345\n\t\t\n",
+        "short\nab\tcdefghij\nabcdefghij\t\n0123456789\n\t",
+        "int a;\r\nint bcdefghijk;\r\n\tx;\rlong_name_here;\r",
+    };
+    for (const int tab : {1, 4, 8})
+        for (const int margin : {1, 9, 10, 11})
+            for (const std::string& text : texts)
+            {
+                std::ostringstream out;
+                const Vantle::CppLineWrapper wrapper(wrapScheme(margin, {number(TAB_SIZE, tab)}), text, out);
+                EXPECT_EQ(wrapper.longLines(), findLongLines(text, 0, tab, margin))
+                    << "tab " << tab << " margin " << margin << ": " << text;
+            }
+}
+
 TEST(CppLineWrapper, CommaWrapStyleOutsideItsRangeBreaksAfterTheCommas)
 {
     const std::string text = "int combine(int a, int b, int c, int d, int e);\n";
