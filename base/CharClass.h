@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The character classes the whole program shares. They take the byte as
 // unsigned char and never consult the locale: bytes from 128 to 255 are
@@ -34,7 +35,7 @@ inline bool isNameChar(unsigned char c)
 }
 
 // The text holds nothing but white space (or nothing).
-inline bool isWhiteSpaceOnly(const std::string& text)
+inline bool isWhiteSpaceOnly(std::string_view text)
 {
     for (char c : text)
         if (!isWhiteSpaceChar(static_cast<unsigned char>(c)))

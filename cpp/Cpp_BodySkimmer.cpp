@@ -15,6 +15,41 @@ bool holdsAnyMarker(std::string_view text, const std::vector<std::string>& marke
                        [text](const std::string& marker) { return text.find(marker) != text.npos; });
 }
 
+namespace {
+
+// The characters the scan acts on; every other one is stepped over.
+struct StopTable
+{
+    bool stops[256] = {};
+
+    constexpr StopTable()
+    {
+        for (char c : {'{', '}', '#', '\n', '\r', '/', '"', '\''})
+            stops[static_cast<unsigned char>(c)] = true;
+    }
+};
+
+constexpr StopTable stopTable;
+
+bool stopsAt(char c)
+{
+    return stopTable.stops[static_cast<unsigned char>(c)];
+}
+
+// The first index from i on, below size, of a character the scan acts on;
+// size when there is none. Most of a body is such characters: four are
+// looked at per step.
+std::size_t nextStop(std::string_view text, std::size_t i, std::size_t size)
+{
+    while (i + 4 <= size && !(stopsAt(text[i]) | stopsAt(text[i + 1]) | stopsAt(text[i + 2]) | stopsAt(text[i + 3])))
+        i += 4;
+    while (i < size && !stopsAt(text[i]))
+        ++i;
+    return i;
+}
+
+} // namespace
+
 BodySkimmer::Skim BodySkimmer::findClose(std::string_view text, int firstLine, int limit) const
 {
     const std::size_t size = std::min(text.size(), maxChars_);
@@ -32,7 +67,7 @@ BodySkimmer::Skim BodySkimmer::findClose(std::string_view text, int firstLine, i
         return ++line < limit;
     };
     const auto isLineEnd = [&](std::size_t i) { return text[i] == '\n' || text[i] == '\r'; };
-    for (std::size_t i = 0; i < size; ++i)
+    for (std::size_t i = 0; (i = nextStop(text, i, size)) < size; ++i)
     {
         const char c = text[i];
         switch (c)

@@ -20,7 +20,7 @@ public:
     IndentSettings(const std::string& indent, bool keepLeadingBlanks, int mode, int tabSize, int line, int column);
     explicit IndentSettings(const Pellam::OIndentStream& out);
 
-    std::string indent() const { return indent_; }
+    const std::string& indent() const { return indent_; }
     bool keepLeadingBlanks() const { return keepLeadingBlanks_; }
     int mode() const { return mode_; }
     int tabSize() const { return tabSize_; }

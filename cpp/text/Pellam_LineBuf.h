@@ -51,7 +51,16 @@ public:
     // target accepted.
     std::streamsize putRun(const char* text, std::streamsize count)
     {
-        return other_ ? other_->sputn(text, count) : 0;
+        if (!other_)
+            return 0;
+        // Most runs are a few characters, and a target with room in its put
+        // area takes them one by one with no virtual call at all.
+        if (count > shortRun)
+            return other_->sputn(text, count);
+        for (std::streamsize i = 0; i < count; ++i)
+            if (traits_type::eq_int_type(other_->sputc(text[i]), traits_type::eof()))
+                return i;
+        return count;
     }
 
     // In-place reading, for an owner whose own get area lies over this
@@ -70,6 +79,8 @@ protected:
 
 private:
     static constexpr int keptForPutback = 4;
+    // The longest run putRun writes character by character.
+    static constexpr std::streamsize shortRun = 4;
     // The size of the read area that follows the putback area.
     static constexpr int readSize = 16384 - keptForPutback;
     // The size of the area inside the LineBuf itself that a first refill

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Pellam {
 
@@ -44,6 +49,32 @@ public:
     bool insideToken() const;
 
 private:
+    // For each character, the contexts in which it may change more than what
+    // the last characters taken were (a bit per context), and whether it is
+    // white space other than a line end.
+    enum : unsigned char
+    {
+        stopsCode = 1,         // "/" (a comment), the quotes (a literal), "#", a line end
+        stopsLiteral = 2,      // a backslash, either quote, a line end
+        stopsLineComment = 4,  // a line end
+        stopsBlockComment = 8, // "*" (its end), a line end
+        blankInLine = 16,
+        // Not for the tracker, but for a writer that follows runs of
+        // characters as it writes them and must stop where the width of a
+        // character or its conversion depends on where it stands.
+        tabStop = 32,
+        spaceStop = 64,
+        // Every character has it: a run that stops at it stops at once.
+        anyChar = 128
+    };
+    static const std::array<unsigned char, 256> stopTable_;
+    static unsigned char stopsAt(const char* at) { return stopTable_[static_cast<unsigned char>(*at)]; }
+#if defined(__SSE2__)
+    // The first character from at on that stops a quiet run in code (see
+    // stopsCode and tabStop), or where fewer than sixteen are left.
+    static const char* skipQuietCode(const char* at, const char* end);
+#endif
+
     enum class Context
     {
         Code,
@@ -52,9 +83,9 @@ private:
         BlockComment
     };
 
-    // The stop bits (see the source) of the characters that end a run which
-    // changes nothing but the last characters taken, in the current state;
-    // 0 when the next character must be taken alone.
+    // The stop bits of the characters that end a run which changes nothing
+    // but the last characters taken, in the current state: anyChar when the
+    // next character must be taken alone.
     unsigned char quietRunStops() const;
     void followCode(char c);
     void followLiteral(char c);
@@ -71,6 +102,67 @@ private:
     bool lineHasText_ = false;  // the current line holds a character other than white space
     char lastNonBlank_ = '\0';  // the last such character on the current line
     bool commentSpansLines_ = false; // the block comment has passed a line end
+    // quietRunStops() as of the last character taken alone: quiet runs
+    // change nothing it depends on, and a run starts with one look.
+    unsigned char runStops_ = stopsCode | tabStop;
 };
+
+#if defined(__SSE2__)
+inline const char* TokenSpanTracker::skipQuietCode(const char* at, const char* end)
+{
+    // Sixteen at a time: a block of code with none of the six characters
+    // that stop a run there is skipped with one test.
+    const __m128i lineEnd = _mm_set1_epi8('\n');
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i slash = _mm_set1_epi8('/');
+    const __m128i hash = _mm_set1_epi8('#');
+    const __m128i doubleQuote = _mm_set1_epi8('"');
+    const __m128i singleQuote = _mm_set1_epi8('\'');
+    while (end - at >= 16)
+    {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i hits = _mm_or_si128(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, lineEnd), _mm_cmpeq_epi8(block, tab)),
+                         _mm_or_si128(_mm_cmpeq_epi8(block, slash), _mm_cmpeq_epi8(block, hash))),
+            _mm_or_si128(_mm_cmpeq_epi8(block, doubleQuote), _mm_cmpeq_epi8(block, singleQuote)));
+        const int found = _mm_movemask_epi8(hits);
+        if (found != 0)
+            return at + __builtin_ctz(static_cast<unsigned>(found));
+        at += 16;
+    }
+    return at;
+}
+#endif
+
+// Here rather than in the source so that the writers, which call it for
+// every piece they are given (most of them a few characters), have it inline.
+inline std::size_t TokenSpanTracker::followQuiet(const char* text, std::size_t count, bool stopAtSpaces)
+{
+    const unsigned char stops = runStops_ | (stopAtSpaces ? spaceStop : 0);
+    const char* const end = text + count;
+    const char* runEnd = text;
+#if defined(__SSE2__)
+    if (stops == (stopsCode | tabStop))
+        runEnd = skipQuietCode(runEnd, end);
+#endif
+    // Four at a time while none of them stops: most characters written are
+    // ordinary ones, and one test for four halves the work per character.
+    while (end - runEnd >= 4 && ((stopsAt(runEnd) | stopsAt(runEnd + 1) | stopsAt(runEnd + 2) | stopsAt(runEnd + 3)) & stops) == 0)
+        runEnd += 4;
+    while (runEnd < end && (stopsAt(runEnd) & stops) == 0)
+        ++runEnd;
+    if (runEnd == text)
+        return 0;
+    // A run of characters that can change nothing in the context they
+    // stand in changes only what the last characters taken were.
+    previous_ = runEnd[-1];
+    const char* last = runEnd;
+    while ((stopsAt(last - 1) & blankInLine) != 0)
+        if (--last == text)
+            return static_cast<std::size_t>(runEnd - text);
+    lineHasText_ = true;
+    lastNonBlank_ = last[-1];
+    return static_cast<std::size_t>(runEnd - text);
+}
 
 } // namespace Pellam

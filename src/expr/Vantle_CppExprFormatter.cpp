@@ -617,14 +617,14 @@ void CppExprFormatter::afterOperatorRule(ExprFormatWalk& walk, const Trn::Token&
         const std::string_view lead(code.data(), leadSize);
         const std::size_t lastLineEnd = lead.rfind('\n');
         if (lastLineEnd != std::string_view::npos)
-            walk.out() << std::string(lead.substr(0, lastLineEnd + 1));
+            walk.write(lead.substr(0, lastLineEnd + 1));
         else
-            walk.out() << separatingWhiteSpace(walk.tokenBefore(walk.index()), "", op);
+            walk.write(separatingWhiteSpace(walk.tokenBefore(walk.index()), "", op));
         code.erase(0, leadSize);
     }
-    walk.out() << code;
+    walk.write(code);
     if (right.kind() == Cpp::EndOfInput)
-        walk.out() << ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text();
+        walk.write(ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text());
     else if (Cpp::isCommentOrDirectiveKind(right.kind()))
         walk.copyUpTo(right); // the comment keeps its own gap, so a second run adds nothing
     else
@@ -806,9 +806,10 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
     {
         // An empty group: "( )" becomes "()".
         std::string open = walk.readThrough(walk.current());
-        walk.out() << Base::trimRight(open);
+        walk.write(Base::trimRight(open));
         std::string gap = walk.readUpTo(walk.next());
-        walk.out() << Base::trimLeft(gap) << separatingWhiteSpace(walk.current(), "", walk.next());
+        walk.write(Base::trimLeft(gap));
+        walk.write(separatingWhiteSpace(walk.current(), "", walk.next()));
         return true;
     }
     if (!walk.hasNext())
@@ -849,10 +850,14 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
     walk.out() << Verbatim(inside);
     std::string gap = walk.readUpTo(walk.next());
     if (group.beforeClose)
-        walk.out() << Base::trimLeft(gap)
-                   << separatingWhiteSpace(walk.current(), group.beforeClose.text(), walk.next());
+    {
+        walk.write(Base::trimLeft(gap));
+        walk.write(separatingWhiteSpace(walk.current(), group.beforeClose.text(), walk.next()));
+    }
     else
-        walk.out() << gap;
+    {
+        walk.write(gap);
+    }
     return true;
 }
 
@@ -1134,18 +1139,22 @@ void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
     if (anchor == -1 || (walk.hasNext() && name.kind() != Cpp::Identifier && !unnamedBound)
         || !Base::isWhiteSpaceOnly(gapBefore) || !Base::isWhiteSpaceOnly(gapAfter))
     {
-        walk.out() << typeText << gapBefore << marks << gapAfter;
+        walk.write(typeText);
+        walk.write(gapBefore);
+        walk.write(marks);
+        walk.write(gapAfter);
         return;
     }
     if (unnamedBound)
     {
-        walk.out() << typeText << separatingWhiteSpace(type, anchorWs ? anchorWs.text() : std::string(), firstMark)
-                   << marks;
+        walk.write(typeText);
+        walk.write(separatingWhiteSpace(type, anchorWs ? anchorWs.text() : std::string(), firstMark));
+        walk.write(marks);
         return;
     }
     // The two gaps by width, the narrower first; on a tie the one after the
     // marks counts as the narrower.
-    Pellam::OIndentStream& out = walk.out();
+    const Pellam::OIndentStream& out = walk.out();
     const int column = out.column();
     const bool beforeIsNarrower = widthAt(gapBefore, column, out.tabSize()) < widthAt(gapAfter, column, out.tabSize());
     const std::string& narrower = beforeIsNarrower ? gapBefore : gapAfter;
@@ -1168,8 +1177,10 @@ void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
         first = nameOnNextLine ? inner : outer;
         second = nameOnNextLine ? outer : inner;
     }
-    out << typeText << separatingWhiteSpace(type, first, firstMark) << marks
-        << separatingWhiteSpace(lastMark, second, name);
+    walk.write(typeText);
+    walk.write(separatingWhiteSpace(type, first, firstMark));
+    walk.write(marks);
+    walk.write(separatingWhiteSpace(lastMark, second, name));
 }
 
 // Initializer alignment -------------------------------------------------------

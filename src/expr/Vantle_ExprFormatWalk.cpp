@@ -13,6 +13,31 @@
 
 namespace Vantle {
 
+namespace {
+
+// The place after text, read from start, with lines and columns counted as
+// the input stream counts them.
+Base::Position placeAfter(std::string_view text, const Base::Position& start)
+{
+    int line = start.line();
+    int column = start.column();
+    for (const char c : text)
+    {
+        if (c == '\n')
+        {
+            ++line;
+            column = 0;
+        }
+        else
+        {
+            ++column;
+        }
+    }
+    return Base::Position(line, column);
+}
+
+} // namespace
+
 ExprFormatWalk::ExprFormatWalk(const std::string& text, const IndentSettings& like, int textColumn,
                                Pellam::StreamPool<ExprTokenList>::Lease tokens,
                                Pellam::StreamPool<Pellam::ITextDocStream>& inputs,
@@ -239,21 +264,43 @@ bool ExprFormatWalk::copiedDirectly(const Base::Position& p, bool upTo)
 
 void ExprFormatWalk::copy(std::string_view piece)
 {
-    if (!copied_.empty() && copied_.data() + copied_.size() == piece.data())
+    if (unwritten_.empty())
     {
-        copied_ = std::string_view(copied_.data(), copied_.size() + piece.size());
-        return;
+        if (copied_.empty() || copied_.data() + copied_.size() == piece.data())
+        {
+            copied_ = std::string_view(copied_.empty() ? piece.data() : copied_.data(), copied_.size() + piece.size());
+            return;
+        }
+        unwritten_.assign(copied_);
+        copied_ = std::string_view();
     }
-    writeCopied();
-    copied_ = piece;
+    unwritten_.append(piece);
+}
+
+void ExprFormatWalk::write(std::string_view text)
+{
+    if (text.empty())
+        return;
+    if (unwritten_.empty() && !copied_.empty())
+    {
+        unwritten_.assign(copied_);
+        copied_ = std::string_view();
+    }
+    unwritten_.append(text);
 }
 
 void ExprFormatWalk::writeCopied()
 {
-    if (copied_.empty())
-        return;
-    Pellam::writeText(*out_, copied_);
-    copied_ = std::string_view();
+    if (!unwritten_.empty())
+    {
+        Pellam::writeText(*out_, unwritten_);
+        unwritten_.clear();
+    }
+    else if (!copied_.empty())
+    {
+        Pellam::writeText(*out_, copied_);
+        copied_ = std::string_view();
+    }
 }
 
 void ExprFormatWalk::copyUpTo(const Trn::Token& token)
@@ -287,20 +334,65 @@ void ExprFormatWalk::copyRest()
     copy(piece);
 }
 
+std::string_view ExprFormatWalk::viewUpTo(const Trn::Token& token)
+{
+    catchUp();
+    if (readsDirectly())
+    {
+        const std::string_view piece = take(token.start(), true);
+        if (readsDirectly())
+            return piece;
+    }
+    readScratch_.clear();
+    in() >> ReadUpTo(token.start()) >> readScratch_;
+    return readScratch_;
+}
+
 void ExprFormatWalk::replaceGap(const Trn::Token& token, const std::string& ws)
 {
-    const std::string gap = readUpTo(token);
-    Pellam::writeText(out(), Base::isWhiteSpaceOnly(gap) ? ws : gap);
+    const std::string_view gap = viewUpTo(token);
+    write(Base::isWhiteSpaceOnly(gap) ? std::string_view(ws) : gap);
 }
 
 void ExprFormatWalk::replaceWhiteSpaceBeforeNext(const std::string& ws)
 {
     catchUp();
     const Base::Position textStart = readsDirectly() ? position() : inputPosition(in());
-    std::string text = readUpTo(next());
+    const std::string_view read = viewUpTo(next());
+    const auto separation = [this, &ws] {
+        return ws.empty() && tokensWouldMerge(current(), next()) ? std::string_view(" ") : std::string_view(ws);
+    };
+    std::size_t codeEnd = read.size();
+    while (codeEnd > 0 && Base::isWhiteSpaceChar(static_cast<unsigned char>(read[codeEnd - 1])))
+        --codeEnd;
+    // Mostly what was read is the current token or nothing, and white space
+    // after it. Without a character that may start a comment, a literal or a
+    // preprocessor line, no token in it runs to its line end, and ws
+    // replaces the white space at its end where that lies after the current
+    // token: where the last character other than white space starts before
+    // the current token's end.
+    if (codeEnd == 0)
+    {
+        write(separation());
+        return;
+    }
+    if (read.find_first_of("/#\"'") == std::string_view::npos)
+    {
+        if (placeAfter(read.substr(0, codeEnd - 1), textStart) < current().end())
+        {
+            write(read.substr(0, codeEnd));
+            write(separation());
+        }
+        else
+        {
+            write(read);
+        }
+        return;
+    }
+    std::string text(read);
     if (endsWithWhiteSpaceAfter(text, textStart, current().end()))
         replaceTrailingWhiteSpace(text, separatingWhiteSpace(current(), ws, next()));
-    Pellam::writeText(out(), text);
+    write(text);
 }
 
 } // namespace Vantle

@@ -93,6 +93,10 @@ public:
     void copyThrough(const Trn::Token& token);
     // Copies everything the input still holds to the output.
     void copyRest();
+    // Writes text to the output after what was copied, as out() << text
+    // would: the walk collects its copies and such writes into one run and
+    // hands the output the run at once.
+    void write(std::string_view text);
     // Reads the gap up to token and writes ws in its place. A gap that is not
     // white space only (characters the lexer drops) is written unchanged
     // instead, so that no character is lost.
@@ -155,6 +159,9 @@ private:
     void copy(std::string_view piece);
     // Writes the copied pieces not yet written.
     void writeCopied();
+    // The text read up to token, as readUpTo reads it, without a copy where
+    // the walk reads the text itself; valid until the next read.
+    std::string_view viewUpTo(const Trn::Token& token);
 
     // Takes the input stream from the pool, over the text from its start.
     void openInput();
@@ -181,8 +188,12 @@ private:
     // walk does not read itself.
     std::optional<Pellam::StreamPool<Pellam::ITextDocStream>::Lease> in_;
     Pellam::StreamPool<Pellam::OIndentStream>::Lease out_;
-    // The run of the text copied and not yet written to out_.
+    // What is not yet written to out_: a run of the text copied, or, once
+    // anything else joins it, the whole of it in unwritten_.
     std::string_view copied_;
+    std::string unwritten_;
+    // Where a read the stream makes for viewUpTo goes.
+    std::string readScratch_;
     int firstShiftColumn_ = -1;
 };
 

@@ -25,6 +25,37 @@ bool isDeclaratorMark(char c)
     return c == '*' || c == '&' || Base::isWhiteSpaceChar(c);
 }
 
+// Every run of white space in parameter already is whiteSpace, so the one
+// between its type and its name is too, if it has both: the spacing would
+// give the text back unchanged, and the text need not be lexed. A word and
+// the name after it always have white space between them; only a
+// template's '>' may touch the name, a backslash may splice a line into a run,
+// and a byte outside printable ASCII may lex otherwise than this scan sees.
+bool spacedAsNameWants(const std::string& parameter, const std::string& whiteSpace)
+{
+    if (whiteSpace.empty())
+        return false;
+    std::string::size_type at = 0;
+    while (at < parameter.size())
+    {
+        const unsigned char c = static_cast<unsigned char>(parameter[at]);
+        if (Base::isWhiteSpaceChar(c))
+        {
+            std::string::size_type end = at + 1;
+            while (end < parameter.size() && Base::isWhiteSpaceChar(static_cast<unsigned char>(parameter[end])))
+                ++end;
+            if (parameter.compare(at, end - at, whiteSpace) != 0)
+                return false;
+            at = end;
+            continue;
+        }
+        if (c < 0x20 || c >= 0x7f || c == '>' || c == '\\')
+            return false;
+        ++at;
+    }
+    return true;
+}
+
 } // namespace
 
 int lookupOffset(const std::map<const Cpp::SyntaxNode*, int>& offsets, const Cpp::SyntaxNode* node)
@@ -39,9 +70,18 @@ void splitParenthesized(std::string& text, std::string& head, std::string& tail)
     const std::string::size_type close = text.rfind(')');
     if (open == std::string::npos || close == std::string::npos)
         return;
-    head = text.substr(0, open + 1);
-    tail = text.substr(close);
-    text = close > open ? text.substr(open + 1, close - open - 1) : std::string();
+    head.assign(text, 0, open + 1);
+    tail.assign(text, close, std::string::npos);
+    // Cut down in place: the inside is most of the text.
+    if (close > open)
+    {
+        text.erase(close);
+        text.erase(0, open + 1);
+    }
+    else
+    {
+        text.clear();
+    }
 }
 
 void splitTrailingDeclaratorMarks(const std::string& text, std::string& head, std::string& tail)
@@ -206,11 +246,14 @@ void walkAtDepthZero(const std::string& text, std::initializer_list<int> kinds, 
     if (!mayHold)
         return;
     // Token positions are lines and columns; the offsets of the line starts
-    // turn them back into offsets of the text.
-    std::vector<std::string::size_type> lineStarts{0};
-    for (std::string::size_type i = 0; i < text.size(); ++i)
-        if (text[i] == '\n')
-            lineStarts.push_back(i + 1);
+    // turn them back into offsets of the text. The first line starts at 0,
+    // and most texts have no other: nothing to allocate for them.
+    std::vector<std::string::size_type> laterLineStarts;
+    for (std::string::size_type i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 1))
+        laterLineStarts.push_back(i + 1);
+    const auto lineStart = [&laterLineStarts](int line) {
+        return line == 1 ? 0 : laterLineStarts[static_cast<std::size_t>(line) - 2];
+    };
 
     int depth = 0;
     int angles = 0;
@@ -220,8 +263,8 @@ void walkAtDepthZero(const std::string& text, std::initializer_list<int> kinds, 
         if (std::find(kinds.begin(), kinds.end(), token.kind()) != kinds.end())
         {
             const int line = token.start().line();
-            if (depth == 0 && angles == 0 && line >= 1 && line <= static_cast<int>(lineStarts.size()) && token.start().column() >= 1
-                && !found(lineStarts[line - 1] + token.start().column() - 1))
+            if (depth == 0 && angles == 0 && line >= 1 && line <= static_cast<int>(laterLineStarts.size()) + 1
+                && token.start().column() >= 1 && !found(lineStart(line) + token.start().column() - 1))
                 return;
             continue;
         }
@@ -413,6 +456,8 @@ void trimAfterUnnamedDeclarator(std::string& type)
 
 std::string withSpacedParameterName(const std::string& parameter, const std::string& whiteSpace)
 {
+    if (spacedAsNameWants(parameter, whiteSpace))
+        return parameter;
     // The lines' start offsets turn token positions into offsets.
     const Vantle::LexedLineStarts lineStarts(parameter);
 

@@ -105,14 +105,16 @@ void CppFormatter::emit(Cpp::PreprocDirectiveNode& node)
 void CppFormatter::emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out)
 {
     const int inputBefore = in.displayColumn();
-    std::string text;
-    in >> ReadThrough(node.getEnd()) >> text;
+    std::string buffer;
+    std::string text(viewThrough(in, node.getEnd(), buffer));
     noteRead(text);
     std::string formatted;
     int column = out.column();
     const std::string::size_type first = firstNonWhiteSpace(text);
-    const int inputColumn = columnOfFirstChar(text, inputBefore, tabSize());
-    if (inputColumn >= 0 && text.find('\n', first) != std::string::npos)
+    // Most expressions stand on one line: their column is never needed.
+    const bool overLines = text.find('\n', first) != std::string::npos;
+    const int inputColumn = overLines ? columnOfFirstChar(text, inputBefore, tabSize()) : -1;
+    if (inputColumn >= 0 && overLines)
     {
         // The line breaks kept inside the expression (in an argument list,
         // a bracket, after a comment) keep their columns relative to its
@@ -184,20 +186,23 @@ void CppFormatter::noteCopiedThrough()
     lastInputChar_ = '\n';
 }
 
+// Read as ReadUpTo and ReadThrough read, through the views of the copy
+// helpers: what the input holds read in already is copied once, into the
+// string returned, not appended run by run.
 std::string CppFormatter::readUpTo(const Base::Position& position)
 {
-    std::string text;
-    input_ >> ReadUpTo(position) >> text;
+    std::string buffer;
+    const std::string_view text = viewUpTo(input_, position, buffer);
     noteRead(text);
-    return text;
+    return std::string(text);
 }
 
 std::string CppFormatter::readThrough(const Base::Position& position)
 {
-    std::string text;
-    input_ >> ReadThrough(position) >> text;
+    std::string buffer;
+    const std::string_view text = viewThrough(input_, position, buffer);
     noteRead(text);
-    return text;
+    return std::string(text);
 }
 
 // As the engine's copy helpers: what was read is written only when the

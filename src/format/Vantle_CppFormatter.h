@@ -6,6 +6,7 @@
 #include "IndentStack.h"
 #include "Pellam_ITextDocStream.h"
 #include "Pellam_OIndentStream.h"
+#include "Pellam_StreamPool.h"
 #include "Vantle_CppExprFormatter.h"
 #include "Vantle_DeclaredTypeNames.h"
 #include "Vantle_Style.h"
@@ -297,6 +298,9 @@ private:
     std::string* readCapture_ = nullptr;
     // The type names of the input, collected when the root is emitted.
     DeclaredTypeNames declaredTypes_;
+    // The scratch streams that a text laid out piece by piece is collected
+    // on (a for head, a declaration's declarators), kept for reuse.
+    Pellam::StreamPool<Pellam::OIndentStream> scratchStreams_;
     CppExprFormatter exprFormatter_;
 };
 

@@ -287,9 +287,13 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
             const bool besideCaseLabel = next->getStart().line() == caseLabelLine
                                          && !(afterLabel.isSet() && containsNewline(afterLabel.text()));
             const Cpp::SyntaxNode* before = i > 0 ? node.child(i - 1) : nullptr;
-            const bool startsLine = before == nullptr || before->getEnd().line() < child->getStart().line()
-                                    || endsWithLineTokenNode(before);
-            if (startsLine && alignedWithNeighbour(node, i))
+            const auto startsLine = [&] {
+                return before == nullptr || before->getEnd().line() < child->getStart().line()
+                       || endsWithLineTokenNode(before);
+            };
+            // Only a "//" comment next can trail the child: most children
+            // are asked no more.
+            if (isLineCommentNode(next) && startsLine() && alignedWithNeighbour(node, i))
             {
                 // A group runs along the comments aligned line after line;
                 // a walk inside one of its statements starts none.

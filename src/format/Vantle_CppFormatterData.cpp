@@ -82,11 +82,10 @@ std::string CppFormatter::layOutDeclarators(const std::string& text)
         return formatAsType(text, ws(OptionKey::WS_AFTER_DD_TYPE_ID));
     // Laid out piece by piece on a scratch stream that stands where the
     // output does, so that each piece knows its column.
-    Pellam::OIndentStream pieces{IndentSettings(output_)};
-    pieces << Verbatim(formatAsType(text.substr(0, commas.front()), ws(OptionKey::WS_AFTER_DD_TYPE_ID)));
-    pieces << Verbatim(exprFormatter_.format(text.substr(commas.front()), IndentSettings(pieces)));
-    pieces.flush();
-    return pieces.str();
+    const auto pieces = scratchStreams_.take(IndentSettings(output_));
+    *pieces << Verbatim(formatAsType(text.substr(0, commas.front()), ws(OptionKey::WS_AFTER_DD_TYPE_ID)));
+    *pieces << Verbatim(exprFormatter_.format(text.substr(commas.front()), IndentSettings(*pieces)));
+    return pieces->str();
 }
 
 // The type of a declaration whose name goes to the aligned name column.

@@ -129,6 +129,8 @@ void CppFormatter::emitParameterList(const Cpp::ParameterListNode& list, const W
         if (beforeClose.isSet())
             replaceTrailingWhiteSpace(text, beforeClose.text());
         writeVerbatim(text);
+        // The read stopped right before the closing parenthesis.
+        return;
     }
 
     // Everything between the parentheses of an empty list; blanks there go

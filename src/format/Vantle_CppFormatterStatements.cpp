@@ -214,7 +214,12 @@ void CppFormatter::emit(Cpp::CtrlSubStmtHeadNode& node)
         emitParenthesized(text, [this](const std::string& inside) { return deeperThanBody(format(inside)); });
 
     // A closing parenthesis put on a line of its own stands under the
-    // opening one.
+    // opening one; one that goes on the current line needs no indent.
+    if (output_.column() > 0 && !containsNewline(close))
+    {
+        output_ << close;
+        return;
+    }
     ScopedIndentString closeIndent(output_, indentString(output_, afterOpen - 1));
     output_ << close;
 }
@@ -261,11 +266,10 @@ std::string CppFormatter::layOutForHead(const std::string& text, const IndentSet
         replaceTrailingWhiteSpace(declaration, ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text());
     // Laid out piece by piece on a scratch stream that stands where the
     // text will, so that each piece knows its column.
-    Pellam::OIndentStream pieces{like};
-    pieces << Verbatim(declaration);
-    pieces << Verbatim(exprFormatter_.format(text.substr(nameEnd), IndentSettings(pieces)));
-    pieces.flush();
-    return pieces.str();
+    const auto pieces = scratchStreams_.take(like);
+    *pieces << Verbatim(declaration);
+    *pieces << Verbatim(exprFormatter_.format(text.substr(nameEnd), IndentSettings(*pieces)));
+    return pieces->str();
 }
 
 void CppFormatter::emitForClauses(std::string& text, int afterOpen)

@@ -16,7 +16,7 @@ class WhiteSpaceValue
 public:
     WhiteSpaceValue(bool set, const std::string& text) : set_(set), text_(text) {}
 
-    std::string text() const { return text_; }
+    const std::string& text() const { return text_; }
     bool isSet() const { return set_; }
 
     // Testing a value in a condition tests whether it is set.

@@ -222,6 +222,33 @@ TEST(FormatterHelpers, WithSpacedParameterName)
     };
     for (const auto& c : cases)
         EXPECT_EQ(withSpacedParameterName(c.parameter, "  "), c.spaced) << c.parameter;
+
+    // A text whose every white-space run already is the value comes back
+    // unchanged without being lexed; one run that differs, a '>' that may
+    // touch the name, a line splice or a byte outside printable ASCII sends
+    // it through the lexing path. Each answer is that path's.
+    const struct
+    {
+        const char* parameter;
+        const char* whiteSpace;
+        const char* spaced;
+    } fastCases[] = {
+        {"int x", " ", "int x"},
+        {"const std::string& s", " ", "const std::string& s"},
+        {"int x = a  +  b", "  ", "int  x = a  +  b"},
+        {"int  x = a  +  b", "  ", "int  x = a  +  b"},
+        {"int x = f(\"a  b\")", " ", "int x = f(\"a  b\")"},
+        {"unsigned long", " ", "unsigned long"},
+        {"int\tx", "\t", "int\tx"},
+        {"int  x", " ", "int x"},
+        {"int\tx", " ", "int x"},
+        {"Map<K>x", " ", "Map<K> x"},
+        {"int \\\n x", " ", "int x"},
+        {"int x", "", "intx"},
+        {"T\xc3\xa9 x", "  ", "T\xc3\xa9  x"},
+    };
+    for (const auto& c : fastCases)
+        EXPECT_EQ(withSpacedParameterName(c.parameter, c.whiteSpace), c.spaced) << c.parameter;
 }
 
 TEST(FormatterHelpers, ColumnOfFirstChar)

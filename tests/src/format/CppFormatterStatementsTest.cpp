@@ -310,6 +310,18 @@ const Case cases[] = {
      "        b();\n"
      "    }\n"
      "}\n"},
+    {"a closing parenthesis on a line of its own stands under the opening one; one after a line comment too",
+     statementScheme({ws(WS_BEFORE_CS_CLOSE_PAREN, "\n")}),
+     "void f(int n) {\n    if (n > 0) go(n);\n    while (more() // again\n) next();\n}\n",
+     "void f(int n)\n"
+     "{\n"
+     "    if (n > 0\n"
+     "       )\n"
+     "        go(n);\n"
+     "    while (more() // again\n"
+     "          )\n"
+     "        next();\n"
+     "}\n"},
     {"asm statements: one-line forms copied, the braced form's lines indented like a block; a label",
      statementScheme({ws(GLOBAL_INDENT_CONTENT, "    ")}),
      "void f()\n{\n    __asm mov eax, 1\n    __asm {\n        mov eax, 2\n   push eax\n    }\nretry:\n    g();\n}\n",
