@@ -353,7 +353,7 @@ void CppLineWrapper::emitChildren(Cpp::InteriorNode& node, const WhiteSpaceValue
         Cpp::SyntaxNode* child = node.child(i);
         // A template head's column serves only the declaration right after
         // it; anything else that follows the head ends its use.
-        if (!standsBetweenTemplateAndDeclaration(child) && !takesTemplateColumn(child))
+        if (templateColumnPending_ && !standsBetweenTemplateAndDeclaration(child) && !takesTemplateColumn(child))
             takeTemplateColumn();
         if (leavesLine)
             startOwnLine(*child);

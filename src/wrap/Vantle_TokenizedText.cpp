@@ -5,9 +5,42 @@
 #include "Vantle_TemplateArgumentLists.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace Vantle {
+
+namespace {
+
+// The first offset at which piece stands in text, or npos: also when the
+// places that agree with piece's first characters but not with the rest
+// of it add up to more than a few times the two texts' sizes, so that a
+// text of long runs of one character ("aaa...ab") costs no more than
+// lexing the piece would.
+std::size_t findWithin(const std::string& text, const std::string& piece)
+{
+    if (piece.empty() || piece.size() > text.size())
+        return std::string::npos;
+    std::size_t budget = 4 * (text.size() + piece.size());
+    const std::size_t lastStart = text.size() - piece.size();
+    for (std::size_t at = text.find(piece[0]); at != std::string::npos && at <= lastStart;
+         at = text.find(piece[0], at + 1))
+    {
+        // Most places differ within a few characters: those are passed by
+        // one comparison of a fixed length each.
+        const std::size_t head = std::min<std::size_t>(piece.size(), 8);
+        if (std::memcmp(text.data() + at, piece.data(), head) != 0)
+            continue;
+        if (std::memcmp(text.data() + at + head, piece.data() + head, piece.size() - head) == 0)
+            return at;
+        if (piece.size() > budget)
+            return std::string::npos;
+        budget -= piece.size();
+    }
+    return std::string::npos;
+}
+
+} // namespace
 
 TokenizedText::TokenizedText(const std::string& text) : lexed_(lexedFor(text))
 {
@@ -52,7 +85,7 @@ std::shared_ptr<const TokenizedText::Lexed> TokenizedText::cutFrom(const std::st
 {
     if (text.size() >= whole->text.size() || !whole->lineFeedsOnly)
         return nullptr;
-    const std::size_t at = whole->text.find(text);
+    const std::size_t at = findWithin(whole->text, text);
     if (at == std::string::npos)
         return nullptr;
     const std::size_t end = at + text.size();

@@ -101,6 +101,7 @@ TEST(TokenizedText, ACutOfATextLexedBeforeHasTheTokensItHasAlone)
         {"f(a, // note\n  b) + g", "a, // note\n  b"},
         {"f(a, /* note */ b)", "a, /* note */ b"},
         {"f(   )", "   "},
+        {"g(aa aa aa aa ab, aa ab)", "aa ab)"},
         // Not at token bounds, or not to be cut: lexed alone.
         {"alpha + beta", "lpha + b"},
         {"puts(\"a, b\")", "a, b"},
