@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -224,6 +225,158 @@ char punctuatorCharacter(int kind)
     }
 }
 
+// What a character is to a walk over the characters in place of the lexer.
+enum DepthCharacter : unsigned char
+{
+    OtherCharacter,
+    OpeningCharacter,
+    ClosingCharacter,
+    SemicolonCharacter,
+    CommaCharacter,
+    EqualsCharacter,
+    ColonCharacter,
+    // Begins a token holding other characters than its own kind tells (a
+    // literal, a comment, a preprocessor line), splices lines, or makes the
+    // lexer read a copy with other line ends.
+    LexedCharacter
+};
+
+struct DepthCharacterTable
+{
+    DepthCharacter of[256] = {};
+
+    constexpr DepthCharacterTable()
+    {
+        for (const char c : {'(', '[', '{'})
+            of[static_cast<unsigned char>(c)] = OpeningCharacter;
+        for (const char c : {')', ']', '}'})
+            of[static_cast<unsigned char>(c)] = ClosingCharacter;
+        of[static_cast<unsigned char>(';')] = SemicolonCharacter;
+        of[static_cast<unsigned char>(',')] = CommaCharacter;
+        of[static_cast<unsigned char>('=')] = EqualsCharacter;
+        of[static_cast<unsigned char>(':')] = ColonCharacter;
+        for (const char c : {'"', '\'', '/', '#', '\\', '\r'})
+            of[static_cast<unsigned char>(c)] = LexedCharacter;
+    }
+};
+
+constexpr DepthCharacterTable depthCharacters;
+
+DepthCharacter depthCharacterOf(char c)
+{
+    return depthCharacters.of[static_cast<unsigned char>(c)];
+}
+
+// The token that a '=' or ':' belongs to, as the characters next to it
+// tell: a token of its own, a two-character token ("==", "::") it begins,
+// or one the lexer must find (after an operator character a '=' may end
+// "<=" or ">>=", or stand alone after "&&"; a third ':' in a row, after
+// "::", may be either).
+enum class EqualsOrColon
+{
+    alone,
+    pairedWithNext,
+    unknown
+};
+
+EqualsOrColon equalsOrColonAt(const std::string& text, std::string::size_type at)
+{
+    const char c = text[at];
+    const char before = at > 0 ? text[at - 1] : ' ';
+    const bool mayEndOperator = c == '=' ? std::string_view("=!%*/^&|+-<>").find(before) != std::string_view::npos
+                                         : before == ':';
+    if (mayEndOperator)
+        return EqualsOrColon::unknown;
+    return at + 1 < text.size() && text[at + 1] == c ? EqualsOrColon::pairedWithNext : EqualsOrColon::alone;
+}
+
+// The kinds a walk over the characters can find.
+struct CharacterKinds
+{
+    bool semicolon = false;
+    bool comma = false;
+    bool assign = false;
+    bool colon = false;
+};
+
+// Hands found the offset of each token of a wanted kind outside every pair
+// of brackets, until found returns false; false when it meets a
+// LexedCharacter, or a '=' or ':' whose token equalsOrColonAt cannot tell
+// while such tokens are wanted.
+template <class Found>
+bool walkCharacters(const std::string& text, const CharacterKinds& wanted, Found& found)
+{
+    int depth = 0;
+    for (std::string::size_type at = 0; at < text.size(); ++at)
+    {
+        bool wantedHere = false;
+        switch (depthCharacterOf(text[at]))
+        {
+        case OpeningCharacter:
+            ++depth;
+            continue;
+        case ClosingCharacter:
+            --depth;
+            continue;
+        case SemicolonCharacter:
+            wantedHere = wanted.semicolon;
+            break;
+        case CommaCharacter:
+            wantedHere = wanted.comma;
+            break;
+        case EqualsCharacter:
+        case ColonCharacter:
+        {
+            if (!(text[at] == '=' ? wanted.assign : wanted.colon))
+                continue;
+            const EqualsOrColon token = equalsOrColonAt(text, at);
+            if (token == EqualsOrColon::unknown)
+                return false;
+            wantedHere = token == EqualsOrColon::alone;
+            // The second character of "==" or "::" is no token of its own.
+            at += token == EqualsOrColon::pairedWithNext ? 1 : 0;
+            break;
+        }
+        case LexedCharacter:
+            return false;
+        default:
+            continue;
+        }
+        if (wantedHere && depth == 0 && !found(at))
+            return true;
+    }
+    return true;
+}
+
+// The walk of walkAtDepthZero without template angle brackets, for kinds
+// among ';', ',', '=' and ':', over a text where walkCharacters can tell
+// every token asked about: there every such token and every bracket is
+// the character it stands for, so a pass over the characters finds what
+// the lexer would. False, having called found for nothing, when the kinds
+// or the text need the lexer.
+template <class Found>
+bool walkedByCharacters(const std::string& text, std::initializer_list<int> kinds, Found& found)
+{
+    CharacterKinds wanted;
+    for (const int kind : kinds)
+    {
+        switch (kind)
+        {
+        case Cpp::Semicolon: wanted.semicolon = true; break;
+        case Cpp::Comma: wanted.comma = true; break;
+        case Cpp::Assign: wanted.assign = true; break;
+        case Cpp::Colon: wanted.colon = true; break;
+        default: return false;
+        }
+    }
+    // A first pass that finds nothing makes sure the second need not stop.
+    const auto findNothing = [](std::string::size_type) { return true; };
+    if (!walkCharacters(text, wanted, findNothing))
+        return false;
+    walkCharacters(text, wanted, found);
+    return true;
+}
+
 } // namespace
 
 namespace {
@@ -244,6 +397,8 @@ void walkAtDepthZero(const std::string& text, std::initializer_list<int> kinds, 
         mayHold = mayHold || character == '\0' || text.find(character) != std::string::npos;
     }
     if (!mayHold)
+        return;
+    if (!anglesNest && walkedByCharacters(text, kinds, found))
         return;
     // Token positions are lines and columns; the offsets of the line starts
     // turn them back into offsets of the text. The first line starts at 0,

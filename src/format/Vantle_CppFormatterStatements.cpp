@@ -18,6 +18,7 @@
 #include "IndentSettings.h"
 #include "NodePredicates.h"
 #include "Pellam_OIndentStream.h"
+#include "Pellam_WhiteSpaceMode.h"
 #include "ScopedIndent.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
@@ -264,8 +265,26 @@ std::string CppFormatter::layOutForHead(const std::string& text, const IndentSet
     // The '=' or ':' after the name is spaced as an operator.
     if (nameEnd < clauseEnd && ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).isSet() && !Base::isWhiteSpaceOnly(declaration))
         replaceTrailingWhiteSpace(declaration, ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text());
-    // Laid out piece by piece on a scratch stream that stands where the
-    // text will, so that each piece knows its column.
+    // Laid out piece by piece where the text will stand, so that each piece
+    // knows its column. A stream written verbatim neither indents nor drops
+    // blanks: a piece on one line in which the mode converts nothing comes
+    // out as it is, ending where columnAfter says, with no stream to count it.
+    const auto comesOutAsItIs = [&like](const std::string& piece) {
+        return piece.find('\n') == std::string::npos && piece.find('\r') == std::string::npos
+               && (like.mode() == Pellam::keepWhiteSpace
+                   || (like.mode() == Pellam::tabsToSpaces && piece.find('\t') == std::string::npos));
+    };
+    if (like.line() >= 1 && like.column() >= 0 && comesOutAsItIs(declaration))
+    {
+        const IndentSettings afterDeclaration(like.indent(), like.keepLeadingBlanks(), like.mode(), like.tabSize(),
+                                              like.line(), columnAfter(declaration, like.column(), like.tabSize()));
+        const std::string rest = exprFormatter_.format(text.substr(nameEnd), afterDeclaration);
+        if (comesOutAsItIs(rest))
+            return declaration + rest;
+        const auto pieces = scratchStreams_.take(like);
+        *pieces << Verbatim(declaration) << Verbatim(rest);
+        return pieces->str();
+    }
     const auto pieces = scratchStreams_.take(like);
     *pieces << Verbatim(declaration);
     *pieces << Verbatim(exprFormatter_.format(text.substr(nameEnd), IndentSettings(*pieces)));
@@ -324,7 +343,13 @@ void CppFormatter::emitForClauses(std::string& text, int afterOpen)
 void CppFormatter::writeKeepingDirectiveLines(const std::string& text)
 {
     // The layout placed each preprocessor line where the scheme wants it;
-    // the continuation indentation is for the code lines alone.
+    // the continuation indentation is for the code lines alone. A first
+    // line is never one of them.
+    if (!containsNewline(text))
+    {
+        output_ << text;
+        return;
+    }
     bool continuedDirective = false;
     std::string::size_type lineStart = 0;
     while (lineStart < text.size())

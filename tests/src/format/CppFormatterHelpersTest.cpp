@@ -199,6 +199,51 @@ TEST(FormatterHelpers, FirstTokenAtDepthZeroIsTheFirstTheFullScansFind)
     }
 }
 
+TEST(FormatterHelpers, TokensAtDepthZeroFoundWithoutTheLexerAreThoseTheLexerFinds)
+{
+    // Texts without literals, comments, directives, splices or CRs are
+    // walked character by character where the characters around each
+    // '=' and ':' tell its token; a comment after one sends the same text
+    // through the lexer without moving a token.
+    const std::vector<std::string> texts{"int i = 0; i < n; ++i",
+                                         ";;",
+                                         "a = f([]{ x; y; }); b;\n\t c",
+                                         "p, f(a, b), q[1, 2], *r",
+                                         "x; ); y; (; z",
+                                         "std::map<K, V>::iterator it=m.begin(), e",
+                                         "a == b; c = d",
+                                         "a += b; c = d",
+                                         "a != b; c = d",
+                                         "a <= b; c = d",
+                                         "a >= b; c = d",
+                                         "a >>= b; c = d",
+                                         "a <=> b; c = d",
+                                         "a &&= b; c = d",
+                                         "a === b; c = d",
+                                         "std::size_t i : v; c ? d : e",
+                                         "::g = h; i : j",
+                                         "A:: :b; c = d",
+                                         "a:::b = c; d : e",
+                                         "operator==(x); operator=(y) = z",
+                                         "=; :; ==; ::",
+                                         "a;\n\tb = c;\nd : e",
+                                         "\xc3\xa9 = x; y",
+                                         ""};
+    for (const std::string& text : texts)
+    {
+        const std::string lexed = text + " // ;,=:";
+        for (const int kind : {Cpp::Semicolon, Cpp::Comma, Cpp::Assign, Cpp::Colon})
+            EXPECT_EQ(tokensAtDepthZero(text, kind), tokensAtDepthZero(lexed, kind)) << text << " / " << kind;
+        const auto sameFirst = [&text, &lexed](std::initializer_list<int> kinds) {
+            EXPECT_EQ(firstTokenAtDepthZero(text, kinds), firstTokenAtDepthZero(lexed, kinds)) << text;
+        };
+        sameFirst({Cpp::Semicolon});
+        sameFirst({Cpp::Comma, Cpp::Semicolon});
+        sameFirst({Cpp::Assign, Cpp::Colon});
+        sameFirst({Cpp::Semicolon, Cpp::Assign, Cpp::Colon});
+    }
+}
+
 TEST(FormatterHelpers, WithSpacedParameterName)
 {
     const struct

@@ -348,3 +348,40 @@ TEST(CppFormatterStatements, WholeFilesPerScheme)
         EXPECT_EQ(formatted(c.expected, c.scheme), c.expected) << c.name;
     }
 }
+
+TEST(CppFormatterStatements, ForHeadsComeOutAlikeWhetherOrNotTheModeMayConvertTheirBlanks)
+{
+    // Where the mode converts nothing in a head, its pieces are put
+    // together as they stand; where it may turn runs of blanks into TABs,
+    // a stream lays them out. A tab size no run reaches makes the two
+    // modes write the same text.
+    const std::string loops = "void f(int n)\n"
+                              "{\n"
+                              "    for (int i=0;i<n;++i) g(i);\n"
+                              "    for (int i = 0; i < n; ++i) g(i);\n"
+                              "    for (auto x : xs) g(x);\n"
+                              "    for (std::size_t k =\t0; k <\tn; k++) g(k);\n"
+                              "    for (const char *p = s; *p; ++p) g(p);\n"
+                              "    for (it = v.begin(); it != v.end(); ++it) g(*it);\n"
+                              "    for ( ; ; ) g(0);\n"
+                              "    for (x = 0, y = 1; x < y; ++x, --y) g(x);\n"
+                              "    for (int i = a * b; i < n * m; i = c * d) g(i);\n"
+                              "    for (T<int, int>::iterator it = m.begin(); it != e; ++it) g(it);\n"
+                              "    for (int i = 0; i < n;\n"
+                              "         ++i) g(i);\n"
+                              "}\n";
+    const Vantle::PropertySet schemes[] = {
+        statementScheme({}),
+        statementScheme({ws(WS_BETWEEN_CS_FOR_CLAUSES, " "), ws(WS_AFTER_DD_TYPE_ID, " "),
+                         ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}),
+        statementScheme({ws(WS_BETWEEN_CS_FOR_CLAUSES, "  "), ws(WS_AFTER_DD_TYPE_ID, "\t")}),
+        statementScheme({flag(ALIGN_CS_FOR_CLAUSES_LEFT, true), ws(WS_AFTER_CS_OPEN_PAREN, " "),
+                         ws(WS_BEFORE_CS_CLOSE_PAREN, " "), ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}),
+    };
+    for (const Vantle::PropertySet& scheme : schemes)
+    {
+        const std::string kept = formatted(loops, withEntries(scheme, {number(TAB_SIZE, 1000), number(CONVERT_WS, 0)}));
+        EXPECT_EQ(formatted(loops, withEntries(scheme, {number(TAB_SIZE, 1000), number(CONVERT_WS, 2)})), kept);
+        EXPECT_NE(kept.find("for ("), std::string::npos);
+    }
+}
