@@ -1,6 +1,7 @@
 #include "Cpp_ChildList.h"
 
 #include "Cpp_ChildListMembers.h"
+#include "Cpp_NodeArena.h"
 #include "Cpp_SyntaxNode.h"
 #include "Trn_Exception.h"
 
@@ -20,19 +21,23 @@ constexpr std::size_t membersField = sizeof(void*);
 
 } // namespace
 
-SyntaxNode** ChildList::allocateItems(std::uint32_t capacity)
+SyntaxNode** ChildList::allocateItems(std::uint32_t capacity, bool& inArena) const
 {
     const bool withMembers = capacity > scannedSize;
     const std::size_t bytes = (withMembers ? membersField : 0) + std::size_t{capacity} * sizeof(SyntaxNode*);
-    char* const block = static_cast<char*>(::operator new(bytes));
+    NodeArena* const arena = NodeArena::active();
+    inArena = arena != nullptr && arena->holdsRecent(this);
+    char* const block = static_cast<char*>(inArena ? arena->allocate(bytes) : ::operator new(bytes));
     if (!withMembers)
         return reinterpret_cast<SyntaxNode**>(block);
     new (block) MemberSet*(nullptr);
     return reinterpret_cast<SyntaxNode**>(block + membersField);
 }
 
-void ChildList::freeItems(SyntaxNode** items, std::uint32_t capacity) noexcept
+void ChildList::freeItems(SyntaxNode** items, std::uint32_t capacity, bool inArena) noexcept
 {
+    if (inArena)
+        return;
     char* block = reinterpret_cast<char*>(items);
     if (capacity > scannedSize)
         block -= membersField;
@@ -48,8 +53,9 @@ ChildList::ChildList(const ChildList& other)
 {
     if (other.size_ > inPlaceCapacity)
     {
-        storage_.many = allocateItems(other.size_);
-        capacity_ = other.size_;
+        bool inArena = false;
+        SyntaxNode** const array = allocateItems(other.size_, inArena);
+        adopt(array, other.size_, inArena);
     }
     try
     {
@@ -86,7 +92,7 @@ void ChildList::destroy() noexcept
     if (inPlace())
         return;
     delete members();
-    freeItems(storage_.many, capacity_);
+    freeItems(storage_.many, capacity(), itemsInArena());
 }
 
 void ChildList::swap(ChildList& other) noexcept
@@ -96,7 +102,8 @@ void ChildList::swap(ChildList& other) noexcept
     std::swap(capacity_, other.capacity_);
 }
 
-bool ChildList::contains(const SyntaxNode* node) const
+// Inline: it runs once for every child added.
+inline bool ChildList::contains(const SyntaxNode* node) const
 {
     if (const MemberSet* const set = members())
         return set->contains(node);
@@ -111,19 +118,19 @@ void ChildList::append(SyntaxNode* node)
 void ChildList::grow()
 {
     constexpr std::uint32_t most = std::numeric_limits<int>::max() / 2;
-    if (capacity_ > most)
+    if (capacity() > most)
         throw std::length_error("ChildList::grow");
-    const std::uint32_t capacity = 2 * capacity_ + 1;
-    SyntaxNode** const grown = allocateItems(capacity);
+    const std::uint32_t grownCapacity = 2 * capacity() + 1;
+    bool inArena = false;
+    SyntaxNode** const grown = allocateItems(grownCapacity, inArena);
     std::memcpy(grown, items(), size_ * sizeof(SyntaxNode*));
     if (!inPlace())
     {
-        if (capacity_ > scannedSize)
+        if (capacity() > scannedSize)
             membersOf(grown) = membersOf(storage_.many);
-        freeItems(storage_.many, capacity_);
+        freeItems(storage_.many, capacity(), itemsInArena());
     }
-    storage_.many = grown;
-    capacity_ = capacity;
+    adopt(grown, grownCapacity, inArena);
 }
 
 void ChildList::insert(int index, SyntaxNode* node)
@@ -133,7 +140,7 @@ void ChildList::insert(int index, SyntaxNode* node)
     if (contains(node))
         throw Trn::AlreadyExistsException();
     std::unique_ptr<SyntaxNode> owned(node);
-    if (size_ == capacity_)
+    if (size_ == capacity())
         grow();
     // The set holds every node exactly while the list is longer than
     // scannedSize; the list that outgrows the scan now fills it at once.
@@ -149,7 +156,9 @@ void ChildList::insert(int index, SyntaxNode* node)
     }
     SyntaxNode** const nodes = items();
     const std::uint32_t at = static_cast<std::uint32_t>(std::clamp(index, 0, size()));
-    std::memmove(nodes + at + 1, nodes + at, (size_ - at) * sizeof(SyntaxNode*));
+    // Most insertions are appends, which move nothing.
+    if (at != size_)
+        std::memmove(nodes + at + 1, nodes + at, (size_ - at) * sizeof(SyntaxNode*));
     nodes[at] = owned.release();
     ++size_;
 }
@@ -194,7 +203,7 @@ void ChildList::forget(const SyntaxNode* node) noexcept
 
 void ChildList::dropSetWhenShort() noexcept
 {
-    if (capacity_ > scannedSize && size_ <= scannedSize)
+    if (capacity() > scannedSize && size_ <= scannedSize)
     {
         MemberSet*& set = membersOf(storage_.many);
         delete set;

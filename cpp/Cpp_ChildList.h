@@ -16,8 +16,11 @@ class SyntaxNode;
 // remover) goes by index and resumes at the index it is given back.
 //
 // A parsed tree has tens of thousands of lists, most of one child or a few:
-// the list is two words, holds a single child in place and more in one heap
-// array, so that a list of one child costs no allocation.
+// the list is two words, holds a single child in place and more in one
+// array, so that a list of one child costs no allocation. The array comes
+// from the active Cpp::NodeArena when the list itself was made there lately
+// (the list of a node the parse has just made, which goes with that arena
+// anyway), else from the heap.
 class ChildList
 {
 public:
@@ -78,9 +81,23 @@ private:
     // past scannedSize, so that refusing a duplicate costs no scan of a long
     // list and building it stays linear; null while the list is short. Short
     // arrays, as most are, carry no such field.
-    static SyntaxNode** allocateItems(std::uint32_t capacity);
-    static void freeItems(SyntaxNode** items, std::uint32_t capacity) noexcept;
+    // Room for capacity children, from the arena or the heap as said above;
+    // inArena tells which.
+    SyntaxNode** allocateItems(std::uint32_t capacity, bool& inArena) const;
+    // Gives an array back to the heap; one of an arena stays there.
+    static void freeItems(SyntaxNode** items, std::uint32_t capacity, bool inArena) noexcept;
     static MemberSet*& membersOf(SyntaxNode** items) noexcept;
+
+    // The top bit of capacity_ marks an array that lives in an arena.
+    static constexpr std::uint32_t inArenaBit = 0x80000000u;
+    std::uint32_t capacity() const { return capacity_ & ~inArenaBit; }
+    bool itemsInArena() const { return (capacity_ & inArenaBit) != 0; }
+    // Makes array, with room for room children, the list's array.
+    void adopt(SyntaxNode** array, std::uint32_t room, bool inArena)
+    {
+        storage_.many = array;
+        capacity_ = room | (inArena ? inArenaBit : 0);
+    }
 
     bool inPlace() const { return capacity_ == inPlaceCapacity; }
     SyntaxNode* const* items() const { return inPlace() ? &storage_.single : storage_.many; }

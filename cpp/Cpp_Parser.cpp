@@ -85,8 +85,9 @@ void Parser::parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, Base::DiagnosticLis
         NodeArena::Scope nodesInArena(parsed.arena());
         parseTopLevel(tokens, parsed);
     }
-    // The room kept for definitions serves this parse only.
+    // The room kept for lists of tokens serves this parse only.
     std::vector<std::vector<Trn::Token>>().swap(spareLists_);
+    dataDeclHead_.clear();
 
     // The routines report as they meet problems, an enclosing one after
     // those it holds; the reader wants them in the order of the source. The

@@ -344,8 +344,8 @@ private:
     const std::set<int>* keptLines_ = nullptr;
     std::vector<std::string> keptMarkers_;
     int statementLine_ = 0;
-    // Where parseExprStatement joins a statement's token texts, kept so that
-    // the statements do not each allocate their own.
+    // Where parseExprStatement and the initializer readers join token
+    // texts, kept so that the statements do not each allocate their own.
     std::string statementText_;
     // Emptied token lists kept for the next class or enum definition to
     // collect its tokens in, so that a definition's list seldom grows by
@@ -353,6 +353,30 @@ private:
     std::vector<std::vector<Trn::Token>> spareLists_;
     std::vector<Trn::Token> takeSpareList();
     void keepSpareList(std::vector<Trn::Token> list);
+
+    // Puts a spare list into list for the time of one declaration or
+    // statement head and gives list back to the spare ones however the parse
+    // of it ends, so that the heads, one per declaration, allocate nothing
+    // once the first few are parsed. A buffer that took list over hands it
+    // back (takeTokens) before the loan ends.
+    class SpareListLoan
+    {
+    public:
+        SpareListLoan(Parser& parser, std::vector<Trn::Token>& list) : parser_(parser), list_(list)
+        {
+            list_ = parser_.takeSpareList();
+        }
+        ~SpareListLoan();
+        SpareListLoan(const SpareListLoan&) = delete;
+        SpareListLoan& operator=(const SpareListLoan&) = delete;
+
+    private:
+        Parser& parser_;
+        std::vector<Trn::Token>& list_;
+    };
+    // Where parseDataDeclHead gathers a head's tokens, kept so that the
+    // heads do not each allocate their own.
+    std::vector<Trn::Token> dataDeclHead_;
 
     // Whether a run of name lines joins the declaration after it, by that
     // declaration's start: each run is tried once per parse.

@@ -93,22 +93,17 @@ std::size_t declaredNameIndex(const TokenList& tokens, std::size_t end)
 
 // A bit-field "unsigned a : 1" splits into the leading type and modifier
 // keywords, and the last token as name; "T : 3" is a type without a name.
-void splitBitField(const TokenList& gathered, TokenList& type, TokenList& name)
+// The index where the name starts (the list's size when there is none).
+std::size_t bitFieldNameIndex(const TokenList& gathered)
 {
     std::size_t i = 0;
     while (i < gathered.size()
            && (isIntegralTypeKeyword(gathered[i].kind()) || isDeclModifierKeyword(gathered[i].kind())))
-        type.push_back(gathered[i++]);
+        ++i;
     const std::size_t left = gathered.size() - i;
-    if (left == 1 && type.empty())
-    {
-        type.push_back(gathered[i]);
-        return;
-    }
-    if (left == 0)
-        return;
-    type.insert(type.end(), gathered.begin() + i, gathered.end() - 1);
-    name.push_back(gathered.back());
+    if (left == 0 || (left == 1 && i == 0))
+        return gathered.size();
+    return gathered.size() - 1;
 }
 
 // Appends a blank and the token's text; the initializer texts are built
@@ -123,8 +118,8 @@ void appendToken(std::string& text, const Trn::Token& token)
 
 std::unique_ptr<DataDeclNode> Parser::parseDataDeclHead(Trn::TokenBuffer& decl, bool bitFieldsAllowed)
 {
-    TokenList gathered;
-    gathered.reserve(usualHeadTokens);
+    TokenList& gathered = dataDeclHead_;
+    gathered.clear();
     int parentheses = 0;
     int brackets = 0;
     // Template arguments may hold a function type, "function<void (int)>":
@@ -208,27 +203,28 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDeclHead(Trn::TokenBuffer& decl, 
     if (gathered.empty())
         return nullptr;
 
-    TokenList type;
-    TokenList name;
+    // The type is the tokens before the name, the name the tokens from it on.
+    std::size_t nameIndex = 0;
     if (stop == HeadStop::BitField)
-        splitBitField(gathered, type, name);
+        nameIndex = bitFieldNameIndex(gathered);
     else
     {
         const std::size_t comma = firstTopLevelComma(gathered);
         if (comma == 0)
             return nullptr;
-        const std::size_t nameIndex = declaredNameIndex(gathered, comma);
-        type.assign(gathered.begin(), gathered.begin() + nameIndex);
-        name.assign(gathered.begin() + nameIndex, gathered.end());
+        nameIndex = declaredNameIndex(gathered, comma);
     }
+    const Trn::Token* const first = gathered.data();
+    const Trn::Token* const name = first + nameIndex;
+    const Trn::Token* const last = first + gathered.size();
 
     std::unique_ptr<TypeNode> typeNode;
-    if (!type.empty())
-        typeNode = std::make_unique<TypeNode>(joinTokenTexts(type), type.front().start(), type.back().end());
+    if (name != first)
+        typeNode = std::make_unique<TypeNode>(joinTokenTexts(first, name), first->start(), (name - 1)->end());
     std::unique_ptr<IdNode> idNode;
-    const std::string nameText = joinTokenTexts(name);
+    const std::string nameText = joinTokenTexts(name, last);
     if (!nameText.empty())
-        idNode = std::make_unique<IdNode>(nameText, name.front().start(), name.back().end());
+        idNode = std::make_unique<IdNode>(nameText, name->start(), (last - 1)->end());
 
     // "f<int>(x);" is a call, not a declaration.
     if (stop == HeadStop::ConstructorCall && !typeNode)
@@ -264,7 +260,10 @@ std::unique_ptr<DataDeclNode> Parser::readAssignedInitializer(std::unique_ptr<Da
                                                               const Trn::Token& assign, Trn::TokenBuffer& decl,
                                                               Trn::TokenBuffer& tokens)
 {
-    std::string text = "=";
+    // The joined texts, in the room parseExprStatement keeps (the node
+    // copies them).
+    std::string& text = statementText_;
+    text.assign("=");
     for (;;)
     {
         // The rest of the head list first (gathered there when a ','
@@ -273,7 +272,7 @@ std::unique_ptr<DataDeclNode> Parser::readAssignedInitializer(std::unique_ptr<Da
         const bool fromList = decl.peek(1).kind() != EndOfInput;
         Trn::TokenBuffer& source = fromList ? decl : tokens;
         skipTrivia(source);
-        const Trn::Token token = source.get();
+        const Trn::Token& token = source.get();
         if (token.kind() == Semicolon)
         {
             node->setExpr(new ExprNode(text, assign.start(), token.end()));
@@ -291,12 +290,13 @@ std::unique_ptr<DataDeclNode> Parser::readAssignedInitializer(std::unique_ptr<Da
 std::unique_ptr<DataDeclNode> Parser::readConstructorInitializer(std::unique_ptr<DataDeclNode> node,
                                                                  const Trn::Token& open, Trn::TokenBuffer& decl)
 {
-    std::string text = "(";
+    std::string& text = statementText_;
+    text.assign("(");
     int depth = 1;
     for (;;)
     {
         skipTrivia(decl);
-        const Trn::Token token = decl.get();
+        const Trn::Token& token = decl.get();
         switch (token.kind())
         {
         case LParen:

@@ -18,6 +18,7 @@
 
 #include <iterator>
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace Cpp {
@@ -75,6 +76,7 @@ struct Parser::DeclarationScan
 std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, bool& endsWithBrace, bool inClassBody)
 {
     DeclarationScan scan;
+    const SpareListLoan loan(*this, scan.list);
     // Room for a usual head at once, so that the list does not grow token
     // by token through its first sizes.
     scan.list.reserve(usualHeadTokens);
@@ -92,6 +94,7 @@ std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, boo
         readFunctionHeadEnd(tokens, scan);
         Trn::TokenBuffer decl(std::move(scan.list));
         std::unique_ptr<FunctionDeclNode> node = parseFunctionDecl(decl, tokens);
+        scan.list = decl.takeTokens();
         if (scan.commaEnded)
             tokens.get(); // the ','; the next call starts at the next declarator
         return node;
@@ -165,12 +168,16 @@ std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, boo
             }
         }
         Trn::TokenBuffer decl(std::move(scan.list));
-        return parseFunctionPtrDecl(decl);
+        std::unique_ptr<DeclNode> node = parseFunctionPtrDecl(decl);
+        scan.list = decl.takeTokens();
+        return node;
     }
 
     collectStatementHead(tokens, scan.list);
     Trn::TokenBuffer decl(std::move(scan.list));
-    return parseDataDecl(decl, tokens, inClassBody);
+    std::unique_ptr<DeclNode> node = parseDataDecl(decl, tokens, inClassBody);
+    scan.list = decl.takeTokens();
+    return node;
 }
 
 std::vector<Trn::Token> Parser::takeSpareList()
@@ -186,6 +193,18 @@ void Parser::keepSpareList(std::vector<Trn::Token> list)
 {
     list.clear();
     spareLists_.push_back(std::move(list));
+}
+
+Parser::SpareListLoan::~SpareListLoan()
+{
+    try
+    {
+        parser_.keepSpareList(std::move(list_));
+    }
+    catch (const std::bad_alloc&)
+    {
+        // Without room to keep it, the list is freed instead.
+    }
 }
 
 bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan)

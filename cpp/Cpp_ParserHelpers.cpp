@@ -176,14 +176,19 @@ void findQualifiedNameStart(Trn::TokenBuffer& tokens, int& n)
 
 std::string joinTokenTexts(const std::vector<Trn::Token>& tokens)
 {
+    return joinTokenTexts(tokens.data(), tokens.data() + tokens.size());
+}
+
+std::string joinTokenTexts(const Trn::Token* first, const Trn::Token* last)
+{
     std::string text;
-    for (const Trn::Token& token : tokens)
+    for (; first != last; ++first)
     {
-        if (isTriviaKind(token.kind()))
+        if (isTriviaKind(first->kind()))
             continue;
         if (!text.empty())
             text += ' ';
-        text += token.text();
+        text += first->text();
     }
     return text;
 }

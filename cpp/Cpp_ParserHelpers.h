@@ -70,6 +70,8 @@ void findQualifiedNameStart(Trn::TokenBuffer& tokens, int& n);
 // The texts of the tokens in order, one blank between two, leaving out
 // comments and preprocessor lines.
 std::string joinTokenTexts(const std::vector<Trn::Token>& tokens);
+// The same for the tokens from first up to last.
+std::string joinTokenTexts(const Trn::Token* first, const Trn::Token* last);
 
 // Whether a and b are the same token of the source (kind and place): a loop
 // compares the token at its read position before and after a round to tell

@@ -264,6 +264,7 @@ void Parser::parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const 
 void Parser::addDataDecl(Trn::TokenBuffer& tokens, BlockNode& block)
 {
     std::vector<Trn::Token> head;
+    const SpareListLoan loan(*this, head);
     collectStatementHead(tokens, head);
     Trn::TokenBuffer decl(std::move(head));
     block.add(parseDataDecl(decl, tokens, false).release());
@@ -272,10 +273,15 @@ void Parser::addDataDecl(Trn::TokenBuffer& tokens, BlockNode& block)
 void Parser::addDataDeclOrExpression(Trn::TokenBuffer& tokens, BlockNode& block)
 {
     std::vector<Trn::Token> head;
+    const SpareListLoan loan(*this, head);
     collectStatementHead(tokens, head);
     {
-        Trn::TokenBuffer decl(head);
-        if (std::unique_ptr<DataDeclNode> node = parseDataDecl(decl, tokens, false))
+        // The buffer reads the head in place and hands it back whole: a
+        // declaration's parse replaces none of its tokens.
+        Trn::TokenBuffer decl(std::move(head));
+        std::unique_ptr<DataDeclNode> node = parseDataDecl(decl, tokens, false);
+        head = decl.takeTokens();
+        if (node)
         {
             block.add(node.release());
             return;
@@ -292,6 +298,7 @@ void Parser::addDataDeclOrExpression(Trn::TokenBuffer& tokens, BlockNode& block)
     }
     Trn::TokenBuffer statement(std::move(head));
     block.add(parseExprStatement(statement).release());
+    head = statement.takeTokens();
 }
 
 std::unique_ptr<ExprNode> Parser::parseExprStatement(Trn::TokenBuffer& tokens)

@@ -1,7 +1,5 @@
 #include "Cpp_SyntaxNode.h"
 
-#include "Cpp_NodeArena.h"
-
 #include <atomic>
 #include <mutex>
 #include <new>
@@ -63,10 +61,8 @@ HeapNodes& heapNodes()
 
 } // namespace
 
-void* SyntaxNode::operator new(std::size_t size)
+void* SyntaxNode::allocateOnHeap(std::size_t size)
 {
-    if (NodeArena* const arena = NodeArena::active())
-        return arena->allocate(size);
     return heapNodes().allocate(size);
 }
 

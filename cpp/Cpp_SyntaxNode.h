@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cpp_NodeArena.h"
 #include "Cpp_NodeKind.h"
 #include "Trn_SyntaxNode.h"
 
@@ -24,14 +25,22 @@ public:
 
     // Nodes come from the active Cpp::NodeArena when there is one (while a
     // parse builds its tree), else from the heap; delete gives each back
-    // where it came from.
-    static void* operator new(std::size_t size);
+    // where it came from. Inline, since a parse makes a node at every step.
+    static void* operator new(std::size_t size)
+    {
+        if (NodeArena* const arena = NodeArena::active())
+            return arena->allocate(size);
+        return allocateOnHeap(size);
+    }
     static void operator delete(void* node, std::size_t size) noexcept;
 
 protected:
     SyntaxNode() = default;
     SyntaxNode(const SyntaxNode&) = default;
     SyntaxNode& operator=(const SyntaxNode&) = default;
+
+private:
+    static void* allocateOnHeap(std::size_t size);
 };
 
 // A deep copy of node that keeps its dynamic class (a subclass held in a field

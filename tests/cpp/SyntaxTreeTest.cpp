@@ -575,6 +575,52 @@ TEST(Ownership, NodesOfAnArenaAndOfTheHeapMixInOneTree)
               (std::vector<std::string>{"a;", "b;", "c;"}));
 }
 
+// A list grown while a parse's arena is active and grown on after it, for
+// lengths short, past the scan limit and long: the children stay in order,
+// are refused twice, and go with the tree; a node made outside the arena
+// (on the stack here) keeps its children's room apart from it, so that it
+// outlives the arena. The memory checks of the test build see any room
+// freed twice or read after the arena went.
+TEST(Ownership, ListsGrownInAnArenaAndAfterItKeepTheirChildren)
+{
+    for (int inArena : {2, 5, 40, 100})
+    {
+        SCOPED_TRACE(inArena);
+        std::vector<std::string> expected;
+        auto next = [&expected] {
+            expected.push_back("x" + std::to_string(expected.size()) + ";");
+            return expr(expected.back());
+        };
+        BlockNode outside(at(1, 1), at(9, 1));
+        std::vector<ExprNode*> fromHeap;
+        for (int i = 0; i < inArena; ++i)
+            fromHeap.push_back(expr("y;"));
+        {
+            RootNode root;
+            BlockNode* block = nullptr;
+            {
+                NodeArena::Scope scope(root.arena());
+                block = new BlockNode(at(1, 1), at(9, 1));
+                root.add(block);
+                for (int i = 0; i < inArena; ++i)
+                {
+                    block->add(next());
+                    outside.add(fromHeap[i]);
+                }
+            }
+            for (int i = 0; i < 30; ++i)
+                block->add(next());
+            EXPECT_EQ(texts(*block), expected);
+            for (int i = 0; i < block->childCount(); ++i)
+                EXPECT_THROW(block->addChild(block->child(i)), Trn::AlreadyExistsException) << i;
+            block->removeChildren(1, block->childCount() - 1);
+            EXPECT_EQ(texts(*block), (std::vector<std::string>{expected.front(), expected.back()}));
+        }
+        outside.add(expr("z;"));
+        EXPECT_EQ(outside.childCount(), inArena + 1);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Leaf nodes
 
