@@ -31,6 +31,9 @@ public:
     ChildList& operator=(const ChildList& other);
     ~ChildList();
 
+    // Exchanges the arrays as they are: an array that came from an arena
+    // goes with that arena, so a list may take it only if it dies no later
+    // than the arena (the nodes' copy-and-swap hands it to a temporary).
     void swap(ChildList& other) noexcept;
 
     // The child pointers in order. The iterators are read-only so that nobody
