@@ -1,5 +1,6 @@
 #include "Cpp_ChildList.h"
 
+#include "Cpp_ChildListMembers.h"
 #include "Cpp_SyntaxNode.h"
 #include "Trn_Exception.h"
 
@@ -98,7 +99,7 @@ void ChildList::swap(ChildList& other) noexcept
 bool ChildList::contains(const SyntaxNode* node) const
 {
     if (const MemberSet* const set = members())
-        return set->count(node) != 0;
+        return set->contains(node);
     return std::find(begin(), end(), node) != end();
 }
 
@@ -171,9 +172,12 @@ int ChildList::remove(int first, int last)
     first = std::clamp(first, 0, size());
     last = std::clamp(last, first, size());
     SyntaxNode** const nodes = items();
+    // A list left short drops its set: its nodes need not leave it one by one.
+    const bool setStays = size_ - static_cast<std::uint32_t>(last - first) > scannedSize;
     for (int i = first; i < last; ++i)
     {
-        forget(nodes[i]);
+        if (setStays)
+            forget(nodes[i]);
         delete nodes[i];
     }
     std::memmove(nodes + first, nodes + last, (size_ - last) * sizeof(SyntaxNode*));

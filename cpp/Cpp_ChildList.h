@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_set>
 
 namespace Cpp {
 
+class ChildListMembers;
 class SyntaxNode;
 
 // The ordered children of an interior node. The list owns its nodes: it
@@ -64,7 +64,7 @@ public:
     int remove(int first, int last);
 
 private:
-    using MemberSet = std::unordered_set<const SyntaxNode*>;
+    using MemberSet = ChildListMembers;
 
     // Up to this many children a duplicate is found by a scan of the list,
     // which costs less than keeping a set; a longer list keeps the set.

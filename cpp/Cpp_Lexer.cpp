@@ -307,6 +307,11 @@ std::string readRest(std::streambuf* source)
 
 } // namespace
 
+int keywordKindOf(std::string_view name)
+{
+    return keywordIndex.find(name);
+}
+
 Lexer::Lexer(std::istream& source) : Lexer(source.rdbuf())
 {
 }

@@ -47,6 +47,10 @@ namespace Cpp {
 //
 // End of input: the first end token stands where the last token ended ((1,0)
 // when there was none), and every later call returns that same token.
+// The kind the lexer gives a name of one piece (no "::" in it): its
+// keyword's kind, or Identifier.
+int keywordKindOf(std::string_view name);
+
 class Lexer : public Trn::Lexer
 {
 public:

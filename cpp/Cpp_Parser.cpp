@@ -85,6 +85,8 @@ void Parser::parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, Base::DiagnosticLis
         NodeArena::Scope nodesInArena(parsed.arena());
         parseTopLevel(tokens, parsed);
     }
+    // The room kept for definitions serves this parse only.
+    std::vector<std::vector<Trn::Token>>().swap(spareLists_);
 
     // The routines report as they meet problems, an enclosing one after
     // those it holds; the reader wants them in the order of the source. The

@@ -128,7 +128,9 @@ public:
     // skipTrivia where the next token is a comment or a preprocessor line.
     void skipTriviaRun(Trn::TokenBuffer& tokens);
     void collectTrivia(Trn::TokenBuffer& tokens, InteriorNode& parent);
-    Trn::Token peekPastTrivia(Trn::TokenBuffer& tokens);
+    // The first token ahead that is no comment or preprocessor line, read
+    // nothing; valid as a token of tokens is (until the next call on it).
+    const Trn::Token& peekPastTrivia(Trn::TokenBuffer& tokens);
     void skipThrough(Trn::TokenBuffer& tokens, int kind);
     void skipThroughKeepingTrivia(Trn::TokenBuffer& tokens, InteriorNode& parent, int kind);
     Base::Position skipStatement(Trn::TokenBuffer& tokens);
@@ -342,6 +344,16 @@ private:
     const std::set<int>* keptLines_ = nullptr;
     std::vector<std::string> keptMarkers_;
     int statementLine_ = 0;
+    // Where parseExprStatement joins a statement's token texts, kept so that
+    // the statements do not each allocate their own.
+    std::string statementText_;
+    // Emptied token lists kept for the next class or enum definition to
+    // collect its tokens in, so that a definition's list seldom grows by
+    // moving every token it holds; dropped when the parse ends.
+    std::vector<std::vector<Trn::Token>> spareLists_;
+    std::vector<Trn::Token> takeSpareList();
+    void keepSpareList(std::vector<Trn::Token> list);
+
     // Whether a run of name lines joins the declaration after it, by that
     // declaration's start: each run is tried once per parse.
     std::map<Base::Position, bool> runJoins_;

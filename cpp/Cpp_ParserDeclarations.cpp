@@ -16,6 +16,7 @@
 #include "Cpp_PreprocDirectiveNode.h"
 #include "Trn_TokenBuffer.h"
 
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -54,8 +55,10 @@ struct Parser::DeclarationScan
     // The head's tokens in the order read, without the comments and
     // preprocessor lines in front of the parameter list.
     std::vector<Trn::Token> list;
-    Trn::Token current{EndOfInput, Base::Position(), Base::Position()};
-    Trn::Token previous{EndOfInput, Base::Position(), Base::Position()};
+    // The kinds of the token read last (or looked at after a '=') and of
+    // the one before it: the token itself is the list's last.
+    int currentKind = EndOfInput;
+    int previousKind = EndOfInput;
     Kind kind = Data;
     // Turns a data declaration into a function-pointer declaration.
     bool functionPointer = false;
@@ -104,11 +107,16 @@ std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, boo
             skipDeepBody(tokens, scan.list.back(), skipped);
             return nullptr;
         }
+        // The definition is collected in a list that has room from an
+        // earlier one.
+        std::vector<Trn::Token> definition = takeSpareList();
+        definition.insert(definition.end(), std::make_move_iterator(scan.list.begin()),
+                          std::make_move_iterator(scan.list.end()));
         // A body to be kept empty is read over: its braces alone make an
         // empty body with the whole one's start and end.
-        Trn::Token close = scan.list.back();
-        if (readsOverBody(tokens, scan.list.back(), close))
-            scan.list.push_back(close);
+        Trn::Token close = definition.back();
+        if (readsOverBody(tokens, definition.back(), close))
+            definition.push_back(close);
         else
             for (int depth = 1;;)
             {
@@ -118,7 +126,7 @@ std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, boo
                     addEofAtLastToken(tokens);
                     return nullptr;
                 }
-                scan.list.push_back(token);
+                definition.push_back(token);
                 if (token.kind() == LBrace)
                     ++depth;
                 else if (token.kind() == RBrace && --depth == 0)
@@ -127,11 +135,15 @@ std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, boo
         // The buffer takes the list over: a nested definition collects its
         // tokens again, so no copy of them stays behind while the body is
         // parsed.
-        Trn::TokenBuffer decl(std::move(scan.list));
+        Trn::TokenBuffer decl(std::move(definition));
         endsWithBrace = true;
+        std::unique_ptr<DeclNode> node;
         if (scan.kind == DeclarationScan::ClassDefinition)
-            return parseClassDecl(decl);
-        return parseEnumDecl(decl);
+            node = parseClassDecl(decl);
+        else
+            node = parseEnumDecl(decl);
+        keepSpareList(decl.takeTokens());
+        return node;
     }
     case DeclarationScan::Data:
         break;
@@ -161,16 +173,31 @@ std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, boo
     return parseDataDecl(decl, tokens, inClassBody);
 }
 
+std::vector<Trn::Token> Parser::takeSpareList()
+{
+    if (spareLists_.empty())
+        return {};
+    std::vector<Trn::Token> list = std::move(spareLists_.back());
+    spareLists_.pop_back();
+    return list;
+}
+
+void Parser::keepSpareList(std::vector<Trn::Token> list)
+{
+    list.clear();
+    spareLists_.push_back(std::move(list));
+}
+
 bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan)
 {
     for (;;)
     {
         skipTrivia(tokens);
-        scan.previous.swap(scan.current);
-        scan.current = tokens.get();
-        scan.list.push_back(scan.current);
-        const int kind = scan.current.kind();
-        const bool afterOperator = scan.previous.kind() == KwOperator;
+        scan.previousKind = scan.currentKind;
+        scan.list.push_back(tokens.get());
+        const int kind = scan.list.back().kind();
+        scan.currentKind = kind;
+        const bool afterOperator = scan.previousKind == KwOperator;
 
         if (isEndKind(kind))
         {
@@ -218,10 +245,10 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
             scan.kind = scan.enumSeen ? DeclarationScan::EnumDefinition : DeclarationScan::ClassDefinition;
             return true;
         case Assign: {
-            const Trn::Token assign = scan.current;
+            const Trn::Token assign = scan.list.back();
             skipTrivia(tokens);
-            scan.current = tokens.peek(1);
-            if (scan.operatorSeen && scan.current.kind() == LParen)
+            scan.currentKind = tokens.peek(1).kind();
+            if (scan.operatorSeen && scan.currentKind == LParen)
             {
                 scan.kind = DeclarationScan::Function; // operator= (
                 break;
@@ -233,10 +260,10 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
             return true;
         }
         case LBracket: {
-            const Trn::Token bracket = scan.current;
+            const Trn::Token bracket = scan.list.back();
             skipTrivia(tokens);
-            scan.current = tokens.peek(1);
-            if (scan.current.kind() == RBracket && tokens.peek(2).kind() == LParen)
+            scan.currentKind = tokens.peek(1).kind();
+            if (scan.currentKind == RBracket && tokens.peek(2).kind() == LParen)
             {
                 // "operator[] (", "new[] (" and the like.
                 scan.list.push_back(tokens.get());
@@ -258,7 +285,7 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
                 break;
             }
             scan.kind = DeclarationScan::Function;
-            if (!scan.operatorSeen && scan.previous.kind() == Star)
+            if (!scan.operatorSeen && scan.previousKind == Star)
             {
                 // "T * ( name ) ...": a pointer to function, unless the
                 // parenthesis holds a further '*' or a type followed by one.
@@ -271,7 +298,7 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
             // __declspec(...) and the like: the argument is part of the
             // prefix, not a parameter list. Without its '(' the word is an
             // ordinary token.
-            if (declarationPrefixWords.count(scan.current.text()) && peekPastTrivia(tokens).kind() == LParen)
+            if (declarationPrefixWords.count(scan.list.back().text()) && peekPastTrivia(tokens).kind() == LParen)
             {
                 int depth = 0;
                 for (;;)

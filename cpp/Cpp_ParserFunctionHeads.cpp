@@ -93,7 +93,7 @@ std::string joinedTexts(Trn::TokenBuffer& tokens, int first, int last)
     std::string text;
     for (int i = first; i <= last; ++i)
     {
-        const Trn::Token token = tokens.peek(i);
+        const Trn::Token& token = tokens.peek(i);
         if (isTriviaKind(token.kind()))
             continue;
         if (!text.empty())
@@ -117,21 +117,24 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
     bool found = false;
     bool throwSeen = false;
     Base::Position headEnd;
-    Trn::Token previous(EndOfInput, Base::Position(), Base::Position());
+    // The kind and start of the last token looked at that is no comment or
+    // preprocessor line.
+    int previousKind = EndOfInput;
+    Base::Position previousStart;
     for (int i = 1;; ++i)
     {
-        const Trn::Token token = decl.peek(i);
+        const Trn::Token& token = decl.peek(i);
         const int kind = token.kind();
         if (isEndKind(kind))
         {
             if (found)
                 break;
-            addError(UnexpectedEof, previous.kind() == EndOfInput ? positionOf(token) : previous.start());
+            addError(UnexpectedEof, previousKind == EndOfInput ? positionOf(token) : previousStart);
             return nullptr;
         }
         if (isTriviaKind(kind))
             continue;
-        const bool afterOperator = previous.kind() == KwOperator;
+        const bool afterOperator = previousKind == KwOperator;
         bool stop = false;
         switch (kind)
         {
@@ -146,14 +149,18 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
         case LParen:
             if (afterOperator)
             {
-                // "operator()": the pair is part of the name.
+                // "operator()": the pair is part of the name. (The peek
+                // may move the token looked at.)
+                const Base::Position at = token.start();
                 if (decl.peek(i + 1).kind() != RParen)
                 {
-                    addText("Expected ')'. As part of overloaded function call operator.", token.start());
+                    addText("Expected ')'. As part of overloaded function call operator.", at);
                     return nullptr;
                 }
                 ++i;
-                previous = decl.peek(i);
+                const Trn::Token& close = decl.peek(i);
+                previousKind = close.kind();
+                previousStart = close.start();
                 continue;
             }
             if (!throwSeen && parentheses == 0)
@@ -193,7 +200,8 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
         }
         if (stop)
             break;
-        previous = token;
+        previousKind = kind;
+        previousStart = token.start();
     }
 
     // Step 2: the name, back from the token before the '('.

@@ -156,7 +156,8 @@ std::unique_ptr<InitializerNode> Parser::parseMemberInitializer(Trn::TokenBuffer
     for (;;)
     {
         collectTrivia(decl, *args);
-        const Trn::Token token = decl.get();
+        // Valid until the next call on decl, after which it is not read.
+        const Trn::Token& token = decl.get();
         const int kind = token.kind();
         if (isEndKind(kind))
         {
@@ -217,7 +218,8 @@ std::unique_ptr<ParameterListNode> Parser::parseParameterList(Trn::TokenBuffer& 
     bool anglesInDefault = false;
     for (;;)
     {
-        const Trn::Token token = tokens.get();
+        // Valid until the next call on tokens, after which it is not read.
+        const Trn::Token& token = tokens.get();
         const int kind = token.kind();
         if (isEndKind(kind))
         {

@@ -304,7 +304,10 @@ std::unique_ptr<ExprNode> Parser::parseExprStatement(Trn::TokenBuffer& tokens)
     bool sawToken = false;
     // Where the last token of the statement so far ends.
     Base::Position previousEnd;
-    std::string text;
+    // The joined texts, in room kept from the statements before (the node
+    // copies them).
+    std::string& text = statementText_;
+    text.clear();
     for (;;)
     {
         // Valid until the next call on tokens; nothing after that reads it.

@@ -82,11 +82,11 @@ void Parser::collectTrivia(Trn::TokenBuffer& tokens, InteriorNode& parent)
     }
 }
 
-Trn::Token Parser::peekPastTrivia(Trn::TokenBuffer& tokens)
+const Trn::Token& Parser::peekPastTrivia(Trn::TokenBuffer& tokens)
 {
     for (int n = 1;; ++n)
     {
-        Trn::Token token = tokens.peek(n);
+        const Trn::Token& token = tokens.peek(n);
         if (!isTriviaKind(token.kind()))
             return token;
     }

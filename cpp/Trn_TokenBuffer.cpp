@@ -1,5 +1,6 @@
 #include "Trn_TokenBuffer.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -29,6 +30,14 @@ TokenBuffer::TokenBuffer(std::deque<Token>&& sequence)
     std::deque<Token>().swap(sequence);
 }
 
+// Inline where it is used: it is called once per token drawn.
+inline void TokenBuffer::drawToken()
+{
+    if (tokens_.size() == tokens_.capacity() && windowStart_ > 0 && marks_ == 0)
+        moveWindowToFront();
+    tokens_.emplace_back(NextToken{lexer_});
+}
+
 const Token& TokenBuffer::noToken()
 {
     static const Token none(EndKind, Base::Position(), Base::Position());
@@ -53,11 +62,22 @@ const Token& TokenBuffer::peekBeyondWindow(std::size_t place)
 {
     // Exhausted means "past the end": every place ahead is past it too, and
     // place, counted from the marker, means nothing.
-    if (index_ == Exhausted)
+    if (index_ == Exhausted || !lexer_)
         return noToken();
-    if (!drawUpTo(place))
-        return lexer_ ? tokens_.back() : noToken();
-    return tokens_[place];
+    // Drawing may move the window, and the read position with it.
+    const std::size_t ahead = place - index_;
+    if (tokens_.empty())
+        refill();
+    // Once the lexer has given its end-of-input token it gives nothing else,
+    // so a place beyond it would only be another end token: the window stops
+    // growing there, which keeps a far peek from filling memory.
+    while (index_ + ahead >= tokens_.size())
+    {
+        if (tokens_.back().kind() == EndKind)
+            return tokens_.back();
+        drawToken();
+    }
+    return tokens_[index_ + ahead];
 }
 
 void TokenBuffer::unget()
@@ -66,7 +86,7 @@ void TokenBuffer::unget()
         return;
     if (index_ == Exhausted)
         index_ = static_cast<std::uint32_t>(tokens_.size() - 1);
-    else if (index_ > 0)
+    else if (index_ > windowStart_)
         --index_;
 }
 
@@ -119,7 +139,7 @@ void TokenBuffer::refill()
     }
     if (tokens_.empty())
     {
-        tokens_.reserve(WindowSize);
+        tokens_.reserve(LexerRoom);
         drawTokens(WindowSize);
         index_ = 0;
         return;
@@ -132,46 +152,43 @@ void TokenBuffer::refill()
         return;
     }
     // The read position is at the end of the window (which is never shorter
-    // than seven places): keep the two tokens read last, refill the rest.
-    // A window grown by a far peek or under a mark shrinks back.
-    const std::size_t size = tokens_.size();
-    for (std::size_t i = 0; i < KeptBehind; ++i)
-        tokens_[i] = std::move(tokens_[size - KeptBehind + i]);
-    tokens_.erase(tokens_.begin() + KeptBehind, tokens_.end());
+    // than seven places): the window moves on to the two tokens read last,
+    // and the rest is drawn. A window grown by a far peek or under a mark
+    // shrinks back.
+    windowStart_ = index_ - static_cast<std::uint32_t>(KeptBehind);
     drawTokens(WindowSize - KeptBehind);
-    index_ = static_cast<std::uint32_t>(KeptBehind);
 }
 
 void TokenBuffer::drawTokens(std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i)
-        tokens_.emplace_back(NextToken{lexer_});
+        drawToken();
 }
 
-bool TokenBuffer::drawUpTo(std::size_t place)
+void TokenBuffer::moveWindowToFront()
 {
-    if (!lexer_)
-        return false;
-    if (tokens_.empty())
-        refill();
-    // Once the lexer has given its end-of-input token it gives nothing else,
-    // so a place beyond it would only be another end token: the window stops
-    // growing there, which keeps a far peek from filling memory.
-    while (place >= tokens_.size())
-    {
-        if (tokens_.back().kind() == EndKind)
-            return false;
-        drawTokens(1);
-    }
-    return true;
+    const auto start = tokens_.begin() + windowStart_;
+    const auto end = std::move(start, tokens_.end(), tokens_.begin());
+    tokens_.erase(end, tokens_.end());
+    index_ -= windowStart_;
+    windowStart_ = 0;
+}
+
+std::vector<Token> TokenBuffer::takeTokens()
+{
+    std::vector<Token> taken = std::move(tokens_);
+    tokens_.clear();
+    index_ = 0;
+    windowStart_ = 0;
+    return taken;
 }
 
 void TokenBuffer::dropReadAhead()
 {
     tokens_.erase(tokens_.begin() + index_, tokens_.end());
     // A refill expects a full window.
-    while (tokens_.size() < WindowSize)
-        tokens_.push_back(lexer_->nextToken());
+    while (tokens_.size() - windowStart_ < WindowSize)
+        drawToken();
 }
 
 } // namespace Trn

@@ -89,6 +89,11 @@ public:
     void rewind(const Mark& mark);
     void release(const Mark& mark);
 
+    // Hands the tokens of a fixed sequence over (with the replacements
+    // unget(token) made) and leaves the buffer empty, so that a caller that
+    // collects many lists can keep the room of one for the next.
+    std::vector<Token> takeTokens();
+
     // For a parse that moves the lexer on past text it reads over without
     // tokens: only a buffer that draws from lexer, with no mark active, may
     // have its lexer moved; dropReadAhead then forgets the tokens drawn
@@ -116,8 +121,13 @@ private:
     // is empty or used up. False when a fixed sequence is exhausted.
     bool ensureCurrent();
     void refill();
-    // Appends the lexer's next count tokens to the window.
+    // Appends the lexer's next count tokens, or its next token, to the
+    // window.
     void drawTokens(std::size_t count);
+    void drawToken();
+    // Moves the window to the front of tokens_, dropping the tokens before
+    // it, when no mark holds places in tokens_.
+    void moveWindowToFront();
     // The lexer's next token, made in the place of the window it goes to
     // (the conversion's result initialises that place, without a move).
     struct NextToken
@@ -125,12 +135,14 @@ private:
         Lexer* lexer;
         operator Token() const { return lexer->nextToken(); }
     };
-    // Grows a lexer window until place lies inside it; false when the lexer
-    // has already delivered its end and the place lies beyond it.
-    bool drawUpTo(std::size_t place);
 
     Lexer* lexer_;
     std::uint32_t index_ = 0;
+    // Where the window starts in tokens_: a lexer window moves on at a
+    // refill by this index alone, and the tokens before it wait there, read
+    // and done with, until the room in tokens_ runs out and the window is
+    // moved to the front. Always 0 for a fixed sequence.
+    std::uint32_t windowStart_ = 0;
     // How many marks are active; while any is, no token leaves the window.
     std::size_t marks_ = 0;
     // The tokens that unget(token) replaced while a mark was active, with
@@ -139,6 +151,10 @@ private:
     // A vector, not a deque: indexing is what the parser does most, and a
     // deque's costs several times as much.
     std::vector<Token> tokens_;
+    // The room a lexer window is given at its first fill: the windows of
+    // this many tokens' worth of refills follow one another in it before
+    // the window is moved to the front.
+    static constexpr std::size_t LexerRoom = 256;
 };
 
 } // namespace Trn

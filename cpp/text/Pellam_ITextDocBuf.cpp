@@ -119,22 +119,41 @@ std::string_view ITextDocBuf::readBefore(int line, int column)
     // Every line read in lies in the LineBuf's characters right after the
     // one before it, so what is read here is one piece of them.
     char* const start = gptr();
-    while (line_ < line || (line_ == line && this->column() < column))
-    {
-        std::size_t run = static_cast<std::size_t>(egptr() - gptr());
-        if (line_ == line)
-            run = std::min(run, static_cast<std::size_t>(column - this->column()));
-        if (run > 0)
-        {
-            setg(eback(), gptr() + run, egptr());
-            continue;
-        }
-        if (gptr() == lineBuf_.readEnd())
-            break;
-        // The line end after the get area, as uflow takes it.
-        rememberLineEnd(this->column());
+    // The line end that closes the get area, as uflow takes it; the display
+    // column starts anew at the last line so reached (see below).
+    const auto passLineEnd = [this] {
+        rememberLineEnd(startColumn_ + static_cast<int>(egptr() - eback()));
         ++line_;
-        startGetArea(gptr() + 1, 0);
+        startGetArea(egptr() + 1, 0);
+    };
+    // The lines before the position's, while their line ends are read in.
+    const int firstLine = line_;
+    while (line_ < line && egptr() < lineBuf_.readEnd())
+        passLineEnd();
+    if (line_ != firstLine)
+        setDisplayColumn(0);
+    // Then the position's line up to the position, or the rest of what is
+    // read in of a line before it.
+    std::size_t run = 0;
+    bool beyondLineEnd = false;
+    if (line_ < line)
+    {
+        run = static_cast<std::size_t>(egptr() - gptr());
+    }
+    else if (line_ == line && this->column() < column)
+    {
+        const auto wanted = static_cast<std::size_t>(column - this->column());
+        run = static_cast<std::size_t>(egptr() - gptr());
+        // A position beyond the end of its line lies after the line end too.
+        if (wanted <= run)
+            run = wanted;
+        else
+            beyondLineEnd = egptr() < lineBuf_.readEnd();
+    }
+    setg(eback(), gptr() + run, egptr());
+    if (beyondLineEnd)
+    {
+        passLineEnd();
         setDisplayColumn(0);
     }
     return std::string_view(start, static_cast<std::size_t>(gptr() - start));

@@ -39,7 +39,7 @@ void OIndentStream::restart(const IndentSettings& settings)
 
 std::string OIndentStream::str()
 {
-    flush();
+    flushText(*this);
     return textBuf.text();
 }
 

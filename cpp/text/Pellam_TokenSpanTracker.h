@@ -3,6 +3,10 @@
 #include <array>
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Pellam {
 
 // Follows C++ text as it is written, one character at a time, and tells
@@ -65,6 +69,11 @@ private:
     };
     static const std::array<unsigned char, 256> stopTable_;
     static unsigned char stopsAt(const char* at) { return stopTable_[static_cast<unsigned char>(*at)]; }
+#if defined(__SSE2__)
+    // The first character from at on that stops a quiet run in code (see
+    // stopsCode and tabStop), or where fewer than sixteen are left.
+    static const char* skipQuietCode(const char* at, const char* end);
+#endif
 
     enum class Context
     {
@@ -98,6 +107,33 @@ private:
     unsigned char runStops_ = stopsCode | tabStop;
 };
 
+#if defined(__SSE2__)
+inline const char* TokenSpanTracker::skipQuietCode(const char* at, const char* end)
+{
+    // Sixteen at a time: a block of code with none of the six characters
+    // that stop a run there is skipped with one test.
+    const __m128i lineEnd = _mm_set1_epi8('\n');
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i slash = _mm_set1_epi8('/');
+    const __m128i hash = _mm_set1_epi8('#');
+    const __m128i doubleQuote = _mm_set1_epi8('"');
+    const __m128i singleQuote = _mm_set1_epi8('\'');
+    while (end - at >= 16)
+    {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i hits = _mm_or_si128(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, lineEnd), _mm_cmpeq_epi8(block, tab)),
+                         _mm_or_si128(_mm_cmpeq_epi8(block, slash), _mm_cmpeq_epi8(block, hash))),
+            _mm_or_si128(_mm_cmpeq_epi8(block, doubleQuote), _mm_cmpeq_epi8(block, singleQuote)));
+        const int found = _mm_movemask_epi8(hits);
+        if (found != 0)
+            return at + __builtin_ctz(static_cast<unsigned>(found));
+        at += 16;
+    }
+    return at;
+}
+#endif
+
 // Here rather than in the source so that the writers, which call it for
 // every piece they are given (most of them a few characters), have it inline.
 inline std::size_t TokenSpanTracker::followQuiet(const char* text, std::size_t count, bool stopAtSpaces)
@@ -105,6 +141,10 @@ inline std::size_t TokenSpanTracker::followQuiet(const char* text, std::size_t c
     const unsigned char stops = runStops_ | (stopAtSpaces ? spaceStop : 0);
     const char* const end = text + count;
     const char* runEnd = text;
+#if defined(__SSE2__)
+    if (stops == (stopsCode | tabStop))
+        runEnd = skipQuietCode(runEnd, end);
+#endif
     // Four at a time while none of them stops: most characters written are
     // ordinary ones, and one test for four halves the work per character.
     while (end - runEnd >= 4 && ((stopsAt(runEnd) | stopsAt(runEnd + 1) | stopsAt(runEnd + 2) | stopsAt(runEnd + 3)) & stops) == 0)

@@ -12,11 +12,17 @@ namespace Pellam {
 // stream in the state the passes use (good, no padding, untied, not
 // unit-buffered, no exceptions) takes the text straight into its buffer,
 // failing as operator<< fails; any other stream goes through operator<<.
+// Whether out is in the state the passes keep their streams in: good, tied
+// to nothing, not unit-buffered, no exceptions. Its sentry then does nothing.
+inline bool isPlainStream(const std::ostream& out)
+{
+    return out.good() && out.tie() == nullptr && (out.flags() & std::ios_base::unitbuf) == 0 &&
+           out.exceptions() == std::ios_base::goodbit;
+}
+
 inline void writeText(std::ostream& out, std::string_view text)
 {
-    const bool plain = out.good() && out.width() == 0 && out.tie() == nullptr &&
-                       (out.flags() & std::ios_base::unitbuf) == 0 && out.exceptions() == std::ios_base::goodbit;
-    if (!plain)
+    if (!isPlainStream(out) || out.width() != 0)
     {
         out << text;
         return;
@@ -30,6 +36,26 @@ inline void writeText(std::ostream& out, std::string_view text)
     catch (...)
     {
         // As operator<< does: a buffer that throws leaves the stream bad.
+        out.setstate(std::ios_base::badbit);
+    }
+}
+
+// Flushes out exactly as out.flush() would: the passes take the text of
+// thousands of short-lived streams, and a plain stream needs no sentry.
+inline void flushText(std::ostream& out)
+{
+    if (!isPlainStream(out) || out.rdbuf() == nullptr)
+    {
+        out.flush();
+        return;
+    }
+    try
+    {
+        if (out.rdbuf()->pubsync() == -1)
+            out.setstate(std::ios_base::badbit);
+    }
+    catch (...)
+    {
         out.setstate(std::ios_base::badbit);
     }
 }

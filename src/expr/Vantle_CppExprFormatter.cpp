@@ -1,6 +1,7 @@
 #include "Vantle_CppExprFormatter.h"
 
 #include "CharClass.h"
+#include "Cpp_Lexer.h"
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
 #include "NestingLimit.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Vantle {
@@ -315,6 +317,142 @@ std::size_t copiedTokensAfterAssignment(const std::string& text)
     return rest;
 }
 
+// The blanks of text from at on.
+std::size_t blanksFrom(std::string_view text, std::size_t at)
+{
+    std::size_t count = 0;
+    while (at + count < text.size() && text[at + count] == ' ')
+        ++count;
+    return count;
+}
+
+// The end of the name that starts at at in text (its first character starts
+// a name), its qualifiers included, with its kind (Identifier or a
+// keyword's) into kind; npos where the lexer would not read it as one
+// token: a "::" without a name right after it, or a last piece that it
+// splits off ("A::operator").
+std::size_t plainNameEnd(std::string_view text, std::size_t at, int& kind)
+{
+    const auto isWordChar = [](char c) { return (copiedTokenCharOf(c) & (NameStartChar | DigitChar)) != 0; };
+    const auto wordEnd = [&text, &isWordChar](std::size_t from) {
+        while (from < text.size() && isWordChar(text[from]))
+            ++from;
+        return from;
+    };
+    std::size_t end = wordEnd(at);
+    std::size_t lastPiece = at;
+    while (end + 1 < text.size() && text[end] == ':' && text[end + 1] == ':')
+    {
+        if (end + 2 == text.size() || copiedTokenCharOf(text[end + 2]) != NameStartChar)
+            return std::string_view::npos;
+        lastPiece = end + 2;
+        end = wordEnd(lastPiece);
+    }
+    const std::string_view name = text.substr(at, end - at);
+    if (lastPiece == at)
+    {
+        kind = Cpp::keywordKindOf(name);
+        return end;
+    }
+    const std::string_view piece = text.substr(lastPiece, end - lastPiece);
+    if (piece == "new" || piece == "delete" || piece == "operator")
+        return std::string_view::npos;
+    kind = Cpp::Identifier;
+    return end;
+}
+
+// A declaration type that the rules lay out with the pointer rule alone:
+// names and keywords with blanks between them, a run of "*" and "&" marks
+// after a name or a built-in type, and a name or nothing after the marks,
+// with blanks only for white space, as in "const char *name",
+// "std::ostream& out" or "T* ". Every other token is copied: the rules give
+// none of these words one of their own (no cast keyword, no "(" or "<"
+// after a name), and marks written together never merge into "&&".
+struct PlainDeclarator
+{
+    // The text up to the marks: the words and the gap after them.
+    std::string_view type;
+    std::string_view gapBefore;
+    std::string_view marks;
+    // Up to the name; without a name, all the text after the marks.
+    std::string_view gapAfter;
+    // The name and the blanks after it; empty without a name.
+    std::string_view name;
+};
+
+bool plainDeclaratorOf(std::string_view text, PlainDeclarator& declarator)
+{
+    const auto startsName = [&text](std::size_t at) {
+        return at < text.size() && copiedTokenCharOf(text[at]) == NameStartChar;
+    };
+    std::size_t at = blanksFrom(text, 0);
+    std::size_t typeEnd = 0;
+    int lastKind = Cpp::EndOfInput;
+    while (startsName(at))
+    {
+        int kind;
+        const std::size_t end = plainNameEnd(text, at, kind);
+        if (end == std::string_view::npos || (kind >= Cpp::KwStaticCast && kind <= Cpp::KwReinterpretCast))
+            return false;
+        lastKind = kind;
+        typeEnd = end;
+        at = end + blanksFrom(text, end);
+    }
+    if (lastKind != Cpp::Identifier && !(lastKind >= Cpp::KwChar && lastKind <= Cpp::KwVoid))
+        return false;
+    const std::size_t marksStart = at;
+    for (; at < text.size() && (text[at] == '*' || text[at] == '&'); ++at)
+        if (text[at] == '&' && at > marksStart && text[at - 1] == '&')
+            return false;
+    if (at == marksStart)
+        return false;
+    const std::size_t marksEnd = at;
+    at += blanksFrom(text, at);
+    const std::size_t nameStart = at;
+    if (at < text.size())
+    {
+        int kind;
+        const std::size_t end = startsName(at) ? plainNameEnd(text, at, kind) : std::string_view::npos;
+        if (end == std::string_view::npos || kind != Cpp::Identifier || end + blanksFrom(text, end) != text.size())
+            return false;
+    }
+    declarator.type = text.substr(0, typeEnd);
+    declarator.gapBefore = text.substr(typeEnd, marksStart - typeEnd);
+    declarator.marks = text.substr(marksStart, marksEnd - marksStart);
+    declarator.gapAfter = text.substr(marksEnd, nameStart - marksEnd);
+    declarator.name = text.substr(nameStart);
+    return true;
+}
+
+// Makes indent what the output stream writes for it at a line start: its
+// blanks and TABs as they stand, or with the TABs made the spaces that reach
+// the next tab stop where the stream converts them. False, indent as it
+// was, for an indent that holds anything else.
+bool becomesWrittenIndent(std::string& indent, int mode, int tabSize)
+{
+    bool holdsTab = false;
+    for (const char c : indent)
+    {
+        if (c == '\t')
+            holdsTab = true;
+        else if (c != ' ')
+            return false;
+    }
+    if (holdsTab && mode == Pellam::tabsToSpaces)
+    {
+        int width = 0;
+        for (const char c : indent)
+            width += c == '\t' ? tabSize - width % tabSize : 1;
+        indent.assign(static_cast<std::size_t>(width), ' ');
+    }
+    return true;
+}
+
+bool holdsBlanksOnly(const std::string& text)
+{
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
 } // namespace
 
 CppExprFormatter::CppExprFormatter(const Style& style) : CppExprFormatterBase(style) {}
@@ -346,6 +484,8 @@ std::string CppExprFormatter::format(const std::string& text, const IndentSettin
         if (opWs.text().find_first_not_of(' ') == std::string::npos)
             return writtenAsItStands("=" + opWs.text() + text.substr(rest), like);
     }
+    if (std::string laidOut; typeContext_ && laidOutAsPlainDeclarator(text, laidOut))
+        return writtenAsItStands(laidOut, like);
     NestingLevel level(nesting_);
     ExprFormatWalk walk(text, like, textColumn,
                         piece.tokens != nullptr ? tokenLists_.take(*piece.tokens, piece.place, piece.first, piece.last)
@@ -379,6 +519,19 @@ std::string CppExprFormatter::writtenAsItStands(const std::string& text, const I
     const bool placedAsItIs = like.column() > 0 || (like.indent().empty() && like.keepLeadingBlanks());
     if (text.empty() || (placedAsItIs && (mode != Pellam::spacesToTabs || text.find(' ') == std::string::npos)))
         return text;
+    // At a line start it drops the text's leading blanks, unless it keeps
+    // them, and writes its indent before the first character left. An
+    // indent of blanks and TABs comes out as it stands, or with its TABs
+    // made spaces where the stream converts them.
+    if (like.column() == 0 && mode != Pellam::spacesToTabs)
+    {
+        const std::size_t start = like.keepLeadingBlanks() ? 0 : text.find_first_not_of(' ');
+        if (start == std::string::npos)
+            return std::string();
+        std::string laidOut = like.indent();
+        if (becomesWrittenIndent(laidOut, mode, Pellam::checkedTabSize(like.tabSize())))
+            return laidOut.append(text, start, std::string::npos);
+    }
     const auto out = outputs().take(like);
     Pellam::writeText(*out, text);
     return out->str();
@@ -1162,26 +1315,53 @@ void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
     const std::string& wider = beforeIsNarrower ? gapAfter : gapBefore;
     std::string first;
     std::string second;
-    if (anchor == 0)
-    {
-        // "int* p"
-        first = anchorWs ? anchorWs.text() : narrower;
-        second = anchorWs ? typeContextWs_->text() : wider;
-    }
-    else
-    {
-        // "int *p", unless the name goes on the next line: the marks then
-        // stay with the type.
-        const std::string inner = anchorWs ? anchorWs.text() : narrower;
-        const std::string outer = anchorWs ? typeContextWs_->text() : wider;
-        const bool nameOnNextLine = containsNewline(typeContextWs_->text());
-        first = nameOnNextLine ? inner : outer;
-        second = nameOnNextLine ? outer : inner;
-    }
+    spaceMarks(anchor, anchorWs, narrower, wider, first, second);
     walk.write(typeText);
     walk.write(separatingWhiteSpace(type, first, firstMark));
     walk.write(marks);
     walk.write(separatingWhiteSpace(lastMark, second, name));
+}
+
+void CppExprFormatter::spaceMarks(int anchor, const WhiteSpaceValue& anchorWs, std::string_view narrower,
+                                  std::string_view wider, std::string& before, std::string& after) const
+{
+    // "int* p"; or "int *p", unless the name goes on the next line: the
+    // marks then stay with the type.
+    std::string inner = anchorWs ? anchorWs.text() : std::string(narrower);
+    std::string outer = anchorWs ? typeContextWs_->text() : std::string(wider);
+    const bool marksWithType = anchor == 0 || containsNewline(typeContextWs_->text());
+    before = std::move(marksWithType ? inner : outer);
+    after = std::move(marksWithType ? outer : inner);
+}
+
+bool CppExprFormatter::laidOutAsPlainDeclarator(const std::string& text, std::string& laidOut) const
+{
+    PlainDeclarator declarator;
+    if (!plainDeclaratorOf(text, declarator))
+        return false;
+    // As pointerRule lays it out.
+    const bool asterisk = declarator.marks.front() == '*';
+    const int anchor = style().number(asterisk ? OptionKey::ASTERISK_ANCHOR : OptionKey::AMPERSAND_ANCHOR);
+    if (anchor == -1)
+    {
+        laidOut = text;
+        return true;
+    }
+    // Gaps of blanks are as wide as they are long wherever they stand.
+    const bool beforeIsNarrower = declarator.gapBefore.size() < declarator.gapAfter.size();
+    std::string before;
+    std::string after;
+    spaceMarks(anchor, ws(asterisk ? OptionKey::WS_BETWEEN_ASTERISK_ANCHOR : OptionKey::WS_BETWEEN_AMPERSAND_ANCHOR),
+               beforeIsNarrower ? declarator.gapBefore : declarator.gapAfter,
+               beforeIsNarrower ? declarator.gapAfter : declarator.gapBefore, before, after);
+    // Other white space would go through the stream with a layout of its
+    // own. A mark never runs together with a name or a word before it, so
+    // no blank need keep them apart.
+    if (!holdsBlanksOnly(before) || !holdsBlanksOnly(after))
+        return false;
+    laidOut.reserve(text.size() + before.size() + after.size());
+    laidOut.append(declarator.type).append(before).append(declarator.marks).append(after).append(declarator.name);
+    return true;
 }
 
 // Initializer alignment -------------------------------------------------------

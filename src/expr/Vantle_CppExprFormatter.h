@@ -8,6 +8,7 @@
 #include "WhiteSpaceValue.h"
 
 #include <string>
+#include <string_view>
 
 namespace Vantle {
 
@@ -143,6 +144,18 @@ private:
     // declaration.
     void tableRule(ExprFormatWalk& walk, int closer);
     void pointerRule(ExprFormatWalk& walk);
+    // The white space that pointerRule puts before and after a run of
+    // marks, by the anchor of the first mark and the white space between
+    // the marks and their anchor; narrower and wider are the gaps around
+    // the marks in the input.
+    void spaceMarks(int anchor, const WhiteSpaceValue& anchorWs, std::string_view narrower, std::string_view wider,
+                    std::string& before, std::string& after) const;
+    // A declaration type of names, marks and a name with blanks between
+    // them ("const char *name"), which the rules lay out with pointerRule
+    // alone, laid out without a walk into laidOut; false for any other text
+    // (see PlainDeclarator), and for white space other than blanks around
+    // the marks.
+    bool laidOutAsPlainDeclarator(const std::string& text, std::string& laidOut) const;
 
     Group parenGroup() const;
     Group subscriptGroup() const;

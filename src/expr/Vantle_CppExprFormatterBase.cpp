@@ -85,11 +85,25 @@ bool isOneLineOrUnset(const WhiteSpaceValue& value)
     return !value.isSet() || !containsNewline(value.text());
 }
 
-// A character after which a list may not come back as it stands: white
-// space other than a blank, or the start of a comment or a preprocessor line.
+// The characters after which a list may not come back as it stands: white
+// space other than a blank, or the start of a comment or a preprocessor
+// line. A table, as the test runs for every character of every list.
+struct ListShortcutEnds
+{
+    bool ends[256] = {};
+
+    constexpr ListShortcutEnds()
+    {
+        for (const char c : {'\t', '\n', '\v', '\f', '\r', '#', '/'})
+            ends[static_cast<unsigned char>(c)] = true;
+    }
+};
+
+constexpr ListShortcutEnds listShortcutEnds;
+
 bool endsListShortcut(char c)
 {
-    return (c != ' ' && Base::isWhiteSpaceChar(static_cast<unsigned char>(c))) || c == '#' || c == '/';
+    return listShortcutEnds.ends[static_cast<unsigned char>(c)];
 }
 
 // The blanks of text that end just before at.

@@ -13,6 +13,31 @@
 
 namespace Vantle {
 
+namespace {
+
+// The place after text, read from start, with lines and columns counted as
+// the input stream counts them.
+Base::Position placeAfter(std::string_view text, const Base::Position& start)
+{
+    int line = start.line();
+    int column = start.column();
+    for (const char c : text)
+    {
+        if (c == '\n')
+        {
+            ++line;
+            column = 0;
+        }
+        else
+        {
+            ++column;
+        }
+    }
+    return Base::Position(line, column);
+}
+
+} // namespace
+
 ExprFormatWalk::ExprFormatWalk(const std::string& text, const IndentSettings& like, int textColumn,
                                Pellam::StreamPool<ExprTokenList>::Lease tokens,
                                Pellam::StreamPool<Pellam::ITextDocStream>& inputs,
@@ -334,11 +359,34 @@ void ExprFormatWalk::replaceWhiteSpaceBeforeNext(const std::string& ws)
     catchUp();
     const Base::Position textStart = readsDirectly() ? position() : inputPosition(in());
     const std::string_view read = viewUpTo(next());
-    // Mostly the walk stands past the current token and reads its gap
-    // alone: white space that holds no token, which ws replaces whole.
-    if (Base::isWhiteSpaceOnly(read))
+    const auto separation = [this, &ws] {
+        return ws.empty() && tokensWouldMerge(current(), next()) ? std::string_view(" ") : std::string_view(ws);
+    };
+    std::size_t codeEnd = read.size();
+    while (codeEnd > 0 && Base::isWhiteSpaceChar(static_cast<unsigned char>(read[codeEnd - 1])))
+        --codeEnd;
+    // Mostly what was read is the current token or nothing, and white space
+    // after it. Without a character that may start a comment, a literal or a
+    // preprocessor line, no token in it runs to its line end, and ws
+    // replaces the white space at its end where that lies after the current
+    // token: where the last character other than white space starts before
+    // the current token's end.
+    if (codeEnd == 0)
     {
-        write(ws.empty() && tokensWouldMerge(current(), next()) ? std::string_view(" ") : std::string_view(ws));
+        write(separation());
+        return;
+    }
+    if (read.find_first_of("/#\"'") == std::string_view::npos)
+    {
+        if (placeAfter(read.substr(0, codeEnd - 1), textStart) < current().end())
+        {
+            write(read.substr(0, codeEnd));
+            write(separation());
+        }
+        else
+        {
+            write(read);
+        }
         return;
     }
     std::string text(read);

@@ -2,6 +2,7 @@
 
 #include "Cpp_TokenKind.h"
 #include "StringTokenCursor.h"
+#include "Vantle_QuickExprLexer.h"
 #include "Vantle_TemplateArgumentLists.h"
 
 #include <algorithm>
@@ -72,11 +73,20 @@ void ExprTokenList::clear()
 void ExprTokenList::restart(const std::string& text)
 {
     clear();
-    // The texts of the tokens are views of text, not copies of it.
-    end_ = lexWhole(text, [this](Trn::Token&& token) { take(std::move(token)); }, Cpp::Lexer::TokenTexts::Viewed);
-    // Only a "<" opens a template argument list; most texts hold none.
-    if (holdsLess_)
-        findTemplateClosers();
+    // The texts of the tokens are views of text, not copies of it. Most
+    // texts are of the few kinds the quick lexer reads.
+    Base::Position end;
+    if (QuickExprLexer::lex(text, tokens_, end))
+    {
+        end_ = Trn::Token(Cpp::EndOfInput, end, end);
+    }
+    else
+    {
+        tokens_.clear();
+        end_ = lexWhole(
+            text, [this](Trn::Token&& token) { tokens_.push_back(std::move(token)); }, Cpp::Lexer::TokenTexts::Viewed);
+    }
+    findClosers();
 }
 
 void ExprTokenList::restart(const ExprTokenList& whole, const Base::Position& place, int first, int last)
@@ -90,40 +100,43 @@ void ExprTokenList::restart(const ExprTokenList& whole, const Base::Position& pl
     };
     for (int i = first; i <= last; ++i)
     {
-        Trn::Token token = whole.at(i);
+        tokens_.push_back(whole.at(i));
+        Trn::Token& token = tokens_.back();
         token.setPlace(inPiece(token.start()), inPiece(token.end()));
-        take(std::move(token));
     }
     // The piece ends with its last token, and so does the lexer's input.
     const Base::Position end = inPiece(whole.at(last).end());
     end_ = Trn::Token(Cpp::EndOfInput, end, end);
     // Brackets and template argument lists are matched within the piece
     // alone: one may close in the text after the piece.
-    if (holdsLess_)
-        findTemplateClosers();
+    findClosers();
 }
 
-void ExprTokenList::take(Trn::Token&& token)
+void ExprTokenList::findClosers()
 {
-    const int kind = token.kind();
-    const int index = size();
-    tokens_.push_back(std::move(token));
-    closers_.push_back(-1);
-    holdsLess_ = holdsLess_ || kind == Cpp::Less;
-    const int pair = bracketPairOf(kind);
-    if (pair < 0)
-        return;
-    std::vector<int>& stack = openBrackets_[pair];
-    if (isOpeningBracket(kind))
+    closers_.assign(tokens_.size(), -1);
+    for (int index = 0; index < size(); ++index)
     {
-        stack.push_back(index);
+        const int kind = tokens_[static_cast<std::size_t>(index)].kind();
+        holdsLess_ = holdsLess_ || kind == Cpp::Less;
+        const int pair = bracketPairOf(kind);
+        if (pair < 0)
+            continue;
+        std::vector<int>& stack = openBrackets_[pair];
+        if (isOpeningBracket(kind))
+        {
+            stack.push_back(index);
+        }
+        else if (!stack.empty())
+        {
+            closers_[static_cast<std::size_t>(stack.back())] = index;
+            stack.pop_back();
+            ++groupCount_;
+        }
     }
-    else if (!stack.empty())
-    {
-        closers_[static_cast<std::size_t>(stack.back())] = index;
-        stack.pop_back();
-        ++groupCount_;
-    }
+    // Only a "<" opens a template argument list; most texts hold none.
+    if (holdsLess_)
+        findTemplateClosers();
 }
 
 int ExprTokenList::closerOf(int index) const

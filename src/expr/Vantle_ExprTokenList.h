@@ -71,9 +71,9 @@ public:
 private:
     // Empties the list for another text.
     void clear();
-    // Takes the next token of the text, matching it against the brackets
-    // still open.
-    void take(Trn::Token&& token);
+    // Matches the brackets of the tokens taken, then the template argument
+    // lists.
+    void findClosers();
     void findTemplateClosers();
 
     std::vector<Trn::Token> tokens_;

@@ -162,6 +162,21 @@ bool enclosedInParentheses(const TokenizedText& tokens)
     return true;
 }
 
+// Whether text holds count characters c or more: the search stops at the
+// count-th.
+bool holdsAtLeast(const std::string& text, char c, int count)
+{
+    std::size_t from = 0;
+    for (int found = 0; found < count; ++found)
+    {
+        const std::size_t at = text.find(c, from);
+        if (at == std::string::npos)
+            return false;
+        from = at + 1;
+    }
+    return true;
+}
+
 // The number of lines of text: its line ends plus one.
 std::size_t lineCount(const std::string& text)
 {
@@ -929,7 +944,7 @@ std::string CppExprLineWrapper::alignStringLiterals(const std::string& text, con
     // Every string literal is delimited by two '"': with fewer than two
     // literals' worth there is no run to stack, and the text need not be
     // lexed.
-    if (std::count(text.begin(), text.end(), '"') < 4)
+    if (!holdsAtLeast(text, '"', 4))
         return text;
     const TokenizedText tokens(text);
     const auto adjacentLiterals = [&tokens](std::size_t i) {

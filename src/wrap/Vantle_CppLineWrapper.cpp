@@ -84,19 +84,17 @@ std::set<int> linesWiderThanMargin(const std::string& text, const LineStarts& st
     std::set<int> lines;
     const std::size_t widest = static_cast<std::size_t>(margin);
     std::size_t nextTab = text.find('\t');
-    for (std::size_t line = 0; line < starts.size(); ++line)
-    {
-        const std::size_t begin = starts[line];
-        // A line but the last ends with its line feed.
-        const std::size_t end = line + 1 < starts.size() ? starts[line + 1] - 1 : text.size();
+    starts.forEachLine(text.size(), [&](std::size_t line, std::size_t begin, std::size_t end) {
         bool wide = end - begin > widest;
-        if (!wide && nextTab < end)
-            wide = columnAfter(text.substr(begin, end - begin), 0, tabSize) > margin;
         if (nextTab < end)
+        {
+            if (!wide)
+                wide = columnAfter(text.substr(begin, end - begin), 0, tabSize) > margin;
             nextTab = text.find('\t', end);
+        }
         if (wide)
             lines.insert(lines.end(), static_cast<int>(line + 1));
-    }
+    });
     return lines;
 }
 
@@ -355,7 +353,7 @@ void CppLineWrapper::emitChildren(Cpp::InteriorNode& node, const WhiteSpaceValue
         Cpp::SyntaxNode* child = node.child(i);
         // A template head's column serves only the declaration right after
         // it; anything else that follows the head ends its use.
-        if (!standsBetweenTemplateAndDeclaration(child) && !takesTemplateColumn(child))
+        if (templateColumnPending_ && !standsBetweenTemplateAndDeclaration(child) && !takesTemplateColumn(child))
             takeTemplateColumn();
         if (leavesLine)
             startOwnLine(*child);

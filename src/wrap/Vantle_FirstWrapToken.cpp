@@ -10,7 +10,10 @@ Trn::Token FirstWrapToken::find(const std::string& text)
     const std::size_t found = walk(tokens, 0, kindBeforeText());
     if (found == TokenizedText::npos)
         return Trn::Token(Cpp::EndOfInput, Base::Position(), Base::Position());
-    return tokens.token(found);
+    // The token outlives the lexed text it views.
+    Trn::Token token = tokens.token(found);
+    token.ownText();
+    return token;
 }
 
 std::size_t FirstWrapToken::findFrom(const TokenizedText& text, std::size_t from)

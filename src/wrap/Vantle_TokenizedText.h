@@ -25,7 +25,10 @@ namespace Vantle {
 // The wrappers' steps hand one text to each other and each lexes what it is
 // given, so the same text is often lexed twice in a row. The lexed form is
 // immutable and depends on the text alone: a text equal to one of the few
-// lexed last on this thread shares that one's tokens.
+// lexed last on this thread shares that one's tokens. A text cut from one
+// of them at token bounds (the contents of a bracket pair, what follows a
+// "return") takes its tokens from there, where lexing it alone would give
+// the same ones.
 class TokenizedText
 {
 public:
@@ -37,6 +40,8 @@ public:
 
     // The number of tokens; the end-of-input token is not counted.
     std::size_t size() const { return lexed_->tokens.size(); }
+    // Its text is a view of text(): a copy kept longer than every
+    // TokenizedText of the text must own it (Trn::Token::ownText).
     const Trn::Token& token(std::size_t index) const { return lexed_->tokens[index].token; }
     // The end-of-input token after the last token.
     const Trn::Token& endToken() const { return lexed_->end; }
@@ -79,6 +84,10 @@ private:
     struct Lexed
     {
         explicit Lexed(const std::string& source);
+        // The tokens of whole that lie in source, which stands in whole's
+        // text at offset at, counted from source's start.
+        Lexed(const std::string& source, const std::shared_ptr<const Lexed>& whole, std::size_t at,
+              std::size_t first, std::size_t last);
 
         void lexTokens();
         void findTemplateLists();
@@ -88,9 +97,18 @@ private:
         std::vector<Span> tokens;
         Trn::Token end;
         std::vector<bool> opensTemplate; // per token; empty for a text without "<"
+        // No line end of the text is a CR.
+        bool lineFeedsOnly;
+        // The lexed text whose characters the tokens' texts view, when it
+        // is not this one's own.
+        std::shared_ptr<const Lexed> viewed;
     };
 
     static std::shared_ptr<const Lexed> lexedFor(const std::string& text);
+    // text's tokens taken from whole when text stands in whole's text at
+    // token bounds, and lexing it alone would give the same ones; null when
+    // it does not. text holds no '#' and no CR.
+    static std::shared_ptr<const Lexed> cutFrom(const std::string& text, const std::shared_ptr<const Lexed>& whole);
 
     std::shared_ptr<const Lexed> lexed_;
 };

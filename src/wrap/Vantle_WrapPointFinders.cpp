@@ -84,7 +84,7 @@ std::size_t TopLevelWrapToken::walk(const TokenizedText& text, std::size_t from,
             candidate = true;
             break;
         }
-        if (candidate && depth.atTopLevel() && angles == 0
+        if (candidate && depth.atTopLevel() && angles == 0 && mayAccept(kind)
             && accepts(kind, previous, nextSignificantKind(text, i)))
         {
             lastKind = kind;
@@ -95,6 +95,18 @@ std::size_t TopLevelWrapToken::walk(const TokenizedText& text, std::size_t from,
     }
     lastKind = previous;
     return TokenizedText::npos;
+}
+
+FindFirstElem::FindFirstElem(const std::set<int>& wrapKinds)
+{
+    for (const int kind : wrapKinds)
+    {
+        if (kind < 0)
+            continue; // no token has a negative kind
+        if (static_cast<std::size_t>(kind) >= wrapKinds_.size())
+            wrapKinds_.resize(static_cast<std::size_t>(kind) + 1);
+        wrapKinds_[static_cast<std::size_t>(kind)] = true;
+    }
 }
 
 bool FindFirstElem::accepts(int current, int previous, int next) const
@@ -121,6 +133,11 @@ bool FindFirstBinaryOp::isWrapKind(int kind) const
     // A "+" or "-" that begins a piece is never a binary operator there: the
     // finder takes it for binary only right after an operand.
     return binaryWrapKinds().count(kind) != 0;
+}
+
+bool FindFirstBinaryOp::mayAccept(int kind) const
+{
+    return binaryWrapKinds().count(kind) != 0 || signKinds().count(kind) != 0;
 }
 
 bool FindFirstBinaryOp::accepts(int current, int previous, int) const

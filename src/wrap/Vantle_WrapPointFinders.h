@@ -2,7 +2,9 @@
 
 #include "Vantle_FirstWrapToken.h"
 
+#include <cstddef>
 #include <set>
+#include <vector>
 
 namespace Vantle {
 
@@ -24,6 +26,9 @@ protected:
     // the kinds of the tokens before and after it (comments passed over,
     // -1 for none).
     virtual bool accepts(int current, int previous, int next) const = 0;
+    // Whether accepts may hold for a candidate of this kind at all: the
+    // walk looks for the token after a candidate only when it may.
+    virtual bool mayAccept(int kind) const = 0;
 
     std::size_t walk(const TokenizedText& text, std::size_t from, int previousKind) override;
 };
@@ -34,15 +39,21 @@ protected:
 class FindFirstElem : public TopLevelWrapToken
 {
 public:
-    explicit FindFirstElem(const std::set<int>& wrapKinds) : wrapKinds_(wrapKinds) {}
+    explicit FindFirstElem(const std::set<int>& wrapKinds);
 
-    bool isWrapKind(int kind) const override { return wrapKinds_.count(kind) != 0; }
+    bool isWrapKind(int kind) const override
+    {
+        return kind >= 0 && static_cast<std::size_t>(kind) < wrapKinds_.size() && wrapKinds_[kind];
+    }
 
 protected:
     bool accepts(int current, int previous, int next) const override;
+    bool mayAccept(int kind) const override { return isWrapKind(kind); }
 
 private:
-    std::set<int> wrapKinds_;
+    // One flag per kind up to the highest of the set: each token the walk
+    // passes is tested, the tokens around each candidate too.
+    std::vector<bool> wrapKinds_;
 };
 
 // The first top-level binary operator other than "&&", "||", "*" and "&":
@@ -68,6 +79,7 @@ public:
 
 protected:
     bool accepts(int current, int previous, int next) const override;
+    bool mayAccept(int kind) const override;
     int kindBeforeText() const override { return lastKind; }
 };
 

@@ -385,6 +385,22 @@ TEST(ChildList, LongListsStillRefuseTheirOwnNodes)
     EXPECT_EQ(copy.childCount(), 37);
 }
 
+// Removing a few children of a long list keeps it long: the rest are still
+// refused and new nodes still taken.
+TEST(ChildList, ALongListStaysWholeAfterARemoval)
+{
+    RootNode root;
+    for (int i = 0; i < 80; ++i)
+        root.add(expr("x" + std::to_string(i)));
+    EXPECT_EQ(root.removeChildren(10, 20), 10);
+    EXPECT_EQ(root.childCount(), 70);
+    for (int i = 0; i < root.childCount(); ++i)
+        EXPECT_THROW(root.addChild(root.child(i)), Trn::AlreadyExistsException) << i;
+    root.add(expr("y"));
+    EXPECT_EQ(root.childCount(), 71);
+    EXPECT_EQ(texts(root)[10], "x20");
+}
+
 // A copied list has room for its children alone and grows from there like
 // any other: one child held in place, a few, and many.
 TEST(ChildList, CopiesGrowFromTheirExactSize)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <deque>
 #include <sstream>
@@ -85,6 +86,61 @@ TEST(TokenBuffer, ReplacingPutBackAcrossTheWindowEdge)
     buffer.unget();
     buffer.unget();
     EXPECT_EQ(buffer.get(), x);
+}
+
+// Over a long input the window moves on and on (and now and then to the
+// front of the room it is kept in). A mixed run of reads, peeks near and
+// far and steps back gives what this model of the window says: seven
+// tokens at first, five more at each refill with the two read last kept,
+// one more for each place a peek reaches past the end, and no step back
+// before the window's first place.
+TEST(TokenBuffer, LongMixedReadFollowsTheWindowModel)
+{
+    const int count = 3000;
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "t" + std::to_string(i) + " ";
+    const auto name = [](int i) { return "t" + std::to_string(i); };
+    LexedBuffer lexed(text);
+    Trn::TokenBuffer& buffer = lexed.buffer;
+    int drawn = 0;
+    int windowStart = 0;
+    int index = 0;
+    unsigned random = 12345;
+    for (int step = 0; index < count - 100; ++step)
+    {
+        random = random * 1103515245u + 12345u;
+        const unsigned choice = (random >> 16) % 20;
+        if (choice < 11)
+        {
+            if (index == drawn)
+            {
+                if (drawn > 0)
+                    windowStart = index - 2;
+                drawn += drawn == 0 ? 7 : 5;
+            }
+            ASSERT_EQ(buffer.get().text(), name(index)) << "step " << step;
+            ++index;
+        }
+        else if (choice < 15)
+        {
+            // Steps back come in runs, so that they reach the window's start.
+            for (unsigned k = 0; k <= (random >> 8) % 4; ++k)
+            {
+                if (index > windowStart)
+                    --index;
+                buffer.unget();
+            }
+        }
+        else
+        {
+            const int n = choice == 19 ? 60 : 1 + static_cast<int>(choice - 15);
+            if (drawn == 0)
+                drawn = 7;
+            drawn = std::max(drawn, index + n);
+            ASSERT_EQ(buffer.peek(n).text(), name(index + n - 1)) << "step " << step;
+        }
+    }
 }
 
 TEST(TokenBuffer, PeekConsumesNothing)

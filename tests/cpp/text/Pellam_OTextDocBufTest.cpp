@@ -256,3 +256,35 @@ TEST(OTextDocBuf, ARunRefusedAnywhereCountsWhatWasTaken)
             EXPECT_EQ(buf.column(), single.column());
         }
 }
+
+// Long runs are followed in blocks; wherever in a block a character that
+// opens a comment, a literal or a preprocessor line stands, or a TAB or a line
+// end, a piece written whole comes out as the same text written one character
+// at a time.
+TEST(OTextDocBuf, APieceComesOutAsItsCharactersWrittenOneByOne)
+{
+    const std::string tails[] = {
+        "// c\td\n\te",   "/* c\td */\te", "\"s\tt\"\tu", "'s\tt'\tu",  "\tx",
+        "a\\\"\tb",       "\n\tz",         "/\tx",      "*/\tx",       "\\\n\tx",
+    };
+    for (int mode : {Pellam::tabsToSpaces, Pellam::spacesToTabs})
+        for (const std::string& tail : tails)
+            for (std::size_t lead = 0; lead <= 40; ++lead)
+                for (const std::string& head : {std::string(lead, 'a') + " " + tail,
+                                                "x\n" + std::string(lead, ' ') + "#d\te\n\tf" + tail})
+                {
+                    SCOPED_TRACE("mode " + std::to_string(mode) + ": " + head);
+                    std::stringbuf whole;
+                    std::stringbuf single;
+                    OTextDocBuf wholeBuf(&whole, mode, 4, 1, 0, LineBuf::lfLineEnds);
+                    OTextDocBuf singleBuf(&single, mode, 4, 1, 0, LineBuf::lfLineEnds);
+                    wholeBuf.sputn(head.data(), static_cast<std::streamsize>(head.size()));
+                    for (char c : head)
+                        singleBuf.sputc(c);
+                    wholeBuf.pubsync();
+                    singleBuf.pubsync();
+                    EXPECT_EQ(whole.str(), single.str());
+                    EXPECT_EQ(wholeBuf.line(), singleBuf.line());
+                    EXPECT_EQ(wholeBuf.column(), singleBuf.column());
+                }
+}

@@ -28,6 +28,27 @@ private:
     std::string taken_;
 };
 
+// A buffer that holds what is written until it is synced, and may refuse
+// to sync.
+class SyncedBuf : public std::stringbuf
+{
+public:
+    explicit SyncedBuf(bool syncs) : syncs_(syncs) {}
+
+    int syncCount() const { return syncCount_; }
+
+protected:
+    int sync() override
+    {
+        ++syncCount_;
+        return syncs_ ? 0 : -1;
+    }
+
+private:
+    bool syncs_;
+    int syncCount_ = 0;
+};
+
 struct StreamCase
 {
     const char* name;
@@ -67,4 +88,29 @@ TEST(WriteText, WritesAndFailsAsOperatorInsertDoes)
     Pellam::writeText(actual, "abc");
     EXPECT_EQ(actualBuf.taken(), expectedBuf.taken());
     EXPECT_EQ(actual.rdstate(), expected.rdstate());
+}
+
+TEST(WriteText, FlushesAsFlushDoes)
+{
+    std::ostringstream other;
+    const StreamCase cases[] = {
+        {"plain", [](std::ostream&) {}},
+        {"failed", [](std::ostream& out) { out.setstate(std::ios_base::failbit); }},
+        {"unit-buffered", [](std::ostream& out) { out.setf(std::ios_base::unitbuf); }},
+        {"tied", [&other](std::ostream& out) { out.tie(&other); }},
+    };
+    for (bool syncs : {true, false})
+        for (const StreamCase& streamCase : cases)
+        {
+            SyncedBuf expectedBuf(syncs);
+            SyncedBuf actualBuf(syncs);
+            std::ostream expected(&expectedBuf);
+            std::ostream actual(&actualBuf);
+            streamCase.prepare(expected);
+            streamCase.prepare(actual);
+            expected.flush();
+            Pellam::flushText(actual);
+            EXPECT_EQ(actualBuf.syncCount(), expectedBuf.syncCount()) << streamCase.name << ", syncs " << syncs;
+            EXPECT_EQ(actual.rdstate(), expected.rdstate()) << streamCase.name << ", syncs " << syncs;
+        }
 }

@@ -1,6 +1,8 @@
 #include "Cpp_TokenKind.h"
 #include "IndentSettings.h"
+#include "Pellam_OIndentStream.h"
 #include "Pellam_WhiteSpaceMode.h"
+#include "Pellam_WriteText.h"
 #include "Vantle_CppExprFormatter.h"
 #include "VantleConstants.h"
 #include "WhiteSpaceValue.h"
@@ -325,6 +327,49 @@ TEST(CppExprFormatter, PlacesPointerAndReferenceMarksInDeclarationTypes)
     expectFormats(outside, {{"a*b", "a * b"}, {"a, *b", "a, *b"}});
 }
 
+// Declaration types of names, marks and a name with blanks between them
+// ("const char *name", "T* ") are laid out without a walk. After "int a, "
+// the walk lays the same declarator out, with the same tokens before and
+// after it, so both must give the same text, whatever the anchors and the
+// white space around the marks; at a line start the text takes the indent.
+TEST(CppExprFormatter, LaysOutPlainDeclaratorsAsTheWalkDoes)
+{
+    const std::vector<std::string> declarators = {
+        "const char *name", "const char* ", "char *", "T*", "T* ", "std::ostream& out", "void** ppv",
+        "  unsigned long *p  ", "const ini_file   *ini", "int*x", "A::B::C &  r", "char *&p", "static char   *",
+        "std::string &", "class T *t", "::N::T* t", "x &y", "char * * p", "T&& r", "int *operator",
+        "int *const p", "A::operator* p", "static_cast *p", "f(a) *p", "unsigned *p", "char *p;",
+    };
+    const std::vector<WhiteSpaceValue> nameSpaces = {SPACE_WS, NO_SPACE_WS, EMPTY_WS, WhiteSpaceValue(true, "\n"),
+                                                     WhiteSpaceValue(true, "  ")};
+    for (const int anchor : {-1, 0, 1})
+        for (const char* anchorSpace : {"", " ", "\t", static_cast<const char*>(nullptr)})
+        {
+            CppExprFormatter formatter(
+                anchorSpace ? schemeOf({number(ASTERISK_ANCHOR, anchor), number(AMPERSAND_ANCHOR, 1 - anchor),
+                                        ws(WS_BETWEEN_ASTERISK_ANCHOR, anchorSpace),
+                                        ws(WS_BETWEEN_AMPERSAND_ANCHOR, anchorSpace)})
+                            : schemeOf({number(ASTERISK_ANCHOR, anchor), number(AMPERSAND_ANCHOR, 1 - anchor)}));
+            for (const std::string& declarator : declarators)
+                for (const WhiteSpaceValue& nameSpace : nameSpaces)
+                    for (const int mode : {0, 1, 2})
+                    {
+                        // The declarator starts in column 16 either way.
+                        const std::string alone =
+                            formatter.formatAsType(declarator, IndentSettings("\t", false, mode, 4, 2, 16), nameSpace);
+                        const std::string inList = formatter.formatAsType(
+                            "int a, " + declarator, IndentSettings("\t", false, mode, 4, 2, 9), nameSpace);
+                        EXPECT_EQ("int a, " + alone, inList)
+                            << '"' << declarator << "\" anchor " << anchor << " mode " << mode;
+                    }
+        }
+    CppExprFormatter formatter(schemeOf({number(ASTERISK_ANCHOR, 0), number(AMPERSAND_ANCHOR, 1)}));
+    EXPECT_EQ(formatter.formatAsType("const char *name", at(0, "  "), SPACE_WS), "  const char* name");
+    EXPECT_EQ(formatter.formatAsType("  Tally* t", at(0, "\t"), SPACE_WS), "\tTally* t");
+    EXPECT_EQ(formatter.formatAsType("std::ostream& out", at(0, "  "), SPACE_WS), "  std::ostream &out");
+    EXPECT_EQ(formatter.formatAsType("T  *", at(5), SPACE_WS), "T*  ");
+}
+
 TEST(CppExprFormatter, KeepsAStreamChainsLineBreaksAfterLineEnds)
 {
     CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}));
@@ -516,6 +561,27 @@ TEST(CppExprFormatter, WritesNothingOrPlainWordsAsTheyStand)
     // An unknown white-space mode is refused whatever the text.
     for (const std::string text : {"", "x", "int i"})
         EXPECT_THROW(formatter.format(text, IndentSettings("", false, 7, 4, 1, 3)), Pellam::InvalidWhiteSpaceMode);
+}
+
+// At a line start a text that the rules copy as it stands comes out as the
+// output stream writes it there: after the indent, whose TABs the stream
+// may make spaces, its leading blanks dropped unless the stream keeps them.
+TEST(CppExprFormatter, WritesPlainTextsAtALineStartAsTheStreamDoes)
+{
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}));
+    for (const std::string text : {"x", "  return id;", "   ", "unsigned  char", "a.b  c;", " ++i"})
+        for (const std::string indent : {"", "  ", "\t", " \t  \t", "\t\t "})
+            for (const bool keepLeadingBlanks : {false, true})
+                for (const int mode : {0, 1, 2})
+                    for (const int tabSize : {4, 8})
+                    {
+                        const IndentSettings like(indent, keepLeadingBlanks, mode, tabSize, 3, 0);
+                        Pellam::OIndentStream stream(like);
+                        Pellam::writeText(stream, text);
+                        EXPECT_EQ(formatter.format(text, like), stream.str())
+                            << '"' << text << "\" indent \"" << indent << "\" keep " << keepLeadingBlanks << " mode "
+                            << mode << " tab " << tabSize;
+                    }
 }
 
 // Statements of plain and qualified words, ")", ";", increments and members

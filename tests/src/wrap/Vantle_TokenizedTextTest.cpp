@@ -81,3 +81,62 @@ TEST(TokenizedText, ATextLexedAgainAfterOthersHasTheSameTokens)
     }
     EXPECT_TRUE(first[0].opensTemplate[1]);
 }
+
+// A text cut from one lexed just before takes that one's tokens where the
+// cut lies at token bounds; anywhere else it is lexed. Either way its
+// tokens are those it has lexed alone: kinds, offsets, positions, texts
+// and the end of input.
+TEST(TokenizedText, ACutOfATextLexedBeforeHasTheTokensItHasAlone)
+{
+    const struct
+    {
+        std::string whole;
+        std::string cut;
+    } cases[] = {
+        {"return total + count * 2;", " total + count * 2;"},
+        {"call(first, second)", "first, second"},
+        {"call(\n    first,\n    second\n)", "\n    first,\n    second\n"},
+        {"value = make<Item, Key>(left < right) >> 2", " make<Item, Key>(left < right) >> 2"},
+        {"table[index] = alpha < beta", "alpha < beta"},
+        {"f(a, // note\n  b) + g", "a, // note\n  b"},
+        {"f(a, /* note */ b)", "a, /* note */ b"},
+        {"f(   )", "   "},
+        {"g(aa aa aa aa ab, aa ab)", "aa ab)"},
+        // Not at token bounds, or not to be cut: lexed alone.
+        {"alpha + beta", "lpha + b"},
+        {"puts(\"a, b\")", "a, b"},
+        {"x = ~y + 1", "~"},
+        {"f(a,\n#define X 1\n  b)", "a,\n#define X 1\n  b"},
+        {"a::b + c", ":b + c"},
+    };
+    const auto tokensOf = [](const Vantle::TokenizedText& text) {
+        std::vector<std::string> tokens;
+        for (std::size_t i = 0; i < text.size(); ++i)
+        {
+            const Trn::Token& token = text.token(i);
+            tokens.push_back(std::to_string(token.kind()) + "@" + std::to_string(token.start().line()) + ":"
+                             + std::to_string(token.start().column()) + "-" + std::to_string(token.end().line()) + ":"
+                             + std::to_string(token.end().column()) + " " + std::string(token.text()));
+        }
+        const Trn::Token& end = text.endToken();
+        tokens.push_back("end@" + std::to_string(end.start().line()) + ":" + std::to_string(end.start().column()));
+        return tokens;
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_NE(std::string::npos, c.whole.find(c.cut)) << c.cut;
+        // Lexed alone: the texts lexed since leave nothing to cut it from.
+        for (const std::string other : {"one", "two", "three", "four"})
+            Vantle::TokenizedText{other};
+        const Vantle::TokenizedText alone(c.cut);
+        const Lexed aloneSnapshot = snapshotOf(alone);
+        const std::vector<std::string> aloneTokens = tokensOf(alone);
+        for (const std::string other : {"one", "two", "three", "four"})
+            Vantle::TokenizedText{other};
+        const Vantle::TokenizedText whole(c.whole);
+        const Vantle::TokenizedText cut(c.cut);
+        expectSame(aloneSnapshot, snapshotOf(cut), c.cut);
+        EXPECT_EQ(aloneTokens, tokensOf(cut)) << c.cut;
+        EXPECT_EQ(c.cut, cut.text());
+    }
+}
