@@ -512,11 +512,12 @@ std::string CppExprFormatter::writtenAsItStands(const std::string& text, const I
     // The walk's output stream refuses an unknown mode even for an empty
     // text; so does this.
     const int mode = Pellam::checkedWhiteSpaceMode(like.mode());
-    // Past the start of a line the stream neither indents a text nor drops
-    // its blanks; it holds no TAB or line end, and its blanks stay blanks
-    // unless the stream turns runs of spaces into TABs.
-    if (text.empty()
-        || (like.column() > 0 && (mode != Pellam::spacesToTabs || text.find(' ') == std::string::npos)))
+    // Past the start of a line, or at one with no indent and blanks kept,
+    // the stream neither indents a text nor drops its blanks; it holds no
+    // TAB or line end, and its blanks stay blanks unless the stream turns
+    // runs of spaces into TABs.
+    const bool placedAsItIs = like.column() > 0 || (like.indent().empty() && like.keepLeadingBlanks());
+    if (text.empty() || (placedAsItIs && (mode != Pellam::spacesToTabs || text.find(' ') == std::string::npos)))
         return text;
     // At a line start it drops the text's leading blanks, unless it keeps
     // them, and writes its indent before the first character left. An
