@@ -17,21 +17,22 @@ bool holdsAnyMarker(std::string_view text, const std::vector<std::string>& marke
 
 namespace {
 
-// The characters the scan acts on; every other one is stepped over.
+// The characters the scan acts on (1); every other one (0) is stepped over.
+// Bytes rather than flags, so that four lookups join with one '|'.
 struct StopTable
 {
-    bool stops[256] = {};
+    unsigned char stops[256] = {};
 
     constexpr StopTable()
     {
         for (char c : {'{', '}', '#', '\n', '\r', '/', '"', '\''})
-            stops[static_cast<unsigned char>(c)] = true;
+            stops[static_cast<unsigned char>(c)] = 1;
     }
 };
 
 constexpr StopTable stopTable;
 
-bool stopsAt(char c)
+unsigned char stopsAt(char c)
 {
     return stopTable.stops[static_cast<unsigned char>(c)];
 }
@@ -41,9 +42,9 @@ bool stopsAt(char c)
 // looked at per step.
 std::size_t nextStop(std::string_view text, std::size_t i, std::size_t size)
 {
-    while (i + 4 <= size && !(stopsAt(text[i]) | stopsAt(text[i + 1]) | stopsAt(text[i + 2]) | stopsAt(text[i + 3])))
+    while (i + 4 <= size && (stopsAt(text[i]) | stopsAt(text[i + 1]) | stopsAt(text[i + 2]) | stopsAt(text[i + 3])) == 0)
         i += 4;
-    while (i < size && !stopsAt(text[i]))
+    while (i < size && stopsAt(text[i]) == 0)
         ++i;
     return i;
 }
