@@ -6,12 +6,6 @@
 
 namespace Pellam {
 
-// Writes text to out exactly as out << text would. The passes write tens of
-// thousands of short pieces (the gap before a token, a token), and for each
-// the stream's sentry and padding logic cost more than the write itself. A
-// stream in the state the passes use (good, no padding, untied, not
-// unit-buffered, no exceptions) takes the text straight into its buffer,
-// failing as operator<< fails; any other stream goes through operator<<.
 // Whether out is in the state the passes keep their streams in: good, tied
 // to nothing, not unit-buffered, no exceptions. Its sentry then does nothing.
 inline bool isPlainStream(const std::ostream& out)
@@ -20,6 +14,12 @@ inline bool isPlainStream(const std::ostream& out)
            out.exceptions() == std::ios_base::goodbit;
 }
 
+// Writes text to out exactly as out << text would. The passes write tens of
+// thousands of short pieces (the gap before a token, a token), and for each
+// the stream's sentry and padding logic cost more than the write itself. A
+// stream in the state the passes use (good, no padding, untied, not
+// unit-buffered, no exceptions) takes the text straight into its buffer,
+// failing as operator<< fails; any other stream goes through operator<<.
 inline void writeText(std::ostream& out, std::string_view text)
 {
     if (!isPlainStream(out) || out.width() != 0)

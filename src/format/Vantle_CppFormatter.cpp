@@ -114,7 +114,7 @@ void CppFormatter::emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& i
     // Most expressions stand on one line: their column is never needed.
     const bool overLines = text.find('\n', first) != std::string::npos;
     const int inputColumn = overLines ? columnOfFirstChar(text, inputBefore, tabSize()) : -1;
-    if (inputColumn >= 0 && overLines)
+    if (inputColumn >= 0)
     {
         // The line breaks kept inside the expression (in an argument list,
         // a bracket, after a comment) keep their columns relative to its

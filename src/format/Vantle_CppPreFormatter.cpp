@@ -18,8 +18,7 @@
 #include "Cpp_NodeRangeRemover.h"
 #include "Cpp_RootNode.h"
 #include "Cpp_TemplateNode.h"
-
-#include <cctype>
+#include "StringEdits.h"
 
 namespace Vantle {
 
@@ -30,16 +29,7 @@ namespace {
 std::string trimmedBody(const Cpp::CommentNode& comment)
 {
     std::string body = comment.body();
-    std::size_t first = 0;
-    std::size_t last = body.size();
-    while (first < last && std::isspace(static_cast<unsigned char>(body[first])))
-        ++first;
-    while (last > first && std::isspace(static_cast<unsigned char>(body[last - 1])))
-        --last;
-    // Trimmed where it stands: no second copy.
-    body.erase(last);
-    body.erase(0, first);
-    return body;
+    return Base::trim(body);
 }
 
 } // namespace

@@ -134,10 +134,9 @@ bool endsWithLineToken(const std::string& text)
     if (!mayHoldLineEndingToken(text))
         return false;
     // Only the last token's kind counts: no token is kept.
-    Cpp::Lexer lexer{std::string_view(text), Cpp::Lexer::TokenTexts::Viewed};
     int lastKind = Cpp::EndOfInput;
-    for (Trn::Token token = lexer.nextToken(); token.kind() != Cpp::EndOfInput; token = lexer.nextToken())
-        lastKind = token.kind();
+    lexWhole(
+        text, [&lastKind](const Trn::Token& token) { lastKind = token.kind(); }, Cpp::Lexer::TokenTexts::Viewed);
     return endsItsLine(lastKind);
 }
 
