@@ -111,7 +111,10 @@ private:
 inline const char* TokenSpanTracker::skipQuietCode(const char* at, const char* end)
 {
     // Sixteen at a time: a block of code with none of the six characters
-    // that stop a run there is skipped with one test.
+    // that stop a run there is skipped with one test. They are the
+    // characters stopTable_ marks stopsCode or tabStop: a stop added there
+    // must be added here (OTextDocBuf's whole-piece test puts each of them
+    // at every place of a block).
     const __m128i lineEnd = _mm_set1_epi8('\n');
     const __m128i tab = _mm_set1_epi8('\t');
     const __m128i slash = _mm_set1_epi8('/');
