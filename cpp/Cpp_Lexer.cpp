@@ -274,12 +274,6 @@ private:
 
 constexpr KeywordIndex keywordIndex;
 
-// The last pieces of a qualified name that split it ("A::operator").
-bool isOperatorName(std::string_view piece)
-{
-    return piece == "new" || piece == "delete" || piece == "operator";
-}
-
 // Whether a quote in a preprocessor line, read after text, opens a character
 // literal. After a name character it is an apostrophe in prose ("#error
 // don't") or a digit separator (1'000), except after the prefixes of

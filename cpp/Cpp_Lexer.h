@@ -51,6 +51,12 @@ namespace Cpp {
 // keyword's kind, or Identifier.
 int keywordKindOf(std::string_view name);
 
+// The last pieces of a qualified name that split it ("A::operator").
+inline bool isOperatorName(std::string_view piece)
+{
+    return piece == "new" || piece == "delete" || piece == "operator";
+}
+
 class Lexer : public Trn::Lexer
 {
 public:

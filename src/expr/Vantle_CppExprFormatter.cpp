@@ -355,7 +355,7 @@ std::size_t plainNameEnd(std::string_view text, std::size_t at, int& kind)
         return end;
     }
     const std::string_view piece = text.substr(lastPiece, end - lastPiece);
-    if (piece == "new" || piece == "delete" || piece == "operator")
+    if (Cpp::isOperatorName(piece))
         return std::string_view::npos;
     kind = Cpp::Identifier;
     return end;
@@ -481,7 +481,7 @@ std::string CppExprFormatter::format(const std::string& text, const IndentSettin
         const WhiteSpaceValue& opWs = ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS);
         if (!opWs)
             return writtenAsItStands(text, like);
-        if (opWs.text().find_first_not_of(' ') == std::string::npos)
+        if (holdsBlanksOnly(opWs.text()))
             return writtenAsItStands("=" + opWs.text() + text.substr(rest), like);
     }
     if (std::string laidOut; typeContext_ && laidOutAsPlainDeclarator(text, laidOut))

@@ -13,31 +13,6 @@
 
 namespace Vantle {
 
-namespace {
-
-// The place after text, read from start, with lines and columns counted as
-// the input stream counts them.
-Base::Position placeAfter(std::string_view text, const Base::Position& start)
-{
-    int line = start.line();
-    int column = start.column();
-    for (const char c : text)
-    {
-        if (c == '\n')
-        {
-            ++line;
-            column = 0;
-        }
-        else
-        {
-            ++column;
-        }
-    }
-    return Base::Position(line, column);
-}
-
-} // namespace
-
 ExprFormatWalk::ExprFormatWalk(const std::string& text, const IndentSettings& like, int textColumn,
                                Pellam::StreamPool<ExprTokenList>::Lease tokens,
                                Pellam::StreamPool<Pellam::ITextDocStream>& inputs,
@@ -369,8 +344,7 @@ void ExprFormatWalk::replaceWhiteSpaceBeforeNext(const std::string& ws)
     // after it. Without a character that may start a comment, a literal or a
     // preprocessor line, no token in it runs to its line end, and ws
     // replaces the white space at its end where that lies after the current
-    // token: where the last character other than white space starts before
-    // the current token's end.
+    // token.
     if (codeEnd == 0)
     {
         write(separation());
@@ -378,7 +352,7 @@ void ExprFormatWalk::replaceWhiteSpaceBeforeNext(const std::string& ws)
     }
     if (read.find_first_of("/#\"'") == std::string_view::npos)
     {
-        if (placeAfter(read.substr(0, codeEnd - 1), textStart) < current().end())
+        if (endsWithWhiteSpaceAfter(read, textStart, current().end()))
         {
             write(read.substr(0, codeEnd));
             write(separation());

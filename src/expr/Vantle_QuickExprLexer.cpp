@@ -79,12 +79,6 @@ const char* skipNameChars(const char* at, const char* stop)
     return at;
 }
 
-// The last pieces of a qualified name that Cpp::Lexer splits off.
-bool isOperatorName(std::string_view piece)
-{
-    return piece == "new" || piece == "delete" || piece == "operator";
-}
-
 // After the digits of a whole number: a character that ends the number as
 // it stands. A point, an exponent, a suffix or a name character would go on
 // with it, or make the lexer drop the digits.
@@ -219,7 +213,8 @@ bool QuickExprLexer::lex(std::string_view text, std::vector<Trn::Token>& tokens,
             const std::string_view name(from, static_cast<std::size_t>(at - from));
             // A qualified name is never a keyword, but "A::new" splits.
             const int kind = lastPiece == from ? Cpp::keywordKindOf(name) : Cpp::Identifier;
-            if (lastPiece != from && isOperatorName(std::string_view(lastPiece, static_cast<std::size_t>(at - lastPiece))))
+            if (lastPiece != from
+                && Cpp::isOperatorName(std::string_view(lastPiece, static_cast<std::size_t>(at - lastPiece))))
                 return false;
             lastEnd = place(at);
             if (kind == Cpp::Identifier)

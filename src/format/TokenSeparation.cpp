@@ -95,7 +95,7 @@ std::string separatingWhiteSpace(const Trn::Token& left, const std::string& ws, 
     return ws;
 }
 
-bool endsWithWhiteSpaceAfter(const std::string& text, const Base::Position& textStart, const Base::Position& leftEnd)
+bool endsWithWhiteSpaceAfter(std::string_view text, const Base::Position& textStart, const Base::Position& leftEnd)
 {
     // Walk the text as the input stream counted it until the gap begins.
     std::size_t gapStart = 0;

@@ -4,6 +4,7 @@
 #include "Trn_Token.h"
 
 #include <string>
+#include <string_view>
 
 // The passes replace the white space between two tokens by a scheme value,
 // which may be empty. Some pairs of tokens must not touch, or the lexer reads
@@ -28,4 +29,4 @@ std::string separatingWhiteSpace(const Trn::Token& left, const std::string& ws, 
 // white space only, so that this gap may be replaced. A leftEnd at or before
 // textStart (the token before was written already, or there is none) asks
 // this of the whole text. Positions count as the input stream counts them.
-bool endsWithWhiteSpaceAfter(const std::string& text, const Base::Position& textStart, const Base::Position& leftEnd);
+bool endsWithWhiteSpaceAfter(std::string_view text, const Base::Position& textStart, const Base::Position& leftEnd);
