@@ -1,3 +1,5 @@
+#include "support/LexedTokens.h"
+
 #include "Cpp_Lexer.h"
 #include "Cpp_TokenKind.h"
 #include "Trn_TokenBuffer.h"
@@ -7,7 +9,6 @@
 #include <algorithm>
 #include <climits>
 #include <deque>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -21,24 +22,9 @@ Trn::Token identifier(const std::string& name, int column)
     return Trn::Token(Cpp::Identifier, Base::Position(1, column), Base::Position(1, column), name, name);
 }
 
-// A buffer over a Cpp::Lexer reading text; the stream and the lexer live as
-// long as the fixture.
-class LexedBuffer
-{
-public:
-    explicit LexedBuffer(const std::string& text) : source_(text), lexer_(source_), buffer(&lexer_) {}
-
-private:
-    std::istringstream source_;
-    Cpp::Lexer lexer_;
-
-public:
-    Trn::TokenBuffer buffer;
-};
-
 TEST(TokenBuffer, LexerTokensInOrderThenEndForever)
 {
-    LexedBuffer lexed("a b c d e f g h i");
+    LexedTokens lexed("a b c d e f g h i");
     Trn::TokenBuffer& buffer = lexed.buffer;
     for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h", "i"})
         EXPECT_EQ(buffer.get().text(), name);
@@ -54,7 +40,7 @@ TEST(TokenBuffer, LexerTokensInOrderThenEndForever)
 // further.
 TEST(TokenBuffer, PutBackAcrossTheWindowEdge)
 {
-    LexedBuffer lexed("a b c d e f g h i");
+    LexedTokens lexed("a b c d e f g h i");
     Trn::TokenBuffer& buffer = lexed.buffer;
     for (int i = 0; i < 8; ++i)
         buffer.get();
@@ -73,7 +59,7 @@ TEST(TokenBuffer, PutBackAcrossTheWindowEdge)
 
 TEST(TokenBuffer, ReplacingPutBackAcrossTheWindowEdge)
 {
-    LexedBuffer lexed("a b c d e f g h i");
+    LexedTokens lexed("a b c d e f g h i");
     Trn::TokenBuffer& buffer = lexed.buffer;
     for (int i = 0; i < 7; ++i)
         buffer.get();
@@ -101,7 +87,7 @@ TEST(TokenBuffer, LongMixedReadFollowsTheWindowModel)
     for (int i = 0; i < count; ++i)
         text += "t" + std::to_string(i) + " ";
     const auto name = [](int i) { return "t" + std::to_string(i); };
-    LexedBuffer lexed(text);
+    LexedTokens lexed(text);
     Trn::TokenBuffer& buffer = lexed.buffer;
     int drawn = 0;
     int windowStart = 0;
@@ -145,7 +131,7 @@ TEST(TokenBuffer, LongMixedReadFollowsTheWindowModel)
 
 TEST(TokenBuffer, PeekConsumesNothing)
 {
-    LexedBuffer lexed("a b c d");
+    LexedTokens lexed("a b c d");
     Trn::TokenBuffer& buffer = lexed.buffer;
     EXPECT_EQ(buffer.peek(3).text(), "c");
     EXPECT_EQ(buffer.peek(1).text(), "a");
@@ -160,7 +146,7 @@ TEST(TokenBuffer, PeekConsumesNothing)
 // draws further tokens without losing or reordering any.
 TEST(TokenBuffer, PeekBeyondTheWindowKeepsEveryToken)
 {
-    LexedBuffer lexed("a b c d e /*1*/ /*2*/ /*3*/ x ;");
+    LexedTokens lexed("a b c d e /*1*/ /*2*/ /*3*/ x ;");
     Trn::TokenBuffer& buffer = lexed.buffer;
     for (int i = 0; i < 5; ++i)
         buffer.get();
@@ -177,7 +163,7 @@ TEST(TokenBuffer, PeekBeyondTheWindowKeepsEveryToken)
 
 TEST(TokenBuffer, PeekFromTheEndOfAWindowDrawsTheNextToken)
 {
-    LexedBuffer lexed("a b c d e f g h i");
+    LexedTokens lexed("a b c d e f g h i");
     Trn::TokenBuffer& buffer = lexed.buffer;
     for (int i = 0; i < 7; ++i)
         buffer.get();
@@ -190,7 +176,7 @@ TEST(TokenBuffer, PeekFromTheEndOfAWindowDrawsTheNextToken)
 // returns it without reading the lexer a billion times.
 TEST(TokenBuffer, FarPeekOverALexerGivesItsEndToken)
 {
-    LexedBuffer lexed("a b");
+    LexedTokens lexed("a b");
     Trn::TokenBuffer& buffer = lexed.buffer;
     const Trn::Token end = buffer.peek(INT_MAX);
     EXPECT_EQ(end, Trn::Token(EndOfInput, Base::Position(1, 3), Base::Position(1, 3)));
@@ -206,7 +192,7 @@ TEST(TokenBuffer, FarPeekOverALexerGivesItsEndToken)
 // the window works as before.
 TEST(TokenBuffer, RewindToAMarkOverALexer)
 {
-    LexedBuffer lexed("a b c d e f g h i j k l m n o p q r s t u");
+    LexedTokens lexed("a b c d e f g h i j k l m n o p q r s t u");
     Trn::TokenBuffer& buffer = lexed.buffer;
     buffer.get();
     const Trn::TokenBuffer::Mark mark = buffer.mark();
@@ -232,7 +218,7 @@ TEST(TokenBuffer, RewindToAMarkOverALexer)
 // still reaches its own start and undoes the inner replacements too.
 TEST(TokenBuffer, NestedMarks)
 {
-    LexedBuffer lexed("a b c d e f g h i j k");
+    LexedTokens lexed("a b c d e f g h i j k");
     Trn::TokenBuffer& buffer = lexed.buffer;
     const Trn::TokenBuffer::Mark outer = buffer.mark();
     buffer.get();
