@@ -87,16 +87,11 @@ Ui::MenuTemplate mainMenu()
     return menu;
 }
 
-// The " Files" filter of the choosers: every listed extension, or every
-// file when none is listed.
+// The " Files" filter of the choosers: every listed extension in any
+// letter case, or every file when none is listed.
 Ui::FileFilter sourceFilter(const std::vector<std::string>& extensions)
 {
-    if (extensions.empty())
-        return Ui::FileFilter{MSG_SOURCE_FILES_FILTER, "*"};
-    std::string patterns;
-    for (const std::string& extension : extensions)
-        patterns += (patterns.empty() ? "*." : ";*.") + extension;
-    return Ui::FileFilter{MSG_SOURCE_FILES_FILTER, patterns};
+    return Ui::FileFilter{MSG_SOURCE_FILES_FILTER, extensions.empty() ? "*" : extensionPatterns(extensions)};
 }
 } // namespace
 
