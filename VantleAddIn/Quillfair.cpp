@@ -55,16 +55,6 @@ const Command COMMANDS[] = {
     {CMD_SHOW_HELP, "ShowHelp", CMD_SHOW_HELP_DESCRIPTION},
 };
 
-const Com::DispatchMethod<Quillfair> DISPATCH_METHODS[] = {
-    {QuillfairLib::METHODS[0].id, QuillfairLib::METHODS[0].name, &Quillfair::FormatActiveDocument},
-    {QuillfairLib::METHODS[1].id, QuillfairLib::METHODS[1].name, &Quillfair::FormatActiveProject},
-    {QuillfairLib::METHODS[2].id, QuillfairLib::METHODS[2].name, &Quillfair::FormatActiveWorkspace},
-    {QuillfairLib::METHODS[3].id, QuillfairLib::METHODS[3].name, &Quillfair::ShowOptions},
-    {QuillfairLib::METHODS[4].id, QuillfairLib::METHODS[4].name, &Quillfair::ShowMessages},
-    {QuillfairLib::METHODS[5].id, QuillfairLib::METHODS[5].name, &Quillfair::ShowHelp},
-};
-const Com::DispatchTable<Quillfair> DISPATCH_TABLE(DISPATCH_METHODS);
-
 // A connection that fails keeps what it registered; a scheme file that
 // cannot be read or written leaves the add-in usable.
 constexpr FailureResults CONNECTION_FAILURES{S_OK, S_FALSE, S_FALSE, S_FALSE, S_FALSE};
@@ -186,24 +176,18 @@ unsigned long Quillfair::Release()
     return left;
 }
 
-HRESULT Quillfair::GetTypeInfoCount(unsigned* count)
+const Com::DispatchTable<Quillfair>& Quillfair::dispatchTable()
 {
-    return DISPATCH_TABLE.typeInfoCount(count);
-}
-
-HRESULT Quillfair::GetTypeInfo(unsigned, LCID, ITypeInfo** typeInfo)
-{
-    return DISPATCH_TABLE.typeInfo(typeInfo);
-}
-
-HRESULT Quillfair::GetIDsOfNames(REFIID iid, LPOLESTR* names, unsigned count, LCID, DISPID* ids)
-{
-    return DISPATCH_TABLE.getIDsOfNames(iid, names, count, ids);
-}
-
-HRESULT Quillfair::Invoke(DISPID member, REFIID iid, LCID, WORD flags, DISPPARAMS* arguments, VARIANT* result)
-{
-    return DISPATCH_TABLE.invoke(*this, member, iid, flags, arguments, result);
+    static const Com::DispatchMethod<Quillfair> methods[] = {
+        {QuillfairLib::METHODS[0].id, QuillfairLib::METHODS[0].name, &Quillfair::FormatActiveDocument},
+        {QuillfairLib::METHODS[1].id, QuillfairLib::METHODS[1].name, &Quillfair::FormatActiveProject},
+        {QuillfairLib::METHODS[2].id, QuillfairLib::METHODS[2].name, &Quillfair::FormatActiveWorkspace},
+        {QuillfairLib::METHODS[3].id, QuillfairLib::METHODS[3].name, &Quillfair::ShowOptions},
+        {QuillfairLib::METHODS[4].id, QuillfairLib::METHODS[4].name, &Quillfair::ShowMessages},
+        {QuillfairLib::METHODS[5].id, QuillfairLib::METHODS[5].name, &Quillfair::ShowHelp},
+    };
+    static const Com::DispatchTable<Quillfair> table(methods);
+    return table;
 }
 
 HRESULT Quillfair::BeforeBuildStart()

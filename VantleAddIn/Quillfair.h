@@ -3,6 +3,7 @@
 #include "AddInOptions.h"
 #include "IQuillfair.h"
 
+#include "Com_DispatchTable.h"
 #include "Com_Module.h"
 #include "Com_Ptr.h"
 #include "Com_ReferenceCount.h"
@@ -29,12 +30,15 @@ class Window;
 // it through IDSAddIn: it registers its five commands (IQuillfair) with
 // their toolbar buttons, listens to the application's events
 // (IApplicationEvents), and reads the scheme store and its options. Its
-// identity (IUnknown) and its IDispatch are the IQuillfair part.
+// identity (IUnknown) and its IDispatch are the IQuillfair part; each of
+// the two dispatch interfaces answers its own members only.
 //
 // The format commands format the active editor document, the files of the
 // active project or those of the whole workspace; DocumentOpen formats a
 // document's editor text as it opens, BeforeDocumentClose its file on disk.
-class Quillfair final : public IApplicationEvents, public IDSAddIn, public IQuillfair
+class Quillfair final : public DevStudio::ApplicationEventsSink,
+                        public IDSAddIn,
+                        public Com::DispatchImpl<IQuillfair, Quillfair>
 {
 public:
     // Sets the busy flag for its scope and puts back what was there
@@ -65,12 +69,9 @@ public:
     unsigned long AddRef() override;
     unsigned long Release() override;
 
-    // IDispatch, from the command interface's dispatch table (QuillfairLib).
-    HRESULT GetTypeInfoCount(unsigned* count) override;
-    HRESULT GetTypeInfo(unsigned index, LCID locale, ITypeInfo** typeInfo) override;
-    HRESULT GetIDsOfNames(REFIID iid, LPOLESTR* names, unsigned count, LCID locale, DISPID* ids) override;
-    HRESULT Invoke(DISPID member, REFIID iid, LCID locale, WORD flags, DISPPARAMS* arguments,
-                   VARIANT* result) override;
+    // The command interface's dispatch table (QuillfairLib), for the
+    // IDispatch of the IQuillfair part.
+    static const Com::DispatchTable<Quillfair>& dispatchTable();
 
     // IApplicationEvents: DocumentOpen and BeforeDocumentClose format with
     // their schemes; the others do nothing.

@@ -111,7 +111,7 @@ void FileFormatter::formatChecked(const std::string& path, const Vantle::Propert
         addMessage(Base::formatString(MSG_FILE_NOT_READ_WRITE.c_str(), path.c_str()), ERROR_SEVERITY);
         return;
     case InPlaceFile::ReadResult::Empty:
-        update(MSG_COMPLETED_FILE);
+        // Left as it is: no stage says it was formatted.
         return;
     case InPlaceFile::ReadResult::Unreadable:
     case InPlaceFile::ReadResult::Binary:
@@ -141,8 +141,9 @@ void FileFormatter::formatChecked(const std::string& path, const Vantle::Propert
             return;
         case InPlaceFile::WriteResult::WriteBackFailed:
             addMessage(Base::formatString(MSG_WRITE_BACK_FAILED.c_str(), path.c_str()), ERROR_SEVERITY);
-            break;
+            return;
         }
+        // Only a file that holds its formatted text is completed.
         update(MSG_COMPLETED_FILE);
         return;
     }

@@ -48,7 +48,9 @@ public:
 
     // With a progress dialog, waiting events are dispatched at the start
     // and again just before the engine runs, and a Cancel seen there ends
-    // the file without a line; the stages show in the dialog. Every
+    // the file without a line; the stages show in the dialog, the last
+    // one "Completed file" only for a file that now holds its formatted
+    // text (not an empty one, nor one that could not be written). Every
     // failure, exceptions included, becomes lines, and the caller goes on
     // with its next file.
     void format(const std::string& path, const Vantle::PropertySet& scheme, FileProgressDlg* progress) const;

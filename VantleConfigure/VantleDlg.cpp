@@ -87,16 +87,11 @@ Ui::MenuTemplate mainMenu()
     return menu;
 }
 
-// The " Files" filter of the choosers: every listed extension, or every
-// file when none is listed.
+// The " Files" filter of the choosers: every listed extension in any
+// letter case, or every file when none is listed.
 Ui::FileFilter sourceFilter(const std::vector<std::string>& extensions)
 {
-    if (extensions.empty())
-        return Ui::FileFilter{MSG_SOURCE_FILES_FILTER, "*"};
-    std::string patterns;
-    for (const std::string& extension : extensions)
-        patterns += (patterns.empty() ? "*." : ";*.") + extension;
-    return Ui::FileFilter{MSG_SOURCE_FILES_FILTER, patterns};
+    return Ui::FileFilter{MSG_SOURCE_FILES_FILTER, extensions.empty() ? "*" : extensionPatterns(extensions)};
 }
 } // namespace
 
@@ -718,7 +713,9 @@ bool VantleDlg::formatEntries(const std::vector<RunEntry>& entries, int total, F
 {
     // A file that several projects share is formatted once; its later
     // entries still count for their place. A folder's list names each file
-    // once and keeps no second copy of its paths.
+    // once and keeps no second copy of its paths. After a heading the
+    // places count from 1 again: a workspace's file is shown by its place
+    // in its project, against the total of the whole run.
     std::set<std::string> formatted;
     int position = 0;
     for (const RunEntry& entry : entries)
@@ -729,6 +726,7 @@ bool VantleDlg::formatEntries(const std::vector<RunEntry>& entries, int total, F
         if (!entry.isFile)
         {
             addMessage(entry.text, INFORMATION);
+            position = 0;
             continue;
         }
         ++position;

@@ -139,7 +139,8 @@ protected:
 
 private:
     // One entry of a run over many files: a line for the message window
-    // (a project heading) or a file, whose place counts in the total.
+    // (a project heading, after which places count from 1 again) or a
+    // file, whose place counts in the total.
     struct RunEntry
     {
         bool isFile;
@@ -155,8 +156,8 @@ private:
     bool confirm(const std::string& question, const std::string& path);
     std::optional<std::string> chooseOne(const std::string& filter, const std::string& pattern);
     // Formats the entries of a run with the progress dialog, counting
-    // places 1..total; false when it was cancelled (nothing written for
-    // that). mayRepeat: a file may be listed more than once.
+    // places from 1 against total; false when it was cancelled (nothing
+    // written for that). mayRepeat: a file may be listed more than once.
     bool formatEntries(const std::vector<RunEntry>& entries, int total, FileProgressDlg& progress, bool mayRepeat);
     void formatProject(WorkspaceProject& project, const std::string& path);
     void formatWorkspace();

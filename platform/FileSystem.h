@@ -13,6 +13,12 @@
 // root folder.
 std::string folderOf(const std::string& path);
 
+// The path as a user should read it: absolute, with "." and ".." resolved
+// and symbolic links followed as far as the path exists ("bin/../share"
+// is the folder that ".." really leads to); the rest, which does not exist,
+// as written but normalised.
+std::string normalizedAbsolutePath(const std::string& path);
+
 // A file's status as stat gives it (symbolic links followed).
 struct FileStatus
 {

@@ -137,3 +137,24 @@ bool hasListedExtension(const std::string& path, const std::vector<std::string>&
             return true;
     return false;
 }
+
+std::string extensionPatterns(const std::vector<std::string>& extensions)
+{
+    std::string patterns;
+    for (const std::string& extension : extensions)
+    {
+        patterns += patterns.empty() ? "*." : ";*.";
+        for (char c : extension)
+        {
+            const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+            if (lower != upper)
+                patterns += std::string{'[', lower, upper, ']'};
+            else if (c == '*' || c == '?' || c == '[' || c == '\\')
+                patterns += std::string{'\\', c};
+            else
+                patterns += c;
+        }
+    }
+    return patterns;
+}

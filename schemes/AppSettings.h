@@ -79,3 +79,11 @@ void normalizeExtension(std::string& ext);
 // one of the list, ignoring letter case. A path without an extension, or
 // ending with a dot, is never listed.
 bool hasListedExtension(const std::string& path, const std::vector<std::string>& extensions);
+
+// The file-name patterns of a file chooser's filter for the listed
+// extensions, separated by ';': "*.[cC][pP][pP];*.[hH]" for "cpp" and "h".
+// A chooser matches its patterns with letter case (GTK's does), the
+// extension check without: each letter stands for both its cases, so that
+// the filter shows MAIN.CPP as hasListedExtension counts it. A character a
+// pattern would read as a wildcard or an escape is escaped.
+std::string extensionPatterns(const std::vector<std::string>& extensions);

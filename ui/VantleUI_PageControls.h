@@ -23,6 +23,19 @@ enum PageControl : int
     IDC_WS_BEFORE_CLOSE_PAREN = 319,
 };
 
+// Labels and group boxes have ids of their own, so that a page reaches each
+// of them and greys them with its controls: a label the id of the control
+// it names plus LABEL_ID_OFFSET, a group box FIRST_GROUP_ID plus its number
+// on the page. Both lie beyond the toolkit's ids: their windows take ids of
+// the toolkit's own, and no page control can have one of them.
+constexpr int LABEL_ID_OFFSET = 0x10000;
+constexpr int FIRST_GROUP_ID = 0x20000;
+
+constexpr int labelIdOf(int controlId)
+{
+    return LABEL_ID_OFFSET + controlId;
+}
+
 // The dialogs whose help ids the shared controls carry on every page.
 constexpr int BODY_HELP_DIALOG = 107;
 constexpr int PAREN_HELP_DIALOG = 286;

@@ -5,6 +5,8 @@
 #include "Ui_ControlTemplate.h"
 #include "Ui_Ids.h"
 
+#include <algorithm>
+
 namespace VantleUI
 {
 
@@ -65,9 +67,22 @@ void PageTemplate::add(int id, Ui::ControlKind kind, const std::string& text, un
     dialog.controls.push_back(control);
 }
 
+void PageTemplate::addStretched(int id, Ui::ControlKind kind, const std::string& text, unsigned style, int left,
+                                int rowTop, int rowBottom, int rightInset)
+{
+    stretched.emplace_back(dialog.controls.size(), rightInset);
+    add(id, kind, text, style, {left, rowTop, columnLeft + columnWidth - rightInset, rowBottom});
+}
+
 void PageTemplate::label(const std::string& text, int id, unsigned style)
 {
-    add(id, Ui::ControlKind::staticText, text, style, {columnLeft + 4, y + 2, columnLeft + 4 + labelWidth, y + controlHeight});
+    add(id, Ui::ControlKind::staticText, text, style,
+        {columnLeft + inset(), y + 2, columnLeft + inset() + labelWidth, y + controlHeight});
+}
+
+int PageTemplate::inset() const
+{
+    return 4 * std::max<int>(1, static_cast<int>(openGroups.size()));
 }
 
 PageTemplate& PageTemplate::doNotFormat(const std::string& text, bool hidden)
@@ -92,10 +107,10 @@ PageTemplate& PageTemplate::group(const std::string& text)
 {
     // The group box goes before its rows in z-order; its height is known
     // at endGroup. A group inside another is indented within it.
-    const int inset = 4 * static_cast<int>(openGroups.size());
+    const int boxInset = 4 * static_cast<int>(openGroups.size());
     openGroups.push_back(dialog.controls.size());
-    add(Ui::IDC_STATIC, Ui::ControlKind::groupBox, text, 0,
-        {columnLeft + inset, y, columnLeft + columnWidth - inset, y});
+    addStretched(FIRST_GROUP_ID + groupCount++, Ui::ControlKind::groupBox, text, 0, columnLeft + boxInset, y, y,
+                 boxInset);
     y += rowHeight - 2;
     return *this;
 }
@@ -110,7 +125,13 @@ PageTemplate& PageTemplate::endGroup()
 
 PageTemplate& PageTemplate::nextColumn()
 {
+    // The first column narrows: what reached to its right side keeps its
+    // inset from it (a group inside another stays inside), the rest is cut
+    // at it.
     columnWidth = (dialog.width - 3 * margin) / 2;
+    for (const auto& [index, rightInset] : stretched)
+        dialog.controls[index].rect.right = columnLeft + columnWidth - rightInset;
+    stretched.clear();
     for (Ui::ControlTemplate& control : dialog.controls)
         if (control.rect.top >= top && control.rect.right > columnLeft + columnWidth)
             control.rect.right = columnLeft + columnWidth;
@@ -121,17 +142,17 @@ PageTemplate& PageTemplate::nextColumn()
 
 PageTemplate& PageTemplate::whiteSpace(const std::string& text, int id, int labelId, unsigned style)
 {
-    label(text, labelId, style);
-    const int left = columnLeft + 4 + labelWidth + 2;
-    add(id, Ui::ControlKind::edit, "", Ui::scroll | style, {left, y, columnLeft + columnWidth - 4, y + controlHeight});
+    label(text, labelId == Ui::IDC_STATIC ? labelIdOf(id) : labelId, style);
+    const int left = columnLeft + inset() + labelWidth + 2;
+    addStretched(id, Ui::ControlKind::edit, "", Ui::scroll | style, left, y, y + controlHeight, inset());
     y += rowHeight;
     return *this;
 }
 
 PageTemplate& PageTemplate::count(const std::string& text, int id, int unitId)
 {
-    label(text, Ui::IDC_STATIC, 0);
-    const int left = columnLeft + 4 + labelWidth + 2;
+    label(text, labelIdOf(id), 0);
+    const int left = columnLeft + inset() + labelWidth + 2;
     add(id, Ui::ControlKind::edit, "", Ui::digitsOnly, {left, y, left + countWidth, y + controlHeight});
     if (unitId != 0)
         add(unitId, Ui::ControlKind::dropDownList, "", Ui::scroll,
@@ -142,7 +163,7 @@ PageTemplate& PageTemplate::count(const std::string& text, int id, int unitId)
 
 PageTemplate& PageTemplate::check(const std::string& text, int id)
 {
-    add(id, Ui::ControlKind::checkBox, text, 0, {columnLeft + 4, y, columnLeft + columnWidth - 4, y + controlHeight});
+    addStretched(id, Ui::ControlKind::checkBox, text, 0, columnLeft + inset(), y, y + controlHeight, inset());
     y += rowHeight;
     return *this;
 }
@@ -152,8 +173,8 @@ PageTemplate& PageTemplate::radios(std::initializer_list<std::pair<int, std::str
     bool first = true;
     for (const auto& [id, text] : buttons)
     {
-        add(id, Ui::ControlKind::radio, text, first ? Ui::groupStart : 0u,
-            {columnLeft + 4, y, columnLeft + columnWidth - 4, y + controlHeight});
+        addStretched(id, Ui::ControlKind::radio, text, first ? Ui::groupStart : 0u, columnLeft + inset(), y,
+                     y + controlHeight, inset());
         first = false;
         y += rowHeight;
     }
@@ -162,8 +183,8 @@ PageTemplate& PageTemplate::radios(std::initializer_list<std::pair<int, std::str
 
 PageTemplate& PageTemplate::radioWithCount(int id, const std::string& text, int countId, int unitId)
 {
-    const int left = columnLeft + 4 + labelWidth + 2;
-    add(id, Ui::ControlKind::radio, text, 0, {columnLeft + 4, y, left - 2, y + controlHeight});
+    const int left = columnLeft + inset() + labelWidth + 2;
+    add(id, Ui::ControlKind::radio, text, 0, {columnLeft + inset(), y, left - 2, y + controlHeight});
     add(countId, Ui::ControlKind::edit, "", Ui::digitsOnly | Ui::groupStart,
         {left, y, left + countWidth, y + controlHeight});
     add(unitId, Ui::ControlKind::dropDownList, "", Ui::scroll,

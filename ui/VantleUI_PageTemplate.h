@@ -14,7 +14,7 @@ namespace VantleUI
 // left of a column, their controls beside them, groups framing their rows.
 // Every control gets its context-help id (the shared controls those of
 // their owner pages, so that their help is the same on every page); labels
-// and groups get none.
+// and groups get none, and ids of their own (labelIdOf, FIRST_GROUP_ID).
 class PageTemplate
 {
 public:
@@ -31,7 +31,8 @@ public:
     PageTemplate& nextColumn();
 
     // A label and a white-space edit. labelId for a label the page
-    // rewrites; style bits for a hidden pair.
+    // rewrites (IDC_STATIC: the label's own id); style bits for a hidden
+    // pair.
     PageTemplate& whiteSpace(const std::string& label, int id, int labelId = -1, unsigned style = 0);
     // A label, a digits-only count edit and, when unitId is not 0, its
     // "spaces"/"tabs" list.
@@ -46,7 +47,14 @@ public:
 
 private:
     void add(int id, Ui::ControlKind kind, const std::string& text, unsigned style, Ui::Rect rect);
+    // A control from left to rightInset short of the column's right side,
+    // where it stays when the column narrows.
+    void addStretched(int id, Ui::ControlKind kind, const std::string& text, unsigned style, int left,
+                      int rowTop, int rowBottom, int rightInset);
     void label(const std::string& text, int id, unsigned style);
+    // How far rows lie inside the column's edges: within the innermost
+    // group that holds them.
+    int inset() const;
 
     Ui::DialogTemplate dialog;
     int columnLeft;
@@ -55,6 +63,10 @@ private:
     int y;
     // The group boxes not yet ended, innermost last, by index.
     std::vector<std::size_t> openGroups;
+    int groupCount = 0;
+    // The stretched controls of the first column, by index, with their
+    // right insets.
+    std::vector<std::pair<std::size_t, int>> stretched;
 };
 
 } // namespace VantleUI

@@ -9,7 +9,6 @@
 #include "HtmlHelp.h"
 
 #include "Ui_Control.h"
-#include "Ui_Ids.h"
 #include "Ui_PropertySheet.h"
 #include "Vantle_PropertySet.h"
 
@@ -78,9 +77,10 @@ StylesPageHost* StylesBasePage::getSheet() const
 
 void StylesBasePage::enableControls(bool enable)
 {
+    // Labels and group boxes too: a label greyed with its control says the
+    // control is out of use.
     for (int id : controlIds())
-        // Labels share one id and stay as they are.
-        if (id != IDC_DO_NOT_FORMAT && id != Ui::IDC_STATIC)
+        if (id != IDC_DO_NOT_FORMAT)
             GetDlgItem(id).EnableWindow(enable);
 }
 

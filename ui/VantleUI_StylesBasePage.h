@@ -53,7 +53,8 @@ public:
     Vantle::PropertySet* propertySet() const { return scheme_; }
     // The sheet as the host of the page; null outside a scheme sheet.
     StylesPageHost* getSheet() const;
-    // Enables or disables every control of the page but 347.
+    // Enables or disables every control of the page but 347, its labels
+    // and group boxes included.
     void enableControls(bool enable);
     bool isDoNotFormat() const { return doNotFormat; }
 

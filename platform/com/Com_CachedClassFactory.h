@@ -10,9 +10,11 @@ namespace Com
 {
 
 // The class factory of class T, one per module, created on first use and
-// handed out by every DllGetClassObject call (a cached factory). Its own
-// references do not lock the module, only LockServer does: a host that
-// keeps the factory must lock the server to keep it loaded.
+// handed out by every DllGetClassObject call (a cached factory). The cache
+// holds it without locking the module; while any client holds a reference
+// to it the module is locked once, so that a host that keeps the factory
+// keeps the code it calls loaded. LockServer adds and removes locks of its
+// own.
 //
 // T is default-constructible, starts with a reference count of 0, deletes
 // itself at its last Release, and cannot be aggregated.
@@ -40,10 +42,23 @@ public:
         return E_NOINTERFACE;
     }
 
-    unsigned long AddRef() override { return references_.increment(); }
-    // The factory lives as long as the module; the count only tells a
-    // reader how many holders there are.
-    unsigned long Release() override { return references_.decrement(); }
+    // The factory lives as long as the module: its count only decides the
+    // module lock, taken by the first holder's reference and given back
+    // with the last.
+    unsigned long AddRef() override
+    {
+        const unsigned long held = references_.increment();
+        if (held == 1)
+            Module::lock();
+        return held;
+    }
+    unsigned long Release() override
+    {
+        const unsigned long held = references_.decrement();
+        if (held == 0)
+            Module::unlock();
+        return held;
+    }
 
     HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override
     {

@@ -52,6 +52,7 @@ inline constexpr HRESULT CONNECT_E_CANNOTCONNECT = Com::hresultFromBits(0x800402
 // Dispatch calls.
 inline constexpr HRESULT DISP_E_UNKNOWNINTERFACE = Com::hresultFromBits(0x80020001u);
 inline constexpr HRESULT DISP_E_MEMBERNOTFOUND = Com::hresultFromBits(0x80020003u);
+inline constexpr HRESULT DISP_E_TYPEMISMATCH = Com::hresultFromBits(0x80020005u);
 inline constexpr HRESULT DISP_E_UNKNOWNNAME = Com::hresultFromBits(0x80020006u);
 inline constexpr HRESULT DISP_E_BADVARTYPE = Com::hresultFromBits(0x80020008u);
 inline constexpr HRESULT DISP_E_BADINDEX = Com::hresultFromBits(0x8002000Bu);

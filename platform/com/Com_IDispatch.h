@@ -2,7 +2,9 @@
 
 #include "Com_IUnknown.h"
 #include "Com_Types.h"
-#include "Com_VariantFunctions.h"
+
+// The argument and result values of Invoke (Com_VariantFunctions.h).
+struct VARIANT;
 
 inline constexpr IID IID_IDispatch = {0x00020400, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 

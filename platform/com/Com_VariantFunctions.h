@@ -2,13 +2,15 @@
 
 #include "Com_BstrFunctions.h"
 #include "Com_HResult.h"
+#include "Com_IDispatch.h"
 #include "Com_Types.h"
 
 #include <cstdint>
 
 // A VARIANT: one value of a tagged type. Only the types the interfaces pass
-// are known: none, a 16-bit and a 32-bit integer, a BSTR. A VARIANT owns
-// its BSTR: VariantClear frees it.
+// are known: none, a 16-bit and a 32-bit integer, a BSTR, an object's
+// IDispatch (a document an event names). A VARIANT owns its BSTR and one
+// reference to its object: VariantClear frees and releases them.
 using VARTYPE = std::uint16_t;
 
 enum VARENUM : VARTYPE
@@ -16,7 +18,8 @@ enum VARENUM : VARTYPE
     VT_EMPTY = 0,
     VT_I2 = 2,
     VT_I4 = 3,
-    VT_BSTR = 8
+    VT_BSTR = 8,
+    VT_DISPATCH = 9
 };
 
 struct VARIANT
@@ -27,6 +30,7 @@ struct VARIANT
         std::int16_t iVal;
         std::int32_t lVal;
         BSTR bstrVal;
+        IDispatch* pdispVal;
     };
 };
 
@@ -44,6 +48,10 @@ inline HRESULT VariantClear(VARIANT* variant)
     switch (variant->vt)
     {
     case VT_BSTR: SysFreeString(variant->bstrVal); break;
+    case VT_DISPATCH:
+        if (variant->pdispVal)
+            variant->pdispVal->Release();
+        break;
     case VT_EMPTY:
     case VT_I2:
     case VT_I4: break;
@@ -53,10 +61,12 @@ inline HRESULT VariantClear(VARIANT* variant)
     return S_OK;
 }
 
-// Clears target, then makes it a copy of source with a BSTR of its own.
+// Clears target, then makes it a copy of source with a BSTR of its own, or
+// a reference of its own to the object.
 inline HRESULT VariantCopy(VARIANT* target, const VARIANT* source)
 {
-    if (source->vt != VT_EMPTY && source->vt != VT_I2 && source->vt != VT_I4 && source->vt != VT_BSTR)
+    if (source->vt != VT_EMPTY && source->vt != VT_I2 && source->vt != VT_I4 && source->vt != VT_BSTR &&
+        source->vt != VT_DISPATCH)
         return DISP_E_BADVARTYPE;
     const HRESULT cleared = VariantClear(target);
     if (FAILED(cleared))
@@ -71,5 +81,7 @@ inline HRESULT VariantCopy(VARIANT* target, const VARIANT* source)
         return S_OK;
     }
     *target = *source;
+    if (target->vt == VT_DISPATCH && target->pdispVal)
+        target->pdispVal->AddRef();
     return S_OK;
 }

@@ -5,6 +5,7 @@
 // includes from the host. Interface pointers and strings cross between the
 // host program and the add-in's shared library; see Com_BstrFunctions.h for
 // strings and Com_ModuleInstance.h for the instance handle.
+#include "DevStudio_ApplicationEventsSink.h"
 #include "DevStudio_IApplication.h"
 #include "DevStudio_IApplicationEvents.h"
 #include "DevStudio_IDSAddIn.h"

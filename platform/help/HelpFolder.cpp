@@ -32,5 +32,5 @@ std::string helpFolderFile(const std::string& helpFilePath, const std::string& f
             return fileName;
         folder = candidates.front();
     }
-    return folder + "/" + fileName;
+    return normalizedAbsolutePath(folder + "/" + fileName);
 }

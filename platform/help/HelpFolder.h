@@ -12,7 +12,8 @@
 // that is a directory; "" when none is.
 std::string findHelpFolder(const std::string& helpFilePath);
 
-// The file of that name in the help folder of helpFilePath. When there is
-// no help folder, the path it would have in the first folder searched, so
-// that a message can say where it was looked for.
+// The file of that name in the help folder of helpFilePath, as a
+// normalised absolute path (normalizedAbsolutePath). When there is no help
+// folder, the path it would have in the first folder searched, so that a
+// message can say where it was looked for.
 std::string helpFolderFile(const std::string& helpFilePath, const std::string& fileName);

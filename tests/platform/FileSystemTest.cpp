@@ -22,6 +22,33 @@ TEST(FileSystem, ListsRegularFilesOfTheSuffixSorted)
     EXPECT_TRUE(listFiles("", ".qfs").empty());
 }
 
+TEST(FileSystem, ANormalizedPathIsAbsoluteWithoutDotsAndFollowsLinksWhereItExists)
+{
+    TemporaryFolder folder;
+    const std::string root = fs::canonical(folder.path()).string();
+    fs::create_directories(root + "/real/bin");
+    fs::create_directories(root + "/share/help");
+    // "linked/.." leads where the link's target's parent is, not back here.
+    fs::create_directory_symlink(root + "/real/bin", root + "/linked");
+    const struct
+    {
+        std::string path;
+        std::string normalized;
+    } cases[] = {
+        {root + "/real/bin/../../share/help/index.htm", root + "/share/help/index.htm"},
+        {root + "/real/./bin//missing/../gone.htm", root + "/real/bin/gone.htm"},
+        {root + "/linked/../bin/page.htm", root + "/real/bin/page.htm"},
+        {root + "/nowhere/bin/../help/page.htm", root + "/nowhere/help/page.htm"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(normalizedAbsolutePath(c.path), c.normalized) << c.path;
+
+    const std::string current = fs::current_path().string();
+    fs::current_path(root + "/real");
+    EXPECT_EQ(normalizedAbsolutePath("bin/../help.htm"), root + "/real/help.htm");
+    fs::current_path(current);
+}
+
 TEST(FileSystem, StatusTellsReadOnlyFromTheModeBits)
 {
     TemporaryFolder folder;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fnmatch.h>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -15,6 +16,23 @@ namespace {
 void writeFile(const std::string& path, const std::string& content)
 {
     std::ofstream(path, std::ios::binary) << content;
+}
+
+// Whether a chooser's filter shows the file: one of the ';'-separated
+// glob patterns matches its name (GTK's matching, as fnmatch does it).
+bool filterShows(const std::string& patterns, const std::string& name)
+{
+    std::string::size_type start = 0;
+    while (start <= patterns.size())
+    {
+        std::string::size_type end = patterns.find(';', start);
+        if (end == std::string::npos)
+            end = patterns.size();
+        if (fnmatch(patterns.substr(start, end - start).c_str(), name.c_str(), 0) == 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 } // namespace
@@ -80,6 +98,27 @@ TEST(ExtensionLists, FileExtensionAndListedTest)
     for (const char* path : {"Makefile", "notes.", "notes. ", "dir/"})
         EXPECT_FALSE(hasListedExtension(path, withEmpty)) << path;
     EXPECT_TRUE(hasListedExtension("a.c", withEmpty));
+}
+
+TEST(ExtensionLists, TheChooserFilterShowsWhatTheExtensionCheckCountsInAnyLetterCase)
+{
+    EXPECT_EQ(extensionPatterns({"cpp", "h"}), "*.[cC][pP][pP];*.[hH]");
+    const std::vector<std::string> list = {"cpp", "H", "c++", "c*"};
+    const struct
+    {
+        const char* name;
+        bool shown;
+    } cases[] = {
+        {"main.cpp", true}, {"MAIN.CPP", true}, {"Main.cPp", true}, {"util.H", true}, {"util.h", true},
+        {"a.c++", true},    {"a.C++", true},    {"a.c*", true},     {"a.cx", false},  {"a.cxx", false},
+        {"a.hh", false},    {"a.c", false},     {"cpp", false},     {"a.cpp.bak", false},
+    };
+    const std::string patterns = extensionPatterns(list);
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(filterShows(patterns, c.name), c.shown) << c.name << " in " << patterns;
+        EXPECT_EQ(hasListedExtension(c.name, list), c.shown) << c.name;
+    }
 }
 
 TEST(FileTests, Table)

@@ -6,6 +6,7 @@
 #include "FileSystem.h"
 #include "HtmlHelp.h"
 #include "VantleMessages.h"
+#include "VantleUI_PageControls.h"
 #include "VantleUI_SchemeSaveAsDlg.h"
 #include "VantleUI_StylesDlg.h"
 
@@ -64,7 +65,7 @@ const DialogHelpCase dialogHelpCases[] = {
     {"Templates, comma edit", TEMPLATES_TAB, 1031, 0x806F0407, {}},
     {"Pointers & References, do not format", POINTERS_REFS_TAB, 347, 0x806B015B, {}},
     // A control without context help opens the page's topic.
-    {"Classes, group without help", CLASSES_TAB, Ui::IDC_STATIC, {}, "Classes.htm"},
+    {"Classes, group without help", CLASSES_TAB, VantleUI::FIRST_GROUP_ID, {}, "Classes.htm"},
     {"Pointers & References, label without help", POINTERS_REFS_TAB, 333, {}, "PointersRefs.htm"},
     // The scheme manager: its own ids, and the active page's topic (Global
     // Settings when it opens) for a control without one.

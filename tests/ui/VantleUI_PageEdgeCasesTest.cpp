@@ -131,6 +131,27 @@ TEST_F(PageEdgeCasesTest, GlobalSettingsWithoutKeysShowTheirDefaults)
         EXPECT_EQ(text(sheet.globals, id), "") << id;
 }
 
+TEST_F(PageEdgeCasesTest, TheConversionButtonsStandInTheirCaptionedGroupInsideTabsAndSpaces)
+{
+    const Ui::DialogTemplate& globals = sheet.globals.GetTemplate();
+    const auto groupBox = [&globals](const std::string& caption) {
+        for (const Ui::ControlTemplate& control : globals.controls)
+            if (control.kind == Ui::ControlKind::groupBox && control.text == caption)
+                return control.rect;
+        ADD_FAILURE() << "no group \"" << caption << "\"";
+        return Ui::Rect{};
+    };
+    const auto holds = [](const Ui::Rect& outer, const Ui::Rect& inner) {
+        return outer.left < inner.left && inner.right < outer.right && outer.top < inner.top &&
+               inner.bottom < outer.bottom;
+    };
+    const Ui::Rect convert = groupBox("Convert");
+    EXPECT_TRUE(holds(groupBox("Tabs and spaces"), convert));
+    for (int id : {1016, 1017, 1018})
+        EXPECT_TRUE(holds(convert, globals.findControl(id)->rect)) << id;
+    EXPECT_FALSE(holds(convert, globals.findControl(296)->rect));
+}
+
 TEST_F(PageEdgeCasesTest, AnUnknownConversionShowsDoNotConvertAndIsSavedAsZero)
 {
     Vantle::PropertySet scheme = builtIn("Default");
@@ -434,8 +455,9 @@ TEST_F(PageEdgeCasesTest, GlobalsUnderDoNotFormatEraseTheirKeysAndDisableEveryth
     Vantle::PropertySet scheme = builtIn("Default");
     scheme.setBool(GLOBALS_DO_NOT_FORMAT, true);
     open(scheme, sheet.globals);
-    for (int id : {296, 1016, 1017, 1018, 215, 295, 213, 221, 209, 210, 211, 318, 319, 1029})
-        EXPECT_FALSE(enabled(sheet.globals, id)) << id;
+    // The labels and group boxes as well; 347 is hidden.
+    for (const Ui::ControlTemplate& control : sheet.globals.GetTemplate().controls)
+        EXPECT_EQ(enabled(sheet.globals, control.id), control.id == 347) << control.id << " " << control.text;
     ASSERT_TRUE(sheet.globals.UpdateData(true));
     for (const std::string* key : {&TAB_SIZE, &CONVERT_WS, &LEFT_MARGIN, &GLOBAL_INDENT_CONTENT,
                                    &GLOBAL_WS_AFTER_OPEN_PAREN, &GLOBAL_WS_BEFORE_CLOSE_PAREN,

@@ -246,7 +246,7 @@ TEST_P(PageTest, NamesItselfAndItsTemplate)
         {
             EXPECT_GT(control.rect.Height(), 0) << control.text;
         }
-        if (control.id == Ui::IDC_STATIC || control.kind == Ui::ControlKind::staticText)
+        if (control.kind == Ui::ControlKind::staticText || control.kind == Ui::ControlKind::groupBox)
             continue;
         // The shared controls carry the help of their owner pages.
         const int id = control.id;
@@ -304,12 +304,18 @@ TEST_P(DoNotFormatPageTest, ErasesExactlyThePagesKeysAndUncheckingWritesDefaults
     {
         EXPECT_TRUE(sheet.scheme.has(c.useGlobalSettingsKey));
     }
-    for (int id : addressedControls())
-        EXPECT_EQ(page().GetDlgItem(id).IsWindowEnabled(), id == 347) << id;
+    // Labels and group boxes are greyed with the controls.
+    for (const Ui::ControlTemplate& control : page().GetTemplate().controls)
+        EXPECT_EQ(page().GetDlgItem(control.id).IsWindowEnabled(), control.id == 347) << control.text;
     EXPECT_TRUE(page().isModified());
 
     ui.click(page(), 347);
     EXPECT_EQ(valueOf(sheet.scheme, c.doNotFormatKey, 'b'), "0");
+    for (const Ui::ControlTemplate& control : page().GetTemplate().controls)
+        if (control.kind == Ui::ControlKind::staticText || control.kind == Ui::ControlKind::groupBox)
+        {
+            EXPECT_TRUE(page().GetDlgItem(control.id).IsWindowEnabled()) << control.text;
+        }
     for (const OwnKey& own : c.ownKeys)
         EXPECT_EQ(valueOf(sheet.scheme, own.key, own.type), own.byDefault) << own.key;
     for (const LinkedKey& linked : c.linkedKeys)

@@ -29,6 +29,7 @@ using VantleUI::StylesDlg;
 
 constexpr int CLASSES_TAB = 1;
 constexpr int BEFORE_BODY_OPEN = 209;
+constexpr int DO_NOT_FORMAT = 347;
 
 // The scheme manager on the built-in schemes of a fresh settings folder.
 class StylesDlgWindowTest : public testing::Test
@@ -61,15 +62,12 @@ protected:
 
     // The page as it stands: the scheme decides which of its controls are
     // enabled, so the check takes the page's own states and texts and looks
-    // at where and how they are drawn. The labels, many of one id, are left
-    // out: the check finds a control by its id.
+    // at where and how they are drawn, labels and group boxes included.
     static std::vector<WindowShot::ExpectedControl> asShown(VantleUI::StylesBasePage& page)
     {
         std::vector<WindowShot::ExpectedControl> expected;
         for (WindowShot::ExpectedControl control : WindowShot::expectTemplate(page.GetTemplate()))
         {
-            if (control.id == Ui::IDC_STATIC)
-                continue;
             Ui::Control shown = page.GetDlgItem(control.id);
             control.visible = shown.IsWindowVisible();
             control.enabled = shown.IsWindowEnabled();
@@ -116,6 +114,29 @@ TEST_F(StylesDlgWindowTest, EachPageShowsWithItsPreview)
         EXPECT_THAT(WindowShot::checkWindow(dialog, opened(dialog), screenshot), IsEmpty());
         EXPECT_THAT(WindowShot::checkWindow(page, asShown(page), screenshot), IsEmpty());
         EXPECT_NE(dialog.GetDlgItem(StylesDlg::IDC_PREVIEW).GetWindowText(), "");
+    }
+    close(dialog);
+}
+
+TEST_F(StylesDlgWindowTest, DoNotFormatGreysThePagesLabelsAndGroupsWithItsControls)
+{
+    StylesDlg::session = StylesDlg::Session{};
+    StylesDlg dialog(store);
+    ASSERT_TRUE(dialog.Create());
+    dialog.ShowWindow(true);
+    ASSERT_TRUE(dialog.schemeSheet().SetActivePage(CLASSES_TAB));
+    VantleUI::StylesBasePage& page = dialog.schemeSheet().page(CLASSES_TAB);
+    page.GetDlgItem(DO_NOT_FORMAT).SetCheck(1);
+    page.dispatchNotification(DO_NOT_FORMAT, Ui::Notification::click);
+    WindowShot::backend().runUntilIdle();
+
+    const wxImage screenshot = screenshotOf(dialog, "styles-do-not-format");
+    EXPECT_THAT(WindowShot::checkWindow(page, asShown(page), screenshot), IsEmpty());
+    for (const Ui::ControlTemplate& control : page.GetTemplate().controls)
+    {
+        const wxWindow* shown = Ui::WxBackend::controlWindow(page, control.id);
+        ASSERT_NE(shown, nullptr) << control.text;
+        EXPECT_EQ(shown->IsThisEnabled(), control.id == DO_NOT_FORMAT) << control.text;
     }
     close(dialog);
 }

@@ -88,6 +88,71 @@ TEST_F(AddInCommands, HelpShowsTheAddInsPage)
     EXPECT_TRUE(fileStatus(page).regularFile) << page;
 }
 
+TEST_F(AddInCommands, EachDispatchInterfaceAnswersItsOwnMembersOnly)
+{
+    const struct
+    {
+        const char* name;
+        DISPID asEvent;
+        DISPID asCommand;
+    } names[] = {
+        {"BeforeBuildStart", 1, DISPID_UNKNOWN},     {"buildfinish", 2, DISPID_UNKNOWN},
+        {"DocumentOpen", 4, DISPID_UNKNOWN},         {"BeforeDocumentClose", 5, DISPID_UNKNOWN},
+        {"NEWWORKSPACE", 12, DISPID_UNKNOWN},        {"FormatActiveDocument", DISPID_UNKNOWN, 1},
+        {"FormatActiveWorkspace", DISPID_UNKNOWN, 3}, {"ShowOptions", DISPID_UNKNOWN, 4},
+        {"ShowHelp", DISPID_UNKNOWN, 6},
+    };
+    // The command numbers through the events: 1 and 3 are events without
+    // arguments, the others want theirs; no number runs a command.
+    const struct
+    {
+        DISPID id;
+        HRESULT result;
+    } numbers[] = {
+        {1, S_OK},
+        {2, DISP_E_BADPARAMCOUNT},
+        {3, S_OK},
+        {4, DISP_E_BADPARAMCOUNT},
+        {5, DISP_E_BADPARAMCOUNT},
+        {6, DISP_E_BADPARAMCOUNT},
+        {0, DISP_E_MEMBERNOTFOUND},
+        {13, DISP_E_MEMBERNOTFOUND},
+        {DISPID_UNKNOWN, DISP_E_MEMBERNOTFOUND},
+    };
+    application->fireEvent([&](IApplicationEvents& events) {
+        Com::Ptr<IDispatch> commands;
+        EXPECT_EQ(commands.queryFrom(&events), S_OK);
+        for (const auto& n : names)
+        {
+            EXPECT_EQ(dispatchIdOf(events, n.name), n.asEvent) << n.name;
+            EXPECT_EQ(dispatchIdOf(*commands, n.name), n.asCommand) << n.name;
+        }
+        for (const auto& n : numbers)
+            EXPECT_EQ(invokeLateBound(events, n.id), n.result) << n.id;
+
+        VARIANT errors;
+        errors.vt = VT_I4;
+        errors.lVal = 3;
+        VARIANT warnings;
+        warnings.vt = VT_I2;
+        warnings.iVal = 1;
+        EXPECT_EQ(invokeLateBound(events, 2, {warnings, errors}), S_OK);
+        EXPECT_EQ(invokeLateBound(events, 4, {errors}), DISP_E_TYPEMISMATCH);
+        return S_OK;
+    });
+    EXPECT_TRUE(ui.shownHelp().empty());
+    EXPECT_TRUE(ui.shownMessages().empty());
+    EXPECT_TRUE(application->outputLines().empty());
+
+    // The commands' own interface still runs them by number.
+    application->fireEvent([](IApplicationEvents& events) {
+        Com::Ptr<IDispatch> commands;
+        EXPECT_EQ(commands.queryFrom(&events), S_OK);
+        return invokeLateBound(*commands, 6);
+    });
+    EXPECT_EQ(ui.shownHelp().size(), 1u);
+}
+
 TEST_F(AddInCommands, EveryEventAndTheFormatCommandsReturnOkWithoutSchemes)
 {
     const std::function<HRESULT(IApplicationEvents&)> events[] = {

@@ -309,6 +309,32 @@ TEST_F(AddInDocuments, BeforeDocumentCloseFormatsTheFileOnDiskWithoutTheEditorsC
     EXPECT_EQ(output().size(), 2u);
 }
 
+TEST_F(AddInDocuments, DocumentEventsFiredLateBoundFormatAsTheirMethodsDo)
+{
+    // Opened before the add-in connects: no event has formatted it yet.
+    Com::Ptr<TextDocument> document = open("one.cpp", SOURCE);
+    const std::string path = document->path();
+    connect("", "Default", "Default");
+    const auto fire = [this, &document](const char* event) {
+        return application->fireEvent([&](IApplicationEvents& sink) {
+            return invokeLateBound(sink, dispatchIdOf(sink, event), {lent(static_cast<ITextDocument*>(document.get()))});
+        });
+    };
+
+    EXPECT_EQ(fire("DocumentOpen"), std::vector<HRESULT>{S_OK});
+    EXPECT_NE(document->buffer().bytes(), SOURCE);
+    EXPECT_EQ(tokensOf(document->buffer().bytes()), tokensOf(SOURCE));
+    EXPECT_EQ(readBytes(path), SOURCE);
+
+    EXPECT_EQ(fire("BeforeDocumentClose"), std::vector<HRESULT>{S_OK});
+    EXPECT_NE(readBytes(path), SOURCE);
+    EXPECT_EQ(tokensOf(readBytes(path)), tokensOf(SOURCE));
+    EXPECT_EQ(output(), (std::vector<std::string>{MSG_ON_OPEN_FORMATTING + "Default",
+                                                   MSG_ON_CLOSE_FORMATTING + "Default",
+                                                   Base::formatString(MSG_FORMATTING_NAMED_FILE.c_str(),
+                                                                      path.c_str())}));
+}
+
 TEST_F(AddInDocuments, AFileThatCannotBeFormattedStaysByteForByte)
 {
     struct Case

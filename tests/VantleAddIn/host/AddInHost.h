@@ -9,6 +9,7 @@
 #include "DevStudio_Application.h"
 
 #include <string>
+#include <vector>
 
 // The built add-in module in the stand-in host, on the headless backend
 // and temporary settings folders: the tests load it, run its commands and
@@ -28,6 +29,33 @@ protected:
     {
         connectionFlag = presetFlag;
         return driver.load(module, firstTime, connectionFlag);
+    }
+
+    // A member of a dispatch interface looked up by name as a late-bound
+    // caller does; DISPID_UNKNOWN when the interface does not know it.
+    static DISPID dispatchIdOf(IDispatch& part, std::string name)
+    {
+        LPOLESTR names[] = {&name[0]};
+        DISPID id = DISPID_UNKNOWN;
+        part.GetIDsOfNames(IID_NULL, names, 1, 0, &id);
+        return id;
+    }
+
+    // Calls the member late-bound with the arguments, the last first.
+    static HRESULT invokeLateBound(IDispatch& part, DISPID id, std::vector<VARIANT> arguments = {})
+    {
+        DISPPARAMS parameters{arguments.data(), nullptr, static_cast<unsigned>(arguments.size()), 0};
+        return part.Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &parameters, nullptr);
+    }
+
+    // A variant that lends the object to a call, without a reference of
+    // its own.
+    static VARIANT lent(IDispatch* object)
+    {
+        VARIANT value;
+        value.vt = VT_DISPATCH;
+        value.pdispVal = object;
+        return value;
     }
 
     // The settings and scheme folders of the test.

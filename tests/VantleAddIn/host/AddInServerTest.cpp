@@ -104,18 +104,25 @@ TEST_F(AddInServer, MayBeUnloadedOnlyWhileNoObjectAndNoLockLives)
     ServerModule module;
     EXPECT_EQ(module.canUnloadNow(), S_OK);
     Com::Ptr<IClassFactory> factory = module.factory();
-    // The cached factory itself keeps nothing loaded.
-    EXPECT_EQ(module.canUnloadNow(), S_OK);
+    // A client that holds the factory may still call it.
+    EXPECT_EQ(module.canUnloadNow(), S_FALSE);
 
     Com::Ptr<IUnknown> object;
     ASSERT_EQ(factory->CreateInstance(nullptr, IID_IUnknown, reinterpret_cast<void**>(object.out())), S_OK);
+    factory.reset();
     EXPECT_EQ(module.canUnloadNow(), S_FALSE);
     object.reset();
     EXPECT_EQ(module.canUnloadNow(), S_OK);
 
+    // A lock outlives the factory's release.
+    factory = module.factory();
     factory->LockServer(1);
+    factory.reset();
     EXPECT_EQ(module.canUnloadNow(), S_FALSE);
+    factory = module.factory();
     factory->LockServer(0);
+    EXPECT_EQ(module.canUnloadNow(), S_FALSE);
+    factory.reset();
     EXPECT_EQ(module.canUnloadNow(), S_OK);
 }
 

@@ -161,10 +161,17 @@ TEST_F(AddInWorkspace, FilesThatCannotBeFormattedAreReportedAndTheRunGoesOn)
         ui.answerMessageBox(line(MSG_CANNOT_READ_FILE, app + name), Ui::IDOK);
     // main.cpp loses its write bit after it was read: it cannot be
     // written back.
-    ProgressWatch watch(ui, [this](Ui::Dialog& progress) {
-        if (progress.GetDlgItem(1009).GetWindowText() == line(MSG_OPENING_FILE, app + "/main.cpp"))
-            chmod((app + "/main.cpp").c_str(), 0444);
-    });
+    std::vector<std::string> completed;
+    ProgressWatch watch(
+        ui,
+        [this](Ui::Dialog& progress) {
+            if (progress.GetDlgItem(1009).GetWindowText() == line(MSG_OPENING_FILE, app + "/main.cpp"))
+                chmod((app + "/main.cpp").c_str(), 0444);
+        },
+        [&completed](Ui::Dialog&, const std::string& stage) {
+            if (stage.rfind("Completed file:", 0) == 0)
+                completed.push_back(stage);
+        });
     Ui::setBackend(&watch);
     EXPECT_EQ(application->runCommand("FormatActiveProject"), S_OK);
     Ui::setBackend(&ui);
@@ -174,6 +181,8 @@ TEST_F(AddInWorkspace, FilesThatCannotBeFormattedAreReportedAndTheRunGoesOn)
     EXPECT_EQ(readBytes(app + "/empty.cpp"), "");
     EXPECT_FALSE(isFormatted(app + "/main.cpp"));
     EXPECT_TRUE(isFormatted(app + "/app.h"));
+    // Neither the empty file nor the one not written back is completed.
+    EXPECT_EQ(completed, std::vector<std::string>{line(MSG_COMPLETED_FILE, app + "/app.h")});
     EXPECT_EQ(ui.shownMessages().back().icon, Ui::MessageIcon::exclamation);
     EXPECT_EQ(output(), (std::vector<std::string>{
                             Base::formatString(MSG_FORMATTING_ACTIVE_PROJECT.c_str(), "Default"),

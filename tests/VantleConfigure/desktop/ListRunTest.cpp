@@ -97,7 +97,7 @@ protected:
     std::map<std::string, std::string> expected;
 };
 
-TEST_F(ListRunTest, WorkspaceCountsAcrossItsProjectsAndFormatsASharedFileOnce)
+TEST_F(ListRunTest, WorkspaceCountsPlacesPerProjectAgainstItsTotalAndFormatsASharedFileOnce)
 {
     chooseScheme("Default");
     open();
@@ -115,8 +115,9 @@ TEST_F(ListRunTest, WorkspaceCountsAcrossItsProjectsAndFormatsASharedFileOnce)
                                      formatting("common/shared.cpp"), formatting("App/missing.cpp"),
                                      notFound("App/missing.cpp"), projectLine("Lib Dir/Lib.dsp"),
                                      formatting("Lib Dir/lib.h"), MSG_FINISHED_WORKSPACE));
+    // lib.h is the second file of its project.
     EXPECT_THAT(counters(), ElementsAre("Formatting file 1 of 6", "Formatting file 2 of 6", "Formatting file 3 of 6",
-                                        "Formatting file 6 of 6"));
+                                        "Formatting file 2 of 6"));
     EXPECT_EQ(dialog->lastDirectoryPath(), path("ws"));
 
     // Nothing is left to change.

@@ -72,10 +72,48 @@ TEST(Variant, HoldsTheFourTypesAndCopiesItsString)
 
     VARIANT unknown;
     VariantInit(&unknown);
-    unknown.vt = 9;
+    unknown.vt = 11;
     EXPECT_EQ(VariantClear(&unknown), DISP_E_BADVARTYPE);
     VARIANT target;
     VariantInit(&target);
     EXPECT_EQ(VariantCopy(&target, &unknown), DISP_E_BADVARTYPE);
     EXPECT_EQ(target.vt, VT_EMPTY);
+}
+
+namespace
+{
+// An object that counts its references and answers nothing else.
+class Counted final : public IDispatch
+{
+public:
+    HRESULT QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+    unsigned long AddRef() override { return ++references; }
+    unsigned long Release() override { return --references; }
+    HRESULT GetTypeInfoCount(unsigned*) override { return E_NOTIMPL; }
+    HRESULT GetTypeInfo(unsigned, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT GetIDsOfNames(REFIID, LPOLESTR*, unsigned, LCID, DISPID*) override { return E_NOTIMPL; }
+    HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*) override { return E_NOTIMPL; }
+
+    unsigned long references = 1;
+};
+} // namespace
+
+TEST(Variant, AnObjectItHoldsKeepsOneReferencePerCopy)
+{
+    Counted object;
+    VARIANT held;
+    VariantInit(&held);
+    held.vt = VT_DISPATCH;
+    held.pdispVal = &object;
+    object.AddRef();
+    {
+        Com::Variant copy;
+        EXPECT_EQ(VariantCopy(copy.out(), &held), S_OK);
+        EXPECT_EQ(copy.get().pdispVal, &object);
+        EXPECT_EQ(object.references, 3u);
+    }
+    EXPECT_EQ(object.references, 2u);
+    EXPECT_EQ(VariantClear(&held), S_OK);
+    EXPECT_EQ(held.vt, VT_EMPTY);
+    EXPECT_EQ(object.references, 1u);
 }

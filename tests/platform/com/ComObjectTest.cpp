@@ -149,9 +149,16 @@ TEST(ComObject, TheModuleIsLockedWhileAnObjectLivesOrTheServerIsLocked)
     EXPECT_EQ(factory.LockServer(0), S_OK);
     EXPECT_EQ(Com::Module::lockCount(), before);
 
-    // Holding the cached factory does not keep the module.
+    // A client holding the cached factory keeps the module, once however
+    // many references it holds; the cache's own hold does not.
     Com::Ptr<IClassFactory> held;
     EXPECT_EQ(held.queryFrom(&factory), S_OK);
+    EXPECT_EQ(Com::Module::lockCount(), before + 1);
+    Com::Ptr<IClassFactory> again = held;
+    EXPECT_EQ(Com::Module::lockCount(), before + 1);
+    held.reset();
+    EXPECT_EQ(Com::Module::lockCount(), before + 1);
+    again.reset();
     EXPECT_EQ(Com::Module::lockCount(), before);
 }
 

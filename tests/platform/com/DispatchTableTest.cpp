@@ -88,6 +88,6 @@ TEST(DispatchTable, InvokeCallsTheMethodAndReturnsItsResult)
     EXPECT_EQ(commands.calls.size(), 2u);
 
     unsigned count = 5;
-    EXPECT_EQ(Com::DispatchTable<Commands>::typeInfoCount(&count), S_OK);
+    EXPECT_EQ(Com::noTypeInfoCount(&count), S_OK);
     EXPECT_EQ(count, 0u);
 }

@@ -30,11 +30,11 @@ public:
     unsigned long Release() override { return references.decrement(); }
     HRESULT GetTypeInfoCount(unsigned* count) override
     {
-        return Com::DispatchTable<CommandTarget>::typeInfoCount(count);
+        return Com::noTypeInfoCount(count);
     }
     HRESULT GetTypeInfo(unsigned, LCID, ITypeInfo** info) override
     {
-        return Com::DispatchTable<CommandTarget>::typeInfo(info);
+        return Com::noTypeInfo(info);
     }
     HRESULT GetIDsOfNames(REFIID iid, LPOLESTR* names, unsigned count, LCID, DISPID* ids) override
     {

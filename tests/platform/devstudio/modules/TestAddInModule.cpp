@@ -86,10 +86,10 @@ public:
         return left;
     }
 
-    HRESULT GetTypeInfoCount(unsigned* count) override { return Com::DispatchTable<TestAddIn>::typeInfoCount(count); }
+    HRESULT GetTypeInfoCount(unsigned* count) override { return Com::noTypeInfoCount(count); }
     HRESULT GetTypeInfo(unsigned, LCID, ITypeInfo** typeInfo) override
     {
-        return Com::DispatchTable<TestAddIn>::typeInfo(typeInfo);
+        return Com::noTypeInfo(typeInfo);
     }
     HRESULT GetIDsOfNames(REFIID iid, LPOLESTR* names, unsigned count, LCID, DISPID* ids) override
     {
