@@ -320,10 +320,8 @@ TEST_F(QuillfairCmd, UsageOnRequestAndAfterAWrongCommandLine)
     const ProgramResult terse = run({"-x"}, "", {{"USAGE_LEVEL", "1"}});
     EXPECT_EQ(terse.status, 2);
     EXPECT_EQ(terse.err, "QuillfairCmd: unknown option \"-x\".\n"
-                         "QuillfairCmd: -s schemename required.\n"
                          "Usage: QuillfairCmd -s schemename infile outfile\n");
-    EXPECT_EQ(run({"-x"}, "", {{"USAGE_LEVEL", ""}}).err,
-              "QuillfairCmd: unknown option \"-x\".\nQuillfairCmd: -s schemename required.\n");
+    EXPECT_EQ(run({"-x"}, "", {{"USAGE_LEVEL", ""}}).err, "QuillfairCmd: unknown option \"-x\".\n");
 }
 
 namespace {
