@@ -326,6 +326,135 @@ TEST_F(QuillfairCmd, UsageOnRequestAndAfterAWrongCommandLine)
 
 namespace {
 
+// How a run gets its standard input.
+enum class StandardInput
+{
+    Text,   // a file holding the run's input text
+    Closed, // none: the descriptor is closed
+    Folder  // a folder opened for reading
+};
+
+// The folder's entries, sorted, each as "name -> target" for a symbolic
+// link, "name/" followed by its own entries for a folder, and "name = text"
+// for a file, with " (read-only)" when its mode has no owner write bit.
+std::vector<std::string> described(const std::string& folder, const std::string& prefix = "")
+{
+    std::vector<std::string> entries;
+    for (const std::string& name : folderContents(folder))
+    {
+        const std::string path = folder + "/" + name;
+        if (std::filesystem::is_symlink(path))
+        {
+            entries.push_back(prefix + name + " -> " + std::filesystem::read_symlink(path).string());
+        }
+        else if (std::filesystem::is_directory(path))
+        {
+            entries.push_back(prefix + name + "/");
+            for (const std::string& inside : described(path, prefix + name + "/"))
+                entries.push_back(inside);
+        }
+        else
+        {
+            entries.push_back(prefix + name + " = " + fileText(path) + ((modeOf(path) & 0200) ? "" : " (read-only)"));
+        }
+    }
+    return entries;
+}
+
+} // namespace
+
+// Every input, output and command line that cannot work says so in one
+// line, with the status of its kind, and leaves every file as it was; an
+// output that is a symbolic link is written through, to the end of its
+// chain, whether the file there exists yet or not.
+TEST_F(QuillfairCmd, EachFaultIsOneLineAndEachLinkIsWrittenThrough)
+{
+    const std::string source = "int  a;\n";
+    const std::string formatted = "int a;\n";
+    const std::string unformattedInput = "in.cpp = " + source;
+    const std::string usage = "Usage: QuillfairCmd -s schemename infile outfile\n";
+    const std::string cannotWrite = "Error: could not open output file for writing.\n";
+    const std::string cannotRead = "Error: could not open \"-\" for input\n";
+    const auto link = [this](const std::string& target, const std::string& name) {
+        std::filesystem::create_symlink(target, workFile(name));
+    };
+    const struct
+    {
+        const char* what;
+        std::vector<std::string> arguments;
+        StandardInput input;
+        std::function<void()> prepare;
+        int status;
+        std::string err;
+        std::vector<std::string> folderAfter;
+    } cases[] = {
+        {"standard input closed", {"-s", "Default", "-", "out.cpp"}, StandardInput::Closed, [] {}, 1, cannotRead,
+         {unformattedInput}},
+        {"standard input a folder", {"-s", "Default", "-", "out.cpp"}, StandardInput::Folder, [] {}, 1, cannotRead,
+         {unformattedInput}},
+        {"too many file names", {"-s", "Default", "in.cpp", "out.cpp", "more.cpp", "extra.cpp"}, StandardInput::Text,
+         [] {}, 2, "QuillfairCmd: too many arguments given.\n" + usage, {unformattedInput}},
+        {"an unknown option", {"-x", "in.cpp", "out.cpp"}, StandardInput::Text, [] {}, 2,
+         "QuillfairCmd: unknown option \"-x\".\n" + usage, {unformattedInput}},
+        {"a link to a file not made yet", {"-s", "Default", "in.cpp", "link.cpp"}, StandardInput::Text,
+         [&] { link("made.cpp", "link.cpp"); }, 0, "",
+         {unformattedInput, "link.cpp -> made.cpp", "made.cpp = " + formatted}},
+        {"a chain of links to a file not made yet", {"-s", "Default", "in.cpp", "link.cpp"}, StandardInput::Text,
+         [&] {
+             link("middle.cpp", "link.cpp");
+             link("made.cpp", "middle.cpp");
+         },
+         0, "", {unformattedInput, "link.cpp -> middle.cpp", "made.cpp = " + formatted, "middle.cpp -> made.cpp"}},
+        {"a link in a folder, its target named from there", {"-s", "Default", "in.cpp", "sub/link.cpp"},
+         StandardInput::Text,
+         [&] {
+             std::filesystem::create_directory(workFile("sub"));
+             link("../made.cpp", "sub/link.cpp");
+         },
+         0, "", {unformattedInput, "made.cpp = " + formatted, "sub/", "sub/link.cpp -> ../made.cpp"}},
+        {"a chain of links to a file", {"-s", "Default", "in.cpp", "link.cpp"}, StandardInput::Text,
+         [&] {
+             link("middle.cpp", "link.cpp");
+             link("target.cpp", "middle.cpp");
+             writeWorkFile("target.cpp", "old\n");
+         },
+         0, "", {unformattedInput, "link.cpp -> middle.cpp", "middle.cpp -> target.cpp", "target.cpp = " + formatted}},
+        {"a link into a folder that does not exist", {"-s", "Default", "in.cpp", "link.cpp"}, StandardInput::Text,
+         [&] { link("missing/made.cpp", "link.cpp"); }, 1, cannotWrite,
+         {unformattedInput, "link.cpp -> missing/made.cpp"}},
+        {"links in a loop", {"-s", "Default", "in.cpp", "one.cpp"}, StandardInput::Text,
+         [&] {
+             link("two.cpp", "one.cpp");
+             link("one.cpp", "two.cpp");
+         },
+         1, cannotWrite, {unformattedInput, "one.cpp -> two.cpp", "two.cpp -> one.cpp"}},
+        {"a link to a read-only file", {"-s", "Default", "in.cpp", "link.cpp"}, StandardInput::Text,
+         [&] {
+             link("locked.cpp", "link.cpp");
+             writeWorkFile("locked.cpp", "old\n", 0444);
+         },
+         1, cannotWrite, {unformattedInput, "link.cpp -> locked.cpp", "locked.cpp = old\n (read-only)"}},
+    };
+    for (const auto& c : cases)
+    {
+        std::filesystem::remove_all(work());
+        std::filesystem::create_directories(work());
+        writeWorkFile("in.cpp", source);
+        c.prepare();
+        ProgramRun program = programRun(c.arguments, source, {{"USAGE_LEVEL", "1"}});
+        program.inputClosed = c.input == StandardInput::Closed;
+        if (c.input == StandardInput::Folder)
+            program.inputFrom = work();
+        const ProgramResult result = runProgram(program);
+        EXPECT_EQ(result.status, c.status) << c.what;
+        EXPECT_EQ(result.out, "") << c.what;
+        EXPECT_EQ(result.err, c.err) << c.what;
+        EXPECT_EQ(described(work()), c.folderAfter) << c.what;
+    }
+}
+
+namespace {
+
 // The text with every LF written as CR LF.
 std::string crLf(const std::string& text)
 {
