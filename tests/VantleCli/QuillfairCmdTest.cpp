@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -162,6 +163,69 @@ TEST_F(QuillfairCmd, ALinkedOutputStaysALink)
     EXPECT_EQ(run({"-s", "Default", "in.cpp", "link.cpp"}).status, 0);
     EXPECT_TRUE(std::filesystem::is_symlink(workFile("link.cpp")));
     EXPECT_EQ(fileText(workFile("target.cpp")), DEFAULT_LAYOUT);
+}
+
+namespace {
+
+// The README's recipe for a scheme of one's own, word for word.
+const std::string README_SCHEME_RECIPE =
+    "cd \"${XDG_DATA_HOME:-$HOME/.local/share}/quillfair/schemes\" && cp Default.qfs Mine.qfs && "
+    "chmod u+w Mine.qfs && sed -i 's/^\"Default\"$/\"Mine\"/' Mine.qfs";
+
+} // namespace
+
+TEST_F(QuillfairCmd, TheReadmeRecipeMakesASchemeOfYourOwn)
+{
+    // The first run makes the scheme folder, with the built-in schemes.
+    ASSERT_EQ(run({"-s", "Default", "-", "-"}, MESSY_SOURCE).status, 0);
+    ProgramRun recipe = programRun({"-c", README_SCHEME_RECIPE});
+    recipe.program = "/bin/sh";
+    const ProgramResult made = runProgram(recipe);
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_NE(modeOf(schemeFolder() + "/Mine.qfs") & 0200, 0u);
+
+    const ProgramResult mine = run({"-s", "Mine", "-", "-"}, MESSY_SOURCE);
+    EXPECT_EQ(mine.status, 0);
+    EXPECT_EQ(mine.err, "");
+    EXPECT_EQ(mine.out, DEFAULT_LAYOUT);
+    EXPECT_EQ(modeOf(schemeFolder() + "/Default.qfs"), 0444u);
+
+    // The recipe's rule holds for every shipped scheme: its name is the
+    // first line that begins with a double quote, and no other line is
+    // that quoted name alone.
+    for (const std::string name : {"Default", "Stroustrup", "Attached"})
+    {
+        std::istringstream lines(fileText(SHIPPED_SCHEMES + "/" + name + ".qfs"));
+        std::vector<std::string> quoted;
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind('"', 0) == 0)
+                quoted.push_back(line);
+        ASSERT_FALSE(quoted.empty()) << name;
+        EXPECT_EQ(quoted.front(), "\"" + name + "\"") << name;
+        EXPECT_EQ(std::count(quoted.begin(), quoted.end(), quoted.front()), 1) << name;
+    }
+}
+
+// Of two scheme files holding schemes of one name, the one whose file name
+// comes first byte by byte is used, and the other is ignored.
+TEST_F(QuillfairCmd, OfTwoSchemesOfOneNameTheFirstFileNameWins)
+{
+    // A copy left with the built-in name comes after Default.qfs: the name
+    // it was meant to get is unknown, and Default is still the built-in.
+    addSchemeFile("Mine.qfs", fileText(SHIPPED_SCHEMES + "/Default.qfs"), 0644);
+    const ProgramResult unnamed = run({"-s", "Mine", "-", "-"}, MESSY_SOURCE);
+    EXPECT_EQ(unnamed.status, 1);
+    EXPECT_EQ(unnamed.err, "Error: could not locate a formatting scheme named \"Mine\"\n");
+
+    // A copy of Attached named "Default" in a file that comes before
+    // Default.qfs is the Default used.
+    Vantle::PropertySet attached = readSchemeFile(SHIPPED_SCHEMES + "/Attached.qfs");
+    attached.setName("Default");
+    addSchemeFile("Copy.qfs", schemeText(attached), 0644);
+    const ProgramResult first = run({"-s", "Default", "-", "-"}, MESSY_SOURCE);
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(first.out, formattedWith("Attached.qfs", MESSY_SOURCE));
+    EXPECT_NE(first.out, DEFAULT_LAYOUT);
 }
 
 TEST_F(QuillfairCmd, UnknownScheme)
