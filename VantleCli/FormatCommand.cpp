@@ -16,7 +16,6 @@
 #include "Vantle_UpdateFunctor.h"
 
 #include <iostream>
-#include <iterator>
 #include <utility>
 
 namespace {
@@ -42,6 +41,18 @@ const char* severityWord(int severity)
     case 3: return "Error: ";
     default: return "Information: ";
     }
+}
+
+// Reads the stream to its end; false when reading failed. It reads
+// through the stream rather than its buffer: a file underneath that cannot
+// be read (standard input closed, or a folder) then leaves the stream bad,
+// where the buffer alone would throw.
+bool readWhole(std::istream& in, std::string& text)
+{
+    char chunk[64 * 1024];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    return !in.bad();
 }
 
 std::string quoted(const std::string& text)
@@ -160,8 +171,7 @@ FormatCommand::Input FormatCommand::readInput(std::istream& standardInput, std::
 {
     if (inputName_ == STANDARD_STREAM_NAME)
     {
-        text.assign(std::istreambuf_iterator<char>(standardInput), std::istreambuf_iterator<char>());
-        if (!standardInput.bad())
+        if (readWhole(standardInput, text))
             return Input::Read;
     }
     else

@@ -19,10 +19,10 @@
 #      one-line shapes (many declarations, many statements, a long
 #      initializer list, a long expression, statements nested 60 deep, one
 #      statement nested far beyond the nesting limit, each on one line) and
-#      many short files, at three sizes each: seconds, and the ratio of
+#      many short files, at three sizes each: seconds, the ratio of
 #      each size's seconds to the smallest's (2 and 4 when the cost grows
-#      linearly). The reference is left out here: on some of these shapes
-#      it runs for minutes.
+#      linearly) and, for the shapes, the peak memory in MB. The reference
+#      is left out here: on some of these shapes it runs for minutes.
 #
 # Times are CPU seconds (user + system, /usr/bin/time), the best of
 # QF_BENCH_REPEAT runs (3 by default): on a machine busy with other work they
@@ -238,18 +238,18 @@ shape() {
 
 echo
 echo "Growth on one-line shapes (Default, wrapping on); ratio: seconds over the first size's:"
-printf '| %-12s | %7s | %9s | %8s | %6s |\n' shape count bytes seconds ratio
-printf '|%s|%s|%s|%s|%s|\n' -------------- --------- ----------- ---------- --------
+printf '| %-12s | %7s | %9s | %8s | %6s | %7s |\n' shape count bytes seconds ratio "peak MB"
+printf '|%s|%s|%s|%s|%s|%s|\n' -------------- --------- ----------- ---------- -------- ---------
 for kind in declarations statements initializers expression nested deep; do
     first=""
     for count in 4000 8000 16000; do
         [ "$kind" = deep ] && count=$((count * 25))
         file=$work/shape.cpp
         shape "$kind" "$count" >"$file"
-        read -r seconds _ < <(best "$head_cmd" Default "$file")
+        read -r seconds kb < <(best "$head_cmd" Default "$file")
         [ -z "$first" ] && first=$seconds
-        printf '| %-12s | %7s | %9s | %8s | %6s |\n' "$kind" "$count" "$(wc -c <"$file")" "$seconds" \
-            "$(calc "printf \"%.1f\", $seconds / ($first > 0 ? $first : 0.01)")"
+        printf '| %-12s | %7s | %9s | %8s | %6s | %7s |\n' "$kind" "$count" "$(wc -c <"$file")" "$seconds" \
+            "$(calc "printf \"%.1f\", $seconds / ($first > 0 ? $first : 0.01)")" "$(calc "printf \"%.1f\", $kb / 1024")"
     done
 done
 
@@ -266,7 +266,7 @@ for times in 1 2 4; do
     done
     seconds=$(calc "printf \"%.2f\", $(date +%s.%N) - $started")
     [ -z "$first" ] && first=$seconds
-    printf '| %-12s | %7s | %9s | %8s | %6s |\n' "short files" $((times * ${#samples[@]})) \
+    printf '| %-12s | %7s | %9s | %8s | %6s | %7s |\n' "short files" $((times * ${#samples[@]})) \
         "$(calc "printf \"%.0f\", $(cat "${samples[@]}" | wc -c) * $times")" "$seconds" \
-        "$(calc "printf \"%.1f\", $seconds / ($first > 0 ? $first : 0.01)")"
+        "$(calc "printf \"%.1f\", $seconds / ($first > 0 ? $first : 0.01)")" -
 done

@@ -81,6 +81,7 @@ void CmdLine::beginParse()
     parseState_ = PARSE_START;
     state_ = 0;
     status_ = 0;
+    faultReported_ = false;
     valueCount_ = 0;
     matchedArg_ = nullptr;
     CmdArgListListIter lists(argLists_);
@@ -173,6 +174,18 @@ std::ostream& CmdLine::error()
     return os;
 }
 
+// When a fault ends the program, the tokens after it are read against a
+// command line gone wrong: the rest of a mistyped option's token, values
+// moved one place on, every extra file name. What they report is the first
+// fault again, so only that is written; the usage that follows shows the
+// rest. Where faults do not end the program, each is written.
+std::ostream& CmdLine::fault()
+{
+    const bool echo = faultReported_ && !(flags_ & FLAG_NO_ABORT);
+    faultReported_ = true;
+    return echo ? discardStream() : error();
+}
+
 void CmdLine::internalError(const std::string& detail)
 {
     std::cerr << "*** Internal error in class CmdLine.\n\t" << detail << '\n';
@@ -204,7 +217,7 @@ unsigned CmdLine::parseShortOption(const char* text)
                 if (asKeyword != STATUS_BAD_KEYWORD)
                     return result | asKeyword;
             }
-            error() << "unknown option \"-" << c << "\".\n";
+            fault() << "unknown option \"-" << c << "\".\n";
             result |= STATUS_BAD_OPTION;
             ++p;
             continue;
@@ -218,7 +231,7 @@ unsigned CmdLine::parseShortOption(const char* text)
             return result | awaitValue(*arg, savedFlags, std::string("-") + c);
         if (arg->takesValue() && (arg->syntax() & CmdArg::SYN_VALUE_SEPARATE))
         {
-            error() << "value required in separate argument for -" << c << " option.\n";
+            fault() << "value required in separate argument for -" << c << " option.\n";
             arg->restoreFlags(savedFlags);
             return result | STATUS_VALUE_ABSENT | STATUS_VALUE_NOT_SEPARATE;
         }
@@ -259,7 +272,7 @@ unsigned CmdLine::parseLongOption(const char* text)
             if (asOptions != STATUS_BAD_OPTION)
                 return asOptions;
         }
-        error() << (ambiguous ? "ambiguous" : "unknown") << " option \"" << keywordPrefix() << text
+        fault() << (ambiguous ? "ambiguous" : "unknown") << " option \"" << keywordPrefix() << text
                 << "\".\n";
         return ambiguous ? STATUS_KEYWORD_AMBIGUOUS : STATUS_BAD_KEYWORD;
     }
@@ -272,7 +285,7 @@ unsigned CmdLine::parseLongOption(const char* text)
         return awaitValue(*arg, savedFlags, shownName);
     if (writtenValue && arg->takesValue() && (arg->syntax() & CmdArg::SYN_VALUE_SEPARATE))
     {
-        error() << "value required in separate argument for " << shownName << " option.\n";
+        fault() << "value required in separate argument for " << shownName << " option.\n";
         arg->restoreFlags(savedFlags);
         return STATUS_VALUE_ABSENT | STATUS_VALUE_NOT_SEPARATE;
     }
@@ -297,7 +310,7 @@ unsigned CmdLine::parseValueToken(const char* token)
         arg = nextPositional();
         if (!arg)
         {
-            error() << "too many arguments given.\n";
+            fault() << "too many arguments given.\n";
             return STATUS_TOO_MANY_ARGS;
         }
         savedFlags = arg->flags();
@@ -344,7 +357,7 @@ unsigned CmdLine::awaitValue(CmdArg& arg, unsigned savedFlags, const std::string
     }
     if (syntax & CmdArg::SYN_VALUE_REQUIRED)
     {
-        error() << "value required in same argument for " << shownName << " option.\n";
+        fault() << "value required in same argument for " << shownName << " option.\n";
         arg.restoreFlags(savedFlags);
         return STATUS_VALUE_ABSENT | STATUS_VALUE_NOT_STICKY;
     }
@@ -413,11 +426,15 @@ void CmdLine::finishPendingValue()
     parseState_ = PARSE_START;
 }
 
-// Reports required arguments that were not given: the first two, or only
-// the first when the parse already failed for another reason, since the
-// usage that follows shows the rest.
+// Reports required arguments that were not given, the first two: the
+// usage that follows shows the rest. After a fault that ends the program
+// none is reported: a missing argument is then most often that fault's
+// echo (a mistyped "-s" leaves the scheme missing), and the usage shows
+// what is required.
 unsigned CmdLine::checkRequired()
 {
+    if (status_ != 0 && !(flags_ & FLAG_NO_ABORT))
+        return status_;
     unsigned status = status_;
     bool stop = false;
     forEachArg([&](CmdArg& arg) {
@@ -514,11 +531,12 @@ CmdArg* CmdLine::nextPositional() const
     return last && last->isList() ? last : nullptr;
 }
 
-// Writes text and the argument as the user wrote it ("-s option",
-// "--scheme option", "infile argument"), or as it would be written.
+// Reports a fault: text and the argument as the user wrote it ("-s
+// option", "--scheme option", "infile argument"), or as it would be
+// written.
 std::ostream& CmdLine::describeArg(const char* text, const CmdArg& arg)
 {
-    std::ostream& os = error();
+    std::ostream& os = fault();
     os << text << ' ';
     const unsigned flags = arg.flags();
     if (flags & CmdArg::ARG_GIVEN)

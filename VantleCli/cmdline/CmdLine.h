@@ -17,8 +17,11 @@
 // in the same or the next token; keywords are "--" and a keyword, which may
 // be abbreviated, with a value after ":" or "=" or in the next token; other
 // tokens are positional values; "--" alone ends the options. Errors are
-// reported on the standard error stream; with automatic processing any
-// error prints the usage and ends the program with status 2.
+// reported on the standard error stream: one line for the first fault in
+// the tokens, or for each of the first two missing arguments when the
+// tokens held none (with FLAG_NO_ABORT, one for every fault). With
+// automatic processing any error prints the usage and ends the program
+// with status 2.
 //
 // Every command line also knows two hidden built-in arguments, -? and
 // -H (keyword "Help"), which print the full usage on the standard output
@@ -160,6 +163,10 @@ private:
         EXACT
     };
 
+    // The stream for the message of a fault in the command line: error(),
+    // or a stream that drops the message when it would only echo an
+    // earlier fault.
+    std::ostream& fault();
     // Reports an inconsistency of this class on the standard error stream
     // and ends the process with status 127.
     [[noreturn]] static void internalError(const std::string& detail);
@@ -217,6 +224,8 @@ private:
     unsigned state_ = 0;
     unsigned flags_ = FLAG_OPTIONS_FIRST;
     unsigned status_ = 0;
+    // A fault of this parse has been written.
+    bool faultReported_ = false;
     unsigned valueCount_ = 0;
     std::string name_;
     std::string description_;

@@ -60,6 +60,7 @@ public:
     {
         posix_spawn_file_actions_addopen(&actions_, fd, path.c_str(), flags, 0600);
     }
+    void close(int fd) { posix_spawn_file_actions_addclose(&actions_, fd); }
     void changeDirectory(const std::string& path)
     {
         posix_spawn_file_actions_addchdir_np(&actions_, path.c_str());
@@ -80,7 +81,10 @@ StartedProgram::StartedProgram(const ProgramRun& run)
     std::ofstream(inPath, std::ios::binary) << run.input;
 
     FileActions actions;
-    actions.open(0, inPath, O_RDONLY);
+    if (run.inputClosed)
+        actions.close(0);
+    else
+        actions.open(0, run.inputFrom.empty() ? inPath : run.inputFrom, O_RDONLY);
     actions.open(1, streams_.path() + "/out", O_WRONLY | O_CREAT | O_TRUNC);
     actions.open(2, streams_.path() + "/err", O_WRONLY | O_CREAT | O_TRUNC);
 

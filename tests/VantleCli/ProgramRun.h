@@ -23,7 +23,11 @@ struct ProgramRun
 {
     std::string program;
     std::vector<std::string> arguments;
+    // Standard input: a file holding input, unless inputFrom names a file
+    // or folder to give in its place, or inputClosed leaves it closed.
     std::string input;
+    std::string inputFrom;
+    bool inputClosed = false;
     // Variables to set (a value) or to remove (no value) in the child's copy
     // of this process's environment.
     std::map<std::string, std::optional<std::string>> environment;

@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -162,6 +163,69 @@ TEST_F(QuillfairCmd, ALinkedOutputStaysALink)
     EXPECT_EQ(run({"-s", "Default", "in.cpp", "link.cpp"}).status, 0);
     EXPECT_TRUE(std::filesystem::is_symlink(workFile("link.cpp")));
     EXPECT_EQ(fileText(workFile("target.cpp")), DEFAULT_LAYOUT);
+}
+
+namespace {
+
+// The README's recipe for a scheme of one's own, word for word.
+const std::string README_SCHEME_RECIPE =
+    "cd \"${XDG_DATA_HOME:-$HOME/.local/share}/quillfair/schemes\" && cp Default.qfs Mine.qfs && "
+    "chmod u+w Mine.qfs && sed -i 's/^\"Default\"$/\"Mine\"/' Mine.qfs";
+
+} // namespace
+
+TEST_F(QuillfairCmd, TheReadmeRecipeMakesASchemeOfYourOwn)
+{
+    // The first run makes the scheme folder, with the built-in schemes.
+    ASSERT_EQ(run({"-s", "Default", "-", "-"}, MESSY_SOURCE).status, 0);
+    ProgramRun recipe = programRun({"-c", README_SCHEME_RECIPE});
+    recipe.program = "/bin/sh";
+    const ProgramResult made = runProgram(recipe);
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_NE(modeOf(schemeFolder() + "/Mine.qfs") & 0200, 0u);
+
+    const ProgramResult mine = run({"-s", "Mine", "-", "-"}, MESSY_SOURCE);
+    EXPECT_EQ(mine.status, 0);
+    EXPECT_EQ(mine.err, "");
+    EXPECT_EQ(mine.out, DEFAULT_LAYOUT);
+    EXPECT_EQ(modeOf(schemeFolder() + "/Default.qfs"), 0444u);
+
+    // The recipe's rule holds for every shipped scheme: its name is the
+    // first line that begins with a double quote, and no other line is
+    // that quoted name alone.
+    for (const std::string name : {"Default", "Stroustrup", "Attached"})
+    {
+        std::istringstream lines(fileText(SHIPPED_SCHEMES + "/" + name + ".qfs"));
+        std::vector<std::string> quoted;
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind('"', 0) == 0)
+                quoted.push_back(line);
+        ASSERT_FALSE(quoted.empty()) << name;
+        EXPECT_EQ(quoted.front(), "\"" + name + "\"") << name;
+        EXPECT_EQ(std::count(quoted.begin(), quoted.end(), quoted.front()), 1) << name;
+    }
+}
+
+// Of two scheme files holding schemes of one name, the one whose file name
+// comes first byte by byte is used, and the other is ignored.
+TEST_F(QuillfairCmd, OfTwoSchemesOfOneNameTheFirstFileNameWins)
+{
+    // A copy left with the built-in name comes after Default.qfs: the name
+    // it was meant to get is unknown, and Default is still the built-in.
+    addSchemeFile("Mine.qfs", fileText(SHIPPED_SCHEMES + "/Default.qfs"), 0644);
+    const ProgramResult unnamed = run({"-s", "Mine", "-", "-"}, MESSY_SOURCE);
+    EXPECT_EQ(unnamed.status, 1);
+    EXPECT_EQ(unnamed.err, "Error: could not locate a formatting scheme named \"Mine\"\n");
+
+    // A copy of Attached named "Default" in a file that comes before
+    // Default.qfs is the Default used.
+    Vantle::PropertySet attached = readSchemeFile(SHIPPED_SCHEMES + "/Attached.qfs");
+    attached.setName("Default");
+    addSchemeFile("Copy.qfs", schemeText(attached), 0644);
+    const ProgramResult first = run({"-s", "Default", "-", "-"}, MESSY_SOURCE);
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(first.out, formattedWith("Attached.qfs", MESSY_SOURCE));
+    EXPECT_NE(first.out, DEFAULT_LAYOUT);
 }
 
 TEST_F(QuillfairCmd, UnknownScheme)
@@ -320,10 +384,137 @@ TEST_F(QuillfairCmd, UsageOnRequestAndAfterAWrongCommandLine)
     const ProgramResult terse = run({"-x"}, "", {{"USAGE_LEVEL", "1"}});
     EXPECT_EQ(terse.status, 2);
     EXPECT_EQ(terse.err, "QuillfairCmd: unknown option \"-x\".\n"
-                         "QuillfairCmd: -s schemename required.\n"
                          "Usage: QuillfairCmd -s schemename infile outfile\n");
-    EXPECT_EQ(run({"-x"}, "", {{"USAGE_LEVEL", ""}}).err,
-              "QuillfairCmd: unknown option \"-x\".\nQuillfairCmd: -s schemename required.\n");
+    EXPECT_EQ(run({"-x"}, "", {{"USAGE_LEVEL", ""}}).err, "QuillfairCmd: unknown option \"-x\".\n");
+}
+
+namespace {
+
+// How a run gets its standard input.
+enum class StandardInput
+{
+    Text,   // a file holding the run's input text
+    Closed, // none: the descriptor is closed
+    Folder  // a folder opened for reading
+};
+
+// The folder's entries, sorted, each as "name -> target" for a symbolic
+// link, "name/" followed by its own entries for a folder, and "name = text"
+// for a file, with " (read-only)" when its mode has no owner write bit.
+std::vector<std::string> described(const std::string& folder, const std::string& prefix = "")
+{
+    std::vector<std::string> entries;
+    for (const std::string& name : folderContents(folder))
+    {
+        const std::string path = folder + "/" + name;
+        if (std::filesystem::is_symlink(path))
+        {
+            entries.push_back(prefix + name + " -> " + std::filesystem::read_symlink(path).string());
+        }
+        else if (std::filesystem::is_directory(path))
+        {
+            entries.push_back(prefix + name + "/");
+            for (const std::string& inside : described(path, prefix + name + "/"))
+                entries.push_back(inside);
+        }
+        else
+        {
+            entries.push_back(prefix + name + " = " + fileText(path) + ((modeOf(path) & 0200) ? "" : " (read-only)"));
+        }
+    }
+    return entries;
+}
+
+} // namespace
+
+// Every input, output and command line that cannot work says so in one
+// line, with the status of its kind, and leaves every file as it was; an
+// output that is a symbolic link is written through, to the end of its
+// chain, whether the file there exists yet or not.
+TEST_F(QuillfairCmd, EachFaultIsOneLineAndEachLinkIsWrittenThrough)
+{
+    const std::string source = "int  a;\n";
+    const std::string formatted = "int a;\n";
+    const std::string unformattedInput = "in.cpp = " + source;
+    const std::string usage = "Usage: QuillfairCmd -s schemename infile outfile\n";
+    const std::string cannotWrite = "Error: could not open output file for writing.\n";
+    const std::string cannotRead = "Error: could not open \"-\" for input\n";
+    const auto link = [this](const std::string& target, const std::string& name) {
+        std::filesystem::create_symlink(target, workFile(name));
+    };
+    const struct
+    {
+        const char* what;
+        std::vector<std::string> arguments;
+        StandardInput input;
+        std::function<void()> prepare;
+        int status;
+        std::string err;
+        std::vector<std::string> folderAfter;
+    } cases[] = {
+        {"standard input closed", {"-s", "Default", "-", "out.cpp"}, StandardInput::Closed, [] {}, 1, cannotRead,
+         {unformattedInput}},
+        {"standard input a folder", {"-s", "Default", "-", "out.cpp"}, StandardInput::Folder, [] {}, 1, cannotRead,
+         {unformattedInput}},
+        {"too many file names", {"-s", "Default", "in.cpp", "out.cpp", "more.cpp", "extra.cpp"}, StandardInput::Text,
+         [] {}, 2, "QuillfairCmd: too many arguments given.\n" + usage, {unformattedInput}},
+        {"an unknown option", {"-x", "in.cpp", "out.cpp"}, StandardInput::Text, [] {}, 2,
+         "QuillfairCmd: unknown option \"-x\".\n" + usage, {unformattedInput}},
+        {"a link to a file not made yet", {"-s", "Default", "in.cpp", "link.cpp"}, StandardInput::Text,
+         [&] { link("made.cpp", "link.cpp"); }, 0, "",
+         {unformattedInput, "link.cpp -> made.cpp", "made.cpp = " + formatted}},
+        {"a chain of links to a file not made yet", {"-s", "Default", "in.cpp", "link.cpp"}, StandardInput::Text,
+         [&] {
+             link("middle.cpp", "link.cpp");
+             link("made.cpp", "middle.cpp");
+         },
+         0, "", {unformattedInput, "link.cpp -> middle.cpp", "made.cpp = " + formatted, "middle.cpp -> made.cpp"}},
+        {"a link in a folder, its target named from there", {"-s", "Default", "in.cpp", "sub/link.cpp"},
+         StandardInput::Text,
+         [&] {
+             std::filesystem::create_directory(workFile("sub"));
+             link("../made.cpp", "sub/link.cpp");
+         },
+         0, "", {unformattedInput, "made.cpp = " + formatted, "sub/", "sub/link.cpp -> ../made.cpp"}},
+        {"a chain of links to a file", {"-s", "Default", "in.cpp", "link.cpp"}, StandardInput::Text,
+         [&] {
+             link("middle.cpp", "link.cpp");
+             link("target.cpp", "middle.cpp");
+             writeWorkFile("target.cpp", "old\n");
+         },
+         0, "", {unformattedInput, "link.cpp -> middle.cpp", "middle.cpp -> target.cpp", "target.cpp = " + formatted}},
+        {"a link into a folder that does not exist", {"-s", "Default", "in.cpp", "link.cpp"}, StandardInput::Text,
+         [&] { link("missing/made.cpp", "link.cpp"); }, 1, cannotWrite,
+         {unformattedInput, "link.cpp -> missing/made.cpp"}},
+        {"links in a loop", {"-s", "Default", "in.cpp", "one.cpp"}, StandardInput::Text,
+         [&] {
+             link("two.cpp", "one.cpp");
+             link("one.cpp", "two.cpp");
+         },
+         1, cannotWrite, {unformattedInput, "one.cpp -> two.cpp", "two.cpp -> one.cpp"}},
+        {"a link to a read-only file", {"-s", "Default", "in.cpp", "link.cpp"}, StandardInput::Text,
+         [&] {
+             link("locked.cpp", "link.cpp");
+             writeWorkFile("locked.cpp", "old\n", 0444);
+         },
+         1, cannotWrite, {unformattedInput, "link.cpp -> locked.cpp", "locked.cpp = old\n (read-only)"}},
+    };
+    for (const auto& c : cases)
+    {
+        std::filesystem::remove_all(work());
+        std::filesystem::create_directories(work());
+        writeWorkFile("in.cpp", source);
+        c.prepare();
+        ProgramRun program = programRun(c.arguments, source, {{"USAGE_LEVEL", "1"}});
+        program.inputClosed = c.input == StandardInput::Closed;
+        if (c.input == StandardInput::Folder)
+            program.inputFrom = work();
+        const ProgramResult result = runProgram(program);
+        EXPECT_EQ(result.status, c.status) << c.what;
+        EXPECT_EQ(result.out, "") << c.what;
+        EXPECT_EQ(result.err, c.err) << c.what;
+        EXPECT_EQ(described(work()), c.folderAfter) << c.what;
+    }
 }
 
 namespace {

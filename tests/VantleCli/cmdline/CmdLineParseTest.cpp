@@ -59,25 +59,25 @@ TEST(CmdLineParse, CommandLineTable)
         {{"-s", "Foo", "--", "-in", "-out"}, -1, "Foo", "-in", "-out", "", ""},
         {{"-s", "Foo", "-", "-"}, -1, "Foo", "-", "-", "", ""},
         // Missing values and arguments: messages, synopsis, status 2.
-        {{"-s"}, 2, none, none, none,
-         P + "value required for -s option.\n" + P + "infile required.\n" + OPTIONS_SYNOPSIS, ""},
-        {{"--sch"}, 2, none, none, none,
-         P + "value required for --scheme option.\n" + P + "infile required.\n" + KEYWORDS_SYNOPSIS, ""},
+        {{"-s"}, 2, none, none, none, P + "value required for -s option.\n" + OPTIONS_SYNOPSIS, ""},
+        {{"--sch"}, 2, none, none, none, P + "value required for --scheme option.\n" + KEYWORDS_SYNOPSIS, ""},
         {{}, 2, none, none, none, P + "-s schemename required.\n" + P + "infile required.\n" + OPTIONS_SYNOPSIS, ""},
         {{"-s", "Foo", "in"}, 2, none, none, none, P + "outfile required.\n" + OPTIONS_SYNOPSIS, ""},
         {{"in", "out"}, 2, none, none, none, P + "-s schemename required.\n" + OPTIONS_SYNOPSIS, ""},
-        // Unknown arguments.
+        // Unknown arguments: one line for the first fault, not for what it
+        // leaves missing or misplaced.
         {{"-x", "-s", "Foo", "in", "out"}, 2, none, none, none,
          P + "unknown option \"-x\".\n" + OPTIONS_SYNOPSIS, ""},
+        {{"-x", "in", "out"}, 2, none, none, none, P + "unknown option \"-x\".\n" + OPTIONS_SYNOPSIS, ""},
+        {{"-q", "Foo", "in", "out"}, 2, none, none, none, P + "unknown option \"-q\".\n" + OPTIONS_SYNOPSIS, ""},
         {{"--bogus", "-s", "Foo", "in", "out"}, 2, none, none, none,
          P + "unknown option \"--bogus\".\n" + BOTH_SYNOPSIS, ""},
         {{"-s", "Foo", "in", "out", "extra"}, 2, none, none, none,
          P + "too many arguments given.\n" + OPTIONS_SYNOPSIS, ""},
+        {{"-s", "Foo", "in", "out", "more", "extra"}, 2, none, none, none,
+         P + "too many arguments given.\n" + OPTIONS_SYNOPSIS, ""},
         // Options after the first positional value are values too.
-        {{"in", "out", "-s", "Foo"}, 2, none, none, none,
-         P + "too many arguments given.\n" + P + "too many arguments given.\n" + P
-             + "-s schemename required.\n" + OPTIONS_SYNOPSIS,
-         ""},
+        {{"in", "out", "-s", "Foo"}, 2, none, none, none, P + "too many arguments given.\n" + OPTIONS_SYNOPSIS, ""},
         // The usage request: full usage on standard output, status 1.
         {{"-?"}, 1, none, none, none, "", OPTIONS_SYNOPSIS},
         {{"-H"}, 1, none, none, none, "", OPTIONS_SYNOPSIS},
@@ -88,17 +88,13 @@ TEST(CmdLineParse, CommandLineTable)
         // Parser switches.
         {{"-S", "Foo", "in", "out"}, -1, "Foo", "in", "out", "", "", CmdLine::FLAG_ANY_CASE},
         {{"-SFoo", "in", "out"}, -1, "Foo", "in", "out", "", "", CmdLine::FLAG_ANY_CASE},
-        {{"-SFoo", "in", "out"}, 2, none, none, none,
-         P + "unknown option \"-S\".\n" + P + "unknown option \"-F\".\n" + P + "unknown option \"-o\".\n" + P
-             + "unknown option \"-o\".\n" + P + "-s schemename required.\n" + OPTIONS_SYNOPSIS,
-         ""},
+        {{"-SFoo", "in", "out"}, 2, none, none, none, P + "unknown option \"-S\".\n" + OPTIONS_SYNOPSIS, ""},
         {{"-sch=Foo", "in", "out"}, -1, "Foo", "in", "out", "", "", CmdLine::FLAG_KEYWORDS_ONLY},
         {{"-bogus", "-s", "Foo", "in", "out"}, 2, none, none, none,
          P + "unknown option \"-bogus\".\n" + "Usage: QuillfairCmd -scheme schemename infile outfile\n", "",
          CmdLine::FLAG_KEYWORDS_ONLY},
         {{"+scheme", "Foo", "in", "out"}, -1, "Foo", "in", "out", "", "", CmdLine::FLAG_PLUS_PREFIX},
-        {{"--scheme", "Foo", "in"}, 2, none, none, none,
-         P + "too many arguments given.\n" + P + "-s schemename required.\n" + OPTIONS_SYNOPSIS, "",
+        {{"--scheme", "Foo", "in"}, 2, none, none, none, P + "too many arguments given.\n" + OPTIONS_SYNOPSIS, "",
          CmdLine::FLAG_OPTIONS_ONLY},
         {{"in", "-s", "Foo", "out"}, -1, "Foo", "in", "out", "", "", 0, CmdLine::FLAG_OPTIONS_FIRST},
         {{"-x", "-s", "Foo", "in", "out"}, 2, none, none, none, OPTIONS_SYNOPSIS, "", CmdLine::FLAG_QUIET},
@@ -107,9 +103,12 @@ TEST(CmdLineParse, CommandLineTable)
         // ... unless that is switched off.
         {{"--sFoo", "-s", "Foo", "in", "out"}, 2, none, none, none,
          P + "unknown option \"--sFoo\".\n" + BOTH_SYNOPSIS, "", CmdLine::FLAG_NO_TRY_OTHER},
-        // Errors other than a missing argument need not end the program.
+        // Errors other than a missing argument need not end the program;
+        // then each is reported.
         {{"-x", "-s", "Foo", "in", "out"}, -1, "Foo", "in", "out", P + "unknown option \"-x\".\n", "",
          CmdLine::FLAG_NO_ABORT},
+        {{"-x", "-y", "-s", "Foo", "in", "out"}, -1, "Foo", "in", "out",
+         P + "unknown option \"-x\".\n" + P + "unknown option \"-y\".\n", "", CmdLine::FLAG_NO_ABORT},
         {{"-x", "-s", "Foo", "in"}, 2, none, none, none,
          P + "unknown option \"-x\".\n" + P + "outfile required.\n" + OPTIONS_SYNOPSIS, "", CmdLine::FLAG_NO_ABORT},
     };
@@ -295,8 +294,7 @@ TEST(CmdLineParseDeathTest, EndsTheProcessWithItsStatus)
         args.cmd.parse(iter, true);
         std::exit(0);
     };
-    EXPECT_EXIT(parse({"-s"}), testing::ExitedWithCode(2),
-                "QuillfairCmd: value required for -s option.\nQuillfairCmd: infile required.\nUsage:");
+    EXPECT_EXIT(parse({"-s"}), testing::ExitedWithCode(2), "QuillfairCmd: value required for -s option.\nUsage:");
     EXPECT_EXIT(parse({"-?"}), testing::ExitedWithCode(1), "");
     EXPECT_EXIT(parse({"-s", "Foo", "in", "out"}), testing::ExitedWithCode(0), "");
 }
