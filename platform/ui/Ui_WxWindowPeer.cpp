@@ -1,5 +1,6 @@
 #include "Ui_WxWindowPeer.h"
 
+#include "Ui_GtkScrollBars.h"
 #include "Ui_Ids.h"
 #include "Ui_IgnoringCase.h"
 #include "Ui_Window.h"
@@ -300,6 +301,8 @@ void WxWindowPeer::createControl(const ControlTemplate& control, const wxRect& p
         state.window = new wxTextCtrl(&parent, id, text, at, size, editStyle(control),
                                       control.has(digitsOnly) ? wxTextValidator(wxFILTER_DIGITS)
                                                               : wxTextValidator(wxFILTER_NONE));
+        if (control.has(multiLine) && control.has(scroll))
+            GtkScrollBars::showBoth(state.window->GetHandle());
         break;
     case ControlKind::dropDownList:
     {
