@@ -29,6 +29,11 @@ public:
     PageTemplate& endGroup();
     // Continues at the top of a second column (below 347).
     PageTemplate& nextColumn();
+    // Continues below both columns, at the page's full width.
+    PageTemplate& belowColumns();
+    // The labels of the white-space rows that follow are this wide (dialog
+    // units), for texts longer than the usual labels.
+    PageTemplate& labelColumn(int width);
 
     // A label and a white-space edit. labelId for a label the page
     // rewrites; style bits for a hidden pair.
@@ -46,13 +51,22 @@ public:
 
 private:
     void add(int id, Ui::ControlKind kind, const std::string& text, unsigned style, Ui::Rect rect);
-    void label(const std::string& text, int id, unsigned style);
+    // Where a row's controls start and end in the column.
+    int rowInset() const;
+    int rowLeft() const;
+    int rowRight() const;
+    void label(const std::string& text, int id, unsigned style, int width);
+    // The count edit of a count row and its unit list (none for unitId 0).
+    void countAndUnit(int countId, unsigned countStyle, int unitId);
 
     Ui::DialogTemplate dialog;
     int columnLeft;
     int columnWidth;
+    int labelWidth;
     int top;
     int y;
+    // The lowest row of the columns so far.
+    int bottom;
     // The group boxes not yet ended, innermost last, by index.
     std::vector<std::size_t> openGroups;
 };

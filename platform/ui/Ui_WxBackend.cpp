@@ -1,5 +1,6 @@
 #include "Ui_WxBackend.h"
 
+#include "Ui_GtkStyleSheet.h"
 #include "Ui_Ids.h"
 #include "Ui_PropertyPage.h"
 #include "Ui_PropertySheet.h"
@@ -48,6 +49,19 @@ public:
         return true;
     }
 };
+
+// The controls' compact style. The theme's least heights and padding make
+// an edit, a drop-down list, a button or a check box higher than a row of
+// a dialog template, and a button wider than a template leaves for its
+// text, which would cut their text; here they are as high as their text
+// with a little room around it, at any size of the desktop's font. The
+// scroll bars of a small multi-line edit fit beside it, too.
+const char* const COMPACT_STYLE = "entry { min-height: 0; padding: 2px 4px; }\n"
+                                  "button { min-height: 0; padding: 2px 8px; }\n"
+                                  "combobox button { padding: 0 4px; }\n"
+                                  "checkbutton, radiobutton { padding-top: 0; padding-bottom: 0; }\n"
+                                  "scrollbar.vertical slider { min-height: 16px; }\n"
+                                  "scrollbar.horizontal slider { min-width: 16px; }\n";
 
 // Where the toolkit's assertions go while a backend with a failure handler
 // runs.
@@ -202,6 +216,7 @@ WxBackend::WxBackend(FailureHandler onFailure) : toolkit(std::make_unique<Toolki
         // The toolkit's own log messages go to the standard error, never to
         // a message box of their own at some later moment.
         delete wxLog::SetActiveTarget(new wxLogStderr);
+        GtkStyleSheet::applyToApplication(COMPACT_STYLE);
     }
     toolkit->onFailure = std::move(onFailure);
     if (toolkit->onFailure)

@@ -25,8 +25,11 @@ class Window;
 //
 // Dialogs become wxDialog, or a wxFrame run modally when the template has
 // a menu bar (a wxDialog holds none); property sheets a wxNotebook; status
-// bars a wxStatusBar. Dialog units come from the template's font, measured
-// by the toolkit.
+// bars a wxStatusBar. Dialog units come from the font the dialog uses (the
+// desktop's, for the templates' own), measured by the toolkit. Edits,
+// drop-down lists, buttons and check boxes have a compact style, with
+// little padding around their text, so that they fit the rows that the
+// templates give them, about one and a half lines of text high.
 class QF_UI_API WxBackend : public Backend
 {
 public:
@@ -36,6 +39,8 @@ public:
     using FailureHandler = std::function<void(const std::string& failure)>;
 
     // Throws std::runtime_error when the toolkit cannot start (no display).
+    // Starting it sets the controls' compact style (below) for the
+    // application.
     explicit WxBackend(FailureHandler onFailure = nullptr);
     ~WxBackend() override;
     WxBackend(const WxBackend&) = delete;

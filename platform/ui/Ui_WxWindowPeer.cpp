@@ -67,13 +67,13 @@ constexpr int LINE_HEIGHT = 8;
 
 // A drop-down list's template height is that of its list when dropped
 // down, as the native combo box takes it. Closed, the control is as high as
-// the templates leave it room for (CLOSED_LIST_HEIGHT dialog units), and no
-// higher than the toolkit makes it. The list is made without a height: the
-// toolkit holds a window to at least the size it was made with.
+// the templates leave it room for (CLOSED_LIST_HEIGHT dialog units), which
+// grows with the font as its text does. The list is made without a height:
+// the toolkit holds a window to at least the size it was made with.
 wxSize closedDropDownSize(const wxWindow& list, const wxSize& templateSize)
 {
     const int roomy = list.GetParent()->ConvertDialogToPixels(wxSize(0, CLOSED_LIST_HEIGHT)).y;
-    return wxSize(templateSize.x, std::min({templateSize.y, roomy, list.GetBestSize().y}));
+    return wxSize(templateSize.x, std::min(templateSize.y, roomy));
 }
 
 // Where the window's client area lies on the screen. The toolkit knows
@@ -110,12 +110,20 @@ WxWindowPeer::WxWindowPeer(Window& owner, wxWindow* window, wxWindow* host, cons
     : owner_(owner), window_(window), host_(host), events_(std::make_unique<wxEvtHandler>()),
       templateFont(dialogTemplate.font)
 {
-    // The toolkit takes dialog units from the top-level window's font, so
-    // the font is set before anything is measured; a page, a sheet or a bar
-    // measures in the units of its dialog.
-    const wxFont font = toWxFont(dialogTemplate.font);
-    window->SetFont(font);
-    host->SetFont(font);
+    // The toolkit takes dialog units from the top-level window's font (the
+    // average width of its letters and its height, as the native dialog
+    // does), so the font is set before anything is measured; a page, a
+    // sheet or a bar measures in the units of its dialog. The templates'
+    // own font is the dialog font of the desktop they were made on: here
+    // the desktop's font, which every window has unless told otherwise,
+    // stands in for it, so that a dialog grows with the desktop's font and
+    // its texts with it.
+    if (!(dialogTemplate.font == defaultDialogFont()))
+    {
+        const wxFont font = toWxFont(dialogTemplate.font);
+        window->SetFont(font);
+        host->SetFont(font);
+    }
     window->SetLabel(toWx(dialogTemplate.caption));
     if (window->IsTopLevel())
         window->SetClientSize(host->ConvertDialogToPixels(wxSize(dialogTemplate.width, dialogTemplate.height)));
