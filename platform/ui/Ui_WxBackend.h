@@ -37,11 +37,17 @@ public:
     // wxWidgets is a fault of the calling code, and a test passes a handler
     // that fails the test. Without a handler the toolkit reports it itself.
     using FailureHandler = std::function<void(const std::string& failure)>;
+    // Receives the toolkit's own messages, one line each: the debug lines
+    // of wxWidgets and the warnings of GTK underneath it, which are for
+    // the developer, never for the user's terminal; a program sends them
+    // to its trace. Without a sink they are dropped.
+    using MessageSink = std::function<void(const std::string& line)>;
 
     // Throws std::runtime_error when the toolkit cannot start (no display).
     // Starting it sets the controls' compact style (below) for the
-    // application.
-    explicit WxBackend(FailureHandler onFailure = nullptr);
+    // application and sends the toolkit's messages to the sink while the
+    // backend lives.
+    explicit WxBackend(FailureHandler onFailure = nullptr, MessageSink onToolkitMessage = nullptr);
     ~WxBackend() override;
     WxBackend(const WxBackend&) = delete;
     WxBackend& operator=(const WxBackend&) = delete;

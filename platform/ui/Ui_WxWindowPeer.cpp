@@ -76,13 +76,22 @@ wxSize closedDropDownSize(const wxWindow& list, const wxSize& templateSize)
     return wxSize(templateSize.x, std::min(templateSize.y, roomy));
 }
 
-// Where the window's client area lies on the screen. The toolkit knows
-// that only once the top-level window is shown; before (a dialog's
-// OnInitDialog places its controls while it is hidden) it is worked out
-// from the positions of the window and its parents.
+// Whether the toolkit knows where the window lies on the screen: only
+// while its top-level window is shown and has its native window, which it
+// gets part way through being shown first (it is sized, and the layer told
+// so, before).
+bool placedOnScreen(const wxWindow& window)
+{
+    const wxWindow* top = wxGetTopLevelParent(const_cast<wxWindow*>(&window));
+    return top->IsShown() && top->GTKGetDrawingWindow() != nullptr;
+}
+
+// Where the window's client area lies on the screen. Before the toolkit
+// knows (a dialog's OnInitDialog places its controls while it is hidden)
+// it is worked out from the positions of the window and its parents.
 wxPoint clientOriginOnScreen(const wxWindow& window)
 {
-    if (wxGetTopLevelParent(const_cast<wxWindow*>(&window))->IsShown())
+    if (placedOnScreen(window))
         return window.ClientToScreen(wxPoint(0, 0));
     const wxPoint own = window.GetPosition() + window.GetClientAreaOrigin();
     return window.IsTopLevel() ? own : clientOriginOnScreen(*window.GetParent()) + own;
@@ -92,7 +101,7 @@ wxRect screenRectOf(const wxWindow& window)
 {
     if (window.IsTopLevel())
         return window.GetRect();
-    if (wxGetTopLevelParent(const_cast<wxWindow*>(&window))->IsShown())
+    if (placedOnScreen(window))
         return window.GetScreenRect();
     return wxRect(clientOriginOnScreen(*window.GetParent()) + window.GetPosition(), window.GetSize());
 }
