@@ -2,6 +2,7 @@
 #include "VantleApp.h"
 #include "VantleConstants.h"
 
+#include "FunctionTrace.h"
 #include "Ui_Backend.h"
 #include "Ui_Prompter.h"
 #include "Ui_WxBackend.h"
@@ -17,7 +18,9 @@ int main()
     std::unique_ptr<Ui::WxBackend> backend;
     try
     {
-        backend = std::make_unique<Ui::WxBackend>();
+        // The toolkit's own messages are for the developer: they go to the
+        // trace, not to the user's terminal.
+        backend = std::make_unique<Ui::WxBackend>(nullptr, Base::traceLine);
     }
     catch (const std::runtime_error& error)
     {

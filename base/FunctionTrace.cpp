@@ -68,6 +68,12 @@ void FunctionTrace::print(const std::ios& stream)
         std::cerr << static_cast<const void*>(stream.fail() ? nullptr : &stream);
 }
 
+void traceLine(const std::string& line)
+{
+    if (traceEnabled)
+        std::cerr << line << '\n';
+}
+
 FunctionTrace& operator<<(FunctionTrace& trace, char c)
 {
     trace.print(c);

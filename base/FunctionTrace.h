@@ -34,6 +34,11 @@ private:
     std::unique_ptr<std::string> prefix_;
 };
 
+// Writes one line that another part reports for the developer (the window
+// toolkit's own messages, say) to the standard error stream, under the
+// same switch.
+void traceLine(const std::string& line);
+
 FunctionTrace& operator<<(FunctionTrace& trace, char c);
 FunctionTrace& operator<<(FunctionTrace& trace, int n);
 FunctionTrace& operator<<(FunctionTrace& trace, bool b);

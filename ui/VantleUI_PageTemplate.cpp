@@ -16,9 +16,13 @@ namespace
 constexpr int margin = 7;
 constexpr int rowHeight = 13;
 constexpr int controlHeight = 12;
-constexpr int labelWidth = 78;
-constexpr int countWidth = 24;
-constexpr int unitWidth = 36;
+// The width of a label that names the white-space edit beside it.
+constexpr int usualLabelWidth = 78;
+// A count row (label, count and unit list) fits a column of a two-column
+// page: its label is narrower.
+constexpr int countLabelWidth = 58;
+constexpr int countWidth = 20;
+constexpr int unitWidth = 38;
 
 // The dialog whose help id a control carries.
 int helpDialogOf(int dialogId, int controlId)
@@ -45,7 +49,8 @@ int helpDialogOf(int dialogId, int controlId)
 } // namespace
 
 PageTemplate::PageTemplate(int dialogId, const std::string& caption, int width, int height)
-    : columnLeft(margin), columnWidth(width - 2 * margin), top(margin), y(margin)
+    : columnLeft(margin), columnWidth(width - 2 * margin), labelWidth(usualLabelWidth), top(margin), y(margin),
+      bottom(margin)
 {
     dialog.id = dialogId;
     dialog.caption = caption;
@@ -67,22 +72,37 @@ void PageTemplate::add(int id, Ui::ControlKind kind, const std::string& text, un
     dialog.controls.push_back(control);
 }
 
-void PageTemplate::addStretched(int id, Ui::ControlKind kind, const std::string& text, unsigned style, int left,
-                                int rowTop, int rowBottom, int rightInset)
+void PageTemplate::addStretched(int id, Ui::ControlKind kind, const std::string& text, unsigned style, Ui::Rect rect,
+                                int rightInset)
 {
     stretched.emplace_back(dialog.controls.size(), rightInset);
-    add(id, kind, text, style, {left, rowTop, columnLeft + columnWidth - rightInset, rowBottom});
+    rect.right = columnLeft + columnWidth - rightInset;
+    add(id, kind, text, style, rect);
 }
 
-void PageTemplate::label(const std::string& text, int id, unsigned style)
+int PageTemplate::rowInset() const
 {
-    add(id, Ui::ControlKind::staticText, text, style,
-        {columnLeft + inset(), y + 2, columnLeft + inset() + labelWidth, y + controlHeight});
-}
-
-int PageTemplate::inset() const
-{
+    // Inside the innermost group box, which nests 4 units into its own.
     return 4 * std::max<int>(1, static_cast<int>(openGroups.size()));
+}
+
+int PageTemplate::rowLeft() const
+{
+    return columnLeft + rowInset();
+}
+
+void PageTemplate::label(const std::string& text, int id, unsigned style, int width)
+{
+    add(id, Ui::ControlKind::staticText, text, style, {rowLeft(), y + 2, rowLeft() + width, y + controlHeight});
+}
+
+void PageTemplate::countAndUnit(int countId, unsigned countStyle, int unitId)
+{
+    const int left = rowLeft() + countLabelWidth + 2;
+    add(countId, Ui::ControlKind::edit, "", Ui::digitsOnly | countStyle, {left, y, left + countWidth, y + controlHeight});
+    if (unitId != 0)
+        add(unitId, Ui::ControlKind::dropDownList, "", Ui::scroll,
+            {left + countWidth + 2, y, left + countWidth + 2 + unitWidth, y + 4 * controlHeight});
 }
 
 PageTemplate& PageTemplate::doNotFormat(const std::string& text, bool hidden)
@@ -109,7 +129,7 @@ PageTemplate& PageTemplate::group(const std::string& text)
     // at endGroup. A group inside another is indented within it.
     const int boxInset = 4 * static_cast<int>(openGroups.size());
     openGroups.push_back(dialog.controls.size());
-    addStretched(FIRST_GROUP_ID + groupCount++, Ui::ControlKind::groupBox, text, 0, columnLeft + boxInset, y, y,
+    addStretched(FIRST_GROUP_ID + groupCount++, Ui::ControlKind::groupBox, text, 0, {columnLeft + boxInset, y, 0, y},
                  boxInset);
     y += rowHeight - 2;
     return *this;
@@ -136,34 +156,49 @@ PageTemplate& PageTemplate::nextColumn()
         if (control.rect.top >= top && control.rect.right > columnLeft + columnWidth)
             control.rect.right = columnLeft + columnWidth;
     columnLeft += columnWidth + margin;
+    bottom = y;
     y = top;
+    return *this;
+}
+
+PageTemplate& PageTemplate::belowColumns()
+{
+    columnLeft = margin;
+    columnWidth = dialog.width - 2 * margin;
+    // What the second column stretched keeps its width; only the first
+    // column narrows.
+    stretched.clear();
+    y = std::max(y, bottom);
+    top = y;
+    return *this;
+}
+
+PageTemplate& PageTemplate::labelColumn(int width)
+{
+    labelWidth = width;
     return *this;
 }
 
 PageTemplate& PageTemplate::whiteSpace(const std::string& text, int id, int labelId, unsigned style)
 {
-    label(text, labelId == Ui::IDC_STATIC ? labelIdOf(id) : labelId, style);
-    const int left = columnLeft + inset() + labelWidth + 2;
-    addStretched(id, Ui::ControlKind::edit, "", Ui::scroll | style, left, y, y + controlHeight, inset());
+    label(text, labelId == Ui::IDC_STATIC ? labelIdOf(id) : labelId, style, labelWidth);
+    const int left = rowLeft() + labelWidth + 2;
+    addStretched(id, Ui::ControlKind::edit, "", Ui::scroll | style, {left, y, 0, y + controlHeight}, rowInset());
     y += rowHeight;
     return *this;
 }
 
 PageTemplate& PageTemplate::count(const std::string& text, int id, int unitId)
 {
-    label(text, labelIdOf(id), 0);
-    const int left = columnLeft + inset() + labelWidth + 2;
-    add(id, Ui::ControlKind::edit, "", Ui::digitsOnly, {left, y, left + countWidth, y + controlHeight});
-    if (unitId != 0)
-        add(unitId, Ui::ControlKind::dropDownList, "", Ui::scroll,
-            {left + countWidth + 3, y, left + countWidth + 3 + unitWidth, y + 4 * controlHeight});
+    label(text, labelIdOf(id), 0, countLabelWidth);
+    countAndUnit(id, 0, unitId);
     y += rowHeight;
     return *this;
 }
 
 PageTemplate& PageTemplate::check(const std::string& text, int id)
 {
-    addStretched(id, Ui::ControlKind::checkBox, text, 0, columnLeft + inset(), y, y + controlHeight, inset());
+    addStretched(id, Ui::ControlKind::checkBox, text, 0, {rowLeft(), y, 0, y + controlHeight}, rowInset());
     y += rowHeight;
     return *this;
 }
@@ -173,8 +208,8 @@ PageTemplate& PageTemplate::radios(std::initializer_list<std::pair<int, std::str
     bool first = true;
     for (const auto& [id, text] : buttons)
     {
-        addStretched(id, Ui::ControlKind::radio, text, first ? Ui::groupStart : 0u, columnLeft + inset(), y,
-                     y + controlHeight, inset());
+        addStretched(id, Ui::ControlKind::radio, text, first ? Ui::groupStart : 0u, {rowLeft(), y, 0, y + controlHeight},
+                     rowInset());
         first = false;
         y += rowHeight;
     }
@@ -183,12 +218,8 @@ PageTemplate& PageTemplate::radios(std::initializer_list<std::pair<int, std::str
 
 PageTemplate& PageTemplate::radioWithCount(int id, const std::string& text, int countId, int unitId)
 {
-    const int left = columnLeft + inset() + labelWidth + 2;
-    add(id, Ui::ControlKind::radio, text, 0, {columnLeft + inset(), y, left - 2, y + controlHeight});
-    add(countId, Ui::ControlKind::edit, "", Ui::digitsOnly | Ui::groupStart,
-        {left, y, left + countWidth, y + controlHeight});
-    add(unitId, Ui::ControlKind::dropDownList, "", Ui::scroll,
-        {left + countWidth + 3, y, left + countWidth + 3 + unitWidth, y + 4 * controlHeight});
+    add(id, Ui::ControlKind::radio, text, 0, {rowLeft(), y, rowLeft() + countLabelWidth, y + controlHeight});
+    countAndUnit(countId, Ui::groupStart, unitId);
     y += rowHeight;
     return *this;
 }

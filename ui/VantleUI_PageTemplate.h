@@ -14,7 +14,7 @@ namespace VantleUI
 // left of a column, their controls beside them, groups framing their rows.
 // Every control gets its context-help id (the shared controls those of
 // their owner pages, so that their help is the same on every page); labels
-// and groups get none, and ids of their own (labelIdOf, FIRST_GROUP_ID).
+// and groups get none.
 class PageTemplate
 {
 public:
@@ -29,6 +29,11 @@ public:
     PageTemplate& endGroup();
     // Continues at the top of a second column (below 347).
     PageTemplate& nextColumn();
+    // Continues below both columns, at the page's full width.
+    PageTemplate& belowColumns();
+    // The labels of the white-space rows that follow are this wide (dialog
+    // units), for texts longer than the usual labels.
+    PageTemplate& labelColumn(int width);
 
     // A label and a white-space edit. labelId for a label the page
     // rewrites (IDC_STATIC: the label's own id); style bits for a hidden
@@ -47,20 +52,26 @@ public:
 
 private:
     void add(int id, Ui::ControlKind kind, const std::string& text, unsigned style, Ui::Rect rect);
-    // A control from left to rightInset short of the column's right side,
-    // where it stays when the column narrows.
-    void addStretched(int id, Ui::ControlKind kind, const std::string& text, unsigned style, int left,
-                      int rowTop, int rowBottom, int rightInset);
-    void label(const std::string& text, int id, unsigned style);
-    // How far rows lie inside the column's edges: within the innermost
-    // group that holds them.
-    int inset() const;
+    // A control whose right side stays rightInset short of the column's
+    // when the column narrows (rect.right is set from it).
+    void addStretched(int id, Ui::ControlKind kind, const std::string& text, unsigned style, Ui::Rect rect,
+                      int rightInset);
+    // How far a row's controls stand inside the column's edges, and where
+    // they start.
+    int rowInset() const;
+    int rowLeft() const;
+    void label(const std::string& text, int id, unsigned style, int width);
+    // The count edit of a count row and its unit list (none for unitId 0).
+    void countAndUnit(int countId, unsigned countStyle, int unitId);
 
     Ui::DialogTemplate dialog;
     int columnLeft;
     int columnWidth;
+    int labelWidth;
     int top;
     int y;
+    // The lowest row of the columns so far.
+    int bottom;
     // The group boxes not yet ended, innermost last, by index.
     std::vector<std::size_t> openGroups;
     int groupCount = 0;

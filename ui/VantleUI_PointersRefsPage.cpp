@@ -56,6 +56,7 @@ Ui::DialogTemplate pageTemplate()
 {
     return PageTemplate(290, "Pointers && References")
         .doNotFormat("Do not format Pointers && References")
+        .labelColumn(132)
         .group("Alignment")
         .group("Keep * with:")
         .radios({{IDC_ASTERISK_TYPENAME, "Typename"}, {IDC_ASTERISK_IDENTIFIER, "Identifier"}})

@@ -14,6 +14,7 @@ Ui::DialogTemplate pageTemplate()
 {
     return PageTemplate(111, "Templates")
         .doNotFormat("Do not format Templates")
+        .labelColumn(94)
         .group("White space:")
         .whiteSpace("Before open angle bracket:", 335)
         .whiteSpace("After open angle bracket:", 340)

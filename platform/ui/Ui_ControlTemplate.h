@@ -38,7 +38,8 @@ enum ControlStyle : unsigned
     digitsOnly = 1u << 4,
     multiLine = 1u << 5,
     sorted = 1u << 6,
-    // Scroll bars (lists, multi-line edits) or horizontal scrolling (edits).
+    // Scroll bars (lists; both bars of a multi-line edit, whose lines then
+    // run on past its edge) or horizontal scrolling (edits).
     scroll = 1u << 7,
 };
 

@@ -21,8 +21,10 @@ struct Font
     }
 };
 
-// The desktop's default GUI font: every dialog template uses it and its
-// dialog units come from it.
+// The dialog font of the desktop the templates were made on: every dialog
+// template names it. The window backend shows the desktop's own font in
+// its place and takes the dialog units from that; the headless backend
+// takes them from this font's fixed measures.
 inline Font defaultDialogFont()
 {
     return Font{"MS Sans Serif", 8};

@@ -1,5 +1,7 @@
 #include "Ui_WxBackend.h"
 
+#include "Ui_GtkLogRoute.h"
+#include "Ui_GtkStyleSheet.h"
 #include "Ui_Ids.h"
 #include "Ui_PropertyPage.h"
 #include "Ui_PropertySheet.h"
@@ -47,6 +49,53 @@ public:
         SetExitOnFrameDelete(false);
         return true;
     }
+};
+
+// The controls' compact style. The theme's least heights and padding make
+// an edit, a drop-down list, a button or a check box higher than a row of
+// a dialog template, and a button wider than a template leaves for its
+// text, which would cut their text; here they are as high as their text
+// with a little room around it, at any size of the desktop's font. The
+// scroll bars of a small multi-line edit fit beside it, too.
+const char* const COMPACT_STYLE = "entry { min-height: 0; padding: 2px 4px; }\n"
+                                  "button { min-height: 0; padding: 2px 8px; }\n"
+                                  "combobox button { padding: 0 4px; }\n"
+                                  "checkbutton, radiobutton { padding-top: 0; padding-bottom: 0; }\n"
+                                  "scrollbar.vertical slider { min-height: 16px; }\n"
+                                  "scrollbar.horizontal slider { min-width: 16px; }\n";
+
+// The log of wxWidgets, line by line to the backend's message sink.
+class SinkLog : public wxLog
+{
+public:
+    explicit SinkLog(WxBackend::MessageSink to) : sink(std::move(to)) {}
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override
+    {
+        if (sink)
+            sink(levelName(level) + ": " + fromWx(message));
+    }
+
+private:
+    static std::string levelName(wxLogLevel level)
+    {
+        switch (level)
+        {
+        case wxLOG_FatalError:
+        case wxLOG_Error:
+            return "Error";
+        case wxLOG_Warning:
+            return "Warning";
+        case wxLOG_Debug:
+        case wxLOG_Trace:
+            return "Debug";
+        default:
+            return "Message";
+        }
+    }
+
+    WxBackend::MessageSink sink;
 };
 
 // Where the toolkit's assertions go while a backend with a failure handler
@@ -179,6 +228,8 @@ template <typename Function> void withEventLoop(Function function)
 struct WxBackend::Toolkit
 {
     FailureHandler onFailure;
+    // GTK's messages, routed while this backend runs the toolkit.
+    std::unique_ptr<GtkLogRoute> gtkMessages;
     // Whether this backend started the toolkit (and so shuts it down).
     bool started = false;
     wxAssertHandler_t previousAssertHandler = nullptr;
@@ -186,7 +237,7 @@ struct WxBackend::Toolkit
     wxTipWindow* popup = nullptr;
 };
 
-WxBackend::WxBackend(FailureHandler onFailure) : toolkit(std::make_unique<Toolkit>())
+WxBackend::WxBackend(FailureHandler onFailure, MessageSink onToolkitMessage) : toolkit(std::make_unique<Toolkit>())
 {
     if (wxTheApp != nullptr && !wxTheApp->IsGUI())
         throw std::logic_error("a console wxWidgets application runs: the window backend starts the toolkit itself");
@@ -199,9 +250,11 @@ WxBackend::WxBackend(FailureHandler onFailure) : toolkit(std::make_unique<Toolki
         if (!wxEntryStart(count, arguments) || !wxTheApp->CallOnInit())
             throw std::runtime_error("the window toolkit cannot start: no X display (is DISPLAY set?)");
         toolkit->started = true;
-        // The toolkit's own log messages go to the standard error, never to
-        // a message box of their own at some later moment.
-        delete wxLog::SetActiveTarget(new wxLogStderr);
+        // The toolkit's own messages go to the sink, never to the terminal
+        // nor to a message box of their own at some later moment.
+        toolkit->gtkMessages = std::make_unique<GtkLogRoute>(onToolkitMessage);
+        delete wxLog::SetActiveTarget(new SinkLog(onToolkitMessage));
+        GtkStyleSheet::applyToApplication(COMPACT_STYLE);
     }
     toolkit->onFailure = std::move(onFailure);
     if (toolkit->onFailure)

@@ -25,8 +25,11 @@ class Window;
 //
 // Dialogs become wxDialog, or a wxFrame run modally when the template has
 // a menu bar (a wxDialog holds none); property sheets a wxNotebook; status
-// bars a wxStatusBar. Dialog units come from the template's font, measured
-// by the toolkit.
+// bars a wxStatusBar. Dialog units come from the font the dialog uses (the
+// desktop's, for the templates' own), measured by the toolkit. Edits,
+// drop-down lists, buttons and check boxes have a compact style, with
+// little padding around their text, so that they fit the rows that the
+// templates give them, about one and a half lines of text high.
 class QF_UI_API WxBackend : public Backend
 {
 public:
@@ -34,9 +37,17 @@ public:
     // wxWidgets is a fault of the calling code, and a test passes a handler
     // that fails the test. Without a handler the toolkit reports it itself.
     using FailureHandler = std::function<void(const std::string& failure)>;
+    // Receives the toolkit's own messages, one line each: the debug lines
+    // of wxWidgets and the warnings of GTK underneath it, which are for
+    // the developer, never for the user's terminal; a program sends them
+    // to its trace. Without a sink they are dropped.
+    using MessageSink = std::function<void(const std::string& line)>;
 
     // Throws std::runtime_error when the toolkit cannot start (no display).
-    explicit WxBackend(FailureHandler onFailure = nullptr);
+    // Starting it sets the controls' compact style (below) for the
+    // application and sends the toolkit's messages to the sink while the
+    // backend lives.
+    explicit WxBackend(FailureHandler onFailure = nullptr, MessageSink onToolkitMessage = nullptr);
     ~WxBackend() override;
     WxBackend(const WxBackend&) = delete;
     WxBackend& operator=(const WxBackend&) = delete;

@@ -1,5 +1,6 @@
 #include "Ui_WxWindowPeer.h"
 
+#include "Ui_GtkScrollBars.h"
 #include "Ui_Ids.h"
 #include "Ui_IgnoringCase.h"
 #include "Ui_Window.h"
@@ -66,22 +67,31 @@ constexpr int LINE_HEIGHT = 8;
 
 // A drop-down list's template height is that of its list when dropped
 // down, as the native combo box takes it. Closed, the control is as high as
-// the templates leave it room for (CLOSED_LIST_HEIGHT dialog units), and no
-// higher than the toolkit makes it. The list is made without a height: the
-// toolkit holds a window to at least the size it was made with.
+// the templates leave it room for (CLOSED_LIST_HEIGHT dialog units), which
+// grows with the font as its text does. The list is made without a height:
+// the toolkit holds a window to at least the size it was made with.
 wxSize closedDropDownSize(const wxWindow& list, const wxSize& templateSize)
 {
     const int roomy = list.GetParent()->ConvertDialogToPixels(wxSize(0, CLOSED_LIST_HEIGHT)).y;
-    return wxSize(templateSize.x, std::min({templateSize.y, roomy, list.GetBestSize().y}));
+    return wxSize(templateSize.x, std::min(templateSize.y, roomy));
 }
 
-// Where the window's client area lies on the screen. The toolkit knows
-// that only once the top-level window is shown; before (a dialog's
-// OnInitDialog places its controls while it is hidden) it is worked out
-// from the positions of the window and its parents.
+// Whether the toolkit knows where the window lies on the screen: only
+// while its top-level window is shown and has its native window, which it
+// gets part way through being shown first (it is sized, and the layer told
+// so, before).
+bool placedOnScreen(const wxWindow& window)
+{
+    const wxWindow* top = wxGetTopLevelParent(const_cast<wxWindow*>(&window));
+    return top->IsShown() && top->GTKGetDrawingWindow() != nullptr;
+}
+
+// Where the window's client area lies on the screen. Before the toolkit
+// knows (a dialog's OnInitDialog places its controls while it is hidden)
+// it is worked out from the positions of the window and its parents.
 wxPoint clientOriginOnScreen(const wxWindow& window)
 {
-    if (wxGetTopLevelParent(const_cast<wxWindow*>(&window))->IsShown())
+    if (placedOnScreen(window))
         return window.ClientToScreen(wxPoint(0, 0));
     const wxPoint own = window.GetPosition() + window.GetClientAreaOrigin();
     return window.IsTopLevel() ? own : clientOriginOnScreen(*window.GetParent()) + own;
@@ -91,7 +101,7 @@ wxRect screenRectOf(const wxWindow& window)
 {
     if (window.IsTopLevel())
         return window.GetRect();
-    if (wxGetTopLevelParent(const_cast<wxWindow*>(&window))->IsShown())
+    if (placedOnScreen(window))
         return window.GetScreenRect();
     return wxRect(clientOriginOnScreen(*window.GetParent()) + window.GetPosition(), window.GetSize());
 }
@@ -109,12 +119,20 @@ WxWindowPeer::WxWindowPeer(Window& owner, wxWindow* window, wxWindow* host, cons
     : owner_(owner), window_(window), host_(host), events_(std::make_unique<wxEvtHandler>()),
       templateFont(dialogTemplate.font)
 {
-    // The toolkit takes dialog units from the top-level window's font, so
-    // the font is set before anything is measured; a page, a sheet or a bar
-    // measures in the units of its dialog.
-    const wxFont font = toWxFont(dialogTemplate.font);
-    window->SetFont(font);
-    host->SetFont(font);
+    // The toolkit takes dialog units from the top-level window's font (the
+    // average width of its letters and its height, as the native dialog
+    // does), so the font is set before anything is measured; a page, a
+    // sheet or a bar measures in the units of its dialog. The templates'
+    // own font is the dialog font of the desktop they were made on: here
+    // the desktop's font, which every window has unless told otherwise,
+    // stands in for it, so that a dialog grows with the desktop's font and
+    // its texts with it.
+    if (!(dialogTemplate.font == defaultDialogFont()))
+    {
+        const wxFont font = toWxFont(dialogTemplate.font);
+        window->SetFont(font);
+        host->SetFont(font);
+    }
     window->SetLabel(toWx(dialogTemplate.caption));
     if (window->IsTopLevel())
         window->SetClientSize(host->ConvertDialogToPixels(wxSize(dialogTemplate.width, dialogTemplate.height)));
@@ -300,6 +318,8 @@ void WxWindowPeer::createControl(const ControlTemplate& control, const wxRect& p
         state.window = new wxTextCtrl(&parent, id, text, at, size, editStyle(control),
                                       control.has(digitsOnly) ? wxTextValidator(wxFILTER_DIGITS)
                                                               : wxTextValidator(wxFILTER_NONE));
+        if (control.has(multiLine) && control.has(scroll))
+            GtkScrollBars::showBoth(state.window->GetHandle());
         break;
     case ControlKind::dropDownList:
     {

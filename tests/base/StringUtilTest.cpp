@@ -69,3 +69,13 @@ TEST(FunctionTrace, WritesOnlyWhenSwitchedOnAtConstruction)
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "PropertySetStore::read: Enter\nn=3 false\nPropertySetStore::read: Exit\n");
 }
+
+TEST(FunctionTrace, ALineOfAnotherPartGoesOutOnlyWhileSwitchedOn)
+{
+    testing::internal::CaptureStderr();
+    Base::traceLine("Debug: quiet");
+    Base::traceEnabled = true;
+    Base::traceLine("Gtk-CRITICAL: traced");
+    Base::traceEnabled = false;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Gtk-CRITICAL: traced\n");
+}

@@ -4,6 +4,7 @@
 #include "WindowShot.h"
 
 #include "Ui_Dialog.h"
+#include "Ui_GtkFunction.h"
 #include "Ui_HelpDisplay.h"
 #include "Ui_Ids.h"
 #include "Ui_PropertyPage.h"
@@ -164,6 +165,32 @@ TEST(WxBackendTest, FixtureShowsEveryControlKindWithNoRadioButtonChecked)
     auto* second = dynamic_cast<wxRadioButton*>(Ui::WxBackend::controlWindow(dialog, IDC_SECOND));
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(second->GetValue());
+}
+
+TEST(WxBackendTest, AMultiLineEditWithScrollBarsKeepsBothBesideItAndScrollsSidewaysForALongLine)
+{
+    FixtureDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    dialog.GetDlgItem(IDC_NOTES).SetWindowText("short\n" + std::string(300, 'x'));
+    dialog.ShowWindow(true);
+    WindowShot::backend().runUntilIdle();
+    EXPECT_TRUE(WindowShot::backend().saveScreenshot(dialog, WindowShot::screenshotPath("fixture-long-line")));
+
+    // What GTK holds of the edit's scrolled window: both bars always shown
+    // (GTK_POLICY_ALWAYS), beside the text rather than laid over it, and
+    // the long line wider than what shows of it.
+    void* scrolled = Ui::WxBackend::controlWindow(dialog, IDC_NOTES)->GetHandle();
+    int horizontal = -1;
+    int vertical = -1;
+    Ui::gtkFunction<void (*)(void*, int*, int*)>("gtk_scrolled_window_get_policy")(scrolled, &horizontal, &vertical);
+    EXPECT_EQ(horizontal, 0);
+    EXPECT_EQ(vertical, 0);
+    EXPECT_EQ(Ui::gtkFunction<int (*)(void*)>("gtk_scrolled_window_get_overlay_scrolling")(scrolled), 0);
+    void* sideways = Ui::gtkFunction<void* (*)(void*)>("gtk_scrolled_window_get_hadjustment")(scrolled);
+    const auto whole = Ui::gtkFunction<double (*)(void*)>("gtk_adjustment_get_upper");
+    const auto shown = Ui::gtkFunction<double (*)(void*)>("gtk_adjustment_get_page_size");
+    EXPECT_GT(whole(sideways), 2 * shown(sideways));
+    dialog.DestroyWindow();
 }
 
 TEST(WxBackendTest, RealClickOnAListItemSelectsThatItemAlone)

@@ -84,13 +84,6 @@ protected:
         return wxImage(path, wxBITMAP_TYPE_PNG);
     }
 
-    static void close(Ui::Dialog& dialog)
-    {
-        dialog.dispatchNotification(Ui::IDCANCEL, Ui::Notification::click);
-        WindowShot::backend().runUntilIdle();
-        dialog.DestroyWindow();
-    }
-
     SettingsSandbox sandbox;
     VantleUI::PropertySetStore store;
     StylesDlg::Session savedSession;
@@ -115,7 +108,7 @@ TEST_F(StylesDlgWindowTest, EachPageShowsWithItsPreview)
         EXPECT_THAT(WindowShot::checkWindow(page, asShown(page), screenshot), IsEmpty());
         EXPECT_NE(dialog.GetDlgItem(StylesDlg::IDC_PREVIEW).GetWindowText(), "");
     }
-    close(dialog);
+    WindowShot::closeAsCancel(dialog);
 }
 
 TEST_F(StylesDlgWindowTest, DoNotFormatGreysThePagesLabelsAndGroupsWithItsControls)
@@ -138,7 +131,7 @@ TEST_F(StylesDlgWindowTest, DoNotFormatGreysThePagesLabelsAndGroupsWithItsContro
         ASSERT_NE(shown, nullptr) << control.text;
         EXPECT_EQ(shown->IsThisEnabled(), control.id == DO_NOT_FORMAT) << control.text;
     }
-    close(dialog);
+    WindowShot::closeAsCancel(dialog);
 }
 
 TEST_F(StylesDlgWindowTest, WithoutThePreviewTheDialogIsNarrow)
@@ -156,7 +149,7 @@ TEST_F(StylesDlgWindowTest, WithoutThePreviewTheDialogIsNarrow)
                    expected.end());
     EXPECT_THAT(WindowShot::openShootCheck(dialog, "styles-collapsed", expected), IsEmpty());
     EXPECT_LT(dialog.GetWindowRect().right, dialog.GetDlgItem(StylesDlg::IDC_PREVIEW_GROUP).GetWindowRect().left + 1);
-    close(dialog);
+    WindowShot::closeAsCancel(dialog);
 }
 
 TEST_F(StylesDlgWindowTest, SaveSchemeDialogShowsItsProposal)
@@ -165,7 +158,7 @@ TEST_F(StylesDlgWindowTest, SaveSchemeDialogShowsItsProposal)
     std::vector<WindowShot::ExpectedControl> expected = WindowShot::expectTemplate(ask.GetTemplate());
     WindowShot::expectation(expected, VantleUI::SchemeSaveAsDlg::IDC_SCHEME_NAME).text = "Default (Modified)";
     EXPECT_THAT(WindowShot::openShootCheck(ask, "save-scheme", expected), IsEmpty());
-    close(ask);
+    WindowShot::closeAsCancel(ask);
 }
 
 TEST_F(StylesDlgWindowTest, TypingIntoAPageChangesThePreview)
@@ -195,7 +188,7 @@ TEST_F(StylesDlgWindowTest, TypingIntoAPageChangesThePreview)
     EXPECT_NE(after, before);
     EXPECT_NE(after, "");
     screenshotOf(dialog, "styles-after-typing");
-    close(dialog);
+    WindowShot::closeAsCancel(dialog);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "WindowShot.h"
 
 #include "Ui_Dialog.h"
+#include "Ui_Ids.h"
 #include "Ui_WxBackend.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/dcclient.h>
 #include <wx/gauge.h>
 #include <wx/image.h>
 #include <wx/listbox.h>
@@ -103,6 +105,77 @@ struct Placed
     const ExpectedControl* control;
     wxRect rect;
 };
+
+// The size of the text in the control's font, line by line.
+wxSize extentOf(wxWindow& control, const wxString& text)
+{
+    wxClientDC dc(&control);
+    dc.SetFont(control.GetFont());
+    return dc.GetMultiLineTextExtent(text);
+}
+
+// The size GTK asks for the control: as it draws the control, without
+// the size the control was given nor the least size of a button that
+// wxWidgets adds (and whose own guess at an edit's height is not what GTK
+// draws).
+wxSize toolkitSize(wxControl& control)
+{
+    struct Access : wxControl
+    {
+        using wxControl::GTKGetPreferredSize;
+    };
+    return (control.*&Access::GTKGetPreferredSize)(static_cast<GtkWidget*>(control.GetHandle()));
+}
+
+// Why the control does not show its text whole; empty when it does.
+std::string whyCut(wxWindow& control)
+{
+    const wxSize size = control.GetSize();
+    const auto wider = [&size](int needed) {
+        return "is " + std::to_string(size.x) + " pixels wide, its text needs " + std::to_string(needed);
+    };
+    if (auto* label = dynamic_cast<wxStaticText*>(&control))
+    {
+        const wxSize text = extentOf(control, label->GetLabelText());
+        if (text.x > size.x)
+            return wider(text.x);
+        if (text.y > size.y)
+            return "is " + std::to_string(size.y) + " pixels high, its lines need " + std::to_string(text.y);
+        return {};
+    }
+    if (auto* box = dynamic_cast<wxStaticBox*>(&control))
+    {
+        // The caption lies inside the border on either side.
+        int top = 0;
+        int border = 0;
+        box->GetBordersForSizer(&top, &border);
+        const int needed = extentOf(control, box->GetLabelText()).x + 2 * border;
+        return box->GetLabelText().empty() || needed <= size.x ? std::string() : wider(needed);
+    }
+    if (auto* list = dynamic_cast<wxListBox*>(&control))
+    {
+        for (const wxString& item : list->GetStrings())
+            if (extentOf(control, item).x > list->GetClientSize().x)
+                return "is too narrow for the item \"" + item.utf8_string() + "\"";
+        return {};
+    }
+    auto* edit = dynamic_cast<wxTextCtrl*>(&control);
+    const bool drawnWhole = dynamic_cast<wxButton*>(&control) != nullptr ||
+                            dynamic_cast<wxCheckBox*>(&control) != nullptr ||
+                            dynamic_cast<wxRadioButton*>(&control) != nullptr ||
+                            dynamic_cast<wxChoice*>(&control) != nullptr || (edit != nullptr && !edit->IsMultiLine());
+    if (!drawnWhole)
+        return {};
+    const wxSize needed = toolkitSize(static_cast<wxControl&>(control));
+    if (size.y < needed.y)
+        return "is " + std::to_string(size.y) + " pixels high, the toolkit draws it " + std::to_string(needed.y) +
+               " high";
+    // A button, check box or radio button needs its text (and its box), a
+    // drop-down list its widest item and its arrow; an edit scrolls.
+    if (edit == nullptr && size.x < needed.x)
+        return wider(needed.x);
+    return {};
+}
 } // namespace
 
 std::vector<ExpectedControl> expectTemplate(const Ui::DialogTemplate& dialogTemplate)
@@ -192,6 +265,26 @@ std::vector<std::string> checkWindow(const Ui::Window& window, const std::vector
     return failures;
 }
 
+std::vector<std::string> cutTexts(const Ui::Window& window, const std::string& dialogName)
+{
+    std::vector<std::string> failures;
+    // Labels share one id: the n-th control of an id is the n-th window
+    // made with it.
+    std::map<int, std::size_t> seen;
+    for (const int id : window.controlIds())
+    {
+        const std::vector<wxWindow*> sameId = Ui::WxBackend::controlWindows(window, id);
+        const std::size_t occurrence = seen[id]++;
+        wxWindow* made = occurrence < sameId.size() ? sameId[occurrence] : nullptr;
+        if (made == nullptr || !made->IsShown())
+            continue;
+        const std::string why = whyCut(*made);
+        if (!why.empty())
+            failures.push_back(dialogName + ": control " + std::to_string(id) + " \"" + shownText(made) + "\" " + why);
+    }
+    return failures;
+}
+
 std::vector<std::string> openShootCheck(Ui::Dialog& dialog, const std::string& name,
                                         const std::vector<ExpectedControl>& expected)
 {
@@ -211,6 +304,13 @@ std::vector<std::string> openShootCheck(Ui::Dialog& dialog, const std::string& n
 std::vector<std::string> openShootCheck(Ui::Dialog& dialog, const std::string& name)
 {
     return openShootCheck(dialog, name, expectTemplate(dialog.GetTemplate()));
+}
+
+void closeAsCancel(Ui::Dialog& dialog)
+{
+    dialog.dispatchNotification(Ui::IDCANCEL, Ui::Notification::click);
+    backend().runUntilIdle();
+    dialog.DestroyWindow();
 }
 
 } // namespace WindowShot

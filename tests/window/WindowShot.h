@@ -56,10 +56,23 @@ std::vector<std::string> openShootCheck(Ui::Dialog& dialog, const std::string& n
 // The same, expecting the template's controls as the template makes them.
 std::vector<std::string> openShootCheck(Ui::Dialog& dialog, const std::string& name);
 
+// Closes the dialog as its Cancel button does, lets the toolkit settle
+// and destroys the dialog's window.
+void closeAsCancel(Ui::Dialog& dialog);
+
 // The checks alone for one window (a dialog, or a page or status bar
 // inside it), on a screenshot of its top-level window
 // (WxBackend::saveScreenshot).
 std::vector<std::string> checkWindow(const Ui::Window& window, const std::vector<ExpectedControl>& expected,
                                      const wxImage& screenshot);
+
+// The visible controls of the window that do not show their text whole:
+// a label whose lines are wider or taller than the label; a button, check
+// box, radio button or group box too narrow for its text beside its box or
+// inside its border; a drop-down or list too narrow for its widest item;
+// and an edit, drop-down, button, check box or radio button lower than the
+// toolkit's best height for it. One line each, naming the dialog (the
+// caller's name for it), the control's id and its text.
+std::vector<std::string> cutTexts(const Ui::Window& window, const std::string& dialogName);
 
 } // namespace WindowShot

@@ -40,8 +40,12 @@ int main(int argc, char** argv)
     }
     try
     {
-        // A wxWidgets assertion is a fault of the code under test.
-        windowBackend = std::make_unique<Ui::WxBackend>([](const std::string& failure) { ADD_FAILURE() << failure; });
+        // A wxWidgets assertion is a fault of the code under test, and so
+        // is a message of the toolkit: a program would write it on the
+        // terminal, were it not routed to the trace.
+        windowBackend = std::make_unique<Ui::WxBackend>(
+            [](const std::string& failure) { ADD_FAILURE() << failure; },
+            [](const std::string& message) { ADD_FAILURE() << "the toolkit says: " << message; });
     }
     catch (const std::runtime_error& error)
     {

@@ -3,6 +3,7 @@
 // backend only.
 #include "DialogsTool.h"
 
+#include "FunctionTrace.h"
 #include "Ui_Backend.h"
 #include "Ui_Prompter.h"
 #include "Ui_WxBackend.h"
@@ -19,7 +20,9 @@ int main(int argc, char** argv)
     std::unique_ptr<Ui::WxBackend> backend;
     try
     {
-        backend = std::make_unique<Ui::WxBackend>();
+        // The toolkit's own messages are for the developer: they go to the
+        // trace, not to the user's terminal.
+        backend = std::make_unique<Ui::WxBackend>(nullptr, Base::traceLine);
     }
     catch (const std::runtime_error& error)
     {

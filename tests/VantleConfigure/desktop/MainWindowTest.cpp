@@ -1,5 +1,6 @@
 // The main window's own parts: the message lines and their threshold, the
-// remembered folder, the extension test, the menu prompts and Copy.
+// message window's scroll bars, the remembered folder, the extension test,
+// the menu prompts and Copy.
 #include "DesktopFixture.h"
 
 #include "MessageLines.h"
@@ -87,6 +88,23 @@ TEST_F(MainWindowTest, AHighlightedMenuItemShowsItsPromptUntilTheMenuCloses)
     EXPECT_EQ(statusText(), "Clears all messages from the window");
     ui.highlightMenu(*dialog, 0);
     EXPECT_EQ(statusText(), "Ready to format!");
+}
+
+TEST_F(MainWindowTest, TheMessageWindowHasBothScrollBarsAndKeepsALongLineOnOneLine)
+{
+    chooseScheme("Default");
+    open();
+    const std::string longLine = "/src/widgets/" + std::string(400, 'w') + ".cpp(12) : error: col 5: no parse";
+    dialog->addMessage(longLine, 3);
+    // A read-only multi-line edit with both scroll bars: a line runs on
+    // past its edge, to be scrolled to, rather than wrapping.
+    const Ui::ControlTemplate* messages = dialog->nativeWindow().findControl(VantleDlg::IDC_MESSAGES);
+    ASSERT_NE(messages, nullptr);
+    EXPECT_EQ(messages->kind, Ui::ControlKind::edit);
+    EXPECT_TRUE(messages->has(Ui::multiLine));
+    EXPECT_TRUE(messages->has(Ui::scroll));
+    EXPECT_TRUE(messages->has(Ui::readOnly));
+    EXPECT_EQ(dialog->GetDlgItem(VantleDlg::IDC_MESSAGES).GetWindowText(), longLine + "\n");
 }
 
 TEST_F(MainWindowTest, CopyTakesTheSelectedText)

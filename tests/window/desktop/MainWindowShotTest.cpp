@@ -1,6 +1,7 @@
 // The desktop program's main window in a real window: its menu, message
 // lines, status texts and lamps, idle and busy with a run's progress
 // dialog, checked on its screenshots.
+#include "BuiltWorkspaceReader.h"
 #include "WindowShot.h"
 
 #include "support/SettingsSandbox.h"
@@ -18,8 +19,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace
 {
 
@@ -28,9 +27,7 @@ class MainWindowShot : public ::testing::Test
 protected:
     MainWindowShot()
     {
-        RegistryKey::localMachine()
-            .createSubKey("SOFTWARE\\WWhizInterface")
-            .setString("Path", std::filesystem::path(QF_READER_MODULE).parent_path().string());
+        useBuiltWorkspaceReader();
         RegistryKey::localMachine()
             .createSubKey(APP_REGISTRY_KEY + "\\" + REGISTRY_OPTIONS_KEY)
             .setString("StandaloneOnFormat", "Default");
