@@ -151,12 +151,6 @@ const char* trimBlanksBefore(const char* from, const char* to)
     return to;
 }
 
-// The names that make the quote after them open a raw string literal.
-bool isRawStringPrefix(std::string_view name)
-{
-    return name == "R" || name == "u8R" || name == "uR" || name == "UR" || name == "LR";
-}
-
 // A raw string's delimiter holds at most 16 characters, none of them white
 // space, a parenthesis or a backslash.
 constexpr std::size_t longestRawDelimiter = 16;
@@ -859,6 +853,8 @@ Trn::Token Lexer::scanOperator(char first)
         // nextToken sends only punctuator characters here.
         return emptySlot();
     }
+    if (kind == LBrace || kind == RBrace)
+        spelledBraces_.push_back(start);
     return make(kind, start, position(), textSince(from));
 }
 
@@ -886,6 +882,8 @@ Trn::Token Lexer::scanQuestion()
         kind = CaretAssign;
     else if (kind == Pipe)
         kind = takeChar('|') ? OrOr : takeChar('=') ? PipeAssign : Pipe;
+    else if (kind == LBrace || kind == RBrace)
+        spelledBraces_.push_back(start);
     return make(kind, start, position(), textSince(from));
 }
 

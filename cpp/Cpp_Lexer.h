@@ -77,6 +77,12 @@ inline bool isOperatorName(std::string_view piece)
     return piece == "new" || piece == "delete" || piece == "operator";
 }
 
+// The names that make a quote right after them open a raw string literal.
+inline bool isRawStringPrefix(std::string_view name)
+{
+    return name == "R" || name == "u8R" || name == "uR" || name == "UR" || name == "LR";
+}
+
 class Lexer : public Trn::Lexer
 {
 public:
@@ -117,6 +123,12 @@ public:
     // each the position of its backslash, as a token of that one character
     // would start. The passes copy what holds one as it stands.
     const std::vector<Base::Position>& lineSplices() const { return splices_; }
+
+    // The places of the braces read so far that are spelled as digraphs or
+    // trigraphs ("<%", "%>", "??<", "??>"), in the order of the text: the
+    // passes, which write a brace as one character, copy what holds one as
+    // it stands.
+    const std::vector<Base::Position>& spelledBraces() const { return spelledBraces_; }
 
     // Text read so far that the lexer cannot turn into tokens that come out
     // as they went in: a raw string literal without a valid delimiter (at
@@ -328,6 +340,7 @@ private:
     std::string text_; // scratch text of the token being scanned, reused
     Base::Position lastTokenStart_;
     std::vector<Base::Position> splices_;
+    std::vector<Base::Position> spelledBraces_;
     std::vector<Refusal> refusals_;
 };
 

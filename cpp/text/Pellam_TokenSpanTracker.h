@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -17,6 +18,9 @@ namespace Pellam {
 // Inside a token are:
 // - a quoted literal, from its quote to the same quote or to a line end
 //   that no backslash continues (a quote after a backslash opens nothing);
+// - a raw string literal (R"delim(...)delim", also with the prefixes u8R,
+//   uR, UR and LR), from its quote to its closing delimiter, line ends and
+//   all;
 // - a "//" comment, to its line end;
 // - a "/* */" comment, except the leading white space of its continuation
 //   lines: that is layout, which the passes lay out anew when they move a
@@ -26,6 +30,11 @@ namespace Pellam {
 //   that no backslash continues, its continuation lines whole. A comment on
 //   the line ends it as the lexer does: a "//" comment at its line end, a
 //   "/* */" comment that runs on over lines where it ends.
+//
+// A line that a line splice (a backslash as the last character other than
+// white space of the line before, outside literals, block comments and
+// preprocessor lines) carries on from the line before goes on what that
+// line holds: a token may go on in it, and a line comment does.
 //
 // A stream that starts in the middle of a line counts that line as empty
 // before its first character.
@@ -43,8 +52,12 @@ public:
     // counts them one column each and writes them as they are.
     std::size_t followQuiet(const char* text, std::size_t count, bool stopAtSpaces);
 
-    // The next character continues a quoted literal.
-    bool insideLiteral() const { return context_ == Context::Literal; }
+    // The next character continues a quoted or raw string literal.
+    bool insideLiteral() const { return context_ == Context::Literal || context_ == Context::RawLiteral; }
+    // The next character goes on with the text before the last line end as
+    // one line: inside a literal, or at the start of a line that a splice
+    // carries on. An indent or a dropped blank there could change a token.
+    bool continuesLine() const { return insideLiteral() || spliced_; }
     // White space written next is part of a token's text.
     bool insideToken() const;
 
@@ -79,6 +92,7 @@ private:
     {
         Code,
         Literal,
+        RawLiteral,
         LineComment,
         BlockComment
     };
@@ -89,8 +103,12 @@ private:
     unsigned char quietRunStops() const;
     void followCode(char c);
     void followLiteral(char c);
+    void followRawLiteral(char c);
     void followBlockComment(char c);
     void endLine();
+    // The characters taken last, before the one being taken, make the
+    // prefix of a raw string literal.
+    bool endsWithRawPrefix() const;
 
     Context context_ = Context::Code;
     bool inDirective_ = false;
@@ -102,6 +120,18 @@ private:
     bool lineHasText_ = false;  // the current line holds a character other than white space
     char lastNonBlank_ = '\0';  // the last such character on the current line
     bool commentSpansLines_ = false; // the block comment has passed a line end
+    bool spliced_ = false;      // a splice carries the current line on from the one before
+    // The last five characters taken, the last in the lowest byte: enough
+    // to tell a raw string's prefix, and what stands before it.
+    unsigned long long recent_ = 0;
+    // In a raw string literal: its delimiter (while it is read, up to its
+    // "("), how many of its characters are known, whether the "(" is read,
+    // and how much of ")delimiter" the characters taken last match.
+    static constexpr int longestRawDelimiter = 16;
+    char rawDelimiter_[longestRawDelimiter] = {};
+    int rawDelimiterSize_ = 0;
+    bool rawOpened_ = false;
+    int rawMatched_ = 0;
     // quietRunStops() as of the last character taken alone: quiet runs
     // change nothing it depends on, and a run starts with one look.
     unsigned char runStops_ = stopsCode | tabStop;
@@ -159,6 +189,8 @@ inline std::size_t TokenSpanTracker::followQuiet(const char* text, std::size_t c
     // A run of characters that can change nothing in the context they
     // stand in changes only what the last characters taken were.
     previous_ = runEnd[-1];
+    for (const char* recent = runEnd - std::min<std::size_t>(5, static_cast<std::size_t>(runEnd - text)); recent != runEnd; ++recent)
+        recent_ = (recent_ << 8) | static_cast<unsigned char>(*recent);
     const char* last = runEnd;
     while ((stopsAt(last - 1) & blankInLine) != 0)
         if (--last == text)
