@@ -854,7 +854,7 @@ Trn::Token Lexer::scanOperator(char first)
         return emptySlot();
     }
     if (kind == LBrace || kind == RBrace)
-        spelledBraces_.push_back(start);
+        spelledBraces_.push_back(kind == LBrace ? start : position());
     return make(kind, start, position(), textSince(from));
 }
 
@@ -883,7 +883,7 @@ Trn::Token Lexer::scanQuestion()
     else if (kind == Pipe)
         kind = takeChar('|') ? OrOr : takeChar('=') ? PipeAssign : Pipe;
     else if (kind == LBrace || kind == RBrace)
-        spelledBraces_.push_back(start);
+        spelledBraces_.push_back(kind == LBrace ? start : position());
     return make(kind, start, position(), textSince(from));
 }
 

@@ -125,9 +125,10 @@ public:
     const std::vector<Base::Position>& lineSplices() const { return splices_; }
 
     // The places of the braces read so far that are spelled as digraphs or
-    // trigraphs ("<%", "%>", "??<", "??>"), in the order of the text: the
-    // passes, which write a brace as one character, copy what holds one as
-    // it stands.
+    // trigraphs ("<%", "%>", "??<", "??>"), in the order of the text: an
+    // opening brace's start and a closing one's end, where the body they
+    // enclose starts and ends. The passes, which write a brace as one
+    // character, copy what holds one as it stands.
     const std::vector<Base::Position>& spelledBraces() const { return spelledBraces_; }
 
     // Text read so far that the lexer cannot turn into tokens that come out

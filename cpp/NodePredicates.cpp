@@ -27,7 +27,6 @@ bool isLaidOutBody(const Cpp::SyntaxNode& node)
 {
     switch (node.nodeKind())
     {
-    case Cpp::NodeKind::Root:
     case Cpp::NodeKind::Block:
     case Cpp::NodeKind::ClassBody:
     case Cpp::NodeKind::NamespaceBody:
@@ -184,10 +183,14 @@ bool holdsPlaceOutsideBodies(const Cpp::SyntaxNode& node, const std::vector<Base
     // there are.
     const auto first = std::lower_bound(places.begin(), places.end(), node.getStart());
     const auto last = std::upper_bound(first, places.end(), node.getEnd());
-    if (first == last || isLaidOutBody(node))
+    if (first == last || hasKind(&node, Cpp::NodeKind::Root))
         return false;
+    // A body's members are asked in turn; the body holds only its braces.
     std::vector<const Cpp::SyntaxNode*> bodies;
-    addLaidOutBodies(node, bodies);
+    if (isLaidOutBody(node))
+        bodies.push_back(&node);
+    else
+        addLaidOutBodies(node, bodies);
     return std::any_of(first, last, [&bodies](const Base::Position& place) {
         return std::none_of(bodies.begin(), bodies.end(), [&place](const Cpp::SyntaxNode* body) {
             return body->getStart() < place && place < body->getEnd();

@@ -57,11 +57,13 @@ bool bodyHasBraces(const Cpp::CtrlSubStmtNode& node);
 // Whether a line splice of splices (positions in the order of the text, see
 // Cpp::RootNode::lineSplices) lies in node's text outside the bodies in it
 // that the passes lay out statement by statement (the body of a function,
-// class, namespace or linkage block, those of a control statement's parts);
-// never for such a body itself or for the root, whose statements and
-// members are asked in turn. A statement or member that holds one is copied
-// as it stands, relative indentation kept, by the formatter and the line
-// wrapper: the characters on the two sides of a splice stay as they are.
+// class, namespace or linkage block, those of a control statement's parts,
+// whose statements and members are asked in turn: a block holds only what
+// stands at its braces); never for the root. A statement or member that
+// holds one is copied as it stands, relative indentation kept, by the
+// formatter and the line wrapper, but for the lines a splice carries on,
+// which stay exactly as they were: the characters on the two sides of a
+// splice stay as they are.
 bool holdsLineSplice(const Cpp::SyntaxNode& node, const std::vector<Base::Position>& splices);
 
 // The same for a brace spelled as a digraph or trigraph (see
