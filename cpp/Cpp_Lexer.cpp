@@ -403,13 +403,6 @@ Trn::Token Lexer::nextToken()
     {
         const char c = *at++;
         const TokenStart start = tokenStart(c);
-        if (start == StartsBackslash)
-        {
-            // Dropped like the others, but a splice between tokens is kept.
-            if (pastSplice(at - 1, end_) != nullptr)
-                splices_.push_back(positionOf(at - 1));
-            continue;
-        }
         if (start <= StartsLine)
         {
             // "$", "@", a backquote, a lone backslash, control characters:
@@ -426,6 +419,12 @@ Trn::Token Lexer::nextToken()
         next_ = at;
         switch (start)
         {
+        case StartsBackslash:
+            // Dropped like the characters above, but a splice between
+            // tokens is kept.
+            if (pastSplice(at - 1, end_) != nullptr)
+                splices_.push_back(positionOf(at - 1));
+            continue;
         case StartsNumber:
         case StartsString:
         {
@@ -471,16 +470,10 @@ Trn::Token Lexer::nextToken()
                 if (raw.kind() != EndOfInput)
                     return raw;
             }
+            next_ = past;
             // A name that goes on after a line splice: one name whose text
             // holds the splice, never a keyword.
-            bool spliced = false;
-            next_ = past;
-            for (const char* after; (after = pastSplices(next_)) != next_ && after != end_ && isNameChar(*after);)
-            {
-                readSplicesUpTo(after);
-                next_ = skipNameChars(after, end_);
-                spliced = true;
-            }
+            const bool spliced = past != end_ && *past == '\\' && readNameOverSplices();
             past = next_;
             const std::string_view name(at - 1, static_cast<std::size_t>(past - (at - 1)));
             const int kind = spliced ? Identifier : keywordIndex.find(name);
@@ -607,7 +600,19 @@ void Lexer::readSplicesUpTo(const char* at)
     }
 }
 
-bool Lexer::takeChar(char wanted)
+bool Lexer::readNameOverSplices()
+{
+    bool read = false;
+    for (const char* after; (after = pastSplices(next_)) != next_ && after != end_ && isNameChar(*after);)
+    {
+        readSplicesUpTo(after);
+        next_ = skipNameChars(after, end_);
+        read = true;
+    }
+    return read;
+}
+
+bool Lexer::takeSplicedOrTrigraph(char wanted)
 {
     const char* const at = pastSplices(next_);
     const bool plain = at != end_ && *at == wanted;
@@ -809,7 +814,15 @@ Trn::Token Lexer::scanOperator(char first)
     case '%':
         if (next_ != end_ && *next_ == ':')
             return scanDirective(); // "%:" is "#"
-        kind = take('>') ? RBrace : take('=') ? PercentAssign : Percent;
+        if (take('>'))
+        {
+            kind = RBrace;
+            spelledBraces_.push_back(position());
+        }
+        else
+        {
+            kind = take('=') ? PercentAssign : Percent;
+        }
         break;
     case '*': kind = take('=') ? StarAssign : Star; break;
     case '/': kind = take('=') ? SlashAssign : Slash; break;
@@ -832,6 +845,7 @@ Trn::Token Lexer::scanOperator(char first)
         if (take('%'))
         {
             kind = LBrace;
+            spelledBraces_.push_back(start);
         }
         else if (next_ != end_ && *next_ == ':' && !startsColonsOfName())
         {
@@ -853,8 +867,6 @@ Trn::Token Lexer::scanOperator(char first)
         // nextToken sends only punctuator characters here.
         return emptySlot();
     }
-    if (kind == LBrace || kind == RBrace)
-        spelledBraces_.push_back(kind == LBrace ? start : position());
     return make(kind, start, position(), textSince(from));
 }
 

@@ -236,8 +236,24 @@ private:
 
     // Takes the next character into the token when it is wanted, also when
     // line splices stand before it (they are read and kept) and, for "|",
-    // when it is written as the trigraph "??!".
-    bool takeChar(char wanted);
+    // when it is written as the trigraph "??!". Inline for the common case,
+    // the character itself, as it runs for nearly every operator.
+    bool takeChar(char wanted)
+    {
+        if (next_ == end_)
+            return false;
+        if (*next_ == wanted)
+        {
+            ++next_;
+            return true;
+        }
+        return (*next_ == '\\' || (wanted == '|' && *next_ == '?')) && takeSplicedOrTrigraph(wanted);
+    }
+    // takeChar where splices or a trigraph may stand first.
+    bool takeSplicedOrTrigraph(char wanted);
+    // Reads the rest of a name that goes on after line splices; false, with
+    // nothing read, when no splice with a name character after it follows.
+    bool readNameOverSplices();
     // The first place from at on that no line splice starts at.
     const char* pastSplices(const char* at) const;
     // Reads the line splices from the next character up to at, keeping

@@ -181,6 +181,8 @@ bool holdsPlaceOutsideBodies(const Cpp::SyntaxNode& node, const std::vector<Base
 {
     // Most texts hold no such place at all, and most nodes none of those
     // there are.
+    if (places.empty())
+        return false;
     const auto first = std::lower_bound(places.begin(), places.end(), node.getStart());
     const auto last = std::upper_bound(first, places.end(), node.getEnd());
     if (first == last || hasKind(&node, Cpp::NodeKind::Root))
@@ -212,5 +214,8 @@ bool holdsSpelledBrace(const Cpp::SyntaxNode& node, const std::vector<Base::Posi
 
 bool isCopiedAsItStands(const Cpp::SyntaxNode& node, const Cpp::RootNode& root)
 {
+    // Asked of every statement and member: most texts hold neither.
+    if (root.lineSplices().empty() && root.spelledBraces().empty())
+        return false;
     return holdsLineSplice(node, root.lineSplices()) || holdsSpelledBrace(node, root.spelledBraces());
 }

@@ -38,6 +38,21 @@ inline unsigned char TokenSpanTracker::quietRunStops() const
     return anyChar;
 }
 
+inline bool TokenSpanTracker::endsWithRawPrefix() const
+{
+    // The character n places back, 1 the last.
+    const auto back = [this](int n) { return static_cast<char>((recent_ >> (8 * (n - 1))) & 0xFF); };
+    const auto isName = [](char c) { return Base::isNameChar(static_cast<unsigned char>(c)); };
+    if (back(1) != 'R')
+        return false;
+    if (!isName(back(2)))
+        return true;
+    const char encoding = back(2);
+    if ((encoding == 'u' || encoding == 'U' || encoding == 'L') && !isName(back(3)))
+        return true;
+    return encoding == '8' && back(3) == 'u' && !isName(back(4));
+}
+
 inline void TokenSpanTracker::followCode(char c)
 {
     if (slashInCode_ && (c == '/' || c == '*'))
@@ -58,15 +73,16 @@ inline void TokenSpanTracker::followCode(char c)
         return;
     }
     slashInCode_ = c == '/';
-    if (c == '"' && endsWithRawPrefix())
+    if ((c == '"' || c == '\'') && previous_ != '\\')
     {
-        context_ = Context::RawLiteral;
-        rawDelimiterSize_ = 0;
-        rawOpened_ = false;
-        rawMatched_ = 0;
-    }
-    else if ((c == '"' || c == '\'') && previous_ != '\\')
-    {
+        if (c == '"' && endsWithRawPrefix())
+        {
+            context_ = Context::RawLiteral;
+            rawDelimiterSize_ = 0;
+            rawOpened_ = false;
+            rawMatched_ = 0;
+            return;
+        }
         context_ = Context::Literal;
         quote_ = c;
         escaped_ = false;
@@ -111,32 +127,30 @@ void TokenSpanTracker::followRawLiteral(char c)
             escaped_ = false;
             followLiteral(c);
         }
-        return;
     }
     // No ")" stands in the delimiter, so after a mismatch a ")" starts a
     // new match and any other character none.
-    if (rawMatched_ == rawDelimiterSize_ + 1 && c == '"')
+    else if (rawMatched_ == rawDelimiterSize_ + 1 && c == '"')
+    {
         context_ = Context::Code;
+    }
     else if (rawMatched_ > 0 && rawMatched_ <= rawDelimiterSize_ && c == rawDelimiter_[rawMatched_ - 1])
+    {
         ++rawMatched_;
+    }
     else
+    {
         rawMatched_ = c == ')' ? 1 : 0;
+    }
+    tookChar(c);
 }
 
-bool TokenSpanTracker::endsWithRawPrefix() const
+void TokenSpanTracker::takeRecent(const char* from, const char* to)
 {
-    // The byte n places back, 1 the last; 0 before the first character.
-    const auto back = [this](int n) { return static_cast<char>((recent_ >> (8 * (n - 1))) & 0xFF); };
-    const auto isName = [](char c) { return Base::isNameChar(static_cast<unsigned char>(c)); };
-    if (back(1) != 'R')
-        return false;
-    if (!isName(back(2)))
-        return true;
-    const char encoding = back(2);
-    if ((encoding == 'u' || encoding == 'U' || encoding == 'L') && !isName(back(3)))
-        return true;
-    return encoding == '8' && back(3) == 'u' && !isName(back(4));
+    for (from = to - from > 4 ? to - 4 : from; from != to; ++from)
+        takeRecent(*from);
 }
+
 
 inline void TokenSpanTracker::followBlockComment(char c)
 {
@@ -170,17 +184,28 @@ inline void TokenSpanTracker::endLine()
 
 void TokenSpanTracker::follow(char c)
 {
+    // Raw strings are rare: out of line, they leave follow small.
+    if (context_ == Context::RawLiteral)
+    {
+        followRawLiteral(c);
+        return;
+    }
     switch (context_)
     {
     case Context::Code: followCode(c); break;
     case Context::Literal: followLiteral(c); break;
-    case Context::RawLiteral: followRawLiteral(c); break;
     case Context::LineComment:
         if (c == '\n' && lastNonBlank_ != '\\')
             context_ = Context::Code;
         break;
     case Context::BlockComment: followBlockComment(c); break;
+    case Context::RawLiteral: break;
     }
+    tookChar(c);
+}
+
+inline void TokenSpanTracker::tookChar(char c)
+{
     if (c == '\n')
     {
         endLine();
@@ -191,7 +216,7 @@ void TokenSpanTracker::follow(char c)
         lastNonBlank_ = c;
     }
     previous_ = c;
-    recent_ = (recent_ << 8) | static_cast<unsigned char>(c);
+    takeRecent(c);
     runStops_ = quietRunStops();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -103,12 +103,22 @@ private:
     unsigned char quietRunStops() const;
     void followCode(char c);
     void followLiteral(char c);
+    // follow inside a raw string literal, all of it.
     void followRawLiteral(char c);
     void followBlockComment(char c);
     void endLine();
+    // What taking c changes in every context: the line's text, the last
+    // characters, the stops of the next quiet run.
+    void tookChar(char c);
     // The characters taken last, before the one being taken, make the
     // prefix of a raw string literal.
     bool endsWithRawPrefix() const;
+    void takeRecent(char c) { recent_ = (recent_ << 8) | static_cast<unsigned char>(c); }
+    // The same for the characters from from up to to, of which the last
+    // four count: the longest prefix, "u8R", and the character before it.
+    // Out of line, as followQuiet, inline for its many short runs, needs it
+    // seldom.
+    void takeRecent(const char* from, const char* to);
 
     Context context_ = Context::Code;
     bool inDirective_ = false;
@@ -121,9 +131,11 @@ private:
     char lastNonBlank_ = '\0';  // the last such character on the current line
     bool commentSpansLines_ = false; // the block comment has passed a line end
     bool spliced_ = false;      // a splice carries the current line on from the one before
-    // The last five characters taken, the last in the lowest byte: enough
-    // to tell a raw string's prefix, and what stands before it.
-    unsigned long long recent_ = 0;
+    // The last characters taken, the last in the lowest byte, as far as a
+    // quote may look back at them: enough to tell a raw string's prefix,
+    // and what stands before it. Elsewhere only the last character is kept
+    // for certain, which is then no "R".
+    std::uint64_t recent_ = 0;
     // In a raw string literal: its delimiter (while it is read, up to its
     // "("), how many of its characters are known, whether the "(" is read,
     // and how much of ")delimiter" the characters taken last match.
@@ -189,8 +201,14 @@ inline std::size_t TokenSpanTracker::followQuiet(const char* text, std::size_t c
     // A run of characters that can change nothing in the context they
     // stand in changes only what the last characters taken were.
     previous_ = runEnd[-1];
-    for (const char* recent = runEnd - std::min<std::size_t>(5, static_cast<std::size_t>(runEnd - text)); recent != runEnd; ++recent)
-        recent_ = (recent_ << 8) | static_cast<unsigned char>(*recent);
+    // Only a quote looks back at the last characters, for a raw string's
+    // prefix, which ends in "R": they are kept where a quote follows the
+    // run, or where the piece ends in an "R"; at the end of another piece,
+    // its last character alone.
+    if (runEnd != end ? *runEnd == '"' : runEnd[-1] == 'R')
+        takeRecent(text, runEnd);
+    else if (runEnd == end)
+        takeRecent(runEnd[-1]);
     const char* last = runEnd;
     while ((stopsAt(last - 1) & blankInLine) != 0)
         if (--last == text)

@@ -512,22 +512,18 @@ std::string CppExprFormatter::writtenAsItStands(const std::string& text, const I
     // The walk's output stream refuses an unknown mode even for an empty
     // text; so does this.
     const int mode = Pellam::checkedWhiteSpaceMode(like.mode());
-    // A text over lines goes through the stream, which indents its later
-    // lines.
-    const bool oneLine = text.find('\n') == std::string::npos;
     // Past the start of a line, or at one with no indent and blanks kept,
-    // the stream neither indents a text of one line nor drops its blanks;
-    // its blanks stay blanks unless the stream turns runs of spaces into
-    // TABs.
+    // the stream neither indents a text nor drops its blanks; it holds no
+    // TAB or line end, and its blanks stay blanks unless the stream turns
+    // runs of spaces into TABs.
     const bool placedAsItIs = like.column() > 0 || (like.indent().empty() && like.keepLeadingBlanks());
-    if (text.empty()
-        || (oneLine && placedAsItIs && (mode != Pellam::spacesToTabs || text.find(' ') == std::string::npos)))
+    if (text.empty() || (placedAsItIs && (mode != Pellam::spacesToTabs || text.find(' ') == std::string::npos)))
         return text;
     // At a line start it drops the text's leading blanks, unless it keeps
     // them, and writes its indent before the first character left. An
     // indent of blanks and TABs comes out as it stands, or with its TABs
     // made spaces where the stream converts them.
-    if (oneLine && like.column() == 0 && mode != Pellam::spacesToTabs)
+    if (like.column() == 0 && mode != Pellam::spacesToTabs)
     {
         const std::size_t start = like.keepLeadingBlanks() ? 0 : text.find_first_not_of(' ');
         if (start == std::string::npos)
@@ -536,6 +532,17 @@ std::string CppExprFormatter::writtenAsItStands(const std::string& text, const I
         if (becomesWrittenIndent(laidOut, mode, Pellam::checkedTabSize(like.tabSize())))
             return laidOut.append(text, start, std::string::npos);
     }
+    const auto out = outputs().take(like);
+    Pellam::writeText(*out, text);
+    return out->str();
+}
+
+std::string CppExprFormatter::copiedAsItStands(const std::string& text, const IndentSettings& like)
+{
+    if (text.find_first_of("\n\t") == std::string::npos)
+        return writtenAsItStands(text, like);
+    // Through the stream, which indents the later lines (but those a
+    // literal or a splice carries on).
     const auto out = outputs().take(like);
     Pellam::writeText(*out, text);
     return out->str();

@@ -53,12 +53,11 @@ public:
     std::string formatAsType(const std::string& text, const IndentSettings& like, const WhiteSpaceValue& typeNameWs,
                              int textColumn = 0);
 
-    // text as it stands, written at the place that like describes: its
-    // later lines take the indent of like, but those that a literal or a
-    // line splice carries on, which go on as written. For a text whose every
-    // token the rules copy as it stands, and for one that is never laid out
-    // (a statement that holds a line splice).
-    std::string writtenAsItStands(const std::string& text, const IndentSettings& like);
+    // text as it stands, written at the place that like describes, for a
+    // text that is never laid out (a statement that holds a line splice):
+    // its later lines take the indent of like, but those that a literal or
+    // a line splice carries on, which go on as written.
+    std::string copiedAsItStands(const std::string& text, const IndentSettings& like);
 
     // Moves the first "=" or compound assignment of each line of text (laid
     // out one element per line, such as the enumerators of an enum body) to
@@ -109,6 +108,10 @@ private:
     // group's inside whose first token is the one at first, and tells
     // where its tokens lie in piece.
     std::string readPiece(ExprFormatWalk& walk, int first, Piece& piece) const;
+
+    // A text of one line whose every token the rules copy as it stands,
+    // written at the place that like describes.
+    std::string writtenAsItStands(const std::string& text, const IndentSettings& like);
 
 
     void dispatch(ExprFormatWalk& walk);

@@ -133,7 +133,7 @@ std::string CppFormatter::layOutStatementText(const Cpp::SyntaxNode& node, Pella
     const bool overLines = text.find('\n', first) != std::string::npos;
     const int inputColumn = overLines ? columnOfFirstChar(text, inputBefore, tabSize()) : -1;
     const auto layOut = [this, asItStands](const std::string& laid, const IndentSettings& like) {
-        return asItStands ? exprFormatter_.writtenAsItStands(laid, like) : exprFormatter_.format(laid, like);
+        return asItStands ? exprFormatter_.copiedAsItStands(laid, like) : exprFormatter_.format(laid, like);
     };
     if (inputColumn < 0)
         return layOut(text, IndentSettings(out));
