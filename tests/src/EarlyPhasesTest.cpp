@@ -72,10 +72,12 @@ void expectCompilerAgrees(const std::string& source, const std::vector<std::stri
     }
 }
 
+// A text and the options the compiler reads it with.
 struct Case
 {
     const char* name;
     std::string source;
+    const char* options = "-std=c++17";
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c)
@@ -109,7 +111,9 @@ TEST(RawStrings, ComeOutByteForByteWhereverTheyStand)
     };
     const std::string contexts[] = {
         "const char* s = @;\n",
+        "$ @;\n",
         "namespace n\n{\nconst char* s = @;\n}\n",
+        "void f()\n{\n        @;\n}\n",
         "void f()\n{\n    s = @;\n}\n",
         "const char* f()\n{\n  return @;\n}\n",
         "void f()\n{\n    g(1, @, 2);\n}\n",
@@ -133,21 +137,24 @@ TEST(RawStrings, ComeOutByteForByteWhereverTheyStand)
     }
 }
 
-// Line splices outside preprocessor lines, and a preprocessor line whose
-// splice joins two characters: the characters on both sides stay together
-// or apart as they were.
-class LineSplices : public ::testing::TestWithParam<Case>
+// Texts the compiler reads in its first phases: formatted with every
+// scheme, each keeps its tokens as the compiler reads them, and g++ accepts
+// the output exactly when it accepts the input.
+class CompilerReading : public ::testing::TestWithParam<Case>
 {
 };
 
-TEST_P(LineSplices, NeitherSplitNorJoinTokens)
+TEST_P(CompilerReading, KeepsTheTokensTheCompilerReads)
 {
-    const std::string& source = GetParam().source;
-    expectCompilerAgrees(source, formattedWithEveryScheme(source), "-std=c++17");
+    const Case& c = GetParam();
+    expectCompilerAgrees(c.source, formattedWithEveryScheme(c.source), c.options);
 }
 
+// Line splices outside preprocessor lines, and a preprocessor line whose
+// splice joins two characters: the characters on both sides stay together
+// or apart as they were.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, LineSplices,
+    LineSplices, CompilerReading,
     ::testing::Values(
         Case{"NumberAtFileLevel", "int x = 1\\\n2;\n"},
         Case{"OperatorInAStatement", "void f(int a, int b)\n{\n    bool c;\n    c = a &\\\n& b;\n}\n"},
@@ -201,18 +208,8 @@ TEST(EarlyPhases, WhatHoldsASpliceOrASpelledBraceIsCopiedAsItStands)
 
 // Digraphs are one token each, read as the punctuator they stand for and
 // written as the author wrote them.
-class Digraphs : public ::testing::TestWithParam<Case>
-{
-};
-
-TEST_P(Digraphs, StayWhole)
-{
-    const std::string& source = GetParam().source;
-    expectCompilerAgrees(source, formattedWithEveryScheme(source), "-std=c++17");
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Digraphs,
+    Digraphs, CompilerReading,
     ::testing::Values(
         Case{"ClassBody", "%:include <cstddef>\nstruct P <% int a<:3:>; %>;\n"},
         Case{"FunctionBody", "int f(int x)\n<%\n    int b<:2:> = <%1, 2%>;\n    if (x) <% b<:0:> = x; %>\n    return b<:0:>;\n%>\n"},
@@ -223,22 +220,13 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 // Trigraphs are never pulled apart; the compiler reads them with -trigraphs.
-class Trigraphs : public ::testing::TestWithParam<Case>
-{
-};
-
-TEST_P(Trigraphs, StayWhole)
-{
-    const std::string& source = GetParam().source;
-    expectCompilerAgrees(source, formattedWithEveryScheme(source), "-std=c++17 -trigraphs");
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Trigraphs,
-    ::testing::Values(Case{"DirectiveAndBrackets", "?\?=define N 3\nint a?\?(N?\?);\n"},
-                      Case{"Braces", "int f(int x)\n?\?<\n    return x ?\?! 1;\n?\?>\n"},
-                      Case{"Operators", "void g(int& x)\n{\n    x ?\?'= 1;\n    x = ?\?-x;\n    x = x?\?!?\?!x;\n}\n"},
-                      Case{"InAString", "const char* q = \"what?\?!\";\n"}),
+    Trigraphs, CompilerReading,
+    ::testing::Values(Case{"DirectiveAndBrackets", "?\?=define N 3\nint a?\?(N?\?);\n", "-std=c++17 -trigraphs"},
+                      Case{"Braces", "int f(int x)\n?\?<\n    return x ?\?! 1;\n?\?>\n", "-std=c++17 -trigraphs"},
+                      Case{"Operators", "void g(int& x)\n{\n    x ?\?'= 1;\n    x = ?\?-x;\n    x = x?\?!?\?!x;\n}\n",
+                           "-std=c++17 -trigraphs"},
+                      Case{"InAString", "const char* q = \"what?\?!\";\n", "-std=c++17 -trigraphs"}),
     caseName);
 
 // A raw string without a valid delimiter or its end, and a trigraph that
