@@ -772,10 +772,12 @@ Trn::Token Lexer::scanNumber(char first)
         {
             skipRunOf(FloatSuffixClass);
         }
-        else if (const char* after = c == '\\' ? pastSplices(next_ - 1) : nullptr;
-                 after != nullptr && after != next_ - 1 && after != end_ && (isNameChar(*after) || *after == '.'))
+        else if (c == '\\')
         {
             // The number goes on after a line splice.
+            const char* const after = pastSplices(next_ - 1);
+            if (after == next_ - 1 || after == end_ || !(isNameChar(*after) || *after == '.'))
+                break;
             --next_;
             readSplicesUpTo(after);
         }
@@ -901,6 +903,10 @@ Trn::Token Lexer::scanQuestion()
 
 Trn::Token Lexer::scanRawString(const char* from)
 {
+    // Once one raw string has no end, no later one is looked for: each would
+    // search the rest of the text, and the text is refused already.
+    if (rawStringUnclosed_)
+        return emptySlot();
     const char* const quote = next_;
     const char* open = quote + 1;
     while (open != end_ && *open != '(' && open - (quote + 1) < static_cast<std::ptrdiff_t>(longestRawDelimiter)
@@ -915,6 +921,7 @@ Trn::Token Lexer::scanRawString(const char* from)
     }
     if (close == std::string_view::npos)
     {
+        rawStringUnclosed_ = open != end_ && *open == '(';
         refuse(lastTokenStart_, UnreadableRawString);
         return emptySlot();
     }

@@ -139,7 +139,10 @@ public:
     // line comment, where it would be an escape or a splice, and a "??'" in
     // a character literal, where it would be its quote (UnreadableTrigraph).
     // Each with the parse error id it makes and where the text starts. Such
-    // text is lexed as if the prefix, or the trigraph, were not there.
+    // text is lexed on by the other rules: a raw string's prefix as a name,
+    // a trigraph as the characters it is written with ("??/" in code is
+    // dropped). After a raw string without its end, later ones are not
+    // looked for.
     struct Refusal
     {
         Base::Position position;
@@ -224,7 +227,8 @@ private:
     Trn::Token scanQuestion();
     // The raw string literal whose prefix starts at from and whose opening
     // quote is the next character; an empty slot, with the literal
-    // refused and nothing read, when it has no valid delimiter or no end.
+    // refused and nothing read, when it has no valid delimiter or no end
+    // (or a raw string before it had none).
     Trn::Token scanRawString(const char* from);
     Trn::Token scanString();
     // The string literal from from (its opening quote) up to the next
@@ -359,6 +363,7 @@ private:
     std::vector<Base::Position> splices_;
     std::vector<Base::Position> spelledBraces_;
     std::vector<Refusal> refusals_;
+    bool rawStringUnclosed_ = false; // a raw string's closing delimiter was not found
 };
 
 } // namespace Cpp

@@ -151,7 +151,6 @@ void TokenSpanTracker::takeRecent(const char* from, const char* to)
         takeRecent(*from);
 }
 
-
 inline void TokenSpanTracker::followBlockComment(char c)
 {
     if (c == '\n')

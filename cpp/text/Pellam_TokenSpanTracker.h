@@ -33,8 +33,8 @@ namespace Pellam {
 //
 // A line that a line splice (a backslash as the last character other than
 // white space of the line before, outside literals, block comments and
-// preprocessor lines) carries on from the line before goes on what that
-// line holds: a token may go on in it, and a line comment does.
+// preprocessor lines) carries on from the line before goes on with what
+// that line holds: a token may go on in it, and a line comment does.
 //
 // A stream that starts in the middle of a line counts that line as empty
 // before its first character.
@@ -114,6 +114,8 @@ private:
     // prefix of a raw string literal.
     bool endsWithRawPrefix() const;
     void takeRecent(char c) { recent_ = (recent_ << 8) | static_cast<unsigned char>(c); }
+    // A character of a raw string's prefix (u8R, uR, UR, LR, R).
+    static bool isRawPrefixChar(char c) { return c == 'R' || c == 'u' || c == '8' || c == 'U' || c == 'L'; }
     // The same for the characters from from up to to, of which the last
     // four count: the longest prefix, "u8R", and the character before it.
     // Out of line, as followQuiet, inline for its many short runs, needs it
@@ -134,7 +136,7 @@ private:
     // The last characters taken, the last in the lowest byte, as far as a
     // quote may look back at them: enough to tell a raw string's prefix,
     // and what stands before it. Elsewhere only the last character is kept
-    // for certain, which is then no "R".
+    // for certain, which is then no character of a prefix.
     std::uint64_t recent_ = 0;
     // In a raw string literal: its delimiter (while it is read, up to its
     // "("), how many of its characters are known, whether the "(" is read,
@@ -202,10 +204,10 @@ inline std::size_t TokenSpanTracker::followQuiet(const char* text, std::size_t c
     // stand in changes only what the last characters taken were.
     previous_ = runEnd[-1];
     // Only a quote looks back at the last characters, for a raw string's
-    // prefix, which ends in "R": they are kept where a quote follows the
-    // run, or where the piece ends in an "R"; at the end of another piece,
+    // prefix: they are kept where a quote follows the run, or where the
+    // piece ends in a character of a prefix; at the end of another piece,
     // its last character alone.
-    if (runEnd != end ? *runEnd == '"' : runEnd[-1] == 'R')
+    if (runEnd != end ? *runEnd == '"' : isRawPrefixChar(runEnd[-1]))
         takeRecent(text, runEnd);
     else if (runEnd == end)
         takeRecent(runEnd[-1]);

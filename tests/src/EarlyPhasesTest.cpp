@@ -172,6 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
              "second_argument_value, third_argument_value, fourth_argument_value +\\\nfourth_argument_value);\n}\n"},
         Case{"JoinedInAMovedDirective",
              "void f()\n{\n        #define V va\\\nlue\n    int V = 0;\n    value = 1;\n}\n"},
+        Case{"KeptApartInAMovedDirective",
+             "void f()\n{\n        #define V unsigned\\\n  int\n    V a = 0;\n    (void)a;\n}\n"},
         Case{"LineCommentCarriedOn", "int a; // note \\\nint b;\nint c;\n"}),
     caseName);
 
