@@ -25,7 +25,7 @@ struct StopTable
 
     constexpr StopTable()
     {
-        for (char c : {'{', '}', '#', '\n', '\r', '/', '"', '\''})
+        for (char c : {'{', '}', '#', '\n', '\r', '/', '"', '\'', '\\', '%', '?'})
             stops[static_cast<unsigned char>(c)] = 1;
     }
 };
@@ -82,6 +82,20 @@ BodySkimmer::Skim BodySkimmer::findClose(std::string_view text, int firstLine, i
             break;
         case '#':
             return refused;
+        case '\\':
+            return unsure; // maybe a line splice
+        case '%':
+        case '?':
+        {
+            // A brace or a preprocessor line spelled as a digraph or
+            // trigraph ("<%", "%>", "%:", "??<", "??>", "??="): left to the
+            // tokens.
+            const char next = i + 1 < size ? text[i + 1] : '\0';
+            const bool digraph = c == '%' && ((i > 0 && text[i - 1] == '<') || next == '>' || next == ':');
+            if (digraph || (c == '?' && next == '?'))
+                return unsure;
+            break;
+        }
         case '\n':
         case '\r':
             if (!newLine(i))
@@ -123,7 +137,9 @@ BodySkimmer::Skim BodySkimmer::findClose(std::string_view text, int firstLine, i
         {
             // A literal ends at its unescaped quote; one that meets a line
             // end first is broken (or carried on by a backslash): left to
-            // the tokens.
+            // the tokens, as is a raw string, whose prefix is a name.
+            if (c == '"' && i > 0 && (text[i - 1] == 'R' || text[i - 1] == '8'))
+                return unsure;
             const std::size_t from = i;
             for (++i; i < size && text[i] != c; ++i)
             {

@@ -17,9 +17,11 @@ bool holdsAnyMarker(std::string_view text, const std::vector<std::string>& marke
 // what hides a brace from the lexer (comments, string and character
 // literals) and gives up wherever the tokens could tell more than the
 // braces: a "#" (a preprocessor line), a literal broken by its line end, an
-// empty character literal, a line comment that ends in a backslash, a
-// comment that holds one of the markers, a line at or past the limit, the
-// end of the text, or a body longer than the character limit. The caller
+// empty character literal, a raw string, a line comment that ends in a
+// backslash, a backslash elsewhere (a line splice), a digraph or trigraph
+// that may be a brace or start a preprocessor line, a comment that holds
+// one of the markers, a line at or past the limit, the end of the text, or
+// a body longer than the character limit. The caller
 // then reads the tokens as before, or, where they would stop too, parses
 // the body.
 //

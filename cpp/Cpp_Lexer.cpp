@@ -1,5 +1,6 @@
 #include "Cpp_Lexer.h"
 
+#include "Cpp_ParseErrorId.h"
 #include "StringUtil.h"
 #include "TextFileForm.h"
 
@@ -32,10 +33,12 @@ enum TokenStart : unsigned char
     StartsNothing,    // a character the lexer drops
     StartsBlank,      // white space other than LF
     StartsLine,       // LF
+    StartsBackslash,  // dropped too, but it may start a line splice
     StartsName,
     StartsNumber,
     StartsSingle,     // a punctuator of one character that starts no other
     StartsPunctuator, // a punctuator that may go on, starting no other token
+    StartsQuestion,   // "?" or a trigraph
     StartsSlash,      // "/", "//" or "/*"
     StartsColon,      // ":" or a name starting "::"
     StartsTilde,      // "~" or a name starting "~"
@@ -87,9 +90,9 @@ struct CharClassTable
             classes[c] |= FloatSuffixClass;
         for (int c : {'=', '!', '%', '*', '^', '.', '&', '|', '+', '-', '<', '>'})
             starts[c] = StartsPunctuator;
-        const std::pair<char, TokenKind> singles[] = {{';', Semicolon}, {',', Comma},    {'(', LParen},
-                                                      {')', RParen},    {'{', LBrace},   {'}', RBrace},
-                                                      {'[', LBracket},  {']', RBracket}, {'?', Question}};
+        const std::pair<char, TokenKind> singles[] = {{';', Semicolon}, {',', Comma},  {'(', LParen},
+                                                      {')', RParen},    {'{', LBrace}, {'}', RBrace},
+                                                      {'[', LBracket},  {']', RBracket}};
         for (const auto& [c, kind] : singles)
         {
             starts[static_cast<unsigned char>(c)] = StartsSingle;
@@ -101,6 +104,8 @@ struct CharClassTable
         starts[static_cast<unsigned char>('"')] = StartsString;
         starts[static_cast<unsigned char>('\'')] = StartsChar;
         starts[static_cast<unsigned char>('#')] = StartsDirective;
+        starts[static_cast<unsigned char>('?')] = StartsQuestion;
+        starts[static_cast<unsigned char>('\\')] = StartsBackslash;
     }
 };
 
@@ -124,6 +129,37 @@ bool isHexDigit(char c) { return hasClass(c, HexDigitClass); }
 bool isNameStart(char c) { return hasClass(c, NameStartClass); }
 bool isNameChar(char c) { return hasClass(c, NameStartClass | DigitClass); }
 bool isPunctuation(char c) { return hasClass(c, PunctuationClass); }
+bool isBlankInLine(char c) { return c != '\n' && isWhiteSpace(c); }
+
+// The place after the line splice that starts at at (a backslash, optional
+// blanks, a line end), or null when none starts there.
+const char* pastSplice(const char* at, const char* end)
+{
+    if (at == end || *at != '\\')
+        return nullptr;
+    ++at;
+    while (at != end && isBlankInLine(*at))
+        ++at;
+    return at != end && *at == '\n' ? at + 1 : nullptr;
+}
+
+// The start of the blanks that end the text from from up to to.
+const char* trimBlanksBefore(const char* from, const char* to)
+{
+    while (to != from && isBlankInLine(to[-1]))
+        --to;
+    return to;
+}
+
+// A raw string's delimiter holds at most 16 characters, none of them white
+// space, a parenthesis or a backslash.
+constexpr std::size_t longestRawDelimiter = 16;
+
+bool isRawDelimiterChar(char c)
+{
+    return static_cast<unsigned char>(c) > 0x20 && static_cast<unsigned char>(c) < 0x7F && c != '(' && c != ')'
+           && c != '\\';
+}
 
 // Whether a peeked character, which may be end-of-file, is c.
 bool peekedIs(int peeked, char c)
@@ -383,6 +419,12 @@ Trn::Token Lexer::nextToken()
         next_ = at;
         switch (start)
         {
+        case StartsBackslash:
+            // Dropped like the characters above, but a splice between
+            // tokens is kept.
+            if (pastSplice(at - 1, end_) != nullptr)
+                splices_.push_back(positionOf(at - 1));
+            continue;
         case StartsNumber:
         case StartsString:
         {
@@ -418,16 +460,38 @@ Trn::Token Lexer::nextToken()
             startToken();
             // Most names are one piece: their text is the run of name
             // characters as it stands in the input.
-            const char* const past = skipNameChars(at, end_);
+            const char* past = skipNameChars(at, end_);
             if (past != end_ && *past == ':')
                 return scanIdentifier(c);
+            if (past != end_ && *past == '"' && isRawStringPrefix(std::string_view(at - 1, past - (at - 1))))
+            {
+                next_ = past;
+                Trn::Token raw = scanRawString(at - 1);
+                if (raw.kind() != EndOfInput)
+                    return raw;
+            }
             next_ = past;
+            // A name that goes on after a line splice: one name whose text
+            // holds the splice, never a keyword.
+            const bool spliced = past != end_ && *past == '\\' && readNameOverSplices();
+            past = next_;
             const std::string_view name(at - 1, static_cast<std::size_t>(past - (at - 1)));
-            const int kind = keywordIndex.find(name);
+            const int kind = spliced ? Identifier : keywordIndex.find(name);
             if (kind != Identifier)
                 return make(kind, lastTokenStart_, position(), name);
             return makeName(lastTokenStart_, position(), name);
         }
+        case StartsQuestion:
+            if (trigraphAt(at - 1, '/'))
+            {
+                // A splice or a stray backslash that the passes would not
+                // see as one: the file is refused, the trigraph dropped.
+                refuse(positionOf(at - 1), UnreadableTrigraph);
+                at += 2;
+                continue;
+            }
+            startToken();
+            return scanQuestion();
         case StartsSingle:
             startToken();
             return make(charClasses.singleKinds[static_cast<unsigned char>(c)], lastTokenStart_, lastTokenStart_,
@@ -482,8 +546,27 @@ Trn::Token Lexer::scanComment()
 
 void Lexer::readLineCommentRest()
 {
-    const char* const lineEnd = static_cast<const char*>(std::memchr(next_, '\n', static_cast<std::size_t>(end_ - next_)));
-    readThrough(lineEnd ? lineEnd + 1 : end_);
+    // A splice at a line's end carries the comment over to the next line.
+    for (const char* line = next_;;)
+    {
+        const char* const lineEnd =
+            static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end_ - line)));
+        if (lineEnd == nullptr)
+        {
+            readThrough(end_);
+            return;
+        }
+        const char* const last = trimBlanksBefore(line, lineEnd);
+        if (last != line && last[-1] == '\\')
+        {
+            line = lineEnd + 1;
+            continue;
+        }
+        readThrough(lineEnd + 1);
+        if (last - line >= 3 && trigraphAt(last - 3, '/'))
+            refuse(lastTokenStart_, UnreadableTrigraph);
+        return;
+    }
 }
 
 void Lexer::readBlockCommentRest()
@@ -499,6 +582,51 @@ void Lexer::readBlockCommentRest()
         ++star;
     }
     readThrough(end_);
+}
+
+const char* Lexer::pastSplices(const char* at) const
+{
+    for (const char* after; (after = pastSplice(at, end_)) != nullptr;)
+        at = after;
+    return at;
+}
+
+void Lexer::readSplicesUpTo(const char* at)
+{
+    while (next_ != at)
+    {
+        splices_.push_back(positionOf(next_));
+        readThrough(pastSplice(next_, end_));
+    }
+}
+
+bool Lexer::readNameOverSplices()
+{
+    bool read = false;
+    for (const char* after; (after = pastSplices(next_)) != next_ && after != end_ && isNameChar(*after);)
+    {
+        readSplicesUpTo(after);
+        next_ = skipNameChars(after, end_);
+        read = true;
+    }
+    return read;
+}
+
+bool Lexer::takeSplicedOrTrigraph(char wanted)
+{
+    const char* const at = pastSplices(next_);
+    const bool plain = at != end_ && *at == wanted;
+    if (!plain && !(wanted == '|' && trigraphAt(at, '!')))
+        return false;
+    readSplicesUpTo(at);
+    next_ += plain ? 1 : 3;
+    return true;
+}
+
+void Lexer::refuse(const Base::Position& at, int id)
+{
+    if (refusals_.empty() || refusals_.back().position != at)
+        refusals_.push_back(Refusal{at, id});
 }
 
 void Lexer::readThrough(const char* to)
@@ -644,6 +772,15 @@ Trn::Token Lexer::scanNumber(char first)
         {
             skipRunOf(FloatSuffixClass);
         }
+        else if (c == '\\')
+        {
+            // The number goes on after a line splice.
+            const char* const after = pastSplices(next_ - 1);
+            if (after == next_ - 1 || after == end_ || !(isNameChar(*after) || *after == '.'))
+                break;
+            --next_;
+            readSplicesUpTo(after);
+        }
         else
         {
             break;
@@ -661,23 +798,34 @@ Trn::Token Lexer::scanOperator(char first)
 {
     const Base::Position start = position();
     const char* const from = next_ - 1;
-    // Takes the next character into the token when it is wanted (never a
-    // line end, so the line count stays as it is).
-    auto take = [this](char wanted) {
-        if (next_ == end_ || *next_ != wanted)
-            return false;
-        ++next_;
-        return true;
+    auto take = [this](char wanted) { return takeChar(wanted); };
+    // After a "<": "<::" is "<" and a name starting "::", unless a ":" or
+    // ">" follows (as since C++11; "<:" is "[" otherwise).
+    auto startsColonsOfName = [this] {
+        return end_ - next_ >= 2 && next_[0] == ':' && next_[1] == ':'
+               && !(end_ - next_ >= 3 && (next_[2] == ':' || next_[2] == '>'));
     };
 
     int kind;
     switch (first)
     {
-    case ':': kind = Colon; break;
+    case ':': kind = take('>') ? RBracket : Colon; break;
     case '~': kind = Tilde; break;
     case '=': kind = take('=') ? Equal : Assign; break;
     case '!': kind = take('=') ? NotEqual : Not; break;
-    case '%': kind = take('=') ? PercentAssign : Percent; break;
+    case '%':
+        if (next_ != end_ && *next_ == ':')
+            return scanDirective(); // "%:" is "#"
+        if (take('>'))
+        {
+            kind = RBrace;
+            spelledBraces_.push_back(position());
+        }
+        else
+        {
+            kind = take('=') ? PercentAssign : Percent;
+        }
+        break;
     case '*': kind = take('=') ? StarAssign : Star; break;
     case '/': kind = take('=') ? SlashAssign : Slash; break;
     case '^': kind = take('=') ? CaretAssign : Caret; break;
@@ -696,7 +844,17 @@ Trn::Token Lexer::scanOperator(char first)
             kind = Minus;
         break;
     case '<':
-        if (take('<'))
+        if (take('%'))
+        {
+            kind = LBrace;
+            spelledBraces_.push_back(start);
+        }
+        else if (next_ != end_ && *next_ == ':' && !startsColonsOfName())
+        {
+            ++next_;
+            kind = LBracket;
+        }
+        else if (take('<'))
             kind = take('=') ? ShiftLeftAssign : ShiftLeft;
         else
             kind = take('=') ? LessEqual : Less;
@@ -712,6 +870,65 @@ Trn::Token Lexer::scanOperator(char first)
         return emptySlot();
     }
     return make(kind, start, position(), textSince(from));
+}
+
+Trn::Token Lexer::scanQuestion()
+{
+    const Base::Position start = position();
+    const char* const from = next_ - 1;
+    if (end_ - next_ < 2 || next_[0] != '?')
+        return make(Question, start, start, textSince(from));
+    int kind = -1;
+    switch (next_[1])
+    {
+    case '=': return scanDirective(); // "??=" is "#"
+    case '(': kind = LBracket; break;
+    case ')': kind = RBracket; break;
+    case '<': kind = LBrace; break;
+    case '>': kind = RBrace; break;
+    case '-': kind = Tilde; break;
+    case '\'': kind = Caret; break;
+    case '!': kind = Pipe; break;
+    default: return make(Question, start, start, textSince(from));
+    }
+    next_ += 2;
+    if (kind == Caret && takeChar('='))
+        kind = CaretAssign;
+    else if (kind == Pipe)
+        kind = takeChar('|') ? OrOr : takeChar('=') ? PipeAssign : Pipe;
+    else if (kind == LBrace || kind == RBrace)
+        spelledBraces_.push_back(kind == LBrace ? start : position());
+    return make(kind, start, position(), textSince(from));
+}
+
+Trn::Token Lexer::scanRawString(const char* from)
+{
+    // Once one raw string has no end, no later one is looked for: each would
+    // search the rest of the text, and the text is refused already.
+    if (rawStringUnclosed_)
+        return emptySlot();
+    const char* const quote = next_;
+    const char* open = quote + 1;
+    while (open != end_ && *open != '(' && open - (quote + 1) < static_cast<std::ptrdiff_t>(longestRawDelimiter)
+           && isRawDelimiterChar(*open))
+        ++open;
+    const std::string_view delimiter(quote + 1, static_cast<std::size_t>(open - (quote + 1)));
+    std::size_t close = std::string_view::npos;
+    if (open != end_ && *open == '(')
+    {
+        const std::string closing = ")" + std::string(delimiter) + "\"";
+        close = std::string_view(open + 1, static_cast<std::size_t>(end_ - (open + 1))).find(closing);
+    }
+    if (close == std::string_view::npos)
+    {
+        rawStringUnclosed_ = open != end_ && *open == '(';
+        refuse(lastTokenStart_, UnreadableRawString);
+        return emptySlot();
+    }
+    const char* const contentEnd = open + 1 + close;
+    readThrough(contentEnd + delimiter.size() + 2);
+    return make(StringLiteral, lastTokenStart_, position(), textSince(from),
+                std::string(open + 1, static_cast<std::size_t>(contentEnd - (open + 1))));
 }
 
 Trn::Token Lexer::scanString()
@@ -758,6 +975,10 @@ Trn::Token Lexer::scanString()
         {
             return makeString(start, from, next_ - 1, hasBackslash);
         }
+        else if (c == '?' && trigraphAt(next_ - 1, '/'))
+        {
+            refuse(positionOf(next_ - 1), UnreadableTrigraph); // an escape the scan would not see
+        }
     }
     // The input ended inside the literal: it is a literal all the same, its
     // value everything after the opening quote.
@@ -793,6 +1014,8 @@ Trn::Token Lexer::scanCharLiteral()
             escaped = true;
         else if (c == '\'')
             break;
+        else if (c == '?' && (trigraphAt(next_ - 1, '/') || trigraphAt(next_ - 1, '\'')))
+            refuse(positionOf(next_ - 1), UnreadableTrigraph); // an escape or a quote the scan would not see
         text_ += c;
     }
     std::string content = text_.substr(1);
@@ -852,6 +1075,8 @@ Trn::Token Lexer::scanDirective()
             }
         }
         end = position();
+        if (c == '?' && trigraphAt(next_ - 1, '/'))
+            refuse(positionOf(next_ - 1), UnreadableTrigraph); // maybe a splice the scan would not see
         if (c == '\n')
         {
             if (lastNonBlank != '\\')

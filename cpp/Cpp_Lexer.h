@@ -11,6 +11,7 @@
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Cpp {
 
@@ -37,6 +38,25 @@ namespace Cpp {
 // Bytes above 0x7F are name characters: they join identifiers (UTF-8 names
 // stay whole) and a name may start with one.
 //
+// What the compiler reads before it makes tokens, the lexer reads as it
+// does, with the token's text as written:
+// - a raw string literal (R"delim(...)delim", with the prefixes u8R, uR, UR
+//   and LR) is one StringLiteral from its prefix to its closing delimiter,
+//   whatever it holds; its value is the text between the parentheses;
+// - a line splice (a backslash, optional blanks, a line end) inside a name,
+//   a number or an operator joins its two sides into one token whose text
+//   holds the splice (such a name is never a keyword); a line comment that
+//   ends in a splice goes on over the next line;
+// - the digraphs "<%", "%>", "<:" and ":>" are braces and brackets (LBrace,
+//   RBrace, LBracket, RBracket) with their own texts, and "%:" starts a
+//   preprocessor line as "#" does; "<::" not followed by ":" or ">" is "<"
+//   and a name starting "::", as since C++11;
+// - the trigraphs "??=" (a preprocessor line), "??(", "??)", "??<", "??>",
+//   "??'", "??!" and "??-" are the punctuators they stand for, with their own
+//   texts, and "??!" goes on to "||" and "|=", "??'" to "^=".
+// The places of the line splices are kept (lineSplices), and so is text the
+// lexer cannot read into tokens that keep it (refusals).
+//
 // Qualified names: "A::B::c" is one identifier, also with white space after
 // a "::". A name whose last piece is new, delete or operator is split: the
 // identifier before the last "::" and a keyword token "::new", "::delete" or
@@ -55,6 +75,12 @@ int keywordKindOf(std::string_view name);
 inline bool isOperatorName(std::string_view piece)
 {
     return piece == "new" || piece == "delete" || piece == "operator";
+}
+
+// The names that make a quote right after them open a raw string literal.
+inline bool isRawStringPrefix(std::string_view name)
+{
+    return name == "R" || name == "u8R" || name == "uR" || name == "UR" || name == "LR";
 }
 
 class Lexer : public Trn::Lexer
@@ -91,6 +117,38 @@ public:
     // "line:\t<line>\tcol:\t<column>\tlastlinecol:\t0\n" for the next
     // character to be read. For debugging; nothing depends on it.
     void print(std::ostream& out) override;
+
+    // The places of the line splices read so far that stand outside
+    // comments, literals and preprocessor lines, in the order of the text:
+    // each the position of its backslash, as a token of that one character
+    // would start. The passes copy what holds one as it stands.
+    const std::vector<Base::Position>& lineSplices() const { return splices_; }
+
+    // The places of the braces read so far that are spelled as digraphs or
+    // trigraphs ("<%", "%>", "??<", "??>"), in the order of the text: an
+    // opening brace's start and a closing one's end, where the body they
+    // enclose starts and ends. The passes, which write a brace as one
+    // character, copy what holds one as it stands.
+    const std::vector<Base::Position>& spelledBraces() const { return spelledBraces_; }
+
+    // Text read so far that the lexer cannot turn into tokens that come out
+    // as they went in: a raw string literal without a valid delimiter (at
+    // most 16 characters, none of them a blank, a parenthesis or a
+    // backslash) or without its closing delimiter (id UnreadableRawString);
+    // a "??/" trigraph outside comments and raw strings, or at the end of a
+    // line comment, where it would be an escape or a splice, and a "??'" in
+    // a character literal, where it would be its quote (UnreadableTrigraph).
+    // Each with the parse error id it makes and where the text starts. Such
+    // text is lexed on by the other rules: a raw string's prefix as a name,
+    // a trigraph as the characters it is written with ("??/" in code is
+    // dropped). After a raw string without its end, later ones are not
+    // looked for.
+    struct Refusal
+    {
+        Base::Position position;
+        int id;
+    };
+    const std::vector<Refusal>& refusals() const { return refusals_; }
 
     // For a parse that reads over text without its tokens (see
     // BodySkimmer): the input from at on, a place the lexer has read past;
@@ -165,6 +223,13 @@ private:
     Trn::Token scanIdentifier(char first);
     Trn::Token scanNumber(char first);
     Trn::Token scanOperator(char first);
+    // A "?" or a trigraph whose first "?" has been read.
+    Trn::Token scanQuestion();
+    // The raw string literal whose prefix starts at from and whose opening
+    // quote is the next character; an empty slot, with the literal
+    // refused and nothing read, when it has no valid delimiter or no end
+    // (or a raw string before it had none).
+    Trn::Token scanRawString(const char* from);
     Trn::Token scanString();
     // The string literal from from (its opening quote) up to the next
     // character to be read, its value the text from after that quote up to
@@ -172,6 +237,45 @@ private:
     Trn::Token makeString(const Base::Position& start, const char* from, const char* valueEnd, bool unescape) const;
     Trn::Token scanCharLiteral();
     Trn::Token scanDirective();
+
+    // Takes the next character into the token when it is wanted, also when
+    // line splices stand before it (they are read and kept) and, for "|",
+    // when it is written as the trigraph "??!". Inline for the common case,
+    // the character itself, as it runs for nearly every operator.
+    bool takeChar(char wanted)
+    {
+        if (next_ == end_)
+            return false;
+        if (*next_ == wanted)
+        {
+            ++next_;
+            return true;
+        }
+        return (*next_ == '\\' || (wanted == '|' && *next_ == '?')) && takeSplicedOrTrigraph(wanted);
+    }
+    // takeChar where splices or a trigraph may stand first.
+    bool takeSplicedOrTrigraph(char wanted);
+    // Reads the rest of a name that goes on after line splices; false, with
+    // nothing read, when no splice with a name character after it follows.
+    bool readNameOverSplices();
+    // The first place from at on that no line splice starts at.
+    const char* pastSplices(const char* at) const;
+    // Reads the line splices from the next character up to at, keeping
+    // their places.
+    void readSplicesUpTo(const char* at);
+    // The trigraph "??x" starts at at.
+    bool trigraphAt(const char* at, char x) const
+    {
+        return end_ - at >= 3 && at[0] == '?' && at[1] == '?' && at[2] == x;
+    }
+    // Keeps a refusal at at, once per place.
+    void refuse(const Base::Position& at, int id);
+    // The position of the character at at, on the current line, as a token
+    // of that one character would start.
+    Base::Position positionOf(const char* at) const
+    {
+        return Base::Position(line_, static_cast<int>(at - lineStart_) + 1);
+    }
 
     // Reads the rest of a comment whose opening "//" or "/*" has been read.
     void readLineCommentRest();
@@ -256,6 +360,10 @@ private:
     std::optional<Trn::Token> endToken_;
     std::string text_; // scratch text of the token being scanned, reused
     Base::Position lastTokenStart_;
+    std::vector<Base::Position> splices_;
+    std::vector<Base::Position> spelledBraces_;
+    std::vector<Refusal> refusals_;
+    bool rawStringUnclosed_ = false; // a raw string's closing delimiter was not found
 };
 
 } // namespace Cpp

@@ -33,6 +33,10 @@ std::string parseErrorMessage(int id)
         return "Expected \"(\".";
     case ExpectedAccessSpecifier:
         return "Expected one of \"public\", \"protected\" or \"private\".";
+    case UnreadableRawString:
+        return "The raw string literal has no valid delimiter or is not closed.";
+    case UnreadableTrigraph:
+        return "The trigraph would change the token it stands in; it cannot be formatted.";
     default:
         return "Unknown error.";
     }

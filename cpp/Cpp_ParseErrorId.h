@@ -25,7 +25,11 @@ enum ParseErrorId : int
     ExpectedControlKeyword = 11,
     ExpectedCloseParen = 12,
     ExpectedOpenParen = 13,
-    ExpectedAccessSpecifier = 14
+    ExpectedAccessSpecifier = 14,
+    // Text the lexer cannot read into tokens that come out as they went in
+    // (see Cpp::Lexer::refusals).
+    UnreadableRawString = 15,
+    UnreadableTrigraph = 16
 };
 
 // The text of a parse-error id; "Unknown error." for any id outside the table.

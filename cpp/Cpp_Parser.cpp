@@ -85,6 +85,12 @@ void Parser::parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, Base::DiagnosticLis
         NodeArena::Scope nodesInArena(parsed.arena());
         parseTopLevel(tokens, parsed);
     }
+    // Text the lexer could not read into tokens that come out as they went
+    // in is never formatted.
+    for (const Lexer::Refusal& refusal : cppLexer.refusals())
+        addError(refusal.id, refusal.position);
+    parsed.setLineSplices(cppLexer.lineSplices());
+    parsed.setSpelledBraces(cppLexer.spelledBraces());
     // The room kept for lists of tokens serves this parse only.
     std::vector<std::vector<Trn::Token>>().swap(spareLists_);
     dataDeclHead_.clear();

@@ -27,6 +27,8 @@ void RootNode::swapTree(RootNode& other) noexcept
 {
     swap(other);
     arena_.swap(other.arena_);
+    lineSplices_.swap(other.lineSplices_);
+    spelledBraces_.swap(other.spelledBraces_);
 }
 
 void RootNode::accept(Emitter& emitter)

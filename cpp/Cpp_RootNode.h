@@ -2,8 +2,11 @@
 
 #include "Cpp_InteriorNode.h"
 #include "Cpp_NodeArena.h"
+#include "Position.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Cpp {
 
@@ -30,8 +33,20 @@ public:
     // The arena that the nodes of this root's tree are to be made in, made
     // on first use; the parser makes them there inside a NodeArena::Scope.
     NodeArena& arena();
-    // Exchanges the children, and the arenas they live in, with other.
+    // Exchanges the children, and the arenas they live in, and the places
+    // of line splices and spelled braces with other.
     void swapTree(RootNode& other) noexcept;
+
+    // Where the parsed text holds line splices outside comments, literals
+    // and preprocessor lines (see Cpp::Lexer::lineSplices), in the order of
+    // the text: a statement or member that holds one is copied as it
+    // stands (see holdsLineSplice).
+    const std::vector<Base::Position>& lineSplices() const { return lineSplices_; }
+    void setLineSplices(std::vector<Base::Position> splices) { lineSplices_ = std::move(splices); }
+    // Where the parsed text spells braces as digraphs or trigraphs (see
+    // Cpp::Lexer::spelledBraces): what holds one is copied as it stands too.
+    const std::vector<Base::Position>& spelledBraces() const { return spelledBraces_; }
+    void setSpelledBraces(std::vector<Base::Position> braces) { spelledBraces_ = std::move(braces); }
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
@@ -48,6 +63,8 @@ public:
 
 private:
     std::shared_ptr<NodeArena> arena_;
+    std::vector<Base::Position> lineSplices_;
+    std::vector<Base::Position> spelledBraces_;
 };
 
 } // namespace Cpp

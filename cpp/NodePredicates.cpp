@@ -1,19 +1,63 @@
 #include "NodePredicates.h"
 
 #include "Cpp_CaseNode.h"
+#include "Cpp_ClassDeclNode.h"
 #include "Cpp_CommentNode.h"
 #include "Cpp_CtrlSubStmtNode.h"
 #include "Cpp_DataDeclNode.h"
 #include "Cpp_FunctionDeclNode.h"
 #include "Cpp_FunctionHeadNode.h"
 #include "Cpp_InteriorNode.h"
+#include "Cpp_LinkageBlockNode.h"
+#include "Cpp_NamespaceDeclNode.h"
 #include "Cpp_PreprocDirectiveNode.h"
+#include "Cpp_RootNode.h"
+
+#include <algorithm>
 
 namespace {
 
 bool hasKind(const Cpp::SyntaxNode* node, Cpp::NodeKind kind)
 {
     return node != nullptr && node->nodeKind() == kind;
+}
+
+// A body whose members or statements the passes lay out one by one.
+bool isLaidOutBody(const Cpp::SyntaxNode& node)
+{
+    switch (node.nodeKind())
+    {
+    case Cpp::NodeKind::Block:
+    case Cpp::NodeKind::ClassBody:
+    case Cpp::NodeKind::NamespaceBody:
+    case Cpp::NodeKind::LinkageBlockBody: return true;
+    default: return false;
+    }
+}
+
+// The bodies of node that the passes lay out statement by statement or
+// member by member (see holdsLineSplice), appended to bodies.
+void addLaidOutBodies(const Cpp::SyntaxNode& node, std::vector<const Cpp::SyntaxNode*>& bodies)
+{
+    const auto add = [&bodies](const Cpp::SyntaxNode* body) {
+        if (body != nullptr)
+            bodies.push_back(body);
+    };
+    switch (node.nodeKind())
+    {
+    case Cpp::NodeKind::FunctionDecl:
+    case Cpp::NodeKind::CtorDecl: add(static_cast<const Cpp::FunctionDeclNode&>(node).body()); break;
+    case Cpp::NodeKind::ClassDecl: add(static_cast<const Cpp::ClassDeclNode&>(node).body()); break;
+    case Cpp::NodeKind::NamespaceDecl: add(static_cast<const Cpp::NamespaceDeclNode&>(node).body()); break;
+    case Cpp::NodeKind::LinkageBlock: add(static_cast<const Cpp::LinkageBlockNode&>(node).body()); break;
+    case Cpp::NodeKind::CtrlSubStmt: add(static_cast<const Cpp::CtrlSubStmtNode&>(node).body()); break;
+    case Cpp::NodeKind::CtrlStmt:
+        for (const Cpp::SyntaxNode* part : static_cast<const Cpp::InteriorNode&>(node))
+            if (hasKind(part, Cpp::NodeKind::CtrlSubStmt))
+                addLaidOutBodies(*part, bodies);
+        break;
+    default: break;
+    }
 }
 
 } // namespace
@@ -127,4 +171,51 @@ bool hasBraces(const Cpp::InteriorNode& node)
 bool bodyHasBraces(const Cpp::CtrlSubStmtNode& node)
 {
     return node.body() && hasBraces(*node.body());
+}
+
+namespace {
+
+// Whether one of places (in the order of the text) lies in node's text
+// outside the bodies in it that the passes lay out statement by statement.
+bool holdsPlaceOutsideBodies(const Cpp::SyntaxNode& node, const std::vector<Base::Position>& places)
+{
+    // Most texts hold no such place at all, and most nodes none of those
+    // there are.
+    if (places.empty())
+        return false;
+    const auto first = std::lower_bound(places.begin(), places.end(), node.getStart());
+    const auto last = std::upper_bound(first, places.end(), node.getEnd());
+    if (first == last || hasKind(&node, Cpp::NodeKind::Root))
+        return false;
+    // A body's members are asked in turn; the body holds only its braces.
+    std::vector<const Cpp::SyntaxNode*> bodies;
+    if (isLaidOutBody(node))
+        bodies.push_back(&node);
+    else
+        addLaidOutBodies(node, bodies);
+    return std::any_of(first, last, [&bodies](const Base::Position& place) {
+        return std::none_of(bodies.begin(), bodies.end(), [&place](const Cpp::SyntaxNode* body) {
+            return body->getStart() < place && place < body->getEnd();
+        });
+    });
+}
+
+} // namespace
+
+bool holdsLineSplice(const Cpp::SyntaxNode& node, const std::vector<Base::Position>& splices)
+{
+    return holdsPlaceOutsideBodies(node, splices);
+}
+
+bool holdsSpelledBrace(const Cpp::SyntaxNode& node, const std::vector<Base::Position>& braces)
+{
+    return holdsPlaceOutsideBodies(node, braces);
+}
+
+bool isCopiedAsItStands(const Cpp::SyntaxNode& node, const Cpp::RootNode& root)
+{
+    // Asked of every statement and member: most texts hold neither.
+    if (root.lineSplices().empty() && root.spelledBraces().empty())
+        return false;
+    return holdsLineSplice(node, root.lineSplices()) || holdsSpelledBrace(node, root.spelledBraces());
 }

@@ -3,9 +3,14 @@
 // The questions the passes ask about syntax nodes. Every node predicate of the
 // system lives here, so that each is written once.
 
+#include "Position.h"
+
+#include <vector>
+
 namespace Cpp {
 class CtrlSubStmtNode;
 class InteriorNode;
+class RootNode;
 class SyntaxNode;
 }
 
@@ -48,3 +53,26 @@ bool hasBraces(const Cpp::InteriorNode& node);
 // while, do, switch, try or catch) carries its own braces; false when it has
 // no body.
 bool bodyHasBraces(const Cpp::CtrlSubStmtNode& node);
+
+// Whether a line splice of splices (positions in the order of the text, see
+// Cpp::RootNode::lineSplices) lies in node's text outside the bodies in it
+// that the passes lay out statement by statement (the body of a function,
+// class, namespace or linkage block, those of a control statement's parts,
+// whose statements and members are asked in turn: a block holds only what
+// stands at its braces); never for the root. A statement or member that
+// holds one is copied as it stands, relative indentation kept, by the
+// formatter and the line wrapper, but for the lines a splice carries on,
+// which stay exactly as they were: the characters on the two sides of a
+// splice stay as they are.
+bool holdsLineSplice(const Cpp::SyntaxNode& node, const std::vector<Base::Position>& splices);
+
+// The same for a brace spelled as a digraph or trigraph (see
+// Cpp::RootNode::spelledBraces): the passes write a brace as one character
+// of its own, so a statement or member that holds one is copied as it
+// stands.
+bool holdsSpelledBrace(const Cpp::SyntaxNode& node, const std::vector<Base::Position>& braces);
+
+// A statement or member of root's tree that the formatter and the line
+// wrapper copy as it stands rather than lay out: one that holds a line
+// splice or a spelled brace.
+bool isCopiedAsItStands(const Cpp::SyntaxNode& node, const Cpp::RootNode& root);

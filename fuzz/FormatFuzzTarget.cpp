@@ -1,8 +1,10 @@
 // libFuzzer entry: arbitrary bytes as source text and arbitrary scheme
 // values (see FuzzScheme.h) through the whole format entry. Any crash,
-// hang or sanitizer report is a fault; the result and the output are not
-// checked here (the corpus invariant test checks them on real sources).
+// hang or sanitizer report is a fault, and so is an output that does not
+// keep the tokens of an input that formats, as a compiler reads them (see
+// CompilerTokens.h): the run then stops with the first token that differs.
 
+#include "CompilerTokens.h"
 #include "FormatEngine.h"
 #include "FuzzScheme.h"
 #include "ProtectedRegions.h"
@@ -10,7 +12,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -44,6 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out;
     Base::DiagnosticList diagnostics;
     Vantle::UpdateFunctor progress;
-    FormatEngine().format(FormatSettings(input.scheme(), getProtectedRegions()), in, out, diagnostics, progress);
+    if (FormatEngine().format(FormatSettings(input.scheme(), getProtectedRegions()), in, out, diagnostics, progress)
+        != 0)
+        return 0;
+    if (const std::optional<TokenDifference> difference = firstTokenDifference(input.source(), out.str()))
+    {
+        std::fprintf(stderr, "token %zu differs: input has %s, output has %s\n", difference->index,
+                     difference->expected.c_str(), difference->actual.c_str());
+        std::abort();
+    }
     return 0;
 }

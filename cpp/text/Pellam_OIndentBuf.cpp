@@ -44,9 +44,10 @@ std::streamsize OIndentBuf::xsputn(const char* text, std::streamsize count)
     std::streamsize done = 0;
     while (done < count)
     {
-        // A string continued by a backslash-newline goes on exactly as
-        // written: an indent or a dropped blank there would change it.
-        if (column() == 0 && !insideLiteral())
+        // A literal continued over a line end, or a line a splice carries
+        // on, goes on exactly as written: an indent or a dropped blank
+        // there would change a token.
+        if (column() == 0 && !continuesLine())
         {
             if (!keepLeadingBlanks_)
                 while (done < count && Base::isBlankInLine(text[done]))
@@ -85,9 +86,10 @@ OIndentBuf::int_type OIndentBuf::writeIndented(int_type c)
     case TextLayout::indented: break;
     }
     const char ch = traits_type::to_char_type(c);
-    // A string continued by a backslash-newline goes on exactly as written:
-    // an indent or a dropped blank there would change the string.
-    if (column() == 0 && ch != '\n' && !insideLiteral())
+    // A literal continued over a line end, or a line a splice carries on,
+    // goes on exactly as written: an indent or a dropped blank there would
+    // change a token.
+    if (column() == 0 && ch != '\n' && !continuesLine())
     {
         if (!keepLeadingBlanks_ && Base::isBlankInLine(ch))
             return c;

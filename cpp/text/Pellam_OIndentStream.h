@@ -72,6 +72,9 @@ public:
     // Where the next character will stand; column 0 is a line start.
     int line() const { return indentBuf.line(); }
     int column() const { return indentBuf.column(); }
+    // The next character goes on with the line before the last line end (a
+    // literal or a line splice carries it on): no indent goes there.
+    bool continuesLine() const { return indentBuf.continuesLine(); }
 
     // Flushes (so held spaces are written) and returns the collected text;
     // empty for a stream that writes into another stream's buffer.

@@ -52,6 +52,11 @@ public:
     void setTabSize(int tabSize);
     void setMode(int mode);
 
+    // Whether the next character goes on with the line before the last line
+    // end: inside a string literal continued by a backslash-newline or a raw
+    // string over lines, or on a line that a line splice carries on.
+    bool continuesLine() const { return tokenSpan_.continuesLine(); }
+
     // Makes the buffer write on as if just built with these settings over
     // the same target: held spaces are dropped, not written.
     void restart(int mode, int tabSize, int firstLine, int firstColumn);
@@ -82,9 +87,6 @@ protected:
     // as it stands.
     std::streamsize writeText(const char* text, std::streamsize count, bool oneLine, int mode);
 
-    // Whether the next character continues a quoted literal, for instance on
-    // the line after a backslash-newline inside a string.
-    bool insideLiteral() const { return tokenSpan_.insideLiteral(); }
 
 private:
     // Whether writing c in mode takes more than writing it as it is.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -17,6 +18,9 @@ namespace Pellam {
 // Inside a token are:
 // - a quoted literal, from its quote to the same quote or to a line end
 //   that no backslash continues (a quote after a backslash opens nothing);
+// - a raw string literal (R"delim(...)delim", also with the prefixes u8R,
+//   uR, UR and LR), from its quote to its closing delimiter, line ends and
+//   all;
 // - a "//" comment, to its line end;
 // - a "/* */" comment, except the leading white space of its continuation
 //   lines: that is layout, which the passes lay out anew when they move a
@@ -26,6 +30,11 @@ namespace Pellam {
 //   that no backslash continues, its continuation lines whole. A comment on
 //   the line ends it as the lexer does: a "//" comment at its line end, a
 //   "/* */" comment that runs on over lines where it ends.
+//
+// A line that a line splice (a backslash as the last character other than
+// white space of the line before, outside literals, block comments and
+// preprocessor lines) carries on from the line before goes on with what
+// that line holds: a token may go on in it, and a line comment does.
 //
 // A stream that starts in the middle of a line counts that line as empty
 // before its first character.
@@ -43,8 +52,12 @@ public:
     // counts them one column each and writes them as they are.
     std::size_t followQuiet(const char* text, std::size_t count, bool stopAtSpaces);
 
-    // The next character continues a quoted literal.
-    bool insideLiteral() const { return context_ == Context::Literal; }
+    // The next character continues a quoted or raw string literal.
+    bool insideLiteral() const { return context_ == Context::Literal || context_ == Context::RawLiteral; }
+    // The next character goes on with the text before the last line end as
+    // one line: inside a literal, or at the start of a line that a splice
+    // carries on. An indent or a dropped blank there could change a token.
+    bool continuesLine() const { return insideLiteral() || spliced_; }
     // White space written next is part of a token's text.
     bool insideToken() const;
 
@@ -79,6 +92,7 @@ private:
     {
         Code,
         Literal,
+        RawLiteral,
         LineComment,
         BlockComment
     };
@@ -89,8 +103,24 @@ private:
     unsigned char quietRunStops() const;
     void followCode(char c);
     void followLiteral(char c);
+    // follow inside a raw string literal, all of it.
+    void followRawLiteral(char c);
     void followBlockComment(char c);
     void endLine();
+    // What taking c changes in every context: the line's text, the last
+    // characters, the stops of the next quiet run.
+    void tookChar(char c);
+    // The characters taken last, before the one being taken, make the
+    // prefix of a raw string literal.
+    bool endsWithRawPrefix() const;
+    void takeRecent(char c) { recent_ = (recent_ << 8) | static_cast<unsigned char>(c); }
+    // A character of a raw string's prefix (u8R, uR, UR, LR, R).
+    static bool isRawPrefixChar(char c) { return c == 'R' || c == 'u' || c == '8' || c == 'U' || c == 'L'; }
+    // The same for the characters from from up to to, of which the last
+    // four count: the longest prefix, "u8R", and the character before it.
+    // Out of line, as followQuiet, inline for its many short runs, needs it
+    // seldom.
+    void takeRecent(const char* from, const char* to);
 
     Context context_ = Context::Code;
     bool inDirective_ = false;
@@ -102,6 +132,20 @@ private:
     bool lineHasText_ = false;  // the current line holds a character other than white space
     char lastNonBlank_ = '\0';  // the last such character on the current line
     bool commentSpansLines_ = false; // the block comment has passed a line end
+    bool spliced_ = false;      // a splice carries the current line on from the one before
+    // The last characters taken, the last in the lowest byte, as far as a
+    // quote may look back at them: enough to tell a raw string's prefix,
+    // and what stands before it. Elsewhere only the last character is kept
+    // for certain, which is then no character of a prefix.
+    std::uint64_t recent_ = 0;
+    // In a raw string literal: its delimiter (while it is read, up to its
+    // "("), how many of its characters are known, whether the "(" is read,
+    // and how much of ")delimiter" the characters taken last match.
+    static constexpr int longestRawDelimiter = 16;
+    char rawDelimiter_[longestRawDelimiter] = {};
+    int rawDelimiterSize_ = 0;
+    bool rawOpened_ = false;
+    int rawMatched_ = 0;
     // quietRunStops() as of the last character taken alone: quiet runs
     // change nothing it depends on, and a run starts with one look.
     unsigned char runStops_ = stopsCode | tabStop;
@@ -159,6 +203,14 @@ inline std::size_t TokenSpanTracker::followQuiet(const char* text, std::size_t c
     // A run of characters that can change nothing in the context they
     // stand in changes only what the last characters taken were.
     previous_ = runEnd[-1];
+    // Only a quote looks back at the last characters, for a raw string's
+    // prefix: they are kept where a quote follows the run, or where the
+    // piece ends in a character of a prefix; at the end of another piece,
+    // its last character alone.
+    if (runEnd != end ? *runEnd == '"' : isRawPrefixChar(runEnd[-1]))
+        takeRecent(text, runEnd);
+    else if (runEnd == end)
+        takeRecent(runEnd[-1]);
     const char* last = runEnd;
     while ((stopsAt(last - 1) & blankInLine) != 0)
         if (--last == text)

@@ -537,6 +537,17 @@ std::string CppExprFormatter::writtenAsItStands(const std::string& text, const I
     return out->str();
 }
 
+std::string CppExprFormatter::copiedAsItStands(const std::string& text, const IndentSettings& like)
+{
+    if (text.find_first_of("\n\t") == std::string::npos)
+        return writtenAsItStands(text, like);
+    // Through the stream, which indents the later lines (but those a
+    // literal or a splice carries on).
+    const auto out = outputs().take(like);
+    Pellam::writeText(*out, text);
+    return out->str();
+}
+
 std::string CppExprFormatter::formatAsType(const std::string& text, const IndentSettings& like,
                                            const WhiteSpaceValue& typeNameWs, int textColumn)
 {

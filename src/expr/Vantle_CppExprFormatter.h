@@ -53,6 +53,12 @@ public:
     std::string formatAsType(const std::string& text, const IndentSettings& like, const WhiteSpaceValue& typeNameWs,
                              int textColumn = 0);
 
+    // text as it stands, written at the place that like describes, for a
+    // text that is never laid out (a statement that holds a line splice):
+    // its later lines take the indent of like, but those that a literal or
+    // a line splice carries on, which go on as written.
+    std::string copiedAsItStands(const std::string& text, const IndentSettings& like);
+
     // Moves the first "=" or compound assignment of each line of text (laid
     // out one element per line, such as the enumerators of an enum body) to
     // one column: two columns past the longest line start before an
@@ -103,9 +109,10 @@ private:
     // where its tokens lie in piece.
     std::string readPiece(ExprFormatWalk& walk, int first, Piece& piece) const;
 
-    // A text whose every token the rules copy as it stands, written at the
-    // place that like describes.
+    // A text of one line whose every token the rules copy as it stands,
+    // written at the place that like describes.
     std::string writtenAsItStands(const std::string& text, const IndentSettings& like);
+
 
     void dispatch(ExprFormatWalk& walk);
     void plainCopy(ExprFormatWalk& walk);

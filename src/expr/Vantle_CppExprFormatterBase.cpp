@@ -87,14 +87,15 @@ bool isOneLineOrUnset(const WhiteSpaceValue& value)
 
 // The characters after which a list may not come back as it stands: white
 // space other than a blank, or the start of a comment or a preprocessor
-// line. A table, as the test runs for every character of every list.
+// line (also as "%:" or "??="). A table, as the test runs for every
+// character of every list.
 struct ListShortcutEnds
 {
     bool ends[256] = {};
 
     constexpr ListShortcutEnds()
     {
-        for (const char c : {'\t', '\n', '\v', '\f', '\r', '#', '/'})
+        for (const char c : {'\t', '\n', '\v', '\f', '\r', '#', '/', '%', '?'})
             ends[static_cast<unsigned char>(c)] = true;
     }
 };
@@ -390,22 +391,40 @@ void CppExprFormatterBase::copyText(const Base::Position& start, const Base::Pos
     // stands now.
     const int inputColumn = lastColumn(in.displayColumn());
     const int base = lastColumn(out.column());
-    copyThrough(in, out, Base::Position(start.line() + 1, 0));
+    std::string text;
+    in >> ReadThrough(Base::Position(start.line() + 1, 0)) >> text;
+    if (in.fail())
+        return;
+    out << text;
     for (int line = start.line() + 1; line <= end.line() && in.good(); ++line)
     {
-        std::string text;
+        // A line splice at the end of the line before joins its last
+        // character to this line's first: white space added or taken
+        // away there would split or join a token.
+        const bool joined = endsWithJoiningSplice(text);
         in >> ReadThrough(line < end.line() ? Base::Position(line + 1, 0) : end) >> text;
         if (in.fail())
             break;
-        // The line keeps the columns by which it stood right of the first
-        // character; one that stood left of it starts in its column. The
-        // line end stays, so an empty line of the text is kept.
         std::size_t blanks = 0;
         int width = 0;
         for (; blanks < text.size() && Base::isBlankInLine(text[blanks]); ++blanks)
             width += charWidth(text[blanks], width, in.tabSize());
-        ScopedIndentString indent(out, indentString(out, base + std::max(width - inputColumn, 0)));
         ScopedKeepBlanks keep(out, true);
+        // A line that a literal or a splice carries on (the output stream
+        // writes no indent there), and one joined to the line before, go
+        // on as written.
+        if (out.continuesLine() || (joined && blanks == 0))
+        {
+            ScopedIndentString noIndent(out, "");
+            out << text;
+            continue;
+        }
+        // The line keeps the columns by which it stood right of the first
+        // character; one that stood left of it starts in its column, but
+        // never without the white space that keeps it apart from the line
+        // before. The line end stays, so an empty line of the text is kept.
+        const int column = std::max(base + std::max(width - inputColumn, 0), joined ? 1 : 0);
+        ScopedIndentString indent(out, indentString(out, column));
         out << text.substr(blanks);
     }
 }
@@ -469,11 +488,12 @@ int CppExprFormatterBase::writePiece(const std::string& text, int textColumn, El
                                      Pellam::OIndentStream& out) const
 {
     ListElementWriter writer(out, textColumn, element);
-    // Without a '#' the text holds no preprocessor line, and without a CR
-    // the input stream would hand it on unchanged: it is written whole. With
-    // no '/' either it holds no comment, so where it starts with a name or
-    // an operator its first character other than white space starts its code.
-    if (text.find_first_of("#\r/") == std::string::npos && startsWithNameOrOperator(text))
+    // Without a '#' (or its digraph or trigraph) the text holds no
+    // preprocessor line, and without a CR the input stream would hand it on
+    // unchanged: it is written whole. With no '/' either it holds no
+    // comment, so where it starts with a name or an operator its first
+    // character other than white space starts its code.
+    if (text.find_first_of("#\r/") == std::string::npos && !mayHoldDirective(text) && startsWithNameOrOperator(text))
     {
         writer.write(text);
         return writer.firstColumn();

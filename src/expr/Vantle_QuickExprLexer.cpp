@@ -90,7 +90,7 @@ bool endsWholeNumber(char c)
 
 // The kind of the operator that starts with the character before at, as
 // Cpp::Lexer reads it, moving at past the rest of it; -1 for an opening "//"
-// or "/*", which starts a comment.
+// or "/*", which starts a comment, and for a digraph.
 int operatorKind(char first, const char*& at, const char* stop)
 {
     const auto take = [&at, stop](char wanted) {
@@ -103,7 +103,11 @@ int operatorKind(char first, const char*& at, const char* stop)
     {
     case '=': return take('=') ? Cpp::Equal : Cpp::Assign;
     case '!': return take('=') ? Cpp::NotEqual : Cpp::Not;
-    case '%': return take('=') ? Cpp::PercentAssign : Cpp::Percent;
+    case '%':
+        // "%>" and "%:" are digraphs.
+        if (at != stop && (*at == '>' || *at == ':'))
+            return -1;
+        return take('=') ? Cpp::PercentAssign : Cpp::Percent;
     case '*': return take('=') ? Cpp::StarAssign : Cpp::Star;
     case '/':
         if (at != stop && (*at == '/' || *at == '*'))
@@ -123,6 +127,9 @@ int operatorKind(char first, const char*& at, const char* stop)
             return take('*') ? Cpp::ArrowStar : Cpp::Arrow;
         return Cpp::Minus;
     case '<':
+        // "<%" and "<:" are digraphs.
+        if (at != stop && (*at == '%' || *at == ':'))
+            return -1;
         if (take('<'))
             return take('=') ? Cpp::ShiftLeftAssign : Cpp::ShiftLeft;
         return take('=') ? Cpp::LessEqual : Cpp::Less;
@@ -188,6 +195,9 @@ bool QuickExprLexer::lex(std::string_view text, std::vector<Trn::Token>& tokens,
             lineStart = at;
             continue;
         case ColonChar:
+            // ":>" is a digraph.
+            if (at != stop && *at == '>')
+                return false;
             if (at == stop || *at != ':')
             {
                 lastEnd = place(at);
@@ -211,6 +221,9 @@ bool QuickExprLexer::lex(std::string_view text, std::vector<Trn::Token>& tokens,
                 at = skipNameChars(at + 3, stop);
             }
             const std::string_view name(from, static_cast<std::size_t>(at - from));
+            // A raw string literal, R"(x)".
+            if (at != stop && *at == '"' && Cpp::isRawStringPrefix(name))
+                return false;
             // A qualified name is never a keyword, but "A::new" splits.
             const int kind = lastPiece == from ? Cpp::keywordKindOf(name) : Cpp::Identifier;
             if (lastPiece != from
@@ -235,6 +248,9 @@ bool QuickExprLexer::lex(std::string_view text, std::vector<Trn::Token>& tokens,
                                 Trn::SourceText{std::string_view(from, static_cast<std::size_t>(at - from))});
             continue;
         case Single:
+            // "??" may start a trigraph.
+            if (c == '?' && at != stop && *at == '?')
+                return false;
             lastEnd = place(at);
             tokens.emplace_back(quickChars.singleKind[static_cast<unsigned char>(c)], lastEnd, lastEnd,
                                 Trn::SourceText{std::string_view(from, 1)});

@@ -11,8 +11,8 @@ namespace Vantle {
 // Lexes the texts the expression formatter is given most as Cpp::Lexer
 // lexes them with viewed token texts, at a fraction of its cost: names and
 // keywords, qualified names written without blanks ("std::size_t"), whole
-// decimal numbers, string literals closed on their line, punctuators, and
-// white space other than CR. The formatter
+// decimal numbers, string literals closed on their line (not raw ones),
+// punctuators but digraphs and trigraphs, and white space other than CR. The formatter
 // lexes thousands of such short texts, and the general lexer's care for
 // what they never hold (literals, comments, preprocessor lines, split
 // qualified names, characters it drops, CR LF line ends) costs more than the

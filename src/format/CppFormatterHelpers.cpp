@@ -236,7 +236,8 @@ enum DepthCharacter : unsigned char
     EqualsCharacter,
     ColonCharacter,
     // Begins a token holding other characters than its own kind tells (a
-    // literal, a comment, a preprocessor line), splices lines, or makes the
+    // literal, a comment, a preprocessor line), splices lines, spells a
+    // brace or a preprocessor line as a digraph or trigraph, or makes the
     // lexer read a copy with other line ends.
     LexedCharacter
 };
@@ -255,7 +256,9 @@ struct DepthCharacterTable
         of[static_cast<unsigned char>(',')] = CommaCharacter;
         of[static_cast<unsigned char>('=')] = EqualsCharacter;
         of[static_cast<unsigned char>(':')] = ColonCharacter;
-        for (const char c : {'"', '\'', '/', '#', '\\', '\r'})
+        // "%" and "?" may spell a brace or a preprocessor line ("<%", "%:",
+        // "??<", "??=").
+        for (const char c : {'"', '\'', '/', '#', '\\', '\r', '%', '?'})
             of[static_cast<unsigned char>(c)] = LexedCharacter;
     }
 };
@@ -301,7 +304,7 @@ struct CharacterKinds
 
 // Hands found the offset of each token of a wanted kind outside every pair
 // of brackets, until found returns false; false when it meets a
-// LexedCharacter, or a '=' or ':' whose token equalsOrColonAt cannot tell
+// LexedCharacter, a ':' of a digraph, or a '=' or ':' whose token equalsOrColonAt cannot tell
 // while such tokens are wanted.
 template <class Found>
 bool walkCharacters(const std::string& text, const CharacterKinds& wanted, Found& found)
@@ -327,6 +330,9 @@ bool walkCharacters(const std::string& text, const CharacterKinds& wanted, Found
         case EqualsCharacter:
         case ColonCharacter:
         {
+            // "<:" and ":>" are brackets.
+            if (text[at] == ':' && ((at > 0 && text[at - 1] == '<') || (at + 1 < text.size() && text[at + 1] == '>')))
+                return false;
             if (!(text[at] == '=' ? wanted.assign : wanted.colon))
                 continue;
             const EqualsOrColon token = equalsOrColonAt(text, at);
@@ -529,11 +535,16 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
     result.reserve(text.size());
     int line = 1;
     std::string::size_type i = 0;
+    // A line that a splice carries on from the line before stays as it is:
+    // its white space may keep two tokens apart, or its lack join them.
+    bool spliced = false;
     while (i < text.size())
     {
         const std::string::size_type lineEnd = text.find('\n', i);
         const std::string::size_type next = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
-        if (shifted[line])
+        const bool carriedOn = std::exchange(spliced, spliceAtEnd(std::string_view(text).substr(i, next - i))
+                                                          != std::string_view::npos);
+        if (shifted[line] && !carriedOn)
         {
             const std::string::size_type content = text.find_first_not_of(" \t", i);
             const std::string::size_type leadEnd = std::min(content, next);

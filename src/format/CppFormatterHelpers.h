@@ -97,8 +97,8 @@ ParenBalance parenBalance(const std::string& text);
 // text with columns display columns of leading white space taken off each
 // of its later lines that begins with a token or goes on with a block
 // comment (a line less indented loses all of it); a line that continues a
-// literal over a line end is left alone. TABs count to the next multiple of
-// tabSize.
+// literal over a line end, or that a line splice carries on, is left alone.
+// TABs count to the next multiple of tabSize.
 std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSize);
 
 // text with its later lines that begin with a token or go on with a block
@@ -106,9 +106,9 @@ std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSiz
 // negative), never left of column leftmost. A line that stands left of
 // column anchor (where the text's first character stood: such a line lines
 // up with something before the text, not in it), one that stands at
-// leftmost or less, and one that continues a literal over a line end are
-// left alone. TABs count to the next multiple of tabSize; the white space of
-// a moved line becomes blanks.
+// leftmost or less, one that continues a literal over a line end and one
+// that a line splice carries on are left alone. TABs count to the next
+// multiple of tabSize; the white space of a moved line becomes blanks.
 std::string moveLaterLines(const std::string& text, int columns, int anchor, int leftmost, int tabSize);
 
 // The least indentation, in display columns, of the later lines of text

@@ -1,5 +1,6 @@
 #include "TextPredicates.h"
 
+#include "CharClass.h"
 #include "Cpp_TokenKind.h"
 #include "StringTokenCursor.h"
 
@@ -40,18 +41,42 @@ bool endsWithChar(const std::string& text, char declarator)
 // find_first_of, which searches its set for each one.
 bool mayHoldCommentOrDirective(const std::string& text)
 {
-    return std::any_of(text.begin(), text.end(), [](char c) { return c == '/' || c == '#'; });
+    return std::any_of(text.begin(), text.end(), [](char c) { return c == '/' || c == '#' || c == '%' || c == '?'; });
 }
 
 bool mayHoldLineEndingToken(const std::string& text)
 {
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return c == '/' || c == '#' || c == '"' || c == '\''; });
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        return c == '/' || c == '#' || c == '%' || c == '?' || c == '"' || c == '\'';
+    });
+}
+
+bool mayHoldDirective(std::string_view text)
+{
+    return text.find('#') != std::string_view::npos || text.find("%:") != std::string_view::npos
+           || text.find("?\?=") != std::string_view::npos;
 }
 
 bool containsNewline(const std::string& text)
 {
     return text.find('\n') != std::string::npos;
+}
+
+std::size_t spliceAtEnd(std::string_view text)
+{
+    if (text.empty() || text.back() != '\n')
+        return std::string_view::npos;
+    std::size_t at = text.size() - 1;
+    while (at > 0 && Base::isBlankInLine(static_cast<unsigned char>(text[at - 1])))
+        --at;
+    return at > 0 && text[at - 1] == '\\' ? at - 1 : std::string_view::npos;
+}
+
+bool endsWithJoiningSplice(std::string_view text)
+{
+    const std::size_t backslash = spliceAtEnd(text);
+    return backslash != std::string_view::npos && backslash > 0
+           && !Base::isWhiteSpaceChar(static_cast<unsigned char>(text[backslash - 1]));
 }
 
 bool containsLineComment(const std::string& text)

@@ -5,16 +5,32 @@
 // Questions the passes ask about pieces of source text. The token tests lex
 // the text with Cpp::Lexer, so a "//" inside a string literal is no comment.
 
+#include <string_view>
+
 // Cheap necessary conditions for the token tests, which let a caller skip
-// lexing: every comment starts with '/', every preprocessor line with '#',
-// and a bad token (a character literal or a string broken by its line end)
-// starts with a quote. A text without those characters holds no such token.
+// lexing: every comment starts with '/', every preprocessor line with '#' or
+// with its digraph "%:" or trigraph "??=", and a bad token (a character
+// literal or a string broken by its line end) starts with a quote. A text
+// without those characters holds no such token.
 bool mayHoldCommentOrDirective(const std::string& text);
 // The same for a comment, a preprocessor line or a bad token.
 bool mayHoldLineEndingToken(const std::string& text);
 
+// Every preprocessor line starts with '#' or with its digraph "%:" or
+// trigraph "??=": a text without them holds none.
+bool mayHoldDirective(std::string_view text);
+
 // The text holds a line feed.
 bool containsNewline(const std::string& text);
+
+// A line splice ends the text: a backslash, optional blanks and a line end.
+// The index of the backslash; npos when none ends it.
+std::size_t spliceAtEnd(std::string_view text);
+
+// A line splice ends the text right after a character other than white
+// space, which it joins to whatever starts the next line: white space put
+// there, or taken away from there, would split or join a token.
+bool endsWithJoiningSplice(std::string_view text);
 
 // One of the text's tokens is a "//" comment.
 bool containsLineComment(const std::string& text);

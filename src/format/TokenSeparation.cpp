@@ -51,6 +51,16 @@ bool nameMeetsOperator(const Trn::Token& left, unsigned char last, const Trn::To
     return std::all_of(op.begin(), op.end(), [](unsigned char c) { return isOperatorOnly(c); });
 }
 
+// A name that makes the string or character literal written right after it
+// one literal with it.
+bool isLiteralPrefix(const Trn::Token& token)
+{
+    const std::string_view text = token.text();
+    return token.kind() == Cpp::Identifier
+           && (text == "L" || text == "u" || text == "U" || text == "u8" || text == "R" || text == "LR"
+               || text == "uR" || text == "UR" || text == "u8R");
+}
+
 // Lexes the two texts written together and compares with the two tokens.
 bool lexesAsTwo(const Trn::Token& left, const Trn::Token& right)
 {
@@ -75,6 +85,10 @@ bool tokensWouldMerge(const Trn::Token& left, const Trn::Token& right)
         return false;
     const unsigned char last = static_cast<unsigned char>(leftText.back());
     const unsigned char first = static_cast<unsigned char>(rightText.front());
+    // "?" "?" could start a trigraph ("??=" is "#"), and a literal's prefix
+    // before a quote makes one literal ("L" "\"x\"", "R" "\"(x)\"").
+    if ((last == '?' && first == '?') || ((first == '"' || first == '\'') && isLiteralPrefix(left)))
+        return true;
     // Only characters that can continue a token can merge; the lexer is
     // asked only for those pairs.
     if (!mayJoin(last) || !mayJoin(first))

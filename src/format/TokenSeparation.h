@@ -9,7 +9,8 @@
 // The passes replace the white space between two tokens by a scheme value,
 // which may be empty. Some pairs of tokens must not touch, or the lexer reads
 // them as something else: "-" "-" becomes "--", "/" "*" opens a comment,
-// ">" ">" becomes ">>", two names become one. And characters that the lexer
+// ">" ">" becomes ">>", "<" "%" a brace, "?" "?" a trigraph, "L" and a
+// string literal one wide string, two names become one. And characters that the lexer
 // drops may stand between two tokens (a "$", or the digits of "12ab", which
 // it reads as "ab" alone): white space put after them would make new tokens,
 // and white space put in their place would lose them. These tell

@@ -55,6 +55,7 @@ CppFormatter::~CppFormatter() = default;
 
 void CppFormatter::emit(Cpp::RootNode& node)
 {
+    root_ = &node;
     node.accept(declaredTypes_);
     exprFormatter_.setDeclaredTypes(&declaredTypes_);
     if (style_.flag(OptionKey::ALIGN_CLASS_MEMBER_NAMES_LEFT) || style_.flag(OptionKey::ALIGN_FN_DECL_NAMES_LEFT)
@@ -104,34 +105,8 @@ void CppFormatter::emit(Cpp::PreprocDirectiveNode& node)
 
 void CppFormatter::emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out)
 {
-    const int inputBefore = in.displayColumn();
-    std::string buffer;
-    std::string text(viewThrough(in, node.getEnd(), buffer));
-    noteRead(text);
-    std::string formatted;
-    int column = out.column();
-    const std::string::size_type first = firstNonWhiteSpace(text);
-    // Most expressions stand on one line: their column is never needed.
-    const bool overLines = text.find('\n', first) != std::string::npos;
-    const int inputColumn = overLines ? columnOfFirstChar(text, inputBefore, tabSize()) : -1;
-    if (inputColumn >= 0)
-    {
-        // The line breaks kept inside the expression (in an argument list,
-        // a bracket, after a comment) keep their columns relative to its
-        // first character: its later lines move with the statement, and
-        // stay in place when it is formatted again.
-        out << text.substr(0, first);
-        column = out.column();
-        const int startColumn = column > 0 ? column : columnAfter(out.indent(), 0, out.tabSize());
-        ScopedKeepBlanks keep(out, true);
-        ScopedIndentString indent(out, indentString(out, startColumn));
-        formatted = exprFormatter_.format(shiftLaterLinesLeft(text.substr(first), inputColumn, tabSize()),
-                                          IndentSettings(out));
-    }
-    else
-    {
-        formatted = exprFormatter_.format(text, IndentSettings(out));
-    }
+    int column = 0;
+    std::string formatted = layOutStatementText(node, in, out, false, column);
     // "g() ;": the ';' that ends a statement follows it without a blank; an
     // empty statement's lone ';' keeps its place.
     if (firstNonWhiteSpace(formatted) + 1 < formatted.size())
@@ -143,6 +118,41 @@ void CppFormatter::emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& i
         openArgumentColumns_ = openArgumentColumns(formatted, column, tabSize());
     else
         openArgumentColumns_.clear();
+}
+
+std::string CppFormatter::layOutStatementText(const Cpp::SyntaxNode& node, Pellam::ITextDocStream& in,
+                                              Pellam::OIndentStream& out, bool asItStands, int& column)
+{
+    const int inputBefore = in.displayColumn();
+    std::string buffer;
+    std::string text(viewThrough(in, node.getEnd(), buffer));
+    noteRead(text);
+    column = out.column();
+    const std::string::size_type first = firstNonWhiteSpace(text);
+    // Most statements stand on one line: their column is never needed.
+    const bool overLines = text.find('\n', first) != std::string::npos;
+    const int inputColumn = overLines ? columnOfFirstChar(text, inputBefore, tabSize()) : -1;
+    const auto layOut = [this, asItStands](const std::string& laid, const IndentSettings& like) {
+        return asItStands ? exprFormatter_.copiedAsItStands(laid, like) : exprFormatter_.format(laid, like);
+    };
+    if (inputColumn < 0)
+        return layOut(text, IndentSettings(out));
+    // The line breaks kept inside the statement (in an argument list, a
+    // bracket, after a comment) keep their columns relative to its first
+    // character: its later lines move with the statement, and stay in
+    // place when it is formatted again.
+    out << text.substr(0, first);
+    column = out.column();
+    const int startColumn = column > 0 ? column : columnAfter(out.indent(), 0, out.tabSize());
+    ScopedKeepBlanks keep(out, true);
+    ScopedIndentString indent(out, indentString(out, startColumn));
+    return layOut(shiftLaterLinesLeft(text.substr(first), inputColumn, tabSize()), IndentSettings(out));
+}
+
+void CppFormatter::emitAsItStands(const Cpp::SyntaxNode& node)
+{
+    int column = 0;
+    output_ << Verbatim(layOutStatementText(node, input_, output_, true, column));
 }
 
 void CppFormatter::emitComment(Cpp::CommentNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out)

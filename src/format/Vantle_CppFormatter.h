@@ -27,6 +27,7 @@ class Position;
 
 namespace Cpp {
 class InteriorNode;
+class RootNode;
 }
 
 namespace Vantle {
@@ -121,6 +122,18 @@ private:
     const WhiteSpaceValue& ws(OptionKey key) const { return style_.whiteSpace(key); }
     int tabSize() const { return style_.number(OptionKey::TAB_SIZE); }
     void emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out);
+    // Reads the text of node (a statement) from in and returns it laid out
+    // where out stands: formatted, or as it stands (asItStands); a text
+    // over lines keeps the columns of its later lines relative to its first
+    // character. column: the output column of that first character.
+    std::string layOutStatementText(const Cpp::SyntaxNode& node, Pellam::ITextDocStream& in,
+                                    Pellam::OIndentStream& out, bool asItStands, int& column);
+    // Writes a statement or member as it stands, placed as any statement
+    // is (see isCopiedAsItStands).
+    void emitAsItStands(const Cpp::SyntaxNode& node);
+    // Lets a child of a sequence accept the formatter, or writes it as it
+    // stands when it holds a line splice or a spelled brace.
+    void emitMember(Cpp::SyntaxNode& child);
     void emitComment(Cpp::CommentNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out);
     void emitDirective(Cpp::PreprocDirectiveNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out);
 
@@ -298,6 +311,9 @@ private:
     std::string* readCapture_ = nullptr;
     // The type names of the input, collected when the root is emitted.
     DeclaredTypeNames declaredTypes_;
+    // The root of the tree, from its emit on: what it knows of the text
+    // tells the statements to copy as they stand.
+    const Cpp::RootNode* root_ = nullptr;
     // The scratch streams that a text laid out piece by piece is collected
     // on (a for head, a declaration's declarators), kept for reuse.
     Pellam::StreamPool<Pellam::OIndentStream> scratchStreams_;

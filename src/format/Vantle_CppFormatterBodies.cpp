@@ -175,6 +175,14 @@ void CppFormatter::flushPendingWhiteSpace(const Cpp::SyntaxNode& node)
     writeKeepingBlanks(keptApart(gap, before));
 }
 
+void CppFormatter::emitMember(Cpp::SyntaxNode& child)
+{
+    if (root_ != nullptr && isCopiedAsItStands(child, *root_))
+        emitAsItStands(child);
+    else
+        child.accept(*this);
+}
+
 void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceValue& indent)
 {
     ScopedKeepBlanks keep(output_, indent.isSet() ? false : output_.keepLeadingBlanks());
@@ -226,13 +234,13 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
         // child is a data declaration (the declarators after the brace).
         if (afterClassBodyDecl_ && isDataDeclNode(child))
         {
-            child->accept(*this);
+            emitMember(*child);
             afterClassBodyDecl_ = false;
         }
         else
         {
             afterClassBodyDecl_ = false;
-            child->accept(*this);
+            emitMember(*child);
         }
         // The last comment of an aligned group is written: the group's
         // column is known.

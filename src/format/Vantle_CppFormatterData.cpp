@@ -59,12 +59,17 @@ void CppFormatter::emit(Cpp::DataDeclNode& node)
         && node.id()->getStart().line() != node.id()->getEnd().line())
     {
         const int firstColumn = input_.displayColumn();
-        std::string text = readThrough(node.getEnd());
-        const int declarationColumn = startColumn(writeThroughFirstNonBlank(output_, text));
+        const std::string text = readThrough(node.getEnd());
+        // The white space before it goes through the indenting layer; the
+        // text is laid out whole from its first character, so that no token
+        // (a raw string's prefix and quote) is cut apart.
+        const std::string::size_type first = firstNonWhiteSpace(text);
+        output_ << text.substr(0, first);
+        const int declarationColumn = startColumn(output_.column() > 0 ? output_.column() : indentWidth());
         ScopedKeepBlanks keep(output_, true);
         ScopedIndentString indent(output_, indentString(output_, declarationColumn));
-        std::string laidOut =
-            formatAsType(shiftLaterLinesLeft(text, firstColumn, tabSize()), ws(OptionKey::WS_AFTER_DD_TYPE_ID));
+        std::string laidOut = formatAsType(shiftLaterLinesLeft(text.substr(first), firstColumn, tabSize()),
+                                           ws(OptionKey::WS_AFTER_DD_TYPE_ID));
         writeVerbatim(trimBlanksBeforeFinalSemicolon(laidOut));
         return;
     }

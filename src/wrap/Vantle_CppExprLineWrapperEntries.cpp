@@ -15,6 +15,7 @@
 #include "ScopedKeepBlanks.h"
 #include "ScopedSwap.h"
 #include "StringEdits.h"
+#include "TextPredicates.h"
 #include "Vantle_ExprWrapKinds.h"
 #include "Vantle_ExprWrapText.h"
 #include "Vantle_TextPiece.h"
@@ -998,8 +999,7 @@ std::string CppExprLineWrapper::alignStringLiterals(const std::string& text, con
 
 std::string CppExprLineWrapper::placeDirectives(const std::string& text, const IndentSettings& settings)
 {
-    // Every preprocessor line starts with '#'.
-    if (text.find('#') == std::string::npos)
+    if (!mayHoldDirective(text))
         return text;
     const TokenizedText tokens(text);
     const auto lease = outputs().take(settings);

@@ -150,7 +150,8 @@ bool CppLineWrapper::isOnLongLine(const Cpp::SyntaxNode& node) const
     if (first <= 0 || last <= 0 || first > last)
         return false;
     const auto found = std::lower_bound(longLineList_.begin(), longLineList_.end(), first);
-    return found != longLineList_.end() && *found <= last;
+    // What the formatter copied as it stands stays so.
+    return found != longLineList_.end() && *found <= last && !(root_ != nullptr && isCopiedAsItStands(node, *root_));
 }
 
 // Copying and reading the input ------------------------------------------------
@@ -328,6 +329,7 @@ void CppLineWrapper::copyRegion(const Cpp::SyntaxNode& region)
 
 void CppLineWrapper::emit(Cpp::RootNode& node)
 {
+    root_ = &node;
     if (style_->flag(OptionKey::LINE_WRAP) && isOnLongLine(node))
     {
         ScopedKeepBlanks keep(output_, !indentation(OptionKey::LEFT_MARGIN).isSet());

@@ -23,6 +23,7 @@
 
 namespace Cpp {
 class InteriorNode;
+class RootNode;
 }
 
 namespace Vantle {
@@ -140,7 +141,8 @@ private:
     int rightMargin() const { return style_->number(OptionKey::RIGHT_MARGIN); }
 
     // The node starts and ends on lines of the text, and a long line lies
-    // between them (both included).
+    // between them (both included), and it is not copied as it stands (see
+    // isCopiedAsItStands).
     bool isOnLongLine(const Cpp::SyntaxNode& node) const;
     // The value is set and its text breaks the line: a list laid out with
     // it is left as it stands.
@@ -330,6 +332,9 @@ private:
     // its line stops (see restOfLineFrom). Line 0: none.
     Base::Position lineCut_;
     IndentStack indentStack_;
+    // The root of the tree, from its emit on: what it knows of the text
+    // tells the statements to copy as they stand.
+    const Cpp::RootNode* root_ = nullptr;
     CppExprFormatter exprFormatter_;
     CppExprLineWrapper exprLineWrapper_;
 };

@@ -2,6 +2,7 @@
 
 #include "Cpp_TokenKind.h"
 #include "StringTokenCursor.h"
+#include "TextPredicates.h"
 #include "Vantle_TemplateArgumentLists.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ std::shared_ptr<const TokenizedText::Lexed> TokenizedText::lexedFor(const std::s
         std::shared_ptr<const Lexed> lexed;
         // A '#' may start a preprocessor line in a cut where it started
         // none in the whole; line ends other than LF count lines apart.
-        if (text.find('#') == std::string::npos && text.find('\r') == std::string::npos)
+        if (!mayHoldDirective(text) && text.find('\r') == std::string::npos)
             for (const std::shared_ptr<const Lexed>& whole : recent)
                 if ((lexed = cutFrom(text, whole)))
                     break;

@@ -61,6 +61,11 @@ TEST(BodySkimmer, FindsTheClosingBraceOrSaysWhyNot)
         {"empty character literal", " c = ''; }", NoLimit, Skim::Unsure, 0, 0},
         {"unclosed block comment", " /* } ", NoLimit, Skim::Unsure, 0, 0},
         {"\"}\" missing", " { }", NoLimit, Skim::Unsure, 0, 0},
+        {"raw string", " s = R\"(\")\"; }", NoLimit, Skim::Unsure, 0, 0},
+        {"line splice", " x = 1\\\n2; }", NoLimit, Skim::Unsure, 0, 0},
+        {"digraph brace", " if (a) <% b(); %> }", NoLimit, Skim::Unsure, 0, 0},
+        {"trigraph brace", " if (a) ?\?< b(); ?\?> }", NoLimit, Skim::Unsure, 0, 0},
+        {"digraph directive", "\n%:define X }", NoLimit, Skim::Unsure, 0, 0},
         {"\"}\" at the end of the input", " g();\n}", NoLimit, Skim::Closed, 2, 0},
     };
     const std::vector<std::string> markers{"keep:"};

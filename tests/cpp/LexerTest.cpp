@@ -1,4 +1,5 @@
 #include "Cpp_Lexer.h"
+#include "Cpp_ParseErrorId.h"
 #include "Cpp_TokenKind.h"
 #include "support/SampleSources.h"
 
@@ -349,6 +350,119 @@ INSTANTIATE_TEST_SUITE_P(
         LexCase{"HighBytesInLiteralsAndComments", "\"\xE2\x82\xAC\" // \xE2\x82\xAC\n",
                 {{StringLiteral, "\"\xE2\x82\xAC\"", 1, 1, 1, 5}, {LineComment, "// \xE2\x82\xAC\n", 1, 7, 2, 0}, end(2, 0)}}),
     [](const auto& instance) { return std::string(instance.param.name); });
+
+// What the compiler reads before it makes tokens: raw strings whole, line
+// splices joining their two sides, digraphs and trigraphs as the
+// punctuators they stand for, each token's text as written.
+INSTANTIATE_TEST_SUITE_P(
+    EarlyPhases, LexerTable,
+    ::testing::Values(
+        LexCase{"RawStringOverLines", "s = R\"x(a)\"\n\\\n)x\";",
+                {{Identifier, "s", 1, 1, 1, 1},
+                 {Assign, "=", 1, 3, 1, 3},
+                 {StringLiteral, "R\"x(a)\"\n\\\n)x\"", 1, 5, 3, 3},
+                 {Semicolon, ";", 3, 4, 3, 4},
+                 end(3, 4)}},
+        LexCase{"RawStringPrefixes", "u8R\"(a)\" LR\"(b)\" R2\"c\"",
+                {{StringLiteral, "u8R\"(a)\"", 1, 1, 1, 8},
+                 {StringLiteral, "LR\"(b)\"", 1, 10, 1, 16},
+                 {Identifier, "R2", 1, 18, 1, 19},
+                 {StringLiteral, "\"c\"", 1, 20, 1, 22},
+                 end(1, 22)}},
+        LexCase{"SpliceInsideNumberAndOperator", "x = 1\\\n2 &\\\n& y",
+                {{Identifier, "x", 1, 1, 1, 1},
+                 {Assign, "=", 1, 3, 1, 3},
+                 {Number, "1\\\n2", 1, 5, 2, 1},
+                 {AndAnd, "&\\\n&", 2, 3, 3, 1},
+                 {Identifier, "y", 3, 3, 3, 3},
+                 end(3, 3)}},
+        LexCase{"SpliceInsideName", "in\\ \nt x",
+                {{Identifier, "in\\ \nt", 1, 1, 2, 1}, {Identifier, "x", 2, 3, 2, 3}, end(2, 3)}},
+        LexCase{"SpliceBetweenTokensSeparates", "a \\\n b",
+                {{Identifier, "a", 1, 1, 1, 1}, {Identifier, "b", 2, 2, 2, 2}, end(2, 2)}},
+        LexCase{"LineCommentGoesOnAfterASplice", "// a \\\nb\nc",
+                {{LineComment, "// a \\\nb\n", 1, 1, 3, 0}, {Identifier, "c", 3, 1, 3, 1}, end(3, 1)}},
+        LexCase{"Digraphs", "a<:1:> = <%2%>;",
+                {{Identifier, "a", 1, 1, 1, 1},
+                 {LBracket, "<:", 1, 2, 1, 3},
+                 {Number, "1", 1, 4, 1, 4},
+                 {RBracket, ":>", 1, 5, 1, 6},
+                 {Assign, "=", 1, 8, 1, 8},
+                 {LBrace, "<%", 1, 10, 1, 11},
+                 {Number, "2", 1, 12, 1, 12},
+                 {RBrace, "%>", 1, 13, 1, 14},
+                 {Semicolon, ";", 1, 15, 1, 15},
+                 end(1, 15)}},
+        LexCase{"LessBeforeColonsOfAName", "v<::n> a<::>",
+                {{Identifier, "v", 1, 1, 1, 1},
+                 {Less, "<", 1, 2, 1, 2},
+                 {Identifier, "::n", 1, 3, 1, 5},
+                 {Greater, ">", 1, 6, 1, 6},
+                 {Identifier, "a", 1, 8, 1, 8},
+                 {LBracket, "<:", 1, 9, 1, 10},
+                 {RBracket, ":>", 1, 11, 1, 12},
+                 end(1, 12)}},
+        LexCase{"PercentColonIsADirective", "%:define X 1\nx",
+                {{Directive, "%:define X 1\n", 1, 1, 2, 0}, {Identifier, "x", 2, 1, 2, 1}, end(2, 1)}},
+        LexCase{"Trigraphs", "?\?=define X\na?\?(1?\?) ?\?!= b?\?!?\?!c ?\?' ?\?-d ?\?<?\?> ??x",
+                {{Directive, "?\?=define X\n", 1, 1, 2, 0},
+                 {Identifier, "a", 2, 1, 2, 1},
+                 {LBracket, "?\?(", 2, 2, 2, 4},
+                 {Number, "1", 2, 5, 2, 5},
+                 {RBracket, "?\?)", 2, 6, 2, 8},
+                 {PipeAssign, "?\?!=", 2, 10, 2, 13},
+                 {Identifier, "b", 2, 15, 2, 15},
+                 {OrOr, "?\?!?\?!", 2, 16, 2, 21},
+                 {Identifier, "c", 2, 22, 2, 22},
+                 {Caret, "?\?'", 2, 24, 2, 26},
+                 {Tilde, "?\?-", 2, 28, 2, 30},
+                 {Identifier, "d", 2, 31, 2, 31},
+                 {LBrace, "?\?<", 2, 33, 2, 35},
+                 {RBrace, "?\?>", 2, 36, 2, 38},
+                 {Question, "?", 2, 40, 2, 40},
+                 {Question, "?", 2, 41, 2, 41},
+                 {Identifier, "x", 2, 42, 2, 42},
+                 end(2, 42)}}),
+    [](const auto& instance) { return std::string(instance.param.name); });
+
+// Where the splices between and inside tokens stand, and what the lexer
+// refuses: splices in comments, literals and directives are none of its.
+TEST(Lexer, KeepsSplicePlacesAndRefusesWhatItCannotKeep)
+{
+    const std::string text = "a \\\nb = 1\\\n2; // c \\\n d\n\"e\\\nf\";\n#define G \\\n 1\n";
+    Cpp::Lexer lexer{std::string_view(text)};
+    while (lexer.nextToken().kind() != Cpp::EndOfInput)
+    {
+    }
+    EXPECT_EQ(lexer.lineSplices(), (std::vector<Base::Position>{{1, 3}, {2, 6}}));
+    EXPECT_TRUE(lexer.refusals().empty());
+
+    const struct
+    {
+        std::string text;
+        Base::Position at;
+        int id;
+    } refused[] = {
+        {"x;\ns = R\"(a\";", {2, 5}, UnreadableRawString},
+        {"s = R\"abcdefghijklmnopq(a)abcdefghijklmnopq\";", {1, 5}, UnreadableRawString},
+        {"s = R\"a b(x)a b\";", {1, 5}, UnreadableRawString},
+        {"x = 1?\?/\n2;", {1, 6}, UnreadableTrigraph},
+        {"s = \"a?\?/\"b\";", {1, 7}, UnreadableTrigraph},
+        {"c = '?\?'';", {1, 6}, UnreadableTrigraph},
+        {"// a ?\?/\nb", {1, 1}, UnreadableTrigraph},
+        {"#define A ?\?/\n 1", {1, 11}, UnreadableTrigraph},
+    };
+    for (const auto& c : refused)
+    {
+        Cpp::Lexer refusing{std::string_view(c.text)};
+        while (refusing.nextToken().kind() != Cpp::EndOfInput)
+        {
+        }
+        ASSERT_EQ(refusing.refusals().size(), 1u) << c.text;
+        EXPECT_EQ(refusing.refusals()[0].position, c.at) << c.text;
+        EXPECT_EQ(refusing.refusals()[0].id, c.id) << c.text;
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     EndOfInput, LexerTable,

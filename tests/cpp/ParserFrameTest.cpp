@@ -115,8 +115,12 @@ TEST(ParseErrors, FixedTexts)
     EXPECT_EQ(Cpp::parseErrorMessage(Cpp::ExpectedOpenParen), "Expected \"(\".");
     EXPECT_EQ(Cpp::parseErrorMessage(Cpp::ExpectedAccessSpecifier),
               "Expected one of \"public\", \"protected\" or \"private\".");
+    EXPECT_EQ(Cpp::parseErrorMessage(Cpp::UnreadableRawString),
+              "The raw string literal has no valid delimiter or is not closed.");
+    EXPECT_EQ(Cpp::parseErrorMessage(Cpp::UnreadableTrigraph),
+              "The trigraph would change the token it stands in; it cannot be formatted.");
     EXPECT_EQ(Cpp::parseErrorMessage(0), "Unknown error.");
-    EXPECT_EQ(Cpp::parseErrorMessage(15), "Unknown error.");
+    EXPECT_EQ(Cpp::parseErrorMessage(17), "Unknown error.");
 
     const Base::Diagnostic made = Cpp::makeParseError(3, Base::Position(4, 2), Cpp::ExpectedOpenParen);
     EXPECT_EQ(made, Base::Diagnostic(3, Base::Position(4, 2), 13, "Expected \"(\"."));

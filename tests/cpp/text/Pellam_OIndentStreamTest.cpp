@@ -222,13 +222,31 @@ TEST(OIndentStream, StringContinuedOverALineIsWrittenAsItStands)
     }
 }
 
+// A raw string's lines, a line that a splice carries on (a token may go on
+// in it) and a line comment's next line after a splice go out as they
+// stand: no indent, no blank dropped, nothing converted inside the raw
+// string.
+TEST(OIndentStream, RawStringsAndSplicedLinesAreWrittenAsTheyStand)
+{
+    for (int mode : {Pellam::keepWhiteSpace, Pellam::tabsToSpaces, Pellam::spacesToTabs})
+    {
+        OIndentStream out(layout("    ", false, mode));
+        out << "s = LR\"x(\n\t a  )\"\n)x\";\nn = 1\\\n2 +\\\n  3; // c \\\n d\ny;";
+        const std::string indent = mode == Pellam::spacesToTabs ? "\t" : "    ";
+        EXPECT_EQ(out.str(), indent + "s = LR\"x(\n\t a  )\"\n)x\";\n" + indent + "n = 1\\\n2 +\\\n  3; // c \\\n d\n"
+                                 + indent + "y;")
+            << "mode " << mode;
+    }
+}
+
 // Strings go down in runs of characters; the result, the position and the
 // white-space conversion must be those of writing one character at a time,
 // inside and outside literals, comments and preprocessor lines.
 TEST(OIndentStream, WritingInOnePieceEqualsWritingCharacterByCharacter)
 {
     const std::string text = "int a;  \tint b = 1;\n  x = \"a  \\\n    b\";  // c  \td\n"
-                             "#define M(x)   \\\n    x  +\t1\n/* one\n    two  three */  y;\n\t\tz  ;    \n";
+                             "#define M(x)   \\\n    x  +\t1\n/* one\n    two  three */  y;\n\t\tz  ;    \n"
+                             "s = R\"(\n  a\t b\n)\";\nn = 1\\\n  2;\n";
     for (int mode : {Pellam::keepWhiteSpace, Pellam::tabsToSpaces, Pellam::spacesToTabs})
         for (bool keep : {false, true})
         {
@@ -245,10 +263,12 @@ TEST(OIndentStream, WritingInOnePieceEqualsWritingCharacterByCharacter)
 }
 
 // A string written in two pieces, split anywhere (in a line's indent, in a
-// literal, between a CR-free line and its end), comes out as written whole.
+// literal, in a raw string's prefix, between a CR-free line and its end),
+// comes out as written whole.
 TEST(OIndentStream, WritingSplitAnywhereEqualsWritingInOnePiece)
 {
-    const std::string text = "  a = \"x \\\n\ty\";\t// c\n#if  A\n\t  /* b\n   c */\tz;\n";
+    const std::string text = "  a = \"x \\\n\ty\";\t// c\n#if  A\n\t  /* b\n   c */\tz;\n"
+                             " r = u8R\"q(\n\t\" )\"\n)q\";\n";
     for (int mode : {Pellam::keepWhiteSpace, Pellam::tabsToSpaces, Pellam::spacesToTabs})
     {
         OIndentStream whole(layout("  ", false, mode, 4));

@@ -111,7 +111,9 @@ TEST(OTextDocBuf, LeavesTheWhiteSpaceInsideCommentsAndPreprocessorLinesAlone)
         {Pellam::spacesToTabs, "#define S \"/*\"    1\n    x", "#define S \"/*\"    1\n\tx"},
         // A comment ends the preprocessor line as the lexer ends it.
         {Pellam::spacesToTabs, "#define A /* c\n        d */    x", "#define A /* c\n\t\td */\tx"},
-        {Pellam::spacesToTabs, "#define A 1 // c \\\n    x", "#define A 1 // c \\\n\tx"},
+        // A line comment that a splice carries on holds the next line too.
+        {Pellam::spacesToTabs, "#define A 1 // c \\\n    x", "#define A 1 // c \\\n    x"},
+        {Pellam::spacesToTabs, "#define A 1 // c\n    x", "#define A 1 // c\n\tx"},
         // A "#" after other text starts nothing.
         {Pellam::spacesToTabs, "x #       y", "x # \t  y"},
     };

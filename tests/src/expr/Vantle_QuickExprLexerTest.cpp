@@ -98,6 +98,9 @@ TEST(QuickExprLexer, TakesTheCommonTextsAndLexesThemAsTheLexerDoes)
         {"a\r\nb", false},
         {"$x @y `z", false},
         {"a \\ b", false},
+        {"s = R\"(x)\";", false},
+        {"a<:1:> <%x%>", false},
+        {"a ?\?! b", false},
     };
     for (const LexCase& c : cases)
         EXPECT_EQ(takenAlike(c.text), c.taken) << '"' << c.text << '"';

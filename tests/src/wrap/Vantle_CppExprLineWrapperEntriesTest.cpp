@@ -2,6 +2,7 @@
 
 #include "Cpp_TokenKind.h"
 #include "ExprLineWrapTestSupport.h"
+#include "StringTokenCursor.h"
 #include "Vantle_WrapPointFinders.h"
 #include "support/TokenInvariant.h"
 
@@ -204,10 +205,15 @@ struct LineEnds
 
 LineEnds lineEnds(const std::string& line)
 {
-    const std::vector<LexedToken> tokens = lexedTokens(line);
-    if (tokens.empty())
-        return {Cpp::EndOfInput, Cpp::EndOfInput};
-    return {tokens.front().kind, tokens.back().kind};
+    LineEnds ends{Cpp::EndOfInput, Cpp::EndOfInput};
+    StringTokenCursor cursor(line);
+    while (cursor.advance())
+        if (ends.first == Cpp::EndOfInput)
+            ends.first = cursor.current().kind();
+    ends.last = cursor.current().kind();
+    if (ends.first == Cpp::EndOfInput)
+        ends.first = ends.last;
+    return ends;
 }
 
 TEST(CppExprLineWrapperSamples, EveryLineFitsAndOperatorsBreakOnTheSchemesSide)
