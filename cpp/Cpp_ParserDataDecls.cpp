@@ -264,6 +264,9 @@ std::unique_ptr<DataDeclNode> Parser::readAssignedInitializer(std::unique_ptr<Da
     // copies them).
     std::string& text = statementText_;
     text.assign("=");
+    // A ';' inside braces ends a statement of a lambda's body, not the
+    // declaration.
+    int braces = 0;
     for (;;)
     {
         // The rest of the head list first (gathered there when a ','
@@ -273,7 +276,8 @@ std::unique_ptr<DataDeclNode> Parser::readAssignedInitializer(std::unique_ptr<Da
         Trn::TokenBuffer& source = fromList ? decl : tokens;
         skipTrivia(source);
         const Trn::Token& token = source.get();
-        if (token.kind() == Semicolon)
+        braces += token.kind() == LBrace ? 1 : token.kind() == RBrace && braces > 0 ? -1 : 0;
+        if (token.kind() == Semicolon && braces == 0)
         {
             node->setExpr(new ExprNode(text, assign.start(), token.end()));
             return node;
@@ -293,10 +297,13 @@ std::unique_ptr<DataDeclNode> Parser::readConstructorInitializer(std::unique_ptr
     std::string& text = statementText_;
     text.assign("(");
     int depth = 1;
+    // A ';' inside braces ends a statement of a lambda's body.
+    int braces = 0;
     for (;;)
     {
         skipTrivia(decl);
         const Trn::Token& token = decl.get();
+        braces += token.kind() == LBrace ? 1 : token.kind() == RBrace && braces > 0 ? -1 : 0;
         switch (token.kind())
         {
         case LParen:
@@ -311,6 +318,11 @@ std::unique_ptr<DataDeclNode> Parser::readConstructorInitializer(std::unique_ptr
         case Greater:
             break;
         case Semicolon:
+            if (braces > 0)
+            {
+                appendToken(text, token);
+                break;
+            }
             if (depth != 0)
             {
                 addError(UnexpectedSemicolon, token.start());

@@ -85,6 +85,40 @@ void appendWord(std::string& text, std::string_view word)
     text += word;
 }
 
+bool ExpressionBraceStart::opensHere() const
+{
+    // A lambda's body, or a braced argument: "f({1, 2})", "g(a, {})".
+    if (lambdaOpen_ || previousKind_ == LParen || previousKind_ == Comma)
+        return true;
+    if (!valueExpected_)
+        return false;
+    switch (previousKind_)
+    {
+    case Assign:
+    case KwReturn:
+    case KwThrow:
+    case Question:
+    case Colon:
+    case Identifier:
+    case Greater:
+        return true;
+    default:
+        return previousKind_ >= StarAssign && previousKind_ <= PipeAssign;
+    }
+}
+
+void ExpressionBraceStart::take(int kind)
+{
+    if (kind == LBracket)
+        // "[[" opens an attribute; a "[" after an operand a subscript.
+        lambdaOpen_ = previousKind_ != LBracket && !endsOperand(previousKind_);
+    else if (kind == LBrace)
+        lambdaOpen_ = false;
+    if (kind == Assign || kind == KwReturn || kind == KwThrow || (kind >= StarAssign && kind <= PipeAssign))
+        valueExpected_ = true;
+    previousKind_ = kind;
+}
+
 bool isQualifiedNamePiece(const Trn::Token& token)
 {
     const int kind = token.kind();

@@ -73,6 +73,28 @@ std::string joinTokenTexts(const std::vector<Trn::Token>& tokens);
 // The same for the tokens from first up to last.
 std::string joinTokenTexts(const Trn::Token* first, const Trn::Token* last);
 
+// Which "{" at the top level of an expression statement belongs to the
+// expression instead of opening a block after it: the body of a lambda
+// ("less = [](int a, int b) { return a < b; };") and a braced initializer
+// where a value stands ("return {a, b};", "x = Point{1, 2};", "f({1, 2})"). A "{" after a
+// macro call ("FOR_EACH(item, list) {") still opens a block. Fed the
+// statement's tokens in order, those inside the expression's braces left
+// out.
+class ExpressionBraceStart
+{
+public:
+    // A "{" read next opens braces of the expression.
+    bool opensHere() const;
+    void take(int kind);
+
+private:
+    int previousKind_ = EndOfInput;
+    // A lambda introducer "[...]" waits for its body.
+    bool lambdaOpen_ = false;
+    // After an assignment or a leading "return" or "throw".
+    bool valueExpected_ = false;
+};
+
 // Whether a and b are the same token of the source (kind and place): a loop
 // compares the token at its read position before and after a round to tell
 // whether the round consumed anything.

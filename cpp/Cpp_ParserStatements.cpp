@@ -309,6 +309,10 @@ std::unique_ptr<ExprNode> Parser::parseExprStatement(Trn::TokenBuffer& tokens)
     int angles = 0;
     bool sawTemplate = false;
     bool sawToken = false;
+    // The braces of a lambda's body or of a braced initializer inside the
+    // expression: no token inside them ends the statement.
+    int braces = 0;
+    ExpressionBraceStart braceStart;
     // Where the last token of the statement so far ends.
     Base::Position previousEnd;
     // The joined texts, in room kept from the statements before (the node
@@ -326,6 +330,17 @@ std::unique_ptr<ExprNode> Parser::parseExprStatement(Trn::TokenBuffer& tokens)
             if (!sawToken)
                 return nullptr;
             return std::make_unique<ExprNode>(text, start, last.end());
+        }
+        const bool opensBraces = kind == LBrace && braces == 0 && (parentheses > 0 || braceStart.opensHere());
+        if (braces == 0)
+            braceStart.take(kind);
+        if (braces > 0 || opensBraces)
+        {
+            braces += kind == LBrace ? 1 : kind == RBrace ? -1 : 0;
+            sawToken = true;
+            previousEnd = token.end();
+            appendWord(text, token.text());
+            continue;
         }
         if (kind == Semicolon && parentheses == 0)
         {
@@ -476,11 +491,21 @@ std::unique_ptr<CtrlSubStmtHeadNode> Parser::parseCtrlSubStmtHead(Trn::TokenBuff
         return owned(new CtrlSubStmtHeadNode(keywordNode.release(), nullptr));
     }
     int depth = 1;
+    // A lambda's body or a braced initializer inside the parentheses.
+    int braces = 0;
+    ExpressionBraceStart braceStart;
     for (;;)
     {
         skipTrivia(tokens);
         const Trn::Token token = tokens.get();
-        if (endsParenthesisedPart(token.kind()))
+        const int kind = token.kind();
+        if (!isEndKind(kind) && (braces > 0 || (kind == LBrace && braceStart.opensHere())))
+        {
+            braces += kind == LBrace ? 1 : kind == RBrace ? -1 : 0;
+            continue;
+        }
+        braceStart.take(kind);
+        if (endsParenthesisedPart(kind))
         {
             tokens.unget();
             addError(ExpectedCloseParen, positionOf(token));

@@ -142,6 +142,10 @@ private:
     // The node starts and ends on lines of the text, and a long line lies
     // between them (both included).
     bool isOnLongLine(const Cpp::SyntaxNode& node) const;
+    // isOnLongLine for a node of an expression (a statement, a condition, a
+    // declaration with its initializer), unless its text holds a lambda's
+    // body: the formatter copied that text as it stands, and it stays so.
+    bool isExpressionOnLongLine(const Cpp::SyntaxNode& node) const;
     // The value is set and its text breaks the line: a list laid out with
     // it is left as it stands.
     static bool holdsLineBreak(const WhiteSpaceValue& value);
