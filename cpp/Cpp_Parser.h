@@ -267,11 +267,20 @@ private:
     bool scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan);
     bool readParenthesisedPart(Trn::TokenBuffer& tokens, DeclarationScan& scan);
     bool readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan);
+    // Reads one specifier that trails a function head (see
+    // startsTrailingSpecifier) into list: a word with its parenthesised
+    // argument, or "->" with the return type after it. Comments and
+    // preprocessor lines in it are dropped. False at the end of the input.
+    bool readTrailingSpecifier(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& list);
     void readFunctionHeadEnd(Trn::TokenBuffer& tokens, DeclarationScan& scan);
 
     // Function heads: finding the name's first token back from its last.
     bool findFunctionNameStart(Trn::TokenBuffer& decl, int last, int& first);
     std::unique_ptr<ExprNode> parseExceptionSpec(Trn::TokenBuffer& decl, bool& failed);
+    // The exception specification and the specifiers that trail the head
+    // after it, as one node; null when there are none or reading failed.
+    std::unique_ptr<ExprNode> parseTrailingSpecifiers(Trn::TokenBuffer& decl, const Base::Position& endBefore,
+                                                      bool& failed);
     std::unique_ptr<ExprNode> parsePureSpecifier(Trn::TokenBuffer& decl);
 
     // Data declarations: the three ways an initializer or width is read.

@@ -377,7 +377,14 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
         // goes on after them; otherwise they stay for the caller, which keeps
         // them in the tree (the ClassWizard markers after a macro call such
         // as BEGIN_MESSAGE_MAP(...) at the top level).
-        if (!continuesFunctionHead(peekPastTrivia(tokens).kind()))
+        const Trn::Token ahead = peekPastTrivia(tokens);
+        if (startsTrailingSpecifier(ahead, scan.list.back().end()))
+        {
+            if (!readTrailingSpecifier(tokens, scan.list))
+                return false;
+            continue;
+        }
+        if (!continuesFunctionHead(ahead.kind()))
             return true;
         skipTrivia(tokens);
         const Trn::Token token = tokens.get();
@@ -497,15 +504,14 @@ void Parser::readFunctionHeadEnd(Trn::TokenBuffer& tokens, DeclarationScan& scan
         }
         else if (kind == Assign)
         {
-            const Trn::Token next = tokens.peek(1);
-            if (next.kind() != Number || next.text() != "0")
+            if (!isPureOrDefaultSpecifier(tokens.peek(1)))
             {
                 // Left in the list: the head reports the bad pure specifier.
                 tokens.unget();
                 addError(ExpectedSemicolonOrBrace, token.start());
                 return;
             }
-            scan.list.push_back(tokens.get()); // "= 0"
+            scan.list.push_back(tokens.get()); // "= 0", "= default", "= delete"
         }
         else
         {

@@ -95,6 +95,24 @@ private:
     bool valueExpected_ = false;
 };
 
+// After a function's parameter list, its qualifiers or a specifier before
+// it (which ends at endBefore), token starts a further specifier that
+// trails the head: a trailing return type ("-> int"), one of the later
+// standard's words "noexcept", "override" and "final", or an annotation
+// macro on the same line ("GUARDED_BY(mu)", "__attribute__((pure))": upper
+// case, or a word that starts with "__"). Such specifiers stay in the head,
+// on its line. A word that looks like a name ("STDMETHODIMP_(ULONG)
+// AddRef()") names the function after a macro instead.
+bool startsTrailingSpecifier(const Trn::Token& token, const Base::Position& endBefore);
+
+// What ends a trailing return type: the end of the head (a body, ';', an
+// initializer list, '=', ',', an access label) or a specifier after it
+// ("override", "final").
+bool endsTrailingReturnType(const Trn::Token& token);
+
+// After the '=' of a function head: "0", "default" or "delete".
+bool isPureOrDefaultSpecifier(const Trn::Token& token);
+
 // Whether a and b are the same token of the source (kind and place): a loop
 // compares the token at its read position before and after a round to tell
 // whether the round consumed anything.
