@@ -284,7 +284,9 @@ private:
     std::unique_ptr<ExprNode> parsePureSpecifier(Trn::TokenBuffer& decl);
 
     // Data declarations: the three ways an initializer or width is read.
-    std::unique_ptr<DataDeclNode> readAssignedInitializer(std::unique_ptr<DataDeclNode> node, const Trn::Token& assign,
+    // From its first token, the '=' or the '{' of a braced initializer,
+    // through the ';'.
+    std::unique_ptr<DataDeclNode> readAssignedInitializer(std::unique_ptr<DataDeclNode> node, const Trn::Token& first,
                                                           Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens);
     std::unique_ptr<DataDeclNode> readConstructorInitializer(std::unique_ptr<DataDeclNode> node,
                                                              const Trn::Token& open, Trn::TokenBuffer& decl);

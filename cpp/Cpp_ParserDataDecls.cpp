@@ -20,7 +20,7 @@ namespace {
 enum class HeadStop
 {
     Terminator,      // ';' or an access keyword
-    Assignment,      // '='
+    Assignment,      // '=', or the '{' of "T x{1, 2}"
     ConstructorCall, // '(' of "T x(1, 2)"
     BitField         // ':' of "int x : 3"
 };
@@ -182,6 +182,13 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDeclHead(Trn::TokenBuffer& decl, 
                 stop = HeadStop::Assignment;
             }
             break;
+        case LBrace:
+            if (topLevel && angles == 0)
+            {
+                stops = true;
+                stop = HeadStop::Assignment;
+            }
+            break;
         case LBracket:
             ++brackets;
             break;
@@ -245,6 +252,7 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDecl(Trn::TokenBuffer& decl, Trn:
         node->setEnd(stopper.start());
         return node;
     case Assign:
+    case LBrace:
         return readAssignedInitializer(std::move(node), stopper, decl, tokens);
     case LParen:
         return readConstructorInitializer(std::move(node), stopper, decl);
@@ -257,16 +265,16 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDecl(Trn::TokenBuffer& decl, Trn:
 }
 
 std::unique_ptr<DataDeclNode> Parser::readAssignedInitializer(std::unique_ptr<DataDeclNode> node,
-                                                              const Trn::Token& assign, Trn::TokenBuffer& decl,
+                                                              const Trn::Token& first, Trn::TokenBuffer& decl,
                                                               Trn::TokenBuffer& tokens)
 {
     // The joined texts, in the room parseExprStatement keeps (the node
     // copies them).
     std::string& text = statementText_;
-    text.assign("=");
+    text.assign(first.text());
     // A ';' inside braces ends a statement of a lambda's body, not the
     // declaration.
-    int braces = 0;
+    int braces = first.kind() == LBrace ? 1 : 0;
     for (;;)
     {
         // The rest of the head list first (gathered there when a ','
@@ -279,7 +287,7 @@ std::unique_ptr<DataDeclNode> Parser::readAssignedInitializer(std::unique_ptr<Da
         braces += token.kind() == LBrace ? 1 : token.kind() == RBrace && braces > 0 ? -1 : 0;
         if (token.kind() == Semicolon && braces == 0)
         {
-            node->setExpr(new ExprNode(text, assign.start(), token.end()));
+            node->setExpr(new ExprNode(text, first.start(), token.end()));
             return node;
         }
         if (!fromList && isEndKind(token.kind()))

@@ -64,6 +64,8 @@ struct Parser::DeclarationScan
     // Turns a data declaration into a function-pointer declaration.
     bool functionPointer = false;
     bool enumSeen = false;
+    // "class", "struct" or "union".
+    bool classKeySeen = false;
     bool operatorSeen = false;
     bool colonSeen = false;
     // The first '(' after "operator" names "operator()".
@@ -249,6 +251,11 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
         case KwEnum:
             scan.enumSeen = true;
             break;
+        case KwClass:
+        case KwStruct:
+        case KwUnion:
+            scan.classKeySeen = true;
+            break;
         case KwOperator:
             scan.operatorSeen = true;
             break;
@@ -261,6 +268,16 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
                 --scan.angles;
             break;
         case LBrace:
+            if (!scan.classKeySeen && !scan.enumSeen && scan.list.size() > 2
+                && (scan.previousKind == Identifier || scan.previousKind == RBracket))
+            {
+                // "int count{0};": a braced initializer follows the name,
+                // which follows a type.
+                tokens.unget();
+                scan.list.pop_back();
+                scan.kind = DeclarationScan::Data;
+                return true;
+            }
             scan.kind = scan.enumSeen ? DeclarationScan::EnumDefinition : DeclarationScan::ClassDefinition;
             return true;
         case Assign: {
@@ -391,9 +408,10 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
         switch (token.kind())
         {
         case Colon:
-            // Constructor initializers, up to the body's '{'.
+            // Constructor initializers, up to the body's '{'. A '{' after a
+            // member's or a base's name opens its braced initializer.
             scan.list.push_back(token);
-            for (;;)
+            for (int braces = 0;;)
             {
                 skipTrivia(tokens);
                 const Trn::Token& next = tokens.get();
@@ -402,11 +420,13 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
                     addEofAtLastToken(tokens);
                     return false;
                 }
-                if (next.kind() == LBrace)
+                const int before = scan.list.back().kind();
+                if (next.kind() == LBrace && braces == 0 && before != Identifier && before != Greater)
                 {
                     tokens.unget();
                     return true;
                 }
+                braces += next.kind() == LBrace ? 1 : next.kind() == RBrace && braces > 0 ? -1 : 0;
                 scan.list.push_back(next);
             }
         case LParen:
