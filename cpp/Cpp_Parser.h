@@ -257,6 +257,9 @@ private:
     void parseSingleStatement(Trn::TokenBuffer& tokens, BlockNode& block, const Trn::Token& token);
     void addDataDeclOrExpression(Trn::TokenBuffer& tokens, BlockNode& block);
     void addDataDecl(Trn::TokenBuffer& tokens, BlockNode& block);
+    // Adds a structured binding ("auto [key, value] = entry;") as an
+    // expression statement; false, reading nothing, for any other statement.
+    bool addsStructuredBinding(Trn::TokenBuffer& tokens, BlockNode& block);
 
     // One member of a class body; false when the member failed and the
     // body is to be dropped.
@@ -267,9 +270,15 @@ private:
     bool scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan);
     bool readParenthesisedPart(Trn::TokenBuffer& tokens, DeclarationScan& scan);
     bool readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan);
+    // "STDMETHODIMP_(ULONG) AddRef()", "decltype(auto) get(int i)": what
+    // the head took for its parameter list is a macro call or a decltype
+    // before the function's name, which follows on the same line with its
+    // parameter list.
+    bool namesFunctionAfterPrefix(Trn::TokenBuffer& tokens, const DeclarationScan& scan);
     // Reads one specifier that trails a function head (see
     // startsTrailingSpecifier) into list: a word with its parenthesised
-    // argument, or "->" with the return type after it. Comments and
+    // argument, or "->" with the return type after it; so also the name and
+    // parameter list after a prefix (namesFunctionAfterPrefix). Comments and
     // preprocessor lines in it are dropped. False at the end of the input.
     bool readTrailingSpecifier(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& list);
     void readFunctionHeadEnd(Trn::TokenBuffer& tokens, DeclarationScan& scan);

@@ -221,6 +221,12 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDeclHead(Trn::TokenBuffer& decl, 
             return nullptr;
         nameIndex = declaredNameIndex(gathered, comma);
     }
+    // Not a declaration the grammar knows.
+    const auto kindAt = [&gathered](int n) {
+        return n < static_cast<int>(gathered.size()) ? gathered[static_cast<std::size_t>(n)].kind() : EndOfInput;
+    };
+    if (startsStructuredBinding(kindAt))
+        return nullptr;
     const Trn::Token* const first = gathered.data();
     const Trn::Token* const name = first + nameIndex;
     const Trn::Token* const last = first + gathered.size();

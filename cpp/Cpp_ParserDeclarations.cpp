@@ -395,7 +395,7 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
         // them in the tree (the ClassWizard markers after a macro call such
         // as BEGIN_MESSAGE_MAP(...) at the top level).
         const Trn::Token ahead = peekPastTrivia(tokens);
-        if (startsTrailingSpecifier(ahead, scan.list.back().end()))
+        if (startsTrailingSpecifier(ahead, scan.list.back().end()) || namesFunctionAfterPrefix(tokens, scan))
         {
             if (!readTrailingSpecifier(tokens, scan.list))
                 return false;
@@ -471,6 +471,26 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
             tokens.unget();
             return true;
         }
+    }
+}
+
+bool Parser::namesFunctionAfterPrefix(Trn::TokenBuffer& tokens, const DeclarationScan& scan)
+{
+    const Trn::Token& last = scan.list.back();
+    if (last.kind() != RParen)
+        return false;
+    const Trn::Token name = peekPastTrivia(tokens);
+    if (name.kind() != Identifier || name.start().line() != last.end().line())
+        return false;
+    // The '(' right after the name, trivia aside.
+    for (int n = 1;; ++n)
+    {
+        const Trn::Token& token = tokens.peek(n);
+        if (isTriviaKind(token.kind()))
+            continue;
+        if (token.start() == name.start())
+            continue;
+        return token.kind() == LParen;
     }
 }
 

@@ -113,6 +113,34 @@ bool endsTrailingReturnType(const Trn::Token& token);
 // After the '=' of a function head: "0", "default" or "delete".
 bool isPureOrDefaultSpecifier(const Trn::Token& token);
 
+// "auto [key, value] = entry;", "const auto& [x, y] = point;": a
+// declaration that binds names the grammar does not know. kindAt(n) gives
+// the kind of the declaration's token n (from 0), asked in order until the
+// answer is known.
+template <class KindAt> bool startsStructuredBinding(KindAt kindAt)
+{
+    bool sawAuto = false;
+    for (int n = 0;; ++n)
+    {
+        switch (kindAt(n))
+        {
+        case KwAuto:
+            sawAuto = true;
+            break;
+        case KwConst:
+        case KwVolatile:
+        case KwStatic:
+        case Amp:
+        case AndAnd:
+            break;
+        case LBracket:
+            return sawAuto;
+        default:
+            return false;
+        }
+    }
+}
+
 // Whether a and b are the same token of the source (kind and place): a loop
 // compares the token at its read position before and after a round to tell
 // whether the round consumed anything.

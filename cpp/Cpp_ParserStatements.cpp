@@ -261,8 +261,18 @@ void Parser::parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const 
     }
 }
 
+bool Parser::addsStructuredBinding(Trn::TokenBuffer& tokens, BlockNode& block)
+{
+    if (!startsStructuredBinding([&tokens](int n) { return tokens.peek(n + 1).kind(); }))
+        return false;
+    block.add(parseExprStatement(tokens).release());
+    return true;
+}
+
 void Parser::addDataDecl(Trn::TokenBuffer& tokens, BlockNode& block)
 {
+    if (addsStructuredBinding(tokens, block))
+        return;
     std::vector<Trn::Token> head;
     const SpareListLoan loan(*this, head);
     collectStatementHead(tokens, head);
@@ -272,6 +282,8 @@ void Parser::addDataDecl(Trn::TokenBuffer& tokens, BlockNode& block)
 
 void Parser::addDataDeclOrExpression(Trn::TokenBuffer& tokens, BlockNode& block)
 {
+    if (addsStructuredBinding(tokens, block))
+        return;
     std::vector<Trn::Token> head;
     const SpareListLoan loan(*this, head);
     collectStatementHead(tokens, head);
@@ -479,6 +491,13 @@ std::unique_ptr<CtrlSubStmtHeadNode> Parser::parseCtrlSubStmtHead(Trn::TokenBuff
         return nullptr;
     }
     auto keywordNode = std::make_unique<KeywordNode>(keyword.kind(), keyword.start(), keyword.end());
+    // "if constexpr (...)": the word goes with the keyword, as written.
+    if (keyword.kind() == KwIf && peekPastTrivia(tokens).kind() == Identifier
+        && peekPastTrivia(tokens).text() == "constexpr")
+    {
+        skipTrivia(tokens);
+        keywordNode->setEnd(tokens.get().end());
+    }
     if (!takesParenthesisedPart(keyword.kind()))
         return owned(new CtrlSubStmtHeadNode(keywordNode.release(), nullptr));
 
