@@ -255,6 +255,10 @@ private:
     // Blocks: one statement of a braced body, and the declaration forms.
     void parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const Trn::Token& token);
     void parseSingleStatement(Trn::TokenBuffer& tokens, BlockNode& block, const Trn::Token& token);
+    // Before what stands where a block may stand: steps over comments,
+    // preprocessor lines and attributes ("if (ready) [[likely]] run();"),
+    // which the formatter copies with the gap before the statement.
+    void skipTriviaAndAttributes(Trn::TokenBuffer& tokens);
     void addDataDeclOrExpression(Trn::TokenBuffer& tokens, BlockNode& block);
     void addDataDecl(Trn::TokenBuffer& tokens, BlockNode& block);
     // Adds a structured binding ("auto [key, value] = entry;") as an

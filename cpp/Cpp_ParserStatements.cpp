@@ -86,7 +86,7 @@ std::unique_ptr<BlockNode> Parser::parseBlock(Trn::TokenBuffer& tokens)
 {
     NestingGuard guard(nesting_, MaxNesting);
     auto block = std::make_unique<BlockNode>();
-    skipTrivia(tokens);
+    skipTriviaAndAttributes(tokens);
     const Trn::Token first = tokens.get();
     if (guard.tooDeep())
     {
@@ -140,6 +140,28 @@ std::unique_ptr<BlockNode> Parser::parseBlock(Trn::TokenBuffer& tokens)
         // routines left.
         if (isSameToken(before, tokens.peek(1)))
             tokens.get();
+    }
+}
+
+void Parser::skipTriviaAndAttributes(Trn::TokenBuffer& tokens)
+{
+    skipTrivia(tokens);
+    while (tokens.peek(1).kind() == LBracket && tokens.peek(2).kind() == LBracket)
+    {
+        // Through the "]" that closes the first "[".
+        for (int depth = 0;;)
+        {
+            const Trn::Token& token = tokens.get();
+            if (isEndKind(token.kind()))
+            {
+                tokens.unget();
+                return;
+            }
+            depth += token.kind() == LBracket ? 1 : token.kind() == RBracket ? -1 : 0;
+            if (depth == 0)
+                break;
+        }
+        skipTrivia(tokens);
     }
 }
 
