@@ -1155,8 +1155,16 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
     Piece piece;
     std::string arguments = readPiece(walk, openIndex + 1, piece);
     if (ws(OptionKey::WS_BETWEEN_TP_PARAMS))
+    {
+        // The list is spaced in the arguments as laid out at like, whose
+        // continuation lines hold their indentation already: where the
+        // stream keeps leading blanks, a second indent would move them on
+        // every run.
+        const IndentSettings laidOut(like.keepLeadingBlanks() ? std::string() : like.indent(), like.keepLeadingBlanks(),
+                                     like.mode(), like.tabSize(), like.line(), like.column());
         arguments = formatList(formatAsType(arguments, like, EMPTY_WS, textColumn, piece), Cpp::Comma, EMPTY_WS,
-                               ws(OptionKey::WS_BETWEEN_TP_PARAMS), like);
+                               ws(OptionKey::WS_BETWEEN_TP_PARAMS), laidOut);
+    }
     else
         arguments = format(arguments, like, textColumn, piece);
     if (ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET))
