@@ -268,11 +268,11 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
                 --scan.angles;
             break;
         case LBrace:
-            if (!scan.classKeySeen && !scan.enumSeen && scan.list.size() > 2
+            if (!scan.classKeySeen && !scan.enumSeen && !scan.colonSeen && scan.list.size() > 2
                 && (scan.previousKind == Identifier || scan.previousKind == RBracket))
             {
                 // "int count{0};": a braced initializer follows the name,
-                // which follows a type.
+                // which follows a type (not a base clause).
                 tokens.unget();
                 scan.list.pop_back();
                 scan.kind = DeclarationScan::Data;
