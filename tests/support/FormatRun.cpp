@@ -1,6 +1,7 @@
 #include "FormatRun.h"
 
 #include "Cpp_TokenKind.h"
+#include "FileSystem.h"
 #include "FormatEngine.h"
 #include "StringTokenCursor.h"
 #include "TokenInvariant.h"
@@ -33,6 +34,22 @@ Vantle::PropertySet builtInScheme(const std::string& name)
     scheme.read(in);
     EXPECT_FALSE(in.fail()) << name;
     return scheme;
+}
+
+std::vector<Vantle::PropertySet> builtInSchemes()
+{
+    const std::string folder = std::string(QF_DATA_DIR) + "/schemes";
+    std::vector<Vantle::PropertySet> schemes;
+    for (const std::string& file : listFiles(folder, ".qfs"))
+    {
+        std::ifstream in(folder + "/" + file, std::ios::binary);
+        Vantle::PropertySet scheme;
+        scheme.read(in);
+        EXPECT_FALSE(in.fail()) << file;
+        schemes.push_back(scheme);
+    }
+    EXPECT_GE(schemes.size(), 3u);
+    return schemes;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 // Running whole texts through the formatting engine in tests; schemes come
 // from SchemeFragment.h.
@@ -17,6 +18,10 @@ Vantle::PropertySet withEntries(Vantle::PropertySet base, std::initializer_list<
 
 // The built-in scheme of that name, as shipped in data/schemes.
 Vantle::PropertySet builtInScheme(const std::string& name);
+
+// Every scheme shipped in data/schemes, so that a scheme added there is
+// covered too.
+std::vector<Vantle::PropertySet> builtInSchemes();
 
 // Formats input end to end with scheme and the engine's protected regions.
 // Fails the test when the run does not succeed or when the output breaks

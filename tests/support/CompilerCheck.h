@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Whether the system's g++ accepts a source, compiled with -fsyntax-only
+// and the options given (a "-std=" value, "-DNAME"); nullopt when no g++
+// can be run, so that a test can skip instead of failing. Layout must never
+// change whether a source compiles: tests ask this of an input and of its
+// formatted output.
+std::optional<bool> gxxAccepts(const std::string& source, const std::vector<std::string>& options);
