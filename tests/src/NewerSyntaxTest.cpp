@@ -126,6 +126,9 @@ const Shape shapes[] = {
      "    after();\n"
      "}\n",
      {"node->first()->second()"}},
+    {"MemberAccessAtFileLevel", "Node* node;\n"
+                                "node->first()->second();\n",
+     {"node->first()->second();"}},
     {"NoexceptBeforeMemberInitializers",
      "struct Widget\n"
      "{\n"
@@ -139,14 +142,17 @@ const Shape shapes[] = {
      "};\n",
      {"Widget() noexcept"}},
     {"AnnotationMacroAfterTheParameters",
-     "struct Account\n"
+     "int lock;\n"
+     "int balance() GUARDED_BY(lock);\n"
+     "void get()\n"
      "{\n"
-     "    int before;\n"
-     "    int balance() const GUARDED_BY(before);\n"
-     "    void set(int v) GUARDED_BY(before) { before = v; }\n"
-     "    int after;\n"
-     "};\n",
-     {"int balance() const GUARDED_BY(before);", "void set(int v) GUARDED_BY(before)"}},
+     "    before();\n"
+     "}\n"
+     "void set(int v) GUARDED_BY(lock)\n"
+     "{\n"
+     "    after();\n"
+     "}\n",
+     {"int balance() GUARDED_BY(lock);", "void set(int v) GUARDED_BY(lock)"}},
     {"TrailingReturnTypes",
      "auto make() -> Node*;\n"
      "auto count(int n) -> int\n"
@@ -221,7 +227,7 @@ const Shape shapes[] = {
      "    after();\n"
      "    return a;\n"
      "}\n",
-     {"[[nodiscard]] int run(int a);", "[[likely]]"}},
+     {"[[nodiscard]] int run(int a);", "if (a > 0) [[likely]]"}},
     {"LaterWordsAndTemplates",
      "constexpr int square(int x)\n"
      "{\n"
