@@ -126,17 +126,8 @@ TEST_P(Cpp98Idioms, ParseCleanlyAndFormatStablyWithEveryBuiltInScheme)
 {
     const Fixture& fixture = GetParam();
     EXPECT_EQ(TreeDump::parse(fixture.source).diagnostics, "");
-    for (const Vantle::PropertySet& builtIn : builtInSchemes())
-    {
-        for (bool lineWrap : {false, true})
-        {
-            SCOPED_TRACE(builtIn.name() + (lineWrap ? " wrapped" : " unwrapped"));
-            const Vantle::PropertySet scheme = withEntries(builtIn, {flag(LINE_WRAP, lineWrap)});
-            // formatted fails the test when a token is lost, changed or moved.
-            const std::string once = formatted(fixture.source, scheme);
-            EXPECT_EQ(formatted(once, scheme), once);
-        }
-    }
+    // formatted fails the test when a token is lost, changed or moved.
+    forEveryBuiltInLayout(fixture.source, [](const std::string&) {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, Cpp98Idioms, ::testing::ValuesIn(fixtures),

@@ -6,18 +6,14 @@
 // second run changes nothing, and g++ accepts the output exactly when it
 // accepts the input, in either branch of the conditional.
 
-#include "VantleConstants.h"
-#include "Vantle_PropertySet.h"
 #include "support/CompilerCheck.h"
 #include "support/FormatRun.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <ostream>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -174,27 +170,6 @@ const Shape shapes[] = {
                            "};\n"},
 };
 
-// Whether g++ accepts text in either branch; a text met before is not
-// compiled again.
-class Compiler
-{
-public:
-    std::optional<bool> accepts(const std::string& text, const std::string& define)
-    {
-        const auto key = std::make_pair(text, define);
-        const auto found = answers_.find(key);
-        if (found != answers_.end())
-            return found->second;
-        std::vector<std::string> options{"-std=c++98"};
-        if (!define.empty())
-            options.push_back(define);
-        return answers_[key] = gxxAccepts(text, options);
-    }
-
-private:
-    std::map<std::pair<std::string, std::string>, std::optional<bool>> answers_;
-};
-
 class DirectivesInsideConstructs : public ::testing::TestWithParam<Shape>
 {
 };
@@ -202,26 +177,19 @@ class DirectivesInsideConstructs : public ::testing::TestWithParam<Shape>
 TEST_P(DirectivesInsideConstructs, KeepTheirLinesWithEveryBuiltInScheme)
 {
     const std::string source = declarations + GetParam().source;
-    Compiler compiler;
-    for (const Vantle::PropertySet& builtIn : builtInSchemes())
-    {
-        for (bool lineWrap : {false, true})
+    CompilerVerdicts compiler;
+    // formatted fails the test when a token is lost, changed or moved, or a
+    // directive does not start its line.
+    forEveryBuiltInLayout(source, [&](const std::string& output) {
+        for (const char* branch : {"-DNARROW", "-DWIDE"})
         {
-            SCOPED_TRACE(builtIn.name() + (lineWrap ? " wrapped" : " unwrapped"));
-            const Vantle::PropertySet scheme = withEntries(builtIn, {flag(LINE_WRAP, lineWrap)});
-            // formatted fails the test when a token is lost, changed or
-            // moved, or a directive does not start its line.
-            const std::string once = formatted(source, scheme);
-            EXPECT_EQ(formatted(once, scheme), once);
-            for (const std::string define : {"", "-DWIDE"})
-            {
-                const std::optional<bool> input = compiler.accepts(source, define);
-                if (!input)
-                    GTEST_SKIP() << "g++ cannot be run";
-                EXPECT_EQ(compiler.accepts(once, define), input) << define << "\n" << once;
-            }
+            const std::vector<std::string> options{"-std=c++98", branch};
+            const std::optional<bool> input = compiler.accepts(source, options);
+            if (!input)
+                GTEST_SKIP() << "g++ cannot be run";
+            EXPECT_EQ(compiler.accepts(output, options), input) << branch << "\n" << output;
         }
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DirectivesInsideConstructs, ::testing::ValuesIn(shapes),

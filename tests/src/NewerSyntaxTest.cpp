@@ -8,14 +8,12 @@
 
 #include "FormatEngine.h"
 #include "ProtectedRegions.h"
-#include "VantleConstants.h"
 #include "Vantle_PropertySet.h"
 #include "support/CompilerCheck.h"
 #include "support/FormatRun.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -259,21 +257,6 @@ const Shape shapes[] = {
      {"if constexpr (N > 1)", "auto [a, b] = p;"}},
 };
 
-class Compiler
-{
-public:
-    std::optional<bool> accepts(const std::string& text)
-    {
-        const auto found = answers_.find(text);
-        if (found != answers_.end())
-            return found->second;
-        return answers_[text] = gxxAccepts(text, {"-std=c++17"});
-    }
-
-private:
-    std::map<std::string, std::optional<bool>> answers_;
-};
-
 // The leading white space of the line that holds word; "" when none does.
 std::string indentationOfLineHolding(const std::string& text, const std::string& word)
 {
@@ -292,27 +275,20 @@ TEST_P(NewerSyntax, KeepsItsLayoutWithEveryBuiltInScheme)
 {
     const Shape& shape = GetParam();
     const std::string source = declarations + shape.source;
-    Compiler compiler;
-    for (const Vantle::PropertySet& builtIn : builtInSchemes())
-    {
-        for (bool lineWrap : {false, true})
-        {
-            SCOPED_TRACE(builtIn.name() + (lineWrap ? " wrapped" : " unwrapped"));
-            const Vantle::PropertySet scheme = withEntries(builtIn, {flag(LINE_WRAP, lineWrap)});
-            // formatted fails the test when a token is lost, changed or moved.
-            const std::string once = formatted(source, scheme);
-            EXPECT_EQ(formatted(once, scheme), once);
-            // The shape itself, after the stand-ins.
-            const std::string body = once.substr(once.find('\n', once.find("void after();")) + 1);
-            EXPECT_EQ(indentationOfLineHolding(body, "after"), indentationOfLineHolding(body, "before")) << once;
-            for (const std::string& text : shape.keptAsWritten)
-                EXPECT_NE(once.find(text), std::string::npos) << text << "\n" << once;
-            const std::optional<bool> input = compiler.accepts(source);
-            if (!input)
-                GTEST_SKIP() << "g++ cannot be run";
-            EXPECT_EQ(compiler.accepts(once), input) << once;
-        }
-    }
+    CompilerVerdicts compiler;
+    const std::vector<std::string> options{"-std=c++17"};
+    // formatted fails the test when a token is lost, changed or moved.
+    forEveryBuiltInLayout(source, [&](const std::string& output) {
+        // The shape itself, after the stand-ins.
+        const std::string body = output.substr(output.find('\n', output.find("void after();")) + 1);
+        EXPECT_EQ(indentationOfLineHolding(body, "after"), indentationOfLineHolding(body, "before")) << output;
+        for (const std::string& text : shape.keptAsWritten)
+            EXPECT_NE(output.find(text), std::string::npos) << text << "\n" << output;
+        const std::optional<bool> input = compiler.accepts(source, options);
+        if (!input)
+            GTEST_SKIP() << "g++ cannot be run";
+        EXPECT_EQ(compiler.accepts(output, options), input) << output;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, NewerSyntax, ::testing::ValuesIn(shapes),

@@ -46,3 +46,12 @@ std::optional<bool> gxxAccepts(const std::string& source, const std::vector<std:
     std::remove(path.c_str());
     return status == 0;
 }
+
+std::optional<bool> CompilerVerdicts::accepts(const std::string& source, const std::vector<std::string>& options)
+{
+    const auto key = std::make_pair(source, options);
+    const auto found = verdicts_.find(key);
+    if (found != verdicts_.end())
+        return found->second;
+    return verdicts_[key] = gxxAccepts(source, options);
+}

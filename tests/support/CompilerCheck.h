@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -10,3 +12,14 @@
 // change whether a source compiles: tests ask this of an input and of its
 // formatted output.
 std::optional<bool> gxxAccepts(const std::string& source, const std::vector<std::string>& options);
+
+// gxxAccepts with the answers kept: a test that formats one input many ways
+// compiles the input, and each output that comes out alike, once.
+class CompilerVerdicts
+{
+public:
+    std::optional<bool> accepts(const std::string& source, const std::vector<std::string>& options);
+
+private:
+    std::map<std::pair<std::string, std::vector<std::string>>, std::optional<bool>> verdicts_;
+};

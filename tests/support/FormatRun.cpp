@@ -5,6 +5,7 @@
 #include "FormatEngine.h"
 #include "StringTokenCursor.h"
 #include "TokenInvariant.h"
+#include "VantleConstants.h"
 
 #include <fstream>
 #include <sstream>
@@ -50,6 +51,21 @@ std::vector<Vantle::PropertySet> builtInSchemes()
     }
     EXPECT_GE(schemes.size(), 3u);
     return schemes;
+}
+
+void forEveryBuiltInLayout(const std::string& input, const std::function<void(const std::string& output)>& check)
+{
+    for (const Vantle::PropertySet& builtIn : builtInSchemes())
+    {
+        for (bool lineWrap : {false, true})
+        {
+            SCOPED_TRACE(builtIn.name() + (lineWrap ? " wrapped" : " unwrapped"));
+            const Vantle::PropertySet scheme = withEntries(builtIn, {flag(LINE_WRAP, lineWrap)});
+            const std::string once = formatted(input, scheme);
+            EXPECT_EQ(formatted(once, scheme), once);
+            check(once);
+        }
+    }
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -22,6 +23,12 @@ Vantle::PropertySet builtInScheme(const std::string& name);
 // Every scheme shipped in data/schemes, so that a scheme added there is
 // covered too.
 std::vector<Vantle::PropertySet> builtInSchemes();
+
+// For every built-in scheme, line wrapping off and on: formats input (see
+// formatted), expects formatting the output again to leave it unchanged,
+// and hands the output to check; a failure's trace names the scheme and
+// the mode.
+void forEveryBuiltInLayout(const std::string& input, const std::function<void(const std::string& output)>& check);
 
 // Formats input end to end with scheme and the engine's protected regions.
 // Fails the test when the run does not succeed or when the output breaks
