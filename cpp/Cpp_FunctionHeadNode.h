@@ -35,7 +35,9 @@ public:
     ParameterListNode* parameters() const { return parameters_.get(); }
     // The cv-qualifier text after the parameter list.
     TextNode* qualifiers() const { return qualifiers_.get(); }
-    // The throw(...) clause.
+    // The throw(...) clause, together with the specifiers that trail the
+    // head after it: noexcept, override, final, an annotation macro, a
+    // trailing return type.
     ExprNode* exceptionSpec() const { return exceptionSpec_.get(); }
     // The "= 0" of a pure virtual function.
     ExprNode* pureSpecifier() const { return pureSpecifier_.get(); }

@@ -5,7 +5,8 @@
 namespace Cpp {
 
 // A keyword that heads a construct (a template, a control statement, a case
-// label): its token kind, one of the keywords from "class" to "default".
+// label): its token kind, one of the keywords from "class" to "default". The
+// node of "if constexpr" ends after the word.
 class KeywordNode : public LeafNode
 {
 public:

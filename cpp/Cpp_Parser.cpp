@@ -170,7 +170,8 @@ void Parser::parseTopLevel(Trn::TokenBuffer& tokens, RootNode& root)
 void Parser::parseTopLevelIdentifier(Trn::TokenBuffer& tokens, RootNode& root)
 {
     const Trn::Token name = tokens.get();
-    if (peekPastTrivia(tokens).kind() == LBrace)
+    const int after = peekPastTrivia(tokens).kind();
+    if (after == LBrace)
     {
         // A macro that opens a block of its own: WIDGET_BODY { ... }
         root.add(new ExprNode(name.text(), name.start(), name.end()));
@@ -178,6 +179,12 @@ void Parser::parseTopLevelIdentifier(Trn::TokenBuffer& tokens, RootNode& root)
         return;
     }
     tokens.unget();
+    if (after == Arrow || after == Dot)
+    {
+        // "app->run();": a member access starts no declaration.
+        root.add(parseExprStatement(tokens).release());
+        return;
+    }
     root.add(parseMemberDeclaration(tokens, false).release());
 }
 

@@ -255,8 +255,15 @@ private:
     // Blocks: one statement of a braced body, and the declaration forms.
     void parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const Trn::Token& token);
     void parseSingleStatement(Trn::TokenBuffer& tokens, BlockNode& block, const Trn::Token& token);
+    // Before what stands where a block may stand: steps over comments,
+    // preprocessor lines and attributes ("if (ready) [[likely]] run();"),
+    // which the formatter copies with the gap before the statement.
+    void skipTriviaAndAttributes(Trn::TokenBuffer& tokens);
     void addDataDeclOrExpression(Trn::TokenBuffer& tokens, BlockNode& block);
     void addDataDecl(Trn::TokenBuffer& tokens, BlockNode& block);
+    // Adds a structured binding ("auto [key, value] = entry;") as an
+    // expression statement; false, reading nothing, for any other statement.
+    bool addsStructuredBinding(Trn::TokenBuffer& tokens, BlockNode& block);
 
     // One member of a class body; false when the member failed and the
     // body is to be dropped.
@@ -267,15 +274,32 @@ private:
     bool scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan);
     bool readParenthesisedPart(Trn::TokenBuffer& tokens, DeclarationScan& scan);
     bool readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan);
+    // "STDMETHODIMP_(ULONG) AddRef()", "decltype(auto) get(int i)": what
+    // the head took for its parameter list is a macro call or a decltype
+    // before the function's name, which follows on the same line with its
+    // parameter list.
+    bool namesFunctionAfterPrefix(Trn::TokenBuffer& tokens, const DeclarationScan& scan);
+    // Reads one specifier that trails a function head (see
+    // startsTrailingSpecifier) into list: a word with its parenthesised
+    // argument, or "->" with the return type after it; so also the name and
+    // parameter list after a prefix (namesFunctionAfterPrefix). Comments and
+    // preprocessor lines in it are dropped. False at the end of the input.
+    bool readTrailingSpecifier(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& list);
     void readFunctionHeadEnd(Trn::TokenBuffer& tokens, DeclarationScan& scan);
 
     // Function heads: finding the name's first token back from its last.
     bool findFunctionNameStart(Trn::TokenBuffer& decl, int last, int& first);
     std::unique_ptr<ExprNode> parseExceptionSpec(Trn::TokenBuffer& decl, bool& failed);
+    // The exception specification and the specifiers that trail the head
+    // after it, as one node; null when there are none or reading failed.
+    std::unique_ptr<ExprNode> parseTrailingSpecifiers(Trn::TokenBuffer& decl, const Base::Position& endBefore,
+                                                      bool& failed);
     std::unique_ptr<ExprNode> parsePureSpecifier(Trn::TokenBuffer& decl);
 
     // Data declarations: the three ways an initializer or width is read.
-    std::unique_ptr<DataDeclNode> readAssignedInitializer(std::unique_ptr<DataDeclNode> node, const Trn::Token& assign,
+    // From its first token, the '=' or the '{' of a braced initializer,
+    // through the ';'.
+    std::unique_ptr<DataDeclNode> readAssignedInitializer(std::unique_ptr<DataDeclNode> node, const Trn::Token& first,
                                                           Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens);
     std::unique_ptr<DataDeclNode> readConstructorInitializer(std::unique_ptr<DataDeclNode> node,
                                                              const Trn::Token& open, Trn::TokenBuffer& decl);

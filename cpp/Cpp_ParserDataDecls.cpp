@@ -20,7 +20,7 @@ namespace {
 enum class HeadStop
 {
     Terminator,      // ';' or an access keyword
-    Assignment,      // '='
+    Assignment,      // '=', or the '{' of "T x{1, 2}"
     ConstructorCall, // '(' of "T x(1, 2)"
     BitField         // ':' of "int x : 3"
 };
@@ -182,6 +182,13 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDeclHead(Trn::TokenBuffer& decl, 
                 stop = HeadStop::Assignment;
             }
             break;
+        case LBrace:
+            if (topLevel && angles == 0)
+            {
+                stops = true;
+                stop = HeadStop::Assignment;
+            }
+            break;
         case LBracket:
             ++brackets;
             break;
@@ -214,6 +221,12 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDeclHead(Trn::TokenBuffer& decl, 
             return nullptr;
         nameIndex = declaredNameIndex(gathered, comma);
     }
+    // Not a declaration the grammar knows.
+    const auto kindAt = [&gathered](int n) {
+        return n < static_cast<int>(gathered.size()) ? gathered[static_cast<std::size_t>(n)].kind() : EndOfInput;
+    };
+    if (startsStructuredBinding(kindAt))
+        return nullptr;
     const Trn::Token* const first = gathered.data();
     const Trn::Token* const name = first + nameIndex;
     const Trn::Token* const last = first + gathered.size();
@@ -245,6 +258,7 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDecl(Trn::TokenBuffer& decl, Trn:
         node->setEnd(stopper.start());
         return node;
     case Assign:
+    case LBrace:
         return readAssignedInitializer(std::move(node), stopper, decl, tokens);
     case LParen:
         return readConstructorInitializer(std::move(node), stopper, decl);
@@ -257,13 +271,16 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDecl(Trn::TokenBuffer& decl, Trn:
 }
 
 std::unique_ptr<DataDeclNode> Parser::readAssignedInitializer(std::unique_ptr<DataDeclNode> node,
-                                                              const Trn::Token& assign, Trn::TokenBuffer& decl,
+                                                              const Trn::Token& first, Trn::TokenBuffer& decl,
                                                               Trn::TokenBuffer& tokens)
 {
     // The joined texts, in the room parseExprStatement keeps (the node
     // copies them).
     std::string& text = statementText_;
-    text.assign("=");
+    text.assign(first.text());
+    // A ';' inside braces ends a statement of a lambda's body, not the
+    // declaration.
+    int braces = first.kind() == LBrace ? 1 : 0;
     for (;;)
     {
         // The rest of the head list first (gathered there when a ','
@@ -273,9 +290,10 @@ std::unique_ptr<DataDeclNode> Parser::readAssignedInitializer(std::unique_ptr<Da
         Trn::TokenBuffer& source = fromList ? decl : tokens;
         skipTrivia(source);
         const Trn::Token& token = source.get();
-        if (token.kind() == Semicolon)
+        braces += token.kind() == LBrace ? 1 : token.kind() == RBrace && braces > 0 ? -1 : 0;
+        if (token.kind() == Semicolon && braces == 0)
         {
-            node->setExpr(new ExprNode(text, assign.start(), token.end()));
+            node->setExpr(new ExprNode(text, first.start(), token.end()));
             return node;
         }
         if (!fromList && isEndKind(token.kind()))
@@ -293,10 +311,13 @@ std::unique_ptr<DataDeclNode> Parser::readConstructorInitializer(std::unique_ptr
     std::string& text = statementText_;
     text.assign("(");
     int depth = 1;
+    // A ';' inside braces ends a statement of a lambda's body.
+    int braces = 0;
     for (;;)
     {
         skipTrivia(decl);
         const Trn::Token& token = decl.get();
+        braces += token.kind() == LBrace ? 1 : token.kind() == RBrace && braces > 0 ? -1 : 0;
         switch (token.kind())
         {
         case LParen:
@@ -311,6 +332,11 @@ std::unique_ptr<DataDeclNode> Parser::readConstructorInitializer(std::unique_ptr
         case Greater:
             break;
         case Semicolon:
+            if (braces > 0)
+            {
+                appendToken(text, token);
+                break;
+            }
             if (depth != 0)
             {
                 addError(UnexpectedSemicolon, token.start());

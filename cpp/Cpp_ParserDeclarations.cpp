@@ -64,6 +64,8 @@ struct Parser::DeclarationScan
     // Turns a data declaration into a function-pointer declaration.
     bool functionPointer = false;
     bool enumSeen = false;
+    // "class", "struct" or "union".
+    bool classKeySeen = false;
     bool operatorSeen = false;
     bool colonSeen = false;
     // The first '(' after "operator" names "operator()".
@@ -249,6 +251,11 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
         case KwEnum:
             scan.enumSeen = true;
             break;
+        case KwClass:
+        case KwStruct:
+        case KwUnion:
+            scan.classKeySeen = true;
+            break;
         case KwOperator:
             scan.operatorSeen = true;
             break;
@@ -261,6 +268,16 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
                 --scan.angles;
             break;
         case LBrace:
+            if (!scan.classKeySeen && !scan.enumSeen && !scan.colonSeen && scan.list.size() > 2
+                && (scan.previousKind == Identifier || scan.previousKind == RBracket))
+            {
+                // "int count{0};": a braced initializer follows the name,
+                // which follows a type (not a base clause).
+                tokens.unget();
+                scan.list.pop_back();
+                scan.kind = DeclarationScan::Data;
+                return true;
+            }
             scan.kind = scan.enumSeen ? DeclarationScan::EnumDefinition : DeclarationScan::ClassDefinition;
             return true;
         case Assign: {
@@ -377,16 +394,24 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
         // goes on after them; otherwise they stay for the caller, which keeps
         // them in the tree (the ClassWizard markers after a macro call such
         // as BEGIN_MESSAGE_MAP(...) at the top level).
-        if (!continuesFunctionHead(peekPastTrivia(tokens).kind()))
+        const Trn::Token ahead = peekPastTrivia(tokens);
+        if (startsTrailingSpecifier(ahead, scan.list.back().end()) || namesFunctionAfterPrefix(tokens, scan))
+        {
+            if (!readTrailingSpecifier(tokens, scan.list))
+                return false;
+            continue;
+        }
+        if (!continuesFunctionHead(ahead.kind()))
             return true;
         skipTrivia(tokens);
         const Trn::Token token = tokens.get();
         switch (token.kind())
         {
         case Colon:
-            // Constructor initializers, up to the body's '{'.
+            // Constructor initializers, up to the body's '{'. A '{' after a
+            // member's or a base's name opens its braced initializer.
             scan.list.push_back(token);
-            for (;;)
+            for (int braces = 0;;)
             {
                 skipTrivia(tokens);
                 const Trn::Token& next = tokens.get();
@@ -395,11 +420,13 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
                     addEofAtLastToken(tokens);
                     return false;
                 }
-                if (next.kind() == LBrace)
+                const int before = scan.list.back().kind();
+                if (next.kind() == LBrace && braces == 0 && before != Identifier && before != Greater)
                 {
                     tokens.unget();
                     return true;
                 }
+                braces += next.kind() == LBrace ? 1 : next.kind() == RBrace && braces > 0 ? -1 : 0;
                 scan.list.push_back(next);
             }
         case LParen:
@@ -444,6 +471,26 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
             tokens.unget();
             return true;
         }
+    }
+}
+
+bool Parser::namesFunctionAfterPrefix(Trn::TokenBuffer& tokens, const DeclarationScan& scan)
+{
+    const Trn::Token& last = scan.list.back();
+    if (last.kind() != RParen)
+        return false;
+    const Trn::Token name = peekPastTrivia(tokens);
+    if (name.kind() != Identifier || name.start().line() != last.end().line())
+        return false;
+    // The '(' right after the name, trivia aside.
+    for (int n = 1;; ++n)
+    {
+        const Trn::Token& token = tokens.peek(n);
+        if (isTriviaKind(token.kind()))
+            continue;
+        if (token.start() == name.start())
+            continue;
+        return token.kind() == LParen;
     }
 }
 
@@ -497,15 +544,14 @@ void Parser::readFunctionHeadEnd(Trn::TokenBuffer& tokens, DeclarationScan& scan
         }
         else if (kind == Assign)
         {
-            const Trn::Token next = tokens.peek(1);
-            if (next.kind() != Number || next.text() != "0")
+            if (!isPureOrDefaultSpecifier(tokens.peek(1)))
             {
                 // Left in the list: the head reports the bad pure specifier.
                 tokens.unget();
                 addError(ExpectedSemicolonOrBrace, token.start());
                 return;
             }
-            scan.list.push_back(tokens.get()); // "= 0"
+            scan.list.push_back(tokens.get()); // "= 0", "= default", "= delete"
         }
         else
         {

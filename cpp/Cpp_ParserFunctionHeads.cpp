@@ -15,7 +15,9 @@
 #include "Cpp_TextNode.h"
 #include "Trn_TokenBuffer.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace Cpp {
 
@@ -116,11 +118,20 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
     int open = 1;
     bool found = false;
     bool throwSeen = false;
+    // Specifiers that trail the head ("noexcept", "GUARDED_BY(mu)") may
+    // hold parentheses, which are no parameter list.
+    bool trailingSeen = false;
+    // The group open at depth 0 may be the parameter list; after it closes,
+    // its qualifiers may follow.
+    bool candidateGroup = false;
+    bool afterParameters = false;
     Base::Position headEnd;
-    // The kind and start of the last token looked at that is no comment or
-    // preprocessor line.
+    // The kind, place and text of the last token looked at that is no
+    // comment or preprocessor line.
     int previousKind = EndOfInput;
     Base::Position previousStart;
+    Base::Position previousEnd;
+    bool previousIsPrefixWord = false;
     for (int i = 1;; ++i)
     {
         const Trn::Token& token = decl.peek(i);
@@ -134,6 +145,11 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
         }
         if (isTriviaKind(kind))
             continue;
+        if (afterParameters && parentheses == 0)
+        {
+            trailingSeen = trailingSeen || startsTrailingSpecifier(token, previousEnd);
+            afterParameters = kind == KwConst || kind == KwVolatile;
+        }
         const bool afterOperator = previousKind == KwOperator;
         bool stop = false;
         switch (kind)
@@ -161,18 +177,26 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
                 const Trn::Token& close = decl.peek(i);
                 previousKind = close.kind();
                 previousStart = close.start();
+                previousEnd = close.end();
+                previousIsPrefixWord = false;
                 continue;
             }
-            if (!throwSeen && parentheses == 0)
+            if (parentheses == 0)
             {
-                open = i;
-                found = true;
+                // The argument of "__declspec(...)" and the like is part of
+                // the prefix.
+                candidateGroup = !throwSeen && !trailingSeen && !previousIsPrefixWord;
+                if (candidateGroup)
+                {
+                    open = i;
+                    found = true;
+                }
             }
             ++parentheses;
             break;
         case RParen:
-            if (parentheses > 0)
-                --parentheses;
+            if (parentheses > 0 && --parentheses == 0)
+                afterParameters = candidateGroup;
             break;
         case Colon:
         case LBrace:
@@ -202,6 +226,8 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
             break;
         previousKind = kind;
         previousStart = token.start();
+        previousEnd = token.end();
+        previousIsPrefixWord = kind == Identifier && declarationPrefixWords.count(token.text()) != 0;
     }
 
     // Step 2: the name, back from the token before the '('.
@@ -240,15 +266,12 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
     skipTrivia(decl);
     if (decl.peek(1).kind() == KwConst || decl.peek(1).kind() == KwVolatile)
         qualifiers = parseCvQualifiers(decl);
-    std::unique_ptr<ExprNode> exceptionSpec;
-    skipTrivia(decl);
-    if (decl.peek(1).kind() == KwThrow)
-    {
-        bool failed = false;
-        exceptionSpec = parseExceptionSpec(decl, failed);
-        if (failed)
-            return nullptr;
-    }
+    const Base::Position endBefore =
+        qualifiers ? qualifiers->getEnd() : parameters ? parameters->getEnd() : Base::Position();
+    bool failed = false;
+    std::unique_ptr<ExprNode> exceptionSpec = parseTrailingSpecifiers(decl, endBefore, failed);
+    if (failed)
+        return nullptr;
     std::unique_ptr<ExprNode> pureSpecifier;
     skipTrivia(decl);
     if (decl.peek(1).kind() == Assign)
@@ -398,13 +421,81 @@ std::unique_ptr<ExprNode> Parser::parseExceptionSpec(Trn::TokenBuffer& decl, boo
     }
 }
 
+std::unique_ptr<ExprNode> Parser::parseTrailingSpecifiers(Trn::TokenBuffer& decl, const Base::Position& endBefore,
+                                                          bool& failed)
+{
+    std::unique_ptr<ExprNode> exceptionSpec;
+    skipTrivia(decl);
+    if (decl.peek(1).kind() == KwThrow)
+    {
+        exceptionSpec = parseExceptionSpec(decl, failed);
+        if (failed)
+            return nullptr;
+    }
+    std::vector<Trn::Token> specifiers;
+    Base::Position end = exceptionSpec ? exceptionSpec->getEnd() : endBefore;
+    while (startsTrailingSpecifier(peekPastTrivia(decl), end))
+    {
+        if (!readTrailingSpecifier(decl, specifiers))
+        {
+            failed = true;
+            return nullptr;
+        }
+        end = specifiers.back().end();
+    }
+    if (specifiers.empty())
+        return exceptionSpec;
+    std::string text = exceptionSpec ? exceptionSpec->getText() : std::string();
+    appendWord(text, joinTokenTexts(specifiers));
+    const Base::Position start = exceptionSpec ? exceptionSpec->getStart() : specifiers.front().start();
+    return std::make_unique<ExprNode>(text, start, end);
+}
+
+bool Parser::readTrailingSpecifier(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& list)
+{
+    skipTrivia(tokens);
+    const Trn::Token first = tokens.get();
+    list.push_back(first);
+    const bool returnType = first.kind() == Arrow;
+    // The parentheses of a word's argument; in a return type also its
+    // template argument lists.
+    int depth = 0;
+    for (;;)
+    {
+        const Trn::Token ahead = peekPastTrivia(tokens);
+        const int kind = ahead.kind();
+        if (depth == 0)
+        {
+            const bool goesOn = returnType ? !endsTrailingReturnType(ahead)
+                                           : kind == LParen && list.back().start() == first.start();
+            if (!goesOn)
+                return true;
+        }
+        skipTrivia(tokens);
+        const Trn::Token& token = tokens.get();
+        if (isEndKind(kind))
+        {
+            addEofAtLastToken(tokens);
+            return false;
+        }
+        list.push_back(token);
+        if (kind == LParen || (returnType && kind == Less))
+            ++depth;
+        else if (kind == RParen || (returnType && kind == Greater))
+            --depth;
+        else if (returnType && kind == ShiftRight)
+            depth -= 2;
+        depth = std::max(depth, 0);
+    }
+}
+
 std::unique_ptr<ExprNode> Parser::parsePureSpecifier(Trn::TokenBuffer& decl)
 {
     const Trn::Token assign = decl.get();
     skipTrivia(decl);
     const Trn::Token value = decl.get();
     const std::string text = "= " + std::string(value.text());
-    if (value.kind() == Number && value.text() == "0")
+    if (isPureOrDefaultSpecifier(value))
         return std::make_unique<ExprNode>(text, assign.start(), value.end());
     addText("Expected '= 0' to indicate a pure virtual function. Got: " + text, assign.start());
     // Both go back: the next reads return the '=' and then the token after it.

@@ -109,23 +109,21 @@ std::unique_ptr<InitializerNode> Parser::parseMemberInitializer(Trn::TokenBuffer
         return nullptr;
     }
 
-    // The name runs to the '(': "Base < T >".
+    // The name runs to the '(', or to the '{' of a braced initializer:
+    // "Base < T >".
     std::string nameText(name.text());
     Base::Position nameEnd = name.end();
     for (;;)
     {
         const Trn::Token token = decl.get();
-        if (token.kind() == LParen)
+        if (token.kind() == LParen || token.kind() == LBrace)
         {
             decl.unget();
             break;
         }
-        if (isEndKind(token.kind()) || token.kind() == LBrace)
+        if (isEndKind(token.kind()))
         {
-            if (token.kind() == LBrace)
-                addError(UnexpectedEof, token.start());
-            else
-                addEofAtLastToken(decl);
+            addEofAtLastToken(decl);
             return nullptr;
         }
         nameText += ' ';
@@ -136,6 +134,7 @@ std::unique_ptr<InitializerNode> Parser::parseMemberInitializer(Trn::TokenBuffer
 
     skipTrivia(decl);
     const Trn::Token open = decl.get();
+    const int closeKind = open.kind() == LBrace ? RBrace : RParen;
     auto args = std::make_unique<ArgListNode>();
     args->setStart(open.start());
     collectTrivia(decl, *args);
@@ -164,7 +163,7 @@ std::unique_ptr<InitializerNode> Parser::parseMemberInitializer(Trn::TokenBuffer
             addEofAtLastToken(decl);
             return nullptr;
         }
-        if (kind == RParen && --depth == 0)
+        if (kind == closeKind && --depth == 0)
         {
             finishArgument();
             args->setEnd(token.end());
@@ -175,7 +174,7 @@ std::unique_ptr<InitializerNode> Parser::parseMemberInitializer(Trn::TokenBuffer
             finishArgument();
             continue;
         }
-        if (kind == LParen)
+        if (kind == open.kind())
             ++depth;
         if (!hasToken)
             argStart = token.start();

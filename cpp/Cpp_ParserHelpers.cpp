@@ -61,6 +61,23 @@ bool startsWithOnceBlanksRemoved(std::string_view text, std::string_view prefix)
     return matched == prefix.size();
 }
 
+// Upper case, digits and '_' (a macro's name), or a word that starts with
+// "__" (a compiler's attribute).
+bool looksLikeAnnotationMacro(std::string_view word)
+{
+    if (word.compare(0, 2, "__") == 0)
+        return true;
+    bool letter = false;
+    for (const char c : word)
+    {
+        if (c >= 'A' && c <= 'Z')
+            letter = true;
+        else if (c != '_' && (c < '0' || c > '9'))
+            return false;
+    }
+    return letter;
+}
+
 } // namespace
 
 bool opensDisabledRegion(std::string_view directive)
@@ -83,6 +100,73 @@ void appendWord(std::string& text, std::string_view word)
     if (!text.empty())
         text += ' ';
     text += word;
+}
+
+bool startsTrailingSpecifier(const Trn::Token& token, const Base::Position& endBefore)
+{
+    if (token.kind() == Arrow)
+        return true;
+    if (token.kind() != Identifier)
+        return false;
+    const std::string_view word = token.text();
+    return word == "noexcept" || word == "override" || word == "final"
+        || (token.start().line() == endBefore.line() && looksLikeAnnotationMacro(word));
+}
+
+bool endsTrailingReturnType(const Trn::Token& token)
+{
+    switch (token.kind())
+    {
+    case LBrace:
+    case Semicolon:
+    case Colon:
+    case Assign:
+    case Comma:
+    case RParen:
+        return true;
+    default:
+        return isEndKind(token.kind()) || isAccessKeyword(token.kind())
+            || (token.kind() == Identifier && (token.text() == "override" || token.text() == "final"));
+    }
+}
+
+bool isPureOrDefaultSpecifier(const Trn::Token& token)
+{
+    return (token.kind() == Number && token.text() == "0") || token.kind() == KwDefault || token.kind() == KwDelete;
+}
+
+bool ExpressionBraceStart::opensHere() const
+{
+    // A lambda's body, or a braced argument: "f({1, 2})", "g(a, {})".
+    if (lambdaOpen_ || previousKind_ == LParen || previousKind_ == Comma)
+        return true;
+    if (!valueExpected_)
+        return false;
+    switch (previousKind_)
+    {
+    case Assign:
+    case KwReturn:
+    case KwThrow:
+    case Question:
+    case Colon:
+    case Identifier:
+    case Greater:
+        return true;
+    default:
+        return previousKind_ >= StarAssign && previousKind_ <= PipeAssign;
+    }
+}
+
+void ExpressionBraceStart::take(int kind)
+{
+    if (kind == LBracket)
+        // "[[" opens an attribute; a "[" after an operand a subscript.
+        lambdaOpen_ = previousKind_ != LBracket && !endsOperand(previousKind_);
+    else if (kind == LBrace)
+        lambdaOpen_ = false;
+    if (kind == Assign || kind == KwReturn || kind == KwThrow || (kind >= StarAssign && kind <= PipeAssign))
+        valueExpected_ = true;
+    previousKind_ = kind;
 }
 
 bool isQualifiedNamePiece(const Trn::Token& token)

@@ -73,6 +73,74 @@ std::string joinTokenTexts(const std::vector<Trn::Token>& tokens);
 // The same for the tokens from first up to last.
 std::string joinTokenTexts(const Trn::Token* first, const Trn::Token* last);
 
+// Which "{" at the top level of an expression statement belongs to the
+// expression instead of opening a block after it: the body of a lambda
+// ("less = [](int a, int b) { return a < b; };") and a braced initializer
+// where a value stands ("return {a, b};", "x = Point{1, 2};", "f({1, 2})"). A "{" after a
+// macro call ("FOR_EACH(item, list) {") still opens a block. Fed the
+// statement's tokens in order, those inside the expression's braces left
+// out.
+class ExpressionBraceStart
+{
+public:
+    // A "{" read next opens braces of the expression.
+    bool opensHere() const;
+    void take(int kind);
+
+private:
+    int previousKind_ = EndOfInput;
+    // A lambda introducer "[...]" waits for its body.
+    bool lambdaOpen_ = false;
+    // After an assignment or a leading "return" or "throw".
+    bool valueExpected_ = false;
+};
+
+// After a function's parameter list, its qualifiers or a specifier before
+// it (which ends at endBefore), token starts a further specifier that
+// trails the head: a trailing return type ("-> int"), one of the later
+// standard's words "noexcept", "override" and "final", or an annotation
+// macro on the same line ("GUARDED_BY(mu)", "__attribute__((pure))": upper
+// case, or a word that starts with "__"). Such specifiers stay in the head,
+// on its line. A word that looks like a name ("STDMETHODIMP_(ULONG)
+// AddRef()") names the function after a macro instead.
+bool startsTrailingSpecifier(const Trn::Token& token, const Base::Position& endBefore);
+
+// What ends a trailing return type: the end of the head (a body, ';', an
+// initializer list, '=', ',', an access label) or a specifier after it
+// ("override", "final").
+bool endsTrailingReturnType(const Trn::Token& token);
+
+// After the '=' of a function head: "0", "default" or "delete".
+bool isPureOrDefaultSpecifier(const Trn::Token& token);
+
+// "auto [key, value] = entry;", "const auto& [x, y] = point;": a
+// declaration that binds names the grammar does not know. kindAt(n) gives
+// the kind of the declaration's token n (from 0), asked in order until the
+// answer is known.
+template <class KindAt> bool startsStructuredBinding(KindAt kindAt)
+{
+    bool sawAuto = false;
+    for (int n = 0;; ++n)
+    {
+        switch (kindAt(n))
+        {
+        case KwAuto:
+            sawAuto = true;
+            break;
+        case KwConst:
+        case KwVolatile:
+        case KwStatic:
+        case Amp:
+        case AndAnd:
+            break;
+        case LBracket:
+            return sawAuto;
+        default:
+            return false;
+        }
+    }
+}
+
 // Whether a and b are the same token of the source (kind and place): a loop
 // compares the token at its read position before and after a round to tell
 // whether the round consumed anything.

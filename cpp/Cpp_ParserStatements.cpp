@@ -86,7 +86,7 @@ std::unique_ptr<BlockNode> Parser::parseBlock(Trn::TokenBuffer& tokens)
 {
     NestingGuard guard(nesting_, MaxNesting);
     auto block = std::make_unique<BlockNode>();
-    skipTrivia(tokens);
+    skipTriviaAndAttributes(tokens);
     const Trn::Token first = tokens.get();
     if (guard.tooDeep())
     {
@@ -140,6 +140,28 @@ std::unique_ptr<BlockNode> Parser::parseBlock(Trn::TokenBuffer& tokens)
         // routines left.
         if (isSameToken(before, tokens.peek(1)))
             tokens.get();
+    }
+}
+
+void Parser::skipTriviaAndAttributes(Trn::TokenBuffer& tokens)
+{
+    skipTrivia(tokens);
+    while (tokens.peek(1).kind() == LBracket && tokens.peek(2).kind() == LBracket)
+    {
+        // Through the "]" that closes the first "[".
+        for (int depth = 0;;)
+        {
+            const Trn::Token& token = tokens.get();
+            if (isEndKind(token.kind()))
+            {
+                tokens.unget();
+                return;
+            }
+            depth += token.kind() == LBracket ? 1 : token.kind() == RBracket ? -1 : 0;
+            if (depth == 0)
+                break;
+        }
+        skipTrivia(tokens);
     }
 }
 
@@ -261,8 +283,18 @@ void Parser::parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const 
     }
 }
 
+bool Parser::addsStructuredBinding(Trn::TokenBuffer& tokens, BlockNode& block)
+{
+    if (!startsStructuredBinding([&tokens](int n) { return tokens.peek(n + 1).kind(); }))
+        return false;
+    block.add(parseExprStatement(tokens).release());
+    return true;
+}
+
 void Parser::addDataDecl(Trn::TokenBuffer& tokens, BlockNode& block)
 {
+    if (addsStructuredBinding(tokens, block))
+        return;
     std::vector<Trn::Token> head;
     const SpareListLoan loan(*this, head);
     collectStatementHead(tokens, head);
@@ -272,6 +304,8 @@ void Parser::addDataDecl(Trn::TokenBuffer& tokens, BlockNode& block)
 
 void Parser::addDataDeclOrExpression(Trn::TokenBuffer& tokens, BlockNode& block)
 {
+    if (addsStructuredBinding(tokens, block))
+        return;
     std::vector<Trn::Token> head;
     const SpareListLoan loan(*this, head);
     collectStatementHead(tokens, head);
@@ -309,6 +343,10 @@ std::unique_ptr<ExprNode> Parser::parseExprStatement(Trn::TokenBuffer& tokens)
     int angles = 0;
     bool sawTemplate = false;
     bool sawToken = false;
+    // The braces of a lambda's body or of a braced initializer inside the
+    // expression: no token inside them ends the statement.
+    int braces = 0;
+    ExpressionBraceStart braceStart;
     // Where the last token of the statement so far ends.
     Base::Position previousEnd;
     // The joined texts, in room kept from the statements before (the node
@@ -326,6 +364,17 @@ std::unique_ptr<ExprNode> Parser::parseExprStatement(Trn::TokenBuffer& tokens)
             if (!sawToken)
                 return nullptr;
             return std::make_unique<ExprNode>(text, start, last.end());
+        }
+        const bool opensBraces = kind == LBrace && braces == 0 && (parentheses > 0 || braceStart.opensHere());
+        if (braces == 0)
+            braceStart.take(kind);
+        if (braces > 0 || opensBraces)
+        {
+            braces += kind == LBrace ? 1 : kind == RBrace ? -1 : 0;
+            sawToken = true;
+            previousEnd = token.end();
+            appendWord(text, token.text());
+            continue;
         }
         if (kind == Semicolon && parentheses == 0)
         {
@@ -464,6 +513,13 @@ std::unique_ptr<CtrlSubStmtHeadNode> Parser::parseCtrlSubStmtHead(Trn::TokenBuff
         return nullptr;
     }
     auto keywordNode = std::make_unique<KeywordNode>(keyword.kind(), keyword.start(), keyword.end());
+    // "if constexpr (...)": the word goes with the keyword, as written.
+    if (keyword.kind() == KwIf && peekPastTrivia(tokens).kind() == Identifier
+        && peekPastTrivia(tokens).text() == "constexpr")
+    {
+        skipTrivia(tokens);
+        keywordNode->setEnd(tokens.get().end());
+    }
     if (!takesParenthesisedPart(keyword.kind()))
         return owned(new CtrlSubStmtHeadNode(keywordNode.release(), nullptr));
 
@@ -476,11 +532,21 @@ std::unique_ptr<CtrlSubStmtHeadNode> Parser::parseCtrlSubStmtHead(Trn::TokenBuff
         return owned(new CtrlSubStmtHeadNode(keywordNode.release(), nullptr));
     }
     int depth = 1;
+    // A lambda's body or a braced initializer inside the parentheses.
+    int braces = 0;
+    ExpressionBraceStart braceStart;
     for (;;)
     {
         skipTrivia(tokens);
         const Trn::Token token = tokens.get();
-        if (endsParenthesisedPart(token.kind()))
+        const int kind = token.kind();
+        if (!isEndKind(kind) && (braces > 0 || (kind == LBrace && braceStart.opensHere())))
+        {
+            braces += kind == LBrace ? 1 : kind == RBrace ? -1 : 0;
+            continue;
+        }
+        braceStart.take(kind);
+        if (endsParenthesisedPart(kind))
         {
             tokens.unget();
             addError(ExpectedCloseParen, positionOf(token));

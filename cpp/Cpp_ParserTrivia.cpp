@@ -179,6 +179,9 @@ void Parser::collectStatementHead(Trn::TokenBuffer& tokens, std::vector<Trn::Tok
     // that ends the statement.
     int parentheses = 0;
     int brackets = 0;
+    // A "{" inside parentheses opens a lambda's body or a braced initializer
+    // ("std::thread worker([] { run(); });"): nothing inside ends the head.
+    int braces = 0;
     bool comma = false;
     if (out.capacity() < usualHeadTokens)
         out.reserve(usualHeadTokens);
@@ -188,11 +191,23 @@ void Parser::collectStatementHead(Trn::TokenBuffer& tokens, std::vector<Trn::Tok
         const Trn::Token& token = tokens.get();
         out.push_back(token);
         const bool topLevel = parentheses == 0 && brackets == 0;
-        switch (token.kind())
+        const int kind = token.kind();
+        if (braces > 0 && !isEndKind(kind))
         {
+            braces += kind == LBrace ? 1 : kind == RBrace ? -1 : 0;
+            continue;
+        }
+        switch (kind)
+        {
+        case LBrace:
+            if (parentheses > 0)
+            {
+                braces = 1;
+                break;
+            }
+            return;
         case EndOfInput:
         case BadToken:
-        case LBrace:
         case RBrace:
             return;
         case Semicolon:

@@ -453,6 +453,17 @@ bool holdsBlanksOnly(const std::string& text)
     return text.find_first_not_of(' ') == std::string::npos;
 }
 
+// A text that the formatter copies as it stands, as a whole, instead of
+// laying it out: one whose groups nest deeper than the limit (generated or
+// hostile text; each group is laid out from a copy of its inside, with a
+// token list of its own, while the walks around it wait, so such a text
+// would be held that many times at once), and one that holds a lambda's
+// body, whose statements only the layout of statements could give.
+bool isNeverLaidOut(const ExprTokenList& tokens)
+{
+    return tokens.nestsDeeperThan(maxLaidOutNesting) || tokens.holdsBodyInsideExpression();
+}
+
 } // namespace
 
 CppExprFormatter::CppExprFormatter(const Style& style) : CppExprFormatterBase(style) {}
@@ -491,12 +502,9 @@ std::string CppExprFormatter::format(const std::string& text, const IndentSettin
                         piece.tokens != nullptr ? tokenLists_.take(*piece.tokens, piece.place, piece.first, piece.last)
                                                 : tokenLists_.take(text),
                         inputs(), outputs());
-    // Each group is laid out from a copy of its inside, with a token list
-    // of its own, while the walks around it wait: a text whose groups nest
-    // deeper than the limit would hold that many copies of itself at once. Such a text
-    // (generated or hostile) is copied as it stands, as a whole: the walk
-    // skips to its end, and the input goes out as text no rule changed.
-    if (nesting_ == 1 && walk.tokens().nestsDeeperThan(maxLaidOutNesting))
+    // A text copied as it stands skips the walk to its end: the input goes
+    // out as text no rule changed.
+    if (nesting_ == 1 && isNeverLaidOut(walk.tokens()))
         walk.advanceToLast();
     while (walk.hasNext())
     {
@@ -1158,8 +1166,16 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
     Piece piece;
     std::string arguments = readPiece(walk, openIndex + 1, piece);
     if (ws(OptionKey::WS_BETWEEN_TP_PARAMS))
+    {
+        // The list is spaced in the arguments as laid out at like, whose
+        // continuation lines hold their indentation already: where the
+        // stream keeps leading blanks, a second indent would move them on
+        // every run.
+        const IndentSettings laidOut(like.keepLeadingBlanks() ? std::string() : like.indent(), like.keepLeadingBlanks(),
+                                     like.mode(), like.tabSize(), like.line(), like.column());
         arguments = formatList(formatAsType(arguments, like, EMPTY_WS, textColumn, piece), Cpp::Comma, EMPTY_WS,
-                               ws(OptionKey::WS_BETWEEN_TP_PARAMS), like);
+                               ws(OptionKey::WS_BETWEEN_TP_PARAMS), laidOut);
+    }
     else
         arguments = format(arguments, like, textColumn, piece);
     if (ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET))

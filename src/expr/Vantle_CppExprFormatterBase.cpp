@@ -449,7 +449,9 @@ void CppExprFormatterBase::copyDirective(const Base::Position& start, const Base
     const std::string lineHead = copyUpToDirectiveLine(start, in, out);
     if (alignPpdLeftMost())
     {
+        // The line's own blanks go: it starts at the margin.
         ScopedIndentString indent(out, leftMargin() ? leftMargin().text() : out.indent());
+        ScopedKeepBlanks keep(out, false);
         out << lineHead;
         copyText(start, end, in, out);
     }
@@ -465,6 +467,26 @@ void CppExprFormatterBase::copyDirective(const Base::Position& start, const Base
         out << lineHead;
         copyThrough(in, out, end);
     }
+}
+
+void CppExprFormatterBase::writeGapKeepingBlanks(const std::string& text, Pellam::OIndentStream& out) const
+{
+    if (text.find('#') == std::string::npos)
+    {
+        out << KeepBlanks(text);
+        return;
+    }
+    ScopedKeepBlanks keep(out, true);
+    Pellam::ITextDocStream in(text, 0, out.tabSize(), 1, 0);
+    StringTokenCursor cursor(text);
+    do
+    {
+        cursor.advance();
+        const Trn::Token& token = cursor.current();
+        if (token.kind() == Cpp::Directive)
+            copyDirective(token.start(), token.end(), in, out);
+    } while (cursor);
+    out << remainingText(in);
 }
 
 void CppExprFormatterBase::copyToken(const Trn::Token& token, Pellam::ITextDocStream& in,

@@ -103,6 +103,14 @@ public:
     virtual void copyDirective(const Base::Position& start, const Base::Position& end, Pellam::ITextDocStream& in,
                                Pellam::OIndentStream& out) const;
 
+    // Writes a gap between the nodes of a tree (white space, comments and
+    // the preprocessor lines the parser leaves out of a declaration's head
+    // or before a statement) with the blanks of its lines kept, as the
+    // KeepBlanks manipulator writes, but for its preprocessor lines: each is
+    // placed by copyDirective, as one in the tree is, so that it starts its
+    // line where a second run leaves it.
+    void writeGapKeepingBlanks(const std::string& text, Pellam::OIndentStream& out) const;
+
 protected:
     // Before a preprocessor line is placed: writes what in still holds ahead
     // of the line at start (the end of the text before it, which a walk that

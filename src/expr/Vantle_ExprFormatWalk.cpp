@@ -334,9 +334,7 @@ void ExprFormatWalk::replaceWhiteSpaceBeforeNext(const std::string& ws)
     catchUp();
     const Base::Position textStart = readsDirectly() ? position() : inputPosition(in());
     const std::string_view read = viewUpTo(next());
-    const auto separation = [this, &ws] {
-        return ws.empty() && tokensWouldMerge(current(), next()) ? std::string_view(" ") : std::string_view(ws);
-    };
+    const auto separation = [this, &ws] { return separationBetween(current(), ws, next()); };
     std::size_t codeEnd = read.size();
     while (codeEnd > 0 && Base::isWhiteSpaceChar(static_cast<unsigned char>(read[codeEnd - 1])))
         --codeEnd;

@@ -64,6 +64,7 @@ void ExprTokenList::clear()
     closesTemplate_.clear();
     groupCount_ = 0;
     holdsLess_ = false;
+    holdsBody_ = false;
     // One stack of open brackets per pair, so that each pair is matched as
     // if the others were not there.
     for (std::vector<int>& stack : openBrackets_)
@@ -119,6 +120,7 @@ void ExprTokenList::findClosers()
     {
         const int kind = tokens_[static_cast<std::size_t>(index)].kind();
         holdsLess_ = holdsLess_ || kind == Cpp::Less;
+        holdsBody_ = holdsBody_ || (kind == Cpp::Semicolon && !openBrackets_[bracketPairOf(Cpp::LBrace)].empty());
         const int pair = bracketPairOf(kind);
         if (pair < 0)
             continue;

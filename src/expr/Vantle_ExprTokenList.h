@@ -68,6 +68,11 @@ public:
     // where the text holds no more groups than levels.
     bool nestsDeeperThan(int levels) const;
 
+    // A "{" of the text opens the body of a lambda (its braces hold a ';'),
+    // not a braced initializer: the text holds statements of its own, which
+    // only a statement's layout could give, and is copied as it stands.
+    bool holdsBodyInsideExpression() const { return holdsBody_; }
+
 private:
     // Empties the list for another text.
     void clear();
@@ -86,6 +91,7 @@ private:
     // lists.
     int groupCount_ = 0;
     bool holdsLess_ = false;
+    bool holdsBody_ = false;
     // Room for the passes that find the closers, kept with the list.
     std::vector<int> openBrackets_[3];
     std::vector<int> kinds_;

@@ -102,11 +102,19 @@ bool tokensWouldMerge(const Trn::Token& left, const Trn::Token& right)
     return !lexesAsTwo(left, right);
 }
 
-std::string separatingWhiteSpace(const Trn::Token& left, const std::string& ws, const Trn::Token& right)
+std::string_view separationBetween(const Trn::Token& left, std::string_view ws, const Trn::Token& right)
 {
+    if (right.kind() == Cpp::Directive && ws.find('\n') == std::string_view::npos && left.kind() != Cpp::EndOfInput
+        && left.kind() != Cpp::LineComment && left.kind() != Cpp::Directive)
+        return "\n";
     if (ws.empty() && tokensWouldMerge(left, right))
         return " ";
     return ws;
+}
+
+std::string separatingWhiteSpace(const Trn::Token& left, const std::string& ws, const Trn::Token& right)
+{
+    return std::string(separationBetween(left, ws, right));
 }
 
 bool endsWithWhiteSpaceAfter(std::string_view text, const Base::Position& textStart, const Base::Position& leftEnd)

@@ -22,7 +22,13 @@
 bool tokensWouldMerge(const Trn::Token& left, const Trn::Token& right);
 
 // The white space to write between left and right in place of their gap:
-// ws itself, or one blank when ws is empty and the tokens would merge.
+// ws itself, one blank when ws is empty and the tokens would merge, or a
+// line break when right is a preprocessor line, which starts its line, ws
+// holds none and left does not end its line (a "//" comment or a
+// preprocessor line holds its line end). The view refers to ws or to a
+// literal.
+std::string_view separationBetween(const Trn::Token& left, std::string_view ws, const Trn::Token& right);
+// The same as a string.
 std::string separatingWhiteSpace(const Trn::Token& left, const std::string& ws, const Trn::Token& right);
 
 // text, read from the input from textStart, runs up to some token: true when

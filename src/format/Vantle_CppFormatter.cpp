@@ -237,7 +237,7 @@ void CppFormatter::copyThrough(const Base::Position& position)
 
 void CppFormatter::writeKeepingBlanks(const std::string& text)
 {
-    output_ << KeepBlanks(text);
+    exprFormatter_.writeGapKeepingBlanks(text, output_);
 }
 
 void CppFormatter::writeVerbatim(const std::string& text)

@@ -233,7 +233,9 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
         {
             trimTrailingWhiteSpace(text);
         }
-        else if (!parenthesized && ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).isSet())
+        // A braced initializer, "count{0}", follows its name as the author
+        // wrote it; only an '=' is an operator to space.
+        else if (!parenthesized && expr->getText().front() != '{' && ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).isSet())
         {
             trimTrailingWhiteSpace(text);
             text += ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text();

@@ -122,8 +122,11 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
                           ws(OptionKey::WS_BEFORE_FN_CLOSE_PAREN));
     }
     // The closing parenthesis and what follows it in the head: qualifiers,
-    // exception specification, pure specifier.
-    writeVerbatim(format(readThrough(head->getEnd())));
+    // exception specification, trailing specifiers, pure specifier. A
+    // trailing return type ("-> Node*") is a type: its '*' or '&' is no
+    // operator.
+    const std::string rest = readThrough(head->getEnd());
+    writeVerbatim(rest.find("->") == std::string::npos ? format(rest) : formatAsType(rest, EMPTY_WS));
 }
 
 // Writes the head text before a function's name and returns the

@@ -36,6 +36,7 @@
 #include "StringEdits.h"
 #include "TextPredicates.h"
 #include "TextFileForm.h"
+#include "Vantle_ExprTokenList.h"
 #include "VantleConstants.h"
 
 #include <algorithm>
@@ -152,6 +153,18 @@ bool CppLineWrapper::isOnLongLine(const Cpp::SyntaxNode& node) const
     const auto found = std::lower_bound(longLineList_.begin(), longLineList_.end(), first);
     // What the formatter copied as it stands stays so.
     return found != longLineList_.end() && *found <= last && !(root_ != nullptr && isCopiedAsItStands(node, *root_));
+}
+
+bool CppLineWrapper::isExpressionOnLongLine(const Cpp::SyntaxNode& node) const
+{
+    if (!isOnLongLine(node))
+        return false;
+    const Base::Position start = node.getStart();
+    const Base::Position end = node.getEnd();
+    const std::size_t from = std::min(source_.size(), lineStarts_[start.line() - 1] + std::max(start.column() - 1, 0));
+    const std::size_t to = std::min(source_.size(), lineStarts_[end.line() - 1] + std::max(end.column(), 0));
+    const std::string text = source_.substr(from, to > from ? to - from : 0);
+    return text.find('{') == std::string::npos || !ExprTokenList(text).holdsBodyInsideExpression();
 }
 
 // Copying and reading the input ------------------------------------------------

@@ -144,6 +144,10 @@ private:
     // between them (both included), and it is not copied as it stands (see
     // isCopiedAsItStands).
     bool isOnLongLine(const Cpp::SyntaxNode& node) const;
+    // isOnLongLine for a node of an expression (a statement, a condition, a
+    // declaration with its initializer), unless its text holds a lambda's
+    // body: the formatter copied that text as it stands, and it stays so.
+    bool isExpressionOnLongLine(const Cpp::SyntaxNode& node) const;
     // The value is set and its text breaks the line: a list laid out with
     // it is left as it stands.
     static bool holdsLineBreak(const WhiteSpaceValue& value);

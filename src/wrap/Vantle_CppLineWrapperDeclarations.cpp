@@ -198,7 +198,7 @@ int CppLineWrapper::wrapFunctionHead(Cpp::FunctionHeadNode& head)
 void CppLineWrapper::wrapParameterList(Cpp::ParameterListNode& list, const WhiteSpaceValue& beforeComma,
                                        const WhiteSpaceValue& betweenElements)
 {
-    if (isOnLongLine(list))
+    if (isExpressionOnLongLine(list))
     {
         copySourceThrough(list.getStart());
         wrapCommaList(list, beforeComma, betweenElements, CommaList::parameters);
@@ -208,7 +208,7 @@ void CppLineWrapper::wrapParameterList(Cpp::ParameterListNode& list, const White
 
 void CppLineWrapper::emit(Cpp::InitializerListNode& node)
 {
-    if (!isOnLongLine(node))
+    if (!isExpressionOnLongLine(node))
     {
         copySourceThrough(node.getEnd());
         return;
@@ -219,7 +219,7 @@ void CppLineWrapper::emit(Cpp::InitializerListNode& node)
 
 void CppLineWrapper::emit(Cpp::InitializerNode& node)
 {
-    if (!isOnLongLine(node))
+    if (!isExpressionOnLongLine(node))
     {
         copySourceThrough(node.getEnd());
         return;
@@ -235,7 +235,7 @@ void CppLineWrapper::emit(Cpp::DataDeclNode& node)
     // After a template head (a static member of a class template) the
     // declaration measures itself from its type; the head's column goes.
     takeTemplateColumn();
-    if (!isOnLongLine(node))
+    if (!isExpressionOnLongLine(node))
     {
         copySourceThrough(node.getEnd());
         return;
@@ -397,7 +397,7 @@ void CppLineWrapper::emit(Cpp::FunctionPtrDeclNode& node)
 {
     // As for data declarations: a template head's column goes.
     takeTemplateColumn();
-    if (!isOnLongLine(node))
+    if (!isExpressionOnLongLine(node))
     {
         copySourceThrough(node.getEnd());
         return;

@@ -120,7 +120,7 @@ void CppLineWrapper::emit(Cpp::CtrlSubStmtNode& node)
 
 void CppLineWrapper::emit(Cpp::CtrlSubStmtHeadNode& node)
 {
-    if (!isOnLongLine(node))
+    if (!isExpressionOnLongLine(node))
     {
         copySourceThrough(node.getEnd());
         return;
@@ -204,7 +204,7 @@ void CppLineWrapper::emitExpression(Cpp::ExprNode& node)
     // An expression on short lines is formatted already, and laid out
     // again it could lose the indentation the formatter gave it (that of a
     // case label's statements, for one): it stays as it stands.
-    if (!isOnLongLine(node))
+    if (!isExpressionOnLongLine(node))
     {
         copySourceThrough(node.getEnd());
         return;

@@ -5,7 +5,6 @@
 // and off, formats it keeping every token to a text that formatting again
 // leaves unchanged.
 
-#include "FileSystem.h"
 #include "VantleConstants.h"
 #include "Vantle_PropertySet.h"
 #include "support/FormatRun.h"
@@ -13,32 +12,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-const std::string SCHEME_FOLDER = std::string(QF_DATA_DIR) + "/schemes";
-const std::string SCHEME_SUFFIX = ".qfs";
-
-// Every scheme shipped in data/schemes, so that a scheme added there is
-// covered too.
-std::vector<Vantle::PropertySet> builtInSchemes()
-{
-    std::vector<Vantle::PropertySet> schemes;
-    for (const std::string& file : listFiles(SCHEME_FOLDER, SCHEME_SUFFIX))
-    {
-        std::ifstream in(SCHEME_FOLDER + "/" + file, std::ios::binary);
-        Vantle::PropertySet scheme;
-        scheme.read(in);
-        EXPECT_FALSE(in.fail()) << file;
-        schemes.push_back(scheme);
-    }
-    EXPECT_GE(schemes.size(), 3u);
-    return schemes;
-}
 
 struct Fixture
 {
@@ -148,17 +126,8 @@ TEST_P(Cpp98Idioms, ParseCleanlyAndFormatStablyWithEveryBuiltInScheme)
 {
     const Fixture& fixture = GetParam();
     EXPECT_EQ(TreeDump::parse(fixture.source).diagnostics, "");
-    for (const Vantle::PropertySet& builtIn : builtInSchemes())
-    {
-        for (bool lineWrap : {false, true})
-        {
-            SCOPED_TRACE(builtIn.name() + (lineWrap ? " wrapped" : " unwrapped"));
-            const Vantle::PropertySet scheme = withEntries(builtIn, {flag(LINE_WRAP, lineWrap)});
-            // formatted fails the test when a token is lost, changed or moved.
-            const std::string once = formatted(fixture.source, scheme);
-            EXPECT_EQ(formatted(once, scheme), once);
-        }
-    }
+    // formatted fails the test when a token is lost, changed or moved.
+    forEveryBuiltInLayout(fixture.source, [](const std::string&) {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, Cpp98Idioms, ::testing::ValuesIn(fixtures),

@@ -55,7 +55,7 @@ std::vector<std::string> formattedWithEveryScheme(const std::string& source)
 
 // g++ accepts each distinct output exactly when it accepts source.
 void expectCompilerAgrees(const std::string& source, const std::vector<std::string>& outputs,
-                          const std::string& options)
+                          const std::vector<std::string>& options)
 {
     const std::optional<bool> sourceAccepted = gxxAccepts(source, options);
     if (!sourceAccepted)
@@ -77,7 +77,7 @@ struct Case
 {
     const char* name;
     std::string source;
-    const char* options = "-std=c++17";
+    std::vector<std::string> options = {"-std=c++17"};
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c)
@@ -224,11 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
 // Trigraphs are never pulled apart; the compiler reads them with -trigraphs.
 INSTANTIATE_TEST_SUITE_P(
     Trigraphs, CompilerReading,
-    ::testing::Values(Case{"DirectiveAndBrackets", "?\?=define N 3\nint a?\?(N?\?);\n", "-std=c++17 -trigraphs"},
-                      Case{"Braces", "int f(int x)\n?\?<\n    return x ?\?! 1;\n?\?>\n", "-std=c++17 -trigraphs"},
+    ::testing::Values(Case{"DirectiveAndBrackets", "?\?=define N 3\nint a?\?(N?\?);\n", {"-std=c++17", "-trigraphs"}},
+                      Case{"Braces", "int f(int x)\n?\?<\n    return x ?\?! 1;\n?\?>\n", {"-std=c++17", "-trigraphs"}},
                       Case{"Operators", "void g(int& x)\n{\n    x ?\?'= 1;\n    x = ?\?-x;\n    x = x?\?!?\?!x;\n}\n",
-                           "-std=c++17 -trigraphs"},
-                      Case{"InAString", "const char* q = \"what?\?!\";\n", "-std=c++17 -trigraphs"}),
+                           {"-std=c++17", "-trigraphs"}},
+                      Case{"InAString", "const char* q = \"what?\?!\";\n", {"-std=c++17", "-trigraphs"}}),
     caseName);
 
 // A raw string without a valid delimiter or its end, and a trigraph that

@@ -26,7 +26,8 @@ namespace {
 const int TAB_SIZE_OF_BUILT_IN_SCHEMES = 4;
 
 // Long lines of kinds the wrapper does not break yet, each named by its
-// file and a piece of the line: literals too wide for a continuation line.
+// file and a piece of the line: literals too wide for a continuation line,
+// and statements that hold a lambda's body, which are kept as written.
 struct KnownLongLine
 {
     const char* file;
@@ -36,6 +37,7 @@ struct KnownLongLine
 const KnownLongLine knownLongLines[] = {
     {"event_dispatch.cpp", "throw DispatchError(\"deliverPending call"},
     {"mfc_setup_dialog.cpp", "TRACE0(\"UpdateData failed during dialog"},
+    {"fixtures/later_cpp.cpp", "[&compared](int a, int b) {"},
 };
 
 bool isKnown(const std::string& file, const std::string& line)

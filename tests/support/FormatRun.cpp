@@ -1,9 +1,11 @@
 #include "FormatRun.h"
 
 #include "Cpp_TokenKind.h"
+#include "FileSystem.h"
 #include "FormatEngine.h"
 #include "StringTokenCursor.h"
 #include "TokenInvariant.h"
+#include "VantleConstants.h"
 
 #include <fstream>
 #include <sstream>
@@ -33,6 +35,37 @@ Vantle::PropertySet builtInScheme(const std::string& name)
     scheme.read(in);
     EXPECT_FALSE(in.fail()) << name;
     return scheme;
+}
+
+std::vector<Vantle::PropertySet> builtInSchemes()
+{
+    const std::string folder = std::string(QF_DATA_DIR) + "/schemes";
+    std::vector<Vantle::PropertySet> schemes;
+    for (const std::string& file : listFiles(folder, ".qfs"))
+    {
+        std::ifstream in(folder + "/" + file, std::ios::binary);
+        Vantle::PropertySet scheme;
+        scheme.read(in);
+        EXPECT_FALSE(in.fail()) << file;
+        schemes.push_back(scheme);
+    }
+    EXPECT_GE(schemes.size(), 3u);
+    return schemes;
+}
+
+void forEveryBuiltInLayout(const std::string& input, const std::function<void(const std::string& output)>& check)
+{
+    for (const Vantle::PropertySet& builtIn : builtInSchemes())
+    {
+        for (bool lineWrap : {false, true})
+        {
+            SCOPED_TRACE(builtIn.name() + (lineWrap ? " wrapped" : " unwrapped"));
+            const Vantle::PropertySet scheme = withEntries(builtIn, {flag(LINE_WRAP, lineWrap)});
+            const std::string once = formatted(input, scheme);
+            EXPECT_EQ(formatted(once, scheme), once);
+            check(once);
+        }
+    }
 }
 
 namespace {

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 // Running whole texts through the formatting engine in tests; schemes come
 // from SchemeFragment.h.
@@ -17,6 +19,16 @@ Vantle::PropertySet withEntries(Vantle::PropertySet base, std::initializer_list<
 
 // The built-in scheme of that name, as shipped in data/schemes.
 Vantle::PropertySet builtInScheme(const std::string& name);
+
+// Every scheme shipped in data/schemes, so that a scheme added there is
+// covered too.
+std::vector<Vantle::PropertySet> builtInSchemes();
+
+// For every built-in scheme, line wrapping off and on: formats input (see
+// formatted), expects formatting the output again to leave it unchanged,
+// and hands the output to check; a failure's trace names the scheme and
+// the mode.
+void forEveryBuiltInLayout(const std::string& input, const std::function<void(const std::string& output)>& check);
 
 // Formats input end to end with scheme and the engine's protected regions.
 // Fails the test when the run does not succeed or when the output breaks

@@ -116,3 +116,18 @@ TEST(ExprTokenList, APieceOfAListReadsAsThePieceLexedAlone)
         }
     }
 }
+
+namespace {
+
+// A lambda's body holds statements of its own; a braced initializer holds
+// none, however its braces nest.
+TEST(ExprTokenList, TellsALambdasBodyFromABracedInitializer)
+{
+    for (const std::string text : {"sort(v, [](int a, int b) { return a < b; });", "= [] { run(); }",
+                                   "( [&] { if (x) { y(); } } )", "= { [] { a(); }, 0 };"})
+        EXPECT_TRUE(Vantle::ExprTokenList(text).holdsBodyInsideExpression()) << text;
+    for (const std::string text : {"= {1, {2, 3}};", "return {a, b};", "f({}); g();", "for (;;)", "[]{}"})
+        EXPECT_FALSE(Vantle::ExprTokenList(text).holdsBodyInsideExpression()) << text;
+}
+
+} // namespace

@@ -50,6 +50,21 @@ TEST(TokenSeparation, KeepsOneBlankOnlyWhereNoWhiteSpaceWouldMerge)
     EXPECT_EQ(separatingWhiteSpace(minusMinus.first, "", end), "");
 }
 
+// A preprocessor line starts its line, whatever white space the scheme
+// puts before the token; after a "//" comment or another preprocessor line
+// it does already.
+TEST(TokenSeparation, BreaksTheLineBeforeAPreprocessorLine)
+{
+    const auto openDirective = firstTwo("<\n#ifdef WIDE\n");
+    EXPECT_EQ(separatingWhiteSpace(openDirective.first, "", openDirective.second), "\n");
+    EXPECT_EQ(separatingWhiteSpace(openDirective.first, " ", openDirective.second), "\n");
+    EXPECT_EQ(separatingWhiteSpace(openDirective.first, "\n    ", openDirective.second), "\n    ");
+    const auto commentDirective = firstTwo("// c\n#endif\n");
+    EXPECT_EQ(separatingWhiteSpace(commentDirective.first, "", commentDirective.second), "");
+    const auto directives = firstTwo("#if A\n#endif\n");
+    EXPECT_EQ(separatingWhiteSpace(directives.first, "", directives.second), "");
+}
+
 TEST(TokenSeparation, FindsGapsThatHoldMoreThanWhiteSpace)
 {
     // The text was read from (1, 4) on; the token before the gap ends at

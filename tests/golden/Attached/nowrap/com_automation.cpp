@@ -234,13 +234,13 @@ public:
         return E_NOINTERFACE;
     }
     STDMETHODIMP_(ULONG) AddRef() {
-                             return InterlockedIncrement(&m_cRef);
+        return InterlockedIncrement(&m_cRef);
     }
     STDMETHODIMP_(ULONG) Release() {
-                             LONG cRef = InterlockedDecrement(&m_cRef);
-                             if (cRef == 0)
-                                 delete this;
-                             return cRef;
+        LONG cRef = InterlockedDecrement(&m_cRef);
+        if (cRef == 0)
+            delete this;
+        return cRef;
     }
 
     // IClassFactory

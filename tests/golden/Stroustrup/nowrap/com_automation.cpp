@@ -249,14 +249,14 @@ public:
     }
     STDMETHODIMP_(ULONG) AddRef()
     {
-                             return InterlockedIncrement(&m_cRef);
+        return InterlockedIncrement(&m_cRef);
     }
     STDMETHODIMP_(ULONG) Release()
     {
-                             LONG cRef = InterlockedDecrement(&m_cRef);
-                             if (cRef == 0)
-                                 delete this;
-                             return cRef;
+        LONG cRef = InterlockedDecrement(&m_cRef);
+        if (cRef == 0)
+            delete this;
+        return cRef;
     }
 
     // IClassFactory

@@ -1,0 +1,270 @@
+// Text written in later C++ than the grammar: where the parser reads it as
+// a whole statement or head, so that nothing after it lands in another
+// node.
+
+#include "support/TreeDump.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A lambda's body or a braced initializer inside an expression belongs to
+// the statement: a ';' or "return" inside the braces ends nothing.
+TEST(ParserNewerSyntax, BracesInsideExpressions)
+{
+    TreeDump::expectParses({
+        {"void f()\n"
+         "{\n"
+         "    sort(v, [](int a, int b) {\n"
+         "        return a < b;\n"
+         "    });\n"
+         "    done();\n"
+         "}\n",
+         R"~(
+Function 1:1-7:1
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 2:1-7:1
+    Expr "sort v , [ ] int a , int b { return a < b ; };" 3:5-5:7
+    Expr "done;" 6:5-6:11
+)~",
+         ""},
+        {"auto less = [](int a) { return a; };\n"
+         "int after;\n",
+         R"~(
+Data 1:1-1:36
+  Type "auto" 1:1-1:4
+  Id "less" 1:6-1:9
+  Expr "= [ ] ( int a ) { return a ; }" 1:11-1:36
+Data 2:1-2:10
+  Type "int" 2:1-2:3
+  Id "after" 2:5-2:9
+)~",
+         ""},
+        {"void f()\n"
+         "{\n"
+         "    std::thread worker([] { run(); });\n"
+         "    if (any(v, [](int x) { return x > 0; }))\n"
+         "        return {a, b};\n"
+         "}\n",
+         R"~(
+Function 1:1-6:1
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 2:1-6:1
+    Data 3:5-3:38
+      Type "std::thread" 3:5-3:15
+      Id "worker" 3:17-3:22
+      Expr "( [ ] { run ( ) ; } )" 3:23-3:38
+    Ctrl 4:5-5:22
+      Sub 4:5-5:22
+        Head 4:5-4:44
+          Keyword if 4:5-4:6
+          Expr "" 4:8-4:44
+        Block 5:9-5:22
+          Expr "return { a , b };" 5:9-5:22
+)~",
+         ""},
+        // A block after a macro call stays a block.
+        {"void f()\n"
+         "{\n"
+         "    FOR_EACH(item, list) { use(item); }\n"
+         "}\n",
+         R"~(
+Function 1:1-4:1
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 2:1-4:1
+    Expr "FOR_EACH item , list" 3:5-3:24
+    Block 3:26-3:39
+      Expr "use item;" 3:28-3:37
+)~",
+         ""},
+    });
+}
+
+TEST(ParserNewerSyntax, BracedInitializers)
+{
+    TreeDump::expectParses({
+        {"int count{0};\n"
+         "std::vector<int> v{1, 2};\n",
+         R"~(
+Data 1:1-1:13
+  Type "int" 1:1-1:3
+  Id "count" 1:5-1:9
+  Expr "{ 0 }" 1:10-1:13
+Data 2:1-2:25
+  Type "std::vector < int >" 2:1-2:16
+  Id "v" 2:18-2:18
+  Expr "{ 1 , 2 }" 2:19-2:25
+)~",
+         ""},
+        {"void f()\n"
+         "{\n"
+         "    int count{0};\n"
+         "}\n",
+         R"~(
+Function 1:1-4:1
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 2:1-4:1
+    Data 3:5-3:17
+      Type "int" 3:5-3:7
+      Id "count" 3:9-3:13
+      Expr "{ 0 }" 3:14-3:17
+)~",
+         ""},
+        {"S::S() : count{0}, Base<T>{1} {}\n",
+         R"~(
+Ctor 1:1-1:32
+  FunctionHead 1:1-1:6
+    Id "S::S" 1:1-1:4
+    Params 1:5-1:6
+  Inits 1:10-1:29
+    Init 1:10-1:17
+      Id "count" 1:10-1:14
+      Args 1:15-1:17
+        Arg "0" 1:16-1:16
+    Init 1:20-1:29
+      Id "Base < T >" 1:20-1:26
+      Args 1:27-1:29
+        Arg "1" 1:28-1:28
+  Block 1:31-1:32
+)~",
+         ""},
+    });
+}
+
+// Specifiers after the parameter list stay in the head, in the slot of the
+// exception specification; "= default" and "= delete" in that of "= 0".
+TEST(ParserNewerSyntax, TrailingSpecifiers)
+{
+    TreeDump::expectParses({
+        {"Widget() noexcept : a(1) {}\n",
+         R"~(
+Ctor 1:1-1:27
+  FunctionHead 1:1-1:17
+    Id "Widget" 1:1-1:6
+    Params 1:7-1:8
+    throw: Expr "noexcept" 1:10-1:17
+  Inits 1:21-1:24
+    Init 1:21-1:24
+      Id "a" 1:21-1:21
+      Args 1:22-1:24
+        Arg "1" 1:23-1:23
+  Block 1:26-1:27
+)~",
+         ""},
+        {"int get() const GUARDED_BY(mu);\n"
+         "void set(int v) REQUIRES(mu) override { }\n",
+         R"~(
+Function 1:1-1:31
+  FunctionHead 1:1-1:31
+    Return "int" 1:1-1:3
+    Id "get" 1:5-1:7
+    Params 1:8-1:9
+    Text "const" 1:11-1:15
+    throw: Expr "GUARDED_BY ( mu )" 1:17-1:30
+Function 2:1-2:41
+  FunctionHead 2:1-2:37
+    Return "void" 2:1-2:4
+    Id "set" 2:6-2:8
+    Params 2:9-2:15
+      Param "int v" 2:10-2:14
+    throw: Expr "REQUIRES ( mu ) override" 2:17-2:37
+  Block 2:39-2:41
+)~",
+         ""},
+        {"auto make() -> std::map<int, int>*;\n",
+         R"~(
+Function 1:1-1:35
+  FunctionHead 1:1-1:35
+    Return "auto" 1:1-1:4
+    Id "make" 1:6-1:9
+    Params 1:10-1:11
+    throw: Expr "-> std::map < int , int > *" 1:13-1:34
+)~",
+         ""},
+        {"S(const S&) = delete;\n",
+         R"~(
+Function 1:1-1:21
+  FunctionHead 1:1-1:21
+    Id "S" 1:1-1:1
+    Params 1:2-1:11
+      Param "const S &" 1:3-1:10
+    pure: Expr "= delete" 1:13-1:20
+)~",
+         ""},
+        // A name with its parameters after a macro call or a decltype.
+        {"STDMETHODIMP_(ULONG) AddRef() {}\n"
+         "decltype(auto) get(int i);\n",
+         R"~(
+Function 1:1-1:32
+  FunctionHead 1:1-1:29
+    Return "STDMETHODIMP_ ( ULONG )" 1:1-1:20
+    Id "AddRef" 1:22-1:27
+    Params 1:28-1:29
+  Block 1:31-1:32
+Function 2:1-2:26
+  FunctionHead 2:1-2:26
+    Return "decltype ( auto )" 2:1-2:14
+    Id "get" 2:16-2:18
+    Params 2:19-2:25
+      Param "int i" 2:20-2:24
+)~",
+         ""},
+    });
+}
+
+TEST(ParserNewerSyntax, StatementForms)
+{
+    TreeDump::expectParses({
+        {"void f()\n"
+         "{\n"
+         "    if constexpr (N > 1)\n"
+         "        g();\n"
+         "    if (ready) [[likely]]\n"
+         "        run();\n"
+         "    auto [key, value] = entry;\n"
+         "}\n",
+         R"~(
+Function 1:1-8:1
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 2:1-8:1
+    Ctrl 3:5-4:12
+      Sub 3:5-4:12
+        Head 3:5-3:24
+          Keyword if 3:5-3:16
+          Expr "" 3:18-3:24
+        Block 4:9-4:12
+          Expr "g;" 4:9-4:12
+    Ctrl 5:5-6:14
+      Sub 5:5-6:14
+        Head 5:5-5:14
+          Keyword if 5:5-5:6
+          Expr "" 5:8-5:14
+        Block 6:9-6:14
+          Expr "run;" 6:9-6:14
+    Expr "auto [ key , value ] = entry;" 7:5-7:30
+)~",
+         ""},
+        {"app->run();\n",
+         R"~(
+Expr "app -> run;" 1:1-1:11
+)~",
+         ""},
+    });
+}
+
+} // namespace
