@@ -89,6 +89,10 @@ bool tokensWouldMerge(const Trn::Token& left, const Trn::Token& right)
     // before a quote makes one literal ("L" "\"x\"", "R" "\"(x)\"").
     if ((last == '?' && first == '?') || ((first == '"' || first == '\'') && isLiteralPrefix(left)))
         return true;
+    // "<" "::" is read as two tokens since C++11, but as the digraph "<:"
+    // (a "[") and ":" by a C++98 compiler: "A< ::B >" keeps its blank.
+    if (last == '<' && first == ':')
+        return true;
     // Only characters that can continue a token can merge; the lexer is
     // asked only for those pairs.
     if (!mayJoin(last) || !mayJoin(first))

@@ -32,7 +32,8 @@ bool merge(const std::string& text)
 TEST(TokenSeparation, TellsWhichTokensRunTogether)
 {
     for (const std::string text : {"a b", "a 1", "- -", "+ +", "/ *", "/ /* c */", "& &", "| |", "> >", "< <",
-                                   "< =", "> >=", "- >", "- =", ": ::b", "1 .5", "1e +", "~ X"})
+                                   "< =", "> >=", "- >", "- =", ": ::b", "1 .5", "1e +", "~ X", "< ::B",
+                                   "< :", "< %", "% >", "% :", ": >"})
         EXPECT_TRUE(merge(text)) << text;
     for (const std::string text : {"a +", "- b", "( )", ", -", "= -", "* p", "> ,", ">> >", "a (", "\"a\" \"b\"",
                                    "// c\n x", "/* c */ /", "p ->", "n <<", "<< n", "! x", "x // c"})
