@@ -264,6 +264,10 @@ std::unique_ptr<ParameterListNode> Parser::parseParameterList(Trn::TokenBuffer& 
             else if (!(inDefault && angles == 0))
                 --angles;
             anglesInDefault = anglesInDefault || inDefault;
+            // Not in the text, but in the parameter's span: a parameter that
+            // ends in its type's closing '>' ends there.
+            if (parameter.present)
+                parameter.end = token.end();
             continue;
         }
         if (!angleBrackets && kind == Assign && depth == 1 && angles == 0)

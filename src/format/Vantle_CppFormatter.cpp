@@ -260,9 +260,22 @@ std::string CppFormatter::format(const std::string& text, int textColumn)
     return exprFormatter_.format(text, IndentSettings(output_), textColumn);
 }
 
-std::string CppFormatter::formatAsType(const std::string& text, const WhiteSpaceValue& typeWhiteSpace)
+std::string CppFormatter::formatAsType(const std::string& text, const WhiteSpaceValue& typeWhiteSpace, int textColumn)
 {
-    return exprFormatter_.formatAsType(text, IndentSettings(output_), typeWhiteSpace);
+    return exprFormatter_.formatAsType(text, IndentSettings(output_), typeWhiteSpace, textColumn);
+}
+
+std::string CppFormatter::formatReadUpToAsType(const Base::Position& position, const WhiteSpaceValue& typeWhiteSpace)
+{
+    const int textColumn = input_.displayColumn();
+    return formatAsType(readUpTo(position), typeWhiteSpace, textColumn);
+}
+
+std::string CppFormatter::formatReadThroughAsType(const Base::Position& position,
+                                                  const WhiteSpaceValue& typeWhiteSpace)
+{
+    const int textColumn = input_.displayColumn();
+    return formatAsType(readThrough(position), typeWhiteSpace, textColumn);
 }
 
 void CppFormatter::push(const WhiteSpaceValue& whiteSpace)

@@ -159,7 +159,12 @@ private:
     // The expression formatter where the output stands; textColumn as its
     // format takes it.
     std::string format(const std::string& text, int textColumn = 0);
-    std::string formatAsType(const std::string& text, const WhiteSpaceValue& typeWhiteSpace);
+    std::string formatAsType(const std::string& text, const WhiteSpaceValue& typeWhiteSpace, int textColumn = 0);
+    // formatAsType of the input read up to (through) position, measured
+    // from the column where the read starts, so that a block comment's
+    // later lines keep their place relative to its first line.
+    std::string formatReadUpToAsType(const Base::Position& position, const WhiteSpaceValue& typeWhiteSpace);
+    std::string formatReadThroughAsType(const Base::Position& position, const WhiteSpaceValue& typeWhiteSpace);
     void push(const WhiteSpaceValue& whiteSpace);
     // The indent string of a body indented by indent (see emitSequence).
     std::string bodyIndent(const WhiteSpaceValue& indent);

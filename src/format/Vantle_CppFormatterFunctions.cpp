@@ -207,7 +207,7 @@ void CppFormatter::emit(Cpp::InitializerListNode& node)
 
 void CppFormatter::emit(Cpp::InitializerNode& node)
 {
-    output_ << formatAsType(readThrough(node.getEnd()), EMPTY_WS);
+    output_ << formatReadThroughAsType(node.getEnd(), EMPTY_WS);
 }
 
 void CppFormatter::emit(Cpp::IdNode& node)

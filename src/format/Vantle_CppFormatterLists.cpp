@@ -125,7 +125,7 @@ void CppFormatter::emitParameterList(const Cpp::ParameterListNode& list, const W
 
     if (hasParameters)
     {
-        std::string text = formatAsType(readUpTo(list.getEnd()), ws(OptionKey::WS_AFTER_PARAM_TYPE_ID));
+        std::string text = formatReadUpToAsType(list.getEnd(), ws(OptionKey::WS_AFTER_PARAM_TYPE_ID));
         if (beforeClose.isSet())
             replaceTrailingWhiteSpace(text, beforeClose.text());
         writeVerbatim(text);
@@ -144,7 +144,7 @@ void CppFormatter::emitParameterList(const Cpp::ParameterListNode& list, const W
 
 void CppFormatter::emit(Cpp::ParameterNode& node)
 {
-    std::string text = formatAsType(readThrough(node.getEnd()), ws(OptionKey::WS_AFTER_PARAM_TYPE_ID));
+    std::string text = formatReadThroughAsType(node.getEnd(), ws(OptionKey::WS_AFTER_PARAM_TYPE_ID));
     // The type layout places the value after declarator marks only; it
     // stands between a plain type and the name as well.
     if (ws(OptionKey::WS_AFTER_PARAM_TYPE_ID).isSet())
@@ -206,7 +206,7 @@ void CppFormatter::emitTemplateParameters(const Cpp::ParameterListNode& list)
 
     if (count > 0)
     {
-        text = formatAsType(readUpTo(list.getEnd()), ws(OptionKey::WS_AFTER_PARAM_TYPE_ID));
+        text = formatReadUpToAsType(list.getEnd(), ws(OptionKey::WS_AFTER_PARAM_TYPE_ID));
         if (ws(OptionKey::WS_BEFORE_TP_CLOSE_BRACKET).isSet())
         {
             std::string whiteSpace = ws(OptionKey::WS_BEFORE_TP_CLOSE_BRACKET).text();

@@ -247,6 +247,18 @@ Function 1:1-1:56
       Param "int ( * g ) ( int , int )" 1:37-1:54
 )~",
          ""},
+        // An unnamed parameter ends with its type's '>'.
+        {"void f(int, Pair<A, B>);",
+         R"~(
+Function 1:1-1:24
+  FunctionHead 1:1-1:24
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:23
+      Param "int" 1:8-1:10
+      Param "Pair A , B" 1:13-1:22
+)~",
+         ""},
         {"template <class T /* first */, class U> class X;",
          R"~(
 Template 1:1-1:39

@@ -55,6 +55,10 @@ const Fixture handBroken[] = {
      "void f()\n{\n    x = alpha + /* long\n                   note */ beta;\n"
      "    return compute(alpha, /* long\n                             note */ beta);\n"
      "    int y(alpha, /* long\n                   note */ beta);\n}\n"},
+    {"BlockCommentsInParameterLists",
+     "int count(int x /* long\n                 note */);\nvoid g(Key k, /* long\n              note */ int n);\n"
+     "template <class T /* long\n                   note */>\nclass C;\n"
+     "MACRO_CALL(4251 NAME /* long\n                      note */\n           /* more */)\n"},
 };
 
 class HandBrokenLines : public ::testing::TestWithParam<std::tuple<const char*, bool, int>>
