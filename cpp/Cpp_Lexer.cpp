@@ -18,11 +18,7 @@ enum CharClass : unsigned char
 {
     WhiteSpaceClass = 1,   // space, TAB, LF, VT, FF, CR
     DigitClass = 2,        // 0-9
-    HexDigitClass = 4,     // 0-9, a-f, A-F
-    NameStartClass = 8,    // "_", A-Z, a-z and every byte above 0x7F
-    PunctuationClass = 16, // printable ASCII that is no letter, digit or space; "_" included
-    IntegerSuffixClass = 32, // u, U, l, L
-    FloatSuffixClass = 64    // l, L, f, F
+    NameStartClass = 8     // "_", A-Z, a-z and every byte above 0x7F
 };
 
 // What the first character of a token makes of it, so that the scan picks
@@ -64,13 +60,9 @@ struct CharClassTable
         starts[static_cast<unsigned char>('\n')] = StartsLine;
         for (int c = '0'; c <= '9'; ++c)
         {
-            classes[c] |= DigitClass | HexDigitClass;
+            classes[c] |= DigitClass;
             starts[c] = StartsNumber;
         }
-        for (int c = 'a'; c <= 'f'; ++c)
-            classes[c] |= HexDigitClass;
-        for (int c = 'A'; c <= 'F'; ++c)
-            classes[c] |= HexDigitClass;
         for (int c = 'a'; c <= 'z'; ++c)
             classes[c] |= NameStartClass;
         for (int c = 'A'; c <= 'Z'; ++c)
@@ -81,13 +73,6 @@ struct CharClassTable
         for (int c = 0; c <= 0xFF; ++c)
             if (classes[c] & NameStartClass)
                 starts[c] = StartsName;
-        for (int c = 0x21; c <= 0x7E; ++c)
-            if (!(classes[c] & (DigitClass | NameStartClass)) || c == '_')
-                classes[c] |= PunctuationClass;
-        for (int c : {'u', 'U', 'l', 'L'})
-            classes[c] |= IntegerSuffixClass;
-        for (int c : {'l', 'L', 'f', 'F'})
-            classes[c] |= FloatSuffixClass;
         for (int c : {'=', '!', '%', '*', '^', '.', '&', '|', '+', '-', '<', '>'})
             starts[c] = StartsPunctuator;
         const std::pair<char, TokenKind> singles[] = {{';', Semicolon}, {',', Comma},  {'(', LParen},
@@ -124,11 +109,8 @@ TokenStart tokenStart(char c)
 }
 
 bool isWhiteSpace(char c) { return hasClass(c, WhiteSpaceClass); }
-bool isDigit(char c) { return hasClass(c, DigitClass); }
-bool isHexDigit(char c) { return hasClass(c, HexDigitClass); }
 bool isNameStart(char c) { return hasClass(c, NameStartClass); }
 bool isNameChar(char c) { return hasClass(c, NameStartClass | DigitClass); }
-bool isPunctuation(char c) { return hasClass(c, PunctuationClass); }
 bool isBlankInLine(char c) { return c != '\n' && isWhiteSpace(c); }
 
 // The place after the line splice that starts at at (a backslash, optional
@@ -428,9 +410,8 @@ Trn::Token Lexer::nextToken()
         case StartsNumber:
         case StartsString:
         {
-            // The two that may make no token: digits running into a name, a
-            // string literal broken by its line end.
-            Trn::Token token = start == StartsNumber ? scanNumber(c) : scanString();
+            // A string literal broken by its line end makes no token.
+            Trn::Token token = start == StartsNumber ? scanNumber() : scanString();
             if (token.kind() == EndOfInput)
             {
                 at = next_;
@@ -523,12 +504,6 @@ void Lexer::startText(char first)
     // clear and push_back stay inline, where assign(1, c) is a library call.
     text_.clear();
     text_.push_back(first);
-}
-
-void Lexer::skipRunOf(unsigned char charClass)
-{
-    while (next_ != end_ && hasClass(*next_, charClass))
-        ++next_;
 }
 
 Trn::Token Lexer::scanComment()
@@ -736,41 +711,27 @@ Trn::Token Lexer::scanIdentifier(char first)
     return Trn::Token::withTextValue(Identifier, start, end, text_);
 }
 
-Trn::Token Lexer::scanNumber(char first)
+Trn::Token Lexer::scanNumber()
 {
+    // A number is what the compiler reads as one before it looks at its
+    // value: digits, letters, "_", dots, an exponent's sign after "e", "E",
+    // "p" or "P", and a "'" before a digit or letter ("1'000"). "0x1p-3",
+    // "0xE+1" and "123abc" are one token each, as the compiler reads them,
+    // so that no pass writes white space into one.
     const Base::Position start = position();
     const char* const from = next_ - 1;
-    bool hex = false;
-    if (first == '0' && (peekedIs(peekChar(), 'x') || peekedIs(peekChar(), 'X')))
-    {
-        takePeeked();
-        hex = true;
-    }
-
-    bool seenDot = false;
-    bool seenExponent = false;
-    char c = first;
+    char c = *from;
     while (getChar(c))
     {
-        if (isDigit(c) || (hex && isHexDigit(c)))
-            continue;
-        if (c == '.' && !seenDot)
+        if (isNameChar(c))
         {
-            seenDot = true;
+            if ((c == 'e' || c == 'E' || c == 'p' || c == 'P') && (peekedIs(peekChar(), '+') || peekedIs(peekChar(), '-')))
+                takePeeked();
         }
-        else if ((c == 'e' || c == 'E') && !seenExponent)
+        else if (c == '\'')
         {
-            seenExponent = true;
-            if (peekedIs(peekChar(), '+') || peekedIs(peekChar(), '-'))
-                c = takePeeked();
-        }
-        else if (hasClass(c, IntegerSuffixClass) && !seenDot && !seenExponent)
-        {
-            skipRunOf(IntegerSuffixClass);
-        }
-        else if (hasClass(c, FloatSuffixClass))
-        {
-            skipRunOf(FloatSuffixClass);
+            if (next_ == end_ || !isNameChar(*next_))
+                break;
         }
         else if (c == '\\')
         {
@@ -781,16 +742,12 @@ Trn::Token Lexer::scanNumber(char first)
             --next_;
             readSplicesUpTo(after);
         }
-        else
+        else if (c != '.')
         {
             break;
         }
     }
     ungetChar();
-    // "123abc": digits run straight into a name. They make no token; the
-    // scan resumes at the character that ended them.
-    if (!atEof() && !isWhiteSpace(c) && !isPunctuation(c))
-        return emptySlot();
     return make(Number, start, position(), textSince(from));
 }
 

@@ -30,8 +30,6 @@ namespace Cpp {
 // What never becomes a token, with the positions of every later token still
 // exact so that passes which copy text by position keep it:
 // - "$", "@", a backquote, a lone backslash and control characters;
-// - a number directly followed by a name character ("123abc" gives only
-//   "abc");
 // - a string literal broken by its line end, unless only such dropped
 //   characters and white space follow it up to the end of the input: then it
 //   comes once as a BadToken just before the end.
@@ -43,6 +41,10 @@ namespace Cpp {
 // - a raw string literal (R"delim(...)delim", with the prefixes u8R, uR, UR
 //   and LR) is one StringLiteral from its prefix to its closing delimiter,
 //   whatever it holds; its value is the text between the parentheses;
+// - a number is one Number as far as the compiler's preprocessing number
+//   goes: digits, letters, "_", dots, a sign after "e", "E", "p" or "P", a
+//   "'" before a digit or letter ("0x1p-3", "1'000", and "123abc" or
+//   "0xE+1", which the compiler then rejects);
 // - a line splice (a backslash, optional blanks, a line end) inside a name,
 //   a number or an operator joins its two sides into one token whose text
 //   holds the splice (such a name is never a keyword); a line comment that
@@ -217,11 +219,11 @@ private:
     }
     // One scanner per kind of token, called by nextToken with the first
     // character of its token already read. Each returns the token it made in
-    // the caller's place; only scanNumber and scanString may return an empty
-    // slot, when the characters read make no token.
+    // the caller's place; only scanString may return an empty slot, when
+    // the characters read make no token.
     Trn::Token scanComment();
     Trn::Token scanIdentifier(char first);
-    Trn::Token scanNumber(char first);
+    Trn::Token scanNumber();
     Trn::Token scanOperator(char first);
     // A "?" or a trigraph whose first "?" has been read.
     Trn::Token scanQuestion();
@@ -285,9 +287,6 @@ private:
     void readThrough(const char* to);
     // Makes first the whole scratch text.
     void startText(char first);
-    // Reads every following character of the class (of the lexer's
-    // character table), which holds no line end.
-    void skipRunOf(unsigned char charClass);
     // The input from from up to the next character to be read: the text of
     // a token that stands in the input as it is.
     std::string_view textSince(const char* from) const

@@ -11,9 +11,9 @@
 // them as something else: "-" "-" becomes "--", "/" "*" opens a comment,
 // ">" ">" becomes ">>", "<" "%" a brace, "?" "?" a trigraph, "L" and a
 // string literal one wide string, two names become one. And characters that the lexer
-// drops may stand between two tokens (a "$", or the digits of "12ab", which
-// it reads as "ab" alone): white space put after them would make new tokens,
-// and white space put in their place would lose them. These tell
+// drops may stand between two tokens (a "$", a "@"): white space put after
+// them would make new tokens, and white space put in their place would lose
+// them. These tell
 // such places apart, so that a pass keeps one blank between tokens that
 // would merge and leaves a gap that is not white space as it stands.
 

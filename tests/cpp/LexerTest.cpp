@@ -223,10 +223,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {Number, "10UL", 1, 15, 1, 18},
                  {Number, "1.0L", 1, 20, 1, 23},
                  end(1, 23)}},
-        LexCase{"SecondDotEndsTheNumber", "1.2.3",
-                {{Number, "1.2", 1, 1, 1, 3}, {Dot, ".", 1, 4, 1, 4}, {Number, "3", 1, 5, 1, 5}, end(1, 5)}},
-        LexCase{"DigitsRunningIntoANameAreDropped", "123abc;",
-                {{Identifier, "abc", 1, 4, 1, 6}, {Semicolon, ";", 1, 7, 1, 7}, end(1, 7)}},
+        // A number goes as far as the compiler's preprocessing number, valid
+        // or not: no white space may be written into one.
+        LexCase{"DotsGoOnInTheNumber", "1.2.3", {{Number, "1.2.3", 1, 1, 1, 5}, end(1, 5)}},
+        LexCase{"DigitsRunningIntoANameAreOneNumber", "123abc;",
+                {{Number, "123abc", 1, 1, 1, 6}, {Semicolon, ";", 1, 7, 1, 7}, end(1, 7)}},
+        LexCase{"SignsAfterExponentsAndSeparators", "0x1p-3 1'000 0xE+1 7';'",
+                {{Number, "0x1p-3", 1, 1, 1, 6},
+                 {Number, "1'000", 1, 8, 1, 12},
+                 {Number, "0xE+1", 1, 14, 1, 18},
+                 {Number, "7", 1, 20, 1, 20},
+                 {CharLiteral, "';'", 1, 21, 1, 23},
+                 end(1, 23)}},
         LexCase{"HexEIsADigit", "0XFFe1+1e+5;",
                 {{Number, "0XFFe1", 1, 1, 1, 6},
                  {Plus, "+", 1, 7, 1, 7},
@@ -241,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {Number, "0xABCDEFul", 1, 14, 1, 23},
                  {Number, "3.f", 1, 25, 1, 27},
                  {Number, "12ULL", 1, 29, 1, 33},
-                 {Identifier, "q", 1, 41, 1, 41},
+                 {Number, "1.5e-3q", 1, 35, 1, 41},
                  end(1, 41)}}),
     [](const auto& instance) { return std::string(instance.param.name); });
 

@@ -222,6 +222,14 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 // Trigraphs are never pulled apart; the compiler reads them with -trigraphs.
+// Numbers whose text holds a sign or a quote: written as one, as the
+// compiler reads them.
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, CompilerReading,
+    ::testing::Values(Case{"HexFloatAndSeparators", "double d = 0x1p-3+0x1.8P+1;\nlong n = 1'000'000+0b1010'0101;\n"},
+                      Case{"InAStatement", "void f(double& d)\n{\n    d = 1e-3*0x1p+4-2'0;\n}\n"}),
+    caseName);
+
 INSTANTIATE_TEST_SUITE_P(
     Trigraphs, CompilerReading,
     ::testing::Values(Case{"DirectiveAndBrackets", "?\?=define N 3\nint a?\?(N?\?);\n", {"-std=c++17", "-trigraphs"}},

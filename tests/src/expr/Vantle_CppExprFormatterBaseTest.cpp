@@ -74,9 +74,9 @@ TEST(CppExprFormatterBase, FormatListReSpacesTheSeparatorsOutsideBrackets)
         // and its continuation lines where they stand against its first
         // line.
         {"a,\n   /* one\n      two */ b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a,\n/* one\n   two */ b"},
-        // Characters that the lexer drops (the "12" of "12ab") keep their
+        // Characters that the lexer drops (the "$" of "$ab") keep their
         // place: white space after them would make them a token.
-        {"a,12ab ,b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a,12ab, b"},
+        {"a,$ab ,b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a,$ab, b"},
         {"", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), ""},
     };
     for (const ListCase& c : cases)
@@ -107,7 +107,7 @@ TEST(CppExprFormatterBase, FormatAlignedListPutsEveryElementUnderTheFirst)
         // Comments and preprocessor lines after a separator.
         {"a, // c\n b", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(0), "a, // c\nb"},
         {"a, #if X\n b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a,\n#if X\nb"},
-        {"a,12ab", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(0), "a,12ab"},
+        {"a,$ab", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(0), "a,$ab"},
         {"", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(0), ""},
         // An element after a "//" comment still starts under the first.
         {"a, // c\nb", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(4, "  "), "a, // c\n    b"},

@@ -72,7 +72,7 @@ TEST(TokenSeparation, FindsGapsThatHoldMoreThanWhiteSpace)
     // (1, 6).
     EXPECT_TRUE(endsWithWhiteSpaceAfter("ab  ", Base::Position(1, 4), Base::Position(1, 6)));
     EXPECT_TRUE(endsWithWhiteSpaceAfter("ab\n  ", Base::Position(1, 4), Base::Position(1, 6)));
-    // Digits the lexer drops before "ab" in "12ab", or a "$".
+    // Text that is no white space after the token: digits, a "$".
     EXPECT_FALSE(endsWithWhiteSpaceAfter("ab 12", Base::Position(1, 4), Base::Position(1, 6)));
     EXPECT_FALSE(endsWithWhiteSpaceAfter("ab $ ", Base::Position(1, 4), Base::Position(1, 6)));
     // "1 1" where the second 1 is dropped: the token's own text is no proof.
