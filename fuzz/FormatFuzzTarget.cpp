@@ -1,10 +1,17 @@
 // libFuzzer entry: arbitrary bytes as source text and arbitrary scheme
 // values (see FuzzScheme.h) through the whole format entry. Any crash,
-// hang or sanitizer report is a fault, and so is an output that does not
-// keep the tokens of an input that formats, as a compiler reads them (see
-// CompilerTokens.h): the run then stops with the first token that differs.
+// hang or sanitizer report is a fault, and so is an output of an input that
+// formats that breaks one of the formatter's two invariants: it must keep
+// the tokens of the input, as a compiler reads them (see CompilerTokens.h),
+// and, with a built-in scheme at any margin, wrapping on or off,
+// formatting it again must succeed and give the same text. The run then
+// stops with the first token or line that differs. Scheme values changed
+// at random (a white-space value holding line ends where blanks belong, a
+// negative indentation) make layouts that no second run is asked to keep;
+// with them only crashes and lost tokens count.
 
 #include "CompilerTokens.h"
+#include "FirstDifferingLine.h"
 #include "FormatEngine.h"
 #include "FuzzScheme.h"
 #include "ProtectedRegions.h"
@@ -40,22 +47,43 @@ const std::vector<Vantle::PropertySet>& builtInSchemes()
     return schemes;
 }
 
+// The output of one run of the format entry; none when the run fails.
+std::optional<std::string> formatted(const std::string& source, const Vantle::PropertySet& scheme)
+{
+    std::istringstream in(source);
+    std::ostringstream out;
+    Base::DiagnosticList diagnostics;
+    Vantle::UpdateFunctor progress;
+    if (FormatEngine().format(FormatSettings(scheme, getProtectedRegions()), in, out, diagnostics, progress) != 0)
+        return std::nullopt;
+    return out.str();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const FuzzScheme input(data, size, builtInSchemes());
-    std::istringstream in(input.source());
-    std::ostringstream out;
-    Base::DiagnosticList diagnostics;
-    Vantle::UpdateFunctor progress;
-    if (FormatEngine().format(FormatSettings(input.scheme(), getProtectedRegions()), in, out, diagnostics, progress)
-        != 0)
+    const std::optional<std::string> once = formatted(input.source(), input.scheme());
+    if (!once)
         return 0;
-    if (const std::optional<TokenDifference> difference = firstTokenDifference(input.source(), out.str()))
+    if (const std::optional<TokenDifference> difference = firstTokenDifference(input.source(), *once))
     {
         std::fprintf(stderr, "token %zu differs: input has %s, output has %s\n", difference->index,
                      difference->expected.c_str(), difference->actual.c_str());
+        std::abort();
+    }
+    if (!input.builtIn())
+        return 0;
+    const std::optional<std::string> twice = formatted(*once, input.scheme());
+    if (!twice)
+    {
+        std::fprintf(stderr, "the output does not format again\n");
+        std::abort();
+    }
+    if (const std::optional<DifferingLine> difference = firstDifferingLine(*once, *twice))
+    {
+        std::fprintf(stderr, "formatting the output again changes it: %s\n", describe(*difference).c_str());
         std::abort();
     }
     return 0;

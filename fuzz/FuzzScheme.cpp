@@ -5,6 +5,14 @@
 #include <iterator>
 #include <list>
 
+namespace {
+
+// The margins the header chooses from: 60 to 100.
+const int LOWEST_MARGIN = 60;
+const int MARGINS = 41;
+
+} // namespace
+
 FuzzScheme::FuzzScheme(const std::uint8_t* data, std::size_t size, const std::vector<Vantle::PropertySet>& bases)
     : data_(data), size_(size), scheme_("fuzz")
 {
@@ -14,8 +22,13 @@ FuzzScheme::FuzzScheme(const std::uint8_t* data, std::size_t size, const std::ve
         const std::size_t base = control & 3u;
         if (base < bases.size())
             scheme_ = bases[base];
+        std::uint8_t margin = 0;
+        if (take(margin) && base < bases.size())
+            scheme_.setInt(RIGHT_MARGIN, LOWEST_MARGIN + margin % MARGINS);
+        const int changes = control >> 3;
+        builtIn_ = base < bases.size() && changes == 0;
         const std::list<std::string> keys = scheme_.names();
-        for (int changes = control >> 3; changes > 0 && !keys.empty(); --changes)
+        for (int left = changes; left > 0 && !keys.empty(); --left)
         {
             std::uint8_t which = 0;
             if (!take(which))

@@ -471,12 +471,17 @@ void CppExprFormatterBase::copyDirective(const Base::Position& start, const Base
 
 void CppExprFormatterBase::writeGapKeepingBlanks(const std::string& text, Pellam::OIndentStream& out) const
 {
+    ScopedKeepBlanks keep(out, true);
+    writeGap(text, out);
+}
+
+void CppExprFormatterBase::writeGap(const std::string& text, Pellam::OIndentStream& out) const
+{
     if (text.find('#') == std::string::npos)
     {
-        out << KeepBlanks(text);
+        out << text;
         return;
     }
-    ScopedKeepBlanks keep(out, true);
     Pellam::ITextDocStream in(text, 0, out.tabSize(), 1, 0);
     StringTokenCursor cursor(text);
     do

@@ -110,6 +110,9 @@ public:
     // placed by copyDirective, as one in the tree is, so that it starts its
     // line where a second run leaves it.
     void writeGapKeepingBlanks(const std::string& text, Pellam::OIndentStream& out) const;
+    // The same with the stream's own keep flag: its lines take the indent
+    // string, and keep their blanks only where the stream keeps them.
+    void writeGap(const std::string& text, Pellam::OIndentStream& out) const;
 
 protected:
     // Before a preprocessor line is placed: writes what in still holds ahead

@@ -84,6 +84,12 @@ bool containsLineComment(const std::string& text)
     return mayHoldCommentOrDirective(text) && anyToken(text, [](int kind) { return kind == Cpp::LineComment; });
 }
 
+bool hasTextAfterLineBreak(const std::string& text)
+{
+    const std::string::size_type lineBreak = text.find('\n');
+    return lineBreak != std::string::npos && !Base::isWhiteSpaceOnly(std::string_view(text).substr(lineBreak));
+}
+
 bool containsCommentOrDirective(const std::string& text)
 {
     return mayHoldCommentOrDirective(text) && anyToken(text, Cpp::isCommentOrDirectiveKind);

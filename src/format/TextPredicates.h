@@ -35,6 +35,10 @@ bool endsWithJoiningSplice(std::string_view text);
 // One of the text's tokens is a "//" comment.
 bool containsLineComment(const std::string& text);
 
+// Something other than white space follows the text's first line break:
+// a comment, an attribute or a preprocessor line that runs over lines.
+bool hasTextAfterLineBreak(const std::string& text);
+
 // One of the text's tokens is a comment of either form or a preprocessor
 // line.
 bool containsCommentOrDirective(const std::string& text);

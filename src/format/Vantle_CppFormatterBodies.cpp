@@ -380,13 +380,17 @@ void CppFormatter::emitBracedBody(const Cpp::InteriorNode& body, const WhiteSpac
         pendingWhiteSpace_.pop();
         const char before = lastInputChar_;
         std::string gap = readUpTo(body.getStart());
-        if (containsLineComment(gap))
+        if (containsLineComment(gap) || hasTextAfterLineBreak(gap))
         {
-            // The lines after the comment are indented like the body.
+            // The lines after the comment, or after the first line of a
+            // comment or attribute that runs over lines, are indented like
+            // the body: kept with their own blanks after the indent, they
+            // would move right on every run. A preprocessor line among
+            // them is placed as every preprocessor line is.
             ScopedKeepBlanks keep(output_, !indent.isSet());
             ScopedIndentString indentGuard(output_, bodyIndent(indent));
             replaceTrailingWhiteSpace(gap, whiteSpace);
-            output_ << gap;
+            exprFormatter_.writeGap(gap, output_);
         }
         else
         {

@@ -1,8 +1,9 @@
 // The invariants of the whole engine over the sample corpus (data/samples),
 // for every built-in scheme with line wrapping on and off: the output keeps
 // every token in order, a "//" comment or a preprocessor line still ends
-// its line, every protected region comes out byte for byte, and formatting
-// the output again changes nothing.
+// its line, and every protected region comes out byte for byte. That
+// formatting the output again changes nothing is checked over these files
+// and the golden fixtures at several margins in SecondRunTest.cpp.
 
 #include "Cpp_TokenKind.h"
 #include "Vantle_PropertySet.h"
@@ -84,7 +85,7 @@ class CorpusInvariant : public ::testing::TestWithParam<std::tuple<std::string, 
 {
 };
 
-TEST_P(CorpusInvariant, KeepsTokensLineEndsAndRegionsAndFormatsItsOutputUnchanged)
+TEST_P(CorpusInvariant, KeepsTokensLineEndsAndRegions)
 {
     const Vantle::PropertySet scheme = builtInScheme(std::get<0>(GetParam()), std::get<1>(GetParam()));
     ASSERT_GE(sampleCorpus().size(), 10u);
@@ -96,7 +97,6 @@ TEST_P(CorpusInvariant, KeepsTokensLineEndsAndRegionsAndFormatsItsOutputUnchange
         const std::string once = formatted(file.text, scheme);
         EXPECT_TRUE(commentsAndDirectivesEndTheirLines(once));
         EXPECT_TRUE(keepsProtectedRegions(file.text, once));
-        EXPECT_EQ(formatted(once, scheme), once);
     }
 }
 

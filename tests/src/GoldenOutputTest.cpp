@@ -38,10 +38,8 @@ const std::map<std::string, std::string>& goldenInputs()
 {
     static const std::map<std::string, std::string> inputs = [] {
         std::map<std::string, std::string> result;
-        for (const CorpusFile& sample : sampleCorpus())
-            result[sample.name] = sample.text;
-        for (const CorpusFile& fixture : filesOf(GOLDEN_FOLDER + "/" + FIXTURE_FOLDER))
-            result[FIXTURE_FOLDER + "/" + fixture.name] = fixture.text;
+        for (const CorpusFile& input : samplesAndFixtures())
+            result[input.name] = input.text;
         return result;
     }();
     return inputs;

@@ -9,6 +9,7 @@ namespace {
 
 const std::string SCHEME_FOLDER = std::string(QF_DATA_DIR) + "/schemes";
 const std::string SAMPLE_FOLDER = std::string(QF_DATA_DIR) + "/samples";
+const std::string FIXTURE_FOLDER = std::string(QF_SOURCE_DIR) + "/tests/golden/fixtures";
 const std::string SCHEME_SUFFIX = ".qfs";
 
 } // namespace
@@ -31,6 +32,14 @@ const std::vector<CorpusFile>& sampleCorpus()
     return files;
 }
 
+std::vector<CorpusFile> samplesAndFixtures()
+{
+    std::vector<CorpusFile> files = sampleCorpus();
+    for (CorpusFile& fixture : filesOf(FIXTURE_FOLDER))
+        files.push_back({"fixtures/" + fixture.name, fixture.text});
+    return files;
+}
+
 std::vector<std::string> builtInSchemeNames()
 {
     std::vector<std::string> names;
@@ -42,4 +51,9 @@ std::vector<std::string> builtInSchemeNames()
 Vantle::PropertySet builtInScheme(const std::string& name, bool lineWrap)
 {
     return withEntries(readSchemeFile(SCHEME_FOLDER + "/" + name + SCHEME_SUFFIX), {flag(LINE_WRAP, lineWrap)});
+}
+
+Vantle::PropertySet builtInScheme(const std::string& name, bool lineWrap, int margin)
+{
+    return withEntries(builtInScheme(name, lineWrap), {number(RIGHT_MARGIN, margin)});
 }

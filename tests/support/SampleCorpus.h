@@ -23,6 +23,10 @@ std::vector<CorpusFile> filesOf(const std::string& folder);
 // The files of data/samples, read once.
 const std::vector<CorpusFile>& sampleCorpus();
 
+// Every whole input of the golden test: the files of data/samples, then
+// those of tests/golden/fixtures, named "fixtures/" and their file name.
+std::vector<CorpusFile> samplesAndFixtures();
+
 // The names of the built-in schemes (their file names without ".qfs"),
 // sorted.
 std::vector<std::string> builtInSchemeNames();
@@ -30,3 +34,6 @@ std::vector<std::string> builtInSchemeNames();
 // The built-in scheme of that name with LINE_WRAP set to lineWrap; fails
 // the test when its file does not read.
 Vantle::PropertySet builtInScheme(const std::string& name, bool lineWrap);
+
+// The same with RIGHT_MARGIN set to margin.
+Vantle::PropertySet builtInScheme(const std::string& name, bool lineWrap, int margin);

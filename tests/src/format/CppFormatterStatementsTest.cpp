@@ -322,6 +322,27 @@ const Case cases[] = {
      "          )\n"
      "        next();\n"
      "}\n"},
+    {"between a head and its body, the lines of a comment or attribute that runs over lines are indented like "
+     "the body; a preprocessor line after a line comment keeps its blanks, as this scheme keeps every one's",
+     statementScheme({}),
+     "void f(int n)\n{\n    if (n) /* a\n  b */ g();\n    while (n)\n  /* c\n     d */\n  n--;\n"
+     "    if (n) [[a\n]] g();\n    if (n) // e\n    #endif\n        g();\n}\n",
+     "void f(int n)\n"
+     "{\n"
+     "    if (n) /* a\n"
+     "        b */\n"
+     "        g();\n"
+     "    while (n)\n"
+     "        /* c\n"
+     "        d */\n"
+     "        n--;\n"
+     "    if (n) [[a\n"
+     "        ]]\n"
+     "        g();\n"
+     "    if (n) // e\n"
+     "    #endif\n"
+     "        g();\n"
+     "}\n"},
     {"asm statements: one-line forms copied, the braced form's lines indented like a block; a label",
      statementScheme({ws(GLOBAL_INDENT_CONTENT, "    ")}),
      "void f()\n{\n    __asm mov eax, 1\n    __asm {\n        mov eax, 2\n   push eax\n    }\nretry:\n    g();\n}\n",

@@ -45,6 +45,12 @@ TEST(TextPredicates, CommentsAndDirectivesAreFoundAsTokens)
     EXPECT_TRUE(containsLineComment("// only"));
     EXPECT_TRUE(containsLineComment("#define A // B\n")); // the comment after a directive is its own token
     EXPECT_FALSE(containsLineComment(""));
+
+    EXPECT_TRUE(hasTextAfterLineBreak(" /* a\n b */ "));
+    EXPECT_TRUE(hasTextAfterLineBreak("\n#endif\n"));
+    EXPECT_FALSE(hasTextAfterLineBreak(" // a\n    "));
+    EXPECT_FALSE(hasTextAfterLineBreak(" /* a */ "));
+    EXPECT_FALSE(hasTextAfterLineBreak(""));
 }
 
 TEST(TextPredicates, ContainsNewline)
