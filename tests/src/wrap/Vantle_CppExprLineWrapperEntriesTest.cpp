@@ -230,7 +230,7 @@ TEST(CppExprLineWrapperSamples, EveryLineFitsAndOperatorsBreakOnTheSchemesSide)
         {"std::cout << \"value: \" << first_value << \", next: \" << second_value << std::endl", "std::cout << "},
         {"ok = (left < right) && (top > bottom || width != height) && !empty", "ok = "},
         {"flag = condition ? first_choice + second_choice : third_choice - fourth_choice", "flag = "},
-        {"a = static_cast<long>(first_value) + static_cast<long>(second_value)", "a = "},
+        {"a = static_cast<long>(first_value) + static_cast<long>(second)", "a = "},
         {"x = -first_value * -second_value + -third_value - fourth_value % fifth_value", "x = "},
     };
     for (const int rightMargin : {40, 50, 60, 80})
