@@ -72,6 +72,14 @@ TEST(CppExprLineWrapperWrap, AdjacentLiteralsStandOneUnderTheOther)
               wrapped(margin(24), "f(\"alpha\" \"beta\" \"gamma\", x, \"delta\" \"epsilon\")"));
 }
 
+TEST(CppExprLineWrapperWrap, CommentsBesideStackedLiteralsStayWithThem)
+{
+    // The literals move to the column of the first one; each comment stays
+    // on its literal's line, as far from it as it stood.
+    EXPECT_EQ(lines({"f(\"alpha\" // a", "  \"beta\"  // b", "  \"gamma\", x)"}),
+              wrapped(margin(80), "f(\"alpha\" // a\n        \"beta\"  // b\n   \"gamma\", x)", 0));
+}
+
 TEST(CppExprLineWrapperWrap, EachRunOfLiteralsStartsAfresh)
 {
     // A literal continued over lines keeps its continuation as it is.
