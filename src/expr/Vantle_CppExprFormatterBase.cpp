@@ -155,6 +155,20 @@ bool commaListComesOutAsItStands(const std::string& text, int separatorKind, con
     return true;
 }
 
+// The output column where literal, the last token of the element text just
+// written to out, starts; -1 when that is not plain to see (the literal or
+// what follows it holds a TAB or a line break).
+int columnOfLastLiteral(const std::string& written, const Trn::Token& literal, const Pellam::OIndentStream& out)
+{
+    const std::string_view text = literal.text();
+    const std::size_t lastCode = written.find_last_not_of(' ');
+    if (text.find_first_of("\t\n\r") != std::string_view::npos || lastCode == std::string::npos
+        || lastCode + 1 < text.size() || written.compare(lastCode + 1 - text.size(), text.size(), text) != 0)
+        return -1;
+    const int column = out.column() - static_cast<int>(written.size() - 1 - lastCode) - static_cast<int>(text.size());
+    return column >= 0 ? column : -1;
+}
+
 // A list walk over text: the tokens one by one, each taken once, the last one
 // included, with the bracket depth and the token taken before.
 class ListWalk
@@ -168,6 +182,8 @@ public:
     {
         while (cursor_)
         {
+            if (!Cpp::isCommentKind(previous_.kind()))
+                beforePreviousKind_ = previous_.kind();
             previous_ = std::move(current_);
             cursor_.advance();
             current_ = cursor_.current();
@@ -184,10 +200,19 @@ public:
     const Trn::Token& current() const { return current_; }
     const Trn::Token& previous() const { return previous_; }
     const Trn::Token& next() const { return cursor_.next(); }
+    // The token taken before is the last of two or more adjacent string
+    // literals (comments between them aside): literals the line wrapper
+    // stacks, each on a line of its own.
+    bool previousEndsLiteralRun() const
+    {
+        return previous_.kind() == Cpp::StringLiteral && beforePreviousKind_ == Cpp::StringLiteral;
+    }
 
 private:
     StringTokenCursor cursor_;
     Base::BracketDepth depth_;
+    // The kind of the last token before previous_ that is no comment.
+    int beforePreviousKind_ = Cpp::EndOfInput;
     Trn::Token previous_;
     Trn::Token current_;
 };
@@ -329,6 +354,7 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
         if (beforeReplaces)
             trimTrailingWhiteSpace(gap);
         const int elementColumn = writePiece(gap, gapColumn, &element, out);
+        const int literalColumn = walk.previousEndsLiteralRun() ? columnOfLastLiteral(gap, walk.previous(), out) : -1;
         if (first)
         {
             // The first element fixes the column of all. A list that starts
@@ -344,11 +370,18 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
         textColumn = columnAfterLines(separatorText, textColumn, out.tabSize());
         const bool afterReplaces =
             next.kind() == Cpp::Directive || endsWithWhiteSpaceAfter(separatorText, separatorStart, separator.end());
+        // Stacked literals end their element: the author's line break after
+        // them stays, so that the next element does not trail the last
+        // literal.
+        const bool endsStackedLiterals = literalColumn >= 0 && containsNewline(separatorText)
+                                         && next.kind() != Cpp::LineComment && next.kind() != Cpp::EndOfInput;
         if (after && next.kind() != Cpp::LineComment && afterReplaces)
         {
             Base::trimRight(separatorText);
             if (next.kind() == Cpp::Directive)
                 separatorText += afterHasNewline ? after.text() : "\n";
+            else if (endsStackedLiterals && !afterHasNewline)
+                separatorText += "\n";
             else
                 separatorText += separatingWhiteSpace(separator, after.text(), next);
         }
@@ -356,8 +389,10 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
             beforeReplaces ? separatingWhiteSpace(walk.previous(), before.text(), separator) : "";
         // A line break before or after the separator starts a line at the
         // column that puts the next element under the first one.
-        const bool breaks = beforeHasNewline || afterHasNewline;
-        const int column = columnBefore(lineHeadBefore(beforeTail, separatorText), alignColumn, out.tabSize());
+        const bool breaks = beforeHasNewline || afterHasNewline || endsStackedLiterals;
+        // After stacked literals the next element stands under them.
+        const int column = columnBefore(lineHeadBefore(beforeTail, separatorText),
+                                        endsStackedLiterals ? literalColumn : alignColumn, out.tabSize());
         ScopedIndentString indent(out, breaks ? indentString(out, column) : out.indent());
         ScopedKeepBlanks keep(out, breaks || out.keepLeadingBlanks());
         out << beforeText << separatorText;

@@ -143,6 +143,13 @@ void CppExprLineWrapper::writeLeadingCommentOrDirective(Pellam::OIndentStream& o
     }
 }
 
+void CppExprLineWrapper::writeLeadingLines(Pellam::OIndentStream& out, TextPiece& piece)
+{
+    while (piece.tokenCount() >= 2
+           && (piece.firstKind() == Cpp::LineComment || piece.firstKind() == Cpp::Directive))
+        writeLeadingCommentOrDirective(out, piece, IndentSettings(out).column());
+}
+
 void CppExprLineWrapper::writeInnerCommentsAndDirectives(Pellam::OIndentStream& out, TextPiece& piece,
                                                          std::string& trail)
 {

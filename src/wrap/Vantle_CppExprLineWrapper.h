@@ -160,7 +160,9 @@ public:
     // The cascade: unchanged when the text fits; otherwise split at every
     // top-level comma, then (while it does not fit) break shift chains,
     // split at every top-level "&&" and "||", at every other top-level binary
-    // operator, after new-style casts, and after C-style casts.
+    // operator, and after C-style casts followed by a literal or a name. A
+    // cast is never cut from its parenthesised operand: that breaks inside
+    // the parentheses, at the deeper levels of wrap.
     std::string wrapExpression(const std::string& text, const IndentSettings& settings);
 
     // Breaks the line at every wrap token of finder, after it or before it.
@@ -256,6 +258,11 @@ private:
     // Comments and preprocessor lines in pieces.
     // firstColumn: the column at which the piece's text starts.
     void writeLeadingCommentOrDirective(Pellam::OIndentStream& out, TextPiece& piece, int firstColumn);
+    // The line comments and preprocessor lines that lead a piece, each on
+    // its own line: written as they stand and cut off the piece, so that
+    // the piece's first character, the column the continuation lines line
+    // up with, is that of its first token after them.
+    void writeLeadingLines(Pellam::OIndentStream& out, TextPiece& piece);
     // The line comments and preprocessor lines inside a piece (its last
     // token excepted) end their lines: what stands before each is written
     // out, trail (the blanks held back before the piece) first, and cut off

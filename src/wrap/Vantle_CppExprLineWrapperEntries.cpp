@@ -143,6 +143,32 @@ std::size_t topLevelCommaFrom(const TokenizedText& tokens, std::size_t from)
     return tokens.size();
 }
 
+// The index of the cast keyword whose type the ">" or ">>" at index close
+// ends ("static_cast<const T*>"); npos when it ends no cast's type. The
+// walk back passes over what a type holds only, so it stays as short as
+// the type.
+std::size_t castKeywordOf(const TokenizedText& tokens, std::size_t close)
+{
+    int depth = 0;
+    for (std::size_t i = close + 1; i-- > 0;)
+    {
+        const int kind = tokens.kind(i);
+        if (kind == Cpp::Less)
+        {
+            if (--depth == 0)
+                return i > 0 && isCastKeyword(tokens.kind(i - 1)) ? i - 1 : TokenizedText::npos;
+            if (depth < 0)
+                return TokenizedText::npos;
+        }
+        else if (kind == Cpp::Greater || kind == Cpp::ShiftRight)
+            depth += kind == Cpp::Greater ? 1 : 2;
+        else if (!(kind == Cpp::Identifier || Cpp::isKeywordKind(kind) || kind == Cpp::Star || kind == Cpp::Amp
+                   || kind == Cpp::Number || Cpp::isCommentKind(kind) || (kind == Cpp::Comma && depth > 0)))
+            return TokenizedText::npos;
+    }
+    return TokenizedText::npos;
+}
+
 // Whether the text is one parenthesised group, a ";" after it aside: a
 // constructor-style initializer.
 bool enclosedInParentheses(const TokenizedText& tokens)
@@ -578,8 +604,19 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
         if (inside < copier.copied() || closeAt < inside)
             continue;
         const Trn::Token name = pair.before();
-        const std::size_t nameAt = tokens.offsetOfStart(name.start());
-        if (pair.isCall() && nameAt >= copier.copied())
+        std::size_t nameAt = tokens.offsetOfStart(name.start());
+        bool call = pair.isCall();
+        if (!call && !callsOnly && (name.kind() == Cpp::Greater || name.kind() == Cpp::ShiftRight))
+        {
+            // Once the operators around it are broken, a new-style cast is
+            // laid out as a call of its keyword and type: its operand never
+            // leaves its "(", and breaks inside.
+            const std::size_t keyword = castKeywordOf(tokens, tokens.firstTokenAt(nameAt));
+            call = keyword != TokenizedText::npos;
+            if (call)
+                nameAt = tokens.begin(keyword);
+        }
+        if (call && nameAt >= copier.copied())
         {
             // Continuation lines of the arguments are measured from the
             // column of the called name.
@@ -948,9 +985,16 @@ std::string CppExprLineWrapper::alignStringLiterals(const std::string& text, con
     if (!holdsAtLeast(text, '"', 4))
         return text;
     const TokenizedText tokens(text);
-    const auto adjacentLiterals = [&tokens](std::size_t i) {
-        return i + 1 < tokens.size() && tokens.kind(i) == Cpp::StringLiteral
-               && tokens.kind(i + 1) == Cpp::StringLiteral;
+    // The literal that follows the one at index i in its run, comments
+    // between them passed over (a usage text comments its lines);
+    // tokens.size() when the run ends at i.
+    const auto nextInRun = [&tokens](std::size_t i) {
+        if (tokens.kind(i) != Cpp::StringLiteral)
+            return tokens.size();
+        std::size_t next = i + 1;
+        while (next < tokens.size() && Cpp::isCommentKind(tokens.kind(next)))
+            ++next;
+        return next < tokens.size() && tokens.kind(next) == Cpp::StringLiteral ? next : tokens.size();
     };
     const auto lease = outputs().take(settings);
     Pellam::OIndentStream& out = *lease;
@@ -960,7 +1004,7 @@ std::string CppExprLineWrapper::alignStringLiterals(const std::string& text, con
     // literal after the one before it.
     for (std::size_t i = 0; i + 1 < tokens.size();)
     {
-        if (!adjacentLiterals(i))
+        if (nextInRun(i) == tokens.size())
         {
             ++i;
             continue;
@@ -973,12 +1017,15 @@ std::string CppExprLineWrapper::alignStringLiterals(const std::string& text, con
         writeVerbatim(out, first);
         copier.skipTo(tokens.end(i));
         stacked = true;
-        for (; adjacentLiterals(i); ++i)
+        for (std::size_t next = nextInRun(i); next != tokens.size(); next = nextInRun(i))
         {
+            // The comments after a literal stay on its line, as they stand;
+            // a "//" comment's line end is the one that starts the next line.
+            if (next > i + 1)
+                copier.copyTo(startOfLineEnd(text, tokens.begin(next - 1), tokens.end(next - 1)));
             // The line end and the literal's first character go through the
             // stream, which puts the indent in front; the rest of a literal
             // continued over lines stays exactly as it is.
-            const std::size_t next = i + 1;
             TextPiece literal(tokens, tokens.begin(next), tokens.end(next));
             {
                 ScopedKeepBlanks keep(out, true);
@@ -988,6 +1035,7 @@ std::string CppExprLineWrapper::alignStringLiterals(const std::string& text, con
             literal.dropThrough(literal.begin() + 1);
             writeVerbatim(out, literal);
             copier.skipTo(tokens.end(next));
+            i = next;
         }
         ++i;
     }

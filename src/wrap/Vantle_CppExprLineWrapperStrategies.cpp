@@ -70,8 +70,6 @@ std::string CppExprLineWrapper::wrapExpression(const std::string& text, const In
         return result;
     FindFirstBinaryOp binary;
     split(binary, afterOperators);
-    FindFirstCast casts;
-    split(casts, true);
     FindFirstOldCast oldCasts;
     split(oldCasts, true);
     return result;
@@ -123,6 +121,7 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
     if (!policy.breakAfter || policy.fill)
     {
         TextPiece first = policy.breakAfter ? reader.through(finder) : reader.before(finder);
+        writeLeadingLines(out, first);
         if (!policy.breakAfter)
             trail = first.splitTrailingBlanks();
         writeFirstPiece(out, first, stack);

@@ -37,6 +37,7 @@
 #include "TextPredicates.h"
 #include "TextFileForm.h"
 #include "Vantle_ExprTokenList.h"
+#include "Vantle_TokenizedText.h"
 #include "VantleConstants.h"
 
 #include <algorithm>
@@ -51,6 +52,19 @@ namespace {
 bool isRegion(const Cpp::SyntaxNode* node)
 {
     return isCommentNode(node) && static_cast<const Cpp::CommentNode*>(node)->isRegion();
+}
+
+// Whether the text holds a "//" comment, which ends its line where the
+// author put it.
+bool holdsLineComment(const std::string& text)
+{
+    if (text.find("//") == std::string::npos)
+        return false;
+    const TokenizedText tokens(text);
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (tokens.kind(i) == Cpp::LineComment)
+            return true;
+    return false;
 }
 
 // A node whose visit takes the column a template head left for it.
@@ -439,6 +453,14 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
     for (const Cpp::SyntaxNode* child : list)
         original += readThrough(child->getEnd());
     const std::string tail = restOfInputLine();
+    // Elements with "//" comments beside them stand one a line as the
+    // formatter laid them out; broken or filled anew around the comments,
+    // they would move again on every run.
+    if (holdsLineComment(original))
+    {
+        writeSource(original);
+        return;
+    }
 
     const int base = indentStack_.top();
     const auto layOut = [&](int shift) {

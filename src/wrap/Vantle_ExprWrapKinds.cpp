@@ -44,4 +44,9 @@ const std::set<int>& assignmentKinds()
     return kinds;
 }
 
+bool isCastKeyword(int kind)
+{
+    return kind >= Cpp::KwStaticCast && kind <= Cpp::KwReinterpretCast;
+}
+
 } // namespace Vantle

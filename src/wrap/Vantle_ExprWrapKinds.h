@@ -24,4 +24,7 @@ const std::set<int>& binaryStopKinds();
 // "^=", "|=".
 const std::set<int>& assignmentKinds();
 
+// static_cast, dynamic_cast, const_cast, reinterpret_cast.
+bool isCastKeyword(int kind);
+
 } // namespace Vantle

@@ -2,17 +2,13 @@
 
 #include "Cpp_BracketTokens.h"
 #include "Cpp_TokenKind.h"
+#include "Vantle_ExprWrapKinds.h"
 
 #include <algorithm>
 
 namespace Vantle {
 
 namespace {
-
-bool isCastKeyword(int kind)
-{
-    return kind >= Cpp::KwStaticCast && kind <= Cpp::KwReinterpretCast;
-}
 
 // The index just after the first "<" from index on, or text.size() when no
 // "<" stands before the last token: a cast keyword's type starts there.
@@ -54,7 +50,7 @@ std::size_t TopLevelWrapToken::walk(const TokenizedText& text, std::size_t from,
         case Cpp::Less:
             if (angles > 0)
                 ++angles;
-            else if (previous == Cpp::Identifier && text.opensTemplateList(i))
+            else if ((previous == Cpp::Identifier || previous == Cpp::KwTemplate) && text.opensTemplateList(i))
                 angles = 1;
             else
                 candidate = true;
@@ -147,50 +143,6 @@ bool FindFirstBinaryOp::accepts(int current, int previous, int) const
     return signKinds().count(current) != 0 && Cpp::endsOperand(previous);
 }
 
-std::size_t FindFirstCast::walk(const TokenizedText& text, std::size_t from, int)
-{
-    int parens = 0;
-    int brackets = 0;
-    int angles = 0;
-    std::size_t i = from;
-    while (i + 1 < text.size())
-    {
-        const int kind = text.kind(i);
-        if (isCastKeyword(kind) && parens == 0 && brackets == 0)
-        {
-            i = afterNextLess(text, i + 1);
-            ++angles;
-            continue;
-        }
-        bool closesAngle = false;
-        switch (kind)
-        {
-        case Cpp::LParen: ++parens; break;
-        case Cpp::RParen: --parens; break;
-        case Cpp::LBracket: ++brackets; break;
-        case Cpp::RBracket: --brackets; break;
-        case Cpp::Less:
-            if (angles > 0)
-                ++angles;
-            break;
-        case Cpp::Greater:
-        case Cpp::ShiftRight:
-            if (angles > 0)
-            {
-                angles = std::max(0, angles - (kind == Cpp::ShiftRight ? 2 : 1));
-                closesAngle = true;
-            }
-            break;
-        default:
-            break;
-        }
-        if (closesAngle && parens == 0 && brackets == 0 && angles == 0)
-            return i;
-        ++i;
-    }
-    return TokenizedText::npos;
-}
-
 std::size_t FindFirstOldCast::walk(const TokenizedText& text, std::size_t from, int previousKind)
 {
     int depth = 0;
@@ -220,7 +172,6 @@ std::size_t FindFirstOldCast::walk(const TokenizedText& text, std::size_t from, 
                 case Cpp::Number:
                 case 4: // reserved literal kind
                 case Cpp::StringLiteral:
-                case Cpp::LParen:
                 case Cpp::Identifier:
                     return i;
                 default:

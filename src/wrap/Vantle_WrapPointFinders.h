@@ -14,8 +14,8 @@ namespace Vantle {
 // Walks the tokens keeping count of parentheses, braces, brackets and
 // template angle brackets, and returns the first token at nesting depth 0
 // that the subclass accepts. A cast keyword opens an angle bracket at its
-// "<"; a "<" after an identifier opens one when it opens a template
-// argument list (TokenizedText::opensTemplateList, the decision the
+// "<"; a "<" after an identifier or after template (a template template
+// parameter's own list) opens one when it opens a template argument list (TokenizedText::opensTemplateList, the decision the
 // expression formatter makes too); a ">" or ">>" inside
 // angle brackets closes them and is no candidate. Counters are never
 // clamped: after a ")" without its "(" nothing later is at depth 0.
@@ -83,21 +83,11 @@ protected:
     int kindBeforeText() const override { return lastKind; }
 };
 
-// The ">" (or ">>") that closes the type of the first new-style cast
-// (static_cast, dynamic_cast, const_cast, reinterpret_cast) outside
-// parentheses and brackets.
-class FindFirstCast : public FirstWrapToken
-{
-public:
-    bool isWrapKind(int) const override { return false; }
-
-protected:
-    std::size_t walk(const TokenizedText& text, std::size_t from, int previousKind) override;
-};
-
 // The ")" of the first C-style cast at parenthesis depth 0: a parenthesised
 // group that does not follow a name or a ">" (so it is no call), holds no
-// call, and is followed by a literal, a name or a "(".
+// call, and is followed by a literal or a name. A cast followed by "(" is
+// no wrap point: its operand's parentheses stay with it, as a new-style
+// cast's do, and a line too long breaks inside them.
 class FindFirstOldCast : public FirstWrapToken
 {
 public:

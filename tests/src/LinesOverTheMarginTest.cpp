@@ -24,7 +24,10 @@ const int TAB_SIZE_OF_BUILT_IN_SCHEMES = 4;
 
 // Long lines of kinds the wrapper does not break yet, each named by its
 // file and a piece of the line: literals too wide for a continuation line,
-// and statements that hold a lambda's body, which are kept as written.
+// statements that hold a lambda's body, which are kept as written, and a
+// condition that fits only when a call's argument and the cast in it both
+// break inside their parentheses (the wrapper breaks one level at a time,
+// and no longer cuts a cast from its parenthesis instead).
 struct KnownLongLine
 {
     const char* file;
@@ -35,6 +38,7 @@ const KnownLongLine knownLongLines[] = {
     {"event_dispatch.cpp", "throw DispatchError(\"deliverPending call"},
     {"mfc_setup_dialog.cpp", "TRACE0(\"UpdateData failed during dialog"},
     {"fixtures/later_cpp.cpp", "[&compared](int a, int b) {"},
+    {"expr_calculator.cpp", "&& (std::isalnum(static_cast<unsigned char>(text_[pos_]))"},
 };
 
 bool isKnown(const std::string& file, const std::string& line)

@@ -129,6 +129,17 @@ TEST(CppExprFormatterBase, FormatAlignedListPutsEveryElementUnderTheFirst)
         // The first element's column is that of its code, not of a comment
         // before it.
         {"/* c */ a, b", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(4, "  "), "/* c */ a,\n            b"},
+        // Stacked literals end their element: a line break after them stays
+        // in a list kept on one line, the next element under the literals;
+        // comments beside them aside. Without a line break, or after a
+        // single literal, the list is kept on one line.
+        {"\"a\"\n    \"b\",\n  x, y", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(4, "  "), "\"a\"\n    \"b\",\n    x, y"},
+        {"x, \"a\"\n       \"b\",\n y", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(4, "  "),
+         "x, \"a\"\n       \"b\",\n       y"},
+        {"\"a\" // c\n    \"b\",\n x", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(4, "  "),
+         "\"a\" // c\n    \"b\",\n    x"},
+        {"\"a\" \"b\", x", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(4, "  "), "\"a\" \"b\", x"},
+        {"\"a\",\n x", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(4, "  "), "\"a\", x"},
     };
     for (const ListCase& c : cases)
     {

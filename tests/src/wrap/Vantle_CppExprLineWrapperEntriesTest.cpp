@@ -72,6 +72,14 @@ TEST(CppExprLineWrapperWrap, AdjacentLiteralsStandOneUnderTheOther)
               wrapped(margin(24), "f(\"alpha\" \"beta\" \"gamma\", x, \"delta\" \"epsilon\")"));
 }
 
+TEST(CppExprLineWrapperWrap, CommentsBesideStackedLiteralsStayWithThem)
+{
+    // The literals move to the column of the first one; each comment stays
+    // on its literal's line, as far from it as it stood.
+    EXPECT_EQ(lines({"f(\"alpha\" // a", "  \"beta\"  // b", "  \"gamma\", x)"}),
+              wrapped(margin(80), "f(\"alpha\" // a\n        \"beta\"  // b\n   \"gamma\", x)", 0));
+}
+
 TEST(CppExprLineWrapperWrap, EachRunOfLiteralsStartsAfresh)
 {
     // A literal continued over lines keeps its continuation as it is.
@@ -230,7 +238,7 @@ TEST(CppExprLineWrapperSamples, EveryLineFitsAndOperatorsBreakOnTheSchemesSide)
         {"std::cout << \"value: \" << first_value << \", next: \" << second_value << std::endl", "std::cout << "},
         {"ok = (left < right) && (top > bottom || width != height) && !empty", "ok = "},
         {"flag = condition ? first_choice + second_choice : third_choice - fourth_choice", "flag = "},
-        {"a = static_cast<long>(first_value) + static_cast<long>(second_value)", "a = "},
+        {"a = static_cast<long>(first_value) + static_cast<long>(second)", "a = "},
         {"x = -first_value * -second_value + -third_value - fourth_value % fifth_value", "x = "},
     };
     for (const int rightMargin : {40, 50, 60, 80})

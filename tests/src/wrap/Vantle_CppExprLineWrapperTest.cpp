@@ -375,17 +375,34 @@ TEST(CppExprLineWrapperCascade, EveryBinaryOperatorBreaksAtOnceAndSignsStayWithT
               after.wrapExpression("-alpha + -beta * gamma - -1 + delta", placeAt(0)));
 }
 
-TEST(CppExprLineWrapperCascade, CastsBreakAfterTheirTypeAndCStyleCastsOnlyWhenStillTooLong)
+TEST(CppExprLineWrapperCascade, CastsKeepTheirParenthesisAndCStyleCastsBreakBeforeANameOrLiteral)
 {
     WrapScheme fragment;
     fragment.margin = 25;
     fragment.wrapStyle = 0;
     CppExprLineWrapper wrapper(fragment.build());
-    // Breaking after the new-style cast suffices: the C-style cast stays.
-    EXPECT_EQ("static_cast<long>\n(aa) (int) bb", wrapper.wrapExpression("static_cast<long>(aa) (int) bb", placeAt(0)));
-    EXPECT_EQ("static_cast<long>\n(aaaaaa) (int)\nbbbbbbbbbbbbbbbbbb",
-              wrapper.wrapExpression("static_cast<long>(aaaaaa) (int) bbbbbbbbbbbbbbbbbb", placeAt(0)));
-    EXPECT_EQ("(double)\n(some_long_value_name)", wrapper.wrapExpression("(double) (some_long_value_name)", placeAt(0)));
+    EXPECT_EQ("static_cast<long>(aa) (int)\nbb", wrapper.wrapExpression("static_cast<long>(aa) (int) bb", placeAt(0)));
+    // Neither kind of cast is cut from a parenthesised operand.
+    for (const std::string text : {"static_cast<long>(some_long_value_name)", "(double) (some_long_value_name)",
+                                   "reinterpret_cast<Widget*>(handle_of_it)"})
+        EXPECT_EQ(text, wrapper.wrapExpression(text, placeAt(0)));
+}
+
+TEST(CppExprLineWrapperEntries, ACastTooLongBreaksInsideItsParentheses)
+{
+    WrapScheme fragment;
+    fragment.margin = 40;
+    CppExprLineWrapper wrapper(fragment.build());
+    for (const std::string text : {"limit = static_cast<clock_t>(byTime * ticks + offsetOfIt)",
+                                   "limit = (unsigned long)(firstPartOfIt + secondPartOfIt)",
+                                   "limit = const_cast<char*>(nameOf(firstEntry, secondEntry))"})
+    {
+        const std::string result = wrapper.wrap(text, placeAt(4, "    "), false);
+        EXPECT_TRUE(sameTokens(text, result)) << result;
+        EXPECT_EQ(std::string::npos, result.find(">\n")) << result;
+        EXPECT_EQ(std::string::npos, result.find(")\n")) << result;
+        EXPECT_NE(std::string::npos, result.find('\n')) << result;
+    }
 }
 
 } // namespace

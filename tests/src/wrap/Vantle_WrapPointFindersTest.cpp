@@ -12,7 +12,6 @@
 namespace {
 
 using Vantle::FindFirstBinaryOp;
-using Vantle::FindFirstCast;
 using Vantle::FindFirstElem;
 using Vantle::FindFirstOldCast;
 using Vantle::FirstWrapToken;
@@ -43,7 +42,6 @@ enum class Finder
     Logical,
     Shift,
     Binary,
-    Cast,
     OldCast
 };
 
@@ -56,7 +54,6 @@ std::unique_ptr<FirstWrapToken> makeFinder(Finder which)
     case Finder::Logical: return std::make_unique<FindFirstElem>(std::set<int>{Cpp::AndAnd, Cpp::OrOr});
     case Finder::Shift: return std::make_unique<FindFirstElem>(std::set<int>{Cpp::ShiftLeft, Cpp::ShiftRight});
     case Finder::Binary: return std::make_unique<FindFirstBinaryOp>();
-    case Finder::Cast: return std::make_unique<FindFirstCast>();
     case Finder::OldCast: return std::make_unique<FindFirstOldCast>();
     }
     return nullptr;
@@ -93,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         FinderCase{Finder::Comma, "pair<int, int> first, second", "pair<int, int> first@, second"},
         FinderCase{Finder::Comma, "map<int, vector<int>> m, n", "map<int, vector<int>> m@, n"},
         FinderCase{Finder::Comma, "static_cast<A<int, int>>(p), q", "static_cast<A<int, int>>(p)@, q"},
+        // A template template parameter's own list is no comparison either.
+        FinderCase{Finder::Comma, "class T, template <class, class> class P", "class T@, template <class, class> class P"},
+        FinderCase{Finder::Comma, "template <class, class> class P, int n", "template <class, class> class P@, int n"},
         // A comparison that the look-ahead takes for a template list.
         FinderCase{Finder::Comma, "a < b, c > d", "a < b, c > d"},
         // ... but not when a logical operator or ";" comes first.
@@ -130,16 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
         FinderCase{Finder::Binary, "vector<int> x | y", "vector<int> x @| y"},
         FinderCase{Finder::Binary, "3 < a", "3 @< a"},
         FinderCase{Finder::Binary, "static_cast<int>(x) > y", "static_cast<int>(x) @> y"},
-        // New-style casts: the ">" closing the type, outside parentheses.
-        FinderCase{Finder::Cast, "static_cast<int>(x) + y", "static_cast<int@>(x) + y"},
-        FinderCase{Finder::Cast, "a + dynamic_cast<B*>(p)->f()", "a + dynamic_cast<B*@>(p)->f()"},
-        FinderCase{Finder::Cast, "reinterpret_cast<vector<int>>(p)", "reinterpret_cast<vector<int@>>(p)"},
-        FinderCase{Finder::Cast, "const_cast<map<A<B>, C>>(x)", "const_cast<map<A<B>, C@>>(x)"},
-        FinderCase{Finder::Cast, "f(static_cast<int>(x))", "f(static_cast<int>(x))"},
-        FinderCase{Finder::Cast, "a[static_cast<int>(i)]", "a[static_cast<int>(i)]"},
-        FinderCase{Finder::Cast, "a < b > c", "a < b > c"},
-        // C-style casts: a group that is no call, followed by an operand.
-        FinderCase{Finder::OldCast, "(int) x", "(int@) x"}, FinderCase{Finder::OldCast, "(long)(y)", "(long@)(y)"},
+        // C-style casts: a group that is no call, followed by an operand
+        // other than a parenthesised one, which stays with its cast.
+        FinderCase{Finder::OldCast, "(int) x", "(int@) x"}, FinderCase{Finder::OldCast, "(long)(y)", "(long)(y)"},
+        FinderCase{Finder::OldCast, "(long)(y) + (int) z", "(long)(y) + (int@) z"},
         FinderCase{Finder::OldCast, "(char) 'c' + (double) 2", "(char@) 'c' + (double) 2"},
         FinderCase{Finder::OldCast, "(a) + b", "(a) + b"}, FinderCase{Finder::OldCast, "f(x) y", "f(x) y"},
         FinderCase{Finder::OldCast, "g<T>(x) y", "g<T>(x) y"},
@@ -162,7 +156,6 @@ TEST(WrapPointFinders, TellWhichKindsBeginAPieceOfTheirOwn)
     for (const int kind : {Cpp::Plus, Cpp::Minus, Cpp::Star, Cpp::Amp, Cpp::AndAnd, Cpp::OrOr, Cpp::Assign, Cpp::Comma, Cpp::Identifier})
         EXPECT_FALSE(binary.isWrapKind(kind)) << kind;
 
-    EXPECT_FALSE(FindFirstCast().isWrapKind(Cpp::Greater));
     EXPECT_FALSE(FindFirstOldCast().isWrapKind(Cpp::RParen));
 }
 
