@@ -74,10 +74,11 @@ bool endsParenthesisedPart(int kind)
 }
 
 // After an identifier in a block, a next token that makes the statement a
-// declaration ("T* p", "T& r", "T<U> x", "T x").
+// declaration ("T* p", "T& r", "T<U> x", "T x", "T const* p").
 bool startsDeclarationAfterName(int kind)
 {
-    return kind == Star || kind == Amp || kind == Less || kind == Identifier;
+    return kind == Star || kind == Amp || kind == Less || kind == Identifier || kind == KwConst
+        || kind == KwVolatile;
 }
 
 } // namespace
