@@ -217,6 +217,23 @@ Function 1:1-1:32
 TEST(ParserDataDecls, QualifiedNamesAndQualifiersOnTheRight)
 {
     TreeDump::expectParses({
+        {"void f() { if (e) Holder<T>::run(e); }",
+         R"~(
+Function 1:1-1:38
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:38
+    Ctrl 1:12-1:36
+      Sub 1:12-1:36
+        Head 1:12-1:17
+          Keyword if 1:12-1:13
+          Expr "" 1:15-1:17
+        Block 1:19-1:36
+          Expr "Holder T ::run e;" 1:19-1:36
+)~",
+         ""},
         {"T* Holder<T>::count = 0;\nvoid f() { Entry const* e; Holder<T>::run(e); }",
          R"~(
 Data 1:1-1:24
