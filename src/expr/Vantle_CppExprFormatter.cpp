@@ -1292,6 +1292,10 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
         if (ws(OptionKey::WS_BEFORE_DD_COMMA) || ws(OptionKey::WS_BETWEEN_DD_ELEMENTS))
             elements = formatList(elements, Cpp::Comma, ws(OptionKey::WS_BEFORE_DD_COMMA),
                                   ws(OptionKey::WS_BETWEEN_DD_ELEMENTS), like);
+        // A comma after the last element ("{ 1, 2, }") is followed by the
+        // closing brace's white space, not by the list's as well.
+        if (ws(OptionKey::WS_BEFORE_DD_CLOSE_BRACE))
+            elements.erase(elements.find_last_not_of(" \t") + 1);
         walk.out() << Verbatim(elements);
     }
     if (ws(OptionKey::WS_BEFORE_DD_CLOSE_BRACE))
