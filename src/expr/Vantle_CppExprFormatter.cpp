@@ -1141,13 +1141,18 @@ void CppExprFormatter::castRule(ExprFormatWalk& walk)
 }
 
 // The head of a template template parameter, "template <class> class
-// Policy", is spaced as the head of the declaration around it.
+// Policy", is spaced as the head of the declaration around it, and the
+// parameter goes on after it on the same line.
 void CppExprFormatter::templateHeadRule(ExprFormatWalk& walk)
 {
     if (ws(OptionKey::WS_BEFORE_TP_OPEN_BRACKET))
         walk.replaceWhiteSpaceBeforeNext(ws(OptionKey::WS_BEFORE_TP_OPEN_BRACKET).text());
     walk.advance();
-    bracketRule(walk, templateHeadGroup());
+    if (!bracketRule(walk, templateHeadGroup()) || !walk.hasNext())
+        return;
+    walk.advance();
+    if (walk.hasNext())
+        walk.replaceWhiteSpaceBeforeNext(" ");
 }
 
 void CppExprFormatter::angleRule(ExprFormatWalk& walk)
