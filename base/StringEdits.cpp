@@ -73,4 +73,19 @@ std::string& replaceAll(std::string& s, const char* from, const char* to)
     return replaceAll(s, std::string(from ? from : ""), std::string(to ? to : ""));
 }
 
+std::string withoutBlanksBeforeLineEnds(std::string whiteSpace)
+{
+    // Compacted in place: kept characters move left over dropped blanks.
+    std::string::size_type kept = 0;
+    for (const char c : whiteSpace)
+    {
+        if (c == '\n')
+            while (kept > 0 && isBlankInLine(static_cast<unsigned char>(whiteSpace[kept - 1])))
+                --kept;
+        whiteSpace[kept++] = c;
+    }
+    whiteSpace.resize(kept);
+    return whiteSpace;
+}
+
 } // namespace Base

@@ -29,4 +29,8 @@ std::string& replaceChar(std::string& s, char from, char to);
 std::string& replaceAll(std::string& s, const std::string& from, const std::string& to);
 std::string& replaceAll(std::string& s, const char* from, const char* to);
 
+// White space between two lines with the blanks and tabs before each of its
+// line ends removed: nothing trails the last token of a line.
+std::string withoutBlanksBeforeLineEnds(std::string whiteSpace);
+
 } // namespace Base

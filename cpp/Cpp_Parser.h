@@ -260,7 +260,6 @@ private:
     // which the formatter copies with the gap before the statement.
     void skipTriviaAndAttributes(Trn::TokenBuffer& tokens);
     void addDataDeclOrExpression(Trn::TokenBuffer& tokens, BlockNode& block);
-    void addDataDecl(Trn::TokenBuffer& tokens, BlockNode& block);
     // Adds a structured binding ("auto [key, value] = entry;") as an
     // expression statement; false, reading nothing, for any other statement.
     bool addsStructuredBinding(Trn::TokenBuffer& tokens, BlockNode& block);

@@ -67,9 +67,35 @@ std::size_t firstTopLevelComma(const TokenList& tokens)
     return tokens.size();
 }
 
+// The lexer splits a qualified name after template arguments ("Holder<T>
+// ::count" is the tokens Holder < T > ::count): from the piece at index i,
+// the index of the name's first token, before the template's name.
+std::size_t qualifiedNameStart(const TokenList& tokens, std::size_t i)
+{
+    while (i >= 2 && tokens[i - 1].kind() == Greater && isQualifiedNamePiece(tokens[i])
+           && tokens[i].text().compare(0, 2, "::") == 0)
+    {
+        int angles = 0;
+        std::size_t open = i - 1;
+        for (; open > 0; --open)
+        {
+            const int kind = tokens[open].kind();
+            if (kind == Greater)
+                ++angles;
+            else if (kind == Less && --angles == 0)
+                break;
+        }
+        if (open == 0 || tokens[open - 1].kind() != Identifier)
+            return i;
+        i = open - 1;
+    }
+    return i;
+}
+
 // Going back from before index end, the declared name: the first identifier
-// met outside array bounds and template arguments. 0 when the walk reaches
-// the list's first token.
+// met outside array bounds and template arguments, with the template
+// arguments it is qualified by. 0 when the walk reaches the list's first
+// token.
 std::size_t declaredNameIndex(const TokenList& tokens, std::size_t end)
 {
     int brackets = 0;
@@ -86,7 +112,7 @@ std::size_t declaredNameIndex(const TokenList& tokens, std::size_t end)
         else if (kind == Less)
             --angles;
         else if (kind == Identifier && brackets <= 0 && angles <= 0)
-            return i;
+            return qualifiedNameStart(tokens, i);
     }
     return 0;
 }

@@ -296,6 +296,8 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
             return true;
         }
         case LBracket: {
+            if (scan.angles != 0)
+                break; // an array type among template arguments: "F<T[N]>"
             const Trn::Token bracket = scan.list.back();
             skipTrivia(tokens);
             scan.currentKind = tokens.peek(1).kind();

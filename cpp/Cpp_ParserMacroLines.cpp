@@ -29,6 +29,7 @@
 
 #include <iterator>
 #include <memory>
+#include <string>
 
 namespace Cpp {
 
@@ -81,14 +82,46 @@ int placePastNameLine(Trn::TokenBuffer& tokens, int n)
     return after.kind() == EndOfInput || after.start().line() > line ? next : 0;
 }
 
+// Whether a blank line follows the name line that ends before place past.
+bool blankLineAfter(Trn::TokenBuffer& tokens, int past)
+{
+    const Trn::Token& after = tokens.peek(past);
+    return after.kind() != EndOfInput && after.start().line() > tokens.peek(past - 1).end().line() + 1;
+}
+
 // The place of the first token after the run of name lines that starts at
-// place 1.
-int placeAfterNameLines(Trn::TokenBuffer& tokens)
+// place 1. A blank line ends the run: the author set the lines above it
+// apart, so they stand alone (standsAlone is set).
+int placeAfterNameLines(Trn::TokenBuffer& tokens, bool& standsAlone)
 {
     int next = 1;
+    standsAlone = false;
     for (int past = placePastNameLine(tokens, next); past != 0; past = placePastNameLine(tokens, next))
+    {
         next = placePastTrivia(tokens, past);
+        if (blankLineAfter(tokens, past))
+        {
+            standsAlone = true;
+            break;
+        }
+    }
     return next;
+}
+
+// Whether the qualified name, its template arguments left out, names a
+// constructor or a destructor ("Basket::Basket", "Basket::~Basket"): such
+// a head has no return type, so no name line before it can be one.
+bool namesConstructorOrDestructor(const std::string& name)
+{
+    const std::size_t lastSeparator = name.rfind("::");
+    if (lastSeparator == std::string::npos)
+        return false;
+    const std::string last = name.substr(lastSeparator + 2);
+    if (!last.empty() && last[0] == '~')
+        return true;
+    const std::size_t previousSeparator = lastSeparator == 0 ? std::string::npos : name.rfind("::", lastSeparator - 1);
+    const std::size_t previousStart = previousSeparator == std::string::npos ? 0 : previousSeparator + 2;
+    return name.compare(previousStart, lastSeparator - previousStart, last) == 0;
 }
 
 // The place of the '>' that closes the '<' at place n; 0 when the
@@ -128,7 +161,6 @@ bool startsDeclarator(Trn::TokenBuffer& tokens, int n)
     switch (first.kind())
     {
     case KwOperator:
-    case Tilde:
     case Star:
     case Amp:
         return true;
@@ -137,12 +169,14 @@ bool startsDeclarator(Trn::TokenBuffer& tokens, int n)
     default:
         return false;
     }
+    // A destructor in its class ("~Basket(") has no return type.
     if (first.text()[0] == '~')
-        return true;
+        return false;
 
     // The rest of the name: template arguments and the qualified pieces
     // the lexer split off after them ("Table < T > ::find").
     bool qualified = first.text().find("::") != std::string::npos;
+    std::string qualifiedName(first.text());
     int last = n;
     for (;;)
     {
@@ -157,6 +191,7 @@ bool startsDeclarator(Trn::TokenBuffer& tokens, int n)
         {
             if (next.kind() == KwOperator)
                 return true;
+            qualifiedName += next.text();
             ++last;
         }
         else
@@ -165,7 +200,7 @@ bool startsDeclarator(Trn::TokenBuffer& tokens, int n)
     }
 
     // A label ("Worker::slots:") is a line of its own.
-    if (tokens.peek(last + 1).kind() == Colon)
+    if (tokens.peek(last + 1).kind() == Colon || namesConstructorOrDestructor(qualifiedName))
         return false;
     int declared = last + 1;
     while (isDeclaratorMark(tokens.peek(declared).kind()))
@@ -188,7 +223,8 @@ std::unique_ptr<DeclNode> Parser::parseMemberDeclaration(Trn::TokenBuffer& token
     const Base::Position start = tokens.peek(1).start();
     if (start < macroRunStart_ || !(start < macroRunEnd_))
     {
-        const int following = placeAfterNameLines(tokens);
+        bool standsAlone = false;
+        const int following = placeAfterNameLines(tokens, standsAlone);
         const Trn::Token next = tokens.peek(following);
         // A name before a parenthesis or a brace on the next line is a
         // macro call, or a prefix, whose arguments or block that line
@@ -196,7 +232,8 @@ std::unique_ptr<DeclNode> Parser::parseMemberDeclaration(Trn::TokenBuffer& token
         if (next.kind() == LParen || next.kind() == LBrace)
             return parseDeclarationStatement(tokens, inClassBody, true);
         std::unique_ptr<DeclNode> joined;
-        if (startsDeclarator(tokens, following) && parseJoinedDeclaration(tokens, following, inClassBody, joined))
+        if (!standsAlone && startsDeclarator(tokens, following)
+            && parseJoinedDeclaration(tokens, following, inClassBody, joined))
             return joined;
         macroRunStart_ = start;
         macroRunEnd_ = next.start();

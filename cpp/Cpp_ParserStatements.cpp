@@ -74,10 +74,11 @@ bool endsParenthesisedPart(int kind)
 }
 
 // After an identifier in a block, a next token that makes the statement a
-// declaration ("T* p", "T& r", "T<U> x", "T x").
+// declaration ("T* p", "T& r", "T<U> x", "T x", "T const* p").
 bool startsDeclarationAfterName(int kind)
 {
-    return kind == Star || kind == Amp || kind == Less || kind == Identifier;
+    return kind == Star || kind == Amp || kind == Less || kind == Identifier || kind == KwConst
+        || kind == KwVolatile;
 }
 
 } // namespace
@@ -176,7 +177,7 @@ void Parser::parseSingleStatement(Trn::TokenBuffer& tokens, BlockNode& block, co
     else if (kind == KwTypedef)
         block.add(parseDeclarationStatement(tokens, false, false).release());
     else if (isTypeKeyword(kind) || (kind == Identifier && startsDeclarationAfterName(tokens.peek(2).kind())))
-        addDataDecl(tokens, block);
+        addDataDeclOrExpression(tokens, block);
     else
         block.add(parseExprStatement(tokens).release());
 }
@@ -289,17 +290,6 @@ bool Parser::addsStructuredBinding(Trn::TokenBuffer& tokens, BlockNode& block)
         return false;
     block.add(parseExprStatement(tokens).release());
     return true;
-}
-
-void Parser::addDataDecl(Trn::TokenBuffer& tokens, BlockNode& block)
-{
-    if (addsStructuredBinding(tokens, block))
-        return;
-    std::vector<Trn::Token> head;
-    const SpareListLoan loan(*this, head);
-    collectStatementHead(tokens, head);
-    Trn::TokenBuffer decl(std::move(head));
-    block.add(parseDataDecl(decl, tokens, false).release());
 }
 
 void Parser::addDataDeclOrExpression(Trn::TokenBuffer& tokens, BlockNode& block)

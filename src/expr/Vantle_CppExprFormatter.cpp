@@ -651,6 +651,12 @@ void CppExprFormatter::dispatch(ExprFormatWalk& walk)
     case Cpp::KwDynamicCast:
     case Cpp::KwConstCast:
     case Cpp::KwReinterpretCast: castRule(walk); break;
+    case Cpp::KwTemplate:
+        if (next == Cpp::Less)
+            templateHeadRule(walk);
+        else
+            defaultRule(walk);
+        break;
     case Cpp::KwThrow:
     case Cpp::KwSizeof:
         if (next == Cpp::LParen)
@@ -806,7 +812,12 @@ void CppExprFormatter::afterOperatorRule(ExprFormatWalk& walk, const Trn::Token&
 
 void CppExprFormatter::unaryRule(ExprFormatWalk& walk)
 {
-    beforeOperatorRule(walk, walk.current(), walk.next());
+    // In a table the author's padding before a cell stays whatever the
+    // cell starts with: "{  1, -2 }" keeps its columns as "{  1,  2 }" does.
+    if (inTable_)
+        walk.copyUpTo(walk.next());
+    else
+        beforeOperatorRule(walk, walk.current(), walk.next());
     walk.advance();
     prefixOperatorRule(walk);
 }
@@ -853,8 +864,10 @@ void CppExprFormatter::defaultRule(ExprFormatWalk& walk)
     const int kind = current.kind();
     if (typeContext_ && isPointerOrReference(next.kind()))
     {
-        if (isBuiltinType(kind) || isBinaryOperator(kind) || kind == Cpp::Identifier || kind == Cpp::Comma
-            || kind == Cpp::Semicolon || kind == Cpp::Greater)
+        // "Entry const* e": a qualifier on the right ends the type as a
+        // name does.
+        if (isBuiltinType(kind) || isBinaryOperator(kind) || kind == Cpp::Identifier || isCvQualifier(kind)
+            || kind == Cpp::Comma || kind == Cpp::Semicolon || kind == Cpp::Greater)
         {
             pointerRule(walk);
             return;
@@ -934,6 +947,16 @@ CppExprFormatter::Group CppExprFormatter::castGroup() const
             ws(OptionKey::WS_BEFORE_TP_CLOSE_BRACKET),
             ws(OptionKey::WS_BEFORE_FN_CALL_COMMA),
             ws(OptionKey::WS_BETWEEN_FN_CALL_ARGS)};
+}
+
+CppExprFormatter::Group CppExprFormatter::templateHeadGroup() const
+{
+    return {Cpp::Less,
+            Cpp::Greater,
+            ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET),
+            ws(OptionKey::WS_BEFORE_TP_CLOSE_BRACKET),
+            ws(OptionKey::WS_BEFORE_TP_COMMA),
+            style().betweenTemplateParameters()};
 }
 
 std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Group& group, int first)
@@ -1117,6 +1140,21 @@ void CppExprFormatter::castRule(ExprFormatWalk& walk)
     dispatch(walk);
 }
 
+// The head of a template template parameter, "template <class> class
+// Policy", is spaced as the head of the declaration around it, and the
+// parameter goes on after it on the same line.
+void CppExprFormatter::templateHeadRule(ExprFormatWalk& walk)
+{
+    if (ws(OptionKey::WS_BEFORE_TP_OPEN_BRACKET))
+        walk.replaceWhiteSpaceBeforeNext(ws(OptionKey::WS_BEFORE_TP_OPEN_BRACKET).text());
+    walk.advance();
+    if (!bracketRule(walk, templateHeadGroup()) || !walk.hasNext())
+        return;
+    walk.advance();
+    if (walk.hasNext())
+        walk.replaceWhiteSpaceBeforeNext(" ");
+}
+
 void CppExprFormatter::angleRule(ExprFormatWalk& walk)
 {
     if (walk.current().kind() == Cpp::Less && !walk.hasNext())
@@ -1210,8 +1248,16 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
                        && writtenInRows(walk.tokens(), braceIndex, closer);
     // After a "//" comment or a directive before the brace its line end
     // stays; so does the author's line break before a table's brace.
-    if (ws(OptionKey::WS_BEFORE_DD_OPEN_BRACE) && !(table && brace.start().line() > walk.current().end().line()))
+    const bool braceOnLaterLine = brace.start().line() > walk.current().end().line();
+    if (ws(OptionKey::WS_BEFORE_DD_OPEN_BRACE) && !(table && braceOnLaterLine))
         walk.replaceWhiteSpaceBeforeNext(ws(OptionKey::WS_BEFORE_DD_OPEN_BRACE).text());
+    else if (braceOnLaterLine)
+    {
+        // Nothing trails the line before the brace.
+        walk.copyThrough(walk.current());
+        std::string gap = walk.readUpTo(brace);
+        walk.write(Base::isWhiteSpaceOnly(gap) ? Base::withoutBlanksBeforeLineEnds(gap) : gap);
+    }
     walk.copyThrough(brace);
     walk.advance();
     // An unclosed brace: the walk goes on over the rest as over any text.
@@ -1251,6 +1297,10 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
         if (ws(OptionKey::WS_BEFORE_DD_COMMA) || ws(OptionKey::WS_BETWEEN_DD_ELEMENTS))
             elements = formatList(elements, Cpp::Comma, ws(OptionKey::WS_BEFORE_DD_COMMA),
                                   ws(OptionKey::WS_BETWEEN_DD_ELEMENTS), like);
+        // A comma after the last element ("{ 1, 2, }") is followed by the
+        // closing brace's white space, not by the list's as well.
+        if (ws(OptionKey::WS_BEFORE_DD_CLOSE_BRACE))
+            elements.erase(elements.find_last_not_of(" \t") + 1);
         walk.out() << Verbatim(elements);
     }
     if (ws(OptionKey::WS_BEFORE_DD_CLOSE_BRACE))
@@ -1274,6 +1324,8 @@ void CppExprFormatter::tableRule(ExprFormatWalk& walk, int closer)
         ScopedKeepBlanks keep(walk.out(), false);
         walk.out() << (commentOnBraceLine ? std::string(" ") : "\n" + walk.out().indent());
         const IndentSettings like = walk.like();
+        bool inTable = true;
+        ScopedSwap tableScope(inTable_, inTable);
         rows = format(rows, like, like.column());
         rows = formatList(rows, Cpp::Comma, ws(OptionKey::WS_BEFORE_DD_COMMA), NEWLINE_WS, like);
         walk.out() << Verbatim(replaceTrailingWhiteSpace(rows, "\n"));
@@ -1316,8 +1368,10 @@ void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
     const bool unnamedBound = anchor == 0 && (name.kind() == Cpp::Comma || name.kind() == Cpp::RParen)
                               && !containsNewline(gapBefore) && !containsNewline(gapAfter);
     // Not a declarator before a name ("int*)", "char**,"), or characters
-    // that are no token between the marks and the words: as it stands.
-    if (anchor == -1 || (walk.hasNext() && name.kind() != Cpp::Identifier && !unnamedBound)
+    // that are no token between the marks and the words: as it stands. A
+    // qualifier after the marks ("char* const p") is spaced as the name.
+    const bool named = name.kind() == Cpp::Identifier || isCvQualifier(name.kind());
+    if (anchor == -1 || (walk.hasNext() && !named && !unnamedBound)
         || !Base::isWhiteSpaceOnly(gapBefore) || !Base::isWhiteSpaceOnly(gapAfter))
     {
         walk.write(typeText);

@@ -143,6 +143,7 @@ private:
     void afterParenthesisRule(ExprFormatWalk& walk, int open);
     void callRule(ExprFormatWalk& walk);
     void castRule(ExprFormatWalk& walk);
+    void templateHeadRule(ExprFormatWalk& walk);
     void angleRule(ExprFormatWalk& walk);
     void braceInitializerRule(ExprFormatWalk& walk);
     // A brace initializer written one row (or one element) per line: the
@@ -167,9 +168,12 @@ private:
     Group parenGroup() const;
     Group subscriptGroup() const;
     Group castGroup() const;
+    Group templateHeadGroup() const;
 
     // On only while formatAsType or a cast's template argument runs.
     bool typeContext_ = false;
+    // On only while the rows of a table are laid out.
+    bool inTable_ = false;
     // The white space between a type and its declared name, owned by the
     // caller of the scope that sets it.
     const WhiteSpaceValue* typeContextWs_ = &EMPTY_WS;

@@ -5,6 +5,7 @@
 #include "Cpp_ClassBodyNode.h"
 #include "Cpp_ClassDeclNode.h"
 #include "Cpp_InteriorNode.h"
+#include "Cpp_ParserHelpers.h"
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
 #include "NodePredicates.h"
@@ -478,6 +479,31 @@ std::string::size_type firstTokenAtDepthZero(const std::string& text, std::initi
     return first;
 }
 
+namespace {
+
+bool isTypeWord(int kind)
+{
+    return kind == Cpp::Identifier || Cpp::isTypeKeyword(kind) || kind == Cpp::KwSigned || kind == Cpp::KwUnsigned;
+}
+
+} // namespace
+
+bool declaresWithInitializer(const std::string& condition)
+{
+    const std::string::size_type assign = firstTokenAtDepthZero(condition, {Cpp::Assign});
+    if (assign == std::string::npos)
+        return false;
+    std::vector<int> kinds;
+    lexWhole(condition.substr(0, assign), [&kinds](Trn::Token&& token) {
+        if (!Cpp::isCommentOrDirectiveKind(token.kind()))
+            kinds.push_back(token.kind());
+    });
+    if (kinds.size() < 2 || kinds.back() != Cpp::Identifier || !isTypeWord(kinds.front()))
+        return false;
+    const int beforeName = kinds[kinds.size() - 2];
+    return isTypeWord(beforeName) || beforeName == Cpp::Star || beforeName == Cpp::Amp || beforeName == Cpp::Greater;
+}
+
 std::string::size_type firstNonWhiteSpace(const std::string& text, std::string::size_type from)
 {
     for (std::string::size_type i = from; i < text.size(); ++i)
@@ -597,21 +623,6 @@ int depthLackedUnderCondition(const std::string& condition, int statementColumn,
     if (indentWidth <= 0 || least < 0 || least > bodyColumn)
         return 0;
     return bodyColumn + indentWidth - least;
-}
-
-std::string withoutBlanksBeforeLineEnds(std::string whiteSpace)
-{
-    // Compacted in place: kept characters move left over dropped blanks.
-    std::string::size_type kept = 0;
-    for (const char c : whiteSpace)
-    {
-        if (c == '\n')
-            while (kept > 0 && Base::isBlankInLine(static_cast<unsigned char>(whiteSpace[kept - 1])))
-                --kept;
-        whiteSpace[kept++] = c;
-    }
-    whiteSpace.resize(kept);
-    return whiteSpace;
 }
 
 void trimAfterUnnamedDeclarator(std::string& type)

@@ -34,10 +34,6 @@ void splitTrailingDeclaratorMarks(const std::string& text, std::string& head, st
 // that padding takes the place of.
 void trimTrailingBlanks(std::string& text);
 
-// White space between two lines with the blanks and tabs before each of its
-// line ends removed: nothing trails the last token of a line.
-std::string withoutBlanksBeforeLineEnds(std::string whiteSpace);
-
 // The first character that is not white space is '('.
 bool startsWithParen(const std::string& text);
 
@@ -66,6 +62,11 @@ std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, i
 // tokensAtDepthZero (without anglesNest) would find; npos when there is
 // none. Lexes no further than that token.
 std::string::size_type firstTokenAtDepthZero(const std::string& text, std::initializer_list<int> kinds);
+
+// The text between a control statement's parentheses declares a name with
+// an initializer: names and type keywords, a name, then '=' ("Node* next =
+// advance()", "const Key& key = first()").
+bool declaresWithInitializer(const std::string& condition);
 
 // The offset of the first character of text that is not white space (as
 // Base::isWhiteSpaceChar counts it) from from on; npos when there is none.

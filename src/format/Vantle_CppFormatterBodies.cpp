@@ -15,6 +15,7 @@
 #include "NodePredicates.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
+#include "StringEdits.h"
 #include "TextPredicates.h"
 #include "WhiteSpaceEdits.h"
 
@@ -329,7 +330,7 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
                      && next->getStart().line() > child->getEnd().line() && !endsWithLineTokenNode(child))
             {
                 // Nothing trails the last token of a line.
-                output_ << withoutBlanksBeforeLineEnds(readUpTo(next->getStart()));
+                output_ << Base::withoutBlanksBeforeLineEnds(readUpTo(next->getStart()));
             }
         }
     }

@@ -18,6 +18,7 @@
 #include "EngineText.h"
 #include "IndentSettings.h"
 #include "NodePredicates.h"
+#include "OperatorNames.h"
 #include "ScopedIndent.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
@@ -31,6 +32,10 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
     flushPendingWhiteSpace(declaration);
     column = indentColumns_.top();
     const bool templateColumn = takeTemplateColumn(column);
+    // What stands before the head on its line (a comment: "/* static */
+    // int count()") starts the declaration: the body is placed by the
+    // line's start, not by the type after the comment.
+    const int lineStartColumn = !templateColumn && output_.column() > 0 ? startColumn(indentWidth()) : -1;
     Cpp::FunctionHeadNode* head = declaration.head();
     if (head == nullptr)
         return;
@@ -101,10 +106,13 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
                 output_ << text;
         }
 
-        copyThrough(id->getStart());
+        std::string name = withOperatorSymbolJoined(readThrough(id->getEnd()));
+        const int nameColumn = writeThroughFirstNonBlank(output_, name);
         if (returnType == nullptr && !templateColumn)
-            column = startColumn(lastColumn(output_.column()));
-        copyThrough(id->getEnd());
+            column = startColumn(nameColumn);
+        if (lineStartColumn >= 0)
+            column = lineStartColumn;
+        output_ << name;
     }
 
     ScopedIndent headColumn(indentColumns_, column);

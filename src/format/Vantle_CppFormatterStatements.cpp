@@ -212,7 +212,13 @@ void CppFormatter::emit(Cpp::CtrlSubStmtHeadNode& node)
             return caught;
         });
     else
-        emitParenthesized(text, [this](const std::string& inside) { return deeperThanBody(format(inside)); });
+        emitParenthesized(text, [this](const std::string& inside) {
+            // A declaration in a condition is laid out as every other:
+            // "while (Node* next = advance())".
+            if (declaresWithInitializer(inside))
+                return deeperThanBody(layOutForHead(inside, IndentSettings(output_)));
+            return deeperThanBody(format(inside));
+        });
 
     // A closing parenthesis put on a line of its own stands under the
     // opening one; one that goes on the current line needs no indent.

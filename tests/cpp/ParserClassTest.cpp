@@ -175,6 +175,21 @@ Class 1:1-1:56
   ClassBody 1:53-1:55
 )~",
          ""},
+        // A partial specialisation for arrays: the bound is part of a
+        // template argument, not of a data declaration.
+        {"template <class T, int N> class F<T[N], Other> { };",
+         R"~(
+Template 1:1-1:25
+  Keyword template 1:1-1:8
+  Params 1:10-1:25
+    Param "class T" 1:11-1:17
+    Param "int N" 1:20-1:24
+Class 1:27-1:51
+  ClassHead 1:27-1:46
+    ClassName key=0 "class F < T [ N ] , Other >" 1:27-1:46
+  ClassBody 1:48-1:50
+)~",
+         ""},
         {"class Y : virtual public Base {};",
          R"~(
 Class 1:1-1:33

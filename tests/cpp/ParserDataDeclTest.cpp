@@ -210,6 +210,51 @@ Function 1:1-1:32
     });
 }
 
+// A name qualified after template arguments is one name, split by the
+// lexer as it is ("Holder < T > ::count"); a qualifier on the right of a
+// block declaration's type keeps it a declaration; a call through such a
+// name is none.
+TEST(ParserDataDecls, QualifiedNamesAndQualifiersOnTheRight)
+{
+    TreeDump::expectParses({
+        {"void f() { if (e) Holder<T>::run(e); }",
+         R"~(
+Function 1:1-1:38
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:38
+    Ctrl 1:12-1:36
+      Sub 1:12-1:36
+        Head 1:12-1:17
+          Keyword if 1:12-1:13
+          Expr "" 1:15-1:17
+        Block 1:19-1:36
+          Expr "Holder T ::run e;" 1:19-1:36
+)~",
+         ""},
+        {"T* Holder<T>::count = 0;\nvoid f() { Entry const* e; Holder<T>::run(e); }",
+         R"~(
+Data 1:1-1:24
+  Type "T *" 1:1-1:2
+  Id "Holder < T > ::count" 1:4-1:19
+  Expr "= 0" 1:21-1:24
+Function 2:1-2:47
+  FunctionHead 2:1-2:8
+    Return "void" 2:1-2:4
+    Id "f" 2:6-2:6
+    Params 2:7-2:8
+  Block 2:10-2:47
+    Data 2:12-2:26
+      Type "Entry const *" 2:12-2:23
+      Id "e" 2:25-2:25
+    Expr "Holder T ::run e;" 2:28-2:45
+)~",
+         ""},
+    });
+}
+
 // Bit-fields only in class bodies; outside one the ':' is an ordinary
 // token.
 TEST(ParserDataDecls, BitFieldsInClassBodies)

@@ -208,6 +208,59 @@ Function 1:1-2:17
     });
 }
 
+// A constructor or a destructor has no return type, and a blank line sets
+// a name line apart: the name line before either is a macro statement.
+TEST(ParserMacroLines, NoReturnTypeBeforeAConstructorOrAcrossABlankLine)
+{
+    TreeDump::expectParses({
+        {"NS_BEGIN\nBasket::Basket();\n",
+         R"~(
+Function 1:1-1:8
+  FunctionHead 1:1-1:8
+    Id "NS_BEGIN" 1:1-1:8
+Function 2:1-2:17
+  FunctionHead 2:1-2:17
+    Id "Basket::Basket" 2:1-2:14
+    Params 2:15-2:16
+)~",
+         ""},
+        {"TRACE\nHolder<T>::~Holder();\nclass Shelf {\n    OBJECT\n    ~Shelf();\n};\n",
+         R"~(
+Function 1:1-1:5
+  FunctionHead 1:1-1:5
+    Id "TRACE" 1:1-1:5
+Function 2:1-2:21
+  FunctionHead 2:1-2:21
+    Id "Holder < T > ::~Holder" 2:1-2:18
+    Params 2:19-2:20
+Class 3:1-6:2
+  ClassHead 3:1-3:11
+    ClassName key=0 "class Shelf" 3:1-3:11
+  ClassBody 3:13-6:1
+    Function 4:5-4:10
+      FunctionHead 4:5-4:10
+        Id "OBJECT" 4:5-4:10
+    Function 5:5-5:13
+      FunctionHead 5:5-5:13
+        Id "~Shelf" 5:5-5:10
+        Params 5:11-5:12
+)~",
+         ""},
+        {"EXPORT\n\nResult\nLedger::open();\n",
+         R"~(
+Function 1:1-1:6
+  FunctionHead 1:1-1:6
+    Id "EXPORT" 1:1-1:6
+Function 3:1-4:15
+  FunctionHead 3:1-4:15
+    Return "Result" 3:1-3:6
+    Id "Ledger::open" 4:1-4:12
+    Params 4:13-4:14
+)~",
+         ""},
+    });
+}
+
 // What does not change: a name before a parenthesis on the next line is a
 // macro call as before, and inside a function body a name before a
 // declaration is its type.

@@ -296,6 +296,23 @@ TEST(FormatterHelpers, WithSpacedParameterName)
         EXPECT_EQ(withSpacedParameterName(c.parameter, c.whiteSpace), c.spaced) << c.parameter;
 }
 
+TEST(FormatterHelpers, DeclaresWithInitializer)
+{
+    const char* const declarations[] = {
+        "Node* next = advance()", "Node * next = advance()", "const Entry& e = first()",
+        "Head *p = dynamic_cast<Head*>(&b)", "int n = count()", "unsigned n = 0",
+        "Table<int, Row>::iterator it = begin()", "Entry const* e = find(k)",
+    };
+    for (const char* text : declarations)
+        EXPECT_TRUE(declaresWithInitializer(text)) << text;
+    const char* const others[] = {
+        "n = count()", "*p = c", "p->next = q", "a.b = c", "a[i] = b", "x == y", "f(a = b)", "(c = get()) != 0",
+        "ready",
+    };
+    for (const char* text : others)
+        EXPECT_FALSE(declaresWithInitializer(text)) << text;
+}
+
 TEST(FormatterHelpers, ColumnOfFirstChar)
 {
     EXPECT_EQ(columnOfFirstChar("  x", 3, 4), 5);

@@ -297,7 +297,7 @@ private:
 };
 
 template <typename T, std::size_t N>
-constexpr std::size_t RingBuffer<T, N> ::kSlots;
+constexpr std::size_t RingBuffer<T, N>::kSlots;
 
 template <typename T, std::size_t N>
 inline void swap(RingBuffer<T, N>& a, RingBuffer<T, N>& b) throw()
