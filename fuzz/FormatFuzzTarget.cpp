@@ -9,6 +9,11 @@
 // at random (a white-space value holding line ends where blanks belong, a
 // negative indentation) make layouts that no second run is asked to keep;
 // with them only crashes and lost tokens count.
+//
+// With QF_FUZZ_CRASHES_ONLY set in the environment only crashes, hangs and
+// sanitizer reports count: the test suite's short run mutates with it, as
+// every change of the code leads the mutations down other paths, into
+// invalid text whose layout faults a long run is there to find.
 
 #include "CompilerTokens.h"
 #include "FirstDifferingLine.h"
@@ -64,8 +69,9 @@ std::optional<std::string> formatted(const std::string& source, const Vantle::Pr
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const FuzzScheme input(data, size, builtInSchemes());
+    static const bool crashesOnly = std::getenv("QF_FUZZ_CRASHES_ONLY") != nullptr;
     const std::optional<std::string> once = formatted(input.source(), input.scheme());
-    if (!once)
+    if (!once || crashesOnly)
         return 0;
     if (const std::optional<TokenDifference> difference = firstTokenDifference(input.source(), *once))
     {

@@ -680,7 +680,10 @@ std::string withSpacedParameterName(const std::string& parameter, const std::str
     const std::size_t nameBegin = startEnd == 0 ? 0 : startEnd - 1;
     // Between two tokens stands white space only: comments are tokens.
     std::string spaced = parameter.substr(0, lineStarts.offsetOfEnd(typeEndPosition));
-    spaced += whiteSpace;
+    // A type's last word written right before the name would make one name
+    // of the two: an empty value keeps one blank there.
+    const bool wordBeforeName = typeEnd == Cpp::Identifier || Cpp::isKeywordKind(typeEnd);
+    spaced += whiteSpace.empty() && wordBeforeName ? std::string(" ") : whiteSpace;
     spaced.append(parameter, nameBegin, std::string::npos);
     return spaced;
 }

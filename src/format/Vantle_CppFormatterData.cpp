@@ -278,7 +278,8 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
         const IndentSettings call(output_.indent(), output_.keepLeadingBlanks(), output_.mode(), output_.tabSize(),
                                   output_.line(), std::max(output_.column() - 1, 0));
         result = exprFormatter_.format("f" + text, call, std::max(textColumn - 1, 0));
-        result.erase(0, 1);
+        // The scheme may put white space before the text's first token.
+        result.erase(result.find('f'), 1);
     }
     else
     {

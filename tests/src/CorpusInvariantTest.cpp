@@ -108,6 +108,34 @@ INSTANTIATE_TEST_SUITE_P(BuiltInSchemes, CorpusInvariant,
                                     + (std::get<1>(instance.param) ? "Wrapped" : "Unwrapped");
                          });
 
+// A user's scheme may set any white-space value to nothing, to a blank or
+// to a line break: tokens still come out as they went in (a type and its
+// name, a name and its call's parenthesis never run together, a line break
+// never splits what must stay on one line).
+class EveryWhiteSpaceValue : public ::testing::TestWithParam<std::tuple<const char*, std::string>>
+{
+};
+
+TEST_P(EveryWhiteSpaceValue, KeepsTheTokensOfEverySampleAndFixture)
+{
+    Vantle::PropertySet scheme = builtInScheme("Default");
+    for (const std::string& key : scheme.names())
+        if (std::string value; key.rfind("WS_", 0) == 0 && scheme.getString(key, value))
+            scheme.setString(key, std::get<1>(GetParam()));
+    for (const CorpusFile& file : samplesAndFixtures())
+    {
+        SCOPED_TRACE(file.name);
+        formatted(file.text, scheme);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, EveryWhiteSpaceValue,
+                         ::testing::Values(std::make_tuple("Empty", ""), std::make_tuple("Blank", " "),
+                                           std::make_tuple("LineBreak", "\n")),
+                         [](const ::testing::TestParamInfo<EveryWhiteSpaceValue::ParamType>& instance) {
+                             return std::string(std::get<0>(instance.param));
+                         });
+
 // The region finder of these tests finds what the pre-formatter protects,
 // so that a region dropped from the corpus check cannot pass unnoticed.
 TEST(CorpusInvariant, EveryCorpusRegionIsFoundAndTheCorpusHasSome)

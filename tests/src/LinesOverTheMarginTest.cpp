@@ -27,7 +27,8 @@ const int TAB_SIZE_OF_BUILT_IN_SCHEMES = 4;
 // statements that hold a lambda's body, which are kept as written, and a
 // condition that fits only when a call's argument and the cast in it both
 // break inside their parentheses (the wrapper breaks one level at a time,
-// and no longer cuts a cast from its parenthesis instead).
+// and no longer cuts a cast from its parenthesis instead), and a template
+// template parameter with its default, which stays on one line.
 struct KnownLongLine
 {
     const char* file;
@@ -39,6 +40,7 @@ const KnownLongLine knownLongLines[] = {
     {"mfc_setup_dialog.cpp", "TRACE0(\"UpdateData failed during dialog"},
     {"fixtures/later_cpp.cpp", "[&compared](int a, int b) {"},
     {"expr_calculator.cpp", "&& (std::isalnum(static_cast<unsigned char>(text_[pos_]))"},
+    {"fixtures/template_spacing.h", "template <class, class> class Storage = DefaultStorage>"},
 };
 
 bool isKnown(const std::string& file, const std::string& line)

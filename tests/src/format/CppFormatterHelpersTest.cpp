@@ -289,7 +289,9 @@ TEST(FormatterHelpers, WithSpacedParameterName)
         {"int\tx", " ", "int x"},
         {"Map<K>x", " ", "Map<K> x"},
         {"int \\\n x", " ", "int x"},
-        {"int x", "", "intx"},
+        // A type's word and the name never run together.
+        {"int x", "", "int x"},
+        {"Map<K> x", "", "Map<K>x"},
         {"T\xc3\xa9 x", "  ", "T\xc3\xa9  x"},
     };
     for (const auto& c : fastCases)
