@@ -339,7 +339,8 @@ private:
         return close == std::string::npos ? text.size() : close + closing.size();
     }
 
-    // A pp-number (without the digit separators of C++14).
+    // A pp-number, with the digit separators of C++14 ("1'000": a quote
+    // before a digit or a letter).
     std::size_t numberEnd(std::size_t at) const
     {
         Char c;
@@ -348,7 +349,9 @@ private:
         {
             const bool sign = (c.c == '+' || c.c == '-')
                               && (previous == 'e' || previous == 'E' || previous == 'p' || previous == 'P');
-            if (!isNameChar(c.c) && c.c != '.' && !sign)
+            Char next;
+            const bool separator = c.c == '\'' && read_.at(c.end, next) && isNameChar(next.c);
+            if (!isNameChar(c.c) && c.c != '.' && !sign && !separator)
                 break;
             previous = c.c;
             at = c.end;

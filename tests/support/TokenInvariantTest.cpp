@@ -79,4 +79,5 @@ TEST(TokenInvariant, ReadsTokensAsTheCompilerDoes)
     EXPECT_EQ(texts("  %:define X \\\n 1 // c\ny"), (Texts{"%:define X \\\n 1", "// c", "y"}));
     EXPECT_EQ(texts("#define X /* a\nb */ 2\nz"), (Texts{"#define X /* a\nb */ 2", "z"}));
     EXPECT_EQ(texts("f(L'a', u8\"b\", 0x1e+2)"), (Texts{"f", "(", "L'a'", ",", "u8\"b\"", ",", "0x1e+2", ")"}));
+    EXPECT_EQ(texts("n = 1'000'0 + 7';'"), (Texts{"n", "=", "1'000'0", "+", "7", "';'"}));
 }
