@@ -775,6 +775,14 @@ void CppExprFormatter::beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token
     }
 }
 
+std::string CppExprFormatter::spacingBeforeOperator(const Trn::Token& left, const Trn::Token& op) const
+{
+    // "p /*c*/ = 0": after a comment the operator is spaced as after an
+    // operand; at the start of the text the caller spaced it already.
+    const bool afterComment = left.kind() == Cpp::BlockComment;
+    return separatingWhiteSpace(left, afterComment ? ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text() : "", op);
+}
+
 void CppExprFormatter::afterOperatorRule(ExprFormatWalk& walk, const Trn::Token& op, const Trn::Token& right)
 {
     if (!isBinaryOperator(op.kind()) || !ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS))
@@ -784,8 +792,9 @@ void CppExprFormatter::afterOperatorRule(ExprFormatWalk& walk, const Trn::Token&
     }
     // The operator without the white space around it: the rule spaces both
     // of its sides. White space before it is still unwritten where it starts
-    // the text; its line breaks stay, since what the caller wrote before the
-    // text may be a "//" comment or a directive that must end its line.
+    // the text, or after a block comment the walk copied on its own; its line
+    // breaks stay, since what the caller wrote before the text may be a "//"
+    // comment or a directive that must end its line.
     std::string code = walk.readThrough(op);
     // Mostly the walk stands at the operator and nothing leads.
     std::size_t leadSize = 0;
@@ -798,7 +807,7 @@ void CppExprFormatter::afterOperatorRule(ExprFormatWalk& walk, const Trn::Token&
         if (lastLineEnd != std::string_view::npos)
             walk.write(lead.substr(0, lastLineEnd + 1));
         else
-            walk.write(separatingWhiteSpace(walk.tokenBefore(walk.index()), "", op));
+            walk.write(spacingBeforeOperator(walk.tokenBefore(walk.index()), op));
         code.erase(0, leadSize);
     }
     walk.write(code);

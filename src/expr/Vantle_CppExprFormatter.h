@@ -123,6 +123,7 @@ private:
     void adjacentLiteralsRule(ExprFormatWalk& walk);
     void beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token& left, const Trn::Token& op);
     void afterOperatorRule(ExprFormatWalk& walk, const Trn::Token& op, const Trn::Token& right);
+    std::string spacingBeforeOperator(const Trn::Token& left, const Trn::Token& op) const;
     void unaryRule(ExprFormatWalk& walk);
     // The current token is an operator that stands before its operand.
     void prefixOperatorRule(ExprFormatWalk& walk);

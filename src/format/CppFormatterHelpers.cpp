@@ -638,8 +638,9 @@ std::string withSpacedParameterName(const std::string& parameter, const std::str
     // The lines' start offsets turn token positions into offsets.
     const Vantle::LexedLineStarts lineStarts(parameter);
 
-    // The name is the last name outside brackets before a default argument
-    // or an array's bounds; the type ends with the token before it.
+    // The name is the last unqualified name outside brackets before a
+    // default argument or an array's bounds; the type ends with the token
+    // before it.
     bool named = false;
     int typeEnd = Cpp::EndOfInput;
     Base::Position typeEndPosition;
@@ -663,7 +664,9 @@ std::string withSpacedParameterName(const std::string& parameter, const std::str
         }
         else if (depth == 0 && kind == Cpp::Identifier)
         {
-            named = true;
+            // A qualified name is a type's, never the parameter's own: the
+            // lexer makes "::type" of "A<T>::type" a name of its own.
+            named = token.text().find("::") == std::string_view::npos;
             typeEnd = previousKind;
             typeEndPosition = previousEnd;
             nameStart = token.start();

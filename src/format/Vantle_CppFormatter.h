@@ -264,6 +264,7 @@ private:
     int emitAlignedDataType(Cpp::DataDeclNode& node, int& inputColumn);
     int emitDataType(Cpp::DataDeclNode& node, bool namesAligned, int& inputColumn);
     void emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligned, int column, int inputColumn);
+    std::string layOutLinesBeforeInitializer(std::string text, int inputColumn);
     int initializerPadding(Cpp::DataDeclNode& node, bool namesAligned);
 
     // Enumerations (Vantle_CppFormatterEnums.cpp).

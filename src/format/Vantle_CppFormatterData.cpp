@@ -214,17 +214,26 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
     const Cpp::ExprNode* expr = node.expr();
     afterClassBodyDecl_ = false;
     const bool parenthesized = startsWithParen(expr->getText());
+    const bool linesRelative = !style_.flag(OptionKey::DATA_DO_NOT_FORMAT) && ws(OptionKey::INDENT_DD_CONTENT).isSet();
 
+    std::string text = readUpTo(expr->getStart());
+    // "int limit" / "// why" / "= 16;": the initializer starts the line
+    // after the comment, one more continuation line of the declaration.
+    const bool startsLine =
+        linesRelative && !style_.flag(OptionKey::ALIGN_DD_INITIALIZERS) && endsWithLineToken(text);
+    std::string linesBefore;
     if (style_.flag(OptionKey::ALIGN_DD_INITIALIZERS))
     {
-        std::string text = readUpTo(expr->getStart());
         trimTrailingWhiteSpace(text);
         output_ << layOutDeclarators(text);
         writePadding(initializerPadding(node, namesAligned));
     }
+    else if (startsLine)
+    {
+        linesBefore = layOutLinesBeforeInitializer(text, inputColumn);
+    }
     else
     {
-        std::string text = readUpTo(expr->getStart());
         // The name and the '(' of a constructor-style initializer are
         // spaced as a call's name and '(' when a call key says how.
         const bool spacedAsCall = parenthesized
@@ -247,24 +256,29 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
     }
 
     const int readColumn = input_.displayColumn();
-    std::string text = readThrough(expr->getEnd());
+    text = readThrough(expr->getEnd());
     // The column of the initializer's first character in the columns of
     // its later lines, which a block comment's lines are measured from.
     int textColumn = std::max(columnOfFirstChar(text, readColumn, tabSize()), 0);
     trimLeadingWhiteSpace(text);
 
-    // Continuation lines of the initializer are indented from the
-    // declaration's own column. They keep their indentation relative to
-    // the declaration as the input has it, so that they move with it and
-    // stay in place when formatted again.
+    // Continuation lines of the declaration are indented from its own
+    // column. They keep their indentation relative to the declaration as
+    // the input has it, so that they move with it and stay in place when
+    // formatted again.
     std::unique_ptr<ScopedKeepBlanks> keep;
     std::unique_ptr<ScopedIndentString> indentGuard;
-    if (!style_.flag(OptionKey::DATA_DO_NOT_FORMAT) && ws(OptionKey::INDENT_DD_CONTENT).isSet())
+    if (linesRelative)
     {
         keep = std::make_unique<ScopedKeepBlanks>(output_, true);
         indentGuard = std::make_unique<ScopedIndentString>(output_, indentString(output_, column));
         text = shiftLaterLinesLeft(text, inputColumn, tabSize());
         textColumn = std::max(textColumn - std::max(inputColumn, 0), 0);
+    }
+    if (startsLine)
+    {
+        output_ << linesBefore;
+        writePadding(readColumn - std::max(inputColumn, 0));
     }
 
     // The initializer is an expression, not a declaration type: a '*' or
@@ -289,6 +303,17 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
         result.erase(0, std::find_if_not(result.begin(), result.end(), Base::isWhiteSpaceChar) - result.begin());
     // The parser may take the ';' into the initializer.
     writeVerbatim(trimBlanksBeforeFinalSemicolon(result));
+}
+
+// The name and the comment lines after it up to the line an initializer
+// starts, with the blanks of their later lines relative to the
+// declaration's column, for the output to indent once.
+std::string CppFormatter::layOutLinesBeforeInitializer(std::string text, int inputColumn)
+{
+    trimTrailingWhiteSpace(text);
+    ScopedKeepBlanks keep(output_, true);
+    ScopedIndentString noIndent(output_, "");
+    return respaceDeclaratorSuffix(layOutDeclarators(shiftLaterLinesLeft(text, inputColumn, tabSize())), false);
 }
 
 // The columns between the end of the text before the initializer and the

@@ -36,6 +36,11 @@ std::string parameterText(const Cpp::SyntaxNode* node)
     return parameter != nullptr ? parameter->text() : std::string();
 }
 
+bool spansLines(const Cpp::SyntaxNode& node)
+{
+    return node.getStart().line() != node.getEnd().line();
+}
+
 } // namespace
 
 void CppFormatter::emitList(const Cpp::InteriorNode& list, const WhiteSpaceValue& beforeComma,
@@ -80,6 +85,11 @@ void CppFormatter::emitList(const Cpp::InteriorNode& list, const WhiteSpaceValue
     for (int i = 0; i < count; ++i)
     {
         Cpp::SyntaxNode* child = list.child(i);
+        // An element over lines ("T* p" / "// why" / "= 0") puts its later
+        // lines under the first element too, whether or not a line break
+        // came before it: otherwise they would move once the list is joined.
+        if (alignsBrokenLines && !keep && spansLines(*child))
+            alignContinuationLines();
         child->accept(*this);
         const Cpp::SyntaxNode* next = list.child(i + 1);
         if (next == nullptr)

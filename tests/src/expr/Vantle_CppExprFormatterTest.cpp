@@ -390,6 +390,21 @@ TEST(CppExprFormatter, CarriesCommentsAndPreprocessorLinesThrough)
     EXPECT_EQ(result, "a + // first\n    b /* c */ - c");
     EXPECT_TRUE(sameTokens(text, result));
 
+    // An operator after a block comment is spaced as after an operand,
+    // whichever rule wrote the comment: after a declarator's marks, after a
+    // name, in a type or not.
+    CppExprFormatter bound(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), number(ASTERISK_ANCHOR, 0),
+                                     number(AMPERSAND_ANCHOR, 0)}));
+    const FormatCase afterComments[] = {
+        {"int* /*e*/ = 0", "int* /*e*/ = 0"},
+        {"T& /*e*/\t=r", "T& /*e*/ = r"},
+        {"int /*f*/   = 1", "int /*f*/ = 1"},
+        {"a /*c*/+b", "a /*c*/ + b"},
+    };
+    for (const FormatCase& c : afterComments)
+        EXPECT_EQ(bound.formatAsType(c.text, at(0), SPACE_WS), c.expected) << c.text;
+    EXPECT_EQ(bound.format("x = a /*c*/+b", at(0)), "x = a /*c*/ + b");
+
     // A preprocessor line inside an initializer, the key absent: copied as
     // it stands, without the indent.
     text = "= {1,\n#ifdef X\n   2,\n#endif\n   3}";

@@ -264,6 +264,13 @@ TEST(FormatterHelpers, WithSpacedParameterName)
         {"const char* p", "const char* p"},
         {"int /* c */ x", "int /* c */ x"},
         {"int (*f)(int a)", "int (*f)(int a)"},
+        // A qualified name ends a type: after template arguments the lexer
+        // reads "::type" as a name of its own.
+        {"typename A<T>::type* = 0", "typename A<T>::type* = 0"},
+        {"A<T>::type", "A<T>::type"},
+        {"B<C<T>>::type[3]", "B<C<T>>::type[3]"},
+        {"const std::string", "const std::string"},
+        {"typename A<T>::type v", "typename A<T>::type  v"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(withSpacedParameterName(c.parameter, "  "), c.spaced) << c.parameter;
