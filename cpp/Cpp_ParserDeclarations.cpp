@@ -396,14 +396,13 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
         // goes on after them; otherwise they stay for the caller, which keeps
         // them in the tree (the ClassWizard markers after a macro call such
         // as BEGIN_MESSAGE_MAP(...) at the top level).
-        const Trn::Token ahead = peekPastTrivia(tokens);
-        if (startsTrailingSpecifier(ahead, scan.list.back().end()) || namesFunctionAfterPrefix(tokens, scan))
+        if (startsTrailingSpecifier(tokens, 1, scan.list.back().end()) || namesFunctionAfterPrefix(tokens, scan))
         {
             if (!readTrailingSpecifier(tokens, scan.list))
                 return false;
             continue;
         }
-        if (!continuesFunctionHead(ahead.kind()))
+        if (!continuesFunctionHead(peekPastTrivia(tokens).kind()))
             return true;
         skipTrivia(tokens);
         const Trn::Token token = tokens.get();

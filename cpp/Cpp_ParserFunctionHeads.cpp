@@ -134,22 +134,23 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
     bool previousIsPrefixWord = false;
     for (int i = 1;; ++i)
     {
-        const Trn::Token& token = decl.peek(i);
-        const int kind = token.kind();
+        const int kind = decl.peek(i).kind();
         if (isEndKind(kind))
         {
             if (found)
                 break;
-            addError(UnexpectedEof, previousKind == EndOfInput ? positionOf(token) : previousStart);
+            addError(UnexpectedEof, previousKind == EndOfInput ? positionOf(decl.peek(i)) : previousStart);
             return nullptr;
         }
         if (isTriviaKind(kind))
             continue;
         if (afterParameters && parentheses == 0)
         {
-            trailingSeen = trailingSeen || startsTrailingSpecifier(token, previousEnd);
+            trailingSeen = trailingSeen || startsTrailingSpecifier(decl, i, previousEnd);
             afterParameters = kind == KwConst || kind == KwVolatile;
         }
+        // Looked at after the look-ahead above, which may have moved it.
+        const Trn::Token& token = decl.peek(i);
         const bool afterOperator = previousKind == KwOperator;
         bool stop = false;
         switch (kind)
@@ -434,7 +435,7 @@ std::unique_ptr<ExprNode> Parser::parseTrailingSpecifiers(Trn::TokenBuffer& decl
     }
     std::vector<Trn::Token> specifiers;
     Base::Position end = exceptionSpec ? exceptionSpec->getEnd() : endBefore;
-    while (startsTrailingSpecifier(peekPastTrivia(decl), end))
+    while (startsTrailingSpecifier(decl, 1, end))
     {
         if (!readTrailingSpecifier(decl, specifiers))
         {

@@ -78,6 +78,74 @@ bool looksLikeAnnotationMacro(std::string_view word)
     return letter;
 }
 
+// The first place at or after look-ahead place n that holds no comment or
+// preprocessor line.
+int placeOfCode(Trn::TokenBuffer& tokens, int n)
+{
+    while (isTriviaKind(tokens.peek(n).kind()))
+        ++n;
+    return n;
+}
+
+// A constructor's first initializer at look-ahead place n, after the ':':
+// a name and its '(', '{' or template arguments; not the width of a
+// bit-field ("flags : 4;", "flags : WIDTH;").
+bool startsMemberInitializer(Trn::TokenBuffer& tokens, int n)
+{
+    n = placeOfCode(tokens, n);
+    if (tokens.peek(n).kind() != Identifier)
+        return false;
+    const int next = tokens.peek(placeOfCode(tokens, n + 1)).kind();
+    return next == LParen || next == LBrace || next == Less;
+}
+
+// What ends the specifiers after a function's parameters, at look-ahead
+// place n: its body, ';', a function-try-block, a constructor's initializers
+// (not the width of a bit-field whose type a macro call gives: "FIELD(x)
+// flags : 4;") or "= 0" ("= default", "= delete"; not the initializer of a
+// variable of such a type: "TYPEOF(x) copy = x;").
+bool endsSpecifiersOfHead(Trn::TokenBuffer& tokens, int n)
+{
+    switch (tokens.peek(n).kind())
+    {
+    case LBrace:
+    case Semicolon:
+    case KwTry:
+        return true;
+    case Colon:
+        return startsMemberInitializer(tokens, n + 1);
+    case Assign:
+        return isPureOrDefaultSpecifier(tokens.peek(placeOfCode(tokens, n + 1)));
+    default:
+        return false;
+    }
+}
+
+// A specifier whatever follows it: "->" of a return type, "noexcept",
+// "override", "final", or an annotation macro's name on the line of what
+// it follows.
+bool trailsHeadByItself(const Trn::Token& token, const Base::Position& endBefore)
+{
+    if (token.kind() == Arrow)
+        return true;
+    if (token.kind() != Identifier)
+        return false;
+    const std::string_view word = token.text();
+    return word == "noexcept" || word == "override" || word == "final"
+        || (token.start().line() == endBefore.line() && looksLikeAnnotationMacro(word));
+}
+
+// An identifier that is neither qualified nor a destructor's name: what a
+// macro's name may be.
+bool isPlainWord(const Trn::Token& token)
+{
+    return token.kind() == Identifier && token.text().find(':') == std::string_view::npos && token.text()[0] != '~';
+}
+
+// Real heads put one or two such words in a row ("wxNOEXCEPT wxOVERRIDE");
+// the bound keeps the look-ahead for each word short on any input.
+constexpr int longestRunOfNamelikeSpecifiers = 8;
+
 } // namespace
 
 bool opensDisabledRegion(std::string_view directive)
@@ -102,15 +170,29 @@ void appendWord(std::string& text, std::string_view word)
     text += word;
 }
 
-bool startsTrailingSpecifier(const Trn::Token& token, const Base::Position& endBefore)
+bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Position& endBefore)
 {
-    if (token.kind() == Arrow)
-        return true;
-    if (token.kind() != Identifier)
-        return false;
-    const std::string_view word = token.text();
-    return word == "noexcept" || word == "override" || word == "final"
-        || (token.start().line() == endBefore.line() && looksLikeAnnotationMacro(word));
+    // A word spelt like any name ("wxOVERRIDE") trails the head only when
+    // the head's end or a further specifier follows it; before a '(' it
+    // names the function after a macro call. Such words stand on the line
+    // of what they follow, unless the body follows them: a word on a line
+    // of its own before '{' has nothing else to be.
+    Base::Position wordBefore = endBefore;
+    bool eachOnLineBefore = true;
+    for (int words = 0;; ++words)
+    {
+        n = placeOfCode(tokens, n);
+        if (words > 0 && endsSpecifiersOfHead(tokens, n))
+            return eachOnLineBefore || tokens.peek(n).kind() == LBrace;
+        const Trn::Token& token = tokens.peek(n);
+        if (trailsHeadByItself(token, wordBefore))
+            return eachOnLineBefore;
+        if (words == longestRunOfNamelikeSpecifiers || !isPlainWord(token))
+            return false;
+        eachOnLineBefore = eachOnLineBefore && token.start().line() == wordBefore.line();
+        wordBefore = token.end();
+        ++n;
+    }
 }
 
 bool endsTrailingReturnType(const Trn::Token& token)

@@ -96,14 +96,18 @@ private:
 };
 
 // After a function's parameter list, its qualifiers or a specifier before
-// it (which ends at endBefore), token starts a further specifier that
-// trails the head: a trailing return type ("-> int"), one of the later
-// standard's words "noexcept", "override" and "final", or an annotation
-// macro on the same line ("GUARDED_BY(mu)", "__attribute__((pure))": upper
-// case, or a word that starts with "__"). Such specifiers stay in the head,
-// on its line. A word that looks like a name ("STDMETHODIMP_(ULONG)
-// AddRef()") names the function after a macro instead.
-bool startsTrailingSpecifier(const Trn::Token& token, const Base::Position& endBefore);
+// it (which ends at endBefore), the first token at or after look-ahead
+// place n that is no comment or preprocessor line starts a further
+// specifier that trails the head: a trailing return type ("-> int"), one of
+// the later standard's words "noexcept", "override" and "final", or an
+// annotation macro on the same line: by its spelling ("GUARDED_BY(mu)",
+// "__attribute__((pure))": upper case, or a word that starts with "__"), or
+// a word of any case that the head's end or a further specifier follows
+// ("wxOVERRIDE {", "wxOVERRIDE;", "wxOVERRIDE = 0", "wxNOEXCEPT : m(0)",
+// "wxNOEXCEPT wxOVERRIDE"). Such specifiers stay in the head, on its line.
+// A word of mixed case before a '(' ("STDMETHODIMP_(ULONG) AddRef()")
+// names the function after a macro instead.
+bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Position& endBefore);
 
 // What ends a trailing return type: the end of the head (a body, ';', an
 // initializer list, '=', ',', an access label) or a specifier after it

@@ -203,6 +203,100 @@ Function 1:1-1:21
     pure: Expr "= delete" 1:13-1:20
 )~",
          ""},
+        // A word of any case is a specifier when the head's end or a
+        // further specifier follows it; on a line of its own only before
+        // the body.
+        {"struct Sink\n"
+         "{\n"
+         "    Sink() wxNOEXCEPT : m(0) {}\n"
+         "    bool OnInit() wxOVERRIDE;\n"
+         "    void Draw() const wxNOEXCEPT wxOVERRIDE = 0;\n"
+         "    void* Entry()\n"
+         "        wxOVERRIDE\n"
+         "    {\n"
+         "    }\n"
+         "};\n",
+         R"~(
+Class 1:1-10:2
+  ClassHead 1:1-1:11
+    ClassName key=1 "struct Sink" 1:1-1:11
+  ClassBody 2:1-10:1
+    Ctor 3:5-3:31
+      FunctionHead 3:5-3:21
+        Id "Sink" 3:5-3:8
+        Params 3:9-3:10
+        throw: Expr "wxNOEXCEPT" 3:12-3:21
+      Inits 3:25-3:28
+        Init 3:25-3:28
+          Id "m" 3:25-3:25
+          Args 3:26-3:28
+            Arg "0" 3:27-3:27
+      Block 3:30-3:31
+    Function 4:5-4:29
+      FunctionHead 4:5-4:29
+        Return "bool" 4:5-4:8
+        Id "OnInit" 4:10-4:15
+        Params 4:16-4:17
+        throw: Expr "wxOVERRIDE" 4:19-4:28
+    Function 5:5-5:48
+      FunctionHead 5:5-5:48
+        Return "void" 5:5-5:8
+        Id "Draw" 5:10-5:13
+        Params 5:14-5:15
+        Text "const" 5:17-5:21
+        throw: Expr "wxNOEXCEPT wxOVERRIDE" 5:23-5:43
+        pure: Expr "= 0" 5:45-5:47
+    Function 6:5-9:5
+      FunctionHead 6:5-7:18
+        Return "void *" 6:5-6:9
+        Id "Entry" 6:11-6:15
+        Params 6:16-6:17
+        throw: Expr "wxOVERRIDE" 7:9-7:18
+      Block 8:5-9:5
+)~",
+         ""},
+        // After a macro call that stands for a type, a variable's name and
+        // its initializer or width, and a name line after a macro line,
+        // stay out of the call's head.
+        {"struct Flags\n"
+         "{\n"
+         "    FIELD(x) bits : WIDTH;\n"
+         "    DECLARE_X(y)\n"
+         "    Marker;\n"
+         "};\n"
+         "TYPEOF(x) copy = x;\n",
+         R"~(
+Class 1:1-6:2
+  ClassHead 1:1-1:12
+    ClassName key=1 "struct Flags" 1:1-1:12
+  ClassBody 2:1-6:1
+    Function 3:5-3:12
+      FunctionHead 3:5-3:12
+        Id "FIELD" 3:5-3:9
+        Params 3:10-3:12
+          Param "x" 3:11-3:11
+    Data 3:14-3:26
+      Type "bits" 3:14-3:17
+      Expr ": WIDTH" 3:19-3:26
+    Function 4:5-4:16
+      FunctionHead 4:5-4:16
+        Id "DECLARE_X" 4:5-4:13
+        Params 4:14-4:16
+          Param "y" 4:15-4:15
+    Data 5:5-5:11
+      Id "Marker" 5:5-5:10
+Function 7:1-7:9
+  FunctionHead 7:1-7:9
+    Id "TYPEOF" 7:1-7:6
+    Params 7:7-7:9
+      Param "x" 7:8-7:8
+Data 7:11-7:19
+  Id "copy" 7:11-7:14
+  Expr "= x" 7:16-7:19
+)~",
+         "2@3:14 Unexpected token. Was expecting to find \";\" or \"{\".\n"
+         "2@5:5 Unexpected token. Was expecting to find \";\" or \"{\".\n"
+         "2@7:11 Unexpected token. Was expecting to find \";\" or \"{\".\n"},
         // A name with its parameters after a macro call or a decltype.
         {"STDMETHODIMP_(ULONG) AddRef() {}\n"
          "decltype(auto) get(int i);\n",
