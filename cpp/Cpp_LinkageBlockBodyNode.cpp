@@ -2,6 +2,7 @@
 
 #include "Cpp_DeclNode.h"
 #include "Cpp_Emitter.h"
+#include "Cpp_ExprNode.h"
 #include "Cpp_NamespaceDeclNode.h"
 
 namespace Cpp {
@@ -22,6 +23,11 @@ void LinkageBlockBodyNode::add(DeclNode* child)
 }
 
 void LinkageBlockBodyNode::add(NamespaceDeclNode* child)
+{
+    appendChild(child);
+}
+
+void LinkageBlockBodyNode::add(ExprNode* child)
 {
     appendChild(child);
 }

@@ -5,6 +5,7 @@
 namespace Cpp {
 
 class DeclNode;
+class ExprNode;
 class NamespaceDeclNode;
 
 // The declarations of an extern "..." { } block between its braces; where a
@@ -25,6 +26,7 @@ public:
     using InteriorNode::add;
     void add(DeclNode* child);
     void add(NamespaceDeclNode* child);
+    void add(ExprNode* child);
 
 protected:
     bool fallsBackOnChildren() const override { return true; }

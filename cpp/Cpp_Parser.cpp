@@ -18,6 +18,7 @@
 #include "Cpp_TemplateNode.h"
 #include "Trn_TokenBuffer.h"
 
+#include <algorithm>
 #include <iterator>
 #include <limits>
 #include <string_view>
@@ -77,6 +78,7 @@ void Parser::parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, Base::DiagnosticLis
     runJoins_.clear();
     macroRunStart_ = Base::Position();
     macroRunEnd_ = Base::Position();
+    usings_.clear();
     diagnostics_ = diagnostics;
     const LexerInUse inUse(lexer_, cppLexer, lastRealStart_);
     Trn::TokenBuffer tokens(&cppLexer);
@@ -91,6 +93,12 @@ void Parser::parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, Base::DiagnosticLis
         addError(refusal.id, refusal.position);
     parsed.setLineSplices(cppLexer.lineSplices());
     parsed.setSpelledBraces(cppLexer.spelledBraces());
+    // A declaration parsed again after a failed try records its usings
+    // twice.
+    std::sort(usings_.begin(), usings_.end());
+    usings_.erase(std::unique(usings_.begin(), usings_.end()), usings_.end());
+    parsed.setUsings(std::move(usings_));
+    usings_.clear();
     // The room kept for lists of tokens serves this parse only.
     std::vector<std::vector<Trn::Token>>().swap(spareLists_);
     dataDeclHead_.clear();
@@ -149,7 +157,7 @@ void Parser::parseTopLevel(Trn::TokenBuffer& tokens, RootNode& root)
         else if (kind == KwNamespace)
             root.add(parseNamespaceDecl(tokens).release());
         else if (kind == KwUsing)
-            skipThrough(tokens, Semicolon);
+            root.add(parseUsing(tokens).release());
         else if (kind == KwTemplate)
             addTemplateHead(tokens, root);
         else if (kind == KwExtern)

@@ -132,7 +132,6 @@ public:
     // nothing; valid as a token of tokens is (until the next call on it).
     const Trn::Token& peekPastTrivia(Trn::TokenBuffer& tokens);
     void skipThrough(Trn::TokenBuffer& tokens, int kind);
-    void skipThroughKeepingTrivia(Trn::TokenBuffer& tokens, InteriorNode& parent, int kind);
     Base::Position skipStatement(Trn::TokenBuffer& tokens);
     bool collectThrough(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& out, int kind);
     void collectStatementHead(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& out);
@@ -140,6 +139,11 @@ public:
     // Statements and blocks.
     std::unique_ptr<BlockNode> parseBlock(Trn::TokenBuffer& tokens);
     std::unique_ptr<ExprNode> parseExprStatement(Trn::TokenBuffer& tokens);
+    // A using-declaration, using-directive or alias declaration, from its
+    // keyword through its ';', as one statement whose place is kept (see
+    // RootNode::usings). It ends early before a preprocessor line, which
+    // stands between statements, and before a '}' that closes the scope.
+    std::unique_ptr<ExprNode> parseUsing(Trn::TokenBuffer& tokens);
     std::unique_ptr<CtrlStmtNode> parseCtrlStmt(Trn::TokenBuffer& tokens);
     std::unique_ptr<CtrlSubStmtNode> parseCtrlSubStmt(Trn::TokenBuffer& tokens);
     std::unique_ptr<CtrlSubStmtHeadNode> parseCtrlSubStmtHead(Trn::TokenBuffer& tokens);
@@ -370,6 +374,8 @@ private:
     // Where parseExprStatement and the initializer readers join token
     // texts, kept so that the statements do not each allocate their own.
     std::string statementText_;
+    // Where the keywords of the usings parsed so far end (RootNode::usings).
+    std::vector<Base::Position> usings_;
     // Emptied token lists kept for the next class or enum definition to
     // collect its tokens in, so that a definition's list seldom grows by
     // moving every token it holds; dropped when the parse ends.

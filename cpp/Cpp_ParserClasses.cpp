@@ -297,9 +297,8 @@ bool Parser::parseClassMember(Trn::TokenBuffer& decl, ClassBodyNode& body)
     const int kind = token.kind();
     if (kind == KwUsing)
     {
-        // A using-declaration or directive leaves no node; comments and
-        // preprocessor lines inside it stay in the body.
-        skipThroughKeepingTrivia(decl, body, Semicolon);
+        decl.unget();
+        body.add(parseUsing(decl).release());
         return true;
     }
     if (kind == KwNamespace)

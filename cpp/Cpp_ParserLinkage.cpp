@@ -146,7 +146,10 @@ std::unique_ptr<LinkageBlockBodyNode> Parser::parseLinkageBlockBody(Trn::TokenBu
             body->add(parseNamespaceDecl(tokens).release());
         }
         else if (kind == KwUsing)
-            skipThroughKeepingTrivia(tokens, *body, Semicolon);
+        {
+            tokens.unget();
+            body->add(parseUsing(tokens).release());
+        }
         else if (kind == KwTemplate)
             addText("templates cannot be declared to have 'C' linkage.", token.start());
         else if (isAccessKeyword(kind))

@@ -133,7 +133,8 @@ std::unique_ptr<NamespaceBodyNode> Parser::parseNamespaceBody(Trn::TokenBuffer& 
             body->add(parseExternDecl(tokens).release());
             break;
         case KwUsing:
-            skipThroughKeepingTrivia(tokens, *body, Semicolon);
+            tokens.unget();
+            body->add(parseUsing(tokens).release());
             break;
         case KwTemplate:
             tokens.unget();

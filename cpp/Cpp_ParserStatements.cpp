@@ -232,7 +232,8 @@ void Parser::parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const 
         addError(NamespaceInBlock, token.start());
         return;
     case KwUsing:
-        skipThroughKeepingTrivia(tokens, block, Semicolon);
+        tokens.unget();
+        block.add(parseUsing(tokens).release());
         return;
     case KwExtern:
         // The linkage string is dropped with the keyword; the declaration
@@ -413,6 +414,45 @@ std::unique_ptr<ExprNode> Parser::parseExprStatement(Trn::TokenBuffer& tokens)
             text += token.text();
         }
     }
+}
+
+std::unique_ptr<ExprNode> Parser::parseUsing(Trn::TokenBuffer& tokens)
+{
+    const Trn::Token keyword = tokens.get();
+    usings_.push_back(keyword.end());
+    std::string& text = statementText_;
+    text.assign(keyword.text());
+    Base::Position end = keyword.end();
+    // The braces of an alias's unnamed struct and the parentheses of a
+    // decltype hold ';' of their own.
+    int depth = 0;
+    for (;;)
+    {
+        // Valid until the next call on tokens.
+        const Trn::Token& token = tokens.get();
+        const int kind = token.kind();
+        if (kind == EndOfInput)
+        {
+            addEofAtLastToken(tokens);
+            break;
+        }
+        if (kind == Directive || (kind == RBrace && depth == 0))
+        {
+            tokens.unget();
+            break;
+        }
+        end = token.end();
+        if (isCommentKind(kind))
+            continue;
+        appendWord(text, token.text());
+        if (kind == LBrace || kind == LParen)
+            ++depth;
+        else if ((kind == RBrace || kind == RParen) && depth > 0)
+            --depth;
+        else if (kind == Semicolon && depth == 0)
+            break;
+    }
+    return std::make_unique<ExprNode>(text, keyword.start(), end);
 }
 
 std::unique_ptr<CtrlStmtNode> Parser::parseCtrlStmt(Trn::TokenBuffer& tokens)

@@ -116,34 +116,6 @@ void Parser::skipThrough(Trn::TokenBuffer& tokens, int kind)
     }
 }
 
-void Parser::skipThroughKeepingTrivia(Trn::TokenBuffer& tokens, InteriorNode& parent, int kind)
-{
-    for (;;)
-    {
-        const Trn::Token token = tokens.get();
-        if (token.kind() == kind)
-            return;
-        if (token.kind() == EndOfInput)
-        {
-            addEofAtLastToken(tokens);
-            return;
-        }
-        if (token.kind() == Directive)
-        {
-            tokens.unget();
-            std::unique_ptr<PreprocDirectiveNode> directive = parseDirective(tokens);
-            if (!directive)
-                return;
-            parent.add(directive.release());
-        }
-        else if (isCommentKind(token.kind()))
-        {
-            tokens.unget();
-            parent.add(parseComment(tokens).release());
-        }
-    }
-}
-
 Base::Position Parser::skipStatement(Trn::TokenBuffer& tokens)
 {
     for (;;)

@@ -29,6 +29,7 @@ void RootNode::swapTree(RootNode& other) noexcept
     arena_.swap(other.arena_);
     lineSplices_.swap(other.lineSplices_);
     spelledBraces_.swap(other.spelledBraces_);
+    usings_.swap(other.usings_);
 }
 
 void RootNode::accept(Emitter& emitter)

@@ -34,7 +34,7 @@ public:
     // on first use; the parser makes them there inside a NodeArena::Scope.
     NodeArena& arena();
     // Exchanges the children, and the arenas they live in, and the places
-    // of line splices and spelled braces with other.
+    // of line splices, spelled braces and usings with other.
     void swapTree(RootNode& other) noexcept;
 
     // Where the parsed text holds line splices outside comments, literals
@@ -47,6 +47,12 @@ public:
     // Cpp::Lexer::spelledBraces): what holds one is copied as it stands too.
     const std::vector<Base::Position>& spelledBraces() const { return spelledBraces_; }
     void setSpelledBraces(std::vector<Base::Position> braces) { spelledBraces_ = std::move(braces); }
+    // Where the keyword of each using-declaration, using-directive and
+    // alias declaration that the parser made a statement of ends, in the
+    // order of the text: such a statement is copied as it stands (the
+    // grammar lays out none of them), placed as any statement or member is.
+    const std::vector<Base::Position>& usings() const { return usings_; }
+    void setUsings(std::vector<Base::Position> usings) { usings_ = std::move(usings); }
 
     void accept(Emitter& emitter) override;
     SyntaxNode* clone() const override;
@@ -65,6 +71,7 @@ private:
     std::shared_ptr<NodeArena> arena_;
     std::vector<Base::Position> lineSplices_;
     std::vector<Base::Position> spelledBraces_;
+    std::vector<Base::Position> usings_;
 };
 
 } // namespace Cpp

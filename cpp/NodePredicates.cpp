@@ -215,7 +215,8 @@ bool holdsSpelledBrace(const Cpp::SyntaxNode& node, const std::vector<Base::Posi
 bool isCopiedAsItStands(const Cpp::SyntaxNode& node, const Cpp::RootNode& root)
 {
     // Asked of every statement and member: most texts hold neither.
-    if (root.lineSplices().empty() && root.spelledBraces().empty())
+    if (root.lineSplices().empty() && root.spelledBraces().empty() && root.usings().empty())
         return false;
-    return holdsLineSplice(node, root.lineSplices()) || holdsSpelledBrace(node, root.spelledBraces());
+    return holdsLineSplice(node, root.lineSplices()) || holdsSpelledBrace(node, root.spelledBraces())
+        || holdsPlaceOutsideBodies(node, root.usings());
 }

@@ -486,6 +486,12 @@ bool isTypeWord(int kind)
     return kind == Cpp::Identifier || Cpp::isTypeKeyword(kind) || kind == Cpp::KwSigned || kind == Cpp::KwUnsigned;
 }
 
+// The kinds of the tokens of a qualified name (see Cpp::Lexer).
+bool isNameKind(int kind)
+{
+    return kind == Cpp::Identifier || kind == Cpp::KwNew || kind == Cpp::KwDelete || kind == Cpp::KwOperator;
+}
+
 } // namespace
 
 bool declaresWithInitializer(const std::string& condition)
@@ -534,7 +540,9 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
     if (columns == 0 || text.find('\n') == std::string::npos)
         return text;
     // The lines (from 1) that begin with a token of their own, and those
-    // that go on with a block comment, whose indentation is layout too.
+    // that go on with a block comment or a qualified name (the lexer takes
+    // the white space after a "::" into the name), whose indentation is
+    // layout too.
     std::vector<bool> shifted(1, false);
     for (char c : text)
         if (c == '\n')
@@ -548,7 +556,7 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
         if (line > previousEndLine && line >= 2 && line < static_cast<int>(shifted.size()))
             shifted[line] = true;
         const int lastLine = std::min(token.end().line(), static_cast<int>(shifted.size()) - 1);
-        if (token.kind() == Cpp::BlockComment)
+        if (token.kind() == Cpp::BlockComment || isNameKind(token.kind()))
             for (int inside = line + 1; inside <= lastLine; ++inside)
                 shifted[inside] = true;
         // A token that takes in its line end (a // comment) ends on the

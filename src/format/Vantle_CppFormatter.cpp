@@ -151,6 +151,8 @@ std::string CppFormatter::layOutStatementText(const Cpp::SyntaxNode& node, Pella
 
 void CppFormatter::emitAsItStands(const Cpp::SyntaxNode& node)
 {
+    // A template head before it waits for its white space.
+    flushPendingWhiteSpace(node);
     int column = 0;
     output_ << Verbatim(layOutStatementText(node, input_, output_, true, column));
 }

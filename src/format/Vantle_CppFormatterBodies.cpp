@@ -147,9 +147,9 @@ std::string CppFormatter::closingWhiteSpace(std::string text, const std::string&
 
 void CppFormatter::writeBeforeClosingBrace(std::string text, const WhiteSpaceValue& indent, bool keepBlanks)
 {
-    // Text that belongs to no node, such as a using-declaration (the parser
-    // keeps none), stands among the members: its lines take the body's
-    // indentation. The white space after it leads to the brace.
+    // Text that belongs to no node, such as a namespace alias outside a
+    // namespace (the parser keeps none), stands among the members: its lines
+    // take the body's indentation. The white space after it leads to the brace.
     const std::string::size_type contentEnd = text.find_last_not_of(" \t\n\v\f\r");
     if (contentEnd != std::string::npos)
     {

@@ -2,11 +2,17 @@
 #include "Cpp_CommentNode.h"
 #include "Cpp_CtrlSubStmtNode.h"
 #include "Cpp_ExprNode.h"
+#include "Cpp_Lexer.h"
+#include "Cpp_Parser.h"
 #include "Cpp_PreprocDirectiveNode.h"
+#include "Cpp_RootNode.h"
 #include "Cpp_TextNode.h"
 #include "NodePredicates.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
 
 using namespace Cpp;
 
@@ -63,4 +69,22 @@ TEST(NodePredicates, BodyHasBraces)
     braced->add(new ExprNode("x;", Base::Position(2, 5), Base::Position(2, 6)));
     CtrlSubStmtNode withBraces(nullptr, braced);
     EXPECT_TRUE(bodyHasBraces(withBraces));
+}
+
+// The parser keeps where each using's keyword ends; the using is copied as
+// it stands, while a class or function that holds one in its body is laid
+// out member by member, and asks the using in turn.
+TEST(NodePredicates, UsingsAreCopiedAsTheyStand)
+{
+    std::istringstream input("class C { using B::f; };\nusing std::string;\nvoid g() { using std::swap; }");
+    Lexer lexer(input);
+    Parser parser;
+    RootNode root;
+    Base::DiagnosticList diagnostics;
+    parser.parse(lexer, root, diagnostics);
+    EXPECT_EQ(root.usings(), (std::vector<Base::Position>{{1, 15}, {2, 5}, {3, 16}}));
+    ASSERT_EQ(root.childCount(), 3);
+    EXPECT_FALSE(isCopiedAsItStands(*root.child(0), root));
+    EXPECT_TRUE(isCopiedAsItStands(*root.child(1), root));
+    EXPECT_FALSE(isCopiedAsItStands(*root.child(2), root));
 }

@@ -298,6 +298,7 @@ Class 1:1-1:40
   ClassHead 1:1-1:7
     ClassName key=0 "class X" 1:1-1:7
   ClassBody 1:9-1:39
+    Expr "using namespace std ;" 1:11-1:30
     Data 1:32-1:37
       Type "int" 1:32-1:34
       Id "b" 1:36-1:36

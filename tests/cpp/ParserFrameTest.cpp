@@ -19,8 +19,8 @@
 
 namespace {
 
-// The top-level loop: stray ';', '}' and bad tokens are dropped; using
-// leaves no node; a name directly before a block is an expression of its own;
+// The top-level loop: stray ';', '}' and bad tokens are dropped; a using is
+// a statement of its own; a name directly before a block is an expression of its own;
 // jump statements are expression statements.
 TEST(ParserTopLevel, WhatTheLoopDoesWithEachToken)
 {
@@ -36,6 +36,7 @@ TEST(ParserTopLevel, WhatTheLoopDoesWithEachToken)
          ""},
         {"using namespace std; int x;",
          R"~(
+Expr "using namespace std ;" 1:1-1:20
 Data 1:22-1:27
   Type "int" 1:22-1:24
   Id "x" 1:26-1:26

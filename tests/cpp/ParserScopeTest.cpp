@@ -8,8 +8,8 @@ namespace {
 
 // A namespace's head is its name; its body holds declarations, nested
 // namespaces, templates and comments in order. An alias definition in a body
-// is a statement of its own; at the top level, and using-declarations
-// anywhere, leave no node.
+// is a statement of its own, and so is a using-declaration; an alias
+// definition at the top level leaves no node.
 TEST(ParserNamespaces, HeadsAndBodies)
 {
     TreeDump::expectParses({
@@ -60,6 +60,7 @@ Data 1:21-1:26
 Namespace 1:1-1:46
   NamespaceHead "N" 1:1-1:11
   NamespaceBody 1:13-1:46
+    Expr "using std::string ;" 1:15-1:32
     Class 1:34-1:44
       ClassHead 1:34-1:40
         ClassName key=0 "class C" 1:34-1:40
@@ -216,6 +217,7 @@ Linkage 1:1-1:67
             Return "int" 1:45-1:47
             Id "g" 1:49-1:49
             Params 1:50-1:51
+    Expr "using ::f ;" 1:56-1:65
 )~",
          ""},
     });
@@ -265,6 +267,69 @@ Linkage 1:1-1:27
          R"~(
 0@1:14 control statements (e.g. if, else, while) are illegal inside linkage blocks.
 )~"},
+    });
+}
+
+// A using-declaration, using-directive or alias declaration is a statement
+// of its own wherever it stands, through its ';': braces and parentheses
+// hold a ';' of their own, a preprocessor line or the scope's '}' ends it
+// early, and a comment inside it stays in it.
+TEST(ParserUsings, StatementsOfTheirOwn)
+{
+    TreeDump::expectParses({
+        {"struct S {\n  template <typename T>\n  using A = X<T&>;\n  int f();\n};",
+         R"~(
+Class 1:1-5:2
+  ClassHead 1:1-1:8
+    ClassName key=1 "struct S" 1:1-1:8
+  ClassBody 1:10-5:1
+    Template 2:3-2:23
+      Keyword template 2:3-2:10
+      Params 2:12-2:23
+        Param "typename T" 2:13-2:22
+    Expr "using A = X < T & > ;" 3:3-3:18
+    Function 4:3-4:10
+      FunctionHead 4:3-4:10
+        Return "int" 4:3-4:5
+        Id "f" 4:7-4:7
+        Params 4:8-4:9
+)~",
+         ""},
+        {"using P = struct { int a; int b; }; int x;",
+         R"~(
+Expr "using P = struct { int a ; int b ; } ;" 1:1-1:35
+Data 1:37-1:42
+  Type "int" 1:37-1:39
+  Id "x" 1:41-1:41
+)~",
+         ""},
+        {"namespace N {\nusing std::\n#ifdef W\nwstring;\n#endif\n}",
+         R"~(
+Namespace 1:1-6:1
+  NamespaceHead "N" 1:1-1:11
+  NamespaceBody 1:13-6:1
+    Expr "using std::" 2:1-2:11
+    Directive "#ifdef W\n" 3:1-4:0
+    Data 4:1-4:8
+      Id "wstring" 4:1-4:7
+    Directive "#endif\n" 5:1-6:0
+)~",
+         ""},
+        {"using A = /* why */ B; // trailing\n",
+         R"~(
+Expr "using A = B ;" 1:1-1:22
+Comment "// trailing\n" 1:24-2:0
+)~",
+         ""},
+        {"class C { using B::f }",
+         R"~(
+Class 1:1-1:22
+  ClassHead 1:1-1:7
+    ClassName key=0 "class C" 1:1-1:7
+  ClassBody 1:9-1:22
+    Expr "using B::f" 1:11-1:20
+)~",
+         ""},
     });
 }
 

@@ -295,6 +295,7 @@ Block 1:1-1:32
         {"{ using namespace std; extern \"C\" int f(); static int n; }",
          R"~(
 Block 1:1-1:58
+  Expr "using namespace std ;" 1:3-1:22
   Data 1:35-1:42
     Type "int" 1:35-1:37
     Id "f" 1:39-1:39

@@ -8,7 +8,8 @@
 #include <algorithm>
 #  include <functional>
 
-using std::string; using std::vector;
+using std::string;
+using std::vector;
 using namespace std;
 
 #define  MAX_ITEMS  1000
