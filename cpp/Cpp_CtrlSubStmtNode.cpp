@@ -10,7 +10,8 @@ CtrlSubStmtNode::CtrlSubStmtNode(CtrlSubStmtHeadNode* head, BlockNode* body) : h
 }
 
 CtrlSubStmtNode::CtrlSubStmtNode(const CtrlSubStmtNode& other)
-    : SyntaxNode(other), head_(cloneNode(other.head())), body_(cloneNode(other.body()))
+    : SyntaxNode(other), head_(cloneNode(other.head())), body_(cloneNode(other.body())),
+      opensBranchesBeforeBody_(other.opensBranchesBeforeBody_)
 {
 }
 
@@ -19,6 +20,7 @@ CtrlSubStmtNode& CtrlSubStmtNode::operator=(const CtrlSubStmtNode& other)
     CtrlSubStmtNode copy(other);
     head_.swap(copy.head_);
     body_.swap(copy.body_);
+    opensBranchesBeforeBody_ = copy.opensBranchesBeforeBody_;
     return *this;
 }
 

@@ -33,9 +33,17 @@ public:
     void setHead(CtrlSubStmtHeadNode* head) { head_.reset(head); }
     void setBody(BlockNode* body) { body_.reset(body); }
 
+    // A conditional opens between the head and its body without braces and
+    // stays open past the body ("if (x)" / "#ifdef A" / "a();" / "#else"):
+    // the statements of its later branches are other bodies of the head.
+    // The parser sees the preprocessor lines there; the tree keeps none.
+    bool opensBranchesBeforeBody() const { return opensBranchesBeforeBody_; }
+    void setOpensBranchesBeforeBody(bool opens) { opensBranchesBeforeBody_ = opens; }
+
 private:
     OwnedPtr<CtrlSubStmtHeadNode> head_;
     OwnedPtr<BlockNode> body_;
+    bool opensBranchesBeforeBody_ = false;
 };
 
 } // namespace Cpp

@@ -487,6 +487,9 @@ bool Parser::namesFunctionAfterPrefix(Trn::TokenBuffer& tokens, const Declaratio
     for (int n = 1;; ++n)
     {
         const Trn::Token& token = tokens.peek(n);
+        // The end of the input may stand where the name starts.
+        if (isEndKind(token.kind()))
+            return false;
         if (isTriviaKind(token.kind()))
             continue;
         if (token.start() == name.start())

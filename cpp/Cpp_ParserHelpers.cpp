@@ -163,6 +163,11 @@ bool closesConditional(std::string_view directive)
     return startsWithOnceBlanksRemoved(directive, "#endif");
 }
 
+bool startsOtherBranch(std::string_view directive)
+{
+    return startsWithOnceBlanksRemoved(directive, "#el");
+}
+
 void appendWord(std::string& text, std::string_view word)
 {
     if (!text.empty())

@@ -41,6 +41,9 @@ bool opensDisabledRegion(std::string_view directive);
 // closes one.
 bool opensConditional(std::string_view directive);
 bool closesConditional(std::string_view directive);
+// "#else" and "#elif" start another branch of a conditional; one ends a
+// disabled region, whose other branches are live code.
+bool startsOtherBranch(std::string_view directive);
 
 // Room for the tokens of a usual declaration or statement head, reserved at
 // once so that a token list does not grow token by token through its first

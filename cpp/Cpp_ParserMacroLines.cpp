@@ -58,6 +58,8 @@ int placePastTrivia(Trn::TokenBuffer& tokens, int n)
                 ++disabledDepth;
             else if (disabledDepth > 0 && closesConditional(token.text()))
                 --disabledDepth;
+            else if (disabledDepth == 1 && startsOtherBranch(token.text()))
+                disabledDepth = 0;
             else if (disabledDepth == 0 && opensDisabledRegion(token.text()))
                 disabledDepth = 1;
         }

@@ -81,6 +81,32 @@ bool startsDeclarationAfterName(int kind)
         || kind == KwVolatile;
 }
 
+// Whether the preprocessor lines before the next statement open more
+// conditionals than they close, and that statement has no braces: the
+// statement is the body of one branch, and the later branches hold other
+// bodies. A disabled region ("#if 0") is read whole, so it counts for none.
+bool opensBranchesBeforeStatement(Trn::TokenBuffer& tokens)
+{
+    int open = 0;
+    int ahead = 1;
+    for (;; ++ahead)
+    {
+        const Trn::Token& token = tokens.peek(ahead);
+        if (token.kind() == Directive)
+        {
+            if (opensDisabledRegion(token.text()))
+                return false;
+            if (opensConditional(token.text()))
+                ++open;
+            else if (closesConditional(token.text()))
+                --open;
+        }
+        else if (!isCommentKind(token.kind()))
+            break;
+    }
+    return open > 0 && tokens.peek(ahead).kind() != LBrace;
+}
+
 } // namespace
 
 std::unique_ptr<BlockNode> Parser::parseBlock(Trn::TokenBuffer& tokens)
@@ -525,11 +551,17 @@ std::unique_ptr<CtrlSubStmtNode> Parser::parseCtrlSubStmt(Trn::TokenBuffer& toke
     if (!head)
         return nullptr;
     std::unique_ptr<BlockNode> body;
+    bool opensBranches = false;
     if (head->keyword()->kind() == KwWhile && peekPastTrivia(tokens).kind() == Semicolon)
         head->setEnd(skipStatement(tokens));
     else
+    {
+        opensBranches = opensBranchesBeforeStatement(tokens);
         body = parseBlock(tokens);
-    return owned(new CtrlSubStmtNode(head.release(), body.release()));
+    }
+    auto part = owned(new CtrlSubStmtNode(head.release(), body.release()));
+    part->setOpensBranchesBeforeBody(opensBranches);
+    return part;
 }
 
 std::unique_ptr<CtrlSubStmtHeadNode> Parser::parseCtrlSubStmtHead(Trn::TokenBuffer& tokens)

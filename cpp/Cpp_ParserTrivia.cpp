@@ -18,8 +18,9 @@ std::unique_ptr<PreprocDirectiveNode> Parser::parseDirective(Trn::TokenBuffer& t
     if (!opensDisabledRegion(opening.text()))
         return std::make_unique<PreprocDirectiveNode>(opening.text(), opening.start(), opening.end());
 
-    // "#if 0": the disabled code through the matching "#endif" is one node
-    // with empty text, and none of it is parsed.
+    // "#if 0": the disabled code through the matching "#endif", or through
+    // an "#else" or "#elif" of its own that starts live code again, is one
+    // node with empty text, and none of it is parsed.
     int depth = 1;
     for (;;)
     {
@@ -33,7 +34,7 @@ std::unique_ptr<PreprocDirectiveNode> Parser::parseDirective(Trn::TokenBuffer& t
             continue;
         if (opensConditional(token.text()))
             ++depth;
-        else if (closesConditional(token.text()) && --depth == 0)
+        else if ((closesConditional(token.text()) && --depth == 0) || (depth == 1 && startsOtherBranch(token.text())))
             return std::make_unique<PreprocDirectiveNode>("", opening.start(), token.end());
     }
 }

@@ -3,6 +3,7 @@
 #include "Cpp_CaseNode.h"
 #include "Cpp_ClassDeclNode.h"
 #include "Cpp_CommentNode.h"
+#include "Cpp_CtrlStmtNode.h"
 #include "Cpp_CtrlSubStmtNode.h"
 #include "Cpp_DataDeclNode.h"
 #include "Cpp_FunctionDeclNode.h"
@@ -10,6 +11,7 @@
 #include "Cpp_InteriorNode.h"
 #include "Cpp_LinkageBlockNode.h"
 #include "Cpp_NamespaceDeclNode.h"
+#include "Cpp_ParserHelpers.h"
 #include "Cpp_PreprocDirectiveNode.h"
 #include "Cpp_RootNode.h"
 
@@ -171,6 +173,25 @@ bool hasBraces(const Cpp::InteriorNode& node)
 bool bodyHasBraces(const Cpp::CtrlSubStmtNode& node)
 {
     return node.body() && hasBraces(*node.body());
+}
+
+bool switchesConditionalBranch(const Cpp::SyntaxNode* node)
+{
+    if (!isPreprocDirective(node))
+        return false;
+    return Cpp::startsOtherBranch(static_cast<const Cpp::PreprocDirectiveNode*>(node)->text());
+}
+
+bool opensBranchesBeforeBody(const Cpp::SyntaxNode* node)
+{
+    if (!hasKind(node, Cpp::NodeKind::CtrlStmt))
+        return false;
+    // The last part; comments may follow it.
+    const auto* control = static_cast<const Cpp::CtrlStmtNode*>(node);
+    for (int i = control->childCount() - 1; i >= 0; --i)
+        if (const auto* part = dynamic_cast<const Cpp::CtrlSubStmtNode*>(control->child(i)))
+            return part->opensBranchesBeforeBody();
+    return false;
 }
 
 namespace {

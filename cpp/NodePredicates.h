@@ -54,6 +54,17 @@ bool hasBraces(const Cpp::InteriorNode& node);
 // no body.
 bool bodyHasBraces(const Cpp::CtrlSubStmtNode& node);
 
+// A preprocessor line that starts another branch of a conditional: "#else"
+// or "#elif", white space after the '#' allowed. False for any other node
+// and null.
+bool switchesConditionalBranch(const Cpp::SyntaxNode* node);
+
+// A control statement whose last part opens a conditional between its head
+// and its body without braces (see
+// Cpp::CtrlSubStmtNode::opensBranchesBeforeBody). False for any other node
+// and null.
+bool opensBranchesBeforeBody(const Cpp::SyntaxNode* node);
+
 // Whether a line splice of splices (positions in the order of the text, see
 // Cpp::RootNode::lineSplices) lies in node's text outside the bodies in it
 // that the passes lay out statement by statement (the body of a function,

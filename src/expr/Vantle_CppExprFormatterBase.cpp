@@ -375,11 +375,17 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
         // literal.
         const bool endsStackedLiterals = literalColumn >= 0 && containsNewline(separatorText)
                                          && next.kind() != Cpp::LineComment && next.kind() != Cpp::EndOfInput;
+        // A separator right after a directive starts its own line and cannot
+        // move above the directive; a line break after it would leave it
+        // alone on that line, so the next element joins it.
+        const bool leadsAfterDirective = walk.previous().kind() == Cpp::Directive;
         if (after && next.kind() != Cpp::LineComment && afterReplaces)
         {
             Base::trimRight(separatorText);
             if (next.kind() == Cpp::Directive)
                 separatorText += afterHasNewline ? after.text() : "\n";
+            else if (leadsAfterDirective && afterHasNewline)
+                separatorText += " ";
             else if (endsStackedLiterals && !afterHasNewline)
                 separatorText += "\n";
             else
@@ -389,7 +395,7 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
             beforeReplaces ? separatingWhiteSpace(walk.previous(), before.text(), separator) : "";
         // A line break before or after the separator starts a line at the
         // column that puts the next element under the first one.
-        const bool breaks = beforeHasNewline || afterHasNewline || endsStackedLiterals;
+        const bool breaks = beforeHasNewline || (afterHasNewline && !leadsAfterDirective) || endsStackedLiterals;
         // After stacked literals the next element stands under them.
         const int column = columnBefore(lineHeadBefore(beforeTail, separatorText),
                                         endsStackedLiterals ? literalColumn : alignColumn, out.tabSize());

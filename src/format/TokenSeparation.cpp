@@ -111,6 +111,11 @@ std::string_view separationBetween(const Trn::Token& left, std::string_view ws, 
     if (right.kind() == Cpp::Directive && ws.find('\n') == std::string_view::npos && left.kind() != Cpp::EndOfInput
         && left.kind() != Cpp::LineComment && left.kind() != Cpp::Directive)
         return "\n";
+    // A directive or a "//" comment ends its line: blanks meant to stand
+    // between two tokens on one line would only push the next line right.
+    if ((left.kind() == Cpp::Directive || left.kind() == Cpp::LineComment)
+        && ws.find_first_not_of(" \t") == std::string_view::npos)
+        return "";
     if (ws.empty() && tokensWouldMerge(left, right))
         return " ";
     return ws;

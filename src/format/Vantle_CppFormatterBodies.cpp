@@ -5,6 +5,7 @@
 #include "Vantle_CppFormatter.h"
 
 #include "CharClass.h"
+#include "ConditionalBranchBodies.h"
 #include "Cpp_InteriorNode.h"
 #include "Cpp_NodeKind.h"
 #include "Cpp_TemplateNode.h"
@@ -202,6 +203,7 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
     // The index of the comment that ends the open group of aligned trailing
     // comments; -1 while none is open or its end is not reached yet.
     int groupEnd = -1;
+    ConditionalBranchBodies branchBodies;
     const int count = node.childCount();
     for (int i = 0; i < count; ++i)
     {
@@ -230,6 +232,13 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
                                && node.child(i - 2)->getEnd().line() == previousChild_->getStart().line()
                                && !endsWithLineTokenNode(node.child(i - 2));
 
+        // A body in a later branch of a conditional that opened between a
+        // control head and its body stands where that body does.
+        std::unique_ptr<ScopedIndentString> branchIndent;
+        if (branchBodies.isBranchBody(child) && ws(OptionKey::INDENT_CS_CONTENT).isSet())
+            branchIndent = std::make_unique<ScopedIndentString>(
+                output_, output_.indent() + ws(OptionKey::INDENT_CS_CONTENT).text());
+
         // The flag holds exactly while the child that follows a class
         // declaration ending with its body is emitted, and only when that
         // child is a data declaration (the declarators after the brace).
@@ -247,6 +256,7 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
         // column is known.
         if (i == groupEnd)
             releaseCommentGroup();
+        branchIndent.reset();
         continuationIndent.reset();
         continuationKeep.reset();
         readCapture_ = outerCapture;

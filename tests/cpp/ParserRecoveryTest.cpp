@@ -279,6 +279,22 @@ Function 1:1-1:10
 7@1:1 The statement cannot be parsed.
 1@1:12 Unexpected EOF found.
 )~"},
+        // A name after a macro call's ')' at the very end: the look for
+        // the '(' after the name stops at the end.
+        {"f (a)r",
+         R"~(
+Function 1:1-1:5
+  FunctionHead 1:1-1:5
+    Id "f" 1:1-1:1
+    Params 1:3-1:5
+      Param "a" 1:4-1:4
+Function 1:6-1:6
+  FunctionHead 1:6-1:6
+    Id "r" 1:6-1:6
+)~",
+         R"~(
+2@1:6 Unexpected token. Was expecting to find ";" or "{".
+)~"},
         {"class X : public Y<int { };",
          R"~(
 Class 1:1-1:27

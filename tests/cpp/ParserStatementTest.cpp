@@ -217,6 +217,72 @@ Directive "#endif\n" 4:1-5:0
     });
 }
 
+// A conditional that opens between a control head and its body without
+// braces marks the part: the statements of the conditional's later branches
+// are other bodies of that head. Braces, a conditional closed before the
+// body and a disabled region leave no mark; the "#else" of a disabled
+// region ends it, and the live branch after it is the body.
+TEST(ParserStatements, BranchesOpenedBeforeABody)
+{
+    TreeDump::expectParses({
+        {"{\nif (x)\n#ifdef A\na();\n#else\nb();\n#endif\n}",
+         R"~(
+Block 1:1-8:1
+  Ctrl 2:1-4:4
+    Sub branches 2:1-4:4
+      Head 2:1-2:6
+        Keyword if 2:1-2:2
+        Expr "" 2:4-2:6
+      Block 4:1-4:4
+        Expr "a;" 4:1-4:4
+  Directive "#else\n" 5:1-6:0
+  Expr "b;" 6:1-6:4
+  Directive "#endif\n" 7:1-8:0
+)~",
+         ""},
+        {"while (x)\n#if A\n#endif\na();\n",
+         R"~(
+Ctrl 1:1-4:4
+  Sub 1:1-4:4
+    Head 1:1-1:9
+      Keyword while 1:1-1:5
+      Expr "" 1:7-1:9
+    Block 4:1-4:4
+      Expr "a;" 4:1-4:4
+)~",
+         ""},
+        {"{\nif (x)\n#ifdef A\n{ a(); }\n#else\n{ b(); }\n#endif\n}",
+         R"~(
+Block 1:1-8:1
+  Ctrl 2:1-4:8
+    Sub 2:1-4:8
+      Head 2:1-2:6
+        Keyword if 2:1-2:2
+        Expr "" 2:4-2:6
+      Block 4:1-4:8
+        Expr "a;" 4:3-4:6
+  Directive "#else\n" 5:1-6:0
+  Block 6:1-6:8
+    Expr "b;" 6:3-6:6
+  Directive "#endif\n" 7:1-8:0
+)~",
+         ""},
+        {"{\nif (x)\n#if 0\na();\n#else\nb();\n#endif\n}",
+         R"~(
+Block 1:1-8:1
+  Ctrl 2:1-6:4
+    Sub 2:1-6:4
+      Head 2:1-2:6
+        Keyword if 2:1-2:2
+        Expr "" 2:4-2:6
+      Block 6:1-6:4
+        Expr "b;" 6:1-6:4
+  Directive "#endif\n" 7:1-8:0
+)~",
+         ""},
+    });
+}
+
 // Case labels, statement labels and expression statements in blocks; an
 // identifier starts a declaration when a '*', '&', '<', ';' or another
 // identifier follows it.

@@ -82,7 +82,8 @@ Comment "// k\n" 2:8-3:0
 }
 
 // From "#if 0" through its matching "#endif" is one node with empty text,
-// whatever it holds; nested conditionals count, "#else" and "#elif" do not.
+// whatever it holds; nested conditionals count. An "#else" or "#elif" of the
+// region's own ends it there: the code after it is live and parsed.
 TEST(ParserTrivia, IfZeroRegions)
 {
     TreeDump::expectParses({
@@ -104,7 +105,20 @@ Data 6:1-6:6
          ""},
         {"#if 0\n#else\nint a;\n#endif\n",
          R"~(
-Directive "" 1:1-5:0
+Directive "" 1:1-3:0
+Data 3:1-3:6
+  Type "int" 3:1-3:3
+  Id "a" 3:5-3:5
+Directive "#endif\n" 4:1-5:0
+)~",
+         ""},
+        {"#if 0\nint a;\n#ifdef X\n#else\n#endif\n#elif Y\nint b;\n#endif\n",
+         R"~(
+Directive "" 1:1-7:0
+Data 7:1-7:6
+  Type "int" 7:1-7:3
+  Id "b" 7:5-7:5
+Directive "#endif\n" 8:1-9:0
 )~",
          ""},
         {"# if 0 && X\nq\n#endif\n#if 00\nr\n#endif\n",

@@ -131,7 +131,13 @@ public:
              node);
     }
 
-    void emit(Cpp::CtrlSubStmtNode& node) override { composite("Sub", node, {node.head(), node.body()}); }
+    void emit(Cpp::CtrlSubStmtNode& node) override
+    {
+        line("Sub", node.opensBranchesBeforeBody() ? "branches" : "", node);
+        ++depth_;
+        visit({node.head(), node.body()});
+        --depth_;
+    }
     void emit(Cpp::CtrlSubStmtHeadNode& node) override
     {
         composite("Head", node, {node.keyword(), node.expr()});
