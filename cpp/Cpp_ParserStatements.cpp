@@ -5,11 +5,15 @@
 #include "Cpp_AsmNode.h"
 #include "Cpp_BlockNode.h"
 #include "Cpp_CaseNode.h"
+#include "Cpp_ClassBodyNode.h"
+#include "Cpp_ClassDeclNode.h"
 #include "Cpp_CommentNode.h"
 #include "Cpp_CtrlStmtNode.h"
 #include "Cpp_CtrlSubStmtHeadNode.h"
 #include "Cpp_CtrlSubStmtNode.h"
 #include "Cpp_DataDeclNode.h"
+#include "Cpp_EnumBodyNode.h"
+#include "Cpp_EnumDeclNode.h"
 #include "Cpp_ExprNode.h"
 #include "Cpp_IdNode.h"
 #include "Cpp_KeywordNode.h"
@@ -105,6 +109,17 @@ bool opensBranchesBeforeStatement(Trn::TokenBuffer& tokens)
             break;
     }
     return open > 0 && tokens.peek(ahead).kind() != LBrace;
+}
+
+// A class or enumeration declaration that its body ends: the declarators
+// of the declaration follow it ("struct { int r, g, b; } colors[] = ...").
+bool endsWithItsBody(const DeclNode* node)
+{
+    if (const auto* declaration = dynamic_cast<const ClassDeclNode*>(node))
+        return declaration->body() != nullptr && declaration->body()->getEnd() == declaration->getEnd();
+    if (const auto* declaration = dynamic_cast<const EnumDeclNode*>(node))
+        return declaration->body() != nullptr && declaration->body()->getEnd() == declaration->getEnd();
+    return false;
 }
 
 } // namespace
@@ -239,9 +254,18 @@ void Parser::parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const 
     case KwEnum:
     case KwStatic:
     case KwTypedef:
+    {
         tokens.unget();
-        block.add(parseDeclarationStatement(tokens, false, false).release());
+        std::unique_ptr<DeclNode> declaration = parseDeclarationStatement(tokens, false, false);
+        const bool declaratorsFollow = endsWithItsBody(declaration.get());
+        block.add(declaration.release());
+        // The declarators are a declaration, as after a body at namespace
+        // scope, not an expression statement: "colors[] = { ... }" is laid
+        // out as any initialized array is.
+        if (declaratorsFollow && tokens.peek(1).kind() == Identifier)
+            addDataDeclOrExpression(tokens, block);
         return;
+    }
     case KwAsm:
         tokens.unget();
         block.add(parseAsm(tokens).release());

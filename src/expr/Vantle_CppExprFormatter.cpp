@@ -609,8 +609,8 @@ void CppExprFormatter::dispatch(ExprFormatWalk& walk)
     case Cpp::LineComment:
     case Cpp::BlockComment: copyComment(walk, walk.current()); break;
     case Cpp::StringLiteral:
-        if (next == Cpp::StringLiteral)
-            adjacentLiteralsRule(walk);
+        if (continuesLiteralRun(walk))
+            literalRunRule(walk);
         else
             defaultRule(walk);
         break;
@@ -731,21 +731,88 @@ void CppExprFormatter::directiveRule(ExprFormatWalk& walk, const Trn::Token& dir
     }
 }
 
-void CppExprFormatter::adjacentLiteralsRule(ExprFormatWalk& walk)
+bool CppExprFormatter::continuesLiteralRun(const ExprFormatWalk& walk) const
 {
-    // The line wrapper wants literals of one line joined by one blank, to
-    // break them anew where the line is too long. Literals that stood on
-    // lines of their own stay there: joined, a usage text of many literals
-    // would become one line far wider than any margin.
-    if (style().flag(OptionKey::LINE_WRAP) && walk.current().end().line() == walk.next().start().line())
+    const ExprTokenList& tokens = walk.tokens();
+    int index = walk.index() + 1;
+    while (index < tokens.size() && Cpp::isCommentOrDirectiveKind(tokens.at(index).kind()))
+        ++index;
+    return index < tokens.size() && tokens.at(index).kind() == Cpp::StringLiteral;
+}
+
+void CppExprFormatter::literalRunRule(ExprFormatWalk& walk)
+{
+    // Literals that the author stacked on lines of their own line up under
+    // the run's first literal, wherever the text around puts that one: kept
+    // where they stood, they would trail behind it whenever it moves, and
+    // move again on the next run.
+    const int column = placeFirstLiteral(walk);
+    while (continuesLiteralRun(walk))
     {
-        walk.copyThrough(walk.current());
-        walk.replaceGap(walk.next(), " ");
+        const Trn::Token& next = walk.next();
+        if (next.kind() == Cpp::Directive)
+        {
+            directiveRule(walk, next);
+        }
+        else
+        {
+            literalRunGapRule(walk, column);
+            if (Cpp::isCommentKind(next.kind()))
+                copyComment(walk, next);
+        }
+        walk.advance();
     }
+    defaultRule(walk);
+}
+
+int CppExprFormatter::placeFirstLiteral(ExprFormatWalk& walk)
+{
+    const Trn::Token& literal = walk.current();
+    walk.copyUpTo(literal);
+    const std::string text = walk.readThrough(literal);
+    if (text != literal.text())
+    {
+        // An earlier rule wrote the literal already: its column is unknown.
+        walk.write(text);
+        return -1;
+    }
+    walk.write(std::string_view(text).substr(0, 1));
+    const int column = lastColumn(walk.out().column());
+    walk.write(std::string_view(text).substr(1));
+    return column;
+}
+
+void CppExprFormatter::literalRunGapRule(ExprFormatWalk& walk, int column)
+{
+    const Trn::Token& current = walk.current();
+    const Trn::Token& next = walk.next();
+    walk.copyThrough(current);
+    if (current.end().line() == next.start().line())
+    {
+        // The line wrapper wants literals of one line joined by one blank,
+        // to break them anew where the line is too long. Literals that stood
+        // on lines of their own stay there: joined, a usage text of many
+        // literals would become one line far wider than any margin.
+        if (style().flag(OptionKey::LINE_WRAP) && current.kind() == Cpp::StringLiteral
+            && next.kind() == Cpp::StringLiteral)
+            walk.replaceGap(next, " ");
+        else
+            walk.copyUpTo(next);
+        return;
+    }
+    const std::string gap = walk.readUpTo(next);
+    if (column < 0 || !Base::isWhiteSpaceOnly(gap))
+    {
+        walk.write(gap);
+        return;
+    }
+    const std::size_t lineEnd = gap.rfind('\n');
+    const std::size_t lineStart = lineEnd == std::string::npos ? 0 : lineEnd + 1;
+    walk.write(std::string_view(gap).substr(0, lineStart));
+    if (walk.out().column() == 0)
+        walk.out() << Verbatim(indentString(walk.out(), column));
     else
-    {
-        walk.copyUpTo(walk.next());
-    }
+        walk.write(std::string_view(gap).substr(lineStart));
 }
 
 // Operators -------------------------------------------------------------------

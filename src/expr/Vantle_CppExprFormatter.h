@@ -120,7 +120,18 @@ private:
     // Copies a comment through its end (the gap before it stays).
     void copyComment(ExprFormatWalk& walk, const Trn::Token& comment);
     void directiveRule(ExprFormatWalk& walk, const Trn::Token& directive);
-    void adjacentLiteralsRule(ExprFormatWalk& walk);
+    // The current token is a string literal, and the next one other than a
+    // comment or a preprocessor line is one too.
+    bool continuesLiteralRun(const ExprFormatWalk& walk) const;
+    // Lays out a run of adjacent string literals, the current token first,
+    // and leaves its last literal current, laid out by the default rule.
+    void literalRunRule(ExprFormatWalk& walk);
+    // Writes the current literal, the first of a run; its output column, or
+    // -1 where an earlier rule wrote it.
+    int placeFirstLiteral(ExprFormatWalk& walk);
+    // Writes the current token of a run and the gap after it: a line that
+    // the look-ahead starts begins in column, unless that is -1.
+    void literalRunGapRule(ExprFormatWalk& walk, int column);
     void beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token& left, const Trn::Token& op);
     void afterOperatorRule(ExprFormatWalk& walk, const Trn::Token& op, const Trn::Token& right);
     std::string spacingBeforeOperator(const Trn::Token& left, const Trn::Token& op) const;

@@ -294,6 +294,13 @@ private:
     OffsetMap functionNameOffsets_;
     std::stack<std::string> pendingWhiteSpace_;
     bool afterClassBodyDecl_ = false;
+    // Where the class declaration that the declarators after its body
+    // belong to starts: its output column, and its display column in the
+    // input (-1 where unknown). The declarators' continuation lines are
+    // indented from there, as those of a declaration with a type are from
+    // the type.
+    int classDeclColumn_ = 0;
+    int classDeclInputColumn_ = -1;
     // The neighbours of the child that the innermost sequence walk is
     // emitting: an access label and a case label look at them to keep
     // line tokens on lines of their own.

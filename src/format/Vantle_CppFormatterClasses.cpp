@@ -85,6 +85,7 @@ void CppFormatter::emit(Cpp::ClassDeclNode& node)
 {
     flushPendingWhiteSpace(node);
     int column = indentColumns_.top();
+    int inputColumn = -1;
     const bool templateColumn = takeTemplateColumn(column);
     Cpp::ClassHeadNode* head = node.head();
     Cpp::ClassBodyNode* body = node.body();
@@ -94,6 +95,7 @@ void CppFormatter::emit(Cpp::ClassDeclNode& node)
         {
             copyThrough(head->getStart());
             column = startColumn(lastColumn(output_.column()));
+            inputColumn = lastColumn(input_.displayColumn());
         }
         head->accept(*this);
         if (body != nullptr)
@@ -104,6 +106,8 @@ void CppFormatter::emit(Cpp::ClassDeclNode& node)
     {
         body->accept(*this);
         afterClassBodyDecl_ = classBodyEndsDecl(node);
+        classDeclColumn_ = column;
+        classDeclInputColumn_ = inputColumn;
     }
 }
 

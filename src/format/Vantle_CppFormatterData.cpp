@@ -206,6 +206,13 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned, int& 
     // still puts its expression at the name column.
     if (node.expr() != nullptr && namesAligned)
         writeNameColumn(dataNameOffsets_, node, "", false);
+    // The declarators after a class body are measured from the class
+    // declaration they belong to.
+    if (type == nullptr && afterClassBodyDecl_)
+    {
+        inputColumn = classDeclInputColumn_;
+        return classDeclColumn_;
+    }
     return column;
 }
 

@@ -160,7 +160,8 @@ void CppFormatter::emit(Cpp::ParameterNode& node)
     if (ws(OptionKey::WS_AFTER_PARAM_TYPE_ID).isSet())
         text = withSpacedParameterName(text, ws(OptionKey::WS_AFTER_PARAM_TYPE_ID).text());
     trimAfterUnnamedDeclarator(text);
-    output_ << text;
+    // Laid out where it goes: the columns of its later lines stand.
+    writeVerbatim(text);
 }
 
 void CppFormatter::emit(Cpp::ParameterListNode&)

@@ -64,11 +64,15 @@ void ListElementWriter::writeLineHead(const std::string& blanks, char first)
         // The element goes on after a preprocessor line: in its own column.
         out_ << Verbatim(indentString(out_, element_->startColumn));
     }
-    else if (element_ != nullptr && atLineStart() && element_->known && width > indentWidth_)
+    else if (element_ != nullptr && atLineStart() && element_->known
+             && (width > indentWidth_ || width == element_->startColumn - element_->columns))
     {
         // A continuation line that lines up with something on the element's
-        // lines moves with the element.
-        const long long column = static_cast<long long>(width) + element_->columns;
+        // lines, or with the element's own start, moves with the element; one
+        // left of where the element stood lines up with something before it
+        // and stays, as the line wrapper leaves it.
+        const bool movesWithElement = width >= element_->startColumn - element_->columns;
+        const long long column = static_cast<long long>(width) + (movesWithElement ? element_->columns : 0);
         out_ << Verbatim(indentString(out_, static_cast<int>(std::clamp<long long>(column, 0, INT_MAX))));
     }
     else if (element_ != nullptr && atLineStart() && !element_->known && element_->startColumn >= 0)

@@ -25,8 +25,10 @@ struct ElementShift
 // The text was laid out where the list's stream starts. A continuation line
 // of an element that is indented deeper than the stream's indent lines up
 // with something on the element's own lines (the arguments of a call inside
-// it, a block comment's text), so it moves by as many columns as the list
-// moved the element. A line at the indent or less, and every line when there
+// it, a block comment's text), and one in the element's own column lines up
+// with its start (literals stacked under its first), so it moves by as many
+// columns as the list moved the element; one that stood left of the element
+// lines up with something before it and keeps its column. A line at the indent or less, and every line when there
 // is no element, is indented by the stream; a stream that keeps leading
 // blanks keeps the line in its column. A line that follows a
 // preprocessor line inside the element (the element's text in another

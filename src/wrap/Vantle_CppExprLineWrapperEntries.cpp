@@ -459,6 +459,12 @@ std::string CppExprLineWrapper::onContinuationLine(
     const std::string indent = lineIndent + wrapIndent().text();
     const auto lease = outputs().take(settings);
     Pellam::OIndentStream& out = *lease;
+    // A block comment that the rest's first line opens keeps its later
+    // lines in place against its first one.
+    const int restColumn =
+        columnAfterLines(head + rest.substr(0, rest.size() - after.size()), settings.column(), settings.tabSize());
+    after = withOpeningCommentMoved(after, columnAfter(indent, 0, settings.tabSize()) - restColumn,
+                                    settings.tabSize());
     out << Verbatim(Base::trimRight(before) + "\n" + indent);
     ScopedIndentString deeper(out, indent);
     out << Verbatim(layOutRest(after, IndentSettings(out)));

@@ -6,6 +6,7 @@
 
 #include "Vantle_CppLineWrapper.h"
 
+#include "CppFormatterHelpers.h"
 #include "Cpp_AccessSpecNode.h"
 #include "Cpp_CaseNode.h"
 #include "Cpp_ClassDeclNode.h"
@@ -37,6 +38,7 @@
 #include "TextPredicates.h"
 #include "TextFileForm.h"
 #include "Vantle_ExprTokenList.h"
+#include "Vantle_ExprWrapText.h"
 #include "Vantle_TokenizedText.h"
 #include "VantleConstants.h"
 
@@ -183,22 +185,32 @@ bool CppLineWrapper::isExpressionOnLongLine(const Cpp::SyntaxNode& node) const
 
 // Copying and reading the input ------------------------------------------------
 
-void CppLineWrapper::writeSource(std::string_view text)
+void CppLineWrapper::writeSource(std::string_view text, int movedBy)
 {
     ScopedTextLayout asItStands(output_, Pellam::TextLayout::asItStands);
-    Pellam::writeText(output_, text);
+    if (movedBy == 0)
+        Pellam::writeText(output_, text);
+    else
+        Pellam::writeText(output_, withOpeningCommentMoved(text, movedBy, tabSize()));
+}
+
+int CppLineWrapper::sourceMovedBy()
+{
+    return output_.column() - input_.displayColumn();
 }
 
 void CppLineWrapper::copySourceThrough(const Base::Position& p)
 {
+    const int movedBy = sourceMovedBy();
     std::string buffer;
-    writeSource(viewThrough(input_, p, buffer));
+    writeSource(viewThrough(input_, p, buffer), movedBy);
 }
 
 void CppLineWrapper::copySourceUpTo(const Base::Position& p)
 {
+    const int movedBy = sourceMovedBy();
     std::string buffer;
-    writeSource(viewUpTo(input_, p, buffer));
+    writeSource(viewUpTo(input_, p, buffer), movedBy);
 }
 
 void CppLineWrapper::copyPlainlyThrough(const Base::Position& p)
@@ -362,7 +374,8 @@ void CppLineWrapper::emit(Cpp::RootNode& node)
         ScopedKeepBlanks keep(output_, !indentation(OptionKey::LEFT_MARGIN).isSet());
         emitChildren(node, indentation(OptionKey::LEFT_MARGIN));
     }
-    writeSource(remainingText(input_));
+    const int movedBy = sourceMovedBy();
+    writeSource(remainingText(input_), movedBy);
     output_.flush();
 }
 
@@ -398,9 +411,17 @@ void CppLineWrapper::emitChildren(Cpp::InteriorNode& node, const WhiteSpaceValue
     takeTemplateColumn();
 }
 
+bool CppLineWrapper::isClassBodyBeforeDeclarators(const Cpp::SyntaxNode* node)
+{
+    // The declarators after a class body belong to its declaration: apart
+    // from the brace, they would read as a statement of their own.
+    const auto* declaration = dynamic_cast<const Cpp::ClassDeclNode*>(node);
+    return declaration != nullptr && classBodyEndsDecl(*declaration);
+}
+
 bool CppLineWrapper::leavesLongLineOf(const Cpp::SyntaxNode* previous, const Cpp::SyntaxNode* node) const
 {
-    if (!isStatementOrMember(previous) || !isStatementOrMember(node))
+    if (!isStatementOrMember(previous) || !isStatementOrMember(node) || isClassBodyBeforeDeclarators(previous))
         return false;
     // The positions first: most statements start a line of their own, and
     // are passed without the walk down previous that the last test takes.

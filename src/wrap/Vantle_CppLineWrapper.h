@@ -157,8 +157,13 @@ private:
     // Copying and reading the input --------------------------------------
 
     // Text of the input written exactly as it stands: no indent string, no
-    // blanks dropped, no white-space conversion.
-    void writeSource(std::string_view text);
+    // blanks dropped, no white-space conversion; but where the text was read
+    // movedBy columns left of the output's column (a line rewrapped before
+    // it), a block comment that it starts on that line keeps its later lines
+    // in place against its first.
+    void writeSource(std::string_view text, int movedBy = 0);
+    // The columns by which the output stands right of the input.
+    int sourceMovedBy();
     // Whether the first base clause of list, after colon (the text before
     // it, read already), ends at or before the margin where the output
     // stands.
@@ -225,6 +230,9 @@ private:
     // replaced by a line end and the output's indent string).
     bool leavesLongLineOf(const Cpp::SyntaxNode* previous, const Cpp::SyntaxNode* node) const;
     void startOwnLine(const Cpp::SyntaxNode& node);
+    // The node is a class declaration whose body the declarators of its
+    // declaration follow.
+    static bool isClassBodyBeforeDeclarators(const Cpp::SyntaxNode* node);
     // Copies the input through the node's start and returns the output
     // column of its first character.
     int copyThroughStartOf(const Cpp::SyntaxNode& node);

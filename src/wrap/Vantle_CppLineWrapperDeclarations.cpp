@@ -254,8 +254,11 @@ void CppLineWrapper::emit(Cpp::DataDeclNode& node)
             writeWholeDeclaration(*node.id());
         else
             copySourceThrough(node.id()->getEnd());
+        // Without a type, the declarators after a class body are measured
+        // from the line they stand on, that of the class declaration, as
+        // the formatter measures them.
         if (node.type() == nullptr)
-            base = lastColumn(output_.column());
+            base = columnAfter(output_.indent(), 0, tabSize());
     }
     if (node.expr() != nullptr)
         wrapDataInitializer(*node.expr(), base);

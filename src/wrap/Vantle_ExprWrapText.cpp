@@ -68,6 +68,40 @@ void writeMoved(Pellam::OIndentStream& out, const TextPiece& piece, int shift, i
     out << Verbatim(movedWithPiece(out, piece.str(), shift, pieceColumn));
 }
 
+std::string withOpeningCommentMoved(std::string_view text, int columns, int tabSize)
+{
+    const std::size_t firstLineEnd = text.find('\n');
+    if (columns == 0 || firstLineEnd == std::string_view::npos
+        || text.substr(0, firstLineEnd).find("/*") == std::string_view::npos)
+        return std::string(text);
+    // A comment over the first line end closes at the first "*/" after it:
+    // nothing further need be lexed.
+    const std::size_t close = text.find("*/", firstLineEnd);
+    if (close == std::string_view::npos)
+        return std::string(text);
+    const TokenizedText tokens(std::string(text.substr(0, close + 2)));
+    std::size_t last = tokens.size();
+    while (last > 0 && tokens.token(last - 1).start().line() > 1)
+        --last;
+    if (last == 0 || tokens.kind(last - 1) != Cpp::BlockComment || tokens.end(last - 1) <= firstLineEnd)
+        return std::string(text);
+    std::string result(text.substr(0, firstLineEnd + 1));
+    const std::size_t commentEnd = tokens.end(last - 1);
+    std::size_t line = firstLineEnd + 1;
+    while (line < commentEnd)
+    {
+        const std::size_t content = std::min(text.find_first_not_of(" \t", line), text.size());
+        const int width = columnAfter(std::string(text.substr(line, content - line)), 0, tabSize);
+        if (content < text.size() && text[content] != '\n')
+            result.append(static_cast<std::size_t>(std::max(width + columns, 0)), ' ');
+        const std::size_t next = std::min(text.find('\n', content), text.size() - 1) + 1;
+        result.append(text.substr(content, next - content));
+        line = next;
+    }
+    result.append(text.substr(std::min(line, text.size())));
+    return result;
+}
+
 bool joinNestedLineBreaks(const std::string& text, std::string& joined)
 {
     const TokenizedText tokens(text);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace Vantle {
 
@@ -49,6 +50,14 @@ std::string movedWithPiece(const Pellam::OIndentStream& out, const std::string& 
 // Writes the piece as it stands but for the later lines that movedWithPiece
 // moves.
 void writeMoved(Pellam::OIndentStream& out, const TextPiece& piece, int shift, int pieceColumn);
+
+// text, copied from a place columns display columns left of where it is
+// written (right when negative), with the later lines of a block comment
+// that starts on its first line moved by columns too, never left of column
+// 0: the comment's lines keep their place against its first line. Its other
+// lines stand where they stood. TABs count to the next multiple of tabSize;
+// the white space of a moved line becomes blanks.
+std::string withOpeningCommentMoved(std::string_view text, int columns, int tabSize);
 
 // The elements of a brace list (the text between its braces) with every
 // line break inside a bracket nested in them made one blank, into joined.

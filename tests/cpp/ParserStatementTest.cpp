@@ -376,6 +376,56 @@ Block 1:1-1:58
 
 // The one-line form runs to the end of its line or a ';'; the braced form
 // keeps its text as one child.
+// The declarators after a local class or enumeration body make a
+// declaration without a type, as at namespace scope; after a ';' the next
+// statement is read as any other.
+TEST(ParserStatements, DeclaratorsAfterALocalBody)
+{
+    TreeDump::expectParses({
+        {"{ struct { int r; } colors[] = { {1}, {2} }; }",
+         R"~(
+Block 1:1-1:46
+  Class 1:3-1:19
+    ClassHead 1:3-1:8
+      ClassName key=1 "struct" 1:3-1:8
+    ClassBody 1:10-1:19
+      Data 1:12-1:17
+        Type "int" 1:12-1:14
+        Id "r" 1:16-1:16
+  Data 1:21-1:44
+    Id "colors [ ]" 1:21-1:28
+    Expr "= { { 1 } , { 2 } }" 1:30-1:44
+)~",
+         ""},
+        {"{ enum { A, B } e = A; }",
+         R"~(
+Block 1:1-1:24
+  Enum 1:3-1:15
+    EnumHead "enum" 1:3-1:6
+    EnumBody 1:8-1:15
+      Expr "A" 1:10-1:10
+      Expr "B" 1:13-1:13
+  Data 1:17-1:22
+    Id "e" 1:17-1:17
+    Expr "= A" 1:19-1:22
+)~",
+         ""},
+        {"{ struct S { int r; }; table[0] = 1; }",
+         R"~(
+Block 1:1-1:38
+  Class 1:3-1:22
+    ClassHead 1:3-1:10
+      ClassName key=1 "struct S" 1:3-1:10
+    ClassBody 1:12-1:21
+      Data 1:14-1:19
+        Type "int" 1:14-1:16
+        Id "r" 1:18-1:18
+  Expr "table [ 0 ] = 1;" 1:24-1:36
+)~",
+         ""},
+    });
+}
+
 TEST(ParserStatements, InlineAssembler)
 {
     TreeDump::expectParses({

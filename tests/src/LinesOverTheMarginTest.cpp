@@ -27,8 +27,10 @@ const int TAB_SIZE_OF_BUILT_IN_SCHEMES = 4;
 // statements that hold a lambda's body, which are kept as written, and a
 // condition that fits only when a call's argument and the cast in it both
 // break inside their parentheses (the wrapper breaks one level at a time,
-// and no longer cuts a cast from its parenthesis instead), and a template
-// template parameter with its default, which stays on one line.
+// and no longer cuts a cast from its parenthesis instead), a template
+// template parameter with its default, which stays on one line, and block
+// comments over several lines, which move with the text before them but
+// are never broken nor parted from the token after them.
 struct KnownLongLine
 {
     const char* file;
@@ -41,6 +43,8 @@ const KnownLongLine knownLongLines[] = {
     {"fixtures/later_cpp.cpp", "[&compared](int a, int b) {"},
     {"expr_calculator.cpp", "&& (std::isalnum(static_cast<unsigned char>(text_[pos_]))"},
     {"fixtures/template_spacing.h", "template <class, class> class Storage = DefaultStorage>"},
+    {"fixtures/wrapped_block_comments.cpp", "/* symbol involving type with internal linkage not defined */)"},
+    {"fixtures/wrapped_block_comments.cpp", "handlerForTheEventsOfTheWindowAndItsChildren /* called once for"},
 };
 
 bool isKnown(const std::string& file, const std::string& line)
