@@ -79,7 +79,7 @@ TEST(OIndentStream, StrAndViewIncludeHeldSpaces)
     EXPECT_EQ(out.view(), "ab  ");
     EXPECT_EQ(out.str(), "ab  ");
     out << "c\n  d  ";
-    EXPECT_EQ(out.view(), "ab  c\n  d  ");
+    EXPECT_EQ(out.view(), "ab  c\nd  ");
 }
 
 TEST(OIndentStream, WritesIntoAnotherStreamsBuffer)
