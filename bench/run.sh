@@ -17,8 +17,10 @@
 #      the large file (seconds per MB, peak bytes per input byte), with
 #      --callgrind instructions per byte over 1, 2 and 4 MB, then the
 #      one-line shapes (many declarations, many statements, a long
-#      initializer list, a long expression, statements nested 60 deep, one
-#      statement nested far beyond the nesting limit, each on one line) and
+#      initializer list, a long expression, a long expression of calls, a
+#      call with a long argument list, a long stack of string literals,
+#      statements nested 60 deep, one statement nested far beyond the
+#      nesting limit, each on one line) and
 #      many short files, at three sizes each: seconds, the ratio of
 #      each size's seconds to the smallest's (2 and 4 when the cost grows
 #      linearly) and, for the shapes, the peak memory in MB. The reference
@@ -219,6 +221,15 @@ shape() {
     expression) awk -v n="$2" 'BEGIN { printf "void f()\n{\n    x = a0"
         for (i = 1; i < n; ++i) printf " + a%d * b%d", i, i
         printf ";\n}\n" }' ;;
+    calls) awk -v n="$2" 'BEGIN { printf "void f()\n{\n    x = g0(a0)"
+        for (i = 1; i < n; ++i) printf " + g%d(a%d, b)", i, i
+        printf ";\n}\n" }' ;;
+    arguments) awk -v n="$2" 'BEGIN { printf "void f()\n{\n    call(a0"
+        for (i = 1; i < n; ++i) printf ", a%d", i
+        printf ");\n}\n" }' ;;
+    literals) awk -v n="$2" 'BEGIN { printf "const char* s = \"a0\""
+        for (i = 1; i < n; ++i) printf " \"a%d\"", i
+        printf ";\n" }' ;;
     nested) awk -v n="$2" 'BEGIN { printf "void f()\n{\n"
         for (i = 0; i < n / 100; ++i) {
             printf "x=g("
@@ -240,10 +251,13 @@ echo
 echo "Growth on one-line shapes (Default, wrapping on); ratio: seconds over the first size's:"
 printf '| %-12s | %7s | %9s | %8s | %6s | %7s |\n' shape count bytes seconds ratio "peak MB"
 printf '|%s|%s|%s|%s|%s|%s|\n' -------------- --------- ----------- ---------- -------- ---------
-for kind in declarations statements initializers expression nested deep; do
+for kind in declarations statements initializers expression calls arguments literals nested deep; do
     first=""
     for count in 4000 8000 16000; do
         [ "$kind" = deep ] && count=$((count * 25))
+        # A term with a call costs the wrapper most: more of them show how
+        # its cost grows.
+        [ "$kind" = calls ] && count=$((count * 4))
         file=$work/shape.cpp
         shape "$kind" "$count" >"$file"
         read -r seconds kb < <(best "$head_cmd" Default "$file")

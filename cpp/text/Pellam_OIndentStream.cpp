@@ -39,8 +39,13 @@ void OIndentStream::restart(const IndentSettings& settings)
 
 std::string OIndentStream::str()
 {
+    return std::string(view());
+}
+
+std::string_view OIndentStream::view()
+{
     flushText(*this);
-    return textBuf.text();
+    return textBuf.view();
 }
 
 } // namespace Pellam

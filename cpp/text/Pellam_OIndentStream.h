@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 class IndentSettings;
 
@@ -79,6 +80,9 @@ public:
     // Flushes (so held spaces are written) and returns the collected text;
     // empty for a stream that writes into another stream's buffer.
     std::string str();
+    // The same text without the copy, for a look at what a long output
+    // ends with: valid until the stream is written to again.
+    std::string_view view();
 };
 
 // Writes text exactly as the standard string insertion would (see

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 namespace Pellam {
 
@@ -28,7 +29,9 @@ public:
     // Everything written so far; the buffer is left empty, ready for more.
     std::string take();
     // A copy of everything written so far, which the buffer keeps.
-    std::string text() const { return std::string(pbase(), written()); }
+    std::string text() const { return std::string(view()); }
+    // The same without the copy: valid until the buffer is written to again.
+    std::string_view view() const { return std::string_view(pbase(), written()); }
     // Drops everything written so far but keeps the room, so that a buffer
     // used again for another short text need not grow anew.
     void clear() { setp(pbase(), epptr()); }

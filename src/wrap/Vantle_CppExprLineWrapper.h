@@ -305,6 +305,11 @@ private:
     // that lies beyond the margin.
     std::string wrapContents(const TokenizedText& tokens, std::size_t inside, std::size_t closeAt,
                              const IndentSettings& at, PairTail tail);
+    // The indent string for the continuation lines of a call's arguments,
+    // which line up under its name at column. Beyond the margin, where
+    // wrapContents lays nothing out, out's own: a string as wide as that
+    // column would cost each call on a long line the line's length.
+    std::string argumentIndent(const Pellam::OIndentStream& out, int column) const;
     // Wraps the contents of the parenthesis pairs of one nesting level (of
     // the calls only, or of all), the arguments of a call from the column of
     // its name; and the contents of the brace pairs of one level.

@@ -43,11 +43,11 @@ int depthChange(int kind, int openKind, int closeKind)
 // The deepest nesting of openKind / closeKind pairs in the text (its last
 // token not looked at). A closer never takes the depth below 0. With
 // skipBrackets, subscripts are passed over whole, as the parenthesis pairs
-// that wrap visits pass over them. The text is taken as a TokenizedText:
-// the wrapping steps that ask next lex the same text, and share its tokens.
-int maxDepth(const std::string& text, int openKind, int closeKind, bool skipBrackets)
+// that wrap visits pass over them. It is measured on tokens the caller
+// holds, so that the wrapping steps that ask next share them rather than
+// lex a long text once more for the measure.
+int maxDepth(const TokenizedText& tokens, int openKind, int closeKind, bool skipBrackets)
 {
-    const TokenizedText tokens(text);
     const std::size_t count = tokens.size();
     int depth = 0;
     int deepest = 0;
@@ -72,15 +72,30 @@ int maxDepth(const std::string& text, int openKind, int closeKind, bool skipBrac
     return deepest;
 }
 
-// Without the opening character there is no pair, and no need to lex.
-int maxParenDepth(const std::string& text)
+// Without the opening character there is no pair: a search of the text
+// is quicker than a pass over its tokens.
+int maxParenDepth(const TokenizedText& tokens)
 {
-    return text.find('(') == std::string::npos ? 0 : maxDepth(text, Cpp::LParen, Cpp::RParen, true);
+    return tokens.text().find('(') == std::string::npos ? 0 : maxDepth(tokens, Cpp::LParen, Cpp::RParen, true);
 }
 
-int maxBraceDepth(const std::string& text)
+int maxBraceDepth(const TokenizedText& tokens)
 {
-    return text.find('{') == std::string::npos ? 0 : maxDepth(text, Cpp::LBrace, Cpp::RBrace, false);
+    return tokens.text().find('{') == std::string::npos ? 0 : maxDepth(tokens, Cpp::LBrace, Cpp::RBrace, false);
+}
+
+// The same for a text lexed only when it holds the opening character, for
+// a step that may need no tokens at all. lexed gives the text's tokens.
+template <class Lexed>
+int maxParenDepth(const std::string& text, const Lexed& lexed)
+{
+    return text.find('(') == std::string::npos ? 0 : maxParenDepth(lexed());
+}
+
+template <class Lexed>
+int maxBraceDepth(const std::string& text, const Lexed& lexed)
+{
+    return text.find('{') == std::string::npos ? 0 : maxBraceDepth(lexed());
 }
 
 // Writes a text into an output stream piece by piece, copying exactly what
@@ -109,15 +124,16 @@ private:
 };
 
 // The leading white space of the line out is writing; the settings' indent
-// string while it writes the line it started on.
+// string while it writes the line it started on. It is asked once per call
+// of a long line: the output is looked at, not copied.
 std::string lineIndentOf(Pellam::OIndentStream& out, const IndentSettings& settings)
 {
-    const std::string written = out.str();
+    const std::string_view written = out.view();
     const std::size_t lineStart = written.rfind('\n');
-    if (lineStart == std::string::npos)
+    if (lineStart == std::string_view::npos)
         return settings.indent();
-    const std::size_t codeStart = written.find_first_not_of(" \t", lineStart + 1);
-    return written.substr(lineStart + 1, (codeStart == std::string::npos ? written.size() : codeStart) - lineStart - 1);
+    const std::size_t codeStart = std::min(written.find_first_not_of(" \t", lineStart + 1), written.size());
+    return std::string(written.substr(lineStart + 1, codeStart - lineStart - 1));
 }
 
 // A call followed by "." or "->": a later call of a method chain, where
@@ -316,6 +332,11 @@ std::string CppExprLineWrapper::wrapContents(const TokenizedText& tokens, std::s
     return wrapExpression(contents, at, pairTail(tokens, closeAt, tail));
 }
 
+std::string CppExprLineWrapper::argumentIndent(const Pellam::OIndentStream& out, int column) const
+{
+    return column > rightMargin() ? out.indent() : indentString(out, column);
+}
+
 std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettings& settings, bool noWrapIndent,
                                      const std::string& tail)
 {
@@ -339,10 +360,10 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
     // text, which the expression formatter has left as it stands; each level
     // wrapped would be a pass over the whole text, and a text laid out at
     // some levels only would look like neither. It stays as it is.
-    if (std::max(maxParenDepth(text), maxBraceDepth(text)) > maxLaidOutNesting)
+    const TokenizedText tokens(text);
+    if (std::max(maxParenDepth(tokens), maxBraceDepth(tokens)) > maxLaidOutNesting)
         return placeDirectives(text, settings);
 
-    const TokenizedText tokens(text);
     // A leading "return" (the first one, wherever it stands) and a
     // left-hand side stay on the first line; the rest is wrapped from the
     // column after them.
@@ -508,7 +529,7 @@ std::string CppExprLineWrapper::wrapLevels(const std::string& text, const Indent
     };
     // The arguments of the outermost calls are wrapped from the column of
     // the called name before anything else breaks the text.
-    if (maxParenDepth(result) >= 1)
+    if (maxParenDepth(result, lexed) >= 1)
         take(wrapParenthesisPairs(lexed(), settings, 1, true, PairTail::closers));
     {
         ConditionColumns columns = condition_;
@@ -518,12 +539,12 @@ std::string CppExprLineWrapper::wrapLevels(const std::string& text, const Indent
     const auto fitting = [&] { return fits(result + tail, settings); };
     if (!fitting())
     {
-        const int levels = std::min(maxBraceDepth(result), maxLaidOutNesting);
+        const int levels = std::min(maxBraceDepth(result, lexed), maxLaidOutNesting);
         for (int level = 1; level <= levels && !fitting(); ++level)
             take(wrapBracePairs(lexed(), settings, level));
     }
     const auto wrapPairs = [&] {
-        const int levels = std::min(maxParenDepth(result), maxLaidOutNesting);
+        const int levels = std::min(maxParenDepth(result, lexed), maxLaidOutNesting);
         for (int level = 1; level <= levels && !fitting(); ++level)
         {
             // A condition breaks inside a group before it breaks the calls
@@ -632,7 +653,7 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
             writeVerbatim(out, namePiece);
             copier.skipTo(namePiece.end());
             copier.copyTo(inside);
-            ScopedIndentString atName(out, indentString(out, column));
+            ScopedIndentString atName(out, argumentIndent(out, column));
             const IndentSettings atOpen(out);
             std::string arguments = wrapContents(tokens, inside, closeAt, atOpen, tail);
             const std::string after = pairTail(tokens, closeAt, tail);
@@ -873,8 +894,12 @@ std::string CppExprLineWrapper::wrapForClauses(const std::string& text, const In
 std::string CppExprLineWrapper::fillBraceList(const std::string& text, const IndentSettings& settings,
                                               const std::string& tail)
 {
+    // The text's tokens stay held while the list is joined and laid out:
+    // each step lexes the same text, or the joined one, which is most often
+    // the same again.
+    const TokenizedText tokens(text);
     std::string joined;
-    if (maxBraceDepth(text) > maxLaidOutNesting || !joinNestedLineBreaks(text, joined))
+    if (maxBraceDepth(tokens) > maxLaidOutNesting || !joinNestedLineBreaks(text, joined))
         return text;
     const TokenizedText laidOut(joined);
     const auto lease = outputs().take(settings);

@@ -52,12 +52,12 @@ std::shared_ptr<const TokenizedText::Lexed> TokenizedText::lexedFor(const std::s
     // The last few texts lexed on this thread, the latest first: a step
     // often comes back to the text it started from after lexing its pieces.
     // One list per thread: texts lexed on different threads never meet.
-    // A statement's text is short; a longer one is not kept, so that the
-    // list never holds much memory once a run is over.
+    // A statement's text is short; a longer one is not kept here, so that
+    // the list never holds much memory once a run is over.
     constexpr std::size_t kept = 4;
     constexpr std::size_t longestKept = 4096;
     if (text.size() > longestKept)
-        return std::make_shared<const Lexed>(text);
+        return heldLexedFor(text);
     thread_local std::vector<std::shared_ptr<const Lexed>> recent;
     auto found = std::find_if(recent.begin(), recent.end(),
                               [&text](const std::shared_ptr<const Lexed>& lexed) { return lexed->text == text; });
@@ -79,6 +79,30 @@ std::shared_ptr<const TokenizedText::Lexed> TokenizedText::lexedFor(const std::s
     }
     std::rotate(recent.begin(), found, found + 1);
     return recent.front();
+}
+
+std::shared_ptr<const TokenizedText::Lexed> TokenizedText::heldLexedFor(const std::string& text)
+{
+    // A long text (one statement of thousands of terms) is shared only
+    // while some TokenizedText still holds it: the steps that pass such a
+    // text on to the next hold its tokens meanwhile, so the next one finds
+    // them, and once every step is done their memory goes. It is found by
+    // equal text only: a search for a cut in a text that long would cost
+    // each piece the whole text's length.
+    constexpr std::size_t watched = 4;
+    thread_local std::vector<std::weak_ptr<const Lexed>> held(watched);
+    for (const std::weak_ptr<const Lexed>& entry : held)
+        if (std::shared_ptr<const Lexed> lexed = entry.lock(); lexed && lexed->text == text)
+            return lexed;
+    std::shared_ptr<const Lexed> lexed(new Lexed(text));
+    // The newest last: it takes the entry of a text no longer held, else
+    // the oldest one's.
+    const auto unused = std::find_if(held.begin(), held.end(),
+                                     [](const std::weak_ptr<const Lexed>& entry) { return entry.expired(); });
+    const auto replaced = unused == held.end() ? held.begin() : unused;
+    std::rotate(replaced, replaced + 1, held.end());
+    held.back() = lexed;
+    return lexed;
 }
 
 std::shared_ptr<const TokenizedText::Lexed> TokenizedText::cutFrom(const std::string& text,

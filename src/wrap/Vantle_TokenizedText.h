@@ -25,10 +25,11 @@ namespace Vantle {
 // The wrappers' steps hand one text to each other and each lexes what it is
 // given, so the same text is often lexed twice in a row. The lexed form is
 // immutable and depends on the text alone: a text equal to one of the few
-// lexed last on this thread shares that one's tokens. A text cut from one
-// of them at token bounds (the contents of a bracket pair, what follows a
-// "return") takes its tokens from there, where lexing it alone would give
-// the same ones.
+// lexed last on this thread shares that one's tokens (a long text: one
+// that a TokenizedText on this thread still holds). A short text cut from
+// one of the short ones at token bounds (the contents of a bracket pair,
+// what follows a "return") takes its tokens from there, where lexing it
+// alone would give the same ones.
 class TokenizedText
 {
 public:
@@ -105,6 +106,9 @@ private:
     };
 
     static std::shared_ptr<const Lexed> lexedFor(const std::string& text);
+    // The same for a text too long to be kept once no TokenizedText holds
+    // it.
+    static std::shared_ptr<const Lexed> heldLexedFor(const std::string& text);
     // text's tokens taken from whole when text stands in whole's text at
     // token bounds, and lexing it alone would give the same ones; null when
     // it does not. text holds no '#' and no CR.

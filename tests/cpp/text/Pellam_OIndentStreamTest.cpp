@@ -72,11 +72,14 @@ TEST(OIndentStream, IndentIsConvertedWithTheText)
     EXPECT_EQ(toSpaces.column(), 9);
 }
 
-TEST(OIndentStream, StrIncludesHeldSpaces)
+TEST(OIndentStream, StrAndViewIncludeHeldSpaces)
 {
     OIndentStream out(layout("", false, Pellam::spacesToTabs, 4));
     out << "ab  ";
+    EXPECT_EQ(out.view(), "ab  ");
     EXPECT_EQ(out.str(), "ab  ");
+    out << "c\n  d  ";
+    EXPECT_EQ(out.view(), "ab  c\nd  ");
 }
 
 TEST(OIndentStream, WritesIntoAnotherStreamsBuffer)

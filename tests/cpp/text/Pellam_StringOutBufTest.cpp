@@ -41,6 +41,7 @@ TEST(StringOutBuf, CopiesAndClearsItsText)
         out << "first text, longer than the room";
         EXPECT_EQ(buffer.text(), "first text, longer than the room") << room;
         EXPECT_EQ(buffer.text(), "first text, longer than the room") << room;
+        EXPECT_EQ(buffer.view(), "first text, longer than the room") << room;
         buffer.clear();
         EXPECT_EQ(buffer.text(), "");
         out << "next";

@@ -82,6 +82,34 @@ TEST(TokenizedText, ATextLexedAgainAfterOthersHasTheSameTokens)
     EXPECT_TRUE(first[0].opensTemplate[1]);
 }
 
+// A long text is shared only while a TokenizedText holds it, however many
+// are held at once; one no longer held is lexed anew. Either way it has the
+// tokens it has lexed alone.
+TEST(TokenizedText, ALongTextSharesItsTokensWhileHeld)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < 6; ++i)
+        texts.push_back("call(" + std::to_string(i) + ", " + std::string(5000, 'x') + ") < limit");
+    std::vector<Vantle::TokenizedText> held;
+    std::vector<Lexed> first;
+    for (const std::string& text : texts)
+    {
+        held.emplace_back(text);
+        first.push_back(snapshotOf(held.back()));
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+    {
+        const Vantle::TokenizedText again(texts[i]);
+        expectSame(first[i], snapshotOf(again), texts[i]);
+        EXPECT_EQ(texts[i], again.text());
+    }
+    // The latest ones held are found again: their tokens view the same text.
+    EXPECT_EQ(&held.back().text(), &Vantle::TokenizedText(texts.back()).text());
+    held.clear();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        expectSame(first[i], snapshotOf(Vantle::TokenizedText(texts[i])), texts[i]);
+}
+
 // A text cut from one lexed just before takes that one's tokens where the
 // cut lies at token bounds; anywhere else it is lexed. Either way its
 // tokens are those it has lexed alone: kinds, offsets, positions, texts
