@@ -391,11 +391,18 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
             else
                 separatorText += separatingWhiteSpace(separator, after.text(), next);
         }
+        // A comment that starts a line after the separator stands under the
+        // first element, as the element after it does; the blanks before it
+        // were laid out for the column it stood in.
+        const bool commentStartsLine = Cpp::isCommentKind(next.kind()) && containsNewline(separatorText);
+        if (commentStartsLine)
+            separatorText.erase(separatorText.find_last_not_of(" \t") + 1);
         const std::string beforeText =
             beforeReplaces ? separatingWhiteSpace(walk.previous(), before.text(), separator) : "";
         // A line break before or after the separator starts a line at the
         // column that puts the next element under the first one.
-        const bool breaks = beforeHasNewline || (afterHasNewline && !leadsAfterDirective) || endsStackedLiterals;
+        const bool breaks = beforeHasNewline || (afterHasNewline && !leadsAfterDirective) || endsStackedLiterals
+                            || commentStartsLine;
         // After stacked literals the next element stands under them.
         const int column = columnBefore(lineHeadBefore(beforeTail, separatorText),
                                         endsStackedLiterals ? literalColumn : alignColumn, out.tabSize());
