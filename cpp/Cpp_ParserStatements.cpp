@@ -5,15 +5,11 @@
 #include "Cpp_AsmNode.h"
 #include "Cpp_BlockNode.h"
 #include "Cpp_CaseNode.h"
-#include "Cpp_ClassBodyNode.h"
-#include "Cpp_ClassDeclNode.h"
 #include "Cpp_CommentNode.h"
 #include "Cpp_CtrlStmtNode.h"
 #include "Cpp_CtrlSubStmtHeadNode.h"
 #include "Cpp_CtrlSubStmtNode.h"
 #include "Cpp_DataDeclNode.h"
-#include "Cpp_EnumBodyNode.h"
-#include "Cpp_EnumDeclNode.h"
 #include "Cpp_ExprNode.h"
 #include "Cpp_IdNode.h"
 #include "Cpp_KeywordNode.h"
@@ -22,6 +18,7 @@
 #include "Cpp_ParserHelpers.h"
 #include "Cpp_PreprocDirectiveNode.h"
 #include "Cpp_TextNode.h"
+#include "NodePredicates.h"
 #include "Trn_TokenBuffer.h"
 
 #include <memory>
@@ -109,17 +106,6 @@ bool opensBranchesBeforeStatement(Trn::TokenBuffer& tokens)
             break;
     }
     return open > 0 && tokens.peek(ahead).kind() != LBrace;
-}
-
-// A class or enumeration declaration that its body ends: the declarators
-// of the declaration follow it ("struct { int r, g, b; } colors[] = ...").
-bool endsWithItsBody(const DeclNode* node)
-{
-    if (const auto* declaration = dynamic_cast<const ClassDeclNode*>(node))
-        return declaration->body() != nullptr && declaration->body()->getEnd() == declaration->getEnd();
-    if (const auto* declaration = dynamic_cast<const EnumDeclNode*>(node))
-        return declaration->body() != nullptr && declaration->body()->getEnd() == declaration->getEnd();
-    return false;
 }
 
 } // namespace

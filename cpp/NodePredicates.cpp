@@ -1,11 +1,14 @@
 #include "NodePredicates.h"
 
 #include "Cpp_CaseNode.h"
+#include "Cpp_ClassBodyNode.h"
 #include "Cpp_ClassDeclNode.h"
 #include "Cpp_CommentNode.h"
 #include "Cpp_CtrlStmtNode.h"
 #include "Cpp_CtrlSubStmtNode.h"
 #include "Cpp_DataDeclNode.h"
+#include "Cpp_EnumBodyNode.h"
+#include "Cpp_EnumDeclNode.h"
 #include "Cpp_FunctionDeclNode.h"
 #include "Cpp_FunctionHeadNode.h"
 #include "Cpp_InteriorNode.h"
@@ -173,6 +176,15 @@ bool hasBraces(const Cpp::InteriorNode& node)
 bool bodyHasBraces(const Cpp::CtrlSubStmtNode& node)
 {
     return node.body() && hasBraces(*node.body());
+}
+
+bool endsWithItsBody(const Cpp::SyntaxNode* node)
+{
+    if (const auto* declaration = dynamic_cast<const Cpp::ClassDeclNode*>(node))
+        return declaration->body() != nullptr && declaration->body()->getEnd() == declaration->getEnd();
+    if (const auto* declaration = dynamic_cast<const Cpp::EnumDeclNode*>(node))
+        return declaration->body() != nullptr && declaration->body()->getEnd() == declaration->getEnd();
+    return false;
 }
 
 bool switchesConditionalBranch(const Cpp::SyntaxNode* node)

@@ -54,6 +54,11 @@ bool hasBraces(const Cpp::InteriorNode& node);
 // no body.
 bool bodyHasBraces(const Cpp::CtrlSubStmtNode& node);
 
+// A class or enumeration declaration that its body ends, so that
+// declarators may follow it ("struct { int r, g, b; } colors[] = ...").
+// False for any other node and null.
+bool endsWithItsBody(const Cpp::SyntaxNode* node);
+
 // A preprocessor line that starts another branch of a conditional: "#else"
 // or "#elif", white space after the '#' allowed. False for any other node
 // and null.

@@ -66,6 +66,18 @@ TEST(TokenSeparation, BreaksTheLineBeforeAPreprocessorLine)
     EXPECT_EQ(separatingWhiteSpace(directives.first, "", directives.second), "");
 }
 
+// A preprocessor line or a "//" comment ends its line: blanks meant to stand
+// between two tokens of one line would push the next line right (" };").
+TEST(TokenSeparation, PutsNoBlanksAfterALineToken)
+{
+    for (const std::string text : {"#endif\n}", "// c\n}"})
+    {
+        const auto pair = firstTwo(text);
+        EXPECT_EQ(separatingWhiteSpace(pair.first, " ", pair.second), "") << text;
+        EXPECT_EQ(separatingWhiteSpace(pair.first, "\n    ", pair.second), "\n    ") << text;
+    }
+}
+
 TEST(TokenSeparation, FindsGapsThatHoldMoreThanWhiteSpace)
 {
     // The text was read from (1, 4) on; the token before the gap ends at
