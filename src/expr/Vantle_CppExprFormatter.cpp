@@ -890,12 +890,22 @@ void CppExprFormatter::unaryRule(ExprFormatWalk& walk)
 {
     // In a table the author's padding before a cell stays whatever the
     // cell starts with: "{  1, -2 }" keeps its columns as "{  1,  2 }" does.
-    if (inTable_)
+    // A line break the author put after a separator or a comment stays, as
+    // before any other operand: "a," / "*b" keeps "*b" on its own line.
+    if (inTable_ || keepsLineBreakBefore(walk.current(), walk.next()))
         walk.copyUpTo(walk.next());
     else
         beforeOperatorRule(walk, walk.current(), walk.next());
     walk.advance();
     prefixOperatorRule(walk);
+}
+
+bool CppExprFormatter::keepsLineBreakBefore(const Trn::Token& left, const Trn::Token& op)
+{
+    // A line comment ends its line whatever its end position says.
+    if (left.kind() == Cpp::LineComment)
+        return true;
+    return (left.kind() == Cpp::Comma || left.kind() == Cpp::BlockComment) && op.start().line() > left.end().line();
 }
 
 void CppExprFormatter::prefixOperatorRule(ExprFormatWalk& walk)

@@ -137,6 +137,7 @@ private:
     std::string spacingBeforeOperator(const Trn::Token& left, const Trn::Token& op) const;
     void unaryRule(ExprFormatWalk& walk);
     // The current token is an operator that stands before its operand.
+    static bool keepsLineBreakBefore(const Trn::Token& left, const Trn::Token& op);
     void prefixOperatorRule(ExprFormatWalk& walk);
     void defaultRule(ExprFormatWalk& walk);
     // The look-ahead is a "+", "-", "*", "&" or "~" that stands before its

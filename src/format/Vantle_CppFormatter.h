@@ -264,6 +264,10 @@ private:
     int emitAlignedDataType(Cpp::DataDeclNode& node, int& inputColumn);
     int emitDataType(Cpp::DataDeclNode& node, bool namesAligned, int& inputColumn);
     void emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligned, int column, int inputColumn);
+    void emitRemainingDeclarators(Cpp::DataDeclNode& node, int column, int inputColumn);
+    // Whether a declaration's continuation lines keep their indentation
+    // relative to its first character.
+    bool declarationLinesRelative() const;
     std::string layOutLinesBeforeInitializer(std::string text, int inputColumn);
     int initializerPadding(Cpp::DataDeclNode& node, bool namesAligned);
 

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Vantle {
@@ -74,10 +75,35 @@ void CppFormatter::emit(Cpp::DataDeclNode& node)
         return;
     }
 
-    // Whatever is left: the name when it was not written yet, and the ';',
-    // which follows the declaration without a blank.
-    std::string rest = layOutDeclarators(readThrough(node.getEnd()));
-    writeVerbatim(trimBlanksBeforeFinalSemicolon(rest));
+    emitRemainingDeclarators(node, column, inputColumn);
+}
+
+bool CppFormatter::declarationLinesRelative() const
+{
+    return !style_.flag(OptionKey::DATA_DO_NOT_FORMAT) && ws(OptionKey::INDENT_DD_CONTENT).isSet();
+}
+
+// Whatever is left: the name when it was not written yet, further
+// declarators, and the ';', which follows the declaration without a blank.
+void CppFormatter::emitRemainingDeclarators(Cpp::DataDeclNode& node, int column, int inputColumn)
+{
+    std::string text = readThrough(node.getEnd());
+    // A declarator on a later line ("static wxArrayString s_labels," /
+    // "s_labelsOrig;") is a continuation line of the declaration, placed as
+    // an initializer's are: at its indentation relative to the declaration
+    // as the input has it, so that it neither falls back to the
+    // statement's column nor moves when formatted again.
+    std::optional<ScopedKeepBlanks> keep;
+    std::optional<ScopedIndentString> indent;
+    if (declarationLinesRelative() && text.find('\n') != std::string::npos
+        && !tokensAtDepthZero(text, Cpp::Comma, true).empty())
+    {
+        keep.emplace(output_, true);
+        indent.emplace(output_, indentString(output_, column));
+        text = shiftLaterLinesLeft(text, std::max(inputColumn, 0), tabSize());
+    }
+    std::string laidOut = layOutDeclarators(text);
+    writeVerbatim(trimBlanksBeforeFinalSemicolon(laidOut));
 }
 
 std::string CppFormatter::layOutDeclarators(const std::string& text)
@@ -221,7 +247,7 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
     const Cpp::ExprNode* expr = node.expr();
     afterClassBodyDecl_ = false;
     const bool parenthesized = startsWithParen(expr->getText());
-    const bool linesRelative = !style_.flag(OptionKey::DATA_DO_NOT_FORMAT) && ws(OptionKey::INDENT_DD_CONTENT).isSet();
+    const bool linesRelative = declarationLinesRelative();
 
     std::string text = readUpTo(expr->getStart());
     // "int limit" / "// why" / "= 16;": the initializer starts the line

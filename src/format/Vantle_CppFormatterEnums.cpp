@@ -93,6 +93,9 @@ void CppFormatter::emitEnumerators(Cpp::EnumBodyNode& body)
     Pellam::OIndentStream list{IndentSettings(output_)};
     const std::string contentIndent =
         indentString(list, indentColumns_.top()) + ws(OptionKey::INDENT_ENUM_CONTENT).text();
+    // The input column of the first enumerator, or of the comment before
+    // it, against which a block comment's later lines are measured.
+    const int textColumn = input_.displayColumn();
     const std::string text = readThrough(last->getEnd());
     {
         ScopedKeepBlanks keep(list, false);
@@ -100,7 +103,7 @@ void CppFormatter::emitEnumerators(Cpp::EnumBodyNode& body)
         if (ws(OptionKey::WS_BEFORE_ENUM_COMMA).isSet() || ws(OptionKey::WS_BETWEEN_ENUM_ELEMENTS).isSet())
         {
             const IndentSettings settings(list);
-            const std::string formatted = exprFormatter_.format(text, settings);
+            const std::string formatted = exprFormatter_.format(text, settings, textColumn);
             list << Verbatim(exprFormatter_.formatAlignedList(formatted, Cpp::Comma,
                                                               ws(OptionKey::WS_BEFORE_ENUM_COMMA),
                                                               ws(OptionKey::WS_BETWEEN_ENUM_ELEMENTS), settings));

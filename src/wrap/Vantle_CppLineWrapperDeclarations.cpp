@@ -362,7 +362,11 @@ void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int b
         // Elements that came out one a line are rows of a table to the
         // formatter, which lays them out as such on its next run: they are
         // given that layout now.
-        return inRows ? exprFormatter_.format(laidOut.str(), *start) : laidOut.str();
+        // Its lines stand at their columns already: measured from the
+        // declaration's line, as the formatter measures them, so that a
+        // brace on a line of its own keeps its place.
+        return inRows ? exprFormatter_.format(shiftLaterLinesLeft(laidOut.str(), base - shift, tabSize()), *start)
+                      : laidOut.str();
     };
     // Lists that the scheme fills are filled up to the margin: when the
     // elements, lined up under the first one, still leave a line too long
