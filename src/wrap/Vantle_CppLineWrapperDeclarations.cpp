@@ -45,7 +45,11 @@ namespace {
 
 // Where a data declaration's initialiser text opens its braces: the offset
 // of the first "{" when it comes before every "(", and of the "}" that
-// closes it (the text's end when none does).
+// closes it (the text's end when none does). When further declarators
+// follow with lists of their own ("{ 1 }, b[] = { ... }"), the last list
+// is the one found: the lists before it stay on the line that leads to it,
+// as the formatter lays a table out after them, so that the layout comes
+// back the same when formatted again.
 struct BracedInitializer
 {
     bool braced = false;
@@ -63,17 +67,19 @@ BracedInitializer findBracedInitializer(const std::string& text)
     if (index == tokens.size() || tokens.kind(index) != Cpp::LBrace)
         return found;
     found.braced = true;
-    found.open = tokens.begin(index);
-    found.close = text.size();
-    int depth = 1;
-    for (++index; index < tokens.size(); ++index)
+    Base::BracketDepth depth;
+    for (; index < tokens.size(); ++index)
     {
-        if (tokens.kind(index) == Cpp::LBrace)
-            ++depth;
-        else if (tokens.kind(index) == Cpp::RBrace && --depth == 0)
+        const bool atTopLevel = depth.atTopLevel();
+        Cpp::followBracketToken(depth, tokens.kind(index));
+        if (atTopLevel && tokens.kind(index) == Cpp::LBrace)
+        {
+            found.open = tokens.begin(index);
+            found.close = text.size();
+        }
+        else if (depth.atTopLevel() && tokens.kind(index) == Cpp::RBrace)
         {
             found.close = tokens.begin(index);
-            break;
         }
     }
     return found;
