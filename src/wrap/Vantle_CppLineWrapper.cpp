@@ -463,17 +463,35 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
 {
     if (list.childCount() == 0)
         return;
-    if (!isOnLongLine(list) || holdsLineBreak(beforeComma) || holdsLineBreak(betweenElements) || holdsRegion(list))
+    const Cpp::SyntaxNode& last = *list.child(list.childCount() - 1);
+    const bool onLongLine = isOnLongLine(list);
+    const bool overLines = list.getStart().line() != last.getEnd().line();
+    if ((!onLongLine && !overLines) || holdsLineBreak(beforeComma) || holdsLineBreak(betweenElements)
+        || holdsRegion(list))
     {
-        copySourceThrough(list.child(list.childCount() - 1)->getEnd());
+        copySourceThrough(last.getEnd());
         return;
     }
     // Everything from where the input stands through the last element:
     // separators, white space and comments included.
+    const int movedBy = sourceMovedBy();
     std::string original;
     for (const Cpp::SyntaxNode* child : list)
         original += readThrough(child->getEnd());
     const std::string tail = restOfInputLine();
+    // The line breaks inside an element's brackets ("(long," / "const T&)",
+    // made by an earlier wrap) are taken back before the list is weighed:
+    // laid out from its joined text, the list comes out as on the run that
+    // broke it, rather than kept because each broken line fits.
+    std::string joined;
+    const bool rejoined = joinNestedLineBreaks(original, joined) && joined != original;
+    if (!onLongLine && !(rejoined && longLinesMadeBy(joined, tail) > 0))
+    {
+        writeSource(original, movedBy);
+        return;
+    }
+    if (rejoined)
+        original = joined;
     // Elements with "//" comments beside them stand one a line as the
     // formatter laid them out; broken or filled anew around the comments,
     // they would move again on every run.

@@ -162,15 +162,20 @@ void CppLineWrapper::emit(Cpp::CtorDeclNode& node)
 
 void CppLineWrapper::emitFunction(Cpp::FunctionDeclNode& node, Cpp::InitializerListNode* initializers)
 {
-    if (!isOnLongLine(node))
+    // Parameters over lines may hold breaks an earlier wrap made, which the
+    // parameter list weighs (wrapParameterList).
+    const Cpp::FunctionHeadNode* head = node.head();
+    const bool parametersOverLines = head != nullptr && head->parameters() != nullptr
+                                     && head->parameters()->getStart().line() != head->parameters()->getEnd().line();
+    if (!isOnLongLine(node) && !parametersOverLines)
     {
         takeTemplateColumn();
         copySourceThrough(node.getEnd());
         return;
     }
     int base = indentStack_.top();
-    if (Cpp::FunctionHeadNode* head = node.head())
-        base = wrapFunctionHead(*head);
+    if (node.head() != nullptr)
+        base = wrapFunctionHead(*node.head());
     else
         takeTemplateColumn();
     ScopedIndent scope(indentStack_, base);
@@ -204,7 +209,9 @@ int CppLineWrapper::wrapFunctionHead(Cpp::FunctionHeadNode& head)
 void CppLineWrapper::wrapParameterList(Cpp::ParameterListNode& list, const WhiteSpaceValue& beforeComma,
                                        const WhiteSpaceValue& betweenElements)
 {
-    if (isExpressionOnLongLine(list))
+    // A list over lines may hold breaks an earlier wrap made inside a
+    // parameter's brackets: the comma list weighs it with them taken back.
+    if (isExpressionOnLongLine(list) || list.getStart().line() != list.getEnd().line())
     {
         copySourceThrough(list.getStart());
         wrapCommaList(list, beforeComma, betweenElements, CommaList::parameters);
