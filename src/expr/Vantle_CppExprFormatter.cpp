@@ -1148,13 +1148,18 @@ void CppExprFormatter::afterParenthesisRule(ExprFormatWalk& walk, int open)
     // After the parentheses of a cast, "(char*)*p", "(long)-1", a prefix
     // operator stays joined to its operand; after "(n)" it is an infix one.
     const bool typeCast = holdsTypeName(walk.tokens(), open, walk.index() + 1, declaredTypes_);
+    // Right after ")" or "]" the parentheses are a call's arguments
+    // ("STDMETHOD(Release)(THIS) PURE;", "table[i](x)"), never a cast.
+    const int before = walk.lastCodeIndex(open - 1);
+    const bool callArguments = before >= 0
+        && (walk.tokens().at(before).kind() == Cpp::RParen || walk.tokens().at(before).kind() == Cpp::RBracket);
     walk.advance();
     if (!walk.hasNext())
         return;
     const Trn::Token& next = walk.next();
     const bool castOperand = isLiteral(next.kind()) || next.kind() == Cpp::LParen || next.kind() == Cpp::Identifier;
     const bool prefixOperand = (typeCast && mayFollowCast(next.kind())) || isPrefixOnly(next.kind());
-    if (!castOperand && !prefixOperand)
+    if (callArguments || (!castOperand && !prefixOperand))
     {
         dispatch(walk);
         return;

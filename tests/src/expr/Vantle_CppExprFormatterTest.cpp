@@ -178,6 +178,9 @@ TEST(CppExprFormatter, SpacesCasts)
                                  {"(n)-1", "(n) - 1"},
                                  {"(a*b)-c", "(a * b) - c"},
                                  {"x.operator()(1)", "x.operator()(1)"},
+                                 // Parentheses after ")" or "]" are arguments, not a cast.
+                                 {"STDMETHOD(Release)(THIS) PURE", "STDMETHOD(Release)(THIS) PURE"},
+                                 {"table[i](x) y", "table[i](x) y"},
                                  {"new (where) Node", "new (where) Node"},
                                  {"static_cast< int >(x)", "static_cast<int>(x)"},
                                  {"reinterpret_cast< char * >( p )", "reinterpret_cast<char *>( p )"},
