@@ -143,6 +143,58 @@ int placeOfClosingAngle(Trn::TokenBuffer& tokens, int n)
     }
 }
 
+// The place of the ')' that closes the '(' at place n; 0 when the
+// statement ends first.
+int placeOfClosingParen(Trn::TokenBuffer& tokens, int n)
+{
+    int depth = 0;
+    for (;; ++n)
+    {
+        const int kind = tokens.peek(n).kind();
+        if (kind == LParen)
+            ++depth;
+        else if (kind == RParen && --depth == 0)
+            return n;
+        else if (isEndKind(kind) || kind == Semicolon || kind == LBrace || kind == RBrace)
+            return 0;
+    }
+}
+
+// Whether what follows the ')' at place close can go on a function's head:
+// anything on the same line, or on a later line its terminator, body,
+// initializers, pure specifier, qualifiers, exception specification or
+// try, or a specifier word right before its terminator or body.
+// "Q_PROPERTY(int value READ value)" followed by another line of members
+// is a macro call instead, and the name lines before it stand alone.
+bool headGoesOnAfter(Trn::TokenBuffer& tokens, int close)
+{
+    int n = close + 1;
+    while (isCommentOrDirectiveKind(tokens.peek(n).kind()))
+        ++n;
+    const Trn::Token& after = tokens.peek(n);
+    if (after.start().line() == tokens.peek(close).end().line())
+        return true;
+    switch (after.kind())
+    {
+    case Semicolon:
+    case LBrace:
+    case Colon:
+    case Assign:
+    case KwConst:
+    case KwVolatile:
+    case KwThrow:
+    case KwTry:
+        return true;
+    case Identifier:
+    {
+        const int kind = tokens.peek(n + 1).kind();
+        return kind == Semicolon || kind == LBrace;
+    }
+    default:
+        return false;
+    }
+}
+
 bool isDeclaratorMark(int kind)
 {
     return kind == Star || kind == Amp || kind == KwConst || kind == KwVolatile;
@@ -210,7 +262,10 @@ bool startsDeclarator(Trn::TokenBuffer& tokens, int n)
     const Trn::Token& name = tokens.peek(declared);
     if ((name.kind() == Identifier || name.kind() == KwOperator) && name.start().line() == first.start().line())
         return false;
-    return qualified || tokens.peek(last + 1).kind() == LParen;
+    if (tokens.peek(last + 1).kind() != LParen)
+        return qualified;
+    const int close = placeOfClosingParen(tokens, last + 1);
+    return close == 0 || headGoesOnAfter(tokens, close);
 }
 
 } // namespace

@@ -261,6 +261,38 @@ Function 3:1-4:15
     });
 }
 
+// A call that nothing of a function head follows is a macro statement
+// ("Q_PROPERTY(...)" before more members), and so is the name line before it.
+TEST(ParserMacroLines, NoHeadBeforeACallThatNothingOfAHeadFollows)
+{
+    TreeDump::expectParses({
+        {"class W {\n    Q_OBJECT\n    Q_PROPERTY(int value READ value)\n    Q_ENUMS(Mode)\npublic:\n};\n",
+         R"~(
+Class 1:1-6:2
+  ClassHead 1:1-1:7
+    ClassName key=0 "class W" 1:1-1:7
+  ClassBody 1:9-6:1
+    Function 2:5-2:12
+      FunctionHead 2:5-2:12
+        Id "Q_OBJECT" 2:5-2:12
+    Function 3:5-3:36
+      FunctionHead 3:5-3:36
+        Id "Q_PROPERTY" 3:5-3:14
+        Params 3:15-3:36
+          Param "int value READ value" 3:16-3:35
+    Function 4:5-4:17
+      FunctionHead 4:5-4:17
+        Id "Q_ENUMS" 4:5-4:11
+        Params 4:12-4:17
+          Param "Mode" 4:13-4:16
+    Access 1 5:1-5:7
+)~",
+         R"~(
+2@4:5 Unexpected token. Was expecting to find ";" or "{".
+)~"},
+    });
+}
+
 // What does not change: a name before a parenthesis on the next line is a
 // macro call as before, and inside a function body a name before a
 // declaration is its type.
