@@ -1105,7 +1105,9 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
         }
         return false;
     }
-    if (group.afterOpen)
+    // After a comment that follows the bracket ("(/* why */ x") the gap is
+    // the author's: the value belongs right after the bracket.
+    if (group.afterOpen && walk.index() == openIndex)
         walk.replaceWhiteSpaceBeforeNext(group.afterOpen.text());
     else
         walk.copyUpTo(walk.next());

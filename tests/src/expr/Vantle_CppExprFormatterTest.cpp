@@ -408,6 +408,14 @@ TEST(CppExprFormatter, CarriesCommentsAndPreprocessorLinesThrough)
         EXPECT_EQ(bound.formatAsType(c.text, at(0), SPACE_WS), c.expected) << c.text;
     EXPECT_EQ(bound.format("x = a /*c*/+b", at(0)), "x = a /*c*/ + b");
 
+    // The white space a scheme puts after an opening bracket goes right
+    // after it, never between a comment there and the first argument; a
+    // line break after a comma or a comment stays before a prefix operator.
+    CppExprFormatter tight(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_EXPR_OPEN_PAREN, "")}));
+    EXPECT_EQ(tight.format("report(/* why */ x, y)", at(0)), "report(/* why */ x, y)");
+    EXPECT_EQ(formatter.format("a,\n  *b", at(0)), "a,\n*b");
+    EXPECT_EQ(formatter.format("a, // c\n  *b", at(0)), "a, // c\n*b");
+
     // A preprocessor line inside an initializer, the key absent: copied as
     // it stands, without the indent.
     text = "= {1,\n#ifdef X\n   2,\n#endif\n   3}";
