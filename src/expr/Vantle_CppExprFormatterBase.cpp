@@ -200,6 +200,14 @@ public:
     const Trn::Token& current() const { return current_; }
     const Trn::Token& previous() const { return previous_; }
     const Trn::Token& next() const { return cursor_.next(); }
+    // The token after the one taken is the last on its line: only blanks
+    // follow it before a line end or the text's end.
+    bool nextEndsItsLine() const
+    {
+        const std::string_view rest = cursor_.textFrom(next().end());
+        const std::size_t code = rest.find_first_not_of(" \t\v\f");
+        return code == std::string_view::npos || rest[code] == '\n' || rest[code] == '\r';
+    }
     // The token taken before is the last of two or more adjacent string
     // literals (comments between them aside): literals the line wrapper
     // stacks, each on a line of its own.
@@ -379,7 +387,13 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
         // move above the directive; a line break after it would leave it
         // alone on that line, so the next element joins it.
         const bool leadsAfterDirective = walk.previous().kind() == Cpp::Directive;
-        if (after && next.kind() != Cpp::LineComment && afterReplaces)
+        // A comment line keeps its own line: a "//" comment, or a block
+        // comment alone on its line. One before code on its line goes with
+        // that code, as an element's leading comment.
+        const bool commentLine = containsNewline(separatorText)
+                                 && (next.kind() == Cpp::LineComment
+                                     || (next.kind() == Cpp::BlockComment && walk.nextEndsItsLine()));
+        if (after && next.kind() != Cpp::LineComment && !commentLine && afterReplaces)
         {
             Base::trimRight(separatorText);
             if (next.kind() == Cpp::Directive)
@@ -409,11 +423,13 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
         ScopedIndentString indent(out, breaks ? indentString(out, column) : out.indent());
         ScopedKeepBlanks keep(out, breaks || out.keepLeadingBlanks());
         out << beforeText << separatorText;
-        // The next element starts with this token, unless a "//" comment or
-        // a directive comes first: it then starts on a later line, under the
-        // first element, also in a list that the scheme keeps on one line.
+        // The next element starts with this token, unless a "//" comment, a
+        // comment line or a directive comes first: on a later line, it then
+        // starts under the first element, also in a list that the scheme
+        // keeps on one line.
         element = ElementShift{false, 0, alignColumn};
-        if (next.kind() != Cpp::LineComment && next.kind() != Cpp::Directive && next.kind() != Cpp::EndOfInput)
+        if (next.kind() != Cpp::LineComment && !commentLine && next.kind() != Cpp::Directive
+            && next.kind() != Cpp::EndOfInput)
         {
             const int landing = out.column() > 0 ? out.column() : columnAfter(out.indent(), 0, out.tabSize());
             element = ElementShift{true, landing - textColumn, landing};

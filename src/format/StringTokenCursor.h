@@ -5,6 +5,7 @@
 #include "Trn_Token.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 // Walks the tokens of a short piece of source text (an expression, the text
@@ -39,6 +40,9 @@ public:
 
     const Trn::Token& current() const { return current_; }
     const Trn::Token& next() const { return next_; }
+    // The text from a place the cursor has read past (the look-ahead's end,
+    // say) on.
+    std::string_view textFrom(const Base::Position& at) const { return lexer_.textFrom(at); }
 
 private:
     Trn::Token current_;

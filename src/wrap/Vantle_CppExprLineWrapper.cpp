@@ -118,7 +118,7 @@ std::string CppExprLineWrapper::textThroughWrapToken(const std::string& text, Fi
 }
 
 void CppExprLineWrapper::writeLeadingCommentOrDirective(Pellam::OIndentStream& out, TextPiece& piece,
-                                                        int firstColumn)
+                                                        int firstColumn, bool firstPiece)
 {
     if (piece.tokenCount() < 2)
         return;
@@ -135,6 +135,12 @@ void CppExprLineWrapper::writeLeadingCommentOrDirective(Pellam::OIndentStream& o
         piece.dropThrough(text.end(first));
         break;
     case Cpp::BlockComment:
+        // A comment before code on its line belongs with that code, and
+        // goes where it goes: a name for the argument after it. The first
+        // piece's code, not its comment, gives the column that the others
+        // line up with, as the expression formatter lines them up.
+        if (!firstPiece && !holdsLineEnd(text.text(), text.end(first), text.begin(first + 1)))
+            break;
         copyTextThrough(out, text, piece.begin(), first, firstColumn);
         piece.dropThrough(text.end(first));
         break;
@@ -147,7 +153,7 @@ void CppExprLineWrapper::writeLeadingLines(Pellam::OIndentStream& out, TextPiece
 {
     while (piece.tokenCount() >= 2
            && (piece.firstKind() == Cpp::LineComment || piece.firstKind() == Cpp::Directive))
-        writeLeadingCommentOrDirective(out, piece, IndentSettings(out).column());
+        writeLeadingCommentOrDirective(out, piece, IndentSettings(out).column(), true);
 }
 
 void CppExprLineWrapper::writeInnerCommentsAndDirectives(Pellam::OIndentStream& out, TextPiece& piece,

@@ -165,6 +165,14 @@ public:
     // the parentheses, at the deeper levels of wrap.
     std::string wrapExpression(const std::string& text, const IndentSettings& settings);
 
+    // Stacked string literals end their element: the expression formatter
+    // keeps a line break after the comma that follows such a run, the next
+    // element under the literals, and joins the elements after it. Breaking
+    // there alone first, the wrapper leaves a text that fits so as the
+    // formatter writes it again, rather than one element a line, which the
+    // formatter would join.
+    std::string breakAfterLiteralRuns(const std::string& text, const IndentSettings& settings);
+
     // Breaks the line at every wrap token of finder, after it or before it.
     // Unchanged with LINE_WRAP off or a margin below 1.
     std::string splitAtWrapToken(const std::string& text, const IndentSettings& settings, FirstWrapToken& finder,
@@ -256,8 +264,11 @@ private:
                                   WrapTokenPolicy policy, const std::string& tail);
 
     // Comments and preprocessor lines in pieces.
-    // firstColumn: the column at which the piece's text starts.
-    void writeLeadingCommentOrDirective(Pellam::OIndentStream& out, TextPiece& piece, int firstColumn);
+    // firstColumn: the column at which the piece's text starts. A block
+    // comment before code on its line leads the piece only in the first
+    // piece; in a later one it goes with its code.
+    void writeLeadingCommentOrDirective(Pellam::OIndentStream& out, TextPiece& piece, int firstColumn,
+                                        bool firstPiece);
     // The line comments and preprocessor lines that lead a piece, each on
     // its own line: written as they stand and cut off the piece, so that
     // the piece's first character, the column the continuation lines line

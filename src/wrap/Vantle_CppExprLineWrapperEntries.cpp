@@ -511,7 +511,15 @@ std::string CppExprLineWrapper::wrapAfterPrefixes(const std::string& text, const
 std::string CppExprLineWrapper::wrapLevels(const std::string& text, const IndentSettings& settings,
                                            const std::string& tail, bool operatorSteps)
 {
-    std::string result = text;
+    std::string result = breakAfterLiteralRuns(text, settings);
+    if (result != text)
+    {
+        // With the literals stacked anew under their first, as the next run
+        // reads them: measured, and wrapped on when it does not fit.
+        result = alignStringLiterals(result, settings);
+        if (fits(result + tail, settings))
+            return placeDirectives(result, settings);
+    }
     // The passes over the pairs of one level work on result lexed. Most
     // passes over the deeper levels change nothing: result is lexed again
     // only after one changed it.
@@ -555,18 +563,14 @@ std::string CppExprLineWrapper::wrapLevels(const std::string& text, const Indent
                 take(wrapParenthesisPairs(lexed(), settings, level, false, PairTail::restOfLine));
         }
     };
+    // A method chain breaks before the "." or "->" of a later call before
+    // any of its calls breaks inside its parentheses. A link of the broken
+    // chain may still be too long on its own line; its pairs are wrapped
+    // from there, as they would be when the chain came already broken.
+    if (!fitting() && indentsContinuationLines())
+        take(breakMethodChain(lexed(), settings, tail));
     if (!fitting())
         wrapPairs();
-    if (!fitting() && indentsContinuationLines())
-    {
-        // A link of the broken chain may still be too long on its own
-        // line; its pairs are wrapped from there, as they would be when the
-        // chain came already broken.
-        const std::string unbroken = result;
-        take(breakMethodChain(lexed(), settings, tail));
-        if (result != unbroken)
-            wrapPairs();
-    }
     return layOut(result, settings);
 }
 

@@ -16,6 +16,7 @@
 #include "Vantle_TokenizedText.h"
 #include "Vantle_WrapPointFinders.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -75,6 +76,50 @@ std::string CppExprLineWrapper::wrapExpression(const std::string& text, const In
     return result;
 }
 
+std::string CppExprLineWrapper::breakAfterLiteralRuns(const std::string& text, const IndentSettings& settings)
+{
+    // Two literals need four '"': a text with fewer holds no run, and need
+    // not be lexed.
+    if (std::count(text.begin(), text.end(), '"') < 4)
+        return text;
+    const TokenizedText tokens(text);
+    const auto lease = outputs().take(settings);
+    Pellam::OIndentStream& out = *lease;
+    std::size_t copied = 0;
+    // The first literal of the run that the token looked at belongs to.
+    std::size_t runStart = TokenizedText::npos;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+    {
+        const int kind = tokens.kind(i);
+        if (kind == Cpp::StringLiteral)
+        {
+            if (runStart == TokenizedText::npos)
+                runStart = i;
+            continue;
+        }
+        if (Cpp::isCommentKind(kind) && runStart != TokenizedText::npos)
+            continue; // comments between the literals of a run
+        const std::size_t first = runStart;
+        runStart = TokenizedText::npos;
+        const std::size_t next = i + 1;
+        if (kind != Cpp::Comma || first == TokenizedText::npos || first + 1 == i
+            || tokens.kind(i - 1) != Cpp::StringLiteral || tokens.kind(next) == Cpp::LineComment)
+            continue;
+        // The next element stands under the literals, which stand under the
+        // run's first one: also when the line break is there already and
+        // the literals have moved.
+        out << Verbatim(text.substr(copied, tokens.begin(first) + 1 - copied));
+        const int column = lastColumn(out.column());
+        out << Verbatim(text.substr(tokens.begin(first) + 1, tokens.end(i) - tokens.begin(first) - 1) + "\n"
+                        + indentString(out, column));
+        copied = tokens.begin(next);
+    }
+    if (copied == 0)
+        return text;
+    out << Verbatim(text.substr(copied));
+    return out.str();
+}
+
 std::string CppExprLineWrapper::splitAtWrapToken(const std::string& text, const IndentSettings& settings,
                                                  FirstWrapToken& finder, bool after)
 {
@@ -88,6 +133,21 @@ std::string CppExprLineWrapper::splitAtWrapToken(const TokenizedText& text, cons
 {
     return breakAtWrapTokens(text, settings, finder, WrapTokenPolicy{after, false}, std::string());
 }
+
+namespace {
+
+// The piece starts with a block comment alone on its line.
+bool leadsWithBlockCommentLine(const TextPiece& piece)
+{
+    if (piece.tokenCount() < 2 || piece.firstKind() != Cpp::BlockComment)
+        return false;
+    const TokenizedText& text = piece.text();
+    const std::size_t comment = piece.firstToken();
+    return holdsLineEnd(text.text(), piece.begin(), text.begin(comment))
+           && holdsLineEnd(text.text(), text.end(comment), text.begin(comment + 1));
+}
+
+} // namespace
 
 void CppExprLineWrapper::writeFirstPiece(Pellam::OIndentStream& out, TextPiece& first, IndentStack& stack) const
 {
@@ -144,7 +204,19 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
             writeInnerCommentsAndDirectives(out, piece, trail);
         else if (policy.breakAfter)
         {
-            writeLeadingCommentOrDirective(out, piece, settings.column());
+            if (firstWritten && leadsWithBlockCommentLine(piece))
+            {
+                // A block comment alone on its line among the elements
+                // stands where the element after it goes, as the expression
+                // formatter puts it under the first element.
+                TextPiece comment(text, piece.begin(), text.end(piece.firstToken()));
+                piece.dropThrough(comment.end());
+                comment.trimLeft();
+                startLine(out);
+                writeContinuation(out, comment.str(), stack, true,
+                                  columnInText(comment, settings.column(), settings.tabSize()));
+            }
+            writeLeadingCommentOrDirective(out, piece, settings.column(), !firstWritten);
             if (piece.tokenCount() >= 2 && finder.isWrapKind(piece.firstKind()))
             {
                 // A piece that begins with an operator that is no wrap

@@ -296,10 +296,21 @@ int CppLineWrapper::longLinesMadeBy(const std::string& text, const std::string& 
 
 int CppLineWrapper::longLinesMadeBy(const std::string& text, const std::string& followedBy, int column) const
 {
+    return measureLongLines(text, followedBy, column).count;
+}
+
+CppLineWrapper::LongLines CppLineWrapper::measureLongLines(const std::string& text, const std::string& followedBy,
+                                                           int column) const
+{
     const long long margin = rightMargin();
     const int tab = tabSize();
     long long at = column;
-    int count = 0;
+    LongLines found;
+    const auto endLine = [&] {
+        if (at > margin)
+            ++found.count;
+        found.reach = std::max(found.reach, at);
+    };
     // Line by line: a run without a TAB takes a column a character, and
     // only a run with one is counted character by character.
     const auto add = [&](std::string_view piece) {
@@ -314,8 +325,7 @@ int CppLineWrapper::longLinesMadeBy(const std::string& text, const std::string& 
                     at += charWidth(c, static_cast<int>(std::min<long long>(at, INT_MAX)), tab);
             if (lineEnd == piece.size())
                 return;
-            if (at > margin)
-                ++count;
+            endLine();
             at = 0;
             from = lineEnd + 1;
         }
@@ -323,7 +333,8 @@ int CppLineWrapper::longLinesMadeBy(const std::string& text, const std::string& 
     add(text);
     add(followedBy);
     add(lineRestAt(inputPosition(input_)));
-    return at > margin ? count + 1 : count;
+    endLine();
+    return found;
 }
 
 std::string CppLineWrapper::restOfInputLine() const
@@ -529,12 +540,14 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
                 });
         };
         const std::string underOpen = layOutElements(text, settings);
-        const int longUnderOpen = longLinesMadeBy(underOpen, std::string(), settings.column());
-        if (kind != CommaList::parameters || longUnderOpen == 0 || exprLineWrapper_.wrapIndent().text().empty())
+        const LongLines longUnderOpen = measureLongLines(underOpen, std::string(), settings.column());
+        if (kind != CommaList::parameters || longUnderOpen.count == 0 || exprLineWrapper_.wrapIndent().text().empty())
             return underOpen;
         // Elements that do not fit after the "(" start a continuation line
         // of their own, one WRAP_INDENT deeper than the base column, when
-        // that leaves fewer lines too long.
+        // that leaves fewer lines too long, or as many that end further
+        // left: a lone parameter too long for either place still moves
+        // as far left as it can.
         const std::string deeperIndent =
             indentString(output_, base - shift) + exprLineWrapper_.wrapIndent().text();
         Pellam::OIndentStream nextLine(settings);
@@ -542,8 +555,8 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
         ScopedIndentString deeper(nextLine, deeperIndent);
         std::string elements = text;
         nextLine << Verbatim(layOutElements(Base::trimLeft(elements), IndentSettings(nextLine)));
-        const int longOnNextLine = longLinesMadeBy(nextLine.str(), std::string(), settings.column());
-        return longOnNextLine < longUnderOpen ? nextLine.str() : underOpen;
+        const LongLines longOnNextLine = measureLongLines(nextLine.str(), std::string(), settings.column());
+        return longOnNextLine.isShorterThan(longUnderOpen) ? nextLine.str() : underOpen;
     };
     writeRewrapped(original, layOut, std::max(output_.column() - base, 0));
 }

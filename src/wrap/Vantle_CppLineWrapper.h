@@ -192,6 +192,17 @@ private:
     // says.
     int longLinesMadeBy(const std::string& text, const std::string& followedBy) const;
     int longLinesMadeBy(const std::string& text, const std::string& followedBy, int column) const;
+    // The same count, and the column after the widest line.
+    struct LongLines
+    {
+        int count = 0;
+        long long reach = 0;
+        bool isShorterThan(const LongLines& other) const
+        {
+            return count < other.count || (count == other.count && reach < other.reach);
+        }
+    };
+    LongLines measureLongLines(const std::string& text, const std::string& followedBy, int column) const;
     // A new layout of a text read from the input that begins where the
     // output stands, made as if the output stood shift columns further
     // left (0: where it stands; see shiftedLeft).

@@ -152,6 +152,13 @@ bool isBlank(const std::string& text, std::size_t begin, std::size_t end)
     return true;
 }
 
+bool holdsLineEnd(const std::string& text, std::size_t begin, std::size_t end)
+{
+    const auto first = text.begin() + static_cast<std::ptrdiff_t>(std::min(begin, text.size()));
+    const auto last = text.begin() + static_cast<std::ptrdiff_t>(std::min(end, text.size()));
+    return std::any_of(first, last, [](char c) { return c == '\n' || c == '\r'; });
+}
+
 std::size_t startOfLineEnd(const std::string& text, std::size_t begin, std::size_t end)
 {
     if (end <= begin || end > text.size())

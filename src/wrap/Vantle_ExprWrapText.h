@@ -72,6 +72,9 @@ void startLine(Pellam::OIndentStream& out);
 // Whether text[begin, end) is white space only (true when empty).
 bool isBlank(const std::string& text, std::size_t begin, std::size_t end);
 
+// Whether text[begin, end) holds a line end (LF or CR).
+bool holdsLineEnd(const std::string& text, std::size_t begin, std::size_t end);
+
 // The offset where the line end that closes text[begin, end) starts (LF or
 // CR LF or CR); end when the range does not end with one.
 std::size_t startOfLineEnd(const std::string& text, std::size_t begin, std::size_t end);

@@ -431,7 +431,8 @@ TEST(LineWrapEndToEnd, DeepNestingOnOneLineKeepsItsTokensAndFormatsTheSameTwice)
 // would read as a macro line; declarators after the first initialiser go on
 // continuation lines; braced rows wrapped one a line become a table; an
 // operator leading a continuation line stays within the statement's
-// indentation; a link of a broken method chain breaks after its "(".
+// indentation; a link of a broken method chain breaks after its "("; a
+// method chain breaks before a "." of a later call, not inside the calls.
 TEST(LineWrapEndToEnd, NarrowMarginLayoutsAreKeptWhenFormattedAgain)
 {
     struct Case
@@ -461,6 +462,12 @@ TEST(LineWrapEndToEnd, NarrowMarginLayoutsAreKeptWhenFormattedAgain)
          "    m_columnPanel->primaryColumn()->headerBar()->setStretchMode(Ui::HeaderBarSection::StretchToContents);\n}\n",
          "void Panel::open()\n{\n    m_columnPanel->primaryColumn()->headerBar()\n        ->setStretchMode(\n"
          "            Ui::HeaderBarSection::StretchToContents);\n}\n"},
+        {"method chain of calls with two arguments", 80,
+         "void Panel::place()\n{\n"
+         "    window.place(left, top).resize(width, height).show(visible).raise(level).focus(owner, reason)"
+         ".update(region, flags);\n}\n",
+         "void Panel::place()\n{\n    window.place(left, top).resize(width, height).show(visible).raise(level)\n"
+         "        .focus(owner, reason).update(region, flags);\n}\n"},
     };
     for (const Case& construct : cases)
     {

@@ -30,7 +30,9 @@ const int TAB_SIZE_OF_BUILT_IN_SCHEMES = 4;
 // and no longer cuts a cast from its parenthesis instead), a template
 // template parameter with its default, which stays on one line, and block
 // comments over several lines, which move with the text before them but
-// are never broken nor parted from the token after them.
+// are never broken nor parted from the token after them, and a lone
+// parameter too long for a line of its own, which is not broken at the "="
+// of its default value.
 struct KnownLongLine
 {
     const char* file;
@@ -45,6 +47,8 @@ const KnownLongLine knownLongLines[] = {
     {"fixtures/template_spacing.h", "template <class, class> class Storage = DefaultStorage>"},
     {"fixtures/wrapped_block_comments.cpp", "/* symbol involving type with internal linkage not defined */)"},
     {"fixtures/wrapped_block_comments.cpp", "handlerForTheEventsOfTheWindowAndItsChildren /* called once for"},
+    {"fixtures/wrapped_block_comments.cpp", "every event */);"},
+    {"fixtures/lone_long_parameter.h", "typename RegistryTraits<T>::key_type"},
 };
 
 bool isKnown(const std::string& file, const std::string& line)

@@ -67,9 +67,35 @@ TEST(CppExprLineWrapperWrap, ATextThatFitsOnlyStacksItsLiterals)
 
 TEST(CppExprLineWrapperWrap, AdjacentLiteralsStandOneUnderTheOther)
 {
-    EXPECT_EQ(lines({"....f(\"alpha\"", "      \"beta\"", "      \"gamma\",", "      x,", "      \"delta\"",
+    EXPECT_EQ(lines({"....f(\"alpha\"", "      \"beta\"", "      \"gamma\",", "      xylophone,", "      \"delta\"",
                      "      \"epsilon\")"}),
-              wrapped(margin(24), "f(\"alpha\" \"beta\" \"gamma\", x, \"delta\" \"epsilon\")"));
+              wrapped(margin(24), "f(\"alpha\" \"beta\" \"gamma\", xylophone, \"delta\" \"epsilon\")"));
+}
+
+// Stacked literals end their argument, as the expression formatter keeps
+// them: a break after them alone comes first, and the arguments after them
+// stay together on the next line while that fits, else each takes a line.
+TEST(CppExprLineWrapperWrap, StackedLiteralsEndTheirArgument)
+{
+    const struct
+    {
+        const char* text;
+        int margin;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"f(\"alpha\" \"beta\", x, y)", 20, {"....f(\"alpha\"", "      \"beta\",", "      x, y)"}},
+        {"f(\"alpha\" \"beta\", xylophone, yodel)", 20,
+         {"....f(\"alpha\"", "      \"beta\",", "      xylophone,", "      yodel)"}},
+        // Literals that start after an argument: the next one under them.
+        {"f(a, \"alpha\" \"beta\", x, y)", 20, {"....f(a, \"alpha\"", "         \"beta\",", "         x, y)"}},
+        // In a call inside another, the outer arguments are left together.
+        {"g(f(\"alpha\" \"beta\", x), y)", 20, {"....g(f(\"alpha\"", "        \"beta\",", "        x), y)"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(lines(c.expected), wrapped(margin(c.margin), c.text));
+    }
 }
 
 TEST(CppExprLineWrapperWrap, CommentsBesideStackedLiteralsStayWithThem)

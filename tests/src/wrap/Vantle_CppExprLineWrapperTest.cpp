@@ -265,7 +265,7 @@ TEST(CppExprLineWrapperStrategies, SplittingKeepsCommentsAndDirectivesOnTheirLin
     FindFirstElem commas(Vantle::commaKinds());
     const std::string text = "a, // first\n b,\n#if X\n c, /* d */ e";
     const std::string wrapped = wrapper.splitAtWrapToken(text, placeAt(0), commas, true);
-    EXPECT_EQ("a, // first\nb,\n#if X\nc, /* d */\ne", wrapped);
+    EXPECT_EQ("a, // first\nb,\n#if X\nc,\n/* d */ e", wrapped);
     EXPECT_TRUE(sameTokens(text, wrapped));
 }
 
