@@ -27,10 +27,12 @@ namespace {
 
 // After a function's parameter list, what makes the head go on:
 // constructor initializers, a second parameter list (a function pointer),
-// qualifiers and an exception specification.
+// qualifiers, an exception specification and the "try" of a
+// function-try-block.
 bool continuesFunctionHead(int kind)
 {
-    return kind == Colon || kind == LParen || kind == KwConst || kind == KwVolatile || kind == KwThrow;
+    return kind == Colon || kind == LParen || kind == KwConst || kind == KwVolatile || kind == KwThrow
+        || kind == KwTry;
 }
 
 // What may end a function head: the end, ';', a body, a further declarator,
@@ -213,7 +215,7 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
 {
     for (;;)
     {
-        skipTrivia(tokens);
+        skipTriviaTakingFirstBranch(tokens);
         scan.previousKind = scan.currentKind;
         scan.list.push_back(tokens.get());
         const int kind = scan.list.back().kind();
@@ -414,7 +416,7 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
             scan.list.push_back(token);
             for (int braces = 0;;)
             {
-                skipTrivia(tokens);
+                skipTriviaTakingFirstBranch(tokens);
                 const Trn::Token& next = tokens.get();
                 if (isEndKind(next.kind()))
                 {
@@ -438,6 +440,7 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
             return true;
         case KwConst:
         case KwVolatile:
+        case KwTry:
             scan.list.push_back(token);
             break;
         case KwThrow: {

@@ -444,6 +444,14 @@ std::unique_ptr<ExprNode> Parser::parseTrailingSpecifiers(Trn::TokenBuffer& decl
         }
         end = specifiers.back().end();
     }
+    // The "try" of a function-try-block ends the head, after every other
+    // specifier: the body and the handlers after it are its blocks.
+    skipTrivia(decl);
+    if (decl.peek(1).kind() == KwTry)
+    {
+        specifiers.push_back(decl.get());
+        end = specifiers.back().end();
+    }
     if (specifiers.empty())
         return exceptionSpec;
     std::string text = exceptionSpec ? exceptionSpec->getText() : std::string();

@@ -112,6 +112,10 @@ private:
 // names the function after a macro instead.
 bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Position& endBefore);
 
+// The first place at or after look-ahead place n that holds no comment or
+// preprocessor line.
+int placeOfCode(Trn::TokenBuffer& tokens, int n);
+
 // What ends a trailing return type: the end of the head (a body, ';', an
 // initializer list, '=', ',', an access label) or a specifier after it
 // ("override", "final").
@@ -194,6 +198,14 @@ inline bool isJumpStatementKeyword(int kind)
 {
     return kind == KwThrow || kind == KwContinue || kind == KwBreak || kind == KwGoto
         || kind == KwReturn;
+}
+
+// What a declarator after a class or enumeration body starts with: its
+// name, a pointer or reference mark ("} *p;", "} &r = x;", "} **pp;") or a
+// qualifier of the marks after it ("} const *p;").
+inline bool startsDeclarator(int kind)
+{
+    return kind == Identifier || kind == Star || kind == Amp || kind == KwConst || kind == KwVolatile;
 }
 
 // public, protected, private.
