@@ -310,8 +310,9 @@ private:
     std::unique_ptr<ExprNode> parseExceptionSpec(Trn::TokenBuffer& decl, bool& failed);
     // The exception specification and the specifiers that trail the head
     // after it, as one node; null when there are none or reading failed.
+    // typedHead: a type stands before the function's name.
     std::unique_ptr<ExprNode> parseTrailingSpecifiers(Trn::TokenBuffer& decl, const Base::Position& endBefore,
-                                                      bool& failed);
+                                                      bool typedHead, bool& failed);
     std::unique_ptr<ExprNode> parsePureSpecifier(Trn::TokenBuffer& decl);
 
     // Data declarations: the three ways an initializer or width is read.

@@ -398,7 +398,11 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
         // goes on after them; otherwise they stay for the caller, which keeps
         // them in the tree (the ClassWizard markers after a macro call such
         // as BEGIN_MESSAGE_MAP(...) at the top level).
-        if (startsTrailingSpecifier(tokens, 1, scan.list.back().end()) || namesFunctionAfterPrefix(tokens, scan))
+        // A name with a type before it (not a macro's call) may be followed
+        // by a macro's call on a line of its own before the body.
+        const bool typedHead = scan.list.size() > 1 && scan.list[1].kind() != LParen;
+        if (startsTrailingSpecifier(tokens, 1, scan.list.back().end(), typedHead)
+            || namesFunctionAfterPrefix(tokens, scan))
         {
             if (!readTrailingSpecifier(tokens, scan.list))
                 return false;

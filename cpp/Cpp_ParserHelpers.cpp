@@ -173,7 +173,23 @@ void appendWord(std::string& text, std::string_view word)
     text += word;
 }
 
-bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Position& endBefore)
+// The look-ahead place after the ')' that closes the '(' at place n, or 0
+// when the input ends before it.
+int placeAfterParentheses(Trn::TokenBuffer& tokens, int n)
+{
+    for (int depth = 0;; ++n)
+    {
+        const int kind = tokens.peek(n).kind();
+        if (isEndKind(kind))
+            return 0;
+        if (kind == LParen)
+            ++depth;
+        else if (kind == RParen && --depth == 0)
+            return n + 1;
+    }
+}
+
+bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Position& endBefore, bool typedHead)
 {
     // A word spelt like any name ("wxOVERRIDE") trails the head only when
     // the head's end or a further specifier follows it; before a '(' it
@@ -193,6 +209,15 @@ bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Positi
             return eachOnLineBefore;
         if (words == longestRunOfNamelikeSpecifiers || !isPlainWord(token))
             return false;
+        // A macro's call alone on its line before the body ("bool ready()
+        // const" / "GUARDED_BY(mu)" / "{") after a head with a type: no
+        // macro call that lacks its ';' can stand there.
+        const int open = placeOfCode(tokens, n + 1);
+        if (typedHead && token.start().line() != wordBefore.line() && tokens.peek(open).kind() == LParen)
+        {
+            const int after = placeAfterParentheses(tokens, open);
+            return after > 0 && tokens.peek(placeOfCode(tokens, after)).kind() == LBrace;
+        }
         eachOnLineBefore = eachOnLineBefore && token.start().line() == wordBefore.line();
         wordBefore = token.end();
         ++n;

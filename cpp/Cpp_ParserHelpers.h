@@ -109,8 +109,11 @@ private:
 // ("wxOVERRIDE {", "wxOVERRIDE;", "wxOVERRIDE = 0", "wxNOEXCEPT : m(0)",
 // "wxNOEXCEPT wxOVERRIDE"). Such specifiers stay in the head, on its line.
 // A word of mixed case before a '(' ("STDMETHODIMP_(ULONG) AddRef()")
-// names the function after a macro instead.
-bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Position& endBefore);
+// names the function after a macro instead. After a head with a type
+// before its name (typedHead), a macro's call on a line of its own that
+// the body follows is one too ("GUARDED_BY(mu)" / "{").
+bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Position& endBefore,
+                             bool typedHead = false);
 
 // The first place at or after look-ahead place n that holds no comment or
 // preprocessor line.

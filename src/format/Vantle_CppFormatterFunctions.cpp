@@ -192,7 +192,9 @@ void CppFormatter::emitFunctionBody(Cpp::BlockNode& body, bool tryBlock, int col
     // as the blocks of a try statement that stands at the head's column.
     emitBracedBody(body, ws(OptionKey::INDENT_CS_CONTENT), ws(OptionKey::WS_AFTER_CS_OPEN_BRACE),
                    ws(OptionKey::WS_BEFORE_CS_CLOSE_BRACE));
-    if (isHandlerChain(nextChild_))
+    // Handlers copied as they stand (a line splice in a handler's head)
+    // take no white space or column from here.
+    if (isHandlerChain(nextChild_) && !(root_ != nullptr && isCopiedAsItStands(*nextChild_, *root_)))
     {
         push(ws(OptionKey::WS_BETWEEN_CS));
         handlersColumn_ = column;

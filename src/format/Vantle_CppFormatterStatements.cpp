@@ -109,7 +109,7 @@ void CppFormatter::emit(Cpp::CtrlStmtNode& node)
         return;
 
     int column = indentColumns_.top();
-    if (handlersColumn_ >= 0)
+    if (handlersColumn_ >= 0 && isHandlerChain(&node))
     {
         // The handlers of a function-try-block go on after its body as a
         // try statement's parts do after the try block.
