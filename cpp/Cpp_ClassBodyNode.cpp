@@ -1,6 +1,7 @@
 #include "Cpp_ClassBodyNode.h"
 
 #include "Cpp_AccessSpecNode.h"
+#include "Cpp_CtrlStmtNode.h"
 #include "Cpp_DeclNode.h"
 #include "Cpp_Emitter.h"
 #include "Cpp_ExprNode.h"
@@ -34,6 +35,11 @@ void ClassBodyNode::add(ExprNode* child)
 }
 
 void ClassBodyNode::add(DeclNode* child)
+{
+    appendChild(child);
+}
+
+void ClassBodyNode::add(CtrlStmtNode* child)
 {
     appendChild(child);
 }

@@ -5,6 +5,7 @@
 namespace Cpp {
 
 class AccessSpecNode;
+class CtrlStmtNode;
 class DeclNode;
 class ExprNode;
 class TemplateNode;
@@ -27,6 +28,8 @@ public:
     void add(TemplateNode* child);
     void add(ExprNode* child);
     void add(DeclNode* child);
+    // The handlers of a function-try-block that ends the member before.
+    void add(CtrlStmtNode* child);
 };
 
 } // namespace Cpp

@@ -1,5 +1,6 @@
 #include "Cpp_LinkageBlockBodyNode.h"
 
+#include "Cpp_CtrlStmtNode.h"
 #include "Cpp_DeclNode.h"
 #include "Cpp_Emitter.h"
 #include "Cpp_ExprNode.h"
@@ -18,6 +19,11 @@ SyntaxNode* LinkageBlockBodyNode::clone() const
 }
 
 void LinkageBlockBodyNode::add(DeclNode* child)
+{
+    appendChild(child);
+}
+
+void LinkageBlockBodyNode::add(CtrlStmtNode* child)
 {
     appendChild(child);
 }

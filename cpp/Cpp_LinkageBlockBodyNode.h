@@ -4,6 +4,7 @@
 
 namespace Cpp {
 
+class CtrlStmtNode;
 class DeclNode;
 class ExprNode;
 class NamespaceDeclNode;
@@ -25,6 +26,8 @@ public:
 
     using InteriorNode::add;
     void add(DeclNode* child);
+    // The handlers of a function-try-block that ends the member before.
+    void add(CtrlStmtNode* child);
     void add(NamespaceDeclNode* child);
     void add(ExprNode* child);
 

@@ -1,5 +1,6 @@
 #include "Cpp_NamespaceBodyNode.h"
 
+#include "Cpp_CtrlStmtNode.h"
 #include "Cpp_DeclNode.h"
 #include "Cpp_Emitter.h"
 #include "Cpp_ExprNode.h"
@@ -34,6 +35,11 @@ void NamespaceBodyNode::add(ExprNode* child)
 }
 
 void NamespaceBodyNode::add(DeclNode* child)
+{
+    appendChild(child);
+}
+
+void NamespaceBodyNode::add(CtrlStmtNode* child)
 {
     appendChild(child);
 }

@@ -4,6 +4,7 @@
 
 namespace Cpp {
 
+class CtrlStmtNode;
 class DeclNode;
 class ExprNode;
 class NamespaceDeclNode;
@@ -28,6 +29,8 @@ public:
     void add(TemplateNode* child);
     void add(ExprNode* child);
     void add(DeclNode* child);
+    // The handlers of a function-try-block that ends the member before.
+    void add(CtrlStmtNode* child);
 };
 
 } // namespace Cpp

@@ -155,7 +155,7 @@ void Parser::parseTopLevel(Trn::TokenBuffer& tokens, RootNode& root)
                 tokens.get();
         }
         else if (kind == KwNamespace)
-            root.add(parseNamespaceDecl(tokens).release());
+            addNamespaceOrAlias(tokens, root);
         else if (kind == KwUsing)
             root.add(parseUsing(tokens).release());
         else if (kind == KwTemplate)

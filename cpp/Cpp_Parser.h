@@ -127,6 +127,16 @@ public:
     }
     // skipTrivia where the next token is a comment or a preprocessor line.
     void skipTriviaRun(Trn::TokenBuffer& tokens);
+    // skipTrivia in a declaration's head before its body. A preprocessor
+    // line that starts another branch of a conditional ("#else", "#elif")
+    // is read with the rest of the conditional through its "#endif": the
+    // head is the one its first branch gives, and the other branches, which
+    // give it again ("class A : public B" / "#else" / "class A : public
+    // C"), are copied as they stand.
+    void skipTriviaTakingFirstBranch(Trn::TokenBuffer& tokens);
+    // Reads through the "#endif" that closes the conditional the read
+    // position is in, or up to the end of the input.
+    void skipThroughEndOfConditional(Trn::TokenBuffer& tokens);
     void collectTrivia(Trn::TokenBuffer& tokens, InteriorNode& parent);
     // The first token ahead that is no comment or preprocessor line, read
     // nothing; valid as a token of tokens is (until the next call on it).
@@ -241,6 +251,11 @@ private:
     // The top-level and body loops' handling of template heads: the head, or
     // else the explicit instantiation, is added to parent.
     template <class Parent> void addTemplateHead(Trn::TokenBuffer& tokens, Parent& parent);
+    // The loops' handling of "namespace": a namespace definition, or an
+    // alias definition as a member statement of its own.
+    template <class Parent> void addNamespaceOrAlias(Trn::TokenBuffer& tokens, Parent& parent);
+    // tokens stands at "namespace" of "namespace fs = std;".
+    static bool startsNamespaceAlias(Trn::TokenBuffer& tokens);
 
     // The calling protocol of the dispatcher: a class or enum definition
     // takes a following ';' as its end. A null result raises
@@ -295,8 +310,9 @@ private:
     std::unique_ptr<ExprNode> parseExceptionSpec(Trn::TokenBuffer& decl, bool& failed);
     // The exception specification and the specifiers that trail the head
     // after it, as one node; null when there are none or reading failed.
+    // typedHead: a type stands before the function's name.
     std::unique_ptr<ExprNode> parseTrailingSpecifiers(Trn::TokenBuffer& decl, const Base::Position& endBefore,
-                                                      bool& failed);
+                                                      bool typedHead, bool& failed);
     std::unique_ptr<ExprNode> parsePureSpecifier(Trn::TokenBuffer& decl);
 
     // Data declarations: the three ways an initializer or width is read.

@@ -10,6 +10,7 @@
 #include "Cpp_ClassHeadNode.h"
 #include "Cpp_ClassNameNode.h"
 #include "Cpp_CommentNode.h"
+#include "Cpp_CtrlStmtNode.h"
 #include "Cpp_DeclNode.h"
 #include "Cpp_ExprNode.h"
 #include "Cpp_ParserHelpers.h"
@@ -304,6 +305,13 @@ bool Parser::parseClassMember(Trn::TokenBuffer& decl, ClassBodyNode& body)
     if (kind == KwNamespace)
     {
         addText("Namespace declaration illegal inside class declaration.", token.start());
+        return true;
+    }
+    if (kind == KwCatch)
+    {
+        // The handlers of a member function's function-try-block.
+        decl.unget();
+        body.add(parseCtrlStmt(decl).release());
         return true;
     }
     const bool label = isAccessKeyword(kind)

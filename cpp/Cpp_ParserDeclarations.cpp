@@ -27,10 +27,12 @@ namespace {
 
 // After a function's parameter list, what makes the head go on:
 // constructor initializers, a second parameter list (a function pointer),
-// qualifiers and an exception specification.
+// qualifiers, an exception specification and the "try" of a
+// function-try-block.
 bool continuesFunctionHead(int kind)
 {
-    return kind == Colon || kind == LParen || kind == KwConst || kind == KwVolatile || kind == KwThrow;
+    return kind == Colon || kind == LParen || kind == KwConst || kind == KwVolatile || kind == KwThrow
+        || kind == KwTry;
 }
 
 // What may end a function head: the end, ';', a body, a further declarator,
@@ -213,7 +215,7 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
 {
     for (;;)
     {
-        skipTrivia(tokens);
+        skipTriviaTakingFirstBranch(tokens);
         scan.previousKind = scan.currentKind;
         scan.list.push_back(tokens.get());
         const int kind = scan.list.back().kind();
@@ -396,7 +398,11 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
         // goes on after them; otherwise they stay for the caller, which keeps
         // them in the tree (the ClassWizard markers after a macro call such
         // as BEGIN_MESSAGE_MAP(...) at the top level).
-        if (startsTrailingSpecifier(tokens, 1, scan.list.back().end()) || namesFunctionAfterPrefix(tokens, scan))
+        // A name with a type before it (not a macro's call) may be followed
+        // by a macro's call on a line of its own before the body.
+        const bool typedHead = scan.list.size() > 1 && scan.list[1].kind() != LParen;
+        if (startsTrailingSpecifier(tokens, 1, scan.list.back().end(), typedHead)
+            || namesFunctionAfterPrefix(tokens, scan))
         {
             if (!readTrailingSpecifier(tokens, scan.list))
                 return false;
@@ -414,7 +420,7 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
             scan.list.push_back(token);
             for (int braces = 0;;)
             {
-                skipTrivia(tokens);
+                skipTriviaTakingFirstBranch(tokens);
                 const Trn::Token& next = tokens.get();
                 if (isEndKind(next.kind()))
                 {
@@ -438,6 +444,7 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
             return true;
         case KwConst:
         case KwVolatile:
+        case KwTry:
             scan.list.push_back(token);
             break;
         case KwThrow: {

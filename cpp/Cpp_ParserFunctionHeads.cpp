@@ -113,6 +113,8 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
 
     // Step 1: look ahead, consuming nothing, for the parameter list's '('.
     // The last '(' at depth 0 before the end of the head is it.
+    // A name with a type before it: not a macro's call.
+    const bool typedHead = decl.peek(2).kind() != LParen;
     int parentheses = 0;
     int angles = 0;
     int open = 1;
@@ -146,7 +148,7 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
             continue;
         if (afterParameters && parentheses == 0)
         {
-            trailingSeen = trailingSeen || startsTrailingSpecifier(decl, i, previousEnd);
+            trailingSeen = trailingSeen || startsTrailingSpecifier(decl, i, previousEnd, typedHead);
             afterParameters = kind == KwConst || kind == KwVolatile;
         }
         // Looked at after the look-ahead above, which may have moved it.
@@ -270,7 +272,7 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
     const Base::Position endBefore =
         qualifiers ? qualifiers->getEnd() : parameters ? parameters->getEnd() : Base::Position();
     bool failed = false;
-    std::unique_ptr<ExprNode> exceptionSpec = parseTrailingSpecifiers(decl, endBefore, failed);
+    std::unique_ptr<ExprNode> exceptionSpec = parseTrailingSpecifiers(decl, endBefore, typedHead, failed);
     if (failed)
         return nullptr;
     std::unique_ptr<ExprNode> pureSpecifier;
@@ -423,7 +425,7 @@ std::unique_ptr<ExprNode> Parser::parseExceptionSpec(Trn::TokenBuffer& decl, boo
 }
 
 std::unique_ptr<ExprNode> Parser::parseTrailingSpecifiers(Trn::TokenBuffer& decl, const Base::Position& endBefore,
-                                                          bool& failed)
+                                                          bool typedHead, bool& failed)
 {
     std::unique_ptr<ExprNode> exceptionSpec;
     skipTrivia(decl);
@@ -435,13 +437,21 @@ std::unique_ptr<ExprNode> Parser::parseTrailingSpecifiers(Trn::TokenBuffer& decl
     }
     std::vector<Trn::Token> specifiers;
     Base::Position end = exceptionSpec ? exceptionSpec->getEnd() : endBefore;
-    while (startsTrailingSpecifier(decl, 1, end))
+    while (startsTrailingSpecifier(decl, 1, end, typedHead))
     {
         if (!readTrailingSpecifier(decl, specifiers))
         {
             failed = true;
             return nullptr;
         }
+        end = specifiers.back().end();
+    }
+    // The "try" of a function-try-block ends the head, after every other
+    // specifier: the body and the handlers after it are its blocks.
+    skipTrivia(decl);
+    if (decl.peek(1).kind() == KwTry)
+    {
+        specifiers.push_back(decl.get());
         end = specifiers.back().end();
     }
     if (specifiers.empty())

@@ -78,15 +78,6 @@ bool looksLikeAnnotationMacro(std::string_view word)
     return letter;
 }
 
-// The first place at or after look-ahead place n that holds no comment or
-// preprocessor line.
-int placeOfCode(Trn::TokenBuffer& tokens, int n)
-{
-    while (isTriviaKind(tokens.peek(n).kind()))
-        ++n;
-    return n;
-}
-
 // A constructor's first initializer at look-ahead place n, after the ':':
 // a name and its '(', '{' or template arguments; not the width of a
 // bit-field ("flags : 4;", "flags : WIDTH;").
@@ -148,6 +139,13 @@ constexpr int longestRunOfNamelikeSpecifiers = 8;
 
 } // namespace
 
+int placeOfCode(Trn::TokenBuffer& tokens, int n)
+{
+    while (isTriviaKind(tokens.peek(n).kind()))
+        ++n;
+    return n;
+}
+
 bool opensDisabledRegion(std::string_view directive)
 {
     return startsWithOnceBlanksRemoved(directive, "#if0");
@@ -175,25 +173,51 @@ void appendWord(std::string& text, std::string_view word)
     text += word;
 }
 
-bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Position& endBefore)
+// The look-ahead place after the ')' that closes the '(' at place n, or 0
+// when the input ends before it.
+int placeAfterParentheses(Trn::TokenBuffer& tokens, int n)
+{
+    for (int depth = 0;; ++n)
+    {
+        const int kind = tokens.peek(n).kind();
+        if (isEndKind(kind))
+            return 0;
+        if (kind == LParen)
+            ++depth;
+        else if (kind == RParen && --depth == 0)
+            return n + 1;
+    }
+}
+
+bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Position& endBefore, bool typedHead)
 {
     // A word spelt like any name ("wxOVERRIDE") trails the head only when
     // the head's end or a further specifier follows it; before a '(' it
     // names the function after a macro call. Such words stand on the line
     // of what they follow, unless the body follows them: a word on a line
-    // of its own before '{' has nothing else to be.
+    // of its own before '{' or a function-try-block's "try" has nothing
+    // else to be.
     Base::Position wordBefore = endBefore;
     bool eachOnLineBefore = true;
     for (int words = 0;; ++words)
     {
         n = placeOfCode(tokens, n);
         if (words > 0 && endsSpecifiersOfHead(tokens, n))
-            return eachOnLineBefore || tokens.peek(n).kind() == LBrace;
+            return eachOnLineBefore || tokens.peek(n).kind() == LBrace || tokens.peek(n).kind() == KwTry;
         const Trn::Token& token = tokens.peek(n);
         if (trailsHeadByItself(token, wordBefore))
             return eachOnLineBefore;
         if (words == longestRunOfNamelikeSpecifiers || !isPlainWord(token))
             return false;
+        // A macro's call alone on its line before the body ("bool ready()
+        // const" / "GUARDED_BY(mu)" / "{") after a head with a type: no
+        // macro call that lacks its ';' can stand there.
+        const int open = placeOfCode(tokens, n + 1);
+        if (typedHead && token.start().line() != wordBefore.line() && tokens.peek(open).kind() == LParen)
+        {
+            const int after = placeAfterParentheses(tokens, open);
+            return after > 0 && tokens.peek(placeOfCode(tokens, after)).kind() == LBrace;
+        }
         eachOnLineBefore = eachOnLineBefore && token.start().line() == wordBefore.line();
         wordBefore = token.end();
         ++n;

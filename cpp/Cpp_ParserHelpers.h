@@ -109,8 +109,15 @@ private:
 // ("wxOVERRIDE {", "wxOVERRIDE;", "wxOVERRIDE = 0", "wxNOEXCEPT : m(0)",
 // "wxNOEXCEPT wxOVERRIDE"). Such specifiers stay in the head, on its line.
 // A word of mixed case before a '(' ("STDMETHODIMP_(ULONG) AddRef()")
-// names the function after a macro instead.
-bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Position& endBefore);
+// names the function after a macro instead. After a head with a type
+// before its name (typedHead), a macro's call on a line of its own that
+// the body follows is one too ("GUARDED_BY(mu)" / "{").
+bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Position& endBefore,
+                             bool typedHead = false);
+
+// The first place at or after look-ahead place n that holds no comment or
+// preprocessor line.
+int placeOfCode(Trn::TokenBuffer& tokens, int n);
 
 // What ends a trailing return type: the end of the head (a body, ';', an
 // initializer list, '=', ',', an access label) or a specifier after it
@@ -194,6 +201,14 @@ inline bool isJumpStatementKeyword(int kind)
 {
     return kind == KwThrow || kind == KwContinue || kind == KwBreak || kind == KwGoto
         || kind == KwReturn;
+}
+
+// What a declarator after a class or enumeration body starts with: its
+// name, a pointer or reference mark ("} *p;", "} &r = x;", "} **pp;") or a
+// qualifier of the marks after it ("} const *p;").
+inline bool startsDeclarator(int kind)
+{
+    return kind == Identifier || kind == Star || kind == Amp || kind == KwConst || kind == KwVolatile;
 }
 
 // public, protected, private.

@@ -3,6 +3,7 @@
 #include "Cpp_Parser.h"
 
 #include "Cpp_CommentNode.h"
+#include "Cpp_CtrlStmtNode.h"
 #include "Cpp_DeclNode.h"
 #include "Cpp_ExprNode.h"
 #include "Cpp_LinkageBlockBodyNode.h"
@@ -143,12 +144,18 @@ std::unique_ptr<LinkageBlockBodyNode> Parser::parseLinkageBlockBody(Trn::TokenBu
         else if (kind == KwNamespace)
         {
             tokens.unget();
-            body->add(parseNamespaceDecl(tokens).release());
+            addNamespaceOrAlias(tokens, *body);
         }
         else if (kind == KwUsing)
         {
             tokens.unget();
             body->add(parseUsing(tokens).release());
+        }
+        else if (kind == KwCatch)
+        {
+            // The handlers of a function-try-block.
+            tokens.unget();
+            body->add(parseCtrlStmt(tokens).release());
         }
         else if (kind == KwTemplate)
             addText("templates cannot be declared to have 'C' linkage.", token.start());

@@ -3,13 +3,16 @@
 #include "Cpp_Parser.h"
 
 #include "Cpp_CommentNode.h"
+#include "Cpp_CtrlStmtNode.h"
 #include "Cpp_DeclNode.h"
 #include "Cpp_ExprNode.h"
+#include "Cpp_LinkageBlockBodyNode.h"
 #include "Cpp_NamespaceBodyNode.h"
 #include "Cpp_NamespaceDeclNode.h"
 #include "Cpp_NamespaceHeadNode.h"
 #include "Cpp_ParserHelpers.h"
 #include "Cpp_PreprocDirectiveNode.h"
+#include "Cpp_RootNode.h"
 #include "Cpp_TemplateNode.h"
 #include "Trn_TokenBuffer.h"
 
@@ -17,16 +20,25 @@
 
 namespace Cpp {
 
-namespace {
-
-// "namespace fs = std;" when n is the look-ahead position of the word after
-// "namespace".
-bool isNamespaceAlias(Trn::TokenBuffer& tokens, int n)
+bool Parser::startsNamespaceAlias(Trn::TokenBuffer& tokens)
 {
-    return tokens.peek(n).kind() == Identifier && tokens.peek(n + 1).kind() == Assign;
+    const int name = placeOfCode(tokens, 2);
+    return tokens.peek(name).kind() == Identifier && tokens.peek(placeOfCode(tokens, name + 1)).kind() == Assign;
 }
 
-} // namespace
+template <class Parent> void Parser::addNamespaceOrAlias(Trn::TokenBuffer& tokens, Parent& parent)
+{
+    // An alias definition is a member statement of its own, so that it is
+    // laid out and kept in place with the other members.
+    if (startsNamespaceAlias(tokens))
+        parent.add(parseExprStatement(tokens).release());
+    else
+        parent.add(parseNamespaceDecl(tokens).release());
+}
+
+template void Parser::addNamespaceOrAlias(Trn::TokenBuffer&, RootNode&);
+template void Parser::addNamespaceOrAlias(Trn::TokenBuffer&, NamespaceBodyNode&);
+template void Parser::addNamespaceOrAlias(Trn::TokenBuffer&, LinkageBlockBodyNode&);
 
 std::unique_ptr<NamespaceDeclNode> Parser::parseNamespaceDecl(Trn::TokenBuffer& tokens)
 {
@@ -36,13 +48,6 @@ std::unique_ptr<NamespaceDeclNode> Parser::parseNamespaceDecl(Trn::TokenBuffer& 
     {
         tokens.unget();
         addText("Expected \"namespace\".", positionOf(keyword));
-        return nullptr;
-    }
-    skipTrivia(tokens);
-    if (isNamespaceAlias(tokens, 1))
-    {
-        // An alias definition makes no node.
-        skipThrough(tokens, Semicolon);
         return nullptr;
     }
     tokens.unget(keyword);
@@ -119,14 +124,8 @@ std::unique_ptr<NamespaceBodyNode> Parser::parseNamespaceBody(Trn::TokenBuffer& 
         case Semicolon:
             break;
         case KwNamespace:
-            collectTrivia(tokens, *body);
-            tokens.unget(token);
-            // An alias definition is a member statement of its own, so that
-            // it is laid out with the other members.
-            if (isNamespaceAlias(tokens, 2))
-                body->add(parseExprStatement(tokens).release());
-            else
-                body->add(parseNamespaceDecl(tokens).release());
+            tokens.unget();
+            addNamespaceOrAlias(tokens, *body);
             break;
         case KwExtern:
             tokens.unget();
@@ -139,6 +138,11 @@ std::unique_ptr<NamespaceBodyNode> Parser::parseNamespaceBody(Trn::TokenBuffer& 
         case KwTemplate:
             tokens.unget();
             addTemplateHead(tokens, *body);
+            break;
+        case KwCatch:
+            // The handlers of a function-try-block.
+            tokens.unget();
+            body->add(parseCtrlStmt(tokens).release());
             break;
         default:
             if (isEndKind(kind))

@@ -248,7 +248,7 @@ void Parser::parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const 
         // The declarators are a declaration, as after a body at namespace
         // scope, not an expression statement: "colors[] = { ... }" is laid
         // out as any initialized array is.
-        if (declaratorsFollow && tokens.peek(1).kind() == Identifier)
+        if (declaratorsFollow && startsDeclarator(tokens.peek(1).kind()))
             addDataDeclOrExpression(tokens, block);
         return;
     }
@@ -265,6 +265,13 @@ void Parser::parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const 
         addError(TemplateInBlock, token.start());
         return;
     case KwNamespace:
+        tokens.unget();
+        if (startsNamespaceAlias(tokens))
+        {
+            block.add(parseExprStatement(tokens).release());
+            return;
+        }
+        tokens.get();
         addError(NamespaceInBlock, token.start());
         return;
     case KwUsing:
@@ -523,7 +530,11 @@ std::unique_ptr<CtrlStmtNode> Parser::parseCtrlStmt(Trn::TokenBuffer& tokens)
     while (takesTrivia)
     {
         const int kind = tokens.peek(1).kind();
-        if (kind == Directive)
+        // A preprocessor line belongs to the chain only while it waits for
+        // a part: after the last part it may close or switch a conditional
+        // that holds the whole statement ("#ifdef A" / "if (y) a(); else
+        // b();" / "#else").
+        if (kind == Directive && awaited != EndOfInput)
         {
             std::unique_ptr<PreprocDirectiveNode> directive = parseDirective(tokens);
             if (!directive)

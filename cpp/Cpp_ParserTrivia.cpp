@@ -69,6 +69,39 @@ void Parser::skipTriviaRun(Trn::TokenBuffer& tokens)
     }
 }
 
+void Parser::skipTriviaTakingFirstBranch(Trn::TokenBuffer& tokens)
+{
+    for (;;)
+    {
+        const Trn::Token& next = tokens.peek(1);
+        if (next.kind() == Directive && startsOtherBranch(next.text()))
+            skipThroughEndOfConditional(tokens);
+        else if (next.kind() == Directive)
+            parseDirective(tokens);
+        else if (isCommentKind(next.kind()))
+            skipComment(tokens);
+        else
+            return;
+    }
+}
+
+void Parser::skipThroughEndOfConditional(Trn::TokenBuffer& tokens)
+{
+    for (int depth = 1;;)
+    {
+        const int kind = tokens.peek(1).kind();
+        if (isEndKind(kind))
+            return;
+        const Trn::Token token = tokens.get();
+        if (kind != Directive)
+            continue;
+        if (opensConditional(token.text()))
+            ++depth;
+        else if (closesConditional(token.text()) && --depth == 0)
+            return;
+    }
+}
+
 void Parser::collectTrivia(Trn::TokenBuffer& tokens, InteriorNode& parent)
 {
     for (;;)

@@ -5,13 +5,16 @@
 #include "Cpp_ClassDeclNode.h"
 #include "Cpp_CommentNode.h"
 #include "Cpp_CtrlStmtNode.h"
+#include "Cpp_CtrlSubStmtHeadNode.h"
 #include "Cpp_CtrlSubStmtNode.h"
 #include "Cpp_DataDeclNode.h"
 #include "Cpp_EnumBodyNode.h"
 #include "Cpp_EnumDeclNode.h"
+#include "Cpp_ExprNode.h"
 #include "Cpp_FunctionDeclNode.h"
 #include "Cpp_FunctionHeadNode.h"
 #include "Cpp_InteriorNode.h"
+#include "Cpp_KeywordNode.h"
 #include "Cpp_LinkageBlockNode.h"
 #include "Cpp_NamespaceDeclNode.h"
 #include "Cpp_ParserHelpers.h"
@@ -185,6 +188,31 @@ bool endsWithItsBody(const Cpp::SyntaxNode* node)
     if (const auto* declaration = dynamic_cast<const Cpp::EnumDeclNode*>(node))
         return declaration->body() != nullptr && declaration->body()->getEnd() == declaration->getEnd();
     return false;
+}
+
+bool opensFunctionTryBlock(const Cpp::SyntaxNode* node)
+{
+    const auto* declaration = dynamic_cast<const Cpp::FunctionDeclNode*>(node);
+    if (declaration == nullptr || declaration->body() == nullptr || declaration->head() == nullptr)
+        return false;
+    // The "try" is the last of the specifiers after the parameters.
+    const Cpp::ExprNode* specifiers = declaration->head()->exceptionSpec();
+    if (specifiers == nullptr)
+        return false;
+    const std::string text = specifiers->getText();
+    const std::string keyword = "try";
+    return text.size() >= keyword.size() && text.compare(text.size() - keyword.size(), keyword.size(), keyword) == 0
+        && (text.size() == keyword.size() || text[text.size() - keyword.size() - 1] == ' ');
+}
+
+bool isHandlerChain(const Cpp::SyntaxNode* node)
+{
+    const auto* statement = dynamic_cast<const Cpp::CtrlStmtNode*>(node);
+    if (statement == nullptr || statement->childCount() == 0)
+        return false;
+    const auto* first = dynamic_cast<const Cpp::CtrlSubStmtNode*>(statement->child(0));
+    return first != nullptr && first->head() != nullptr && first->head()->keyword() != nullptr
+        && first->head()->keyword()->kind() == Cpp::KwCatch;
 }
 
 bool switchesConditionalBranch(const Cpp::SyntaxNode* node)

@@ -59,6 +59,15 @@ bool bodyHasBraces(const Cpp::CtrlSubStmtNode& node);
 // False for any other node and null.
 bool endsWithItsBody(const Cpp::SyntaxNode* node);
 
+// A function or constructor definition whose head ends in "try": its body
+// is the try block of a function-try-block, and the handlers follow it as
+// the next member. False for any other node and null.
+bool opensFunctionTryBlock(const Cpp::SyntaxNode* node);
+
+// A control statement that starts with "catch": the handlers after a
+// function-try-block's body. False for any other node and null.
+bool isHandlerChain(const Cpp::SyntaxNode* node);
+
 // A preprocessor line that starts another branch of a conditional: "#else"
 // or "#elif", white space after the '#' allowed. False for any other node
 // and null.

@@ -1,6 +1,7 @@
 #include "TextPredicates.h"
 
 #include "CharClass.h"
+#include "Cpp_ParserHelpers.h"
 #include "Cpp_TokenKind.h"
 #include "StringTokenCursor.h"
 
@@ -84,6 +85,20 @@ bool containsLineComment(const std::string& text)
     return mayHoldCommentOrDirective(text) && anyToken(text, [](int kind) { return kind == Cpp::LineComment; });
 }
 
+bool holdsOtherBranch(const std::string& text)
+{
+    if (text.find('#') == std::string::npos)
+        return false;
+    StringTokenCursor cursor(text);
+    do
+    {
+        cursor.advance();
+        if (cursor.current().kind() == Cpp::Directive && Cpp::startsOtherBranch(cursor.current().text()))
+            return true;
+    } while (cursor);
+    return false;
+}
+
 bool hasTextAfterLineBreak(const std::string& text)
 {
     const std::string::size_type lineBreak = text.find('\n');
@@ -103,4 +118,9 @@ bool endsWithAsterisk(const std::string& text)
 bool endsWithAmpersand(const std::string& text)
 {
     return endsWithChar(text, '&');
+}
+
+bool startsWithDeclaratorMark(const std::string& text)
+{
+    return !text.empty() && (text.front() == '*' || text.front() == '&');
 }

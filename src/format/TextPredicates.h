@@ -35,6 +35,10 @@ bool endsWithJoiningSplice(std::string_view text);
 // One of the text's tokens is a "//" comment.
 bool containsLineComment(const std::string& text);
 
+// One of the text's tokens is a preprocessor line that starts another branch
+// of a conditional ("#else", "#elif").
+bool holdsOtherBranch(const std::string& text);
+
 // Something other than white space follows the text's first line break:
 // a comment, an attribute or a preprocessor line that runs over lines.
 bool hasTextAfterLineBreak(const std::string& text);
@@ -50,3 +54,7 @@ bool endsWithAsterisk(const std::string& text);
 
 // The same for '&' (a reference declarator).
 bool endsWithAmpersand(const std::string& text);
+
+// The first character is a '*' or a '&': a type of declarator marks alone
+// ("*", "& &"), as after a class body.
+bool startsWithDeclaratorMark(const std::string& text);

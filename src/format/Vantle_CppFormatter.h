@@ -219,6 +219,9 @@ private:
     // ws, or a single line break when next begins with a preprocessor line
     // and ws holds none: a directive always starts a line of its own.
     static std::string lineSafe(const std::string& whiteSpace, const Cpp::SyntaxNode* next);
+    // A gap that holds the later branches of a conditional, which the parser
+    // did not read, written as it stands.
+    void writeOtherBranches(const std::string& gap);
 
     // Statements (Vantle_CppFormatterStatements.cpp).
     void emitParenthesized(std::string& text, const std::function<std::string(const std::string&)>& layOut);
@@ -248,6 +251,9 @@ private:
     // Functions (Vantle_CppFormatterFunctions.cpp).
     void emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& column);
     int writeHeadText(std::string& text, bool writeFirstChar, bool laidOut, int column);
+    // A function's or constructor's body; that of a function-try-block
+    // (tryBlock) with the handlers that follow it, at the head's column.
+    void emitFunctionBody(Cpp::BlockNode& body, bool tryBlock, int column);
 
     // Data declarations (Vantle_CppFormatterData.cpp).
     // spaceEnd: WS_AFTER_DD_NAME goes at the end of a text without '['
@@ -258,6 +264,14 @@ private:
     // *q;") has no type before its marks, so the text from the first ','
     // on is laid out as an expression, which keeps each mark with its name.
     std::string layOutDeclarators(const std::string& text);
+    // The gap after a class body and the marks that follow it ("} *p"),
+    // spaced as after any type: the body stands where the type's last word
+    // would.
+    std::string layOutMarksAfterBody(const std::string& text);
+    // The ':' of a base-clause or member-initializer list with the white
+    // space around it; text runs to the first element, before and afterColon
+    // are the scheme's.
+    void writeListColon(const std::string& text, const WhiteSpaceValue& before, const WhiteSpaceValue& afterColon);
     bool dataNamesAligned() const;
     // Both return the declaration's column in the output and give its
     // display column in the input in inputColumn (-1 when not known).
@@ -298,6 +312,9 @@ private:
     OffsetMap functionNameOffsets_;
     std::stack<std::string> pendingWhiteSpace_;
     bool afterClassBodyDecl_ = false;
+    // The column of the function-try-block whose handlers are the next
+    // member, -1 when none waits.
+    int handlersColumn_ = -1;
     // Where the class declaration that the declarators after its body
     // belong to starts: its output column, and its display column in the
     // input (-1 where unknown). The declarators' continuation lines are

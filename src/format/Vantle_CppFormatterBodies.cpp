@@ -174,7 +174,21 @@ void CppFormatter::flushPendingWhiteSpace(const Cpp::SyntaxNode& node)
     const char before = lastInputChar_;
     std::string gap = readUpTo(node.getStart());
     replaceTrailingWhiteSpace(gap, whiteSpace);
-    writeKeepingBlanks(keptApart(gap, before));
+    if (holdsOtherBranch(gap))
+        writeOtherBranches(gap);
+    else
+        writeKeepingBlanks(keptApart(gap, before));
+}
+
+void CppFormatter::writeOtherBranches(const std::string& gap)
+{
+    // The later branches of a conditional that give a head again ("class
+    // A : public B" / "#else" / "class A : public C" / "#endif"): the
+    // parser read the first branch only, and the others stand as written,
+    // so that they stay in place when formatted again.
+    ScopedIndentString noIndent(output_, "");
+    ScopedKeepBlanks keep(output_, true);
+    output_ << gap;
 }
 
 void CppFormatter::emitMember(Cpp::SyntaxNode& child)
@@ -391,7 +405,9 @@ void CppFormatter::emitBracedBody(const Cpp::InteriorNode& body, const WhiteSpac
         pendingWhiteSpace_.pop();
         const char before = lastInputChar_;
         std::string gap = readUpTo(body.getStart());
-        if (containsLineComment(gap) || hasTextAfterLineBreak(gap))
+        if (holdsOtherBranch(gap))
+            writeOtherBranches(replaceTrailingWhiteSpace(gap, whiteSpace));
+        else if (containsLineComment(gap) || hasTextAfterLineBreak(gap))
         {
             // The lines after the comment, or after the first line of a
             // comment or attribute that runs over lines, are indented like

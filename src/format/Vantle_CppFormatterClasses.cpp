@@ -20,6 +20,7 @@
 #include "NodePredicates.h"
 #include "ScopedIndent.h"
 #include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
 #include "ScopedSwap.h"
 #include "TextPredicates.h"
 #include "WhiteSpaceEdits.h"
@@ -111,6 +112,42 @@ void CppFormatter::emit(Cpp::ClassDeclNode& node)
     }
 }
 
+void CppFormatter::writeListColon(const std::string& text, const WhiteSpaceValue& before,
+                                  const WhiteSpaceValue& afterColon)
+{
+    const std::string::size_type colon = text.rfind(':');
+    const std::string::size_type lineEnd =
+        colon == std::string::npos ? std::string::npos : text.find_last_not_of(" \t\v\f\r", colon - 1);
+    if (lineEnd == std::string::npos || !endsWithLineToken(text.substr(0, lineEnd + 1)))
+    {
+        writeVerbatim(exprFormatter_.formatList(text, Cpp::Colon, before, afterColon, IndentSettings(output_)));
+        return;
+    }
+    // A preprocessor line or a "//" comment before the ':' ("#ifdef
+    // USE_MDI" / ": wxMDIParentFrame(...)") has ended the line: the ':'
+    // starts the next one, a continuation of the head, indented as the
+    // scheme indents a list on a line of its own, or else by the wrap
+    // indent.
+    exprFormatter_.writeGap(text.substr(0, lineEnd + 1), output_);
+    const std::string::size_type lineBreak = before.isSet() ? before.text().rfind('\n') : std::string::npos;
+    {
+        ScopedKeepBlanks keep(output_, true);
+        output_ << (lineBreak != std::string::npos ? before.text().substr(lineBreak + 1)
+                                                   : ws(OptionKey::WRAP_INDENT).text());
+    }
+    writeVerbatim(exprFormatter_.formatList(text.substr(colon), Cpp::Colon, EMPTY_WS, afterColon,
+                                            IndentSettings(output_)));
+}
+
+std::string CppFormatter::layOutMarksAfterBody(const std::string& text)
+{
+    // Laid out behind a stand-in word for the body, which is then taken off
+    // again: the marks take the scheme's anchor, as in "S* p" or "S *p".
+    const std::string typeWord = "T";
+    std::string laidOut = formatAsType(typeWord + text, ws(OptionKey::WS_AFTER_DD_TYPE_ID));
+    return laidOut.compare(0, typeWord.size(), typeWord) == 0 ? laidOut.substr(typeWord.size()) : text;
+}
+
 void CppFormatter::emit(Cpp::ClassHeadNode& node)
 {
     if (node.name() != nullptr)
@@ -147,8 +184,7 @@ void CppFormatter::emit(Cpp::BaseClauseListNode& node)
         before = WhiteSpaceValue(true, pendingWhiteSpace_.top());
         pendingWhiteSpace_.pop();
     }
-    writeVerbatim(exprFormatter_.formatList(text, Cpp::Colon, before, ws(OptionKey::WS_BEFORE_BASE_CLAUSES),
-                                            IndentSettings(output_)));
+    writeListColon(text, before, ws(OptionKey::WS_BEFORE_BASE_CLAUSES));
     const WhiteSpaceValue& between =
         style_.flag(OptionKey::ALIGN_BASE_CLAUSES_LEFT) ? NEWLINE_WS : ws(OptionKey::WS_BETWEEN_BASE_CLAUSES);
     emitList(node, ws(OptionKey::WS_BEFORE_BASE_CLAUSES_COMMA), between, EMPTY_WS);

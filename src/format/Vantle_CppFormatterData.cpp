@@ -11,6 +11,7 @@
 #include "Cpp_TokenKind.h"
 #include "Cpp_TypeNode.h"
 #include "CppFormatterHelpers.h"
+#include "NodePredicates.h"
 #include "EngineText.h"
 #include "IndentSettings.h"
 #include "Pellam_OIndentStream.h"
@@ -177,13 +178,16 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned, int& 
     std::string text;
     if (laidOut)
     {
-        copyUpTo(type->getStart());
+        const bool marksAfterBody = endsWithItsBody(previousChild_) && startsWithDeclaratorMark(type->getText());
+        std::string read = marksAfterBody ? readUpTo(type->getStart()) : std::string();
+        if (!marksAfterBody)
+            copyUpTo(type->getStart());
         inputColumn = input_.displayColumn();
         // Without a name (an unnamed bit-field "DWORD : 3;") the white
         // space after the type is the one before the width's ':', which
         // the initializer step places: the type is read through its end.
-        const std::string read = id != nullptr ? readUpTo(target) : readThrough(type->getEnd());
-        text = formatAsType(read, ws(OptionKey::WS_AFTER_DD_TYPE_ID));
+        read += id != nullptr ? readUpTo(target) : readThrough(type->getEnd());
+        text = marksAfterBody ? layOutMarksAfterBody(read) : formatAsType(read, ws(OptionKey::WS_AFTER_DD_TYPE_ID));
         if (id != nullptr && !endsWithAsterisk(read) && !endsWithAmpersand(read)
             && ws(OptionKey::WS_AFTER_DD_TYPE_ID).isSet())
         {

@@ -134,6 +134,12 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
     // trailing return type ("-> Node*") is a type: its '*' or '&' is no
     // operator.
     const std::string rest = readThrough(head->getEnd());
+    // A specifier the author put on a line of its own ("void f() const" /
+    // "noexcept") continues the head: one continuation indent in from the
+    // head's column, not where a statement would stand.
+    ScopedIndentString continuation(output_, containsNewline(rest) && ws(OptionKey::WRAP_INDENT).isSet()
+                                                 ? indentString(output_, column) + ws(OptionKey::WRAP_INDENT).text()
+                                                 : output_.indent());
     writeVerbatim(rest.find("->") == std::string::npos ? format(rest) : formatAsType(rest, EMPTY_WS));
 }
 
@@ -168,9 +174,30 @@ void CppFormatter::emit(Cpp::FunctionDeclNode& node)
     ScopedIndent declarationColumn(indentColumns_, column);
     if (Cpp::BlockNode* body = node.body())
     {
-        push(ws(OptionKey::WS_BEFORE_FN_OPEN_BRACE));
-        emitBracedBody(*body, ws(OptionKey::INDENT_FN_CONTENT), ws(OptionKey::WS_AFTER_FN_OPEN_BRACE),
+        const bool tryBlock = opensFunctionTryBlock(&node);
+        push(ws(tryBlock ? OptionKey::WS_BEFORE_CS_OPEN_BRACE : OptionKey::WS_BEFORE_FN_OPEN_BRACE));
+        emitFunctionBody(*body, tryBlock, column);
+    }
+}
+
+void CppFormatter::emitFunctionBody(Cpp::BlockNode& body, bool tryBlock, int column)
+{
+    if (!tryBlock)
+    {
+        emitBracedBody(body, ws(OptionKey::INDENT_FN_CONTENT), ws(OptionKey::WS_AFTER_FN_OPEN_BRACE),
                        ws(OptionKey::WS_BEFORE_FN_CLOSE_BRACE));
+        return;
+    }
+    // A function-try-block: the body and the handlers after it are laid out
+    // as the blocks of a try statement that stands at the head's column.
+    emitBracedBody(body, ws(OptionKey::INDENT_CS_CONTENT), ws(OptionKey::WS_AFTER_CS_OPEN_BRACE),
+                   ws(OptionKey::WS_BEFORE_CS_CLOSE_BRACE));
+    // Handlers copied as they stand (a line splice in a handler's head)
+    // take no white space or column from here.
+    if (isHandlerChain(nextChild_) && !(root_ != nullptr && isCopiedAsItStands(*nextChild_, *root_)))
+    {
+        push(ws(OptionKey::WS_BETWEEN_CS));
+        handlersColumn_ = column;
     }
 }
 
@@ -181,10 +208,11 @@ void CppFormatter::emit(Cpp::CtorDeclNode& node)
     ScopedIndent declarationColumn(indentColumns_, column);
     Cpp::InitializerListNode* initializers = node.initializers();
     Cpp::BlockNode* body = node.body();
+    const bool tryBlock = opensFunctionTryBlock(&node);
     if (initializers != nullptr && ws(OptionKey::WS_BEFORE_CLASS_INIT_LIST).isSet())
         push(ws(OptionKey::WS_BEFORE_CLASS_INIT_LIST));
     else if (initializers != nullptr || body != nullptr)
-        push(ws(OptionKey::WS_BEFORE_FN_OPEN_BRACE));
+        push(ws(tryBlock ? OptionKey::WS_BEFORE_CS_OPEN_BRACE : OptionKey::WS_BEFORE_FN_OPEN_BRACE));
 
     if (initializers != nullptr)
     {
@@ -193,8 +221,7 @@ void CppFormatter::emit(Cpp::CtorDeclNode& node)
             push(ws(OptionKey::WS_AFTER_CLASS_INIT_LIST));
     }
     if (body != nullptr)
-        emitBracedBody(*body, ws(OptionKey::INDENT_FN_CONTENT), ws(OptionKey::WS_AFTER_FN_OPEN_BRACE),
-                       ws(OptionKey::WS_BEFORE_FN_CLOSE_BRACE));
+        emitFunctionBody(*body, tryBlock, column);
 }
 
 void CppFormatter::emit(Cpp::InitializerListNode& node)
@@ -208,8 +235,7 @@ void CppFormatter::emit(Cpp::InitializerListNode& node)
         before = WhiteSpaceValue(true, pendingWhiteSpace_.top());
         pendingWhiteSpace_.pop();
     }
-    writeVerbatim(exprFormatter_.formatList(text, Cpp::Colon, before, ws(OptionKey::WS_BEFORE_CLASS_INITS),
-                                            IndentSettings(output_)));
+    writeListColon(text, before, ws(OptionKey::WS_BEFORE_CLASS_INITS));
     emitList(node, ws(OptionKey::WS_BEFORE_CLASS_INITS_COMMA), ws(OptionKey::WS_BETWEEN_CLASS_INITS), EMPTY_WS);
 }
 

@@ -42,11 +42,13 @@ int keywordKind(const Cpp::CtrlSubStmtNode& node)
 }
 
 // An else whose body is a lone if statement written without braces: the
-// if is joined onto the else line.
+// if is joined onto the else line. Not when a conditional opens between
+// them: the preprocessor line must start a line of its own.
 bool isElseIf(const Cpp::CtrlSubStmtNode& node)
 {
     const Cpp::BlockNode* body = node.body();
-    if (keywordKind(node) != Cpp::KwElse || body == nullptr || body->childCount() != 1)
+    if (keywordKind(node) != Cpp::KwElse || body == nullptr || body->childCount() != 1
+        || node.opensBranchesBeforeBody())
         return false;
     const auto* statement = dynamic_cast<const Cpp::CtrlStmtNode*>(body->child(0));
     if (statement == nullptr || statement->childCount() == 0)
@@ -107,7 +109,15 @@ void CppFormatter::emit(Cpp::CtrlStmtNode& node)
         return;
 
     int column = indentColumns_.top();
-    if (elseIfPending_)
+    if (handlersColumn_ >= 0 && isHandlerChain(&node))
+    {
+        // The handlers of a function-try-block go on after its body as a
+        // try statement's parts do after the try block.
+        column = handlersColumn_;
+        handlersColumn_ = -1;
+        flushPendingWhiteSpace(node);
+    }
+    else if (elseIfPending_)
     {
         // The if of an else if: joined onto the else line, laid out at the
         // column of the statement that holds the else.

@@ -521,4 +521,84 @@ TEST(ParserFunctions, ParameterListCutByTheEnd)
     EXPECT_EQ(TreeDump::dump(parser.diagnostics()), "1@1:9 Unexpected EOF found.\n");
 }
 
+// A function-try-block: "try" ends the head's specifiers, a constructor's
+// initializers follow it, the try block is the body and the handlers are the
+// next member, at file level as in a class or namespace body.
+TEST(ParserFunctions, FunctionTryBlocks)
+{
+    TreeDump::expectParses({
+        {"void f() const try { go(); } catch (...) { }",
+         R"~(
+Function 1:1-1:28
+  FunctionHead 1:1-1:18
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+    Text "const" 1:10-1:14
+    throw: Expr "try" 1:16-1:18
+  Block 1:20-1:28
+    Expr "go;" 1:22-1:26
+Ctrl 1:30-1:44
+  Sub 1:30-1:44
+    Head 1:30-1:40
+      Keyword catch 1:30-1:34
+      Expr "" 1:36-1:40
+    Block 1:42-1:44
+)~",
+         ""},
+        {"struct S { S() try : v(0) { } catch (int) { } catch (...) { } };",
+         R"~(
+Class 1:1-1:64
+  ClassHead 1:1-1:8
+    ClassName key=1 "struct S" 1:1-1:8
+  ClassBody 1:10-1:63
+    Ctor 1:12-1:29
+      FunctionHead 1:12-1:18
+        Id "S" 1:12-1:12
+        Params 1:13-1:14
+        throw: Expr "try" 1:16-1:18
+      Inits 1:22-1:25
+        Init 1:22-1:25
+          Id "v" 1:22-1:22
+          Args 1:23-1:25
+            Arg "0" 1:24-1:24
+      Block 1:27-1:29
+    Ctrl 1:31-1:61
+      Sub 1:31-1:45
+        Head 1:31-1:41
+          Keyword catch 1:31-1:35
+          Expr "" 1:37-1:41
+        Block 1:43-1:45
+      Sub 1:47-1:61
+        Head 1:47-1:57
+          Keyword catch 1:47-1:51
+          Expr "" 1:53-1:57
+        Block 1:59-1:61
+)~",
+         ""},
+        {"namespace N { int k() try { return 1; } catch (...) { return 0; } }",
+         R"~(
+Namespace 1:1-1:67
+  NamespaceHead "N" 1:1-1:11
+  NamespaceBody 1:13-1:67
+    Function 1:15-1:39
+      FunctionHead 1:15-1:25
+        Return "int" 1:15-1:17
+        Id "k" 1:19-1:19
+        Params 1:20-1:21
+        throw: Expr "try" 1:23-1:25
+      Block 1:27-1:39
+        Expr "return 1;" 1:29-1:37
+    Ctrl 1:41-1:65
+      Sub 1:41-1:65
+        Head 1:41-1:51
+          Keyword catch 1:41-1:45
+          Expr "" 1:47-1:51
+        Block 1:53-1:65
+          Expr "return 0;" 1:55-1:63
+)~",
+         ""},
+    });
+}
+
 } // namespace

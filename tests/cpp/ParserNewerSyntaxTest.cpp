@@ -183,6 +183,34 @@ Function 2:1-2:41
   Block 2:39-2:41
 )~",
          ""},
+        // A macro's call on a line of its own before the body trails a head
+        // with a type; after a bare macro call it names the next function.
+        {"bool ready() const\n    GUARDED_BY(mu)\n{ }\nTRACE(a)\nTEST_F(A, B)\n{ }\n",
+         R"~(
+Function 1:1-3:3
+  FunctionHead 1:1-2:18
+    Return "bool" 1:1-1:4
+    Id "ready" 1:6-1:10
+    Params 1:11-1:12
+    Text "const" 1:14-1:18
+    throw: Expr "GUARDED_BY ( mu )" 2:5-2:18
+  Block 3:1-3:3
+Function 4:1-4:8
+  FunctionHead 4:1-4:8
+    Id "TRACE" 4:1-4:5
+    Params 4:6-4:8
+      Param "a" 4:7-4:7
+Function 5:1-6:3
+  FunctionHead 5:1-5:12
+    Id "TEST_F" 5:1-5:6
+    Params 5:7-5:12
+      Param "A" 5:8-5:8
+      Param "B" 5:11-5:11
+  Block 6:1-6:3
+)~",
+         R"~(
+2@5:1 Unexpected token. Was expecting to find ";" or "{".
+)~"},
         {"auto make() -> std::map<int, int>*;\n",
          R"~(
 Function 1:1-1:35

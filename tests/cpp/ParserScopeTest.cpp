@@ -7,9 +7,9 @@
 namespace {
 
 // A namespace's head is its name; its body holds declarations, nested
-// namespaces, templates and comments in order. An alias definition in a body
-// is a statement of its own, and so is a using-declaration; an alias
-// definition at the top level leaves no node.
+// namespaces, templates and comments in order. An alias definition is a
+// statement of its own wherever it stands (the top level, a body, a linkage
+// block), and so is a using-declaration.
 TEST(ParserNamespaces, HeadsAndBodies)
 {
     TreeDump::expectParses({
@@ -50,9 +50,26 @@ Namespace 1:1-1:39
          ""},
         {"namespace fs = std; int x;",
          R"~(
+Expr "namespace fs = std;" 1:1-1:19
 Data 1:21-1:26
   Type "int" 1:21-1:23
   Id "x" 1:25-1:25
+)~",
+         ""},
+        {"namespace /* a */ fs /* b */ = boost::filesystem;",
+         R"~(
+Expr "namespace /* a */ fs /* b */ = boost::filesystem;" 1:1-1:49
+)~",
+         ""},
+        {"extern \"C\" { namespace fs = std; int x; }",
+         R"~(
+Linkage 1:1-1:41
+  Expr "extern "C"" 1:1-1:10
+  LinkageBody 1:12-1:41
+    Expr "namespace fs = std;" 1:14-1:32
+    Data 1:34-1:39
+      Type "int" 1:34-1:36
+      Id "x" 1:38-1:38
 )~",
          ""},
         {"namespace N { using std::string; class C {}; }",

@@ -221,7 +221,8 @@ Directive "#endif\n" 4:1-5:0
 // braces marks the part: the statements of the conditional's later branches
 // are other bodies of that head. Braces, a conditional closed before the
 // body and a disabled region leave no mark; the "#else" of a disabled
-// region ends it, and the live branch after it is the body.
+// region ends it, and the live branch after it is the body. A complete
+// if/else chain in the first branch leaves the "#else" to the block.
 TEST(ParserStatements, BranchesOpenedBeforeABody)
 {
     TreeDump::expectParses({
@@ -238,6 +239,33 @@ Block 1:1-8:1
   Directive "#else\n" 5:1-6:0
   Expr "b;" 6:1-6:4
   Directive "#endif\n" 7:1-8:0
+)~",
+         ""},
+        {"{ if (x)\n#ifdef A\nif (y) a(); else b(); // c\n#else\nc();\n#endif\n}",
+         R"~(
+Block 1:1-7:1
+  Ctrl 1:3-4:0
+    Sub branches 1:3-4:0
+      Head 1:3-1:8
+        Keyword if 1:3-1:4
+        Expr "" 1:6-1:8
+      Block 3:1-4:0
+        Ctrl 3:1-4:0
+          Sub 3:1-3:11
+            Head 3:1-3:6
+              Keyword if 3:1-3:2
+              Expr "" 3:4-3:6
+            Block 3:8-3:11
+              Expr "a;" 3:8-3:11
+          Sub 3:13-3:21
+            Head 3:13-3:16
+              Keyword else 3:13-3:16
+            Block 3:18-3:21
+              Expr "b;" 3:18-3:21
+          Comment "// c\n" 3:23-4:0
+  Directive "#else\n" 4:1-5:0
+  Expr "c;" 5:1-5:4
+  Directive "#endif\n" 6:1-7:0
 )~",
          ""},
         {"while (x)\n#if A\n#endif\na();\n",
@@ -377,7 +405,8 @@ Block 1:1-1:58
 // The one-line form runs to the end of its line or a ';'; the braced form
 // keeps its text as one child.
 // The declarators after a local class or enumeration body make a
-// declaration without a type, as at namespace scope; after a ';' the next
+// declaration, as at namespace scope, whether they start with a name, a
+// pointer or reference mark or a qualifier; after a ';' the next
 // statement is read as any other.
 TEST(ParserStatements, DeclaratorsAfterALocalBody)
 {
@@ -408,6 +437,34 @@ Block 1:1-1:24
   Data 1:17-1:22
     Id "e" 1:17-1:17
     Expr "= A" 1:19-1:22
+)~",
+         ""},
+        {"{ enum { A } *pe, &re = x; }",
+         R"~(
+Block 1:1-1:28
+  Enum 1:3-1:12
+    EnumHead "enum" 1:3-1:6
+    EnumBody 1:8-1:12
+      Expr "A" 1:10-1:10
+  Data 1:14-1:26
+    Type "*" 1:14-1:14
+    Id "pe , & re" 1:15-1:21
+    Expr "= x" 1:23-1:26
+)~",
+         ""},
+        {"{ struct { int r; } const *p; }",
+         R"~(
+Block 1:1-1:31
+  Class 1:3-1:19
+    ClassHead 1:3-1:8
+      ClassName key=1 "struct" 1:3-1:8
+    ClassBody 1:10-1:19
+      Data 1:12-1:17
+        Type "int" 1:12-1:14
+        Id "r" 1:16-1:16
+  Data 1:21-1:29
+    Type "const *" 1:21-1:27
+    Id "p" 1:28-1:28
 )~",
          ""},
         {"{ struct S { int r; }; table[0] = 1; }",
@@ -497,6 +554,12 @@ Block 1:1-1:19
          R"~(
 10@1:3 Namespace declarations are not allowed inside block statements.
 )~"},
+        {"{ namespace fs = boost::filesystem; }",
+         R"~(
+Block 1:1-1:37
+  Expr "namespace fs = boost::filesystem;" 1:3-1:35
+)~",
+         ""},
         {"if (a { b; }",
          R"~(
 Block 1:7-1:12
