@@ -355,9 +355,13 @@ void Parser::addDataDeclOrExpression(Trn::TokenBuffer& tokens, BlockNode& block)
             return;
         }
     }
-    // Not a declaration: the same tokens as an expression statement. A brace
-    // that ended the collected head is not part of the statement; it goes
-    // back to the stream, where it opens or closes a block.
+    // Not a declaration: the same tokens as an expression statement. A head
+    // that ended at its '=' goes on in the stream ("void (*handler)(int) =
+    // &ignore;"). A brace that ended the collected head is not part of the
+    // statement; it goes back to the stream, where it opens or closes a
+    // block.
+    while (!head.empty() && head.back().kind() == Assign)
+        collectStatementHead(tokens, head);
     const int lastKind = head.empty() ? EndOfInput : head.back().kind();
     if (lastKind == LBrace || lastKind == RBrace)
     {

@@ -402,6 +402,20 @@ Block 1:1-1:58
     });
 }
 
+// A pointer to a function initialized in a block is read as a statement
+// through its ';', the initializer after its '=' included.
+TEST(ParserStatements, InitializedFunctionPointers)
+{
+    TreeDump::expectParses({
+        {"{ void (*old)(int) = signal(SIGINT, h); }",
+         R"~(
+Block 1:1-1:41
+  Expr "void * old int = signal SIGINT , h;" 1:3-1:39
+)~",
+         ""},
+    });
+}
+
 // The one-line form runs to the end of its line or a ';'; the braced form
 // keeps its text as one child.
 // The declarators after a local class or enumeration body make a
