@@ -126,39 +126,24 @@ bool namesConstructorOrDestructor(const std::string& name)
     return name.compare(previousStart, lastSeparator - previousStart, last) == 0;
 }
 
-// The place of the '>' that closes the '<' at place n; 0 when the
-// statement ends first.
-int placeOfClosingAngle(Trn::TokenBuffer& tokens, int n)
+// The place of the bracket of kind close that closes the one of kind open
+// at place n ('>' for '<', ')' for '('); 0 when the statement ends first.
+int placeOfClosing(Trn::TokenBuffer& tokens, int n, int open, int close)
 {
     int depth = 0;
     for (;; ++n)
     {
         const int kind = tokens.peek(n).kind();
-        if (kind == Less)
+        if (kind == open)
             ++depth;
-        else if (kind == Greater && --depth == 0)
+        else if (kind == close && --depth == 0)
             return n;
         else if (isEndKind(kind) || kind == Semicolon || kind == LBrace || kind == RBrace)
             return 0;
     }
 }
 
-// The place of the ')' that closes the '(' at place n; 0 when the
-// statement ends first.
-int placeOfClosingParen(Trn::TokenBuffer& tokens, int n)
-{
-    int depth = 0;
-    for (;; ++n)
-    {
-        const int kind = tokens.peek(n).kind();
-        if (kind == LParen)
-            ++depth;
-        else if (kind == RParen && --depth == 0)
-            return n;
-        else if (isEndKind(kind) || kind == Semicolon || kind == LBrace || kind == RBrace)
-            return 0;
-    }
-}
+
 
 // Whether what follows the ')' at place close can go on a function's head:
 // anything on the same line, or on a later line its terminator, body,
@@ -237,7 +222,7 @@ bool startsDeclarator(Trn::TokenBuffer& tokens, int n)
         const Trn::Token& next = tokens.peek(last + 1);
         if (next.kind() == Less)
         {
-            last = placeOfClosingAngle(tokens, last + 1);
+            last = placeOfClosing(tokens, last + 1, Less, Greater);
             if (last == 0)
                 return false;
         }
@@ -264,7 +249,7 @@ bool startsDeclarator(Trn::TokenBuffer& tokens, int n)
         return false;
     if (tokens.peek(last + 1).kind() != LParen)
         return qualified;
-    const int close = placeOfClosingParen(tokens, last + 1);
+    const int close = placeOfClosing(tokens, last + 1, LParen, RParen);
     return close == 0 || headGoesOnAfter(tokens, close);
 }
 
