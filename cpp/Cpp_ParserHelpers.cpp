@@ -204,7 +204,8 @@ bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Positi
         n = placeOfCode(tokens, n);
         if (words > 0 && endsSpecifiersOfHead(tokens, n))
             return eachOnLineBefore || tokens.peek(n).kind() == LBrace || tokens.peek(n).kind() == KwTry;
-        const Trn::Token& token = tokens.peek(n);
+        // A copy: looking further ahead may move the buffer's tokens.
+        const Trn::Token token = tokens.peek(n);
         if (trailsHeadByItself(token, wordBefore))
             return eachOnLineBefore;
         if (words == longestRunOfNamelikeSpecifiers || !isPlainWord(token))

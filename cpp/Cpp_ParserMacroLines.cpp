@@ -156,7 +156,7 @@ bool headGoesOnAfter(Trn::TokenBuffer& tokens, int close)
     int n = close + 1;
     while (isCommentOrDirectiveKind(tokens.peek(n).kind()))
         ++n;
-    const Trn::Token& after = tokens.peek(n);
+    const Trn::Token after = tokens.peek(n);
     if (after.start().line() == tokens.peek(close).end().line())
         return true;
     switch (after.kind())
