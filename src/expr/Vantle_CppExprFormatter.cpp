@@ -969,6 +969,17 @@ void CppExprFormatter::defaultRule(ExprFormatWalk& walk)
         plainCopy(walk);
         return;
     }
+    // "C::*member" declares a pointer to a member: the '*' is no operator
+    // between "C::" and the name.
+    if (kind == Cpp::Identifier && next.kind() == Cpp::Star && current.text().size() > 2
+        && current.text().substr(current.text().size() - 2) == "::")
+    {
+        walk.copyThrough(current);
+        walk.replaceWhiteSpaceBeforeNext("");
+        walk.advance();
+        prefixOperatorRule(walk);
+        return;
+    }
     const bool nextIsOperator = isBinaryOperator(next.kind());
     // A ">" or ">>" that closes a template argument list is no operator.
     const bool isOperator =

@@ -181,6 +181,8 @@ TEST(CppExprFormatter, SpacesCasts)
                                  // Parentheses after ")" or "]" are arguments, not a cast.
                                  {"STDMETHOD(Release)(THIS) PURE", "STDMETHOD(Release)(THIS) PURE"},
                                  {"table[i](x) y", "table[i](x) y"},
+                                 // A pointer to a member is no product.
+                                 {"void (Window::*f)(int) = &Window::Show", "void (Window::*f)(int) = &Window::Show"},
                                  {"new (where) Node", "new (where) Node"},
                                  {"static_cast< int >(x)", "static_cast<int>(x)"},
                                  {"reinterpret_cast< char * >( p )", "reinterpret_cast<char *>( p )"},
@@ -665,7 +667,7 @@ TEST(CppExprFormatter, WritesStatementsOfPlainWordsAsTheWalkDoes)
     EXPECT_EQ(formatter.format("=\t0;", at(3)), "= 0;");
     EXPECT_EQ(formatter.format("= -1;", at(3)), "= -1;");
     EXPECT_EQ(formatter.format("x.static_cast", at(3)), "x.static_cast");
-    EXPECT_EQ(formatter.format("A::*p", at(3)), "A:: * p");
+    EXPECT_EQ(formatter.format("A::*p", at(3)), "A::*p");
     // White space after the "=" other than blanks, or none set, as the
     // walk writes it.
     CppExprFormatter breaking(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, "\n")}));
