@@ -173,8 +173,6 @@ void appendWord(std::string& text, std::string_view word)
     text += word;
 }
 
-// The look-ahead place after the ')' that closes the '(' at place n, or 0
-// when the input ends before it.
 int placeAfterParentheses(Trn::TokenBuffer& tokens, int n)
 {
     for (int depth = 0;; ++n)

@@ -119,6 +119,10 @@ bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Positi
 // preprocessor line.
 int placeOfCode(Trn::TokenBuffer& tokens, int n);
 
+// The look-ahead place after the ')' that closes the '(' at place n, or 0
+// when the input ends before it.
+int placeAfterParentheses(Trn::TokenBuffer& tokens, int n);
+
 // What ends a trailing return type: the end of the head (a body, ';', an
 // initializer list, '=', ',', an access label) or a specifier after it
 // ("override", "final").

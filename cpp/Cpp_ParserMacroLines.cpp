@@ -126,38 +126,36 @@ bool namesConstructorOrDestructor(const std::string& name)
     return name.compare(previousStart, lastSeparator - previousStart, last) == 0;
 }
 
-// The place of the bracket of kind close that closes the one of kind open
-// at place n ('>' for '<', ')' for '('); 0 when the statement ends first.
-int placeOfClosing(Trn::TokenBuffer& tokens, int n, int open, int close)
+// The place of the '>' that closes the '<' at place n; 0 when the
+// statement ends first.
+int placeOfClosingAngle(Trn::TokenBuffer& tokens, int n)
 {
     int depth = 0;
     for (;; ++n)
     {
         const int kind = tokens.peek(n).kind();
-        if (kind == open)
+        if (kind == Less)
             ++depth;
-        else if (kind == close && --depth == 0)
+        else if (kind == Greater && --depth == 0)
             return n;
         else if (isEndKind(kind) || kind == Semicolon || kind == LBrace || kind == RBrace)
             return 0;
     }
 }
 
-
-
-// Whether what follows the ')' at place close can go on a function's head:
-// anything on the same line, or on a later line its terminator, body,
-// initializers, pure specifier, qualifiers, exception specification or
-// try, or a specifier word right before its terminator or body.
-// "Q_PROPERTY(int value READ value)" followed by another line of members
-// is a macro call instead, and the name lines before it stand alone.
-bool headGoesOnAfter(Trn::TokenBuffer& tokens, int close)
+// Whether what follows a parameter list that ends before place past can go
+// on a function's head: anything on the line of its ')', or on a later line
+// its terminator, body, initializers, pure specifier, qualifiers, exception
+// specification or try, or a trailing specifier. "Q_PROPERTY(int value
+// READ value)" followed by another line of members is a macro call
+// instead, and the name lines before it stand alone.
+bool headGoesOnAfter(Trn::TokenBuffer& tokens, int past)
 {
-    int n = close + 1;
-    while (isCommentOrDirectiveKind(tokens.peek(n).kind()))
-        ++n;
+    const Base::Position closeEnd = tokens.peek(past - 1).end();
+    const int n = placeOfCode(tokens, past);
+    // A copy: looking further ahead may move the buffer's tokens.
     const Trn::Token after = tokens.peek(n);
-    if (after.start().line() == tokens.peek(close).end().line())
+    if (after.start().line() == closeEnd.line())
         return true;
     switch (after.kind())
     {
@@ -170,13 +168,8 @@ bool headGoesOnAfter(Trn::TokenBuffer& tokens, int close)
     case KwThrow:
     case KwTry:
         return true;
-    case Identifier:
-    {
-        const int kind = tokens.peek(n + 1).kind();
-        return kind == Semicolon || kind == LBrace;
-    }
     default:
-        return false;
+        return startsTrailingSpecifier(tokens, n, closeEnd);
     }
 }
 
@@ -222,7 +215,7 @@ bool startsDeclarator(Trn::TokenBuffer& tokens, int n)
         const Trn::Token& next = tokens.peek(last + 1);
         if (next.kind() == Less)
         {
-            last = placeOfClosing(tokens, last + 1, Less, Greater);
+            last = placeOfClosingAngle(tokens, last + 1);
             if (last == 0)
                 return false;
         }
@@ -249,8 +242,8 @@ bool startsDeclarator(Trn::TokenBuffer& tokens, int n)
         return false;
     if (tokens.peek(last + 1).kind() != LParen)
         return qualified;
-    const int close = placeOfClosing(tokens, last + 1, LParen, RParen);
-    return close == 0 || headGoesOnAfter(tokens, close);
+    const int past = placeAfterParentheses(tokens, last + 1);
+    return past == 0 || headGoesOnAfter(tokens, past);
 }
 
 } // namespace

@@ -181,6 +181,11 @@ bool bodyHasBraces(const Cpp::CtrlSubStmtNode& node)
     return node.body() && hasBraces(*node.body());
 }
 
+bool spansLines(const Cpp::SyntaxNode& node)
+{
+    return node.getStart().line() != node.getEnd().line();
+}
+
 bool endsWithItsBody(const Cpp::SyntaxNode* node)
 {
     if (const auto* declaration = dynamic_cast<const Cpp::ClassDeclNode*>(node))

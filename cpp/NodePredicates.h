@@ -29,6 +29,9 @@ bool isInteriorNode(const Cpp::SyntaxNode* node);
 // return type, parameter list or body.
 bool isMacroStatement(const Cpp::SyntaxNode* node);
 
+// Whether the node's text runs over more than one line.
+bool spansLines(const Cpp::SyntaxNode& node);
+
 // A statement or a member of a scope: what must start a line of its own.
 // Labels, access specifiers, comments, preprocessor lines and template heads
 // keep their places; their keys or their line ends decide. False for null.

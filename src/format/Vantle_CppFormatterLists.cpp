@@ -36,11 +36,6 @@ std::string parameterText(const Cpp::SyntaxNode* node)
     return parameter != nullptr ? parameter->text() : std::string();
 }
 
-bool spansLines(const Cpp::SyntaxNode& node)
-{
-    return node.getStart().line() != node.getEnd().line();
-}
-
 } // namespace
 
 void CppFormatter::emitList(const Cpp::InteriorNode& list, const WhiteSpaceValue& beforeComma,

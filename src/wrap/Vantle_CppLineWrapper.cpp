@@ -476,8 +476,7 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
         return;
     const Cpp::SyntaxNode& last = *list.child(list.childCount() - 1);
     const bool onLongLine = isOnLongLine(list);
-    const bool overLines = list.getStart().line() != last.getEnd().line();
-    if ((!onLongLine && !overLines) || holdsLineBreak(beforeComma) || holdsLineBreak(betweenElements)
+    if ((!onLongLine && !spansLines(list)) || holdsLineBreak(beforeComma) || holdsLineBreak(betweenElements)
         || holdsRegion(list))
     {
         copySourceThrough(last.getEnd());

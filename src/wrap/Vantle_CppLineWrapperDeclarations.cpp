@@ -29,6 +29,7 @@
 #include "Cpp_TokenKind.h"
 #include "Cpp_TypeNode.h"
 #include "EngineText.h"
+#include "NodePredicates.h"
 #include "ScopedIndent.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
@@ -165,8 +166,7 @@ void CppLineWrapper::emitFunction(Cpp::FunctionDeclNode& node, Cpp::InitializerL
     // Parameters over lines may hold breaks an earlier wrap made, which the
     // parameter list weighs (wrapParameterList).
     const Cpp::FunctionHeadNode* head = node.head();
-    const bool parametersOverLines = head != nullptr && head->parameters() != nullptr
-                                     && head->parameters()->getStart().line() != head->parameters()->getEnd().line();
+    const bool parametersOverLines = head != nullptr && head->parameters() != nullptr && spansLines(*head->parameters());
     if (!isOnLongLine(node) && !parametersOverLines)
     {
         takeTemplateColumn();
@@ -211,7 +211,7 @@ void CppLineWrapper::wrapParameterList(Cpp::ParameterListNode& list, const White
 {
     // A list over lines may hold breaks an earlier wrap made inside a
     // parameter's brackets: the comma list weighs it with them taken back.
-    if (isExpressionOnLongLine(list) || list.getStart().line() != list.getEnd().line())
+    if (isExpressionOnLongLine(list) || spansLines(list))
     {
         copySourceThrough(list.getStart());
         wrapCommaList(list, beforeComma, betweenElements, CommaList::parameters);
