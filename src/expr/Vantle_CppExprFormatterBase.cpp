@@ -13,11 +13,13 @@
 #include "TextPredicates.h"
 #include "TokenSeparation.h"
 #include "VantleConstants.h"
+#include "Vantle_TemplateArgumentLists.h"
 #include "WhiteSpaceEdits.h"
 
 #include <algorithm>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Vantle {
 
@@ -41,21 +43,55 @@ Trn::Token endToken()
     return Trn::Token(Cpp::EndOfInput, Base::Position(), Base::Position());
 }
 
-// The bracket nesting of a list walk: "<" and ">" count as angle brackets
-// also where they compare; ">>" closes nothing. Counts a bracket token and
-// returns true; false for any other kind.
-bool followListBracket(Base::BracketDepth& depth, int kind)
+// Which "<" of a list's text open a template argument list, and how many
+// lists each ">" or ">>" closes, as the expression line wrapper decides
+// (TemplateArgumentLists): a separator after "a < b" stands at the list's
+// own level, where "<" compares. A text without "<" or ">" is not lexed for
+// it.
+class AngleBrackets
 {
-    if (Cpp::followBracketToken(depth, kind))
+public:
+    explicit AngleBrackets(const std::string& text)
+    {
+        if (text.find_first_of("<>") == std::string::npos)
+            return;
+        std::vector<int> kinds;
+        lexWhole(
+            text, [&kinds](Trn::Token&& token) { kinds.push_back(token.kind()); }, Cpp::Lexer::TokenTexts::Viewed);
+        const TemplateArgumentLists lists(kinds);
+        opens_.assign(kinds.size(), false);
+        closes_.assign(kinds.size(), 0);
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+        {
+            const int closer = lists.closerOf(i);
+            if (closer >= 0)
+            {
+                opens_[i] = true;
+                ++closes_[static_cast<std::size_t>(closer)];
+            }
+        }
+    }
+
+    // Counts the token at index of the text when it is an angle bracket of
+    // a template argument list, or a bracket of another pair, and returns
+    // true; false for any other token.
+    bool follow(Base::BracketDepth& depth, std::size_t index, int kind) const
+    {
+        if (Cpp::followBracketToken(depth, kind))
+            return true;
+        if (kind != Cpp::Less && kind != Cpp::Greater && kind != Cpp::ShiftRight)
+            return false;
+        if (index < opens_.size() && opens_[index])
+            depth.open(Base::BracketDepth::angle);
+        for (int n = index < closes_.size() ? closes_[index] : 0; n > 0; --n)
+            depth.close(Base::BracketDepth::angle);
         return true;
-    if (kind == Cpp::Less)
-        depth.open(Base::BracketDepth::angle);
-    else if (kind == Cpp::Greater)
-        depth.close(Base::BracketDepth::angle);
-    else
-        return false;
-    return true;
-}
+    }
+
+private:
+    std::vector<bool> opens_;
+    std::vector<int> closes_;
+};
 
 bool holdsNewline(const WhiteSpaceValue& value)
 {
@@ -174,7 +210,10 @@ int columnOfLastLiteral(const std::string& written, const Trn::Token& literal, c
 class ListWalk
 {
 public:
-    explicit ListWalk(const std::string& text) : cursor_(text), previous_(endToken()), current_(endToken()) {}
+    explicit ListWalk(const std::string& text)
+        : cursor_(text), angles_(text), previous_(endToken()), current_(endToken())
+    {
+    }
 
     // Takes the next token; false when none is left. Bracket tokens only
     // change the depth and are skipped.
@@ -189,7 +228,7 @@ public:
             current_ = cursor_.current();
             if (current_.kind() == Cpp::EndOfInput)
                 return false;
-            if (!followListBracket(depth_, current_.kind()))
+            if (!angles_.follow(depth_, index_++, current_.kind()))
                 return true;
         }
         return false;
@@ -218,6 +257,9 @@ public:
 
 private:
     StringTokenCursor cursor_;
+    const AngleBrackets angles_;
+    // The index of the next token the cursor takes.
+    std::size_t index_ = 0;
     Base::BracketDepth depth_;
     // The kind of the last token before previous_ that is no comment.
     int beforePreviousKind_ = Cpp::EndOfInput;

@@ -59,7 +59,14 @@ TEST(CppExprFormatterBase, FormatListReSpacesTheSeparatorsOutsideBrackets)
         // stay as they are; "<" counts also where it compares.
         {"f(a,b),c", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "f(a,b), c"},
         {"a[i,j],{b,c},d", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a[i,j], {b,c}, d"},
-        {"a < b,c", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a < b,c"},
+        // "<" and ">" are brackets where they enclose a template's
+        // arguments, as the line wrapper reads them; a comparison leaves
+        // the separators after it at the list's level.
+        {"a < b,c", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a < b, c"},
+        {"a > b,c", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a > b, c"},
+        {"f<a,b>(x),c", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "f<a,b>(x), c"},
+        {"a < b,c > d", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a < b,c > d"},
+        {"A<B<c,d>>,e", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "A<B<c,d>>, e"},
         {"a >> b,c", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a >> b, c"},
         // A separator that ends the text gets the after value at the end.
         {"a ,  ", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a, "},
