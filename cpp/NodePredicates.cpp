@@ -17,6 +17,8 @@
 #include "Cpp_KeywordNode.h"
 #include "Cpp_LinkageBlockNode.h"
 #include "Cpp_NamespaceDeclNode.h"
+#include "Cpp_ParameterListNode.h"
+#include "Cpp_ParameterNode.h"
 #include "Cpp_ParserHelpers.h"
 #include "Cpp_PreprocDirectiveNode.h"
 #include "Cpp_RootNode.h"
@@ -266,6 +268,25 @@ bool holdsPlaceOutsideBodies(const Cpp::SyntaxNode& node, const std::vector<Base
     });
 }
 
+// A function declaration whose parameters hold a body: a macro call around
+// a whole definition ("DEPRECATED(void f(int n) { g(n); })"), which reads as
+// a head with one parameter. Laid out as a list of parameters, the body's
+// statements would be lined up under the first one.
+bool holdsBodyInParameters(const Cpp::SyntaxNode& node)
+{
+    const auto* function = dynamic_cast<const Cpp::FunctionDeclNode*>(&node);
+    const Cpp::FunctionHeadNode* head = function != nullptr ? function->head() : nullptr;
+    if (head == nullptr || head->parameters() == nullptr)
+        return false;
+    for (const Cpp::SyntaxNode* parameter : *head->parameters())
+    {
+        const std::string text = static_cast<const Cpp::ParameterNode*>(parameter)->text();
+        if (text.find('{') != std::string::npos && text.find(';') != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool holdsLineSplice(const Cpp::SyntaxNode& node, const std::vector<Base::Position>& splices)
@@ -280,6 +301,8 @@ bool holdsSpelledBrace(const Cpp::SyntaxNode& node, const std::vector<Base::Posi
 
 bool isCopiedAsItStands(const Cpp::SyntaxNode& node, const Cpp::RootNode& root)
 {
+    if (holdsBodyInParameters(node))
+        return true;
     // Asked of every statement and member: most texts hold neither.
     if (root.lineSplices().empty() && root.spelledBraces().empty() && root.usings().empty())
         return false;

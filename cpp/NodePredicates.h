@@ -102,7 +102,8 @@ bool holdsSpelledBrace(const Cpp::SyntaxNode& node, const std::vector<Base::Posi
 
 // A statement or member of root's tree that the formatter and the line
 // wrapper copy as it stands rather than lay out: one that holds a line
-// splice or a spelled brace, and a using-declaration, using-directive or
-// alias declaration (see Cpp::RootNode::usings), whose text the grammar
-// does not lay out.
+// splice or a spelled brace, a using-declaration, using-directive or alias
+// declaration (see Cpp::RootNode::usings), whose text the grammar does not
+// lay out, and a function head whose parameters hold a body (a macro call
+// around a whole definition).
 bool isCopiedAsItStands(const Cpp::SyntaxNode& node, const Cpp::RootNode& root);
