@@ -18,7 +18,9 @@ NodeText::NodeText(std::string_view text)
 {
     if (text.size() <= InPlaceMost)
     {
-        std::memcpy(bytes_, text.data(), text.size());
+        // An empty view may have no characters at all to copy from.
+        if (!text.empty())
+            std::memcpy(bytes_, text.data(), text.size());
         bytes_[TagByte] = static_cast<unsigned char>(text.size());
         return;
     }

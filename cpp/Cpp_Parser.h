@@ -135,8 +135,9 @@ public:
     // C"), are copied as they stand.
     void skipTriviaTakingFirstBranch(Trn::TokenBuffer& tokens);
     // Reads through the "#endif" that closes the conditional the read
-    // position is in, or up to the end of the input.
-    void skipThroughEndOfConditional(Trn::TokenBuffer& tokens);
+    // position is in, or up to the end of the input; gives the end of the
+    // last token read.
+    Base::Position skipThroughEndOfConditional(Trn::TokenBuffer& tokens);
     void collectTrivia(Trn::TokenBuffer& tokens, InteriorNode& parent);
     // The first token ahead that is no comment or preprocessor line, read
     // nothing; valid as a token of tokens is (until the next call on it).
@@ -292,6 +293,10 @@ private:
     bool scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan);
     bool readParenthesisedPart(Trn::TokenBuffer& tokens, DeclarationScan& scan);
     bool readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan);
+    // A class's or enumeration's body after its '{' (the list's last
+    // token), through the '}' that closes it, into definition. False at
+    // the end of the input.
+    bool readDefinitionBody(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& definition);
     // "STDMETHODIMP_(ULONG) AddRef()", "decltype(auto) get(int i)": what
     // the head took for its parameter list is a macro call or a decltype
     // before the function's name, which follows on the same line with its

@@ -43,6 +43,74 @@ bool endsFunctionHead(int kind)
         || isAccessKeyword(kind);
 }
 
+// "class DEPRECATED("why") Matrix", "struct __attribute__((packed)) S",
+// "class alignas(8) T": a macro's call right after the class key stands
+// before the class's name, as "__declspec(dllexport)" does. The name
+// follows its ')'; in "struct S (*f)(int)" a declarator follows instead.
+// The call's word was read last; previousKind is the kind before it.
+bool callBeforeClassName(Trn::TokenBuffer& tokens, int previousKind)
+{
+    if (previousKind != KwClass && previousKind != KwStruct && previousKind != KwUnion)
+        return false;
+    const int open = placeOfCode(tokens, 1);
+    if (tokens.peek(open).kind() != LParen)
+        return false;
+    const int after = placeAfterParentheses(tokens, open);
+    return after > 0 && tokens.peek(placeOfCode(tokens, after)).kind() == Identifier;
+}
+
+// What only goes on with a declaration begun before it, never starts one:
+// its parameter list, initializer, qualifiers or end.
+bool continuesDeclaration(int kind)
+{
+    switch (kind)
+    {
+    case LParen:
+    case LBracket:
+    case Colon:
+    case Assign:
+    case Comma:
+    case Semicolon:
+    case LBrace:
+    case KwConst:
+    case KwVolatile:
+    case KwThrow:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The head read so far is a macro's call alone: "DEPRECATED(Widget)".
+bool isCallAlone(const std::vector<Trn::Token>& list)
+{
+    if (list.size() < 3 || list[0].kind() != Identifier || list[1].kind() != LParen)
+        return false;
+    int depth = 0;
+    for (std::size_t i = 1; i < list.size(); ++i)
+    {
+        depth += list[i].kind() == LParen ? 1 : list[i].kind() == RParen ? -1 : 0;
+        if (depth == 0)
+            return i + 1 == list.size();
+    }
+    return false;
+}
+
+// The '(' next in the stream opens a parameter list that a definition's
+// constructor initializers or body follow, an exception specification
+// between them.
+bool opensDefinitionParameters(Trn::TokenBuffer& tokens)
+{
+    int after = placeAfterParentheses(tokens, 1);
+    if (after > 0 && tokens.peek(placeOfCode(tokens, after)).kind() == KwThrow)
+    {
+        const int open = placeOfCode(tokens, placeOfCode(tokens, after) + 1);
+        after = tokens.peek(open).kind() == LParen ? placeAfterParentheses(tokens, open) : 0;
+    }
+    const int kind = after > 0 ? tokens.peek(placeOfCode(tokens, after)).kind() : EndOfInput;
+    return kind == Colon || kind == LBrace || kind == KwTry;
+}
+
 } // namespace
 
 struct Parser::DeclarationScan
@@ -124,21 +192,8 @@ std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, boo
         Trn::Token close = definition.back();
         if (readsOverBody(tokens, definition.back(), close))
             definition.push_back(close);
-        else
-            for (int depth = 1;;)
-            {
-                const Trn::Token& token = tokens.get();
-                if (isEndKind(token.kind()))
-                {
-                    addEofAtLastToken(tokens);
-                    return nullptr;
-                }
-                definition.push_back(token);
-                if (token.kind() == LBrace)
-                    ++depth;
-                else if (token.kind() == RBrace && --depth == 0)
-                    break;
-            }
+        else if (!readDefinitionBody(tokens, definition))
+            return nullptr;
         // The buffer takes the list over: a nested definition collects its
         // tokens again, so no copy of them stays behind while the body is
         // parsed.
@@ -182,6 +237,74 @@ std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, boo
     std::unique_ptr<DeclNode> node = parseDataDecl(decl, tokens, inClassBody);
     scan.list = decl.takeTokens();
     return node;
+}
+
+bool Parser::readDefinitionBody(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& definition)
+{
+    // A conditional opened inside the body and not yet closed.
+    struct OpenConditional
+    {
+        // The brace depth where it opened.
+        int depth;
+        // Opened inside a member's declaration of the body itself: the
+        // number of members ended before it; otherwise -1.
+        int membersEndedBefore;
+    };
+    std::vector<OpenConditional> conditionals;
+    // Members of the body itself ended so far, and whether one is begun.
+    int membersEnded = 0;
+    bool memberBegun = false;
+    int previousKind = LBrace;
+    for (int depth = 1;;)
+    {
+        const Trn::Token token = tokens.get();
+        const int kind = token.kind();
+        if (isEndKind(kind))
+        {
+            addEofAtLastToken(tokens);
+            return false;
+        }
+        if (kind == Directive && startsOtherBranch(token.text())
+            && (conditionals.empty() || conditionals.back().depth != depth
+                || (conditionals.back().membersEndedBefore >= 0 && conditionals.back().membersEndedBefore < membersEnded
+                    && continuesDeclaration(peekPastTrivia(tokens).kind()))))
+        {
+            // The first branch of the conditional left braces open that its
+            // later branches open again ("struct S" / "#ifdef A" / "{" /
+            // "#else" / ": B" / "{" / "#endif", where the conditional opened
+            // before the body, or "{ char c;" / "#else" / "{ int c;" inside
+            // it), or it ended a member that its later branches go on with
+            // ("void f" / "#ifdef A" / "(int);" / "#else" / "() { }"). The
+            // code is read as the first branch gives it, and the later
+            // branches stay as written, as in a head: one preprocessor line
+            // with no text of its own, as a disabled "#if 0" region is.
+            const Base::Position end = skipThroughEndOfConditional(tokens);
+            definition.emplace_back(Directive, token.start(), end);
+            if (!conditionals.empty())
+                conditionals.pop_back();
+            continue;
+        }
+        definition.push_back(token);
+        if (kind == Directive && opensConditional(token.text()))
+            conditionals.push_back({depth, depth == 1 && memberBegun ? membersEnded : -1});
+        else if (kind == Directive && closesConditional(token.text()) && !conditionals.empty())
+            conditionals.pop_back();
+        if (isTriviaKind(kind))
+            continue;
+        if (kind == LBrace)
+            ++depth;
+        else if (kind == RBrace && --depth == 0)
+            return true;
+        if (depth == 1)
+        {
+            // A member ends with its ';' or its body's '}'; an access label
+            // with its ':'.
+            const bool ends = kind == Semicolon || kind == RBrace || (kind == Colon && isAccessKeyword(previousKind));
+            membersEnded += ends ? 1 : 0;
+            memberBegun = !ends;
+        }
+        previousKind = kind;
+    }
 }
 
 std::vector<Trn::Token> Parser::takeSpareList()
@@ -338,7 +461,9 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
             // __declspec(...) and the like: the argument is part of the
             // prefix, not a parameter list. Without its '(' the word is an
             // ordinary token.
-            if (declarationPrefixWords.count(scan.list.back().text()) && peekPastTrivia(tokens).kind() == LParen)
+            if (declarationPrefixWords.count(scan.list.back().text())
+                    ? peekPastTrivia(tokens).kind() == LParen
+                    : callBeforeClassName(tokens, scan.previousKind))
             {
                 int depth = 0;
                 for (;;)
@@ -392,6 +517,8 @@ bool Parser::readParenthesisedPart(Trn::TokenBuffer& tokens, DeclarationScan& sc
 
 bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan)
 {
+    const bool callAlone = isCallAlone(scan.list);
+    const std::size_t callEnd = scan.list.size();
     for (;;)
     {
         // Comments and preprocessor lines are stepped over only when the head
@@ -437,8 +564,17 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
                 scan.list.push_back(next);
             }
         case LParen:
-            // A second parameter list: "(X::*p)(int)", "(__stdcall *p)(int)".
             tokens.unget();
+            if (callAlone && scan.list.size() == callEnd && opensDefinitionParameters(tokens))
+            {
+                // "DEPRECATED(Widget)() : ready(false) { }": the macro's call
+                // names the function; the parameter list follows it.
+                scan.list.push_back(tokens.get());
+                if (!readParenthesisedPart(tokens, scan))
+                    return false;
+                break;
+            }
+            // A second parameter list: "(X::*p)(int)", "(__stdcall *p)(int)".
             scan.kind = DeclarationScan::Data;
             scan.functionPointer = true;
             return true;

@@ -88,6 +88,20 @@ NameRule nameRuleOf(int kind)
     }
 }
 
+// "DEPRECATED(Widget)()": the ')' at look-ahead place last closes the call
+// of a macro whose word starts the head (no return type before it), and the
+// call names the function; first is then the word's place.
+bool namedByCall(Trn::TokenBuffer& decl, int last, int& first)
+{
+    const int word = placeOfCode(decl, 1);
+    const int open = placeOfCode(decl, word + 1);
+    if (decl.peek(word).kind() != Identifier || decl.peek(open).kind() != LParen
+        || placeAfterParentheses(decl, open) != last + 1)
+        return false;
+    first = word;
+    return true;
+}
+
 // The texts of the tokens at look-ahead positions first through last,
 // trivia left out, one blank between two.
 std::string joinedTexts(Trn::TokenBuffer& tokens, int first, int last)
@@ -342,6 +356,8 @@ bool Parser::findFunctionNameStart(Trn::TokenBuffer& decl, int last, int& first)
         return true;
     }
     case NameRule::Call:
+        if (namedByCall(decl, last, first))
+            return true;
         if (decl.peek(last - 1).kind() != LParen || last - 1 < 3)
         {
             addText("Expected (.", lastToken.start());

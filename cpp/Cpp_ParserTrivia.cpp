@@ -85,20 +85,22 @@ void Parser::skipTriviaTakingFirstBranch(Trn::TokenBuffer& tokens)
     }
 }
 
-void Parser::skipThroughEndOfConditional(Trn::TokenBuffer& tokens)
+Base::Position Parser::skipThroughEndOfConditional(Trn::TokenBuffer& tokens)
 {
+    Base::Position end;
     for (int depth = 1;;)
     {
         const int kind = tokens.peek(1).kind();
         if (isEndKind(kind))
-            return;
+            return end;
         const Trn::Token token = tokens.get();
+        end = token.end();
         if (kind != Directive)
             continue;
         if (opensConditional(token.text()))
             ++depth;
         else if (closesConditional(token.text()) && --depth == 0)
-            return;
+            return end;
     }
 }
 

@@ -119,12 +119,15 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
     if (const Cpp::ParameterListNode* parameters = head->parameters())
     {
         std::string text = readUpTo(parameters->getStart());
-        if (ws(OptionKey::WS_AFTER_FN_NAME).isSet())
+        // A comment or preprocessor line between the name and the list
+        // ("void f" / "#ifdef A" / "(int);") keeps its line; a preprocessor
+        // line is placed as every one is.
+        if (ws(OptionKey::WS_AFTER_FN_NAME).isSet() && !containsCommentOrDirective(text))
         {
             trimWhiteSpace(text);
             writeKeepingBlanks(ws(OptionKey::WS_AFTER_FN_NAME).text());
         }
-        output_ << text;
+        exprFormatter_.writeGap(text, output_);
         emitParameterList(*parameters, ws(OptionKey::WS_AFTER_FN_OPEN_PAREN), ws(OptionKey::WS_BEFORE_FN_COMMA),
                           ws(OptionKey::WS_BETWEEN_FN_PARAMS),
                           ws(OptionKey::WS_BEFORE_FN_CLOSE_PAREN));

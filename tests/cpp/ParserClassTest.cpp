@@ -249,6 +249,39 @@ Class 1:1-1:51
   ClassBody 1:49-1:50
 )~",
          ""},
+        // A macro's call right after the class key stands before the name
+        // as "__declspec(...)" does; without a name after its ')' the
+        // parentheses hold a declarator.
+        {"class DEPRECATED(\"why\")\nMatrix : public Object {};",
+         R"~(
+Class 1:1-2:26
+  ClassHead 1:1-2:22
+    ClassName key=0 "class DEPRECATED ( "why" ) Matrix" 1:1-2:6
+    Bases 2:10-2:22
+      Base 1 "Object" 2:10-2:22
+  ClassBody 2:24-2:25
+)~",
+         ""},
+        {"struct __attribute__((packed)) S { char c; };",
+         R"~(
+Class 1:1-1:45
+  ClassHead 1:1-1:32
+    ClassName key=1 "struct __attribute__ ( ( packed ) ) S" 1:1-1:32
+  ClassBody 1:34-1:44
+    Data 1:36-1:42
+      Type "char" 1:36-1:39
+      Id "c" 1:41-1:41
+)~",
+         ""},
+        {"struct S (*make)(int);",
+         R"~(
+FunctionPtr 1:1-1:22
+  Type " struct S" 1:1-1:8
+  Id " * make )" 1:10-1:16
+  Params 1:17-1:21
+    Param "int" 1:18-1:20
+)~",
+         ""},
         {"template <class T> class X<T*> : public Y<std::pair<T, int> > {};",
          R"~(
 Template 1:1-1:18
@@ -375,6 +408,83 @@ Class 1:1-1:32
         Return "extern "C" int" 1:11-1:24
         Id "f" 1:26-1:26
         Params 1:27-1:28
+)~",
+         ""},
+    });
+}
+
+// A preprocessor branch that leaves braces open which a later branch opens
+// again, or that ends a member begun before it which a later branch ends
+// again: the first branch is read, and the later ones through the "#endif"
+// make one preprocessor line with no text, as a disabled region does. A
+// conditional between members keeps its lines.
+TEST(ParserClasses, BodiesOpenedInBranches)
+{
+    TreeDump::expectParses({
+        {"struct S\n#ifdef A\n{\n#else\n: B\n{\nS() : B() {}\n#endif\nint a;\n};",
+         R"~(
+Class 1:1-10:2
+  ClassHead 1:1-1:8
+    ClassName key=1 "struct S" 1:1-1:8
+  ClassBody 3:1-10:1
+    Directive "" 4:1-9:0
+    Data 9:1-9:6
+      Type "int" 9:1-9:3
+      Id "a" 9:5-9:5
+)~",
+         ""},
+        {"class O {\nstruct I\n#ifdef A\n{ char c;\n#else\n{ int c;\n#endif\nint v;\n};\n};",
+         R"~(
+Class 1:1-10:2
+  ClassHead 1:1-1:7
+    ClassName key=0 "class O" 1:1-1:7
+  ClassBody 1:9-10:1
+    Class 2:1-9:2
+      ClassHead 2:1-2:8
+        ClassName key=1 "struct I" 2:1-2:8
+      ClassBody 4:1-9:1
+        Data 4:3-4:9
+          Type "char" 4:3-4:6
+          Id "c" 4:8-4:8
+        Directive "" 5:1-8:0
+        Data 8:1-8:6
+          Type "int" 8:1-8:3
+          Id "v" 8:5-8:5
+)~",
+         ""},
+        {"class O {\nvoid f\n#ifdef A\n(int);\n#else\n(int) { }\n#endif\nint a;\n};",
+         R"~(
+Class 1:1-9:2
+  ClassHead 1:1-1:7
+    ClassName key=0 "class O" 1:1-1:7
+  ClassBody 1:9-9:1
+    Function 2:1-4:6
+      FunctionHead 2:1-4:6
+        Return "void" 2:1-2:4
+        Id "f" 2:6-2:6
+        Params 4:1-4:5
+          Param "int" 4:2-4:4
+    Directive "" 5:1-8:0
+    Data 8:1-8:6
+      Type "int" 8:1-8:3
+      Id "a" 8:5-8:5
+)~",
+         ""},
+        {"class O {\n#ifdef A\nint a;\n#else\nlong a;\n#endif\n};",
+         R"~(
+Class 1:1-7:2
+  ClassHead 1:1-1:7
+    ClassName key=0 "class O" 1:1-1:7
+  ClassBody 1:9-7:1
+    Directive "#ifdef A\n" 2:1-3:0
+    Data 3:1-3:6
+      Type "int" 3:1-3:3
+      Id "a" 3:5-3:5
+    Directive "#else\n" 4:1-5:0
+    Data 5:1-5:7
+      Type "long" 5:1-5:4
+      Id "a" 5:6-5:6
+    Directive "#endif\n" 6:1-7:0
 )~",
          ""},
     });

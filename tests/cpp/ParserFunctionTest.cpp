@@ -411,6 +411,52 @@ Ctor 1:1-4:3
     });
 }
 
+// A macro's call that starts a definition's head and a parameter list
+// after it: the call names the constructor or destructor. Without a body
+// or initializers after them the two groups stay a declarator's.
+TEST(ParserFunctions, NamesGivenByMacroCalls)
+{
+    TreeDump::expectParses({
+        {"DEPRECATED(Widget::Widget)(int n)\n    : count(n)\n{ }",
+         R"~(
+Ctor 1:1-3:3
+  FunctionHead 1:1-1:33
+    Id "DEPRECATED ( Widget::Widget )" 1:1-1:26
+    Params 1:27-1:33
+      Param "int n" 1:28-1:32
+  Inits 2:7-2:14
+    Init 2:7-2:14
+      Id "count" 2:7-2:11
+      Args 2:12-2:14
+        Arg "n" 2:13-2:13
+  Block 3:1-3:3
+)~",
+         ""},
+        {"class W { DEPRECATED(~W)() { } };",
+         R"~(
+Class 1:1-1:33
+  ClassHead 1:1-1:7
+    ClassName key=0 "class W" 1:1-1:7
+  ClassBody 1:9-1:32
+    Function 1:11-1:30
+      FunctionHead 1:11-1:26
+        Id "DEPRECATED ( ~W )" 1:11-1:24
+        Params 1:25-1:26
+      Block 1:28-1:30
+)~",
+         ""},
+        {"size_t (length)(const char* s);",
+         R"~(
+FunctionPtr 1:1-1:31
+  Type " size_t" 1:1-1:6
+  Id " length )" 1:8-1:15
+  Params 1:16-1:30
+    Param "const char * s" 1:17-1:29
+)~",
+         ""},
+    });
+}
+
 // A type, a parenthesised declarator, a parameter list and qualifiers.
 TEST(ParserFunctions, FunctionPointers)
 {
