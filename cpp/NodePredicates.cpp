@@ -178,6 +178,18 @@ bool hasBraces(const Cpp::InteriorNode& node)
     return node.getStart() != node.child(0)->getStart();
 }
 
+bool trailsOpeningBrace(const Cpp::InteriorNode& body)
+{
+    if (body.childCount() == 0 || !hasBraces(body))
+        return false;
+    const Cpp::SyntaxNode* comment = body.child(0);
+    if (!isCommentNode(comment) || comment->getStart().line() != body.getStart().line())
+        return false;
+    const Cpp::SyntaxNode* next = body.child(1);
+    const int nextLine = next != nullptr ? next->getStart().line() : body.getEnd().line();
+    return isLineCommentNode(comment) || nextLine > comment->getEnd().line();
+}
+
 bool bodyHasBraces(const Cpp::CtrlSubStmtNode& node)
 {
     return node.body() && hasBraces(*node.body());

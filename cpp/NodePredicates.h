@@ -52,6 +52,11 @@ bool endsWithLineTokenNode(const Cpp::SyntaxNode* node);
 // braces starts where its first statement starts). Reads positions only.
 bool hasBraces(const Cpp::InteriorNode& node);
 
+// A comment that trails the opening brace of a braced body on the brace's
+// line: the body's first child, a "//" comment or a block comment after
+// which the line ends. False for any other body.
+bool trailsOpeningBrace(const Cpp::InteriorNode& body);
+
 // Whether the body of a control sub-statement (the part of an if, else, for,
 // while, do, switch, try or catch) carries its own braces; false when it has
 // no body.

@@ -429,13 +429,14 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
         // move above the directive; a line break after it would leave it
         // alone on that line, so the next element joins it.
         const bool leadsAfterDirective = walk.previous().kind() == Cpp::Directive;
-        // A comment line keeps its own line: a "//" comment, or a block
-        // comment alone on its line. One before code on its line goes with
-        // that code, as an element's leading comment.
-        const bool commentLine = containsNewline(separatorText)
-                                 && (next.kind() == Cpp::LineComment
-                                     || (next.kind() == Cpp::BlockComment && walk.nextEndsItsLine()));
-        if (after && next.kind() != Cpp::LineComment && !commentLine && afterReplaces)
+        // A comment that ends its line keeps its place, a "//" comment or a
+        // block comment alone: on the separator's line it trails the element
+        // before it (moved down, it would seem to describe the one after it),
+        // on a line of its own it stays there. One before code on its line
+        // goes with that code, as an element's leading comment.
+        const bool endsItsLine =
+            next.kind() == Cpp::LineComment || (next.kind() == Cpp::BlockComment && walk.nextEndsItsLine());
+        if (after && !endsItsLine && afterReplaces)
         {
             Base::trimRight(separatorText);
             if (next.kind() == Cpp::Directive)
@@ -465,13 +466,12 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
         ScopedIndentString indent(out, breaks ? indentString(out, column) : out.indent());
         ScopedKeepBlanks keep(out, breaks || out.keepLeadingBlanks());
         out << beforeText << separatorText;
-        // The next element starts with this token, unless a "//" comment, a
-        // comment line or a directive comes first: on a later line, it then
+        // The next element starts with this token, unless a comment that
+        // ends its line or a directive comes first: on a later line, it then
         // starts under the first element, also in a list that the scheme
         // keeps on one line.
         element = ElementShift{false, 0, alignColumn};
-        if (next.kind() != Cpp::LineComment && !commentLine && next.kind() != Cpp::Directive
-            && next.kind() != Cpp::EndOfInput)
+        if (!endsItsLine && next.kind() != Cpp::Directive && next.kind() != Cpp::EndOfInput)
         {
             const int landing = out.column() > 0 ? out.column() : columnAfter(out.indent(), 0, out.tabSize());
             element = ElementShift{true, landing - textColumn, landing};
@@ -635,6 +635,8 @@ int CppExprFormatterBase::writePiece(const std::string& text, int textColumn, El
     in.setDisplayColumn(textColumn);
     StringTokenCursor cursor(text);
     int codeColumn = -1;
+    // The column of the comment that leads the code on its line, or -1.
+    int leadColumn = -1;
     do
     {
         cursor.advance();
@@ -644,15 +646,24 @@ int CppExprFormatterBase::writePiece(const std::string& text, int textColumn, El
             writer.write(readUpTo(in, token));
             copyDirective(token.start(), token.end(), in, out);
             writer.passDirective(std::string(token.text()));
+            leadColumn = -1;
         }
-        else if (codeColumn < 0 && token.kind() != Cpp::EndOfInput && !Cpp::isCommentKind(token.kind()))
+        else if (codeColumn < 0 && token.kind() != Cpp::EndOfInput)
         {
-            // The column of an element is that of its code: a comment before
-            // it, such as one after an opening brace, does not count.
+            // The column of an element is that of its code's line: a comment
+            // on a line before it, such as one after an opening brace, does
+            // not count; one that leads the code on its line ("/* why */ e1")
+            // does, so that the elements after it line up with the comment.
             std::string head;
             in >> ReadThrough(token.start()) >> head;
             writer.write(head);
-            codeColumn = lastColumn(out.column());
+            if (containsNewline(head))
+                leadColumn = -1;
+            const int column = lastColumn(out.column());
+            if (!Cpp::isCommentKind(token.kind()))
+                codeColumn = leadColumn >= 0 ? leadColumn : column;
+            else if (leadColumn < 0)
+                leadColumn = column;
         }
     } while (cursor);
     writer.write(remainingText(in));

@@ -140,6 +140,52 @@ void respaceBracketed(std::string& text, const WhiteSpaceValue& afterOpen, const
     }
 }
 
+bool breaksBeforeTrailingComment(const WhiteSpaceValue& afterOpenBrace, const Cpp::InteriorNode& body)
+{
+    return afterOpenBrace.isSet() && containsNewline(afterOpenBrace.text()) && trailsOpeningBrace(body);
+}
+
+namespace {
+
+// The block comments from at fill text to its end, blanks between and after
+// them aside.
+bool commentsFillRest(const std::string& text, std::string::size_type at)
+{
+    while (at < text.size())
+    {
+        if (text.compare(at, 2, "/*") != 0)
+            return text.find_first_not_of(' ', at) == std::string::npos;
+        const std::string::size_type end = text.find("*/", at + 2);
+        if (end == std::string::npos)
+            return false;
+        at = text.find_first_not_of(' ', end + 2);
+    }
+    return true;
+}
+
+} // namespace
+
+int leadingCommentWidth(const std::string& text)
+{
+    const std::string::size_type lineBreak = text.rfind('\n');
+    const std::string::size_type lineStart = lineBreak == std::string::npos ? 0 : lineBreak + 1;
+    for (std::string::size_type at = text.find("/*", lineStart); at != std::string::npos; at = text.find("/*", at + 2))
+    {
+        if (commentsFillRest(text, at))
+            return text.find('\t', at) == std::string::npos ? static_cast<int>(text.size() - at) : 0;
+    }
+    return 0;
+}
+
+int childrenBeforeFirstCaseLabel(const Cpp::InteriorNode& scope)
+{
+    const int count = scope.childCount();
+    int first = 0;
+    while (first < count && (isCommentNode(scope.child(first)) || isPreprocDirective(scope.child(first))))
+        ++first;
+    return first < count && isCaseNode(scope.child(first)) ? first : 0;
+}
+
 bool startsWithDirective(const Cpp::SyntaxNode* node)
 {
     if (isPreprocDirective(node))

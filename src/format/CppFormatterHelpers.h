@@ -7,6 +7,7 @@
 
 namespace Cpp {
 class ClassDeclNode;
+class InteriorNode;
 class SyntaxNode;
 }
 
@@ -50,6 +51,23 @@ void respaceBracketed(std::string& text, const WhiteSpaceValue& afterOpen, const
 // delimiter of its own whose first child begins with one: what it writes
 // first must start a line.
 bool startsWithDirective(const Cpp::SyntaxNode* node);
+
+// afterOpenBrace, the white space after body's opening brace, breaks the
+// line where a comment trails the brace: the break goes after the comment,
+// which ends its line, not before it.
+bool breaksBeforeTrailingComment(const WhiteSpaceValue& afterOpenBrace, const Cpp::InteriorNode& body);
+
+// The number of comments and preprocessor lines that open scope ahead of
+// its first case label (the body of a switch); 0 when the first other child
+// is no case label. Comments there speak of the labels: they stand at the
+// labels' column, not deeper with the statements.
+int childrenBeforeFirstCaseLabel(const Cpp::InteriorNode& scope);
+
+// The columns that the block comments ending text on its last line take,
+// with the blanks after them: the comments that lead the code written
+// after text on its line ("/* first */ " in ": /* first */ m1(1)"); 0 when
+// the line ends with anything else, or holds a TAB there.
+int leadingCommentWidth(const std::string& text);
 
 // The offsets in text of the tokens of that kind (a ';', a ',', an '=')
 // outside every pair of parentheses, brackets and braces, and when

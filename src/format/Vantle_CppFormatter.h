@@ -206,6 +206,9 @@ private:
     // white space under the body's indentation, the white space after that
     // with blanks kept or plain.
     void writeBeforeClosingBrace(std::string text, const WhiteSpaceValue& indent, bool keepBlanks);
+    // Runs write with the output laid out at the column of a switch's case
+    // labels (Vantle_CppFormatterStatements.cpp).
+    void atCaseLabelColumn(const std::function<void()>& write);
     // next is a comment that starts on the line where the label ends.
     static bool commentsLabel(const Cpp::SyntaxNode& label, const Cpp::SyntaxNode* next);
     // Takes the place of the white space before the "//" comment next that
@@ -241,8 +244,11 @@ private:
     void writeKeepingDirectiveLines(const std::string& text);
 
     // Lists and templates (Vantle_CppFormatterLists.cpp).
+    // leadWidth: the columns that block comments leading the first element
+    // on its line take before it (leadingCommentWidth of the text written
+    // before the element); the elements line up with those comments.
     void emitList(const Cpp::InteriorNode& list, const WhiteSpaceValue& beforeComma, const WhiteSpaceValue& between,
-                  const WhiteSpaceValue& indent);
+                  const WhiteSpaceValue& indent, int leadWidth);
     void emitParameterList(const Cpp::ParameterListNode& list, const WhiteSpaceValue& afterOpen,
                            const WhiteSpaceValue& beforeComma, const WhiteSpaceValue& between,
                            const WhiteSpaceValue& beforeClose);
@@ -330,6 +336,9 @@ private:
     // The previous child is a comment that stands behind the child before
     // it on that child's line.
     bool previousChildTrails_ = false;
+    // The comment that trails the opening brace of the innermost braced
+    // body, or null: a label after it still opens the body.
+    const Cpp::SyntaxNode* braceComment_ = nullptr;
     // The output line a label ended and the indentation of that line.
     int labelLine_ = 0;
     int labelLineColumn_ = 0;

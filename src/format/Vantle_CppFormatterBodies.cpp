@@ -13,9 +13,11 @@
 #include "EngineText.h"
 #include "IndentSettings.h"
 #include "KeepBlanks.h"
+#include "MacroMapEntries.h"
 #include "NodePredicates.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
+#include "ScopedSwap.h"
 #include "StringEdits.h"
 #include "TextPredicates.h"
 #include "WhiteSpaceEdits.h"
@@ -218,7 +220,9 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
     // comments; -1 while none is open or its end is not reached yet.
     int groupEnd = -1;
     ConditionalBranchBodies branchBodies;
+    const MacroMapEntries mapEntries(node);
     const int count = node.childCount();
+    const int beforeFirstLabel = childrenBeforeFirstCaseLabel(node);
     for (int i = 0; i < count; ++i)
     {
         Cpp::SyntaxNode* child = node.child(i);
@@ -252,6 +256,13 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
         if (branchBodies.isBranchBody(child) && ws(OptionKey::INDENT_CS_CONTENT).isSet())
             branchIndent = std::make_unique<ScopedIndentString>(
                 output_, output_.indent() + ws(OptionKey::INDENT_CS_CONTENT).text());
+        // A macro map's entries stand one block level inside its pair of
+        // calls; a preprocessor line among them is placed as any is.
+        std::unique_ptr<ScopedIndentString> entryIndent;
+        if (indent.isSet() && mapEntries.isEntry(i) && !isPreprocDirective(child)
+            && ws(OptionKey::GLOBAL_INDENT_CONTENT).isSet())
+            entryIndent = std::make_unique<ScopedIndentString>(
+                output_, output_.indent() + ws(OptionKey::GLOBAL_INDENT_CONTENT).text());
 
         // The flag holds exactly while the child that follows a class
         // declaration ending with its body is emitted, and only when that
@@ -260,6 +271,11 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
         {
             emitMember(*child);
             afterClassBodyDecl_ = false;
+        }
+        else if (i < beforeFirstLabel && isCommentNode(child))
+        {
+            afterClassBodyDecl_ = false;
+            atCaseLabelColumn([&] { emitMember(*child); });
         }
         else
         {
@@ -270,6 +286,7 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
         // column is known.
         if (i == groupEnd)
             releaseCommentGroup();
+        entryIndent.reset();
         branchIndent.reset();
         continuationIndent.reset();
         continuationKeep.reset();
@@ -436,7 +453,7 @@ void CppFormatter::emitBracedBody(const Cpp::InteriorNode& body, const WhiteSpac
     {
         copyThrough(body.getStart());
         std::string text = readUpTo(body.child(0)->getStart());
-        if (afterOpenBrace.isSet())
+        if (afterOpenBrace.isSet() && !breaksBeforeTrailingComment(afterOpenBrace, body))
             replaceLeadingWhiteSpace(text, lineSafe(afterOpenBrace.text(), body.child(0)));
         ScopedKeepBlanks keep(output_, indent.isSet() ? false : output_.keepLeadingBlanks());
         ScopedIndentString indentGuard(output_, bodyIndent(indent));
@@ -451,7 +468,12 @@ void CppFormatter::emitBracedBody(const Cpp::InteriorNode& body, const WhiteSpac
         return;
     }
 
-    emitSequence(body, indent);
+    {
+        const Cpp::SyntaxNode* braceComment =
+            braced && breaksBeforeTrailingComment(afterOpenBrace, body) ? body.child(0) : nullptr;
+        ScopedSwap<const Cpp::SyntaxNode*> braceCommentScope(braceComment_, braceComment);
+        emitSequence(body, indent);
+    }
 
     const std::string text = readUpTo(body.getEnd());
     if (braced && beforeCloseBrace.isSet())

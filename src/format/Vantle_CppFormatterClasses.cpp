@@ -187,7 +187,7 @@ void CppFormatter::emit(Cpp::BaseClauseListNode& node)
     writeListColon(text, before, ws(OptionKey::WS_BEFORE_BASE_CLAUSES));
     const WhiteSpaceValue& between =
         style_.flag(OptionKey::ALIGN_BASE_CLAUSES_LEFT) ? NEWLINE_WS : ws(OptionKey::WS_BETWEEN_BASE_CLAUSES);
-    emitList(node, ws(OptionKey::WS_BEFORE_BASE_CLAUSES_COMMA), between, EMPTY_WS);
+    emitList(node, ws(OptionKey::WS_BEFORE_BASE_CLAUSES_COMMA), between, EMPTY_WS, leadingCommentWidth(text));
 }
 
 void CppFormatter::emit(Cpp::BaseClauseNode& node)
@@ -208,8 +208,9 @@ void CppFormatter::emit(Cpp::AccessSpecNode& node)
     std::string text = readUpTo(node.getStart());
     // The configured white space takes the place of the white space before
     // the label only: a ';' or a comment there stays. A label that opens
-    // the body keeps the white space after the brace.
-    if (ws(OptionKey::WS_BEFORE_ACCESS_SPECS).isSet() && previousChild_ != nullptr)
+    // the body, after the brace or a comment beside it, keeps the white
+    // space after the brace.
+    if (ws(OptionKey::WS_BEFORE_ACCESS_SPECS).isSet() && previousChild_ != nullptr && previousChild_ != braceComment_)
     {
         std::string whiteSpace = ws(OptionKey::WS_BEFORE_ACCESS_SPECS).text();
         // A comment or directive already ended the line. One on a line of

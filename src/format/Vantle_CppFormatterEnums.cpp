@@ -83,8 +83,9 @@ void CppFormatter::emitEnumerators(Cpp::EnumBodyNode& body)
         && containsNewline(ws(OptionKey::WS_BETWEEN_ENUM_ELEMENTS).text());
 
     std::string gap = readUpTo(first->getStart());
-    if (ws(OptionKey::WS_AFTER_ENUM_OPEN_BRACE).isSet() && !isPreprocDirective(first))
-        writeKeepingBlanks(replaceLeadingWhiteSpace(gap, ws(OptionKey::WS_AFTER_ENUM_OPEN_BRACE).text()));
+    const WhiteSpaceValue& afterBrace = ws(OptionKey::WS_AFTER_ENUM_OPEN_BRACE);
+    if (afterBrace.isSet() && !isPreprocDirective(first) && !breaksBeforeTrailingComment(afterBrace, body))
+        writeKeepingBlanks(replaceLeadingWhiteSpace(gap, afterBrace.text()));
     else
         output_ << gap;
 

@@ -239,7 +239,8 @@ void CppFormatter::emit(Cpp::InitializerListNode& node)
         pendingWhiteSpace_.pop();
     }
     writeListColon(text, before, ws(OptionKey::WS_BEFORE_CLASS_INITS));
-    emitList(node, ws(OptionKey::WS_BEFORE_CLASS_INITS_COMMA), ws(OptionKey::WS_BETWEEN_CLASS_INITS), EMPTY_WS);
+    emitList(node, ws(OptionKey::WS_BEFORE_CLASS_INITS_COMMA), ws(OptionKey::WS_BETWEEN_CLASS_INITS), EMPTY_WS,
+             leadingCommentWidth(text));
 }
 
 void CppFormatter::emit(Cpp::InitializerNode& node)

@@ -39,7 +39,7 @@ std::string parameterText(const Cpp::SyntaxNode* node)
 } // namespace
 
 void CppFormatter::emitList(const Cpp::InteriorNode& list, const WhiteSpaceValue& beforeComma,
-                            const WhiteSpaceValue& between, const WhiteSpaceValue& indent)
+                            const WhiteSpaceValue& between, const WhiteSpaceValue& indent, int leadWidth)
 {
     const int count = list.childCount();
     if (count == 0)
@@ -58,7 +58,7 @@ void CppFormatter::emitList(const Cpp::InteriorNode& list, const WhiteSpaceValue
     if (breakBefore || breakAfter)
     {
         copyThrough(list.child(0)->getStart());
-        alignColumn = lastColumn(output_.column());
+        alignColumn = lastColumn(output_.column()) - leadWidth;
         alignContinuationLines();
     }
     else if (indent.isSet())
@@ -70,7 +70,7 @@ void CppFormatter::emitList(const Cpp::InteriorNode& list, const WhiteSpaceValue
     {
         // Where the first element's first character will stand: a line
         // start takes the indent string first.
-        alignColumn = output_.column() > 0 ? output_.column() : indentWidth();
+        alignColumn = (output_.column() > 0 ? output_.column() : indentWidth()) - leadWidth;
     }
     // A list kept on one line by its white-space values still breaks after
     // a // comment or around a directive between two elements; the element
@@ -117,16 +117,22 @@ void CppFormatter::emitParameterList(const Cpp::ParameterListNode& list, const W
 {
     copyThrough(list.getStart());
     const bool hasParameters = list.childCount() > 0;
+    int leadWidth = 0;
     if (hasParameters)
     {
         std::string text = readUpTo(list.child(0)->getStart());
-        if (afterOpen.isSet())
+        leadWidth = leadingCommentWidth(text);
+        // The scheme's white space goes right after the '(': a comment
+        // before the first parameter keeps its blanks.
+        if (afterOpen.isSet() && leadWidth > 0)
+            writeKeepingBlanks(replaceLeadingWhiteSpace(text, afterOpen.text()));
+        else if (afterOpen.isSet())
             writeKeepingBlanks(replaceTrailingWhiteSpace(text, afterOpen.text()));
         else
             output_ << text;
     }
 
-    emitList(list, beforeComma, between, EMPTY_WS);
+    emitList(list, beforeComma, between, EMPTY_WS, leadWidth);
 
     if (hasParameters)
     {
@@ -190,9 +196,11 @@ void CppFormatter::emitTemplateParameters(const Cpp::ParameterListNode& list)
     copyThrough(list.getStart());
 
     const int count = list.childCount();
+    int leadWidth = 0;
     if (count > 0)
     {
         text = readUpTo(list.child(0)->getStart());
+        leadWidth = leadingCommentWidth(text);
         if (ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET).isSet())
         {
             std::string whiteSpace = ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET).text();
@@ -208,7 +216,7 @@ void CppFormatter::emitTemplateParameters(const Cpp::ParameterListNode& list)
         }
     }
 
-    emitList(list, ws(OptionKey::WS_BEFORE_TP_COMMA), style_.betweenTemplateParameters(), EMPTY_WS);
+    emitList(list, ws(OptionKey::WS_BEFORE_TP_COMMA), style_.betweenTemplateParameters(), EMPTY_WS, leadWidth);
 
     if (count > 0)
     {

@@ -390,20 +390,22 @@ void CppFormatter::writeKeepingDirectiveLines(const std::string& text)
     }
 }
 
+void CppFormatter::atCaseLabelColumn(const std::function<void()>& write)
+{
+    // A label stands at the switch's column plus its indent. Without an
+    // indent of its own, a label whose line keeps its input blanks is
+    // indented by those blanks alone.
+    const WhiteSpaceValue& labelIndent = ws(OptionKey::INDENT_CS_CASE_LABELS);
+    const bool indented = labelIndent.isSet() || !output_.keepLeadingBlanks();
+    ScopedKeepBlanks keep(output_, labelIndent.isSet() ? false : output_.keepLeadingBlanks());
+    ScopedIndentString indentGuard(output_, indented ? indentString(output_, indentColumns_.top()) + labelIndent.text()
+                                                     : output_.indent());
+    write();
+}
+
 void CppFormatter::emit(Cpp::CaseNode& node)
 {
-    {
-        // A label stands at the switch's column plus its indent. Without
-        // an indent of its own, a label whose line keeps its input blanks
-        // is indented by those blanks alone.
-        const bool indented = ws(OptionKey::INDENT_CS_CASE_LABELS).isSet() || !output_.keepLeadingBlanks();
-        ScopedKeepBlanks keep(output_, ws(OptionKey::INDENT_CS_CASE_LABELS).isSet() ? false
-                              : output_.keepLeadingBlanks());
-        ScopedIndentString indentGuard(output_, indented ? indentString(output_, indentColumns_.top())
-                                                               + ws(OptionKey::INDENT_CS_CASE_LABELS).text()
-                                                         : output_.indent());
-        copyThrough(node.getEnd());
-    }
+    atCaseLabelColumn([&] { copyThrough(node.getEnd()); });
     markLabelLine();
     // A block after the label places its brace by its own value; a
     // comment on the label's line stays there.

@@ -26,6 +26,7 @@
 #include "Cpp_TokenKind.h"
 #include "Cpp_TypeNode.h"
 #include "EngineText.h"
+#include "MacroMapEntries.h"
 #include "NodePredicates.h"
 #include "Pellam_WhiteSpaceMode.h"
 #include "Pellam_WriteText.h"
@@ -44,6 +45,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <string_view>
 
 namespace Vantle {
@@ -398,12 +400,23 @@ void CppLineWrapper::emitChildren(Cpp::InteriorNode& node, const WhiteSpaceValue
     ScopedKeepBlanks keepScope(output_, keep);
     ScopedIndentString indentScope(output_, indent);
     const int count = node.childCount();
+    // Comments before a switch's first case label and a macro map's
+    // entries stand where the formatter put them.
+    const int beforeFirstLabel = indentation.isSet() ? childrenBeforeFirstCaseLabel(node) : 0;
+    const MacroMapEntries mapEntries(node);
+    const WhiteSpaceValue& entryIndent = this->indentation(OptionKey::GLOBAL_INDENT_CONTENT);
     // Whether the child leaves the line of the one before it: found for
     // each pair once, when the first of the two is laid out.
     bool leavesLine = false;
     for (int i = 0; i < count; ++i)
     {
         Cpp::SyntaxNode* child = node.child(i);
+        std::optional<ScopedIndentString> childIndent;
+        if (i < beforeFirstLabel && isCommentNode(child))
+            childIndent.emplace(output_, indentString(output_, indentStack_.top())
+                                             + this->indentation(OptionKey::INDENT_CS_CASE_LABELS).text());
+        else if (indentation.isSet() && mapEntries.isEntry(i) && !isPreprocDirective(child) && entryIndent.isSet())
+            childIndent.emplace(output_, indent + entryIndent.text());
         // A template head's column serves only the declaration right after
         // it; anything else that follows the head ends its use.
         if (templateColumnPending_ && !standsBetweenTemplateAndDeclaration(child) && !takesTemplateColumn(child))

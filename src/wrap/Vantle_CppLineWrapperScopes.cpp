@@ -23,6 +23,7 @@
 #include "Cpp_NamespaceDeclNode.h"
 #include "Cpp_NamespaceHeadNode.h"
 #include "Cpp_TokenKind.h"
+#include "CppFormatterHelpers.h"
 #include "EngineText.h"
 #include "KeepBlanks.h"
 #include "NodePredicates.h"
@@ -198,7 +199,8 @@ void CppLineWrapper::emit(Cpp::EnumBodyNode& node)
     // indentation is written here.
     const std::string contentIndent = indentString(output_, base) + indentation(OptionKey::INDENT_ENUM_CONTENT).text();
     std::string afterBrace = readUpTo(first->getStart());
-    if (ws(OptionKey::WS_AFTER_ENUM_OPEN_BRACE).isSet() && !isPreprocDirective(first))
+    if (ws(OptionKey::WS_AFTER_ENUM_OPEN_BRACE).isSet() && !isPreprocDirective(first)
+        && !breaksBeforeTrailingComment(ws(OptionKey::WS_AFTER_ENUM_OPEN_BRACE), node))
     {
         output_ << KeepBlanks(replaceLeadingWhiteSpace(afterBrace, ws(OptionKey::WS_AFTER_ENUM_OPEN_BRACE).text()));
         if (output_.column() == 0)

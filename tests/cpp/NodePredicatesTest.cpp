@@ -2,6 +2,7 @@
 #include "Cpp_CommentNode.h"
 #include "Cpp_CtrlSubStmtNode.h"
 #include "Cpp_ExprNode.h"
+#include "Cpp_FunctionDeclNode.h"
 #include "Cpp_Lexer.h"
 #include "Cpp_Parser.h"
 #include "Cpp_PreprocDirectiveNode.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 #include <vector>
 
 using namespace Cpp;
@@ -69,6 +71,42 @@ TEST(NodePredicates, BodyHasBraces)
     braced->add(new ExprNode("x;", Base::Position(2, 5), Base::Position(2, 6)));
     CtrlSubStmtNode withBraces(nullptr, braced);
     EXPECT_TRUE(bodyHasBraces(withBraces));
+}
+
+// A comment trails the opening brace when it is the body's first child on
+// the brace's line and nothing follows it on its last line.
+TEST(NodePredicates, CommentsTrailingOpeningBraces)
+{
+    struct Case
+    {
+        const char* body;
+        bool trails;
+    };
+    const Case cases[] = {
+        {"{ // why\n    x;\n}", true},
+        {"{ /* why */\n    x;\n}", true},
+        {"{ /* why,\n     at length */\n    x;\n}", true},
+        {"{ // alone\n}", true},
+        {"{ /* lead */ x;\n}", false},
+        {"{ /* alone */ }", false},
+        {"{\n    // own line\n    x;\n}", false},
+        {"{ x; // after the statement\n}", false},
+        {"{ }", false},
+    };
+    for (const Case& c : cases)
+    {
+        std::istringstream input(std::string("void f()\n") + c.body);
+        Lexer lexer(input);
+        Parser parser;
+        RootNode root;
+        Base::DiagnosticList diagnostics;
+        parser.parse(lexer, root, diagnostics);
+        ASSERT_EQ(root.childCount(), 1) << c.body;
+        const auto* function = dynamic_cast<const FunctionDeclNode*>(root.child(0));
+        ASSERT_NE(function, nullptr) << c.body;
+        ASSERT_NE(function->body(), nullptr) << c.body;
+        EXPECT_EQ(trailsOpeningBrace(*function->body()), c.trails) << c.body;
+    }
 }
 
 // The parser keeps where each using's keyword ends; the using is copied as

@@ -133,9 +133,15 @@ TEST(CppExprFormatterBase, FormatAlignedListPutsEveryElementUnderTheFirst)
         {"a, #if X\n b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(4, "  "), "a,\n#if X\n    b"},
         {"a,\n#if X\n  b\n#else\n  c\n#endif\n", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(4, "  "),
          "a,\n#if X\n    b\n#else\n    c\n#endif\n"},
-        // The first element's column is that of its code, not of a comment
-        // before it.
-        {"/* c */ a, b", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(4, "  "), "/* c */ a,\n            b"},
+        // The first element's column is that of its code's line: a comment
+        // that leads the code on its line counts, one on a line before it
+        // does not.
+        {"/* c */ a, b", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(4, "  "), "/* c */ a,\n    b"},
+        {"// c\n  a, b", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(4, "  "), "// c\n  a,\n  b"},
+        // A block comment that ends the separator's line trails the element
+        // before it; the next element starts under the first.
+        {"a, /* c */\nb", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(4, "  "), "a, /* c */\n    b"},
+        {"a,  /* c */\n b, d", Cpp::Comma, NO_SPACE_WS, NO_SPACE_WS, at(4, "  "), "a,  /* c */\n    b,d"},
         // Stacked literals end their element: a line break after them stays
         // in a list kept on one line, the next element under the literals;
         // comments beside them aside. Without a line break, or after a

@@ -330,6 +330,21 @@ TEST(FormatterHelpers, ColumnOfFirstChar)
     EXPECT_EQ(columnOfFirstChar(" \n ", 0, 4), -1);
 }
 
+// The block comments that end the text on its last line lead the code
+// written after it; anything else after them, or a TAB, gives no width.
+TEST(FormatterHelpers, LeadingCommentWidth)
+{
+    EXPECT_EQ(leadingCommentWidth(": /* first */ "), 12);
+    EXPECT_EQ(leadingCommentWidth("(/* a */ /* b */"), 15);
+    EXPECT_EQ(leadingCommentWidth("// why\n    /* c */ "), 8);
+    EXPECT_EQ(leadingCommentWidth("/* a /* b */ "), 13);
+    EXPECT_EQ(leadingCommentWidth(" /* a */ : "), 0);
+    EXPECT_EQ(leadingCommentWidth("/* a\n   b */ "), 0);
+    EXPECT_EQ(leadingCommentWidth("/* a */\t"), 0);
+    EXPECT_EQ(leadingCommentWidth(": "), 0);
+    EXPECT_EQ(leadingCommentWidth(""), 0);
+}
+
 TEST(FormatterHelpers, OpenArgumentColumnsAndParenBalance)
 {
     // From column 4: the first argument of each call still open, outermost

@@ -584,7 +584,7 @@ TEST(CppLineWrapper, ControlStatements)
          "{\n"
          "    switch (value)\n"
          "    {\n"
-         "      // cases\n"
+         "    // cases\n"
          "    case 1:\n"
          "        call(alpha,\n"
          "             beta,\n"

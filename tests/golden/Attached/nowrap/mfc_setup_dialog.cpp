@@ -138,12 +138,12 @@ void CSetupDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BEGIN_MESSAGE_MAP(CSetupDlg, CDialog)
-//{{AFX_MSG_MAP(CSetupDlg)
-ON_CBN_SELCHANGE(IDC_PAPER, OnSelchangePaper)
-ON_BN_CLICKED(IDC_COLLATE, OnCollate)
-ON_BN_CLICKED(IDC_DUPLEX, OnDuplex)
-ON_NOTIFY(UDN_DELTAPOS, IDC_SPIN_COPIES, OnDeltaposSpinCopies)
-//}}AFX_MSG_MAP
+    //{{AFX_MSG_MAP(CSetupDlg)
+    ON_CBN_SELCHANGE(IDC_PAPER, OnSelchangePaper)
+    ON_BN_CLICKED(IDC_COLLATE, OnCollate)
+    ON_BN_CLICKED(IDC_DUPLEX, OnDuplex)
+    ON_NOTIFY(UDN_DELTAPOS, IDC_SPIN_COPIES, OnDeltaposSpinCopies)
+    //}}AFX_MSG_MAP
 END_MESSAGE_MAP()
 
 /////////////////////////////////////////////////////////////////////////////

@@ -201,11 +201,11 @@ namespace fs = orders::detail;
 IMPLEMENT_DYNCREATE(COrderView, CFormView)
 
 BEGIN_MESSAGE_MAP(COrderView, CFormView)
-//{{AFX_MSG_MAP(COrderView)
-ON_WM_SIZE()
-ON_BN_CLICKED(IDC_APPROVE, OnApprove)
-ON_COMMAND(ID_ORDER_CANCEL, OnOrderCancel)
-//}}AFX_MSG_MAP
+    //{{AFX_MSG_MAP(COrderView)
+    ON_WM_SIZE()
+    ON_BN_CLICKED(IDC_APPROVE, OnApprove)
+    ON_COMMAND(ID_ORDER_CANCEL, OnOrderCancel)
+    //}}AFX_MSG_MAP
 END_MESSAGE_MAP()
 
 class COrderView : public CFormView, private orders::detail::Counter {

@@ -123,13 +123,13 @@ void CDrawAutomation::OnFinalRelease()
 }
 
 BEGIN_MESSAGE_MAP(CDrawAutomation, CCmdTarget)
-//{{AFX_MSG_MAP(CDrawAutomation)
-// NOTE - the ClassWizard will add and remove mapping macros here.
-//}}AFX_MSG_MAP
+    //{{AFX_MSG_MAP(CDrawAutomation)
+    // NOTE - the ClassWizard will add and remove mapping macros here.
+    //}}AFX_MSG_MAP
 END_MESSAGE_MAP()
 
 BEGIN_DISPATCH_MAP(CDrawAutomation, CCmdTarget)
-//{{{AFX_DISP_MAP
+    //{{{AFX_DISP_MAP
 	DISP_PROPERTY_NOTIFY(CDrawAutomation, "ShapeCount", m_nShapeCount, OnShapeCountChanged, VT_I4)
 	DISP_PROPERTY_EX(CDrawAutomation, "Title", GetTitle, SetTitle, VT_BSTR)
 	DISP_FUNCTION(CDrawAutomation, "AddShape", AddShape, VT_I4, VTS_I4 VTS_I4 VTS_I4 VTS_I4 VTS_I4)
@@ -143,7 +143,7 @@ static const IID IID_IDrawAutomation = { 0x6a1d2c41, 0x8f1e, 0x11d2,
                                          { 0xa4, 0xc1, 0x0, 0xa0, 0xc9, 0xb2, 0xf3, 0xd1 } };
 
 BEGIN_INTERFACE_MAP(CDrawAutomation, CCmdTarget)
-INTERFACE_PART(CDrawAutomation, IID_IDrawAutomation, Dispatch)
+    INTERFACE_PART(CDrawAutomation, IID_IDrawAutomation, Dispatch)
 END_INTERFACE_MAP()
 
 IMPLEMENT_OLECREATE(CDrawAutomation, "Draw.Document", 0x6a1d2c40, 0x8f1e, 0x11d2, 0xa4, 0xc1, 0x0,
