@@ -389,12 +389,18 @@ Trn::Token Lexer::nextToken()
         {
             // "$", "@", a backquote, a lone backslash, control characters:
             // no token. The positions of later tokens stay exact, as they
-            // come from the input.
+            // come from the input, but the passes write tokens, not the
+            // text between them: such a character would be lost or moved,
+            // so the text is refused.
             if (start == StartsLine)
             {
                 previousLineStart_ = lineStart_;
                 lineStart_ = at;
                 ++line_;
+            }
+            else if (start == StartsNothing)
+            {
+                refuse(positionOf(at - 1), UnreadableCharacter);
             }
             continue;
         }
@@ -402,10 +408,12 @@ Trn::Token Lexer::nextToken()
         switch (start)
         {
         case StartsBackslash:
-            // Dropped like the characters above, but a splice between
-            // tokens is kept.
+            // Dropped and refused like the characters above, but a splice
+            // between tokens is kept.
             if (pastSplice(at - 1, end_) != nullptr)
                 splices_.push_back(positionOf(at - 1));
+            else
+                refuse(positionOf(at - 1), UnreadableCharacter);
             continue;
         case StartsNumber:
         case StartsString:
@@ -910,6 +918,9 @@ Trn::Token Lexer::scanString()
             {
                 // Broken by its line end: no token, unless nothing but
                 // dropped characters follows up to the end of the input.
+                // Either way its quote would be lost or paired with another
+                // one, so the text is refused.
+                refuse(start, UnreadableLiteral);
                 brokenString_.emplace(BadToken, start, position(), std::string(from, next_ - 1));
                 return emptySlot();
             }
@@ -980,7 +991,11 @@ Trn::Token Lexer::scanCharLiteral()
     // The text is closed with a quote whether or not the source had one.
     text_ += '\'';
     if (brokenByLineEnd || content.empty())
+    {
+        // The parser drops a bad token in some places: the text is refused.
+        refuse(start, UnreadableLiteral);
         return makeBuilt(BadToken, start, position(), from, text_);
+    }
     return makeBuilt(CharLiteral, start, position(), from, text_, content[0]);
 }
 

@@ -28,11 +28,14 @@ namespace Cpp {
 // line, 0)); columns count characters, a TAB as one.
 //
 // What never becomes a token, with the positions of every later token still
-// exact so that passes which copy text by position keep it:
+// exact, and what is refused (see refusals) because the passes, which write
+// tokens, would lose it or move it into another token:
 // - "$", "@", a backquote, a lone backslash and control characters;
 // - a string literal broken by its line end, unless only such dropped
 //   characters and white space follow it up to the end of the input: then it
 //   comes once as a BadToken just before the end.
+// A character literal broken by its line end, or an empty one, is a
+// BadToken, and refused too.
 // Bytes above 0x7F are name characters: they join identifiers (UTF-8 names
 // stay whole) and a name may start with one.
 //
@@ -139,7 +142,10 @@ public:
     // backslash) or without its closing delimiter (id UnreadableRawString);
     // a "??/" trigraph outside comments and raw strings, or at the end of a
     // line comment, where it would be an escape or a splice, and a "??'" in
-    // a character literal, where it would be its quote (UnreadableTrigraph).
+    // a character literal, where it would be its quote (UnreadableTrigraph);
+    // a character that starts no token (UnreadableCharacter); a character
+    // or string literal broken by its line end, or an empty character
+    // literal (UnreadableLiteral).
     // Each with the parse error id it makes and where the text starts. Such
     // text is lexed on by the other rules: a raw string's prefix as a name,
     // a trigraph as the characters it is written with ("??/" in code is

@@ -37,6 +37,10 @@ std::string parseErrorMessage(int id)
         return "The raw string literal has no valid delimiter or is not closed.";
     case UnreadableTrigraph:
         return "The trigraph would change the token it stands in; it cannot be formatted.";
+    case UnreadableCharacter:
+        return "The character is no part of any C++ token; it cannot be formatted.";
+    case UnreadableLiteral:
+        return "The character or string literal is empty or not closed on its line.";
     default:
         return "Unknown error.";
     }

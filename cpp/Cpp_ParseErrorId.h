@@ -29,7 +29,9 @@ enum ParseErrorId : int
     // Text the lexer cannot read into tokens that come out as they went in
     // (see Cpp::Lexer::refusals).
     UnreadableRawString = 15,
-    UnreadableTrigraph = 16
+    UnreadableTrigraph = 16,
+    UnreadableCharacter = 17,
+    UnreadableLiteral = 18
 };
 
 // The text of a parse-error id; "Unknown error." for any id outside the table.

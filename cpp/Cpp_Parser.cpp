@@ -79,6 +79,7 @@ void Parser::parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, Base::DiagnosticLis
     macroRunStart_ = Base::Position();
     macroRunEnd_ = Base::Position();
     usings_.clear();
+    disabledRegions_.clear();
     diagnostics_ = diagnostics;
     const LexerInUse inUse(lexer_, cppLexer, lastRealStart_);
     Trn::TokenBuffer tokens(&cppLexer);
@@ -88,9 +89,11 @@ void Parser::parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, Base::DiagnosticLis
         parseTopLevel(tokens, parsed);
     }
     // Text the lexer could not read into tokens that come out as they went
-    // in is never formatted.
+    // in is never formatted, unless a region copied as it stands holds it.
+    std::sort(disabledRegions_.begin(), disabledRegions_.end());
     for (const Lexer::Refusal& refusal : cppLexer.refusals())
-        addError(refusal.id, refusal.position);
+        if (!heldByDisabledRegion(refusal.id, refusal.position))
+            addError(refusal.id, refusal.position);
     parsed.setLineSplices(cppLexer.lineSplices());
     parsed.setSpelledBraces(cppLexer.spelledBraces());
     // A declaration parsed again after a failed try records its usings
@@ -115,6 +118,19 @@ void Parser::parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, Base::DiagnosticLis
     // The parsed children replace the caller's; the old ones go with parsed.
     cppRoot.swapTree(parsed);
     diagnostics = diagnostics_;
+}
+
+bool Parser::heldByDisabledRegion(int id, const Base::Position& at) const
+{
+    // A raw string or a trigraph there may still end the region elsewhere
+    // than the parser saw; a lost character or quote cannot.
+    if (id != UnreadableCharacter && id != UnreadableLiteral)
+        return false;
+    // The regions are sorted; one read twice (a declaration parsed again)
+    // stands twice, and none holds another, as each is read whole.
+    const auto after = std::upper_bound(disabledRegions_.begin(), disabledRegions_.end(), at,
+                                        [](const Base::Position& place, const auto& region) { return place < region.first; });
+    return after != disabledRegions_.begin() && at < std::prev(after)->second;
 }
 
 void Parser::parseTopLevel(Trn::TokenBuffer& tokens, RootNode& root)

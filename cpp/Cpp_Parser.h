@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Cpp {
@@ -397,6 +398,12 @@ private:
     std::string statementText_;
     // Where the keywords of the usings parsed so far end (RootNode::usings).
     std::vector<Base::Position> usings_;
+    // The "#if 0" regions read whole so far, each from its opening line's
+    // start to its closing line's end: the passes copy them as they stand,
+    // so a stray character or a broken literal in one loses nothing.
+    std::vector<std::pair<Base::Position, Base::Position>> disabledRegions_;
+    // Whether the lexer's refusal is of text that such a region holds.
+    bool heldByDisabledRegion(int id, const Base::Position& at) const;
     // Emptied token lists kept for the next class or enum definition to
     // collect its tokens in, so that a definition's list seldom grows by
     // moving every token it holds; dropped when the parse ends.

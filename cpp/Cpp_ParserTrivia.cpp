@@ -35,7 +35,10 @@ std::unique_ptr<PreprocDirectiveNode> Parser::parseDirective(Trn::TokenBuffer& t
         if (opensConditional(token.text()))
             ++depth;
         else if ((closesConditional(token.text()) && --depth == 0) || (depth == 1 && startsOtherBranch(token.text())))
+        {
+            disabledRegions_.emplace_back(opening.start(), token.end());
             return std::make_unique<PreprocDirectiveNode>("", opening.start(), token.end());
+        }
     }
 }
 

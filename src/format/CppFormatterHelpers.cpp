@@ -123,21 +123,14 @@ void respaceBracketed(std::string& text, const WhiteSpaceValue& afterOpen, const
 {
     if (text.size() < 2)
         return;
+    // Replaced as any white space next to a token: a "//" comment or a
+    // preprocessor line inside keeps the line end it needs.
+    std::string inside = text.substr(1, text.size() - 2);
     if (afterOpen.isSet())
-    {
-        std::string::size_type end = 1;
-        while (end < text.size() - 1 && Base::isWhiteSpaceChar(text[end]))
-            ++end;
-        text.replace(1, end - 1, afterOpen.text());
-    }
+        replaceLeadingWhiteSpace(inside, afterOpen.text());
     if (beforeClose.isSet())
-    {
-        const std::string::size_type last = text.size() - 1;
-        std::string::size_type start = last;
-        while (start > 1 && Base::isWhiteSpaceChar(text[start - 1]))
-            --start;
-        text.replace(start, last - start, beforeClose.text());
-    }
+        replaceTrailingWhiteSpace(inside, beforeClose.text());
+    text.replace(1, text.size() - 2, inside);
 }
 
 bool breaksBeforeTrailingComment(const WhiteSpaceValue& afterOpenBrace, const Cpp::InteriorNode& body)
@@ -512,6 +505,29 @@ std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, i
         found.push_back(offset);
         return true;
     });
+    return found;
+}
+
+std::string::size_type bracketToken(const std::string& text, char bracket, bool last)
+{
+    const std::string::size_type character = last ? text.rfind(bracket) : text.find(bracket);
+    // Without a comment, literal or preprocessor line every bracket
+    // character is a bracket token.
+    if (character == std::string::npos || !mayHoldLineEndingToken(text))
+        return character;
+    const std::string_view written(&bracket, 1);
+    const int kind = bracket == '[' ? Cpp::LBracket : Cpp::RBracket;
+    const Vantle::LexedLineStarts lines(text);
+    std::string::size_type found = std::string::npos;
+    Cpp::Lexer lexer{std::string_view(text), Cpp::Lexer::TokenTexts::Viewed};
+    for (Trn::Token token = lexer.nextToken(); token.kind() != Cpp::EndOfInput; token = lexer.nextToken())
+    {
+        if (token.kind() != kind || token.text() != written)
+            continue;
+        found = lines.offsetOfEnd(token.end()) - 1;
+        if (!last)
+            break;
+    }
     return found;
 }
 

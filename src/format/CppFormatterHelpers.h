@@ -44,7 +44,8 @@ bool classBodyEndsDecl(const Cpp::ClassDeclNode& declaration);
 
 // text begins with an opening bracket and ends with a closing one. A set
 // afterOpen takes the place of the white space after the first character, a
-// set beforeClose that of the white space before the last.
+// set beforeClose that of the white space before the last, as
+// replaceLeadingWhiteSpace and replaceTrailingWhiteSpace replace them.
 void respaceBracketed(std::string& text, const WhiteSpaceValue& afterOpen, const WhiteSpaceValue& beforeClose);
 
 // The node is a preprocessor line, or a node written without an opening
@@ -75,6 +76,12 @@ int leadingCommentWidth(const std::string& text);
 // names: "Table<int, int> a, b"); a character in a literal or a comment is
 // no token of its own and is never counted.
 std::vector<std::string::size_type> tokensAtDepthZero(const std::string& text, int kind, bool anglesNest = false);
+
+// The offset in text of the first, or the last, bracket token written as
+// bracket ('[' or ']'); npos when there is none. A bracket inside a
+// comment, a literal or a preprocessor line is no token: white space put
+// next to it would change that token.
+std::string::size_type bracketToken(const std::string& text, char bracket, bool last);
 
 // The offset in text of the first token of one of kinds that
 // tokensAtDepthZero (without anglesNest) would find; npos when there is

@@ -388,7 +388,7 @@ std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text, bool 
         return result;
     if (ws(OptionKey::WS_AFTER_DD_NAME).isSet())
     {
-        const std::string::size_type bracket = result.find('[');
+        const std::string::size_type bracket = bracketToken(result, '[', false);
         if (bracket != std::string::npos)
         {
             // An array's brackets stay with its name, "int primes[] = ...",
@@ -409,7 +409,7 @@ std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text, bool 
     {
         // After the last bracket of "grid[4][8]": the ones before it are
         // followed by the next '['.
-        const std::string::size_type bracket = result.rfind(']');
+        const std::string::size_type bracket = bracketToken(result, ']', true);
         if (bracket != std::string::npos)
         {
             std::string::size_type end = bracket + 1;

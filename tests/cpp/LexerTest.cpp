@@ -8,6 +8,7 @@
 #include <cctype>
 #include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -434,10 +435,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& instance) { return std::string(instance.param.name); });
 
 // Where the splices between and inside tokens stand, and what the lexer
-// refuses: splices in comments, literals and directives are none of its.
+// refuses: splices in comments, literals and directives are none of its,
+// and neither are quotes and stray characters there, digit separators or
+// UTF-8 names.
 TEST(Lexer, KeepsSplicePlacesAndRefusesWhatItCannotKeep)
 {
-    const std::string text = "a \\\nb = 1\\\n2; // c \\\n d\n\"e\\\nf\";\n#define G \\\n 1\n";
+    const std::string text = "a \\\nb = 1\\\n2; // c \\\n d\n\"e\\\nf\";\n#define G \\\n 1\n"
+                             "#error don't $ `\n/* \" ' @ */ caf\xC3\xA9 = 1'000 + '\\'' + u8\"$\";\n";
     Cpp::Lexer lexer{std::string_view(text)};
     while (lexer.nextToken().kind() != Cpp::EndOfInput)
     {
@@ -459,6 +463,18 @@ TEST(Lexer, KeepsSplicePlacesAndRefusesWhatItCannotKeep)
         {"c = '?\?'';", {1, 6}, UnreadableTrigraph},
         {"// a ?\?/\nb", {1, 1}, UnreadableTrigraph},
         {"#define A ?\?/\n 1", {1, 11}, UnreadableTrigraph},
+        // The passes write tokens: a character that is none, or a quote
+        // that closes nothing, would be lost or joined to another token.
+        {"x = a$b;", {1, 6}, UnreadableCharacter},
+        {"int\n@ x;", {2, 1}, UnreadableCharacter},
+        {"f(`)", {1, 3}, UnreadableCharacter},
+        {"a \\ b", {1, 3}, UnreadableCharacter},
+        {std::string("a\0b", 3), {1, 2}, UnreadableCharacter},
+        {"x\x01y", {1, 2}, UnreadableCharacter},
+        {"s = \"open;\nt = 1;", {1, 5}, UnreadableLiteral},
+        {"s = \"open at the end\n", {1, 5}, UnreadableLiteral},
+        {"c = 'x;\nd;", {1, 5}, UnreadableLiteral},
+        {"c = '';", {1, 5}, UnreadableLiteral},
     };
     for (const auto& c : refused)
     {
@@ -627,14 +643,16 @@ std::string randomText(std::mt19937& random, const std::string& alphabet, std::s
 
 // Over text without quotes, comments, directives or "::", every token's text
 // is exactly the source between its positions, and what lies between tokens
-// is only white space and the characters the lexer drops: nothing is lost
-// and nothing moves.
+// is only white space, line splices and the characters the lexer drops, each
+// of which it refuses at its place: nothing is lost without a sign and
+// nothing moves.
 TEST(Lexer, TokensSitExactlyWhereTheirTextIs)
 {
     const std::string alphabet = std::string("ab_Z09 \n\t.;+-<>=!&|*%^~?()[]{},$@`\\\x01\x80\xC3\xFF") + ':';
     // White space, the stray characters, and the digits and dot of a
     // number that runs into a name ("1.5ab").
-    const std::string droppable = std::string(" \n\t$@`\\\x01") + "0123456789.";
+    const std::string stray = std::string("$@`\\\x01");
+    const std::string droppable = " \n\t" + stray + "0123456789.";
     std::mt19937 random(4711);
     for (int round = 0; round < 200; ++round)
     {
@@ -645,16 +663,30 @@ TEST(Lexer, TokensSitExactlyWhereTheirTextIs)
                 text[i] = ' ';
         SCOPED_TRACE(text);
         const Offsets offsets(text);
+        Lexer lexer{std::string_view(text)};
+        std::vector<Trn::Token> tokens;
+        while (tokens.empty() || tokens.back().kind() != EndOfInput)
+            tokens.push_back(lexer.nextToken());
+        std::set<std::size_t> refused;
+        for (const Lexer::Refusal& refusal : lexer.refusals())
+            refused.insert(offsets.after(refusal.position) - 1);
+        std::set<std::size_t> splices;
+        for (const Base::Position& splice : lexer.lineSplices())
+            splices.insert(offsets.after(splice) - 1);
         std::size_t covered = 0;
-        for (const Trn::Token& token : lexAll(text))
+        for (const Trn::Token& token : tokens)
         {
-            if (token.kind() == EndOfInput)
-                break;
-            const std::size_t first = offsets.after(token.start()) - 1;
-            const std::size_t past = offsets.after(token.end());
+            const std::size_t first = token.kind() == EndOfInput ? text.size() : offsets.after(token.start()) - 1;
             ASSERT_LE(covered, first);
             for (std::size_t i = covered; i < first; ++i)
+            {
                 EXPECT_TRUE(droppable.find(text[i]) != std::string::npos) << "lost character at offset " << i;
+                const bool stays = stray.find(text[i]) == std::string::npos || splices.count(i) != 0;
+                EXPECT_TRUE(stays || refused.count(i) == 1) << "character at offset " << i << " lost without a refusal";
+            }
+            if (token.kind() == EndOfInput)
+                break;
+            const std::size_t past = offsets.after(token.end());
             EXPECT_EQ(text.substr(first, past - first), token.text());
             covered = past;
         }

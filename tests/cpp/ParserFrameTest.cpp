@@ -19,7 +19,8 @@
 
 namespace {
 
-// The top-level loop: stray ';', '}' and bad tokens are dropped; a using is
+// The top-level loop: stray ';', '}' and bad tokens are dropped (a bad
+// token is refused by the lexer, which the diagnostic says); a using is
 // a statement of its own; a name directly before a block is an expression of its own;
 // jump statements are expression statements.
 TEST(ParserTopLevel, WhatTheLoopDoesWithEachToken)
@@ -33,7 +34,7 @@ TEST(ParserTopLevel, WhatTheLoopDoesWithEachToken)
          ""},
         {"'",
          "",
-         ""},
+         "18@1:1 The character or string literal is empty or not closed on its line.\n"},
         {"using namespace std; int x;",
          R"~(
 Expr "using namespace std ;" 1:1-1:20
@@ -121,7 +122,11 @@ TEST(ParseErrors, FixedTexts)
     EXPECT_EQ(Cpp::parseErrorMessage(Cpp::UnreadableTrigraph),
               "The trigraph would change the token it stands in; it cannot be formatted.");
     EXPECT_EQ(Cpp::parseErrorMessage(0), "Unknown error.");
-    EXPECT_EQ(Cpp::parseErrorMessage(17), "Unknown error.");
+    EXPECT_EQ(Cpp::parseErrorMessage(Cpp::UnreadableCharacter),
+              "The character is no part of any C++ token; it cannot be formatted.");
+    EXPECT_EQ(Cpp::parseErrorMessage(Cpp::UnreadableLiteral),
+              "The character or string literal is empty or not closed on its line.");
+    EXPECT_EQ(Cpp::parseErrorMessage(19), "Unknown error.");
 
     const Base::Diagnostic made = Cpp::makeParseError(3, Base::Position(4, 2), Cpp::ExpectedOpenParen);
     EXPECT_EQ(made, Base::Diagnostic(3, Base::Position(4, 2), 13, "Expected \"(\"."));

@@ -111,7 +111,7 @@ TEST(RawStrings, ComeOutByteForByteWhereverTheyStand)
     };
     const std::string contexts[] = {
         "const char* s = @;\n",
-        "$ @;\n",
+        "M @;\n",
         "namespace n\n{\nconst char* s = @;\n}\n",
         "void f()\n{\n        @;\n}\n",
         "void f()\n{\n    s = @;\n}\n",
@@ -221,6 +221,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TokenPasting", "%:define CAT(a, b) a %:%: b\nint CAT(x, y);\n"}),
     caseName);
 
+// Prose in a disabled region, with an apostrophe or a stray character the
+// compiler never makes tokens of there, is kept as it stands.
+INSTANTIATE_TEST_SUITE_P(
+    DisabledRegions, CompilerReading,
+    ::testing::Values(Case{"AtFileLevel", "#if 0\nthis doesn't build: $x @y `z\n#endif\nint a;\n"},
+                      Case{"InABlock",
+                           "int f(int x)\n{\n#if 0\n    it's \"old\n#else\n    return x;\n#endif\n}\n"}),
+    caseName);
+
 // Trigraphs are never pulled apart; the compiler reads them with -trigraphs.
 // Numbers whose text holds a sign or a quote: written as one, as the
 // compiler reads them.
@@ -256,6 +265,13 @@ TEST(EarlyPhases, WhatCannotBeKeptIsRefusedNamingItsLine)
         {"int x = 1?\?/\n2;\n", 1, Cpp::UnreadableTrigraph},
         {"int a;\nconst char* s = \"a?\?/\"b\";\n", 2, Cpp::UnreadableTrigraph},
         {"char c = '?\?'';\n", 1, Cpp::UnreadableTrigraph},
+        // What no token holds, and a quote that closes nothing, would be
+        // lost or joined to another token.
+        {"int a;\nint $b = 1;\n", 2, Cpp::UnreadableCharacter},
+        {"void f()\n{\n    g(`x`);\n}\n", 3, Cpp::UnreadableCharacter},
+        {"const char* s = \"open;\nint t = \"x\";\n", 1, Cpp::UnreadableLiteral},
+        {"struct S\n{\n    char c;\n};\nchar d = ';\n", 5, Cpp::UnreadableLiteral},
+        {"class C : public \"B\n{\n    int \"x\n    a;\n};\n", 1, Cpp::UnreadableLiteral},
     };
     for (const auto& c : refused)
     {
