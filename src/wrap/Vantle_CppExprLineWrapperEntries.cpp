@@ -6,7 +6,6 @@
 #include "Vantle_CppExprLineWrapper.h"
 
 #include "BracketPairIterator.h"
-#include "CppFormatterHelpers.h"
 #include "Cpp_BracketTokens.h"
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
@@ -481,15 +480,12 @@ std::string CppExprLineWrapper::onContinuationLine(
     const std::string indent = lineIndent + wrapIndent().text();
     const auto lease = outputs().take(settings);
     Pellam::OIndentStream& out = *lease;
-    // The rest's later lines that line up with something in it (they stand
-    // no further left than its first character: an argument under the first
-    // one, the later lines of a block comment it opens) move with it. Left
-    // where they stood, they would line up with nothing, and the expression
-    // formatter would place them anew on the next run.
+    // A block comment that the rest's first line opens keeps its later
+    // lines in place against its first one.
     const int restColumn =
         columnAfterLines(head + rest.substr(0, rest.size() - after.size()), settings.column(), settings.tabSize());
-    after = moveLaterLines(after, columnAfter(indent, 0, settings.tabSize()) - restColumn, restColumn,
-                           columnAfter(lineIndent, 0, settings.tabSize()), settings.tabSize());
+    after = withOpeningCommentMoved(after, columnAfter(indent, 0, settings.tabSize()) - restColumn,
+                                    settings.tabSize());
     out << Verbatim(Base::trimRight(before) + "\n" + indent);
     ScopedIndentString deeper(out, indent);
     out << Verbatim(layOutRest(after, IndentSettings(out)));
@@ -677,15 +673,7 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
                     [&](const std::string& contents, const IndentSettings& at) {
                         return wrapExpression(contents, at, after);
                     });
-                // Arguments that stand on a line of their own already (a
-                // line that stays too long among them made the text come
-                // back here) keep it unless that is worse: laid out from
-                // the "(" their first line would lose its indentation.
-                const std::size_t onNextLineLong = longLineCount(onNextLine + after, atOpen);
-                const std::size_t inPlaceLong = longLineCount(arguments + after, atOpen);
-                const bool ownLine =
-                    holdsLineEnd(text, inside, std::min(text.find_first_not_of(" \t\r\n", inside), closeAt));
-                if (onNextLineLong < inPlaceLong || (onNextLineLong == inPlaceLong && ownLine))
+                if (longLineCount(onNextLine + after, atOpen) < longLineCount(arguments + after, atOpen))
                     arguments = onNextLine;
             }
             out << Verbatim(arguments);

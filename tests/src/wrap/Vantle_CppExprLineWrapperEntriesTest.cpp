@@ -146,35 +146,6 @@ TEST(CppExprLineWrapperWrap, CallArgumentsAlignOnTheCalledName)
     EXPECT_EQ(lines({"....f(a,", "      b)"}), wrapped(margin(10), "f(a, b)"));
 }
 
-// Arguments that leave the line of their "(" take along the lines that
-// line up under the first one: a comment line among them, an argument the
-// author broke. Left where they stood, they would line up with nothing.
-TEST(CppExprLineWrapperWrap, ArgumentsOnANewLineTakeTheirLaterLinesAlong)
-{
-    const struct
-    {
-        const char* text;
-        std::vector<std::string> expected;
-    } cases[] = {
-        {"reportSomethingLonger(firstArgumentThatIsLongerStill,\n"
-         "                          // c\n"
-         "                          second)",
-         {"....reportSomethingLonger(", "        firstArgumentThatIsLongerStill,", "        // c", "        second)"}},
-        // A block comment that leads the first argument goes with it; the
-        // later lines line up under the argument, not the comment.
-        {"reportSomethingLonger(/* why */ firstArgumentThatIsLong,\n"
-         "                                    // c\n"
-         "                                    second)",
-         {"....reportSomethingLonger(", "        /* why */ firstArgumentThatIsLong,", "                  // c",
-          "                  second)"}},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(lines(c.expected), wrapped(margin(50), c.text));
-    }
-}
-
 TEST(CppExprLineWrapperWrap, ArgumentsBeyondTheMarginAreLeftToTheCascade)
 {
     // Laid out from where they start, the arguments of the later calls
