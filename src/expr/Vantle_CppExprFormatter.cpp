@@ -1075,6 +1075,19 @@ std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Grou
     return inside;
 }
 
+bool CppExprFormatter::nextLeadsFirstValue(const ExprFormatWalk& walk, int closer)
+{
+    const int comment = walk.index() + 1;
+    const int value = comment + 1;
+    const ExprTokenList& tokens = walk.tokens();
+    if (value >= tokens.size() || value == closer || tokens.at(comment).kind() != Cpp::BlockComment)
+        return false;
+    const Trn::Token& valueToken = tokens.at(value);
+    return tokens.at(comment).start().line() > walk.current().end().line()
+           && !Cpp::isCommentOrDirectiveKind(valueToken.kind()) && valueToken.kind() != Cpp::EndOfInput
+           && valueToken.start().line() == tokens.at(comment).end().line();
+}
+
 bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
 {
     const int openIndex = walk.index();
@@ -1094,6 +1107,12 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
         return true;
     }
 
+    // A block comment on a line after the bracket that leads the first value
+    // on its line ("(" / "/* why */ x") joins the bracket, as the value does
+    // without it: a line break that the line wrapper put there is read again
+    // as the author's, and would take the value off the bracket's line.
+    if (group.afterOpen && nextLeadsFirstValue(walk, closer))
+        walk.replaceWhiteSpaceBeforeNext(group.afterOpen.text());
     passCommentsAndDirectives(walk);
     if (closer >= 0 && closer == walk.index() + 1)
     {

@@ -146,6 +146,10 @@ private:
     // The token at index is a "++" or "--" that stands before its operand.
     bool isPrefixIncrement(const ExprFormatWalk& walk, int index) const;
 
+    // The look-ahead is a block comment on a later line than the current
+    // token, an opening bracket, and the group's first value follows it on
+    // the comment's last line; closer: the index of the closing bracket.
+    static bool nextLeadsFirstValue(const ExprFormatWalk& walk, int closer);
     // True when the group was closed: its closing bracket is then the
     // look-ahead, left to the caller.
     bool bracketRule(ExprFormatWalk& walk, const Group& group);

@@ -418,6 +418,18 @@ TEST(CppExprFormatter, CarriesCommentsAndPreprocessorLinesThrough)
     EXPECT_EQ(formatter.format("a,\n  *b", at(0)), "a,\n*b");
     EXPECT_EQ(formatter.format("a, // c\n  *b", at(0)), "a, // c\n*b");
 
+    // A block comment on a line after the bracket that leads the first
+    // argument on its line joins the bracket, as that argument does
+    // without it; a comment alone on its line keeps its line.
+    const FormatCase leadingComments[] = {
+        {"report(\n    /* why */ x, y)", "report(/* why */ x, y)"},
+        {"report(\n    /* why */ x,\n    y)", "report(/* why */ x,\ny)"},
+        {"report(\n    /* why */\n    x, y)", "report(\n/* why */\nx, y)"},
+        {"report(\n    /* nothing */)", "report(\n/* nothing */)"},
+    };
+    for (const FormatCase& c : leadingComments)
+        EXPECT_EQ(tight.format(c.text, at(0)), c.expected) << c.text;
+
     // A preprocessor line inside an initializer, the key absent: copied as
     // it stands, without the indent.
     text = "= {1,\n#ifdef X\n   2,\n#endif\n   3}";
