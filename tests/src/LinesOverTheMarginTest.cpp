@@ -24,7 +24,8 @@ const int TAB_SIZE_OF_BUILT_IN_SCHEMES = 4;
 
 // Long lines of kinds the wrapper does not break yet, each named by its
 // file and a piece of the line: literals too wide for a continuation line,
-// statements that hold a lambda's body, which are kept as written, and a
+// statements that hold a lambda's body, which are kept as written, as is a
+// macro call around a whole definition, and a
 // condition that fits only when a call's argument and the cast in it both
 // break inside their parentheses (the wrapper breaks one level at a time,
 // and no longer cuts a cast from its parenthesis instead), a template
@@ -49,6 +50,7 @@ const KnownLongLine knownLongLines[] = {
     {"fixtures/wrapped_block_comments.cpp", "handlerForTheEventsOfTheWindowAndItsChildren /* called once for"},
     {"fixtures/wrapped_block_comments.cpp", "every event */);"},
     {"fixtures/lone_long_parameter.h", "typename RegistryTraits<T>::key_type"},
+    {"fixtures/macro_wrapped_definitions.h", "OLD_API( inline int legacyCount("},
 };
 
 bool isKnown(const std::string& file, const std::string& line)
