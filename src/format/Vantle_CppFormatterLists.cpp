@@ -57,8 +57,11 @@ void CppFormatter::emitList(const Cpp::InteriorNode& list, const WhiteSpaceValue
     };
     if (breakBefore || breakAfter)
     {
-        copyThrough(list.child(0)->getStart());
-        alignColumn = lastColumn(output_.column()) - leadWidth;
+        // Up to the first element, not into it: the element is laid out
+        // from its whole text, and one cut after its first character could
+        // read as other tokens (a string literal as names).
+        copyUpTo(list.child(0)->getStart());
+        alignColumn = (output_.column() > 0 ? output_.column() : indentWidth()) - leadWidth;
         alignContinuationLines();
     }
     else if (indent.isSet())
