@@ -214,14 +214,16 @@ bool opensFunctionTryBlock(const Cpp::SyntaxNode* node)
     const auto* declaration = dynamic_cast<const Cpp::FunctionDeclNode*>(node);
     if (declaration == nullptr || declaration->body() == nullptr || declaration->head() == nullptr)
         return false;
-    // The "try" is the last of the specifiers after the parameters.
+    // The "try" is the last of the specifiers after the parameters, whose
+    // node's text holds them one blank apart.
     const Cpp::ExprNode* specifiers = declaration->head()->exceptionSpec();
     if (specifiers == nullptr)
         return false;
     const std::string text = specifiers->getText();
-    const std::string keyword = "try";
-    return text.size() >= keyword.size() && text.compare(text.size() - keyword.size(), keyword.size(), keyword) == 0
-        && (text.size() == keyword.size() || text[text.size() - keyword.size() - 1] == ' ');
+    const std::string lastWord = " try";
+    return text == "try"
+        || (text.size() > lastWord.size()
+            && text.compare(text.size() - lastWord.size(), lastWord.size(), lastWord) == 0);
 }
 
 bool isHandlerChain(const Cpp::SyntaxNode* node)

@@ -18,7 +18,7 @@ template <class Test> bool anyToken(const std::string& text, Test test)
     do
     {
         cursor.advance();
-        if (test(cursor.current().kind()))
+        if (test(cursor.current()))
             return true;
     } while (cursor);
     return false;
@@ -82,21 +82,15 @@ bool endsWithJoiningSplice(std::string_view text)
 
 bool containsLineComment(const std::string& text)
 {
-    return mayHoldCommentOrDirective(text) && anyToken(text, [](int kind) { return kind == Cpp::LineComment; });
+    return mayHoldCommentOrDirective(text)
+           && anyToken(text, [](const Trn::Token& token) { return token.kind() == Cpp::LineComment; });
 }
 
 bool holdsOtherBranch(const std::string& text)
 {
-    if (text.find('#') == std::string::npos)
-        return false;
-    StringTokenCursor cursor(text);
-    do
-    {
-        cursor.advance();
-        if (cursor.current().kind() == Cpp::Directive && Cpp::startsOtherBranch(cursor.current().text()))
-            return true;
-    } while (cursor);
-    return false;
+    return mayHoldDirective(text) && anyToken(text, [](const Trn::Token& token) {
+               return token.kind() == Cpp::Directive && Cpp::startsOtherBranch(token.text());
+           });
 }
 
 bool hasTextAfterLineBreak(const std::string& text)
@@ -107,7 +101,8 @@ bool hasTextAfterLineBreak(const std::string& text)
 
 bool containsCommentOrDirective(const std::string& text)
 {
-    return mayHoldCommentOrDirective(text) && anyToken(text, Cpp::isCommentOrDirectiveKind);
+    return mayHoldCommentOrDirective(text)
+           && anyToken(text, [](const Trn::Token& token) { return Cpp::isCommentOrDirectiveKind(token.kind()); });
 }
 
 bool endsWithAsterisk(const std::string& text)

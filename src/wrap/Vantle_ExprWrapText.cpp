@@ -105,14 +105,7 @@ std::string withOpeningCommentMoved(std::string_view text, int columns, int tabS
 bool joinNestedLineBreaks(const std::string& text, std::string& joined)
 {
     const TokenizedText tokens(text);
-    // Only the gap is searched: a search to the end of the text would make
-    // a long list on one line cost its length squared.
-    const auto breaksLine = [&text](std::size_t from, std::size_t to) {
-        return std::find_if(text.begin() + from, text.begin() + to,
-                            [](char c) { return c == '\r' || c == '\n'; })
-               != text.begin() + to;
-    };
-    if (tokens.size() > 0 && breaksLine(0, tokens.begin(0)))
+    if (tokens.size() > 0 && holdsLineEnd(text, 0, tokens.begin(0)))
         return false;
     std::string result(text, 0, tokens.size() > 0 ? tokens.begin(0) : text.size());
     Base::BracketDepth depth;
@@ -123,7 +116,9 @@ bool joinNestedLineBreaks(const std::string& text, std::string& joined)
         Cpp::followBracketToken(depth, tokens.kind(i));
         const bool last = i + 1 == tokens.size();
         const std::size_t gapEnd = last ? text.size() : tokens.begin(i + 1);
-        const bool lineBreak = breaksLine(tokens.end(i), gapEnd);
+        // Only the gap is searched: a search to the end of the text would
+        // make a long list on one line cost its length squared.
+        const bool lineBreak = holdsLineEnd(text, tokens.end(i), gapEnd);
         if (lineBreak && (depth.atTopLevel() || last))
             return false;
         result.append(text, tokens.begin(i), tokens.end(i) - tokens.begin(i));

@@ -51,6 +51,14 @@ TEST(TextPredicates, CommentsAndDirectivesAreFoundAsTokens)
     EXPECT_FALSE(hasTextAfterLineBreak(" // a\n    "));
     EXPECT_FALSE(hasTextAfterLineBreak(" /* a */ "));
     EXPECT_FALSE(hasTextAfterLineBreak(""));
+
+    // The later branches of a conditional; a "#else" in a comment or a
+    // literal is none.
+    EXPECT_TRUE(holdsOtherBranch("\n#else\n: public C\n#endif\n"));
+    EXPECT_TRUE(holdsOtherBranch("\n#  elif B\n"));
+    EXPECT_FALSE(holdsOtherBranch("\n#endif\n"));
+    EXPECT_FALSE(holdsOtherBranch(" // #else\n"));
+    EXPECT_FALSE(holdsOtherBranch(" \"#else\" "));
 }
 
 TEST(TextPredicates, ContainsNewline)
