@@ -1005,8 +1005,7 @@ Trn::Token Lexer::scanDirective()
     const char* const from = next_ - 1;
     Base::Position end = start;
     // The directive's text is the input as it stands from its "#" up to
-    // where the scan stops, unless a comment over lines ends it first.
-    const char* textEnd = nullptr;
+    // where the scan stops.
     // The last character of the current line that is not white space: a
     // backslash there continues the directive on the next line.
     char lastNonBlank = '\0';
@@ -1028,22 +1027,15 @@ Trn::Token Lexer::scanDirective()
             }
             if (peekedIs(next, '*'))
             {
-                const Base::Position commentStart = position();
-                const char* const commentFrom = next_ - 1;
+                // A block comment is part of the directive, also one that
+                // runs over lines: the compiler reads it as one blank, so
+                // the text after it on its last line still belongs to the
+                // preprocessor line, and its lines stay with the "#".
                 takePeeked();
                 readBlockCommentRest();
-                if (position().line() == commentStart.line())
-                {
-                    // Closed on its own line: part of the directive.
-                    end = position();
-                    lastNonBlank = '\0';
-                    continue;
-                }
-                // Runs over lines: the directive ends before it and the
-                // comment is the next token.
-                pushedBack_ = make(BlockComment, commentStart, position(), textSince(commentFrom));
-                textEnd = commentFrom;
-                break;
+                end = position();
+                lastNonBlank = '\0';
+                continue;
             }
         }
         end = position();
@@ -1073,9 +1065,7 @@ Trn::Token Lexer::scanDirective()
             quote = c;
         }
     }
-    if (textEnd == nullptr)
-        textEnd = next_;
-    return make(Directive, start, end, std::string_view(from, static_cast<std::size_t>(textEnd - from)));
+    return make(Directive, start, end, std::string_view(from, static_cast<std::size_t>(next_ - from)));
 }
 
 std::string_view Lexer::textFrom(const Base::Position& at) const
