@@ -157,7 +157,8 @@ public:
     // stands between statements, and before a '}' that closes the scope.
     std::unique_ptr<ExprNode> parseUsing(Trn::TokenBuffer& tokens);
     std::unique_ptr<CtrlStmtNode> parseCtrlStmt(Trn::TokenBuffer& tokens);
-    std::unique_ptr<CtrlSubStmtNode> parseCtrlSubStmt(Trn::TokenBuffer& tokens);
+    // endsDoLoop: the part is the "while" after a do loop's body.
+    std::unique_ptr<CtrlSubStmtNode> parseCtrlSubStmt(Trn::TokenBuffer& tokens, bool endsDoLoop);
     std::unique_ptr<CtrlSubStmtHeadNode> parseCtrlSubStmtHead(Trn::TokenBuffer& tokens);
     std::unique_ptr<CaseNode> parseCase(Trn::TokenBuffer& tokens);
     std::unique_ptr<LabelNode> parseLabel(Trn::TokenBuffer& tokens);

@@ -108,6 +108,16 @@ bool opensBranchesBeforeStatement(Trn::TokenBuffer& tokens)
     return open > 0 && tokens.peek(ahead).kind() != LBrace;
 }
 
+// Whether the block's last member is a case label or a statement label.
+bool endsWithLabel(const BlockNode& block)
+{
+    const int count = block.childCount();
+    if (count == 0)
+        return false;
+    const SyntaxNode* last = block.child(count - 1);
+    return dynamic_cast<const CaseNode*>(last) != nullptr || dynamic_cast<const LabelNode*>(last) != nullptr;
+}
+
 } // namespace
 
 std::unique_ptr<BlockNode> Parser::parseBlock(Trn::TokenBuffer& tokens)
@@ -215,6 +225,12 @@ void Parser::parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const 
     switch (kind)
     {
     case Semicolon:
+        // The empty statement of a label ("default: ;") is laid out as any
+        // statement after a label is; elsewhere a lone ';' stays in the
+        // white space around it, where a statement that ends before its
+        // ';' leaves it.
+        if (endsWithLabel(block))
+            block.add(new ExprNode(";", token.start(), token.end()));
         return;
     case LBrace:
         tokens.unget();
@@ -513,7 +529,7 @@ std::unique_ptr<CtrlStmtNode> Parser::parseCtrlStmt(Trn::TokenBuffer& tokens)
     }
 
     auto chain = std::make_unique<CtrlStmtNode>();
-    std::unique_ptr<CtrlSubStmtNode> first = parseCtrlSubStmt(tokens);
+    std::unique_ptr<CtrlSubStmtNode> first = parseCtrlSubStmt(tokens, false);
     if (!first)
         return nullptr;
     const int firstKind = first->head()->keyword()->kind();
@@ -549,7 +565,7 @@ std::unique_ptr<CtrlStmtNode> Parser::parseCtrlStmt(Trn::TokenBuffer& tokens)
             chain->add(parseComment(tokens).release());
         else if (awaited != EndOfInput && kind == awaited)
         {
-            std::unique_ptr<CtrlSubStmtNode> part = parseCtrlSubStmt(tokens);
+            std::unique_ptr<CtrlSubStmtNode> part = parseCtrlSubStmt(tokens, firstKind == KwDo);
             if (!part)
                 break;
             chain->add(part.release());
@@ -570,14 +586,16 @@ std::unique_ptr<CtrlStmtNode> Parser::parseCtrlStmt(Trn::TokenBuffer& tokens)
     return chain;
 }
 
-std::unique_ptr<CtrlSubStmtNode> Parser::parseCtrlSubStmt(Trn::TokenBuffer& tokens)
+std::unique_ptr<CtrlSubStmtNode> Parser::parseCtrlSubStmt(Trn::TokenBuffer& tokens, bool endsDoLoop)
 {
     std::unique_ptr<CtrlSubStmtHeadNode> head = parseCtrlSubStmtHead(tokens);
     if (!head)
         return nullptr;
     std::unique_ptr<BlockNode> body;
     bool opensBranches = false;
-    if (head->keyword()->kind() == KwWhile && peekPastTrivia(tokens).kind() == Semicolon)
+    // The ';' ends the "while" of a do loop; after any other "while" it is
+    // the loop's empty body, placed as that of "for (;;);" is.
+    if (endsDoLoop && head->keyword()->kind() == KwWhile && peekPastTrivia(tokens).kind() == Semicolon)
         head->setEnd(skipStatement(tokens));
     else
     {

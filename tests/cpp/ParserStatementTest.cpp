@@ -164,6 +164,18 @@ Ctrl 1:28-1:41
       Expr "j --;" 1:38-1:41
 )~",
          ""},
+        // A ';' after a "while" that ends no do loop is the loop's empty
+        // body.
+        {"while (*d++ = *s++)\n    ;",
+         R"~(
+Ctrl 1:1-2:5
+  Sub 1:1-2:5
+    Head 1:1-1:19
+      Keyword while 1:1-1:5
+      Expr "" 1:7-1:19
+    Block 2:5-2:5
+)~",
+         ""},
         {"do x(); // then\nwhile (y);",
          R"~(
 Ctrl 1:1-2:10
@@ -339,6 +351,20 @@ Ctrl 1:1-1:69
       Case 1:55-1:62
         Keyword default 1:55-1:61
       Expr "g;" 1:64-1:67
+)~",
+         ""},
+        // A label's empty statement is a statement; another lone ';'
+        // stays in the white space.
+        {"{ default: ; done:\n ; f();; }",
+         R"~(
+Block 1:1-2:10
+  Case 1:3-1:10
+    Keyword default 1:3-1:9
+  Expr ";" 1:12-1:12
+  Label 1:14-1:18
+    Id "done" 1:14-1:17
+  Expr ";" 2:2-2:2
+  Expr "f;" 2:4-2:7
 )~",
          ""},
         {"{ default f(); }",

@@ -350,7 +350,7 @@ void COrderView::reset() {
     } while (tries < 3 && !GetDocument()->Reset());
 
     while (tries--)
-    ;
+        ;
 
     retry:
     if (tries > 10)

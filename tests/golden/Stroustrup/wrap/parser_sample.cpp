@@ -374,7 +374,7 @@ void COrderView::reset()
     while (tries < 3 && !GetDocument()->Reset());
 
     while (tries--)
-    ;
+        ;
 
     retry:
     if (tries > 10)
