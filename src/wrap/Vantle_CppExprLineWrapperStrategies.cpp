@@ -200,8 +200,13 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
     while (!reader.atEnd())
     {
         TextPiece piece = nextPiece();
+        // After a comment that ends the line the piece starts a new one.
+        bool afterTrailingComment = false;
         if (policy.fill)
+        {
             writeInnerCommentsAndDirectives(out, piece, trail);
+            afterTrailingComment = firstWritten && writeTrailingBlockComment(out, piece, trail);
+        }
         else if (policy.breakAfter)
         {
             if (firstWritten && leadsWithBlockCommentLine(piece))
@@ -233,7 +238,7 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
             continue;
         }
         // The last piece shares its line with the tail.
-        if (policy.fill && fits(trail + piece.str() + (reader.atEnd() ? tail : std::string()), IndentSettings(out)))
+        if (policy.fill && !afterTrailingComment && fits(trail + piece.str() + (reader.atEnd() ? tail : std::string()), IndentSettings(out)))
         {
             out << Verbatim(trail);
             if (!policy.breakAfter)
