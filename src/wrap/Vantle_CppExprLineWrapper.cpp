@@ -183,22 +183,6 @@ void CppExprLineWrapper::writeInnerCommentsAndDirectives(Pellam::OIndentStream& 
     }
 }
 
-bool CppExprLineWrapper::writeTrailingBlockComment(Pellam::OIndentStream& out, TextPiece& piece, std::string& trail)
-{
-    if (piece.tokenCount() < 2 || piece.firstKind() != Cpp::BlockComment)
-        return false;
-    const TokenizedText& text = piece.text();
-    const std::size_t comment = piece.firstToken();
-    if (holdsLineEnd(text.text(), piece.begin(), text.begin(comment))
-        || !holdsLineEnd(text.text(), text.end(comment), text.begin(comment + 1)))
-        return false;
-    out << Verbatim(trail);
-    trail.clear();
-    out << Verbatim(TextPiece(text, piece.begin(), text.end(comment)).str());
-    piece.dropThrough(text.end(comment));
-    return true;
-}
-
 std::size_t CppExprLineWrapper::writeDirective(Pellam::OIndentStream& out, const TokenizedText& text,
                                                std::size_t index, std::size_t from)
 {

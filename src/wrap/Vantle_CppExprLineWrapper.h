@@ -279,12 +279,6 @@ private:
     // out, trail (the blanks held back before the piece) first, and cut off
     // the piece.
     void writeInnerCommentsAndDirectives(Pellam::OIndentStream& out, TextPiece& piece, std::string& trail);
-    // A block comment that leads the piece on the line of the wrap token
-    // before it and ends that line trails the element before it, as a "//"
-    // comment there does: it is written on the line, past the margin if it
-    // must, trail first, and cut off the piece. False when the piece leads
-    // with no such comment.
-    bool writeTrailingBlockComment(Pellam::OIndentStream& out, TextPiece& piece, std::string& trail);
     // Puts the preprocessor line at token index on a line of its own: writes
     // the text from offset from up to its line, right-trimmed, then a line
     // end unless out stands at a line start, then the line itself with

@@ -147,6 +147,18 @@ bool leadsWithBlockCommentLine(const TextPiece& piece)
            && holdsLineEnd(text.text(), text.end(comment), text.begin(comment + 1));
 }
 
+// Whether the piece is followed by a block comment on its last line that
+// ends that line: a note on the piece's element, which goes with it.
+bool trailedByBlockComment(const TextPiece& piece)
+{
+    const TokenizedText& text = piece.text();
+    const std::size_t comment = piece.firstToken() + piece.tokenCount();
+    if (comment >= text.size() || text.kind(comment) != Cpp::BlockComment
+        || holdsLineEnd(text.text(), piece.end(), text.begin(comment)))
+        return false;
+    return comment + 1 == text.size() || holdsLineEnd(text.text(), text.end(comment), text.begin(comment + 1));
+}
+
 } // namespace
 
 void CppExprLineWrapper::writeFirstPiece(Pellam::OIndentStream& out, TextPiece& first, IndentStack& stack) const
@@ -178,9 +190,20 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
     // Splitting after the wrap tokens takes its first piece in the loop, so
     // that a piece that stays on the line does not count as the first.
     bool firstWritten = false;
+    // Filling lines split after the wrap tokens, a block comment that ends
+    // the line after one stays with the element before it, on its line
+    // (past the margin if it must be): the line then ends after it.
+    bool endsWithComment = false;
+    const auto throughWrapToken = [&] {
+        TextPiece piece = reader.through(finder);
+        endsWithComment = policy.fill && trailedByBlockComment(piece);
+        if (endsWithComment)
+            piece.append(reader.throughNextToken());
+        return piece;
+    };
     if (!policy.breakAfter || policy.fill)
     {
-        TextPiece first = policy.breakAfter ? reader.through(finder) : reader.before(finder);
+        TextPiece first = policy.breakAfter ? throughWrapToken() : reader.before(finder);
         writeLeadingLines(out, first);
         if (!policy.breakAfter)
             trail = first.splitTrailingBlanks();
@@ -189,7 +212,7 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
     }
     const auto nextPiece = [&] {
         if (policy.breakAfter)
-            return reader.through(finder);
+            return throughWrapToken();
         // The wrap token the reader stands at, and its operand up to the
         // next wrap token. Taking the token as it stands, rather than
         // searching for it again, keeps each cut where the search put it.
@@ -199,14 +222,10 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
     };
     while (!reader.atEnd())
     {
+        const bool startsLine = endsWithComment;
         TextPiece piece = nextPiece();
-        // After a comment that ends the line the piece starts a new one.
-        bool afterTrailingComment = false;
         if (policy.fill)
-        {
             writeInnerCommentsAndDirectives(out, piece, trail);
-            afterTrailingComment = firstWritten && writeTrailingBlockComment(out, piece, trail);
-        }
         else if (policy.breakAfter)
         {
             if (firstWritten && leadsWithBlockCommentLine(piece))
@@ -238,7 +257,7 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
             continue;
         }
         // The last piece shares its line with the tail.
-        if (policy.fill && !afterTrailingComment && fits(trail + piece.str() + (reader.atEnd() ? tail : std::string()), IndentSettings(out)))
+        if (policy.fill && !startsLine && fits(trail + piece.str() + (reader.atEnd() ? tail : std::string()), IndentSettings(out)))
         {
             out << Verbatim(trail);
             if (!policy.breakAfter)
