@@ -147,6 +147,26 @@ bool endsItsLine(int kind)
 }
 
 // After a cast, an operator that then stands before its operand.
+// Whether b starts right after a ends, on its line.
+bool touches(const Trn::Token& a, const Trn::Token& b)
+{
+    return a.end().line() == b.start().line() && b.start().column() == a.end().column() + 1;
+}
+
+// "(LPBYTE)&value": a lone name in the parentheses at open and close, and
+// a '&' or '*' after them written against both the ')' and a name, is a
+// cast to a type declared elsewhere (a header's typedef). Written
+// "(mask) & value" or "(n)*2", the name stays an operand.
+bool writtenAsCast(const ExprTokenList& tokens, int open, int close)
+{
+    if (close != open + 2 || close + 2 >= tokens.size() || tokens.at(open + 1).kind() != Cpp::Identifier)
+        return false;
+    const Trn::Token& mark = tokens.at(close + 1);
+    const Trn::Token& operand = tokens.at(close + 2);
+    return (mark.kind() == Cpp::Amp || mark.kind() == Cpp::Star) && operand.kind() == Cpp::Identifier
+           && touches(tokens.at(close), mark) && touches(mark, operand);
+}
+
 bool mayFollowCast(int kind)
 {
     return mayBePrefixOperator(kind) || kind == Cpp::Not;
@@ -1179,7 +1199,8 @@ void CppExprFormatter::afterParenthesisRule(ExprFormatWalk& walk, int open)
 {
     // After the parentheses of a cast, "(char*)*p", "(long)-1", a prefix
     // operator stays joined to its operand; after "(n)" it is an infix one.
-    const bool typeCast = holdsTypeName(walk.tokens(), open, walk.index() + 1, declaredTypes_);
+    const bool typeCast = holdsTypeName(walk.tokens(), open, walk.index() + 1, declaredTypes_)
+                          || writtenAsCast(walk.tokens(), open, walk.index() + 1);
     // Right after ")" or "]" the parentheses are a call's arguments
     // ("STDMETHOD(Release)(THIS) PURE;", "table[i](x)"), never a cast.
     const int before = walk.lastCodeIndex(open - 1);

@@ -177,6 +177,11 @@ TEST(CppExprFormatter, SpacesCasts)
                                  {"(n)*2", "(n) * 2"},
                                  {"(n)-1", "(n) - 1"},
                                  {"(a*b)-c", "(a * b) - c"},
+                                 // A name of a type declared elsewhere, written against
+                                 // the mark and its operand, is a cast.
+                                 {"f((LPBYTE)&value, (HANDLE)*slot)", "f((LPBYTE)&value, (HANDLE)*slot)"},
+                                 {"(mask) & value", "(mask) & value"},
+                                 {"(mask)& value", "(mask) & value"},
                                  {"x.operator()(1)", "x.operator()(1)"},
                                  // Parentheses after ")" or "]" are arguments, not a cast.
                                  {"STDMETHOD(Release)(THIS) PURE", "STDMETHOD(Release)(THIS) PURE"},

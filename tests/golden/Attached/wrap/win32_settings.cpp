@@ -122,7 +122,7 @@ DWORD CSettings::GetNumber(SettingId id) const {
                                           entry.pszName,
                                           NULL,
                                           &dwType,
-                                          (LPBYTE) & dwValue,
+                                          (LPBYTE)&dwValue,
                                           &cbData) != ERROR_SUCCESS || dwType != REG_DWORD)
         return (DWORD)entry.dwDefault;
     return dwValue;

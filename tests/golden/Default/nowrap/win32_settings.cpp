@@ -124,7 +124,7 @@ DWORD CSettings::GetNumber(SettingId id) const
 
     if (entry.dwType != REG_DWORD)
         return 0;
-    if (m_hKey == NULL || RegQueryValueEx(m_hKey, entry.pszName, NULL, &dwType, (LPBYTE) & dwValue, &cbData) != ERROR_SUCCESS || dwType != REG_DWORD)
+    if (m_hKey == NULL || RegQueryValueEx(m_hKey, entry.pszName, NULL, &dwType, (LPBYTE)&dwValue, &cbData) != ERROR_SUCCESS || dwType != REG_DWORD)
         return (DWORD)entry.dwDefault;
     return dwValue;
 }
