@@ -2,6 +2,7 @@
 
 #include "Cpp_AsmNode.h"
 #include "Cpp_BlockNode.h"
+#include "Cpp_BranchFoldingLexer.h"
 #include "Cpp_ClassBodyNode.h"
 #include "Cpp_CommentNode.h"
 #include "Cpp_CtrlStmtNode.h"
@@ -31,26 +32,31 @@ std::set<std::string, std::less<>> Parser::declarationPrefixWords;
 
 namespace {
 
-// Points the parser at the lexer of the running parse while it lives, and
-// keeps where that lexer's last real token started once the parse is over.
+// Points the parser at the lexer of the running parse and the source that
+// hands its tokens on while it lives, and keeps where that lexer's last
+// real token started once the parse is over.
 class LexerInUse
 {
 public:
-    LexerInUse(Lexer*& inUse, Lexer& lexer, Base::Position& lastRealStart)
-        : inUse_(inUse), lastRealStart_(lastRealStart)
+    LexerInUse(Lexer*& inUse, BranchFoldingLexer*& sourceInUse, BranchFoldingLexer& source, Lexer& lexer,
+               Base::Position& lastRealStart)
+        : inUse_(inUse), sourceInUse_(sourceInUse), lastRealStart_(lastRealStart)
     {
         inUse_ = &lexer;
+        sourceInUse_ = &source;
     }
     ~LexerInUse()
     {
         lastRealStart_ = inUse_->lastTokenStart();
         inUse_ = nullptr;
+        sourceInUse_ = nullptr;
     }
     LexerInUse(const LexerInUse&) = delete;
     LexerInUse& operator=(const LexerInUse&) = delete;
 
 private:
     Lexer*& inUse_;
+    BranchFoldingLexer*& sourceInUse_;
     Base::Position& lastRealStart_;
 };
 
@@ -81,8 +87,9 @@ void Parser::parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, Base::DiagnosticLis
     usings_.clear();
     disabledRegions_.clear();
     diagnostics_ = diagnostics;
-    const LexerInUse inUse(lexer_, cppLexer, lastRealStart_);
-    Trn::TokenBuffer tokens(&cppLexer);
+    BranchFoldingLexer source(cppLexer);
+    const LexerInUse inUse(lexer_, source_, source, cppLexer, lastRealStart_);
+    Trn::TokenBuffer tokens(&source);
     RootNode parsed;
     {
         NodeArena::Scope nodesInArena(parsed.arena());
@@ -312,7 +319,7 @@ bool Parser::readsOverBody(Trn::TokenBuffer& tokens, const Trn::Token& open, Trn
 BodySkimmer::Skim::Outcome Parser::skimOverBody(Trn::TokenBuffer& tokens, const Trn::Token& open, int limit,
                                                 Trn::Token& close)
 {
-    if (!tokens.drawsUnmarkedFrom(lexer_))
+    if (!tokens.drawsUnmarkedFrom(source_) || !source_->holdsNothingAhead())
         return BodySkimmer::Skim::Unsure;
     const BodySkimmer skimmer(keptMarkers_, MaxSkimmedBodyChars);
     const std::string_view text = lexer_->textFrom(open.end());
@@ -321,7 +328,7 @@ BodySkimmer::Skim::Outcome Parser::skimOverBody(Trn::TokenBuffer& tokens, const 
         return found.outcome;
     const char* const lineStart = found.lineStart == std::string_view::npos ? text.data() - open.end().column()
                                                                              : text.data() + found.lineStart;
-    lexer_->resumeAt(text.data() + found.at, found.line, lineStart);
+    source_->resumeAtClose(open, text.data() + found.at, found.line, lineStart);
     tokens.dropReadAhead();
     close = tokens.get();
     return BodySkimmer::Skim::Closed;

@@ -23,6 +23,7 @@ class AsmNode;
 class BaseClauseListNode;
 class BaseClauseNode;
 class BlockNode;
+class BranchFoldingLexer;
 class CaseNode;
 class ClassBodyNode;
 class ClassDeclNode;
@@ -385,6 +386,9 @@ private:
     // input, the last token of the input. After a parse, that place.
     Lexer* lexer_ = nullptr;
     Base::Position lastRealStart_;
+    // What the running parse reads its tokens from: the lexer's, with the
+    // later branches of some conditionals folded (null outside a parse).
+    BranchFoldingLexer* source_ = nullptr;
     // How many braced bodies and blocks enclose the read position, and how
     // many of them are class bodies.
     int nesting_ = 0;

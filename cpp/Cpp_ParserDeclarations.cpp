@@ -59,28 +59,6 @@ bool callBeforeClassName(Trn::TokenBuffer& tokens, int previousKind)
     return after > 0 && tokens.peek(placeOfCode(tokens, after)).kind() == Identifier;
 }
 
-// What only goes on with a declaration begun before it, never starts one:
-// its parameter list, initializer, qualifiers or end.
-bool continuesDeclaration(int kind)
-{
-    switch (kind)
-    {
-    case LParen:
-    case LBracket:
-    case Colon:
-    case Assign:
-    case Comma:
-    case Semicolon:
-    case LBrace:
-    case KwConst:
-    case KwVolatile:
-    case KwThrow:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The head read so far is a macro's call alone: "DEPRECATED(Widget)".
 bool isCallAlone(const std::vector<Trn::Token>& list)
 {
@@ -141,6 +119,9 @@ struct Parser::DeclarationScan
     // The first '(' after "operator" names "operator()".
     bool operatorParenSeen = false;
     int angles = 0;
+    // The '(' stepped over and not yet closed: among template arguments,
+    // or that of "operator()".
+    int parentheses = 0;
     // A function head ended by ',': "int f(), g();".
     bool commaEnded = false;
 };
@@ -241,69 +222,19 @@ std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, boo
 
 bool Parser::readDefinitionBody(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& definition)
 {
-    // A conditional opened inside the body and not yet closed.
-    struct OpenConditional
-    {
-        // The brace depth where it opened.
-        int depth;
-        // Opened inside a member's declaration of the body itself: the
-        // number of members ended before it; otherwise -1.
-        int membersEndedBefore;
-    };
-    std::vector<OpenConditional> conditionals;
-    // Members of the body itself ended so far, and whether one is begun.
-    int membersEnded = 0;
-    bool memberBegun = false;
-    int previousKind = LBrace;
     for (int depth = 1;;)
     {
-        const Trn::Token token = tokens.get();
-        const int kind = token.kind();
-        if (isEndKind(kind))
+        const Trn::Token& token = tokens.get();
+        if (isEndKind(token.kind()))
         {
             addEofAtLastToken(tokens);
             return false;
         }
-        if (kind == Directive && startsOtherBranch(token.text())
-            && (conditionals.empty() || conditionals.back().depth != depth
-                || (conditionals.back().membersEndedBefore >= 0 && conditionals.back().membersEndedBefore < membersEnded
-                    && continuesDeclaration(peekPastTrivia(tokens).kind()))))
-        {
-            // The first branch of the conditional left braces open that its
-            // later branches open again ("struct S" / "#ifdef A" / "{" /
-            // "#else" / ": B" / "{" / "#endif", where the conditional opened
-            // before the body, or "{ char c;" / "#else" / "{ int c;" inside
-            // it), or it ended a member that its later branches go on with
-            // ("void f" / "#ifdef A" / "(int);" / "#else" / "() { }"). The
-            // code is read as the first branch gives it, and the later
-            // branches stay as written, as in a head: one preprocessor line
-            // with no text of its own, as a disabled "#if 0" region is.
-            const Base::Position end = skipThroughEndOfConditional(tokens);
-            definition.emplace_back(Directive, token.start(), end);
-            if (!conditionals.empty())
-                conditionals.pop_back();
-            continue;
-        }
         definition.push_back(token);
-        if (kind == Directive && opensConditional(token.text()))
-            conditionals.push_back({depth, depth == 1 && memberBegun ? membersEnded : -1});
-        else if (kind == Directive && closesConditional(token.text()) && !conditionals.empty())
-            conditionals.pop_back();
-        if (isTriviaKind(kind))
-            continue;
-        if (kind == LBrace)
+        if (token.kind() == LBrace)
             ++depth;
-        else if (kind == RBrace && --depth == 0)
+        else if (token.kind() == RBrace && --depth == 0)
             return true;
-        if (depth == 1)
-        {
-            // A member ends with its ';' or its body's '}'; an access label
-            // with its ':'.
-            const bool ends = kind == Semicolon || kind == RBrace || (kind == Colon && isAccessKeyword(previousKind));
-            membersEnded += ends ? 1 : 0;
-            memberBegun = !ends;
-        }
-        previousKind = kind;
     }
 }
 
@@ -441,10 +372,14 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
         }
         case LParen:
             if (scan.angles != 0)
-                break; // inside template arguments
+            {
+                ++scan.parentheses; // inside template arguments
+                break;
+            }
             if (scan.operatorSeen && afterOperator && !scan.operatorParenSeen)
             {
                 scan.operatorParenSeen = true; // the name "operator()"
+                ++scan.parentheses;
                 break;
             }
             scan.kind = DeclarationScan::Function;
@@ -457,6 +392,14 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
                     scan.functionPointer = true;
             }
             return true;
+        case RParen:
+            // A ')' that closes no '(' ends no head ("vo ue);"): read as
+            // one, its statement's text is laid out as code around it and
+            // comes out in a shape that reads otherwise the next time.
+            if (scan.parentheses == 0)
+                return false;
+            --scan.parentheses;
+            break;
         case Identifier:
             // __declspec(...) and the like: the argument is part of the
             // prefix, not a parameter list. Without its '(' the word is an

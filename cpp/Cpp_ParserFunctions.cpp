@@ -215,6 +215,7 @@ std::unique_ptr<ParameterListNode> Parser::parseParameterList(Trn::TokenBuffer& 
     // a '>' with no '<' open changes nothing.
     bool inDefault = false;
     bool anglesInDefault = false;
+    int previousKind = openKind;
     for (;;)
     {
         // Valid until the next call on tokens, after which it is not read.
@@ -232,6 +233,10 @@ std::unique_ptr<ParameterListNode> Parser::parseParameterList(Trn::TokenBuffer& 
             skipTrivia(tokens);
             continue;
         }
+        // "DEFINE_COMPARISON(bool, operator<, less)": the symbol after
+        // "operator" names the operator; it opens or closes no brackets.
+        const bool operatorSymbol = previousKind == KwOperator;
+        previousKind = kind;
         if (kind == Comma && depth == 1 && (angleBrackets || angles == 0))
         {
             list->add(new ParameterNode(parameter.text, parameter.start, parameter.end));
@@ -257,7 +262,7 @@ std::unique_ptr<ParameterListNode> Parser::parseParameterList(Trn::TokenBuffer& 
             parameter.append(token);
             continue;
         }
-        if (!angleBrackets && (kind == Less || kind == Greater))
+        if (!angleBrackets && !operatorSymbol && (kind == Less || kind == Greater))
         {
             if (kind == Less)
                 ++angles;

@@ -148,7 +148,10 @@ int placeOfCode(Trn::TokenBuffer& tokens, int n)
 
 bool opensDisabledRegion(std::string_view directive)
 {
-    return startsWithOnceBlanksRemoved(directive, "#if0");
+    // Objective-C ("@class NSArray;") is no C++: its branch is read as no
+    // compiler of C++ reads it.
+    return startsWithOnceBlanksRemoved(directive, "#if0") || startsWithOnceBlanksRemoved(directive, "#ifdef__OBJC__")
+        || startsWithOnceBlanksRemoved(directive, "#ifdefined(__OBJC__)");
 }
 
 bool opensConditional(std::string_view directive)

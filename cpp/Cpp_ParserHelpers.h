@@ -35,7 +35,8 @@ std::string trimWhiteSpace(const std::string& text);
 
 // Preprocessor lines are compared with their white space removed, so that
 // "# if 0" and "#if 00" open a disabled region as "#if 0" does.
-// "#if 0" and the like: the code through the matching "#endif" is disabled.
+// "#if 0" and the like: the code through the matching "#endif" is disabled;
+// so is an Objective-C branch ("#ifdef __OBJC__").
 bool opensDisabledRegion(std::string_view directive);
 // "#if", "#ifdef", "#ifndef" and the like open a conditional; "#endif"
 // closes one.

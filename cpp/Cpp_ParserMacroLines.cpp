@@ -93,14 +93,20 @@ bool blankLineAfter(Trn::TokenBuffer& tokens, int past)
 
 // The place of the first token after the run of name lines that starts at
 // place 1. A blank line ends the run: the author set the lines above it
-// apart, so they stand alone (standsAlone is set).
+// apart, so they stand alone (standsAlone is set). A later name that a '{'
+// follows is no part of it: it is a macro that opens its block
+// ("WIDGET_BODY" / "{"), as "WIDGET_BODY {" is, whose '{' a scheme may put
+// on the next line.
 int placeAfterNameLines(Trn::TokenBuffer& tokens, bool& standsAlone)
 {
     int next = 1;
     standsAlone = false;
     for (int past = placePastNameLine(tokens, next); past != 0; past = placePastNameLine(tokens, next))
     {
-        next = placePastTrivia(tokens, past);
+        const int after = placePastTrivia(tokens, past);
+        if (next > 1 && tokens.peek(after).kind() == LBrace)
+            break;
+        next = after;
         if (blankLineAfter(tokens, past))
         {
             standsAlone = true;

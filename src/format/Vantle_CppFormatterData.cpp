@@ -314,7 +314,9 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
     }
     if (startsLine)
     {
-        output_ << linesBefore;
+        // A preprocessor line among them ("int limit" / "#if W" / "= 64;")
+        // stands where every one does, not at the declaration's indent.
+        exprFormatter_.writeGap(linesBefore, output_);
         writePadding(readColumn - std::max(inputColumn, 0));
     }
 
@@ -415,7 +417,10 @@ std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text, bool 
             std::string::size_type end = bracket + 1;
             while (end < result.size() && Base::isWhiteSpaceChar(result[end]))
                 ++end;
-            result.replace(bracket + 1, end - bracket - 1, ws(OptionKey::WS_AFTER_DD_RBRACKET).text());
+            // A line end there stays: a comment or preprocessor line follows
+            // the declarator ("names[]" / "#ifdef SHORT" / "= {...};").
+            if (result.find('\n', bracket) >= end)
+                result.replace(bracket + 1, end - bracket - 1, ws(OptionKey::WS_AFTER_DD_RBRACKET).text());
         }
     }
     return result;

@@ -247,6 +247,28 @@ Function 1:1-1:56
       Param "int ( * g ) ( int , int )" 1:37-1:54
 )~",
          ""},
+        // The symbol of an operator's name opens no template's arguments.
+        // (The call without its ';' before the next is reported as ever.)
+        {"DEFINE_COMPARISON(bool, operator<, less)\nDEFINE_COMPARISON(bool, operator>, more)",
+         R"~(
+Function 1:1-1:40
+  FunctionHead 1:1-1:40
+    Id "DEFINE_COMPARISON" 1:1-1:17
+    Params 1:18-1:40
+      Param "bool" 1:19-1:22
+      Param "operator <" 1:25-1:33
+      Param "less" 1:36-1:39
+Function 2:1-2:40
+  FunctionHead 2:1-2:40
+    Id "DEFINE_COMPARISON" 2:1-2:17
+    Params 2:18-2:40
+      Param "bool" 2:19-2:22
+      Param "operator >" 2:25-2:33
+      Param "more" 2:36-2:39
+)~",
+         R"~(
+2@2:1 Unexpected token. Was expecting to find ";" or "{".
+)~"},
         // An unnamed parameter ends with its type's '>'.
         {"void f(int, Pair<A, B>);",
          R"~(

@@ -156,6 +156,17 @@ Linkage 1:1-4:1
           Param "void" 3:11-3:14
 )~",
          ""},
+        // The last name before a '{' opens that block, as on one line.
+        {"NS_BEGIN\nWIDGET_BODY\n{\ndraw();\n}\n",
+         R"~(
+Function 1:1-1:8
+  FunctionHead 1:1-1:8
+    Id "NS_BEGIN" 1:1-1:8
+Expr "WIDGET_BODY" 2:1-2:11
+Block 3:1-5:1
+  Expr "draw;" 4:1-4:7
+)~",
+         ""},
     });
 }
 

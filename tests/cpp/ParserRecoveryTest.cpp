@@ -89,6 +89,16 @@ Data 2:1-2:10
 7@1:11 The statement cannot be parsed.
 1@1:19 Unexpected EOF found.
 )~"},
+        // A ')' that closes nothing ends no declaration's head.
+        {"vo ue);\nint after;",
+         R"~(
+Data 2:1-2:10
+  Type "int" 2:1-2:3
+  Id "after" 2:5-2:9
+)~",
+         R"~(
+7@1:1 The statement cannot be parsed.
+)~"},
     });
 }
 

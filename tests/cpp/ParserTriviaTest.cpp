@@ -81,9 +81,10 @@ Comment "// k\n" 2:8-3:0
     });
 }
 
-// From "#if 0" through its matching "#endif" is one node with empty text,
-// whatever it holds; nested conditionals count. An "#else" or "#elif" of the
-// region's own ends it there: the code after it is live and parsed.
+// From "#if 0" (or "#ifdef __OBJC__") through its matching "#endif" is one
+// node with empty text, whatever it holds; nested conditionals count. An
+// "#else" or "#elif" of the region's own ends it there: the code after it is
+// live and parsed.
 TEST(ParserTrivia, IfZeroRegions)
 {
     TreeDump::expectParses({
@@ -125,6 +126,17 @@ Directive "#endif\n" 8:1-9:0
          R"~(
 Directive "" 1:1-4:0
 Directive "" 4:1-7:0
+)~",
+         ""},
+        // Objective-C, which holds no C++ tokens ('@'), is such a region.
+        {"#ifdef __OBJC__\n@class A;\n#else\nstruct A;\n#endif\n#if defined( __OBJC__ )\n@class B;\n#endif\n",
+         R"~(
+Directive "" 1:1-4:0
+Data 4:1-4:9
+  Type "struct" 4:1-4:6
+  Id "A" 4:8-4:8
+Directive "#endif\n" 5:1-6:0
+Directive "" 6:1-9:0
 )~",
          ""},
         {"void f() {\n#if 0\n{\n#endif\n}",

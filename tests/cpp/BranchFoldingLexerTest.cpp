@@ -1,0 +1,82 @@
+#include "Cpp_BranchFoldingLexer.h"
+#include "Cpp_Lexer.h"
+#include "Cpp_TokenKind.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The tokens the source hands on, one a line: a preprocessor line as its
+// text, a text-less one (folded branches) as "folded" with its lines.
+std::string handedOn(const std::string& text)
+{
+    Cpp::Lexer lexer(text);
+    Cpp::BranchFoldingLexer source(lexer);
+    std::string out;
+    for (std::size_t count = 0; count <= text.size(); ++count)
+    {
+        const Trn::Token token = source.nextToken();
+        if (token.kind() == Cpp::EndOfInput)
+            return out;
+        if (token.kind() == Cpp::Directive && token.text().empty())
+            out += "folded " + std::to_string(token.start().line()) + "-" + std::to_string(token.end().line()) + "\n";
+        else
+            out += std::string(token.text()) + (token.kind() == Cpp::Directive ? "" : "\n");
+    }
+    ADD_FAILURE() << "no end of input";
+    return out;
+}
+
+struct Case
+{
+    const char* name;
+    std::string text;
+    std::string tokens;
+};
+
+// Later branches are folded where the first branch does not stand on its
+// own; a conditional between whole statements or members keeps its lines.
+TEST(BranchFoldingLexer, FoldsLaterBranchesWhereTheFirstDoesNotStandAlone)
+{
+    const Case cases[] = {
+        {"first branch closes a parenthesis opened before it",
+         "f(a\n#ifdef X\n,b)\n#else\n)\n#endif\n{",
+         "f\n(\na\n#ifdef X\n,\nb\n)\nfolded 4-7\n{\n"},
+        {"first branch opens a brace",
+         "#ifdef X\nnamespace a {\n#else\nnamespace b {\n#endif\n}",
+         "#ifdef X\nnamespace\na\n{\nfolded 3-6\n}\n"},
+        {"first branch ends a declaration that a later one goes on with",
+         "int g\n#if W\n= 64;\n#else\n= 32;\n#endif\n",
+         "int\ng\n#if W\n=\n64\n;\nfolded 4-7\n"},
+        {"nested conditionals go with the later branches",
+         "f(\n#if A\n1)\n#elif B\n#if C\n2)\n#endif\n#else\n3)\n#endif\n;",
+         "f\n(\n#if A\n1\n)\nfolded 4-11\n;\n"},
+        {"whole members in each branch",
+         "#ifdef X\nint a;\n#else\nlong a;\n#endif\n",
+         "#ifdef X\nint\na\n;\n#else\nlong\na\n;\n#endif\n"},
+        {"a later branch that only ends the declaration",
+         "int g\n#if W\n= 64;\n#else\n;\nint h = 1;\n#endif\n",
+         "int\ng\n#if W\n=\n64\n;\nfolded 4-8\n"},
+        {"a later branch that starts a declaration of its own",
+         "F(x)\n#ifdef X\nint a;\n#else\nlong a;\n#endif\n",
+         "F\n(\nx\n)\n#ifdef X\nint\na\n;\n#else\nlong\na\n;\n#endif\n"},
+        {"a control statement's body that each branch gives",
+         "if (x)\n#ifdef A\n{ a(); }\n#else\n{ b(); }\n#endif\n",
+         "if\n(\nx\n)\n#ifdef A\n{\na\n(\n)\n;\n}\n#else\n{\nb\n(\n)\n;\n}\n#endif\n"},
+        {"the parentheses of for (;;) end no statement",
+         "for (;\n#if W\n;)\n#else\n; i)\n#endif\n{}",
+         "for\n(\n;\n#if W\n;\n)\nfolded 4-7\n{\n}\n"},
+        {"braces in an #if 0 region are no code",
+         "#ifdef X\n#if 0\n{\n#endif\nint b;\n#else\nint c;\n#endif\n",
+         "#ifdef X\n#if 0\n{\n#endif\nint\nb\n;\n#else\nint\nc\n;\n#endif\n"},
+        {"a conditional that never closes",
+         "f(\n#ifdef X\n1)\n#else\n2)\n",
+         "f\n(\n#ifdef X\n1\n)\nfolded 4-5\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(handedOn(c.text), c.tokens) << c.name;
+}
+
+} // namespace
