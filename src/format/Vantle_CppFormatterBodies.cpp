@@ -222,7 +222,7 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
     ConditionalBranchBodies branchBodies;
     const MacroMapEntries mapEntries(node);
     const int count = node.childCount();
-    const int beforeFirstLabel = childrenBeforeFirstCaseLabel(node);
+    const std::vector<bool> labelComments = commentsBeforeCaseLabels(node);
     for (int i = 0; i < count; ++i)
     {
         Cpp::SyntaxNode* child = node.child(i);
@@ -272,7 +272,7 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
             emitMember(*child);
             afterClassBodyDecl_ = false;
         }
-        else if (i < beforeFirstLabel && isCommentNode(child))
+        else if (labelComments[i])
         {
             afterClassBodyDecl_ = false;
             atCaseLabelColumn([&] { emitMember(*child); });
