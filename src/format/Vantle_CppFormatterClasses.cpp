@@ -128,7 +128,8 @@ void CppFormatter::writeListColon(const std::string& text, const WhiteSpaceValue
     // starts the next one, a continuation of the head, indented as the
     // scheme indents a list on a line of its own, or else by the wrap
     // indent.
-    exprFormatter_.writeGap(text.substr(0, lineEnd + 1), output_);
+    std::string gap = text.substr(0, lineEnd + 1);
+    exprFormatter_.writeGap(trimBlanksEndingFirstLine(gap), output_);
     const std::string::size_type lineBreak = before.isSet() ? before.text().rfind('\n') : std::string::npos;
     {
         ScopedKeepBlanks keep(output_, true);
