@@ -197,28 +197,30 @@ bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Positi
     // names the function after a macro call. Such words stand on the line
     // of what they follow, unless the body follows them: a word on a line
     // of its own before '{' or a function-try-block's "try" has nothing
-    // else to be.
+    // else to be. Nor has one after a head with a type before its name
+    // ("virtual void OnPaint()" / "wxOVERRIDE;"): only a macro's call can
+    // stand without its ';' before a line of its own.
     Base::Position wordBefore = endBefore;
     bool eachOnLineBefore = true;
     for (int words = 0;; ++words)
     {
         n = placeOfCode(tokens, n);
         if (words > 0 && endsSpecifiersOfHead(tokens, n))
-            return eachOnLineBefore || tokens.peek(n).kind() == LBrace || tokens.peek(n).kind() == KwTry;
+            return eachOnLineBefore || typedHead || tokens.peek(n).kind() == LBrace || tokens.peek(n).kind() == KwTry;
         // A copy: looking further ahead may move the buffer's tokens.
         const Trn::Token token = tokens.peek(n);
         if (trailsHeadByItself(token, wordBefore))
             return eachOnLineBefore;
         if (words == longestRunOfNamelikeSpecifiers || !isPlainWord(token))
             return false;
-        // A macro's call alone on its line before the body ("bool ready()
-        // const" / "GUARDED_BY(mu)" / "{") after a head with a type: no
-        // macro call that lacks its ';' can stand there.
+        // A macro's call alone on its line before the head's end ("bool
+        // ready() const" / "GUARDED_BY(mu)" / "{" or ";") after a head with
+        // a type: no macro call that lacks its ';' can stand there.
         const int open = placeOfCode(tokens, n + 1);
         if (typedHead && token.start().line() != wordBefore.line() && tokens.peek(open).kind() == LParen)
         {
             const int after = placeAfterParentheses(tokens, open);
-            return after > 0 && tokens.peek(placeOfCode(tokens, after)).kind() == LBrace;
+            return after > 0 && endsSpecifiersOfHead(tokens, placeOfCode(tokens, after));
         }
         eachOnLineBefore = eachOnLineBefore && token.start().line() == wordBefore.line();
         wordBefore = token.end();

@@ -111,8 +111,9 @@ private:
 // "wxNOEXCEPT wxOVERRIDE"). Such specifiers stay in the head, on its line.
 // A word of mixed case before a '(' ("STDMETHODIMP_(ULONG) AddRef()")
 // names the function after a macro instead. After a head with a type
-// before its name (typedHead), a macro's call on a line of its own that
-// the body follows is one too ("GUARDED_BY(mu)" / "{").
+// before its name (typedHead), words on lines of their own are specifiers
+// whatever ends the head ("wxOVERRIDE;"), and so is a macro's call on a
+// line of its own before the head's end ("GUARDED_BY(mu)" / "{").
 bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Position& endBefore,
                              bool typedHead = false);
 

@@ -425,10 +425,12 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
         // literal.
         const bool endsStackedLiterals = literalColumn >= 0 && containsNewline(separatorText)
                                          && next.kind() != Cpp::LineComment && next.kind() != Cpp::EndOfInput;
-        // A separator right after a directive starts its own line and cannot
-        // move above the directive; a line break after it would leave it
-        // alone on that line, so the next element joins it.
-        const bool leadsAfterDirective = walk.previous().kind() == Cpp::Directive;
+        // A separator right after a directive or a "//" comment (a list
+        // written separator first) starts its own line and cannot move above
+        // them; a line break after it would leave it alone on that line, so
+        // the next element joins it.
+        const bool leadsAfterDirective =
+            walk.previous().kind() == Cpp::Directive || walk.previous().kind() == Cpp::LineComment;
         // A comment that ends its line keeps its place, a "//" comment or a
         // block comment alone: on the separator's line it trails the element
         // before it (moved down, it would seem to describe the one after it),

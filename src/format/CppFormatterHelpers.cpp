@@ -170,13 +170,28 @@ int leadingCommentWidth(const std::string& text)
     return 0;
 }
 
-int childrenBeforeFirstCaseLabel(const Cpp::InteriorNode& scope)
+std::vector<bool> commentsBeforeCaseLabels(const Cpp::InteriorNode& scope)
 {
     const int count = scope.childCount();
-    int first = 0;
-    while (first < count && (isCommentNode(scope.child(first)) || isPreprocDirective(scope.child(first))))
-        ++first;
-    return first < count && isCaseNode(scope.child(first)) ? first : 0;
+    std::vector<bool> comments(count, false);
+    // Walked backwards, whether a case label comes next is at hand.
+    bool labelNext = false;
+    for (int i = count - 1; i >= 0; --i)
+    {
+        const Cpp::SyntaxNode* child = scope.child(i);
+        if (isCommentNode(child))
+        {
+            const Cpp::SyntaxNode* before = i > 0 ? scope.child(i - 1) : nullptr;
+            comments[i] = labelNext
+                          && (before == nullptr || before->getEnd().line() < child->getStart().line()
+                              || endsWithLineTokenNode(before));
+        }
+        else if (!isPreprocDirective(child))
+        {
+            labelNext = isCaseNode(child);
+        }
+    }
+    return comments;
 }
 
 bool startsWithDirective(const Cpp::SyntaxNode* node)

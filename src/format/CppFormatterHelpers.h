@@ -58,11 +58,13 @@ bool startsWithDirective(const Cpp::SyntaxNode* node);
 // which ends its line, not before it.
 bool breaksBeforeTrailingComment(const WhiteSpaceValue& afterOpenBrace, const Cpp::InteriorNode& body);
 
-// The number of comments and preprocessor lines that open scope ahead of
-// its first case label (the body of a switch); 0 when the first other child
-// is no case label. Comments there speak of the labels: they stand at the
-// labels' column, not deeper with the statements.
-int childrenBeforeFirstCaseLabel(const Cpp::InteriorNode& scope);
+// For each child of scope (the body of a switch), whether it is a comment
+// on a line of its own that only comments and preprocessor lines separate
+// from the next case label. Such comments speak of the label: they stand at
+// the labels' column, not deeper with the statements. A comment that a
+// statement of the same case follows, or that trails a line, keeps the
+// statements' column.
+std::vector<bool> commentsBeforeCaseLabels(const Cpp::InteriorNode& scope);
 
 // The columns that the block comments ending text on its last line take,
 // with the blanks after them: the comments that lead the code written

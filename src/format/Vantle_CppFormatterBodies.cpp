@@ -175,11 +175,23 @@ void CppFormatter::flushPendingWhiteSpace(const Cpp::SyntaxNode& node)
     pendingWhiteSpace_.pop();
     const char before = lastInputChar_;
     std::string gap = readUpTo(node.getStart());
-    replaceTrailingWhiteSpace(gap, whiteSpace);
+    replaceTrailingWhiteSpace(trimBlanksEndingFirstLine(gap), whiteSpace);
     if (holdsOtherBranch(gap))
+    {
         writeOtherBranches(gap);
+    }
+    else if (hasTextAfterLineBreak(gap))
+    {
+        // Comment lines between a head and what it heads start at the
+        // head's column: kept with their own blanks after the indent, they
+        // would move right on every run.
+        ScopedKeepBlanks keep(output_, false);
+        exprFormatter_.writeGap(gap, output_);
+    }
     else
+    {
         writeKeepingBlanks(keptApart(gap, before));
+    }
 }
 
 void CppFormatter::writeOtherBranches(const std::string& gap)
@@ -222,7 +234,7 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
     ConditionalBranchBodies branchBodies;
     const MacroMapEntries mapEntries(node);
     const int count = node.childCount();
-    const int beforeFirstLabel = childrenBeforeFirstCaseLabel(node);
+    const std::vector<bool> labelComments = commentsBeforeCaseLabels(node);
     for (int i = 0; i < count; ++i)
     {
         Cpp::SyntaxNode* child = node.child(i);
@@ -272,7 +284,7 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
             emitMember(*child);
             afterClassBodyDecl_ = false;
         }
-        else if (i < beforeFirstLabel && isCommentNode(child))
+        else if (labelComments[i])
         {
             afterClassBodyDecl_ = false;
             atCaseLabelColumn([&] { emitMember(*child); });
@@ -422,17 +434,22 @@ void CppFormatter::emitBracedBody(const Cpp::InteriorNode& body, const WhiteSpac
         pendingWhiteSpace_.pop();
         const char before = lastInputChar_;
         std::string gap = readUpTo(body.getStart());
+        trimBlanksEndingFirstLine(gap);
         if (holdsOtherBranch(gap))
             writeOtherBranches(replaceTrailingWhiteSpace(gap, whiteSpace));
         else if (containsLineComment(gap) || hasTextAfterLineBreak(gap))
         {
             // The lines after the comment, or after the first line of a
             // comment or attribute that runs over lines, are indented like
-            // the body: kept with their own blanks after the indent, they
-            // would move right on every run. A preprocessor line among
-            // them is placed as every preprocessor line is.
+            // the body; comments on lines of their own before a brace stand
+            // at the head's column, as the brace on its own line does. Kept
+            // with their own blanks after the indent, they would move right
+            // on every run. A preprocessor line among them is placed as
+            // every preprocessor line is.
+            const bool linesOfTheirOwn = braced && indent.isSet() && (gap[0] == '\n' || gap[0] == '\r');
             ScopedKeepBlanks keep(output_, !indent.isSet());
-            ScopedIndentString indentGuard(output_, bodyIndent(indent));
+            ScopedIndentString indentGuard(output_, linesOfTheirOwn ? indentString(output_, indentColumns_.top())
+                                                                    : bodyIndent(indent));
             replaceTrailingWhiteSpace(gap, whiteSpace);
             exprFormatter_.writeGap(gap, output_);
         }

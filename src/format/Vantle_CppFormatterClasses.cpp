@@ -128,7 +128,8 @@ void CppFormatter::writeListColon(const std::string& text, const WhiteSpaceValue
     // starts the next one, a continuation of the head, indented as the
     // scheme indents a list on a line of its own, or else by the wrap
     // indent.
-    exprFormatter_.writeGap(text.substr(0, lineEnd + 1), output_);
+    std::string gap = text.substr(0, lineEnd + 1);
+    exprFormatter_.writeGap(trimBlanksEndingFirstLine(gap), output_);
     const std::string::size_type lineBreak = before.isSet() ? before.text().rfind('\n') : std::string::npos;
     {
         ScopedKeepBlanks keep(output_, true);
@@ -219,11 +220,24 @@ void CppFormatter::emit(Cpp::AccessSpecNode& node)
         // stands for the first line break of the value, so that the label
         // gets the same empty lines as after any other member.
         const bool lineEnded = endsWithLineToken(text) || (Base::isWhiteSpaceOnly(text) && endsWithLineTokenNode(previousChild_));
+        // A block comment that starts a line belongs with the label too:
+        // one line break puts the label on the next line.
+        const bool commentAlone = !lineEnded && isCommentNode(previousChild_) && !previousChildTrails_
+                                  && Base::isWhiteSpaceOnly(text);
         const std::string::size_type firstLineBreak = whiteSpace.find('\n');
         if (lineEnded && previousChildTrails_ && firstLineBreak != std::string::npos)
+        {
             whiteSpace.erase(firstLineBreak, 1);
+        }
         else if (lineEnded)
+        {
             eraseAll(whiteSpace, '\n');
+        }
+        else if (commentAlone && firstLineBreak != std::string::npos)
+        {
+            eraseAll(whiteSpace, '\n');
+            whiteSpace.insert(firstLineBreak, 1, '\n');
+        }
         writeKeepingBlanks(keptApart(replaceTrailingWhiteSpace(text, whiteSpace), before));
     }
     else

@@ -263,6 +263,14 @@ void joinLinesUnlessLineToken(std::string& text)
         text = joined;
 }
 
+std::string& trimBlanksEndingFirstLine(std::string& text)
+{
+    const std::size_t end = text.find_first_not_of(" \t");
+    if (end != std::string::npos && end > 0 && (text[end] == '\n' || text[end] == '\r'))
+        text.erase(0, end);
+    return text;
+}
+
 std::string& trimBlanksBeforeFinalSemicolon(std::string& text)
 {
     if (text.empty() || text.back() != ';')

@@ -64,6 +64,10 @@ void replaceCharUnlessLineToken(std::string& text, char from, char to);
 // lines had. Left alone on the same terms as replaceCharUnlessLineToken.
 void joinLinesUnlessLineToken(std::string& text);
 
+// The blanks and tabs at the start of text go when a line end follows
+// them: they would trail the line of the token before the text.
+std::string& trimBlanksEndingFirstLine(std::string& text);
+
 // The ';' that ends text follows what stands before it on its line
 // directly: "string code ;" becomes "string code;". The blanks before it
 // go; a ';' that starts a line keeps its line and its indentation. Blanks

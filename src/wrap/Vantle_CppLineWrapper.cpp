@@ -400,9 +400,10 @@ void CppLineWrapper::emitChildren(Cpp::InteriorNode& node, const WhiteSpaceValue
     ScopedKeepBlanks keepScope(output_, keep);
     ScopedIndentString indentScope(output_, indent);
     const int count = node.childCount();
-    // Comments before a switch's first case label and a macro map's
-    // entries stand where the formatter put them.
-    const int beforeFirstLabel = indentation.isSet() ? childrenBeforeFirstCaseLabel(node) : 0;
+    // Comments before a switch's case labels and a macro map's entries
+    // stand where the formatter put them.
+    const std::vector<bool> labelComments =
+        indentation.isSet() ? commentsBeforeCaseLabels(node) : std::vector<bool>(count, false);
     const MacroMapEntries mapEntries(node);
     const WhiteSpaceValue& entryIndent = this->indentation(OptionKey::GLOBAL_INDENT_CONTENT);
     // Whether the child leaves the line of the one before it: found for
@@ -412,7 +413,7 @@ void CppLineWrapper::emitChildren(Cpp::InteriorNode& node, const WhiteSpaceValue
     {
         Cpp::SyntaxNode* child = node.child(i);
         std::optional<ScopedIndentString> childIndent;
-        if (i < beforeFirstLabel && isCommentNode(child))
+        if (labelComments[i])
             childIndent.emplace(output_, indentString(output_, indentStack_.top())
                                              + this->indentation(OptionKey::INDENT_CS_CASE_LABELS).text());
         else if (indentation.isSet() && mapEntries.isEntry(i) && !isPreprocDirective(child) && entryIndent.isSet())

@@ -211,6 +211,26 @@ Function 5:1-6:3
          R"~(
 2@5:1 Unexpected token. Was expecting to find ";" or "{".
 )~"},
+        // After a head with a type, a word or a macro's call on a line of
+        // its own trails the head before its ';' or "= 0" too.
+        {"void Paint() const\n    wxOVERRIDE;\nvirtual bool busy()\n    GUARDED_BY(mu) = 0;\n",
+         R"~(
+Function 1:1-2:15
+  FunctionHead 1:1-2:15
+    Return "void" 1:1-1:4
+    Id "Paint" 1:6-1:10
+    Params 1:11-1:12
+    Text "const" 1:14-1:18
+    throw: Expr "wxOVERRIDE" 2:5-2:14
+Function 3:1-4:23
+  FunctionHead 3:1-4:23
+    Return "virtual bool" 3:1-3:12
+    Id "busy" 3:14-3:17
+    Params 3:18-3:19
+    throw: Expr "GUARDED_BY ( mu )" 4:5-4:18
+    pure: Expr "= 0" 4:20-4:22
+)~",
+         ""},
         {"auto make() -> std::map<int, int>*;\n",
          R"~(
 Function 1:1-1:35
@@ -232,8 +252,8 @@ Function 1:1-1:21
 )~",
          ""},
         // A word of any case is a specifier when the head's end or a
-        // further specifier follows it; on a line of its own only before
-        // the body.
+        // further specifier follows it; on a line of its own after a head
+        // with no type only before the body.
         {"struct Sink\n"
          "{\n"
          "    Sink() wxNOEXCEPT : m(0) {}\n"

@@ -133,6 +133,9 @@ TEST(CppExprFormatterBase, FormatAlignedListPutsEveryElementUnderTheFirst)
         {"a, #if X\n b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(4, "  "), "a,\n#if X\n    b"},
         {"a,\n#if X\n  b\n#else\n  c\n#endif\n", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(4, "  "),
          "a,\n#if X\n    b\n#else\n    c\n#endif\n"},
+        // A separator that starts a line after a "//" comment (a list
+        // written separator first) is joined by the next element.
+        {"a // c\n , b\n , d", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(4, "  "), "a // c\n  , b,\n    d"},
         // The first element's column is that of its code's line: a comment
         // that leads the code on its line counts, one on a line before it
         // does not.

@@ -562,7 +562,8 @@ TEST(CppFormatterDeclarations, AccessLabelWhiteSpaceReplacesOnlyWhiteSpace)
 {
     // The ';' after a member function's body stays; a comment or directive
     // on a line of its own just before a label already ends its line, so no
-    // blank line follows it, while a comment behind a member ends the
+    // blank line follows it (a block comment that starts a line puts the
+    // label on the next one), while a comment behind a member ends the
     // member's line, which gets its blank line as any other; a label that
     // opens the body keeps the brace's white space.
     EXPECT_EQ(formatted("class A\n"
@@ -575,6 +576,11 @@ TEST(CppFormatterDeclarations, AccessLabelWhiteSpaceReplacesOnlyWhiteSpace)
                         "public:\n"
                         "    int y; // why\n"
                         "public:\n"
+                        "    /* Setters,\n"
+                        "       two of them */\n"
+                        "protected:\n"
+                        "    int z; /* why */\n"
+                        "    /* The rest */ public:\n"
                         "#if X\n"
                         "protected:\n"
                         "#endif\n"
@@ -592,6 +598,12 @@ TEST(CppFormatterDeclarations, AccessLabelWhiteSpaceReplacesOnlyWhiteSpace)
               "public:\n"
               "    int y; // why\n"
               "\n"
+              "public:\n"
+              "    /* Setters,\n"
+              "       two of them */\n"
+              "protected:\n"
+              "    int z; /* why */\n"
+              "    /* The rest */\n"
               "public:\n"
               "#if X\n"
               "protected:\n"

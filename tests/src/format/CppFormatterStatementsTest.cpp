@@ -201,6 +201,14 @@ const Case cases[] = {
                       ws(WS_AFTER_CS_CASE_LABELS, "\n")}),
      "void run(int n) {\nswitch (n) {\ncase 1: // one\n one();\ncase 2: /* two */ two();\n}\n}\n",
      "void run(int n)\n{\n    switch (n) {\n    case 1: // one\n        one();\n    case 2: /* two */ two();\n    }\n}\n"},
+    {"a comment on a line of its own before a later label stands at the labels' column, one before a statement of "
+     "the case with the statements, one that trails a line beside it",
+     statementScheme({ws(INDENT_CS_CASE_LABELS, ""), ws(INDENT_CS_CASE_CONTENT, "    "),
+                      ws(WS_AFTER_CS_CASE_LABELS, "\n")}),
+     "void run(int n) {\nswitch (n) {\ncase 1:\n one(); // first\n// the second\n\n /* and\n  more */\n"
+     "case 2:\n // doubled\n two();\n  // the end\n}\n}\n",
+     "void run(int n)\n{\n    switch (n) {\n    case 1:\n        one(); // first\n    // the second\n\n"
+     "    /* and\n     more */\n    case 2:\n        // doubled\n        two();\n        // the end\n    }\n}\n"},
     {"a statement joins its case label; a directive after a label keeps a line of its own",
      statementScheme({ws(INDENT_CS_CASE_LABELS, ""), ws(INDENT_CS_CASE_CONTENT, "    "),
                       ws(WS_AFTER_CS_CASE_LABELS, " ")}),

@@ -123,6 +123,17 @@ TEST(WhiteSpaceEdits, FinalSemicolonFollowsItsLine)
     EXPECT_EQ(trimmed(""), "");
 }
 
+TEST(WhiteSpaceEdits, BlanksEndingTheFirstLineGo)
+{
+    const auto trimmed = [](std::string text) { return trimBlanksEndingFirstLine(text); };
+    EXPECT_EQ(trimmed(" \t\n// c\n"), "\n// c\n");
+    EXPECT_EQ(trimmed("  \r\n#ifdef X\n"), "\r\n#ifdef X\n");
+    // Blanks before a comment, or all of a text, are no line's end.
+    EXPECT_EQ(trimmed("  // c\n"), "  // c\n");
+    EXPECT_EQ(trimmed("\n  \n"), "\n  \n");
+    EXPECT_EQ(trimmed("   "), "   ");
+}
+
 TEST(WhiteSpaceEdits, ReplaceCharJoinsOnlyPlainText)
 {
     EXPECT_EQ(edited("unsigned\nlong\n", [](std::string& t) { replaceCharUnlessLineToken(t, '\n', ' '); }),

@@ -193,7 +193,7 @@ LRESULT CALLBACK SettingsWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPa
                 RestoreWindowPlacement(hWnd, *s_pSettings);
             return 0;
 
-            // QF-FORMAT-OFF
+        // QF-FORMAT-OFF
     case WM_CLOSE:      DestroyWindow(hWnd);        return 0;
     case WM_ERASEBKGND:                             return 1;
     // QF-FORMAT-ON

@@ -119,7 +119,6 @@ public:
     unsigned long   m_failures;      // subscribers that threw
     // QF-FORMAT-ON
 
-
 private:
     Dispatcher(const Dispatcher&);
     Dispatcher& operator=(const Dispatcher&);
