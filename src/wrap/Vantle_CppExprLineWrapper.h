@@ -55,9 +55,10 @@ public:
 
     // An expression, declarator or condition. Keeps a leading "return" and
     // a left-hand side up to the first top-level assignment on the first
-    // line, wraps the arguments of outermost calls from the column of the
-    // called name, runs the strategy cascade (wrapExpression), then descends
-    // into braces and parentheses level by level while the text is too long.
+    // line, runs the strategy cascade (wrapExpression) or, when that finds
+    // nothing to break, wraps the arguments of outermost calls from the
+    // column of the called name, then descends into braces and parentheses
+    // level by level while the text is too long.
     // A text whose pairs nest deeper than 64 levels is left as it stands.
     // Adjacent string literals are stacked and preprocessor lines put on
     // lines of their own. With LINE_WRAP off only the preprocessor lines
@@ -350,13 +351,19 @@ private:
     // last one on its line.
     std::string splitTemplateArguments(const std::string& arguments, const IndentSettings& settings,
                                        const std::string& tail);
-    // wrap after its "return" and left-hand side: the outermost calls, the
-    // cascade, then braces and parentheses level by level while too long.
+    // wrap after its "return" and left-hand side: the cascade (or the
+    // outermost calls), then braces and parentheses level by level while
+    // too long.
     std::string wrapAfterPrefixes(const std::string& text, const IndentSettings& settings, const std::string& tail);
     // The steps of wrapAfterPrefixes; without operatorSteps the cascade
     // stops after the "&&" and "||" step.
     std::string wrapLevels(const std::string& text, const IndentSettings& settings, const std::string& tail,
                            bool operatorSteps);
+    // What wrapLevels does after the cascade: braces level by level, a
+    // method chain, then parentheses level by level, while the text with
+    // tail does not fit.
+    std::string wrapInsideBrackets(const std::string& text, const IndentSettings& settings,
+                                   const std::string& tail);
 
     bool noWrapIndent_ = false;
     // The columns of a condition (see wrapCondition): while the text as a

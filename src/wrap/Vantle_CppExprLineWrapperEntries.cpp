@@ -520,6 +520,27 @@ std::string CppExprLineWrapper::wrapLevels(const std::string& text, const Indent
         if (fits(result + tail, settings))
             return placeDirectives(result, settings);
     }
+    // The text's own commas and operators break before anything inside its
+    // brackets: once a line is broken before its operators, a term that
+    // fits on its line stays whole. Only a text that the cascade leaves as
+    // it stands has the arguments of its outermost calls wrapped first,
+    // from the column of the called name, the contents measured with what
+    // closes them.
+    std::string broken;
+    {
+        ConditionColumns columns = condition_;
+        ScopedSwap inForce(inForce_, columns);
+        broken = wrapExpression(result, settings, tail, operatorSteps);
+    }
+    if (broken == result && result.find('(') != std::string::npos)
+        broken = wrapParenthesisPairs(TokenizedText(result), settings, 1, true, PairTail::closers);
+    return layOut(wrapInsideBrackets(broken, settings, tail), settings);
+}
+
+std::string CppExprLineWrapper::wrapInsideBrackets(const std::string& text, const IndentSettings& settings,
+                                                   const std::string& tail)
+{
+    std::string result = text;
     // The passes over the pairs of one level work on result lexed. Most
     // passes over the deeper levels change nothing: result is lexed again
     // only after one changed it.
@@ -535,15 +556,6 @@ std::string CppExprLineWrapper::wrapLevels(const std::string& text, const Indent
         result = std::move(wrapped);
         tokens.reset();
     };
-    // The arguments of the outermost calls are wrapped from the column of
-    // the called name before anything else breaks the text.
-    if (maxParenDepth(result, lexed) >= 1)
-        take(wrapParenthesisPairs(lexed(), settings, 1, true, PairTail::closers));
-    {
-        ConditionColumns columns = condition_;
-        ScopedSwap inForce(inForce_, columns);
-        take(wrapExpression(result, settings, tail, operatorSteps));
-    }
     const auto fitting = [&] { return fits(result + tail, settings); };
     if (!fitting())
     {
@@ -551,27 +563,21 @@ std::string CppExprLineWrapper::wrapLevels(const std::string& text, const Indent
         for (int level = 1; level <= levels && !fitting(); ++level)
             take(wrapBracePairs(lexed(), settings, level));
     }
-    const auto wrapPairs = [&] {
-        const int levels = std::min(maxParenDepth(result, lexed), maxLaidOutNesting);
-        for (int level = 1; level <= levels && !fitting(); ++level)
-        {
-            // A condition breaks inside a group before it breaks the calls
-            // in it.
-            if (operatorSteps && level + 1 <= levels)
-                take(wrapParenthesisPairs(lexed(), settings, level + 1, true, PairTail::restOfLine));
-            if (!fitting())
-                take(wrapParenthesisPairs(lexed(), settings, level, false, PairTail::restOfLine));
-        }
-    };
     // A method chain breaks before the "." or "->" of a later call before
     // any of its calls breaks inside its parentheses. A link of the broken
     // chain may still be too long on its own line; its pairs are wrapped
     // from there, as they would be when the chain came already broken.
     if (!fitting() && indentsContinuationLines())
         take(breakMethodChain(lexed(), settings, tail));
+    // A group breaks at its own commas and operators before the calls in
+    // it break inside.
     if (!fitting())
-        wrapPairs();
-    return layOut(result, settings);
+    {
+        const int levels = std::min(maxParenDepth(result, lexed), maxLaidOutNesting);
+        for (int level = 1; level <= levels && !fitting(); ++level)
+            take(wrapParenthesisPairs(lexed(), settings, level, false, PairTail::restOfLine));
+    }
+    return result;
 }
 
 std::string CppExprLineWrapper::breakMethodChain(const TokenizedText& tokens, const IndentSettings& settings,

@@ -490,10 +490,16 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
         return;
     const Cpp::SyntaxNode& last = *list.child(list.childCount() - 1);
     const bool onLongLine = isOnLongLine(list);
-    if ((!onLongLine && !spansLines(list)) || holdsLineBreak(beforeComma) || holdsLineBreak(betweenElements)
-        || holdsRegion(list))
+    if ((!onLongLine && !spansLines(list)) || holdsRegion(list))
     {
         copySourceThrough(last.getEnd());
+        return;
+    }
+    // The scheme puts each element on a line of its own, which the wrapper
+    // keeps; an element still too long there is broken inside.
+    if (holdsLineBreak(beforeComma) || holdsLineBreak(betweenElements))
+    {
+        emitElementsOnTheirLines(list);
         return;
     }
     // Everything from where the input stands through the last element:
@@ -572,6 +578,38 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
         return longOnNextLine.isShorterThan(longUnderOpen) ? nextLine.str() : underOpen;
     };
     writeRewrapped(original, layOut, std::max(output_.column() - base, 0));
+}
+
+void CppLineWrapper::emitElementsOnTheirLines(Cpp::InteriorNode& list)
+{
+    const int count = list.childCount();
+    for (int i = 0; i < count; ++i)
+    {
+        const Cpp::SyntaxNode& element = *list.child(i);
+        // Elements that share a line, or a comment beside one, are not as
+        // the scheme lays them out: they stay as they stand.
+        const bool afterOthers = i == 0 || list.child(i - 1)->getEnd().line() < element.getStart().line();
+        const bool beforeOthers = i + 1 == count || list.child(i + 1)->getStart().line() > element.getEnd().line();
+        const bool aloneOnItsLines = afterOthers && beforeOthers;
+        if (aloneOnItsLines && !isCommentNode(&element) && !isPreprocDirective(&element)
+            && isExpressionOnLongLine(element))
+            wrapElementOnItsLine(element);
+        else
+            copySourceThrough(element.getEnd());
+    }
+}
+
+void CppLineWrapper::wrapElementOnItsLine(const Cpp::SyntaxNode& element)
+{
+    // A member initializer is a call of the member's name, an enumerator an
+    // assignment: each breaks as any expression does. Its continuation
+    // lines are indented from where it starts, deeper than the elements
+    // below it.
+    copySourceUpTo(element.getStart());
+    ScopedIndentString atElement(output_, indentString(output_, output_.column()));
+    const std::string text = readThrough(element.getEnd());
+    const std::string tail = restOfInputLine();
+    writeUnlessLonger(text, exprLineWrapper_.wrap(text, snapshot(), false, tail), tail);
 }
 
 bool CppLineWrapper::takeTemplateColumn()

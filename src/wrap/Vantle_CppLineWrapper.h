@@ -265,9 +265,11 @@ private:
     void emitBody(Cpp::InteriorNode& body, const WhiteSpaceValue& indentation);
     // Rewraps a comma list that lies on a long line, from the top of the
     // indent stack. A list whose white space already breaks lines around its
-    // commas, or that holds a protected region, is copied as it stands. What
-    // follows the list on its line (a function head's ") const;") stays
-    // there, so the list's last line must fit together with it. The
+    // commas keeps them: only an element still too long on its line is
+    // broken inside (emitElementsOnTheirLines). One that holds a protected
+    // region is copied as it stands. What follows the list on its line (a
+    // function head's ") const;") stays there, so the list's last line must
+    // fit together with it. The
     // elements of a parameter list that do not fit after its "(" may start
     // a continuation line instead. A parameter or base clause still too
     // long on its line is broken inside (see wrapCommaList).
@@ -279,6 +281,13 @@ private:
     };
     void wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValue& beforeComma,
                        const WhiteSpaceValue& betweenElements, CommaList kind = CommaList::elements);
+    // The elements of a list that the scheme lays out one a line (member
+    // initializers, enumerators): each stays on its line, and one that
+    // stands alone there and is still too long is wrapped as an expression
+    // from where it starts, what follows it on its line (the comma) kept
+    // there.
+    void emitElementsOnTheirLines(Cpp::InteriorNode& list);
+    void wrapElementOnItsLine(const Cpp::SyntaxNode& element);
 
     // Template heads ------------------------------------------------------
 

@@ -182,9 +182,21 @@ void CppLineWrapper::emit(Cpp::ClassBodyNode& node)
 
 void CppLineWrapper::emit(Cpp::EnumBodyNode& node)
 {
-    if (node.childCount() == 0 || !isOnLongLine(node) || holdsLineBreak(ws(OptionKey::WS_BEFORE_ENUM_COMMA)) ||
-        holdsLineBreak(ws(OptionKey::WS_BETWEEN_ENUM_ELEMENTS)) || style_->number(OptionKey::WRAP_STYLE) == 0
-            || holdsRegion(node))
+    if (node.childCount() == 0 || !isOnLongLine(node) || holdsRegion(node))
+    {
+        copySourceThrough(node.getEnd());
+        return;
+    }
+    if (holdsLineBreak(ws(OptionKey::WS_BEFORE_ENUM_COMMA)) || holdsLineBreak(ws(OptionKey::WS_BETWEEN_ENUM_ELEMENTS)))
+    {
+        // The scheme puts each enumerator on a line of its own, which the
+        // wrapper keeps.
+        copySourceThrough(node.getStart());
+        emitElementsOnTheirLines(node);
+        copySourceThrough(node.getEnd());
+        return;
+    }
+    if (style_->number(OptionKey::WRAP_STYLE) == 0)
     {
         copySourceThrough(node.getEnd());
         return;

@@ -169,6 +169,30 @@ TEST(CppExprLineWrapperWrap, NestedCallsAreWrappedLevelByLevelOnlyWhileTooLong)
               wrapped(margin(36), "total += scale(width, height) * factor - divisor"));
 }
 
+TEST(CppExprLineWrapperWrap, TermsThatFitStayWholeOnceTheOperatorsBreak)
+{
+    // The text's own operators break before the calls in it do, whatever
+    // the margin: a term that fits on its line is never broken inside.
+    struct Row
+    {
+        int margin;
+        std::string text;
+        std::string expected;
+    };
+    const std::vector<Row> rows{
+        {40, "x = first(alpha, beta) + second(gamma, delta) + third(eps, zeta)", lines({"....x = first(alpha, beta)", "      + second(gamma, delta)", "      + third(eps, zeta)"})},
+        {60, "x = first(alpha, beta) + second(gamma, delta) + third(eps, zeta)", lines({"....x = first(alpha, beta)", "      + second(gamma, delta)", "      + third(eps, zeta)"})},
+        {40, "ok = ready(alpha, beta) || has(gamma, delta) || wants(eps, zeta)",
+         lines({"....ok = ready(alpha, beta)", "      || has(gamma, delta)", "      || wants(eps, zeta)"})},
+        {40, "out << first(alpha, beta) << second(gamma, delta) << third(eps)",
+         lines({"....out << first(alpha, beta)", "        << second(gamma, delta)", "        << third(eps)"})},
+        {50, "x = (first(alpha, beta) - second(gamma, delta)) < limit(eps)",
+         lines({"....x = (first(alpha, beta)", "       - second(gamma, delta))", "      < limit(eps)"})},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.expected, wrapped(margin(row.margin), row.text)) << row.text << " at " << row.margin;
+}
+
 TEST(CppExprLineWrapperWrap, EveryGroupOfALevelIsVisited)
 {
     // Both calls inside outer stand at level 2.

@@ -262,6 +262,19 @@ TEST(CppLineWrapper, Functions)
          "    : width(w), height(h), cells(w * h), count(0)\n"
          "{\n"
          "}\n"},
+        {"a member initialiser alone on its line and too long for it breaks inside its parentheses",
+         wrapScheme(40, {ws(WS_BETWEEN_CLASS_INITS, "\n"), ws(WRAP_INDENT, "    ")}),
+         "Grid::Grid(int w, int h)\n"
+         "    : cells(allocateCells(w * h, defaultCell())),\n"
+         "      count(0)\n"
+         "{\n"
+         "}\n",
+         "Grid::Grid(int w, int h)\n"
+         "    : cells(allocateCells(\n"
+         "          w * h, defaultCell())),\n"
+         "      count(0)\n"
+         "{\n"
+         "}\n"},
         {"parameters aligned left stay as they are",
          wrapScheme(40, {flag(ALIGN_FN_PARAMS_LEFT, true)}),
          "static int combine(int alpha, int beta, int gamma, int delta);\n",
@@ -506,6 +519,22 @@ TEST(CppLineWrapper, Enumerations)
          longEnum},
         {"enumerators one per line stay as they are", wrapScheme(40, {ws(WS_BETWEEN_ENUM_ELEMENTS, "\n")}),
          longEnum, longEnum},
+        {"an enumerator alone on its line and too long for it breaks at its operators",
+         wrapScheme(40, {ws(WS_BETWEEN_ENUM_ELEMENTS, "\n")}),
+         "enum Mask\n"
+         "{\n"
+         "    none = 0,\n"
+         "    all = first_flag | second_flag | third_flag,\n"
+         "    last\n"
+         "};\n",
+         "enum Mask\n"
+         "{\n"
+         "    none = 0,\n"
+         "    all = first_flag\n"
+         "        | second_flag\n"
+         "        | third_flag,\n"
+         "    last\n"
+         "};\n"},
         {"a closing brace after a line comment follows its line",
          wrapScheme(40, {ws(WS_BEFORE_ENUM_CLOSE_BRACE, " ")}),
          "enum Colour { red, green, blue, cyan, magenta // last\n"

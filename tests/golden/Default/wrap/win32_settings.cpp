@@ -132,12 +132,14 @@ DWORD CSettings::GetNumber(SettingId id) const
 
     if (entry.dwType != REG_DWORD)
         return 0;
-    if (m_hKey == NULL || RegQueryValueEx(m_hKey,
-                                          entry.pszName,
-                                          NULL,
-                                          &dwType,
-                                          (LPBYTE)&dwValue,
-                                          &cbData) != ERROR_SUCCESS || dwType != REG_DWORD)
+    if (m_hKey == NULL
+            || RegQueryValueEx(m_hKey,
+                               entry.pszName,
+                               NULL,
+                               &dwType,
+                               (LPBYTE)&dwValue,
+                               &cbData) != ERROR_SUCCESS
+            || dwType != REG_DWORD)
         return (DWORD)entry.dwDefault;
     return dwValue;
 }
@@ -152,7 +154,8 @@ BOOL CSettings::SetNumber(SettingId id, DWORD dwValue)
                          0,
                          REG_DWORD,
                          (const BYTE*)&dwValue,
-                         sizeof(dwValue)) == ERROR_SUCCESS;
+                         sizeof(dwValue))
+        == ERROR_SUCCESS;
 }
 
 LPCTSTR CSettings::GetText(SettingId id, LPTSTR pszBuffer, DWORD cchBuffer) const
