@@ -49,9 +49,15 @@ std::streamsize OIndentBuf::xsputn(const char* text, std::streamsize count)
         // there would change a token.
         if (column() == 0 && !continuesLine())
         {
-            if (!keepLeadingBlanks_)
-                while (done < count && Base::isBlankInLine(text[done]))
-                    ++done;
+            std::streamsize blanksEnd = done;
+            while (blanksEnd < count && Base::isBlankInLine(text[blanksEnd]))
+                ++blanksEnd;
+            // Under an indent, kept blanks stay only before text: a line of
+            // blanks alone comes out empty, as it does when they are dropped
+            // (kept, they would grow by the indent on every run). Without an
+            // indent they come out as they stand.
+            if (!keepLeadingBlanks_ || (!indent_.empty() && blanksEnd < count && text[blanksEnd] == '\n'))
+                done = blanksEnd;
             if (done == count)
                 break;
             if (text[done] != '\n' && !writeIndent())

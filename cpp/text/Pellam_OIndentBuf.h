@@ -17,7 +17,9 @@ enum class TextLayout
 // An output buffer that writes an indent string in front of every line. At
 // the start of a line it drops the blanks it is sent (unless told to keep
 // them) and writes the indent before the first character that stays; a line
-// end alone gets no indent, so a line of blanks comes out empty. Below that
+// end alone gets no indent, so a line of blanks comes out empty; blanks it
+// keeps stay in front of text, and under an indent a line of them alone,
+// written in one piece, comes out empty too. Below that
 // it is an OTextDocBuf writing LF line ends: the indent is converted and
 // counted like any other text. Text that is copied as it stands rather than
 // laid out goes down in one piece, without the indent and keep settings

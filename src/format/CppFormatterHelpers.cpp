@@ -625,10 +625,13 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
         if (c == '\n')
             shifted.push_back(false);
     shifted.push_back(false);
+    // The later lines of a block comment: a backslash at the end of the
+    // line before them is comment text, which carries nothing on.
+    std::vector<bool> inComment(shifted.size(), false);
     int previousEndLine = 0;
     lexWhole(
         text,
-        [&shifted, &previousEndLine](const Trn::Token& token) {
+        [&shifted, &inComment, &previousEndLine](const Trn::Token& token) {
         const int line = token.start().line();
         if (line > previousEndLine && line >= 2 && line < static_cast<int>(shifted.size()))
             shifted[line] = true;
@@ -636,6 +639,9 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
         if (token.kind() == Cpp::BlockComment || isNameKind(token.kind()))
             for (int inside = line + 1; inside <= lastLine; ++inside)
                 shifted[inside] = true;
+        if (token.kind() == Cpp::BlockComment)
+            for (int inside = line + 1; inside <= lastLine; ++inside)
+                inComment[inside] = true;
         // A token that takes in its line end (a // comment) ends on the
         // line before the one its end position names.
         previousEndLine = token.end().column() == 0 ? token.end().line() - 1 : token.end().line();
@@ -654,7 +660,8 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
         const std::string::size_type lineEnd = text.find('\n', i);
         const std::string::size_type next = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
         const bool carriedOn = std::exchange(spliced, spliceAtEnd(std::string_view(text).substr(i, next - i))
-                                                          != std::string_view::npos);
+                                                          != std::string_view::npos)
+                               && !inComment[line];
         if (shifted[line] && !carriedOn)
         {
             const std::string::size_type content = text.find_first_not_of(" \t", i);

@@ -41,6 +41,15 @@ TEST(OIndentStream, KeepsLeadingBlanksWhenTold)
     EXPECT_EQ(out.str(), "      x\n\n  \ty");
 }
 
+TEST(OIndentStream, KeptBlanksOfALineWithoutTextGo)
+{
+    // Kept, they would come out after the indent, and grow by it each time
+    // the output is formatted again.
+    OIndentStream out(layout("  ", true));
+    out << "    x\n   \n\t\n\ty";
+    EXPECT_EQ(out.str(), "      x\n\n\n  \ty");
+}
+
 TEST(OIndentStream, SingleCharactersFollowTheSameRules)
 {
     OIndentStream out(layout("  ", false));

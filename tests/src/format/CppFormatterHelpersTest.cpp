@@ -396,6 +396,10 @@ TEST(FormatterHelpers, MoveLaterLines)
         {"f(a,\n\t\tb)", 1, 0, 4, "f(a,\n         b)"},        // TABs counted to the tab stop
         {"f(a, /* x\n        y */\n      b)", -2, 0, 0, "f(a, /* x\n      y */\n    b)"},
         {"\"ab\\\n      cd\"\n      e", 2, 0, 0, "\"ab\\\n      cd\"\n        e"},
+        // A backslash that ends a line inside a block comment is comment
+        // text: the next line moves with the comment. In code it splices.
+        {"f(a, /* x \\\n        y */\n      b)", -2, 0, 0, "f(a, /* x \\\n      y */\n    b)"},
+        {"f(a, \\\n        b)", -2, 0, 0, "f(a, \\\n        b)"},
         {"a\n      b", 0, 0, 0, "a\n      b"},
         // Left of the anchor a line lines up with something before the
         // text and stays; at the anchor or right of it, it moves.
