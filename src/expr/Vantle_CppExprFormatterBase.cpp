@@ -463,7 +463,9 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
         // After stacked literals the next element stands under them.
         const int column = columnBefore(lineHeadBefore(beforeTail, separatorText),
                                         endsStackedLiterals ? literalColumn : alignColumn, out.tabSize());
-        ScopedIndentString indent(out, breaks ? indentString(out, column) : out.indent());
+        // A separator that starts the line after a directive puts the next
+        // element under the first one too, not at the statement's indent.
+        ScopedIndentString indent(out, breaks || leadsAfterDirective ? indentString(out, column) : out.indent());
         ScopedKeepBlanks keep(out, breaks || out.keepLeadingBlanks());
         out << beforeText << separatorText;
         // The next element starts with this token, unless a comment that

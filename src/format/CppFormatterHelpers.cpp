@@ -210,11 +210,19 @@ std::vector<int> openArgumentColumns(const std::string& text, int startColumn, i
 
     // Each open '(' with the token after it (the end token when none).
     std::vector<std::pair<Trn::Token, Trn::Token>> open;
+    // The first literal of the run of literals the text ends in so far, and
+    // whether the code token taken last is a literal.
+    Base::Position runStart;
+    bool endsInLiteral = false;
     StringTokenCursor cursor(text);
     do
     {
         cursor.advance();
         const Trn::Token& token = cursor.current();
+        if (token.kind() == Cpp::StringLiteral && !endsInLiteral)
+            runStart = token.start();
+        if (!Cpp::isCommentKind(token.kind()) && token.kind() != Cpp::EndOfInput)
+            endsInLiteral = token.kind() == Cpp::StringLiteral;
         if (token.kind() == Cpp::LParen)
             open.emplace_back(token, cursor.next());
         else if (token.kind() == Cpp::RParen && !open.empty())
@@ -228,6 +236,8 @@ std::vector<int> openArgumentColumns(const std::string& text, int startColumn, i
                                      && after.kind() != Cpp::Directive && after.start().line() == paren.start().line();
         columns.push_back(argumentFollows ? columnOf(after.start()) : columnOf(paren.start()) + 1);
     }
+    if (endsInLiteral && !columns.empty())
+        columns.back() = columnOf(runStart);
     return columns;
 }
 
