@@ -210,19 +210,23 @@ std::vector<int> openArgumentColumns(const std::string& text, int startColumn, i
 
     // Each open '(' with the token after it (the end token when none).
     std::vector<std::pair<Trn::Token, Trn::Token>> open;
-    // The first literal of the run of literals the text ends in so far, and
-    // whether the code token taken last is a literal.
+    // The first literal of the stacked run the text ends in so far (one that
+    // starts its line), whether the code token taken last belongs to such a
+    // run, and the line the token before ends on.
     Base::Position runStart;
     bool endsInLiteral = false;
+    int previousEndLine = 0;
     StringTokenCursor cursor(text);
     do
     {
         cursor.advance();
         const Trn::Token& token = cursor.current();
-        if (token.kind() == Cpp::StringLiteral && !endsInLiteral)
+        const bool literal = token.kind() == Cpp::StringLiteral;
+        if (literal && !endsInLiteral && token.start().line() > previousEndLine)
             runStart = token.start();
         if (!Cpp::isCommentKind(token.kind()) && token.kind() != Cpp::EndOfInput)
-            endsInLiteral = token.kind() == Cpp::StringLiteral;
+            endsInLiteral = literal && (endsInLiteral || token.start().line() > previousEndLine);
+        previousEndLine = token.end().line();
         if (token.kind() == Cpp::LParen)
             open.emplace_back(token, cursor.next());
         else if (token.kind() == Cpp::RParen && !open.empty())

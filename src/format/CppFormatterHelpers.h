@@ -107,7 +107,8 @@ int columnOfFirstChar(const std::string& text, int startColumn, int tabSize);
 // its end, outermost first, the display column of the first token after it,
 // or the column just after it when no token follows it on its line; empty
 // when every '(' is closed. A text that ends in a run of adjacent string
-// literals goes on under the run's first literal instead: the literals after
+// literals stacked on lines of their own goes on under the run's first
+// literal instead: the literals after
 // the preprocessor line belong to that run and stack under it, as they do
 // where no preprocessor line cuts the statement. text starts at
 // startColumn; TABs count to the next multiple of tabSize.
