@@ -465,7 +465,11 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
         // After stacked literals the next element stands under them.
         const int column = columnBefore(lineHeadBefore(beforeTail, separatorText),
                                         endsStackedLiterals ? literalColumn : alignColumn, out.tabSize());
-        ScopedIndentString indent(out, breaks ? indentString(out, column) : out.indent());
+        // A separator that starts the line after a directive stands in the
+        // first element's column, as the author of such a list puts it,
+        // never at the indent of the statement around the list.
+        const int lineColumn = breaks ? column : alignColumn;
+        ScopedIndentString indent(out, breaks || leadsAfterDirective ? indentString(out, lineColumn) : out.indent());
         ScopedKeepBlanks keep(out, breaks || out.keepLeadingBlanks());
         out << beforeText << separatorText;
         // The next element starts with this token, unless a comment that

@@ -225,11 +225,23 @@ std::vector<int> openArgumentColumns(const std::string& text, int startColumn, i
 
     // Each open '(' with the token after it (the end token when none).
     std::vector<std::pair<Trn::Token, Trn::Token>> open;
+    // The first literal of the stacked run the text ends in so far (one that
+    // starts its line), whether the code token taken last belongs to such a
+    // run, and the line the token before ends on.
+    Base::Position runStart;
+    bool endsInLiteral = false;
+    int previousEndLine = 0;
     StringTokenCursor cursor(text);
     do
     {
         cursor.advance();
         const Trn::Token& token = cursor.current();
+        const bool literal = token.kind() == Cpp::StringLiteral;
+        if (literal && !endsInLiteral && token.start().line() > previousEndLine)
+            runStart = token.start();
+        if (!Cpp::isCommentKind(token.kind()) && token.kind() != Cpp::EndOfInput)
+            endsInLiteral = literal && (endsInLiteral || token.start().line() > previousEndLine);
+        previousEndLine = token.end().line();
         if (token.kind() == Cpp::LParen)
             open.emplace_back(token, cursor.next());
         else if (token.kind() == Cpp::RParen && !open.empty())
@@ -243,6 +255,8 @@ std::vector<int> openArgumentColumns(const std::string& text, int startColumn, i
                                      && after.kind() != Cpp::Directive && after.start().line() == paren.start().line();
         columns.push_back(argumentFollows ? columnOf(after.start()) : columnOf(paren.start()) + 1);
     }
+    if (endsInLiteral && !columns.empty())
+        columns.back() = columnOf(runStart);
     return columns;
 }
 

@@ -1027,13 +1027,16 @@ std::string CppExprLineWrapper::alignStringLiterals(const std::string& text, con
         return text;
     const TokenizedText tokens(text);
     // The literal that follows the one at index i in its run, comments
-    // between them passed over (a usage text comments its lines);
+    // between them passed over (a usage text comments its lines), and
+    // preprocessor lines too (a filter text picks its lines by them): the
+    // expression formatter stacks such a run as one, and a part after a
+    // directive left where it stood would move on the next run;
     // tokens.size() when the run ends at i.
     const auto nextInRun = [&tokens](std::size_t i) {
         if (tokens.kind(i) != Cpp::StringLiteral)
             return tokens.size();
         std::size_t next = i + 1;
-        while (next < tokens.size() && Cpp::isCommentKind(tokens.kind(next)))
+        while (next < tokens.size() && Cpp::isCommentOrDirectiveKind(tokens.kind(next)))
             ++next;
         return next < tokens.size() && tokens.kind(next) == Cpp::StringLiteral ? next : tokens.size();
     };
@@ -1061,7 +1064,8 @@ std::string CppExprLineWrapper::alignStringLiterals(const std::string& text, con
         for (std::size_t next = nextInRun(i); next != tokens.size(); next = nextInRun(i))
         {
             // The comments after a literal stay on its line, as they stand;
-            // a "//" comment's line end is the one that starts the next line.
+            // a "//" comment's or a directive's line end is the one that
+            // starts the next line.
             if (next > i + 1)
                 copier.copyTo(startOfLineEnd(text, tokens.begin(next - 1), tokens.end(next - 1)));
             // The line end and the literal's first character go through the

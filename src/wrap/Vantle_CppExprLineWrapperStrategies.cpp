@@ -147,6 +147,18 @@ bool leadsWithBlockCommentLine(const TextPiece& piece)
            && holdsLineEnd(text.text(), text.end(comment), text.begin(comment + 1));
 }
 
+// The piece's last token starts a later line of the piece, only blanks
+// before it there.
+bool endsInTokenStartingLine(const TextPiece& piece)
+{
+    if (piece.tokenCount() < 2)
+        return false;
+    const TokenizedText& text = piece.text();
+    const std::size_t last = text.begin(piece.firstToken() + piece.tokenCount() - 1);
+    const std::size_t lineStart = text.lineStartOf(last);
+    return lineStart > piece.begin() && isBlank(text.text(), lineStart, last);
+}
+
 // Whether the piece is followed by a block comment on its last line that
 // ends that line: a note on the piece's element, which goes with it.
 bool trailedByBlockComment(const TextPiece& piece)
@@ -220,10 +232,16 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
         piece.append(reader.before(finder));
         return piece;
     };
+    // The last piece written ends in a wrap token alone at the start of its
+    // line, as a separator after a preprocessor line stands: the next piece
+    // stays beside it rather than leave the token alone on its line.
+    bool afterLoneWrapToken = false;
     while (!reader.atEnd())
     {
         const bool startsLine = endsWithComment;
+        const bool joinsLoneWrapToken = afterLoneWrapToken;
         TextPiece piece = nextPiece();
+        afterLoneWrapToken = policy.breakAfter && endsInTokenStartingLine(piece);
         if (policy.fill)
             writeInnerCommentsAndDirectives(out, piece, trail);
         else if (policy.breakAfter)
@@ -262,6 +280,13 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
             out << Verbatim(trail);
             if (!policy.breakAfter)
                 trail = piece.splitTrailingBlanks();
+            writeVerbatim(out, piece);
+            continue;
+        }
+        if (joinsLoneWrapToken)
+        {
+            piece.trimLeft();
+            out << ' ';
             writeVerbatim(out, piece);
             continue;
         }

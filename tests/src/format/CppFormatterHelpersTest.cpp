@@ -356,6 +356,13 @@ TEST(FormatterHelpers, OpenArgumentColumnsAndParenBalance)
     EXPECT_EQ(openArgumentColumns("\tg(a,", 0, 4), (std::vector<int>{6}));
     EXPECT_TRUE(openArgumentColumns("g(a, b);", 4, 4).empty());
     EXPECT_TRUE(openArgumentColumns("x = y +", 4, 4).empty());
+    // A text that ends in a run of literals stacked on lines of their own
+    // goes on under the run's first literal, a comment after the last one
+    // aside; a literal after code on its line or before other code starts
+    // no run.
+    EXPECT_EQ(openArgumentColumns("g(a,\n   \"b\"\n   \"c\" // d", 4, 4), (std::vector<int>{3}));
+    EXPECT_EQ(openArgumentColumns("outer(p, inner(q,\n  \"b\" \"c\"", 0, 4), (std::vector<int>{6, 2}));
+    EXPECT_EQ(openArgumentColumns("g(\"a\" + b,", 4, 4), (std::vector<int>{6}));
 
     const ParenBalance closing = parenBalance("q), h(r, \")\" // )\n");
     EXPECT_EQ(closing.closedBefore, 1);
