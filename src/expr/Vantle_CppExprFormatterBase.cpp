@@ -468,8 +468,11 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
         // A separator that starts the line after a directive stands in the
         // first element's column, as the author of such a list puts it,
         // never at the indent of the statement around the list.
+        // One after a "//" comment (a list written separator first) stands
+        // at the indent, left of the elements.
         const int lineColumn = breaks ? column : alignColumn;
-        ScopedIndentString indent(out, breaks || leadsAfterDirective ? indentString(out, lineColumn) : out.indent());
+        const bool afterDirective = walk.previous().kind() == Cpp::Directive;
+        ScopedIndentString indent(out, breaks || afterDirective ? indentString(out, lineColumn) : out.indent());
         ScopedKeepBlanks keep(out, breaks || out.keepLeadingBlanks());
         out << beforeText << separatorText;
         // The next element starts with this token, unless a comment that
