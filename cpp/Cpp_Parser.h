@@ -137,9 +137,8 @@ public:
     // C"), are copied as they stand.
     void skipTriviaTakingFirstBranch(Trn::TokenBuffer& tokens);
     // Reads through the "#endif" that closes the conditional the read
-    // position is in, or up to the end of the input; gives the end of the
-    // last token read.
-    Base::Position skipThroughEndOfConditional(Trn::TokenBuffer& tokens);
+    // position is in, or up to the end of the input.
+    void skipThroughEndOfConditional(Trn::TokenBuffer& tokens);
     void collectTrivia(Trn::TokenBuffer& tokens, InteriorNode& parent);
     // The first token ahead that is no comment or preprocessor line, read
     // nothing; valid as a token of tokens is (until the next call on it).

@@ -88,22 +88,20 @@ void Parser::skipTriviaTakingFirstBranch(Trn::TokenBuffer& tokens)
     }
 }
 
-Base::Position Parser::skipThroughEndOfConditional(Trn::TokenBuffer& tokens)
+void Parser::skipThroughEndOfConditional(Trn::TokenBuffer& tokens)
 {
-    Base::Position end;
     for (int depth = 1;;)
     {
         const int kind = tokens.peek(1).kind();
         if (isEndKind(kind))
-            return end;
+            return;
         const Trn::Token token = tokens.get();
-        end = token.end();
         if (kind != Directive)
             continue;
         if (opensConditional(token.text()))
             ++depth;
         else if (closesConditional(token.text()) && --depth == 0)
-            return end;
+            return;
     }
 }
 

@@ -146,7 +146,6 @@ bool endsItsLine(int kind)
     return kind == Cpp::LineComment || kind == Cpp::Directive || kind == Cpp::BadToken;
 }
 
-// After a cast, an operator that then stands before its operand.
 // Whether b starts right after a ends, on its line.
 bool touches(const Trn::Token& a, const Trn::Token& b)
 {
@@ -167,6 +166,7 @@ bool writtenAsCast(const ExprTokenList& tokens, int open, int close)
            && touches(tokens.at(close), mark) && touches(mark, operand);
 }
 
+// After a cast, an operator that then stands before its operand.
 bool mayFollowCast(int kind)
 {
     return mayBePrefixOperator(kind) || kind == Cpp::Not;

@@ -429,8 +429,8 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
         // written separator first) starts its own line and cannot move above
         // them; a line break after it would leave it alone on that line, so
         // the next element joins it.
-        const bool leadsAfterDirective =
-            walk.previous().kind() == Cpp::Directive || walk.previous().kind() == Cpp::LineComment;
+        const bool afterDirective = walk.previous().kind() == Cpp::Directive;
+        const bool leadsAfterLineToken = afterDirective || walk.previous().kind() == Cpp::LineComment;
         // A comment that ends its line keeps its place, a "//" comment or a
         // block comment alone: on the separator's line it trails the element
         // before it (moved down, it would seem to describe the one after it),
@@ -443,7 +443,7 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
             Base::trimRight(separatorText);
             if (next.kind() == Cpp::Directive)
                 separatorText += afterHasNewline ? after.text() : "\n";
-            else if (leadsAfterDirective && afterHasNewline)
+            else if (leadsAfterLineToken && afterHasNewline)
                 separatorText += " ";
             else if (endsStackedLiterals && !afterHasNewline)
                 separatorText += "\n";
@@ -460,18 +460,17 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
             beforeReplaces ? separatingWhiteSpace(walk.previous(), before.text(), separator) : "";
         // A line break before or after the separator starts a line at the
         // column that puts the next element under the first one.
-        const bool breaks = beforeHasNewline || (afterHasNewline && !leadsAfterDirective) || endsStackedLiterals
+        const bool breaks = beforeHasNewline || (afterHasNewline && !leadsAfterLineToken) || endsStackedLiterals
                             || commentStartsLine;
         // After stacked literals the next element stands under them.
         const int column = columnBefore(lineHeadBefore(beforeTail, separatorText),
                                         endsStackedLiterals ? literalColumn : alignColumn, out.tabSize());
         // A separator that starts the line after a directive stands in the
         // first element's column, as the author of such a list puts it,
-        // never at the indent of the statement around the list.
-        // One after a "//" comment (a list written separator first) stands
-        // at the indent, left of the elements.
+        // never at the indent of the statement around the list; one after a
+        // "//" comment (a list written separator first) stands at the
+        // indent, left of the elements.
         const int lineColumn = breaks ? column : alignColumn;
-        const bool afterDirective = walk.previous().kind() == Cpp::Directive;
         ScopedIndentString indent(out, breaks || afterDirective ? indentString(out, lineColumn) : out.indent());
         ScopedKeepBlanks keep(out, breaks || out.keepLeadingBlanks());
         out << beforeText << separatorText;

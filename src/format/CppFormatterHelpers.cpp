@@ -650,12 +650,13 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
         if (line > previousEndLine && line >= 2 && line < static_cast<int>(shifted.size()))
             shifted[line] = true;
         const int lastLine = std::min(token.end().line(), static_cast<int>(shifted.size()) - 1);
-        if (token.kind() == Cpp::BlockComment || isNameKind(token.kind()))
+        const bool comment = token.kind() == Cpp::BlockComment;
+        if (comment || isNameKind(token.kind()))
             for (int inside = line + 1; inside <= lastLine; ++inside)
+            {
                 shifted[inside] = true;
-        if (token.kind() == Cpp::BlockComment)
-            for (int inside = line + 1; inside <= lastLine; ++inside)
-                inComment[inside] = true;
+                inComment[inside] = comment;
+            }
         // A token that takes in its line end (a // comment) ends on the
         // line before the one its end position names.
         previousEndLine = token.end().column() == 0 ? token.end().line() - 1 : token.end().line();

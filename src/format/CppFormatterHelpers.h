@@ -110,10 +110,10 @@ int columnOfFirstChar(const std::string& text, int startColumn, int tabSize);
 // or the column just after it when no token follows it on its line; empty
 // when every '(' is closed. A text that ends in a run of adjacent string
 // literals stacked on lines of their own goes on under the run's first
-// literal instead: the literals after
-// the preprocessor line belong to that run and stack under it, as they do
-// where no preprocessor line cuts the statement. text starts at
-// startColumn; TABs count to the next multiple of tabSize.
+// literal instead: the literals after the preprocessor line belong to that
+// run and stack under it, as they do where no preprocessor line cuts the
+// statement. text starts at startColumn; TABs count to the next multiple of
+// tabSize.
 std::vector<int> openArgumentColumns(const std::string& text, int startColumn, int tabSize);
 
 // The parentheses of a piece of code that goes on from an earlier one: how

@@ -238,7 +238,7 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
     bool afterLoneWrapToken = false;
     while (!reader.atEnd())
     {
-        const bool startsLine = endsWithComment;
+        const bool afterTrailingComment = endsWithComment;
         const bool joinsLoneWrapToken = afterLoneWrapToken;
         TextPiece piece = nextPiece();
         afterLoneWrapToken = policy.breakAfter && endsInTokenStartingLine(piece);
@@ -275,7 +275,7 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
             continue;
         }
         // The last piece shares its line with the tail.
-        if (policy.fill && !startsLine && fits(trail + piece.str() + (reader.atEnd() ? tail : std::string()), IndentSettings(out)))
+        if (policy.fill && !afterTrailingComment && fits(trail + piece.str() + (reader.atEnd() ? tail : std::string()), IndentSettings(out)))
         {
             out << Verbatim(trail);
             if (!policy.breakAfter)
