@@ -95,7 +95,11 @@ void CppFormatter::emit(Cpp::ExprNode& node)
 
 void CppFormatter::emit(Cpp::CommentNode& node)
 {
+    const int lineBefore = output_.line();
+    const bool lineStarted = output_.column() == 0;
     emitComment(node, input_, output_);
+    if (!node.isLineComment() && !node.isRegion() && (lineStarted || output_.line() != lineBefore))
+        markLeadLine();
 }
 
 void CppFormatter::emit(Cpp::PreprocDirectiveNode& node)
@@ -323,18 +327,18 @@ int CppFormatter::indentWidth()
     return columnAfter(output_.indent(), 0, tabSize());
 }
 
-void CppFormatter::markLabelLine()
+void CppFormatter::markLeadLine()
 {
-    labelLine_ = output_.line();
-    labelLineColumn_ = indentWidth();
+    leadLine_ = output_.line();
+    leadLineColumn_ = indentWidth();
 }
 
 int CppFormatter::startColumn(int column)
 {
-    if (output_.line() != labelLine_)
+    if (output_.line() != leadLine_)
         return column;
-    labelLine_ = 0;
-    return labelLineColumn_;
+    leadLine_ = 0;
+    return leadLineColumn_;
 }
 
 bool CppFormatter::marksBindToName(const std::string& text) const

@@ -179,12 +179,13 @@ private:
     // joined to it, whatever the column arithmetic gives.
     void writeNameColumn(const OffsetMap& offsets, const Cpp::SyntaxNode& node, const std::string& tail, bool hangs);
     int indentWidth();
-    // Records that a label ends on the current output line: the first
-    // construct that starts on that line (a member after "public:", a
-    // statement after "case 1:") is laid out from the indentation of the
+    // Records that a label, or a block comment that starts the line, ends
+    // on the current output line: the first construct that starts on that
+    // line (a member after "public:", a statement after "case 1:", a class
+    // after "/* exported */") is laid out from the indentation of the
     // line, where it would stand on a line of its own, not from its own
     // column in the middle of the line.
-    void markLabelLine();
+    void markLeadLine();
     // The column a construct whose first character was just written at
     // column lays itself out from.
     int startColumn(int column);
@@ -339,9 +340,10 @@ private:
     // The comment that trails the opening brace of the innermost braced
     // body, or null: a label after it still opens the body.
     const Cpp::SyntaxNode* braceComment_ = nullptr;
-    // The output line a label ended and the indentation of that line.
-    int labelLine_ = 0;
-    int labelLineColumn_ = 0;
+    // The output line a label or leading comment ended and the indentation
+    // of that line.
+    int leadLine_ = 0;
+    int leadLineColumn_ = 0;
     bool inputComplete_ = true;
     // The last character the emits took from the input; a line end before
     // anything was read.

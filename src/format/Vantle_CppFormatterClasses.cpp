@@ -251,7 +251,7 @@ void CppFormatter::emit(Cpp::AccessSpecNode& node)
         ScopedIndentString labelIndent(output_, indentString(output_, indentColumns_.top()) + labelIndentText);
         output_ << label;
     }
-    markLabelLine();
+    markLeadLine();
 }
 
 } // namespace Vantle

@@ -77,7 +77,7 @@ void CppFormatter::emit(Cpp::KeywordNode& node)
 void CppFormatter::emit(Cpp::LabelNode& node)
 {
     copyThrough(node.getEnd());
-    markLabelLine();
+    markLeadLine();
 }
 
 void CppFormatter::emit(Cpp::BlockNode& node)
@@ -406,7 +406,7 @@ void CppFormatter::atCaseLabelColumn(const std::function<void()>& write)
 void CppFormatter::emit(Cpp::CaseNode& node)
 {
     atCaseLabelColumn([&] { copyThrough(node.getEnd()); });
-    markLabelLine();
+    markLeadLine();
     // A block after the label places its brace by its own value; a
     // comment on the label's line stays there.
     const bool blockPlacesBrace = ws(OptionKey::GLOBAL_WS_BEFORE_OPEN_BRACE).isSet() && isBlockNode(nextChild_);

@@ -71,6 +71,21 @@ bool holdsLineComment(const std::string& text)
     return false;
 }
 
+// The width that block comments before a construct on its line take
+// ("/* static */ int count()"), counted from the line's first character, or
+// 0 where anything else stands before the construct.
+int leadingCommentsWidth(const std::string& linePrefix, int tabSize)
+{
+    const TokenizedText tokens(linePrefix);
+    if (tokens.size() == 0)
+        return 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (tokens.kind(i) != Cpp::BlockComment)
+            return 0;
+    const std::string blanks = linePrefix.substr(0, tokens.begin(0));
+    return columnAfter(linePrefix, 0, tabSize) - columnAfter(blanks, 0, tabSize);
+}
+
 // A node whose visit takes the column a template head left for it.
 bool takesTemplateColumn(const Cpp::SyntaxNode* node)
 {
@@ -366,7 +381,13 @@ std::string_view CppLineWrapper::lineRestAt(const Base::Position& at) const
 int CppLineWrapper::copyThroughStartOf(const Cpp::SyntaxNode& node)
 {
     copySourceThrough(node.getStart());
-    return lastColumn(output_.column());
+    const Base::Position start = node.getStart();
+    const std::size_t lineStart = std::min(source_.size(), lineStarts_[start.line() - 1]);
+    const std::size_t length = static_cast<std::size_t>(std::max(start.column() - 1, 0));
+    const std::string linePrefix = source_.substr(lineStart, length);
+    // A comment before the construct does not move what the construct's
+    // column places (its body, its continuation lines): the line's start does.
+    return lastColumn(output_.column()) - leadingCommentsWidth(linePrefix, tabSize());
 }
 
 void CppLineWrapper::copyRegion(const Cpp::SyntaxNode& region)

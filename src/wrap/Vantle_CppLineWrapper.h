@@ -244,8 +244,9 @@ private:
     // The node is a class declaration whose body the declarators of its
     // declaration follow.
     static bool isClassBodyBeforeDeclarators(const Cpp::SyntaxNode* node);
-    // Copies the input through the node's start and returns the output
-    // column of its first character.
+    // Copies the input through the node's start and returns the column the
+    // node lays itself out from: that of its first character, or of the
+    // line's start where only block comments stand before it.
     int copyThroughStartOf(const Cpp::SyntaxNode& node);
     // A protected region's node, copied byte for byte.
     void copyRegion(const Cpp::SyntaxNode& region);
