@@ -96,10 +96,28 @@ std::size_t qualifiedNameStart(const TokenList& tokens, std::size_t i)
 // met outside array bounds and template arguments, with the template
 // arguments it is qualified by. 0 when the walk reaches the list's first
 // token.
+// Called just after a '(' that follows a name: the parentheses wrap the
+// declared name in a macro's call, "const Vec4 ALIGNED16(zero) = {...};",
+// as an initializer after them shows; they hold no constructor's arguments.
+bool wrapsInitializedName(Trn::TokenBuffer& decl)
+{
+    int n = 1;
+    for (int depth = 1; depth > 0; ++n)
+    {
+        const int kind = decl.peek(n).kind();
+        if (isEndKind(kind))
+            return false;
+        depth += kind == LParen ? 1 : kind == RParen ? -1 : 0;
+    }
+    return decl.peek(placeOfCode(decl, n)).kind() == Assign;
+}
+
 std::size_t declaredNameIndex(const TokenList& tokens, std::size_t end)
 {
     int brackets = 0;
     int angles = 0;
+    // "ALIGNED16(zero)": the macro's name starts the declarator.
+    int parentheses = 0;
     for (std::size_t i = end; i-- > 1;)
     {
         const int kind = tokens[i].kind();
@@ -111,7 +129,11 @@ std::size_t declaredNameIndex(const TokenList& tokens, std::size_t end)
             ++angles;
         else if (kind == Less)
             --angles;
-        else if (kind == Identifier && brackets <= 0 && angles <= 0)
+        else if (kind == RParen)
+            ++parentheses;
+        else if (kind == LParen)
+            --parentheses;
+        else if (kind == Identifier && brackets <= 0 && angles <= 0 && parentheses <= 0)
             return qualifiedNameStart(tokens, i);
     }
     return 0;
@@ -190,7 +212,7 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDeclHead(Trn::TokenBuffer& decl, 
                 --angles;
             break;
         case LParen:
-            if (topLevel && angles == 0 && previousKind != Star)
+            if (topLevel && angles == 0 && previousKind != Star && !wrapsInitializedName(decl))
             {
                 stops = true;
                 stop = HeadStop::ConstructorCall;

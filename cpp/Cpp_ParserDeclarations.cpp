@@ -59,6 +59,35 @@ bool callBeforeClassName(Trn::TokenBuffer& tokens, int previousKind)
     return after > 0 && tokens.peek(placeOfCode(tokens, after)).kind() == Identifier;
 }
 
+// The identifier just read is a macro that the class key is given to, the
+// class name after it: "ATTRIBUTE_ALIGNED16(class) Vector3" (the macro
+// wraps the key in an alignment or export attribute).
+bool callOnClassKey(Trn::TokenBuffer& tokens)
+{
+    const int open = placeOfCode(tokens, 1);
+    if (tokens.peek(open).kind() != LParen)
+        return false;
+    const int key = placeOfCode(tokens, open + 1);
+    const int keyKind = tokens.peek(key).kind();
+    if (keyKind != KwClass && keyKind != KwStruct && keyKind != KwUnion)
+        return false;
+    const int close = placeOfCode(tokens, key + 1);
+    return tokens.peek(close).kind() == RParen && tokens.peek(placeOfCode(tokens, close + 1)).kind() == Identifier;
+}
+
+// A head that ends in a name alone in parentheses, an initializer after
+// it that no function head can have ("= 0" and "= default" aside): a
+// macro's call wraps a variable's name, "const Vec4 ALIGNED16(zero) = {...};".
+bool wrapsInitializedName(const std::vector<Trn::Token>& list, Trn::TokenBuffer& tokens)
+{
+    const std::size_t size = list.size();
+    if (size < 4 || list[size - 1].kind() != RParen || list[size - 2].kind() != Identifier
+        || list[size - 3].kind() != LParen)
+        return false;
+    const int assign = placeOfCode(tokens, 1);
+    return tokens.peek(assign).kind() == Assign && !isPureOrDefaultSpecifier(tokens.peek(placeOfCode(tokens, assign + 1)));
+}
+
 // The head read so far is a macro's call alone: "DEPRECATED(Widget)".
 bool isCallAlone(const std::vector<Trn::Token>& list)
 {
@@ -139,6 +168,8 @@ std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, boo
     {
         if (!readParenthesisedPart(tokens, scan) || !readAfterParameters(tokens, scan))
             return nullptr;
+        if (scan.kind == DeclarationScan::Function && wrapsInitializedName(scan.list, tokens))
+            scan.kind = DeclarationScan::Data;
     }
 
     switch (scan.kind)
@@ -400,13 +431,16 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
                 return false;
             --scan.parentheses;
             break;
-        case Identifier:
+        case Identifier: {
             // __declspec(...) and the like: the argument is part of the
             // prefix, not a parameter list. Without its '(' the word is an
             // ordinary token.
-            if (declarationPrefixWords.count(scan.list.back().text())
-                    ? peekPastTrivia(tokens).kind() == LParen
-                    : callBeforeClassName(tokens, scan.previousKind))
+            const bool classKeyCall = callOnClassKey(tokens);
+            scan.classKeySeen = scan.classKeySeen || classKeyCall;
+            if (classKeyCall
+                || (declarationPrefixWords.count(scan.list.back().text())
+                        ? peekPastTrivia(tokens).kind() == LParen
+                        : callBeforeClassName(tokens, scan.previousKind)))
             {
                 int depth = 0;
                 for (;;)
@@ -426,6 +460,7 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
                 }
             }
             break;
+        }
         default:
             break;
         }

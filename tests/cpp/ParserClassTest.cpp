@@ -262,6 +262,19 @@ Class 1:1-2:26
   ClassBody 2:24-2:25
 )~",
          ""},
+        // A macro that the class key is given to (an alignment attribute
+        // around it) starts the class head; the name follows its ')'.
+        {"ALIGNED16(class) Vector3 : public Base\n{\npublic:\n};",
+         R"~(
+Class 1:1-4:2
+  ClassHead 1:1-1:38
+    ClassName key=0 "ALIGNED16 ( class ) Vector3" 1:1-1:24
+    Bases 1:28-1:38
+      Base 1 "Base" 1:28-1:38
+  ClassBody 2:1-4:1
+    Access 1 3:1-3:7
+)~",
+         ""},
         {"struct __attribute__((packed)) S { char c; };",
          R"~(
 Class 1:1-1:45

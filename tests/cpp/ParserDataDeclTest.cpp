@@ -67,6 +67,16 @@ Data 1:1-1:23
   Expr "= 5" 1:20-1:23
 )~",
          ""},
+        // A macro's call that wraps the name (an alignment attribute):
+        // the initializer after it shows a variable, not a function.
+        {"const Vec4 ALIGNED16(zero) = { 0, 0 };",
+         R"~(
+Data 1:1-1:38
+  Type "const Vec4" 1:1-1:10
+  Id "ALIGNED16 ( zero )" 1:12-1:26
+  Expr "= { 0 , 0 }" 1:28-1:38
+)~",
+         ""},
         {"int a = 1, b = 2;",
          R"~(
 Data 1:1-1:17
