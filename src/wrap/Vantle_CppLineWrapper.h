@@ -320,6 +320,10 @@ private:
     void writeWholeDeclaration(const Cpp::IdNode& declaration);
     // The initialiser text of a data declaration, from base.
     void wrapDataInitializer(const Cpp::ExprNode& initializer, int base);
+    // laidOut (a statement or initializer starting at start, its lines
+    // measured from column) as the formatter lays it out when its brace
+    // list's elements stand one a line.
+    std::string withRowsAsTable(const std::string& laidOut, int column, const IndentSettings& start);
     // The parenthesized arguments of a constructor-style initializer that
     // the reader took for a function pointer's declarator, written where
     // the output stands: broken as a constructor-style initializer is.

@@ -113,6 +113,15 @@ bool everyTopLevelCommaEndsItsLine(const std::string& text)
     return separated;
 }
 
+// Whether text (a statement) holds an initializer's brace list, its first
+// bracket, whose elements stand one a line.
+bool holdsBracedRows(const std::string& text)
+{
+    const BracedInitializer braces = findBracedInitializer(text);
+    return braces.braced && braces.close > braces.open
+           && everyTopLevelCommaEndsItsLine(text.substr(braces.open + 1, braces.close - braces.open - 1));
+}
+
 // A type of one identifier, neither qualified nor a keyword: on a line of
 // its own outside a function body the reader takes it for a macro line,
 // and the name after it for a declaration of its own.
@@ -334,6 +343,17 @@ void CppLineWrapper::writeWholeDeclaration(const Cpp::IdNode& declaration)
     writeUnlessLonger(text, onNextLine);
 }
 
+std::string CppLineWrapper::withRowsAsTable(const std::string& laidOut, int column, const IndentSettings& start)
+{
+    // Elements that came out one a line are rows of a table to the
+    // formatter, which lays them out as such on its next run: they are
+    // given that layout now. Its lines stand at their columns already:
+    // measured from the declaration's line, as the formatter measures them,
+    // so that a brace on a line of its own keeps its place.
+    return holdsBracedRows(laidOut) ? exprFormatter_.format(shiftLaterLinesLeft(laidOut, column, tabSize()), start)
+                                    : laidOut;
+}
+
 void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int base)
 {
     copySourceUpTo(initializer.getStart());
@@ -350,7 +370,6 @@ void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int b
     // up to the margin from its content indent (fillBraceList).
     const auto layOutFrom = [&](int shift, bool fill, const std::string& listElements) {
         Pellam::OIndentStream laidOut(shiftedLeft(snapshot(), shift));
-        bool inRows = false;
         std::optional<IndentSettings> start;
         {
             ScopedKeepBlanks keep(laidOut, true);
@@ -366,20 +385,12 @@ void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int b
                 const std::string laidElements =
                     fill ? exprLineWrapper_.fillBraceList(listElements, at, text.substr(braces.close) + followedBy)
                          : exprLineWrapper_.wrapList(listElements, at, contentIndent.isSet());
-                inRows = everyTopLevelCommaEndsItsLine(laidElements);
                 laidOut << Verbatim(laidElements);
                 rest = braces.close;
             }
             laidOut << Verbatim(exprLineWrapper_.wrap(text.substr(rest), IndentSettings(laidOut), false));
         }
-        // Elements that came out one a line are rows of a table to the
-        // formatter, which lays them out as such on its next run: they are
-        // given that layout now.
-        // Its lines stand at their columns already: measured from the
-        // declaration's line, as the formatter measures them, so that a
-        // brace on a line of its own keeps its place.
-        return inRows ? exprFormatter_.format(shiftLaterLinesLeft(laidOut.str(), base - shift, tabSize()), *start)
-                      : laidOut.str();
+        return withRowsAsTable(laidOut.str(), base - shift, *start);
     };
     // Lists that the scheme fills are filled up to the margin: when the
     // elements, lined up under the first one, still leave a line too long

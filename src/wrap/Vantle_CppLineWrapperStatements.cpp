@@ -212,7 +212,11 @@ void CppLineWrapper::emitExpression(Cpp::ExprNode& node)
     // The text starts where the input stands: the white space before the
     // expression goes with it.
     const std::string text = readThrough(node.getEnd());
-    const auto layOut = [&](int shift) { return exprLineWrapper_.wrap(text, shiftedLeft(snapshot(), shift), false); };
+    const int column = columnAfter(output_.indent(), 0, tabSize());
+    const auto layOut = [&](int shift) {
+        const IndentSettings start = shiftedLeft(snapshot(), shift);
+        return withRowsAsTable(exprLineWrapper_.wrap(text, start, false), column - shift, start);
+    };
     writeRewrapped(text, layOut);
 }
 
