@@ -85,12 +85,24 @@ const Cpp::SyntaxNode* trailingComment(const Cpp::InteriorNode& node, int index)
     return comment;
 }
 
+// The trailing comment at index (see trailingComment) set apart from its
+// code by white space, or null. One written right against its code was
+// put after the code, not in a column: two such on neighbouring lines of
+// one length meet in one column by chance, and aligned as a group they
+// would draw a third one in on the next run.
+const Cpp::SyntaxNode* setApartComment(const Cpp::InteriorNode& node, int index)
+{
+    const Cpp::SyntaxNode* comment = trailingComment(node, index);
+    return comment != nullptr && comment->getStart().column() > node.child(index)->getEnd().column() + 1 ? comment
+                                                                                                        : nullptr;
+}
+
 // The comments trailing the statements at index and other stand in one
 // column on neighbouring lines: the author aligned them.
 bool alignedWith(const Cpp::InteriorNode& node, int index, int other)
 {
-    const Cpp::SyntaxNode* comment = trailingComment(node, index);
-    const Cpp::SyntaxNode* neighbour = other >= 0 && comment != nullptr ? trailingComment(node, other) : nullptr;
+    const Cpp::SyntaxNode* comment = setApartComment(node, index);
+    const Cpp::SyntaxNode* neighbour = other >= 0 && comment != nullptr ? setApartComment(node, other) : nullptr;
     return neighbour != nullptr && neighbour->getStart().column() == comment->getStart().column()
            && std::abs(neighbour->getStart().line() - comment->getStart().line()) == 1;
 }
