@@ -312,14 +312,21 @@ private:
     bool readTrailingSpecifier(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& list);
     void readFunctionHeadEnd(Trn::TokenBuffer& tokens, DeclarationScan& scan);
 
+    // Whether a head that starts with first, with a token of kind second
+    // after it, is a function's own and no macro's call: a type or a
+    // keyword stands before the name, or the name is a constructor's or a
+    // destructor's ("~Panel", "Panel::Panel", "Panel" in Panel's body),
+    // which have no type.
+    bool isFunctionsOwnHead(const Trn::Token& first, int second) const;
+
     // Function heads: finding the name's first token back from its last.
     bool findFunctionNameStart(Trn::TokenBuffer& decl, int last, int& first);
     std::unique_ptr<ExprNode> parseExceptionSpec(Trn::TokenBuffer& decl, bool& failed);
     // The exception specification and the specifiers that trail the head
     // after it, as one node; null when there are none or reading failed.
-    // typedHead: a type stands before the function's name.
+    // ownHead: the head is a function's own (isFunctionsOwnHead).
     std::unique_ptr<ExprNode> parseTrailingSpecifiers(Trn::TokenBuffer& decl, const Base::Position& endBefore,
-                                                      bool typedHead, bool& failed);
+                                                      bool ownHead, bool& failed);
     std::unique_ptr<ExprNode> parsePureSpecifier(Trn::TokenBuffer& decl);
 
     // Data declarations: the three ways an initializer or width is read.
@@ -392,6 +399,9 @@ private:
     // many of them are class bodies.
     int nesting_ = 0;
     int classNesting_ = 0;
+    // The name of the constructors of the class whose body is being read;
+    // empty outside class bodies.
+    std::string constructorName_;
     // What keeps a block whole (see keepBlocksEmptyAwayFrom), and the line
     // of the first token of the statement or member being parsed.
     const std::set<int>* keptLines_ = nullptr;

@@ -19,6 +19,7 @@
 #include "Trn_TokenBuffer.h"
 
 #include <memory>
+#include <utility>
 
 namespace Cpp {
 
@@ -60,7 +61,13 @@ std::unique_ptr<ClassDeclNode> Parser::parseClassDecl(Trn::TokenBuffer& decl)
     std::unique_ptr<ClassBodyNode> body;
     skipTrivia(decl);
     if (decl.peek(1).kind() == LBrace)
+    {
+        // In its body a member named as the class is a constructor.
+        const ClassNameNode* name = head ? head->name() : nullptr;
+        std::string outer = std::exchange(constructorName_, name ? constructorNameOf(name->name()) : std::string());
         body = parseClassBody(decl);
+        constructorName_ = std::move(outer);
+    }
     return owned(new ClassDeclNode(head.release(), body.release()));
 }
 

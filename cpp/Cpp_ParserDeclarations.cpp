@@ -503,10 +503,10 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
         // goes on after them; otherwise they stay for the caller, which keeps
         // them in the tree (the ClassWizard markers after a macro call such
         // as BEGIN_MESSAGE_MAP(...) at the top level).
-        // A name with a type before it (not a macro's call) may be followed
-        // by a macro's call on a line of its own before the body.
-        const bool typedHead = scan.list.size() > 1 && scan.list[1].kind() != LParen;
-        if (startsTrailingSpecifier(tokens, 1, scan.list.back().end(), typedHead)
+        // A function's own head (not a macro's call) may be followed by a
+        // macro's call on a line of its own before the body.
+        const bool ownHead = scan.list.size() > 1 && isFunctionsOwnHead(scan.list[0], scan.list[1].kind());
+        if (startsTrailingSpecifier(tokens, 1, scan.list.back().end(), ownHead)
             || namesFunctionAfterPrefix(tokens, scan))
         {
             if (!readTrailingSpecifier(tokens, scan.list))

@@ -121,14 +121,21 @@ std::string joinedTexts(Trn::TokenBuffer& tokens, int first, int last)
 
 } // namespace
 
+bool Parser::isFunctionsOwnHead(const Trn::Token& first, int second) const
+{
+    if (second != LParen || first.kind() == KwOperator)
+        return true;
+    return first.kind() == Identifier
+        && (namesConstructorOrDestructor(first.text()) || (!constructorName_.empty() && first.text() == constructorName_));
+}
+
 std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& decl)
 {
     skipTrivia(decl);
 
     // Step 1: look ahead, consuming nothing, for the parameter list's '('.
     // The last '(' at depth 0 before the end of the head is it.
-    // A name with a type before it: not a macro's call.
-    const bool typedHead = decl.peek(2).kind() != LParen;
+    const bool ownHead = isFunctionsOwnHead(decl.peek(1), decl.peek(2).kind());
     int parentheses = 0;
     int angles = 0;
     int open = 1;
@@ -162,7 +169,7 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
             continue;
         if (afterParameters && parentheses == 0)
         {
-            trailingSeen = trailingSeen || startsTrailingSpecifier(decl, i, previousEnd, typedHead);
+            trailingSeen = trailingSeen || startsTrailingSpecifier(decl, i, previousEnd, ownHead);
             afterParameters = kind == KwConst || kind == KwVolatile;
         }
         // Looked at after the look-ahead above, which may have moved it.
@@ -286,7 +293,7 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
     const Base::Position endBefore =
         qualifiers ? qualifiers->getEnd() : parameters ? parameters->getEnd() : Base::Position();
     bool failed = false;
-    std::unique_ptr<ExprNode> exceptionSpec = parseTrailingSpecifiers(decl, endBefore, typedHead, failed);
+    std::unique_ptr<ExprNode> exceptionSpec = parseTrailingSpecifiers(decl, endBefore, ownHead, failed);
     if (failed)
         return nullptr;
     std::unique_ptr<ExprNode> pureSpecifier;
@@ -441,7 +448,7 @@ std::unique_ptr<ExprNode> Parser::parseExceptionSpec(Trn::TokenBuffer& decl, boo
 }
 
 std::unique_ptr<ExprNode> Parser::parseTrailingSpecifiers(Trn::TokenBuffer& decl, const Base::Position& endBefore,
-                                                          bool typedHead, bool& failed)
+                                                          bool ownHead, bool& failed)
 {
     std::unique_ptr<ExprNode> exceptionSpec;
     skipTrivia(decl);
@@ -453,7 +460,7 @@ std::unique_ptr<ExprNode> Parser::parseTrailingSpecifiers(Trn::TokenBuffer& decl
     }
     std::vector<Trn::Token> specifiers;
     Base::Position end = exceptionSpec ? exceptionSpec->getEnd() : endBefore;
-    while (startsTrailingSpecifier(decl, 1, end, typedHead))
+    while (startsTrailingSpecifier(decl, 1, end, ownHead))
     {
         if (!readTrailingSpecifier(decl, specifiers))
         {

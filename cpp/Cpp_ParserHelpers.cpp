@@ -190,23 +190,23 @@ int placeAfterParentheses(Trn::TokenBuffer& tokens, int n)
     }
 }
 
-bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Position& endBefore, bool typedHead)
+bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Position& endBefore, bool ownHead)
 {
     // A word spelt like any name ("wxOVERRIDE") trails the head only when
     // the head's end or a further specifier follows it; before a '(' it
     // names the function after a macro call. Such words stand on the line
     // of what they follow, unless the body follows them: a word on a line
     // of its own before '{' or a function-try-block's "try" has nothing
-    // else to be. Nor has one after a head with a type before its name
-    // ("virtual void OnPaint()" / "wxOVERRIDE;"): only a macro's call can
-    // stand without its ';' before a line of its own.
+    // else to be. Nor has one after a function's own head ("virtual void
+    // OnPaint()" / "wxOVERRIDE;", "~Panel()" / "NOTHROW;"): only a macro's
+    // call can stand without its ';' before a line of its own.
     Base::Position wordBefore = endBefore;
     bool eachOnLineBefore = true;
     for (int words = 0;; ++words)
     {
         n = placeOfCode(tokens, n);
         if (words > 0 && endsSpecifiersOfHead(tokens, n))
-            return eachOnLineBefore || typedHead || tokens.peek(n).kind() == LBrace || tokens.peek(n).kind() == KwTry;
+            return eachOnLineBefore || ownHead || tokens.peek(n).kind() == LBrace || tokens.peek(n).kind() == KwTry;
         // A copy: looking further ahead may move the buffer's tokens.
         const Trn::Token token = tokens.peek(n);
         if (trailsHeadByItself(token, wordBefore))
@@ -214,10 +214,10 @@ bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Positi
         if (words == longestRunOfNamelikeSpecifiers || !isPlainWord(token))
             return false;
         // A macro's call alone on its line before the head's end ("bool
-        // ready() const" / "GUARDED_BY(mu)" / "{" or ";") after a head with
-        // a type: no macro call that lacks its ';' can stand there.
+        // ready() const" / "GUARDED_BY(mu)" / "{" or ";") after a function's
+        // own head: no macro call that lacks its ';' can stand there.
         const int open = placeOfCode(tokens, n + 1);
-        if (typedHead && token.start().line() != wordBefore.line() && tokens.peek(open).kind() == LParen)
+        if (ownHead && token.start().line() != wordBefore.line() && tokens.peek(open).kind() == LParen)
         {
             const int after = placeAfterParentheses(tokens, open);
             return after > 0 && endsSpecifiersOfHead(tokens, placeOfCode(tokens, after));
@@ -226,6 +226,42 @@ bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Positi
         wordBefore = token.end();
         ++n;
     }
+}
+
+bool namesConstructorOrDestructor(std::string_view name)
+{
+    if (!name.empty() && name[0] == '~')
+        return true;
+    const std::size_t lastSeparator = name.rfind("::");
+    if (lastSeparator == std::string_view::npos)
+        return false;
+    const std::string_view last = name.substr(lastSeparator + 2);
+    if (!last.empty() && last[0] == '~')
+        return true;
+    const std::size_t previousSeparator =
+        lastSeparator == 0 ? std::string_view::npos : name.rfind("::", lastSeparator - 1);
+    const std::size_t previousStart = previousSeparator == std::string_view::npos ? 0 : previousSeparator + 2;
+    return name.substr(previousStart, lastSeparator - previousStart) == last;
+}
+
+std::string constructorNameOf(std::string_view classHeadName)
+{
+    // Back over a template argument list at the end, then the last word.
+    std::size_t end = classHeadName.size();
+    for (int depth = 0; end > 0; --end)
+    {
+        const char c = classHeadName[end - 1];
+        if (c == '>')
+            ++depth;
+        else if (c == '<')
+            --depth;
+        else if (depth == 0 && c != ' ')
+            break;
+    }
+    std::size_t start = end;
+    while (start > 0 && classHeadName[start - 1] != ' ' && classHeadName[start - 1] != ':')
+        --start;
+    return std::string(classHeadName.substr(start, end - start));
 }
 
 bool endsTrailingReturnType(const Trn::Token& token)

@@ -54,6 +54,16 @@ constexpr std::size_t usualHeadTokens = 16;
 // Appends word to text with one blank between them; no blank at the start.
 void appendWord(std::string& text, std::string_view word);
 
+// Whether the name, its template arguments left out, names a constructor
+// or a destructor ("Basket::Basket", "Basket::~Basket", "~Basket"): such a
+// head has no return type.
+bool namesConstructorOrDestructor(std::string_view name);
+
+// The name a class's constructors have, from the text of its head's name
+// ("class DLLEXPORT Basket", "struct Holder < T , P >", "class shop::Basket"):
+// its last word, without qualifiers and template arguments.
+std::string constructorNameOf(std::string_view classHeadName);
+
 // True for a piece of a qualified name that the lexer joined or split: an
 // identifier, "operator", "new" or "delete" token whose text is longer than
 // two characters and begins or ends with "::".
@@ -110,12 +120,13 @@ private:
 // ("wxOVERRIDE {", "wxOVERRIDE;", "wxOVERRIDE = 0", "wxNOEXCEPT : m(0)",
 // "wxNOEXCEPT wxOVERRIDE"). Such specifiers stay in the head, on its line.
 // A word of mixed case before a '(' ("STDMETHODIMP_(ULONG) AddRef()")
-// names the function after a macro instead. After a head with a type
-// before its name (typedHead), words on lines of their own are specifiers
-// whatever ends the head ("wxOVERRIDE;"), and so is a macro's call on a
-// line of its own before the head's end ("GUARDED_BY(mu)" / "{").
+// names the function after a macro instead. After a function's own head,
+// which no macro's call can be (ownHead: a type before its name, or a
+// constructor's or destructor's name), words on lines of their own are
+// specifiers whatever ends the head ("wxOVERRIDE;"), and so is a macro's
+// call on a line of its own before the head's end ("GUARDED_BY(mu)" / "{").
 bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Position& endBefore,
-                             bool typedHead = false);
+                             bool ownHead = false);
 
 // The first place at or after look-ahead place n that holds no comment or
 // preprocessor line.

@@ -116,22 +116,6 @@ int placeAfterNameLines(Trn::TokenBuffer& tokens, bool& standsAlone)
     return next;
 }
 
-// Whether the qualified name, its template arguments left out, names a
-// constructor or a destructor ("Basket::Basket", "Basket::~Basket"): such
-// a head has no return type, so no name line before it can be one.
-bool namesConstructorOrDestructor(const std::string& name)
-{
-    const std::size_t lastSeparator = name.rfind("::");
-    if (lastSeparator == std::string::npos)
-        return false;
-    const std::string last = name.substr(lastSeparator + 2);
-    if (!last.empty() && last[0] == '~')
-        return true;
-    const std::size_t previousSeparator = lastSeparator == 0 ? std::string::npos : name.rfind("::", lastSeparator - 1);
-    const std::size_t previousStart = previousSeparator == std::string::npos ? 0 : previousSeparator + 2;
-    return name.compare(previousStart, lastSeparator - previousStart, last) == 0;
-}
-
 // The place of the '>' that closes the '<' at place n; 0 when the
 // statement ends first.
 int placeOfClosingAngle(Trn::TokenBuffer& tokens, int n)

@@ -179,6 +179,23 @@ bool isPrefixOnly(int kind)
     return kind == Cpp::Tilde || kind == Cpp::Not;
 }
 
+// The symbol of an operator function's name after "operator": one an
+// operator function may overload, other than the brackets of "operator()"
+// and "operator[]" and the words "new" and "delete", which their own rules
+// space as in any other place.
+bool isOverloadableSymbol(int kind)
+{
+    switch (kind)
+    {
+    case Cpp::LBracket:
+    case Cpp::RBracket:
+    case Cpp::Dot:
+    case Cpp::Question:
+    case Cpp::DotStar: return false;
+    default: return kind == Cpp::Comma || (kind >= Cpp::Assign && kind <= Cpp::ArrowStar);
+    }
+}
+
 // The display width of white space written at column.
 int widthAt(const std::string& ws, int column, int tabSize)
 {
@@ -674,6 +691,12 @@ void CppExprFormatter::dispatch(ExprFormatWalk& walk)
     case Cpp::KwTemplate:
         if (next == Cpp::Less)
             templateHeadRule(walk);
+        else
+            defaultRule(walk);
+        break;
+    case Cpp::KwOperator:
+        if (isOverloadableSymbol(next))
+            operatorNameRule(walk);
         else
             defaultRule(walk);
         break;
@@ -1247,6 +1270,22 @@ void CppExprFormatter::callRule(ExprFormatWalk& walk)
     walk.advance();
     if (walk.hasNext())
         bracketRule(walk, parenGroup());
+}
+
+void CppExprFormatter::operatorNameRule(ExprFormatWalk& walk)
+{
+    // "operator<<" among a macro's arguments or after "&Shape::" names a
+    // function, as it does in a declaration: the symbol joins the keyword
+    // and stands between no operands, and a call's parentheses may follow
+    // the name.
+    walk.replaceWhiteSpaceBeforeNext("");
+    walk.advance();
+    if (!walk.hasNext())
+        walk.copyRest();
+    else if (walk.next().kind() == Cpp::LParen)
+        callRule(walk);
+    else
+        walk.copyUpTo(walk.next());
 }
 
 void CppExprFormatter::castRule(ExprFormatWalk& walk)

@@ -159,6 +159,9 @@ private:
     // open: the index of the "(" whose group the walk has just laid out.
     void afterParenthesisRule(ExprFormatWalk& walk, int open);
     void callRule(ExprFormatWalk& walk);
+    // The current token is "operator" and the look-ahead the symbol of an
+    // operator function's name ("operator<<", "operator==").
+    void operatorNameRule(ExprFormatWalk& walk);
     void castRule(ExprFormatWalk& walk);
     void templateHeadRule(ExprFormatWalk& walk);
     void angleRule(ExprFormatWalk& walk);

@@ -586,24 +586,35 @@ void CppExprFormatterBase::copyDirective(const Base::Position& start, const Base
 void CppExprFormatterBase::writeGapKeepingBlanks(const std::string& text, Pellam::OIndentStream& out) const
 {
     ScopedKeepBlanks keep(out, true);
-    writeGap(text, out);
+    // The kept blanks already hold a block comment's later lines in place.
+    if (text.find('#') == std::string::npos)
+        out << text;
+    else
+        writeGapPlacing(text, 0, false, out);
 }
 
-void CppExprFormatterBase::writeGap(const std::string& text, Pellam::OIndentStream& out) const
+void CppExprFormatterBase::writeGap(const std::string& text, int textColumn, Pellam::OIndentStream& out) const
 {
-    if (text.find('#') == std::string::npos)
-    {
+    // Without a '#' or a "/*" the gap holds no line to place: most gaps are
+    // white space alone.
+    if (text.find('#') == std::string::npos && text.find("/*") == std::string::npos)
         out << text;
-        return;
-    }
+    else
+        writeGapPlacing(text, textColumn, true, out);
+}
+
+void CppExprFormatterBase::writeGapPlacing(const std::string& text, int textColumn, bool blockComments,
+                                           Pellam::OIndentStream& out) const
+{
     Pellam::ITextDocStream in(text, 0, out.tabSize(), 1, 0);
+    in.setDisplayColumn(textColumn);
     StringTokenCursor cursor(text);
     do
     {
         cursor.advance();
         const Trn::Token& token = cursor.current();
-        if (token.kind() == Cpp::Directive)
-            copyDirective(token.start(), token.end(), in, out);
+        if (token.kind() == Cpp::Directive || (blockComments && token.kind() == Cpp::BlockComment))
+            copyToken(token, in, out);
     } while (cursor);
     out << remainingText(in);
 }

@@ -111,8 +111,11 @@ public:
     // line where a second run leaves it.
     void writeGapKeepingBlanks(const std::string& text, Pellam::OIndentStream& out) const;
     // The same with the stream's own keep flag: its lines take the indent
-    // string, and keep their blanks only where the stream keeps them.
-    void writeGap(const std::string& text, Pellam::OIndentStream& out) const;
+    // string, and keep their blanks only where the stream keeps them. The
+    // later lines of a block comment that runs over lines keep their place
+    // relative to its first line, as copyText keeps them: textColumn is the
+    // display column at which the gap starts in the input.
+    void writeGap(const std::string& text, int textColumn, Pellam::OIndentStream& out) const;
 
 protected:
     // Before a preprocessor line is placed: writes what in still holds ahead
@@ -152,6 +155,11 @@ private:
     void copyToken(const Trn::Token& token, Pellam::ITextDocStream& in, Pellam::OIndentStream& out) const;
     // Writes what in still holds, its preprocessor lines by copyDirective.
     void copyRest(Pellam::ITextDocStream& in, Pellam::OIndentStream& out) const;
+    // Writes a gap that starts at display column textColumn of the input:
+    // its preprocessor lines, and with blockComments its block comments, by
+    // copyToken, everything else through out as it stands.
+    void writeGapPlacing(const std::string& text, int textColumn, bool blockComments,
+                         Pellam::OIndentStream& out) const;
 
     // Writes a piece of the text of an aligned list (the rest of an element
     // and the white space after it, see ListElementWriter), its preprocessor

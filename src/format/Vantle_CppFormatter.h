@@ -270,15 +270,18 @@ private:
     // laid out as a declaration type; a further one after a ',' ("int *p,
     // *q;") has no type before its marks, so the text from the first ','
     // on is laid out as an expression, which keeps each mark with its name.
-    std::string layOutDeclarators(const std::string& text);
+    // textColumn: the display column at which the text starts in the
+    // columns of its later lines.
+    std::string layOutDeclarators(const std::string& text, int textColumn);
     // The gap after a class body and the marks that follow it ("} *p"),
     // spaced as after any type: the body stands where the type's last word
     // would.
     std::string layOutMarksAfterBody(const std::string& text);
     // The ':' of a base-clause or member-initializer list with the white
-    // space around it; text runs to the first element, before and afterColon
-    // are the scheme's.
-    void writeListColon(const std::string& text, const WhiteSpaceValue& before, const WhiteSpaceValue& afterColon);
+    // space around it; text runs to the first element from display column
+    // textColumn of the input, before and afterColon are the scheme's.
+    void writeListColon(const std::string& text, int textColumn, const WhiteSpaceValue& before,
+                        const WhiteSpaceValue& afterColon);
     bool dataNamesAligned() const;
     // Both return the declaration's column in the output and give its
     // display column in the input in inputColumn (-1 when not known).
@@ -289,7 +292,9 @@ private:
     // Whether a declaration's continuation lines keep their indentation
     // relative to its first character.
     bool declarationLinesRelative() const;
-    std::string layOutLinesBeforeInitializer(std::string text, int inputColumn);
+    // textColumn: where the text starts in the input, as for
+    // layOutDeclarators; inputColumn: the declaration's column there.
+    std::string layOutLinesBeforeInitializer(std::string text, int textColumn, int inputColumn);
     int initializerPadding(Cpp::DataDeclNode& node, bool namesAligned);
 
     // Enumerations (Vantle_CppFormatterEnums.cpp).

@@ -186,6 +186,7 @@ void CppFormatter::flushPendingWhiteSpace(const Cpp::SyntaxNode& node)
     const std::string whiteSpace = pendingWhiteSpace_.top();
     pendingWhiteSpace_.pop();
     const char before = lastInputChar_;
+    const int gapColumn = input_.displayColumn();
     std::string gap = readUpTo(node.getStart());
     replaceTrailingWhiteSpace(trimBlanksEndingFirstLine(gap), whiteSpace);
     if (holdsOtherBranch(gap))
@@ -198,7 +199,7 @@ void CppFormatter::flushPendingWhiteSpace(const Cpp::SyntaxNode& node)
         // head's column: kept with their own blanks after the indent, they
         // would move right on every run.
         ScopedKeepBlanks keep(output_, false);
-        exprFormatter_.writeGap(gap, output_);
+        exprFormatter_.writeGap(gap, gapColumn, output_);
     }
     else
     {
@@ -445,6 +446,7 @@ void CppFormatter::emitBracedBody(const Cpp::InteriorNode& body, const WhiteSpac
         const std::string whiteSpace = braced ? pendingWhiteSpace_.top() : lineSafe(pendingWhiteSpace_.top(), &body);
         pendingWhiteSpace_.pop();
         const char before = lastInputChar_;
+        const int gapColumn = input_.displayColumn();
         std::string gap = readUpTo(body.getStart());
         trimBlanksEndingFirstLine(gap);
         if (holdsOtherBranch(gap))
@@ -463,7 +465,7 @@ void CppFormatter::emitBracedBody(const Cpp::InteriorNode& body, const WhiteSpac
             ScopedIndentString indentGuard(output_, linesOfTheirOwn ? indentString(output_, indentColumns_.top())
                                                                     : bodyIndent(indent));
             replaceTrailingWhiteSpace(gap, whiteSpace);
-            exprFormatter_.writeGap(gap, output_);
+            exprFormatter_.writeGap(gap, gapColumn, output_);
         }
         else
         {

@@ -112,7 +112,7 @@ void CppFormatter::emit(Cpp::ClassDeclNode& node)
     }
 }
 
-void CppFormatter::writeListColon(const std::string& text, const WhiteSpaceValue& before,
+void CppFormatter::writeListColon(const std::string& text, int textColumn, const WhiteSpaceValue& before,
                                   const WhiteSpaceValue& afterColon)
 {
     const std::string::size_type colon = text.rfind(':');
@@ -129,7 +129,7 @@ void CppFormatter::writeListColon(const std::string& text, const WhiteSpaceValue
     // scheme indents a list on a line of its own, or else by the wrap
     // indent.
     std::string gap = text.substr(0, lineEnd + 1);
-    exprFormatter_.writeGap(trimBlanksEndingFirstLine(gap), output_);
+    exprFormatter_.writeGap(trimBlanksEndingFirstLine(gap), textColumn, output_);
     const std::string::size_type lineBreak = before.isSet() ? before.text().rfind('\n') : std::string::npos;
     {
         ScopedKeepBlanks keep(output_, true);
@@ -178,6 +178,7 @@ void CppFormatter::emit(Cpp::BaseClauseListNode& node)
 {
     // The ':' and the white space around it; the class head's pending
     // white space goes before the ':'.
+    const int textColumn = input_.displayColumn();
     std::string text = node.childCount() > 0 ? readUpTo(node.child(0)->getStart()) : std::string();
     WhiteSpaceValue before = EMPTY_WS;
     if (!pendingWhiteSpace_.empty())
@@ -185,7 +186,7 @@ void CppFormatter::emit(Cpp::BaseClauseListNode& node)
         before = WhiteSpaceValue(true, pendingWhiteSpace_.top());
         pendingWhiteSpace_.pop();
     }
-    writeListColon(text, before, ws(OptionKey::WS_BEFORE_BASE_CLAUSES));
+    writeListColon(text, textColumn, before, ws(OptionKey::WS_BEFORE_BASE_CLAUSES));
     const WhiteSpaceValue& between =
         style_.flag(OptionKey::ALIGN_BASE_CLAUSES_LEFT) ? NEWLINE_WS : ws(OptionKey::WS_BETWEEN_BASE_CLAUSES);
     emitList(node, ws(OptionKey::WS_BEFORE_BASE_CLAUSES_COMMA), between, EMPTY_WS, leadingCommentWidth(text));

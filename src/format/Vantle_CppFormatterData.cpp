@@ -88,6 +88,7 @@ bool CppFormatter::declarationLinesRelative() const
 // declarators, and the ';', which follows the declaration without a blank.
 void CppFormatter::emitRemainingDeclarators(Cpp::DataDeclNode& node, int column, int inputColumn)
 {
+    int textColumn = input_.displayColumn();
     std::string text = readThrough(node.getEnd());
     // A declarator on a later line ("static wxArrayString s_labels," /
     // "s_labelsOrig;") is a continuation line of the declaration, placed as
@@ -102,21 +103,24 @@ void CppFormatter::emitRemainingDeclarators(Cpp::DataDeclNode& node, int column,
         keep.emplace(output_, true);
         indent.emplace(output_, indentString(output_, column));
         text = shiftLaterLinesLeft(text, std::max(inputColumn, 0), tabSize());
+        textColumn = std::max(textColumn - std::max(inputColumn, 0), 0);
     }
-    std::string laidOut = layOutDeclarators(text);
+    std::string laidOut = layOutDeclarators(text, textColumn);
     writeVerbatim(trimBlanksBeforeFinalSemicolon(laidOut));
 }
 
-std::string CppFormatter::layOutDeclarators(const std::string& text)
+std::string CppFormatter::layOutDeclarators(const std::string& text, int textColumn)
 {
     const std::vector<std::string::size_type> commas = tokensAtDepthZero(text, Cpp::Comma, true);
     if (commas.empty())
-        return formatAsType(text, ws(OptionKey::WS_AFTER_DD_TYPE_ID));
+        return formatAsType(text, ws(OptionKey::WS_AFTER_DD_TYPE_ID), textColumn);
     // Laid out piece by piece on a scratch stream that stands where the
     // output does, so that each piece knows its column.
     const auto pieces = scratchStreams_.take(IndentSettings(output_));
-    *pieces << Verbatim(formatAsType(text.substr(0, commas.front()), ws(OptionKey::WS_AFTER_DD_TYPE_ID)));
-    *pieces << Verbatim(exprFormatter_.format(text.substr(commas.front()), IndentSettings(*pieces)));
+    const std::string first = text.substr(0, commas.front());
+    *pieces << Verbatim(formatAsType(first, ws(OptionKey::WS_AFTER_DD_TYPE_ID), textColumn));
+    *pieces << Verbatim(exprFormatter_.format(text.substr(commas.front()), IndentSettings(*pieces),
+                                              columnAfterLines(first, textColumn, tabSize())));
     return pieces->str();
 }
 
@@ -253,6 +257,7 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
     const bool parenthesized = startsWithParen(expr->getText());
     const bool linesRelative = declarationLinesRelative();
 
+    const int declaratorColumn = input_.displayColumn();
     std::string text = readUpTo(expr->getStart());
     // "int limit" / "// why" / "= 16;": the initializer starts the line
     // after the comment, one more continuation line of the declaration.
@@ -262,12 +267,12 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
     if (style_.flag(OptionKey::ALIGN_DD_INITIALIZERS))
     {
         trimTrailingWhiteSpace(text);
-        output_ << layOutDeclarators(text);
+        output_ << layOutDeclarators(text, declaratorColumn);
         writePadding(initializerPadding(node, namesAligned));
     }
     else if (startsLine)
     {
-        linesBefore = layOutLinesBeforeInitializer(text, inputColumn);
+        linesBefore = layOutLinesBeforeInitializer(text, declaratorColumn, inputColumn);
     }
     else
     {
@@ -286,10 +291,10 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
             trimTrailingWhiteSpace(text);
             text += ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text();
         }
-        std::string laidOut = respaceDeclaratorSuffix(layOutDeclarators(text), !spacedAsCall);
+        std::string laidOut = respaceDeclaratorSuffix(layOutDeclarators(text, declaratorColumn), !spacedAsCall);
         if (spacedAsCall && ws(OptionKey::WS_AFTER_FN_CALL_NAME).isSet())
             replaceTrailingWhiteSpace(laidOut, ws(OptionKey::WS_AFTER_FN_CALL_NAME).text());
-        output_ << laidOut;
+        writeVerbatim(laidOut);
     }
 
     const int readColumn = input_.displayColumn();
@@ -316,7 +321,7 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
     {
         // A preprocessor line among them ("int limit" / "#if W" / "= 64;")
         // stands where every one does, not at the declaration's indent.
-        exprFormatter_.writeGap(linesBefore, output_);
+        exprFormatter_.writeGapKeepingBlanks(linesBefore, output_);
         writePadding(readColumn - std::max(inputColumn, 0));
     }
 
@@ -347,12 +352,14 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
 // The name and the comment lines after it up to the line an initializer
 // starts, with the blanks of their later lines relative to the
 // declaration's column, for the output to indent once.
-std::string CppFormatter::layOutLinesBeforeInitializer(std::string text, int inputColumn)
+std::string CppFormatter::layOutLinesBeforeInitializer(std::string text, int textColumn, int inputColumn)
 {
     trimTrailingWhiteSpace(text);
     ScopedKeepBlanks keep(output_, true);
     ScopedIndentString noIndent(output_, "");
-    return respaceDeclaratorSuffix(layOutDeclarators(shiftLaterLinesLeft(text, inputColumn, tabSize())), false);
+    return respaceDeclaratorSuffix(layOutDeclarators(shiftLaterLinesLeft(text, inputColumn, tabSize()),
+                                                     std::max(textColumn - std::max(inputColumn, 0), 0)),
+                                   false);
 }
 
 // The columns between the end of the text before the initializer and the

@@ -118,6 +118,7 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
     ScopedIndent headColumn(indentColumns_, column);
     if (const Cpp::ParameterListNode* parameters = head->parameters())
     {
+        const int textColumn = input_.displayColumn();
         std::string text = readUpTo(parameters->getStart());
         // A comment or preprocessor line between the name and the list
         // ("void f" / "#ifdef A" / "(int);") keeps its line; a preprocessor
@@ -127,7 +128,7 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
             trimWhiteSpace(text);
             writeKeepingBlanks(ws(OptionKey::WS_AFTER_FN_NAME).text());
         }
-        exprFormatter_.writeGap(text, output_);
+        exprFormatter_.writeGap(text, textColumn, output_);
         emitParameterList(*parameters, ws(OptionKey::WS_AFTER_FN_OPEN_PAREN), ws(OptionKey::WS_BEFORE_FN_COMMA),
                           ws(OptionKey::WS_BETWEEN_FN_PARAMS),
                           ws(OptionKey::WS_BEFORE_FN_CLOSE_PAREN));
@@ -136,6 +137,7 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
     // exception specification, trailing specifiers, pure specifier. A
     // trailing return type ("-> Node*") is a type: its '*' or '&' is no
     // operator.
+    const int restColumn = input_.displayColumn();
     const std::string rest = readThrough(head->getEnd());
     // A specifier the author put on a line of its own ("void f() const" /
     // "noexcept") continues the head: one continuation indent in from the
@@ -143,7 +145,8 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
     ScopedIndentString continuation(output_, containsNewline(rest) && ws(OptionKey::WRAP_INDENT).isSet()
                                                  ? indentString(output_, column) + ws(OptionKey::WRAP_INDENT).text()
                                                  : output_.indent());
-    writeVerbatim(rest.find("->") == std::string::npos ? format(rest) : formatAsType(rest, EMPTY_WS));
+    writeVerbatim(rest.find("->") == std::string::npos ? format(rest, restColumn)
+                                                       : formatAsType(rest, EMPTY_WS, restColumn));
 }
 
 // Writes the head text before a function's name and returns the
@@ -230,6 +233,7 @@ void CppFormatter::emit(Cpp::CtorDeclNode& node)
 void CppFormatter::emit(Cpp::InitializerListNode& node)
 {
     const int count = node.childCount();
+    const int textColumn = input_.displayColumn();
     std::string text = count > 0 ? readUpTo(node.child(0)->getStart()) : std::string();
     WhiteSpaceValue before = EMPTY_WS;
     if ((ws(OptionKey::WS_BEFORE_FN_OPEN_BRACE).isSet() || ws(OptionKey::WS_BEFORE_CLASS_INIT_LIST).isSet())
@@ -238,7 +242,7 @@ void CppFormatter::emit(Cpp::InitializerListNode& node)
         before = WhiteSpaceValue(true, pendingWhiteSpace_.top());
         pendingWhiteSpace_.pop();
     }
-    writeListColon(text, before, ws(OptionKey::WS_BEFORE_CLASS_INITS));
+    writeListColon(text, textColumn, before, ws(OptionKey::WS_BEFORE_CLASS_INITS));
     emitList(node, ws(OptionKey::WS_BEFORE_CLASS_INITS_COMMA), ws(OptionKey::WS_BETWEEN_CLASS_INITS), EMPTY_WS,
              leadingCommentWidth(text));
 }

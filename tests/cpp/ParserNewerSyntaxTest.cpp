@@ -231,6 +231,61 @@ Function 3:1-4:23
     pure: Expr "= 0" 4:20-4:22
 )~",
          ""},
+        // A constructor's or destructor's head has no type but is no
+        // macro's call either: a word or a macro's call on a line of its own
+        // trails it too. A call of another macro in the class's body stays
+        // one of its own.
+        {"struct Panel\n{\n    Panel()\n    THROW_SPEC;\n    ~Panel()\n    NOTHROW_SPEC;\n"
+         "    Panel(int n)\n    THROW_SPEC(bad_alloc)\n    : m(n) {}\n    DECLARE_X(y)\n    Marker;\n};\n"
+         "Panel::Panel(char c)\nTHROW_SPEC\n: m(c) {}\n",
+         R"~(
+Class 1:1-12:2
+  ClassHead 1:1-1:12
+    ClassName key=1 "struct Panel" 1:1-1:12
+  ClassBody 2:1-12:1
+    Function 3:5-4:15
+      FunctionHead 3:5-4:15
+        Id "Panel" 3:5-3:9
+        Params 3:10-3:11
+        throw: Expr "THROW_SPEC" 4:5-4:14
+    Function 5:5-6:17
+      FunctionHead 5:5-6:17
+        Id "~Panel" 5:5-5:10
+        Params 5:11-5:12
+        throw: Expr "NOTHROW_SPEC" 6:5-6:16
+    Ctor 7:5-9:13
+      FunctionHead 7:5-8:25
+        Id "Panel" 7:5-7:9
+        Params 7:10-7:16
+          Param "int n" 7:11-7:15
+        throw: Expr "THROW_SPEC ( bad_alloc )" 8:5-8:25
+      Inits 9:7-9:10
+        Init 9:7-9:10
+          Id "m" 9:7-9:7
+          Args 9:8-9:10
+            Arg "n" 9:9-9:9
+      Block 9:12-9:13
+    Function 10:5-10:16
+      FunctionHead 10:5-10:16
+        Id "DECLARE_X" 10:5-10:13
+        Params 10:14-10:16
+          Param "y" 10:15-10:15
+    Data 11:5-11:11
+      Id "Marker" 11:5-11:10
+Ctor 13:1-15:9
+  FunctionHead 13:1-14:10
+    Id "Panel::Panel" 13:1-13:12
+    Params 13:13-13:20
+      Param "char c" 13:14-13:19
+    throw: Expr "THROW_SPEC" 14:1-14:10
+  Inits 15:3-15:6
+    Init 15:3-15:6
+      Id "m" 15:3-15:3
+      Args 15:4-15:6
+        Arg "c" 15:5-15:5
+  Block 15:8-15:9
+)~",
+         "2@11:5 Unexpected token. Was expecting to find \";\" or \"{\".\n"},
         {"auto make() -> std::map<int, int>*;\n",
          R"~(
 Function 1:1-1:35

@@ -257,6 +257,20 @@ TEST(CppExprFormatterBase, CopyTextRebasesContinuationLinesOnTheNewColumn)
               "/* a\n             b */");
 }
 
+TEST(CppExprFormatterBase, WriteGapKeepsABlockCommentsLaterLinesAgainstItsFirst)
+{
+    // "void k() /* over" / "lines */" / "{": the gap after ')' starts at
+    // input column 8 and its comment's later line stands 3 right of "/*".
+    const CppExprFormatterBase formatter(schemeOf({}));
+    const std::string gap = " /* over\n            lines */\n";
+    for (const int outColumn : {8, 20})
+    {
+        Pellam::OIndentStream out(at(outColumn, "    "));
+        formatter.writeGap(gap, 8, out);
+        EXPECT_EQ(out.str(), " /* over\n" + std::string(outColumn + 4, ' ') + "lines */\n") << outColumn;
+    }
+}
+
 TEST(CppExprFormatterBase, CopyDirectivePlacesAPreprocessorLineByTheScheme)
 {
     const std::string text = "  #define X \\\n    1\n";

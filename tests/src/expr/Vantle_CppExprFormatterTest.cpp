@@ -217,6 +217,32 @@ TEST(CppExprFormatter, SpacesCasts)
     expectFormats(toName, {{"(Doc *)m_p", "(Doc *)m_p"}, {"(Doc*)m_p", "(Doc*)m_p"}});
 }
 
+TEST(CppExprFormatter, JoinsAnOperatorFunctionsSymbolToTheKeyword)
+{
+    // "operator<<" names a function wherever it stands, among a macro's
+    // arguments as after "&Shape::": its symbol is no operator to space.
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_FN_CALL_NAME, "")}));
+    expectFormats(formatter, {
+                                 {"DEFINE(operator<<, shift)", "DEFINE(operator<<, shift)"},
+                                 {"DEFINE(operator <<, shift)", "DEFINE(operator<<, shift)"},
+                                 {"DEFINE(bool, operator==, eq)", "DEFINE(bool, operator==, eq)"},
+                                 {"DEFINE(operator>>=, shr)", "DEFINE(operator>>=, shr)"},
+                                 {"DEFINE(operator!, negate)", "DEFINE(operator!, negate)"},
+                                 {"DEFINE(operator,, comma)", "DEFINE(operator,, comma)"},
+                                 {"x=&Shape::operator==", "x = &Shape::operator=="},
+                                 {"a.operator<<(b)+1", "a.operator<<(b) + 1"},
+                                 {"operator< (a, b)&&c", "operator<(a, b) && c"},
+                                 // A comparison after "operator<" is still one.
+                                 {"f(operator<, a>b)", "f(operator<, a > b)"},
+                                 // The brackets and words keep their usual spacing.
+                                 {"DEFINE(operator(), call)", "DEFINE(operator(), call)"},
+                                 {"DEFINE(operator[], index)", "DEFINE(operator[], index)"},
+                                 {"DEFINE(operator new, make)", "DEFINE(operator new, make)"},
+                                 {"DEFINE(operator delete[], drop)", "DEFINE(operator delete[], drop)"},
+                                 {"DEFINE(operator->, arrow)", "DEFINE(operator->, arrow)"},
+                             });
+}
+
 TEST(CppExprFormatter, SpacesTemplateArgumentListsAndTellsThemFromLessThan)
 {
     CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_TP_OPEN_BRACKET, ""),

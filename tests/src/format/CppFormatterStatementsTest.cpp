@@ -330,19 +330,20 @@ const Case cases[] = {
      "          )\n"
      "        next();\n"
      "}\n"},
-    {"between a head and its body, the lines of a comment or attribute that runs over lines are indented like "
-     "the body; a preprocessor line after a line comment keeps its blanks, as this scheme keeps every one's",
+    {"between a head and its body, the later lines of a block comment keep their place against its first line "
+     "(one left of it starts under it), those of an attribute are indented like the body; a preprocessor line "
+     "after a line comment keeps its blanks, as this scheme keeps every one's",
      statementScheme({}),
      "void f(int n)\n{\n    if (n) /* a\n  b */ g();\n    while (n)\n  /* c\n     d */\n  n--;\n"
      "    if (n) [[a\n]] g();\n    if (n) // e\n    #endif\n        g();\n}\n",
      "void f(int n)\n"
      "{\n"
      "    if (n) /* a\n"
-     "        b */\n"
+     "           b */\n"
      "        g();\n"
      "    while (n)\n"
      "        /* c\n"
-     "        d */\n"
+     "           d */\n"
      "        n--;\n"
      "    if (n) [[a\n"
      "        ]]\n"
