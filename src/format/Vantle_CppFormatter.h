@@ -274,7 +274,9 @@ private:
     // laid out as a declaration type; a further one after a ',' ("int *p,
     // *q;") has no type before its marks, so the text from the first ','
     // on is laid out as an expression, which keeps each mark with its name.
-    std::string layOutDeclarators(const std::string& text);
+    // textColumn: the display column at which the text's first line started
+    // in the input.
+    std::string layOutDeclarators(const std::string& text, int textColumn = 0);
     // The gap after a class body and the marks that follow it ("} *p"),
     // spaced as after any type: the body stands where the type's last word
     // would.

@@ -88,6 +88,9 @@ bool CppFormatter::declarationLinesRelative() const
 // declarators, and the ';', which follows the declaration without a blank.
 void CppFormatter::emitRemainingDeclarators(Cpp::DataDeclNode& node, int column, int inputColumn)
 {
+    // A block comment's later lines (in an array's size) are measured from
+    // the text's input column.
+    int textColumn = input_.displayColumn();
     std::string text = readThrough(node.getEnd());
     // A declarator on a later line ("static wxArrayString s_labels," /
     // "s_labelsOrig;") is a continuation line of the declaration, placed as
@@ -102,21 +105,24 @@ void CppFormatter::emitRemainingDeclarators(Cpp::DataDeclNode& node, int column,
         keep.emplace(output_, true);
         indent.emplace(output_, indentString(output_, column));
         text = shiftLaterLinesLeft(text, std::max(inputColumn, 0), tabSize());
+        textColumn = std::max(textColumn - std::max(inputColumn, 0), 0);
     }
-    std::string laidOut = layOutDeclarators(text);
+    std::string laidOut = layOutDeclarators(text, textColumn);
     writeVerbatim(trimBlanksBeforeFinalSemicolon(laidOut));
 }
 
-std::string CppFormatter::layOutDeclarators(const std::string& text)
+std::string CppFormatter::layOutDeclarators(const std::string& text, int textColumn)
 {
     const std::vector<std::string::size_type> commas = tokensAtDepthZero(text, Cpp::Comma, true);
     if (commas.empty())
-        return formatAsType(text, ws(OptionKey::WS_AFTER_DD_TYPE_ID));
+        return formatAsType(text, ws(OptionKey::WS_AFTER_DD_TYPE_ID), textColumn);
     // Laid out piece by piece on a scratch stream that stands where the
     // output does, so that each piece knows its column.
     const auto pieces = scratchStreams_.take(IndentSettings(output_));
-    *pieces << Verbatim(formatAsType(text.substr(0, commas.front()), ws(OptionKey::WS_AFTER_DD_TYPE_ID)));
-    *pieces << Verbatim(exprFormatter_.format(text.substr(commas.front()), IndentSettings(*pieces)));
+    const std::string first = text.substr(0, commas.front());
+    *pieces << Verbatim(formatAsType(first, ws(OptionKey::WS_AFTER_DD_TYPE_ID), textColumn));
+    *pieces << Verbatim(exprFormatter_.format(text.substr(commas.front()), IndentSettings(*pieces),
+                                              columnAfterLines(first, textColumn, tabSize())));
     return pieces->str();
 }
 
