@@ -378,25 +378,43 @@ void CppFormatter::emitForClauses(std::string& text, int afterOpen, int textColu
     ScopedIndentString continuationIndent(output_, indentString(output_, continuationColumn));
     ScopedKeepBlanks dropBlanks(output_, false);
 
-    writeVerbatim(layOutForHead(clause1, IndentSettings(output_), startColumnKeeping(clause1, clause1First, 0, tabSize())));
+    writeVerbatim(
+        layOutForHead(clause1, IndentSettings(output_), startColumnKeeping(clause1, clause1First, 0, tabSize())));
+    // A later clause starts where the white space put before it ends, its
+    // block comments' later lines moving with it from where the clause
+    // stood at textColumn.
+    const auto writeClause = [&](std::string clause, int clauseColumn, const std::string& before,
+                                 const std::string& after) {
+        const int from = columnOfFirstChar(clause, clauseColumn, tabSize());
+        replaceSurroundingWhiteSpace(clause, before, after);
+        const std::string::size_type firstChar = firstNonWhiteSpace(clause);
+        const std::string lead = clause.substr(0, firstChar);
+        const int to = containsNewline(lead) ? continuationColumn : columnAfter(lead, output_.column(), tabSize());
+        const bool moves = from >= 0 && firstChar != std::string::npos;
+        writeKeepingDirectiveLines(moves ? moveLaterLines(clause, to - from, 0, 0, tabSize()) : clause);
+    };
     std::string clause2 = clauses.substr(first + 1, last - first);
     // An empty condition takes no white space before its ';': "for (;;)".
     const bool emptyCondition = Base::isWhiteSpaceOnly(clause2.substr(0, clause2.size() - 1));
-    writeKeepingDirectiveLines(replaceSurroundingWhiteSpace(clause2, emptyCondition ? std::string() : between, ""));
-    std::string clause3 = format(clauses.substr(last + 1));
-    writeKeepingDirectiveLines(replaceSurroundingWhiteSpace(clause3, between, beforeCloseText));
+    writeClause(clause2, columnAfterLines(clauses.substr(0, first + 1), 0, tabSize()),
+                emptyCondition ? std::string() : between, "");
+    const int thirdColumn = columnAfterLines(clauses.substr(0, last + 1), 0, tabSize());
+    writeClause(format(clauses.substr(last + 1), thirdColumn), output_.column(), between, beforeCloseText);
 }
 
 void CppFormatter::writeKeepingDirectiveLines(const std::string& text)
 {
-    // The layout placed each preprocessor line where the scheme wants it;
-    // the continuation indentation is for the code lines alone. A first
-    // line is never one of them.
+    // The layout placed each preprocessor line where the scheme wants it,
+    // and a block comment's later lines where its first line is; the
+    // continuation indentation is for the code lines alone. A first line
+    // is never one of them.
     if (!containsNewline(text))
     {
         output_ << text;
         return;
     }
+    const std::vector<bool> commentLines = blockCommentLaterLines(text);
+    std::size_t lineIndex = 0;
     bool continuedDirective = false;
     std::string::size_type lineStart = 0;
     while (lineStart < text.size())
@@ -405,17 +423,17 @@ void CppFormatter::writeKeepingDirectiveLines(const std::string& text)
         const std::string::size_type next = newline == std::string::npos ? text.size() : newline + 1;
         const std::string line = text.substr(lineStart, next - lineStart);
         const std::string::size_type first = line.find_first_not_of(" \t");
-        const bool directive =
-            continuedDirective || (lineStart > 0 && first != std::string::npos && line[first] == '#');
+        const bool commentLine = commentLines[lineIndex++];
+        const bool directive = !commentLine
+            && (continuedDirective || (lineStart > 0 && first != std::string::npos && line[first] == '#'));
+        if (commentLine || directive)
+            writeVerbatim(line);
+        else
+            output_ << line;
         if (directive)
         {
-            writeVerbatim(line);
             const std::string::size_type last = line.find_last_not_of(" \t\r\n");
             continuedDirective = last != std::string::npos && line[last] == '\\';
-        }
-        else
-        {
-            output_ << line;
         }
         lineStart = next;
     }
