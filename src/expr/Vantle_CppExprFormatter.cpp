@@ -1500,7 +1500,12 @@ void CppExprFormatter::tableRule(ExprFormatWalk& walk, int closer)
         Cpp::isCommentKind(first.kind()) && first.start().line() == walk.current().end().line();
     walk.advanceUntilNextIs(closer);
     const Trn::Token& close = walk.next();
+    // The rows' first character keeps its input column as the text column:
+    // a block comment's later lines are measured against it.
+    int textColumn = walk.displayColumn();
     std::string rows = walk.readThrough(walk.current());
+    textColumn = columnAfterLines(rows.substr(0, rows.find_first_not_of(" \t\n\v\f\r")), textColumn,
+                                  walk.out().tabSize());
     Base::trimLeft(rows);
     {
         ScopedIndentString indent(walk.out(), walk.out().indent() + ws(OptionKey::INDENT_DD_CONTENT).text());
@@ -1509,7 +1514,7 @@ void CppExprFormatter::tableRule(ExprFormatWalk& walk, int closer)
         const IndentSettings like = walk.like();
         bool inTable = true;
         ScopedSwap tableScope(inTable_, inTable);
-        rows = format(rows, like, like.column());
+        rows = format(rows, like, textColumn);
         rows = formatList(rows, Cpp::Comma, ws(OptionKey::WS_BEFORE_DD_COMMA), NEWLINE_WS, like);
         walk.out() << Verbatim(replaceTrailingWhiteSpace(rows, "\n"));
     }

@@ -625,6 +625,22 @@ std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSiz
     return columns <= 0 ? text : moveLaterLines(text, -columns, 0, 0, tabSize);
 }
 
+std::vector<bool> blockCommentLaterLines(const std::string& text)
+{
+    std::vector<bool> later(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1, false);
+    lexWhole(
+        text,
+        [&later](const Trn::Token& token) {
+        if (token.kind() != Cpp::BlockComment)
+            return;
+        const int lastLine = std::min(token.end().line(), static_cast<int>(later.size()));
+        for (int line = token.start().line() + 1; line <= lastLine; ++line)
+            later[static_cast<std::size_t>(line - 1)] = true;
+        },
+        Cpp::Lexer::TokenTexts::Viewed);
+    return later;
+}
+
 std::string moveLaterLines(const std::string& text, int columns, int anchor, int leftmost, int tabSize)
 {
     // Only the lines after the first move.

@@ -143,6 +143,10 @@ std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSiz
 // multiple of tabSize; the white space of a moved line becomes blanks.
 std::string moveLaterLines(const std::string& text, int columns, int anchor, int leftmost, int tabSize);
 
+// For each line of text, from its first (index 0): whether it goes on with
+// a block comment that an earlier line opened.
+std::vector<bool> blockCommentLaterLines(const std::string& text);
+
 // The least indentation, in display columns, of the later lines of text
 // that hold something other than a preprocessor line; -1 when there is
 // none.

@@ -228,7 +228,11 @@ private:
     void writeOtherBranches(const std::string& gap);
 
     // Statements (Vantle_CppFormatterStatements.cpp).
-    void emitParenthesized(std::string& text, const std::function<std::string(const std::string&)>& layOut);
+    // The text between a control statement's parentheses laid out by
+    // layOut, which gets the display column at which the text's first line
+    // started in the input (see CppExprFormatter::format).
+    void emitParenthesized(std::string& text, int textColumn,
+                           const std::function<std::string(const std::string&, int)>& layOut);
     // A control condition laid out over several lines, as it stands at the
     // output, with its continuation lines deeper than the body.
     std::string deeperThanBody(const std::string& condition);
@@ -237,9 +241,10 @@ private:
     // first '=' (or the ':' of a range-based for) it is laid out as a
     // declaration type, with the data declarations' white space between
     // type and name; the initializer, the condition and the increment are
-    // expressions, whose '*' and '&' are operators.
-    std::string layOutForHead(const std::string& text, const IndentSettings& like);
-    void emitForClauses(std::string& text, int afterOpen);
+    // expressions, whose '*' and '&' are operators. textColumn: the display
+    // column at which the text's first line started in the input.
+    std::string layOutForHead(const std::string& text, const IndentSettings& like, int textColumn = 0);
+    void emitForClauses(std::string& text, int afterOpen, int textColumn);
     // Writes laid-out text at the output's indentation, but for its
     // preprocessor lines, which stand as the text has them.
     void writeKeepingDirectiveLines(const std::string& text);

@@ -67,6 +67,27 @@ bool isBlockNode(const Cpp::SyntaxNode* node)
     return dynamic_cast<const Cpp::BlockNode*>(node) != nullptr;
 }
 
+// The column of text's first character other than white space, its first
+// line starting at startColumn; -1 when that character stands on a later
+// line (or there is none).
+int columnOnFirstLine(const std::string& text, int startColumn, int tabSize)
+{
+    const std::string::size_type first = firstNonWhiteSpace(text);
+    if (first == std::string::npos || text.find('\n') < first)
+        return -1;
+    return columnAfter(text.substr(0, first), startColumn, tabSize);
+}
+
+// The display column at which text starts in the input once its leading
+// white space was replaced, its first character other than white space
+// keeping firstColumn (fallback when either is not known): the columns of
+// its later lines (a block comment's) are measured against that character.
+int startColumnKeeping(const std::string& text, int firstColumn, int fallback, int tabSize)
+{
+    const int leadWidth = columnOnFirstLine(text, 0, tabSize);
+    return firstColumn >= 0 && leadWidth >= 0 ? firstColumn - leadWidth : fallback;
+}
+
 } // namespace
 
 void CppFormatter::emit(Cpp::KeywordNode& node)
@@ -205,29 +226,31 @@ void CppFormatter::emit(Cpp::CtrlSubStmtHeadNode& node)
     }
     copyUpTo(expr->getStart());
 
+    const int openColumn = input_.displayColumn();
     std::string text = readThrough(expr->getEnd());
     std::string open;
     std::string close;
     splitParenthesized(text, open, close);
     output_ << open;
     const int afterOpen = output_.column();
+    const int insideColumn = columnAfter(open, openColumn, tabSize());
 
     const int kind = node.keyword() != nullptr ? node.keyword()->kind() : Cpp::EndOfInput;
     if (kind == Cpp::KwFor)
-        emitForClauses(text, afterOpen);
+        emitForClauses(text, afterOpen, insideColumn);
     else if (kind == Cpp::KwCatch)
-        emitParenthesized(text, [this](const std::string& inside) {
-            std::string caught = formatAsType(inside, ws(OptionKey::WS_AFTER_PARAM_TYPE_ID));
+        emitParenthesized(text, insideColumn, [this](const std::string& inside, int textColumn) {
+            std::string caught = formatAsType(inside, ws(OptionKey::WS_AFTER_PARAM_TYPE_ID), textColumn);
             trimAfterUnnamedDeclarator(caught);
             return caught;
         });
     else
-        emitParenthesized(text, [this](const std::string& inside) {
+        emitParenthesized(text, insideColumn, [this](const std::string& inside, int textColumn) {
             // A declaration in a condition is laid out as every other:
             // "while (Node* next = advance())".
             if (declaresWithInitializer(inside))
-                return deeperThanBody(layOutForHead(inside, IndentSettings(output_)));
-            return deeperThanBody(format(inside));
+                return deeperThanBody(layOutForHead(inside, IndentSettings(output_), textColumn));
+            return deeperThanBody(format(inside, textColumn));
         });
 
     // A closing parenthesis put on a line of its own stands under the
@@ -253,8 +276,13 @@ std::string CppFormatter::deeperThanBody(const std::string& condition)
 // The text between the parentheses of a head, laid out with the
 // parenthesis white space (continuation lines then line up after the
 // opening parenthesis) and then by layOut, as it stands at the output.
-void CppFormatter::emitParenthesized(std::string& text, const std::function<std::string(const std::string&)>& layOut)
+void CppFormatter::emitParenthesized(std::string& text, int textColumn,
+                                     const std::function<std::string(const std::string&, int)>& layOut)
 {
+    // The text's first character keeps its input column when its leading
+    // white space is replaced: the columns of its later lines (a block
+    // comment's) are measured against it.
+    const int firstColumn = columnOnFirstLine(text, textColumn, tabSize());
     const int afterOpen = output_.column();
     const bool spaced = ws(OptionKey::WS_AFTER_CS_OPEN_PAREN).isSet()
         || ws(OptionKey::WS_BEFORE_CS_CLOSE_PAREN).isSet();
@@ -267,17 +295,18 @@ void CppFormatter::emitParenthesized(std::string& text, const std::function<std:
         replaceLeadingWhiteSpace(text, ws(OptionKey::WS_AFTER_CS_OPEN_PAREN).text());
     else if (ws(OptionKey::WS_BEFORE_CS_CLOSE_PAREN).isSet())
         replaceTrailingWhiteSpace(text, ws(OptionKey::WS_BEFORE_CS_CLOSE_PAREN).text());
-    writeVerbatim(layOut(text));
+    writeVerbatim(layOut(text, startColumnKeeping(text, firstColumn, textColumn, tabSize())));
 }
 
-std::string CppFormatter::layOutForHead(const std::string& text, const IndentSettings& like)
+std::string CppFormatter::layOutForHead(const std::string& text, const IndentSettings& like, int textColumn)
 {
     const std::string::size_type clauseEnd = std::min(firstTokenAtDepthZero(text, {Cpp::Semicolon}), text.size());
     const std::string::size_type nameEnd
         = std::min(firstTokenAtDepthZero(text.substr(0, clauseEnd), {Cpp::Assign, Cpp::Colon}), clauseEnd);
 
     std::string declaration = exprFormatter_.formatAsType(text.substr(0, nameEnd), like,
-                                                          ws(OptionKey::WS_AFTER_DD_TYPE_ID));
+                                                          ws(OptionKey::WS_AFTER_DD_TYPE_ID), textColumn);
+    const int restColumn = columnAfterLines(text.substr(0, nameEnd), textColumn, tabSize());
     // The '=' or ':' after the name is spaced as an operator.
     if (nameEnd < clauseEnd && ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).isSet() && !Base::isWhiteSpaceOnly(declaration))
         replaceTrailingWhiteSpace(declaration, ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text());
@@ -294,7 +323,7 @@ std::string CppFormatter::layOutForHead(const std::string& text, const IndentSet
     {
         const IndentSettings afterDeclaration(like.indent(), like.keepLeadingBlanks(), like.mode(), like.tabSize(),
                                               like.line(), columnAfter(declaration, like.column(), like.tabSize()));
-        const std::string rest = exprFormatter_.format(text.substr(nameEnd), afterDeclaration);
+        const std::string rest = exprFormatter_.format(text.substr(nameEnd), afterDeclaration, restColumn);
         if (comesOutAsItIs(rest))
             return declaration + rest;
         const auto pieces = scratchStreams_.take(like);
@@ -303,14 +332,14 @@ std::string CppFormatter::layOutForHead(const std::string& text, const IndentSet
     }
     const auto pieces = scratchStreams_.take(like);
     *pieces << Verbatim(declaration);
-    *pieces << Verbatim(exprFormatter_.format(text.substr(nameEnd), IndentSettings(*pieces)));
+    *pieces << Verbatim(exprFormatter_.format(text.substr(nameEnd), IndentSettings(*pieces), restColumn));
     return pieces->str();
 }
 
-void CppFormatter::emitForClauses(std::string& text, int afterOpen)
+void CppFormatter::emitForClauses(std::string& text, int afterOpen, int textColumn)
 {
     const IndentSettings fromLineStart("", true, output_.mode(), tabSize(), 1, 0);
-    std::string clauses = layOutForHead(text, fromLineStart);
+    std::string clauses = layOutForHead(text, fromLineStart, textColumn);
     // The clauses are split at the semicolons of the head itself, never at
     // one inside a nested pair of brackets.
     const std::vector<std::string::size_type> semicolons = tokensAtDepthZero(clauses, Cpp::Semicolon);
@@ -318,8 +347,9 @@ void CppFormatter::emitForClauses(std::string& text, int afterOpen)
         || ws(OptionKey::WS_BETWEEN_CS_FOR_CLAUSES).isSet();
     if (!clausesSpaced || semicolons.size() < 2)
     {
-        emitParenthesized(clauses,
-                          [this](const std::string& inside) { return layOutForHead(inside, IndentSettings(output_)); });
+        emitParenthesized(clauses, 0, [this](const std::string& inside, int insideColumn) {
+            return layOutForHead(inside, IndentSettings(output_), insideColumn);
+        });
         return;
     }
 
@@ -333,6 +363,7 @@ void CppFormatter::emitForClauses(std::string& text, int afterOpen)
         ? ws(OptionKey::WS_BEFORE_CS_CLOSE_PAREN).text() : std::string();
 
     std::string clause1 = clauses.substr(0, first + 1);
+    const int clause1First = columnOnFirstLine(clause1, 0, tabSize());
     replaceSurroundingWhiteSpace(clause1, afterOpenText, "");
     // The continuation lines of every clause stand at one column, with
     // their own leading blanks dropped: under the first clause's first
@@ -347,25 +378,43 @@ void CppFormatter::emitForClauses(std::string& text, int afterOpen)
     ScopedIndentString continuationIndent(output_, indentString(output_, continuationColumn));
     ScopedKeepBlanks dropBlanks(output_, false);
 
-    writeVerbatim(layOutForHead(clause1, IndentSettings(output_)));
+    writeVerbatim(
+        layOutForHead(clause1, IndentSettings(output_), startColumnKeeping(clause1, clause1First, 0, tabSize())));
+    // A later clause starts where the white space put before it ends, its
+    // block comments' later lines moving with it from where the clause
+    // stood at textColumn.
+    const auto writeClause = [&](std::string clause, int clauseColumn, const std::string& before,
+                                 const std::string& after) {
+        const int from = columnOfFirstChar(clause, clauseColumn, tabSize());
+        replaceSurroundingWhiteSpace(clause, before, after);
+        const std::string::size_type firstChar = firstNonWhiteSpace(clause);
+        const std::string lead = clause.substr(0, firstChar);
+        const int to = containsNewline(lead) ? continuationColumn : columnAfter(lead, output_.column(), tabSize());
+        const bool moves = from >= 0 && firstChar != std::string::npos;
+        writeKeepingDirectiveLines(moves ? moveLaterLines(clause, to - from, 0, 0, tabSize()) : clause);
+    };
     std::string clause2 = clauses.substr(first + 1, last - first);
     // An empty condition takes no white space before its ';': "for (;;)".
     const bool emptyCondition = Base::isWhiteSpaceOnly(clause2.substr(0, clause2.size() - 1));
-    writeKeepingDirectiveLines(replaceSurroundingWhiteSpace(clause2, emptyCondition ? std::string() : between, ""));
-    std::string clause3 = format(clauses.substr(last + 1));
-    writeKeepingDirectiveLines(replaceSurroundingWhiteSpace(clause3, between, beforeCloseText));
+    writeClause(clause2, columnAfterLines(clauses.substr(0, first + 1), 0, tabSize()),
+                emptyCondition ? std::string() : between, "");
+    const int thirdColumn = columnAfterLines(clauses.substr(0, last + 1), 0, tabSize());
+    writeClause(format(clauses.substr(last + 1), thirdColumn), output_.column(), between, beforeCloseText);
 }
 
 void CppFormatter::writeKeepingDirectiveLines(const std::string& text)
 {
-    // The layout placed each preprocessor line where the scheme wants it;
-    // the continuation indentation is for the code lines alone. A first
-    // line is never one of them.
+    // The layout placed each preprocessor line where the scheme wants it,
+    // and a block comment's later lines where its first line is; the
+    // continuation indentation is for the code lines alone. A first line
+    // is never one of them.
     if (!containsNewline(text))
     {
         output_ << text;
         return;
     }
+    const std::vector<bool> commentLines = blockCommentLaterLines(text);
+    std::size_t lineIndex = 0;
     bool continuedDirective = false;
     std::string::size_type lineStart = 0;
     while (lineStart < text.size())
@@ -374,17 +423,17 @@ void CppFormatter::writeKeepingDirectiveLines(const std::string& text)
         const std::string::size_type next = newline == std::string::npos ? text.size() : newline + 1;
         const std::string line = text.substr(lineStart, next - lineStart);
         const std::string::size_type first = line.find_first_not_of(" \t");
-        const bool directive =
-            continuedDirective || (lineStart > 0 && first != std::string::npos && line[first] == '#');
+        const bool commentLine = commentLines[lineIndex++];
+        const bool directive = !commentLine
+            && (continuedDirective || (lineStart > 0 && first != std::string::npos && line[first] == '#'));
+        if (commentLine || directive)
+            writeVerbatim(line);
+        else
+            output_ << line;
         if (directive)
         {
-            writeVerbatim(line);
             const std::string::size_type last = line.find_last_not_of(" \t\r\n");
             continuedDirective = last != std::string::npos && line[last] == '\\';
-        }
-        else
-        {
-            output_ << line;
         }
         lineStart = next;
     }

@@ -109,16 +109,14 @@ Trn::Token leadingLineToken(const std::string& text)
 }
 
 // The index of the line end that closes the line token text starts with
-// (npos when there is none): its first line end, unless that lies inside the
-// token, as in a directive continued over several lines; then the first line
-// end from the token's last character on.
+// (npos when there is none): the first line end from the token's last
+// character on, as a directive may go on over several lines. A line end
+// before the token ends the line before it, not the token's.
 std::size_t leadingLineTokenEnd(const std::string& text, std::string_view token)
 {
-    const std::size_t lineEnd = text.find('\n');
     const std::size_t tokenStart = leadingEnd(text);
-    if (lineEnd == std::string::npos || lineEnd < tokenStart || token.empty() ||
-        text.compare(tokenStart, token.size(), token) != 0)
-        return lineEnd;
+    if (token.empty() || text.compare(tokenStart, token.size(), token) != 0)
+        return text.find('\n', tokenStart);
     return text.find('\n', tokenStart + token.size() - 1);
 }
 

@@ -386,6 +386,15 @@ TEST(FormatterHelpers, ShiftLaterLinesLeft)
     EXPECT_EQ(shiftLaterLinesLeft("a\n  b", 0, 4), "a\n  b");
 }
 
+TEST(FormatterHelpers, BlockCommentLaterLines)
+{
+    // Only the lines a block comment goes on over; a "/*" inside a "//"
+    // comment or a string opens nothing.
+    EXPECT_EQ(blockCommentLaterLines("a /* x\n  y\n z */ b\nc"), (std::vector<bool>{false, true, true, false}));
+    EXPECT_EQ(blockCommentLaterLines("a // /* x\nb \"/*\"\nc"), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(blockCommentLaterLines("a /* x */\n"), (std::vector<bool>{false, false}));
+}
+
 TEST(FormatterHelpers, MoveLaterLines)
 {
     struct Case

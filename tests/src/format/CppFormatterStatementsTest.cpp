@@ -352,6 +352,41 @@ const Case cases[] = {
      "    #endif\n"
      "        g();\n"
      "}\n"},
+    {"a block comment over lines in a condition keeps its later lines' columns against its first, also where "
+     "the blanks after the opening parenthesis go",
+     statementScheme({}),
+     "void f()\n{\n    if (  n > 0 /* from the\n                   caller */)\n        g();\n"
+     "    while (more() /* another\n                     line */)\n        g();\n}\n",
+     "void f()\n"
+     "{\n"
+     "    if (n > 0 /* from the\n"
+     "                 caller */)\n"
+     "        g();\n"
+     "    while (more() /* another\n"
+     "                     line */)\n"
+     "        g();\n"
+     "}\n"},
+    {"in a for head whose clauses the scheme spaces, a block comment over lines in the first clause or in a "
+     "declaration's condition keeps its later lines against its first; a preprocessor line after a ';' "
+     "starts its line",
+     statementScheme({ws(WS_BETWEEN_CS_FOR_CLAUSES, " "), ws(WS_AFTER_DD_TYPE_ID, " ")}),
+     "void f()\n{\n    for (int i = 0 /* from\n                      zero */;i < n;++i)\n        g();\n"
+     "    for (int i = 0;\n#ifdef X\n         i < n;++i)\n#endif\n        g();\n"
+     "    while (Node* p = next() /* null\n                               last */)\n        g();\n}\n",
+     "void f()\n"
+     "{\n"
+     "    for (int i = 0 /* from\n"
+     "                      zero */; i < n; ++i)\n"
+     "        g();\n"
+     "    for (int i = 0;\n"
+     "#ifdef X\n"
+     "         i < n; ++i)\n"
+     "#endif\n"
+     "        g();\n"
+     "    while (Node* p = next() /* null\n"
+     "                               last */)\n"
+     "        g();\n"
+     "}\n"},
     {"asm statements: one-line forms copied, the braced form's lines indented like a block; a label",
      statementScheme({ws(GLOBAL_INDENT_CONTENT, "    ")}),
      "void f()\n{\n    __asm mov eax, 1\n    __asm {\n        mov eax, 2\n   push eax\n    }\nretry:\n    g();\n}\n",

@@ -68,6 +68,12 @@ TEST(WhiteSpaceEdits, ReplaceLeading)
     EXPECT_EQ(edited("#define L \\\n  1\n  x", [](std::string& t) { replaceLeadingWhiteSpace(t, " "); }),
               "#define L \\\n  1\n x");
     EXPECT_EQ(edited("#if A // c\n  x", [](std::string& t) { replaceLeadingWhiteSpace(t, ""); }), "#if A // c\nx");
+    // A line break before the directive ends the line before it: the
+    // directive still starts its line, the white space after it is replaced.
+    EXPECT_EQ(edited("\n#ifdef X\n    i < 4;", [](std::string& t) { replaceLeadingWhiteSpace(t, " "); }),
+              "\n#ifdef X\n i < 4;");
+    EXPECT_EQ(edited("  \n  #if A\n  x", [](std::string& t) { replaceSurroundingWhiteSpace(t, "", ""); }),
+              "  \n  #if A\nx");
     std::string text = "  a";
     EXPECT_EQ(&replaceLeadingWhiteSpace(text, ""), &text);
 }
