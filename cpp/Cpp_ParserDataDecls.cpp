@@ -92,10 +92,6 @@ std::size_t qualifiedNameStart(const TokenList& tokens, std::size_t i)
     return i;
 }
 
-// Going back from before index end, the declared name: the first identifier
-// met outside array bounds and template arguments, with the template
-// arguments it is qualified by. 0 when the walk reaches the list's first
-// token.
 // Called just after a '(' that follows a name: the parentheses wrap the
 // declared name in a macro's call, "const Vec4 ALIGNED16(zero) = {...};",
 // as an initializer after them shows; they hold no constructor's arguments.
@@ -112,12 +108,14 @@ bool wrapsInitializedName(Trn::TokenBuffer& decl)
     return decl.peek(placeOfCode(decl, n)).kind() == Assign;
 }
 
+// Going back from before index end, the declared name: the first identifier
+// met outside array bounds and template arguments, with the template
+// arguments it is qualified by. 0 when the walk reaches the list's first
+// token.
 std::size_t declaredNameIndex(const TokenList& tokens, std::size_t end)
 {
     int brackets = 0;
     int angles = 0;
-    // "ALIGNED16(zero)": the macro's name starts the declarator.
-    int parentheses = 0;
     for (std::size_t i = end; i-- > 1;)
     {
         const int kind = tokens[i].kind();
@@ -129,11 +127,7 @@ std::size_t declaredNameIndex(const TokenList& tokens, std::size_t end)
             ++angles;
         else if (kind == Less)
             --angles;
-        else if (kind == RParen)
-            ++parentheses;
-        else if (kind == LParen)
-            --parentheses;
-        else if (kind == Identifier && brackets <= 0 && angles <= 0 && parentheses <= 0)
+        else if (kind == Identifier && brackets <= 0 && angles <= 0)
             return qualifiedNameStart(tokens, i);
     }
     return 0;
@@ -268,6 +262,12 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDeclHead(Trn::TokenBuffer& decl, 
         if (comma == 0)
             return nullptr;
         nameIndex = declaredNameIndex(gathered, comma);
+        // "ALIGNED16(zero)": the macro's call that wraps the name is the
+        // declarator.
+        if (nameIndex >= 2 && comma == gathered.size() && nameIndex + 2 == gathered.size()
+            && gathered[nameIndex - 1].kind() == LParen && gathered[nameIndex - 2].kind() == Identifier
+            && gathered.back().kind() == RParen)
+            nameIndex -= 2;
     }
     // Not a declaration the grammar knows.
     const auto kindAt = [&gathered](int n) {
