@@ -351,6 +351,32 @@ private:
     // last one on its line.
     std::string splitTemplateArguments(const std::string& arguments, const IndentSettings& settings,
                                        const std::string& tail);
+    // An operator that the cascade put at the start of laidOut's last line,
+    // right after the ")" of a call that was then broken over lines: its
+    // operand goes back after the ")" when it fits there, followed by tail,
+    // with the gap text had before it. The break before it served a line
+    // that the call's own breaks have shortened since; the next run, which
+    // finds text joined again, makes the same choice.
+    std::string withLastOperandAfterCall(const std::string& text, const std::string& laidOut,
+                                         const IndentSettings& settings, const std::string& tail);
+    // wrap without the check of withKeptBreaksOnly.
+    std::string wrapAnew(const std::string& text, const IndentSettings& settings, bool noWrapIndent,
+                         const std::string& tail);
+    // wrapForClauses for a condition_ in force, without the check of
+    // withKeptBreaksOnly.
+    std::string splitClauses(const std::string& text, const IndentSettings& settings, const std::string& tail);
+    // The next run reads laidOut back: the formatter keeps a line break
+    // before a "." or "->" and joins every other break this run made. When
+    // laidOut breaks a chain that text had on one line, and text broken at
+    // those links alone fits (followed by tail), that is the layout, as the
+    // next run finds it; otherwise laidOut.
+    std::string withKeptBreaksOnly(const std::string& text, const std::string& laidOut,
+                                   const IndentSettings& settings, const std::string& tail);
+    // Where a broken chain's link starts its line: one WRAP_INDENT deeper
+    // than out's indent; in a condition where the formatter puts every line
+    // the author broke in a condition: at the condition's column, or deeper
+    // than the body when that is no deeper.
+    std::string chainLinkIndent(const Pellam::OIndentStream& out) const;
     // wrap after its "return" and left-hand side: the cascade (or the
     // outermost calls), then braces and parentheses level by level while
     // too long.
@@ -365,6 +391,27 @@ private:
     std::string wrapInsideBrackets(const std::string& text, const IndentSettings& settings,
                                    const std::string& tail);
 
+    // While onContinuationLine lays out the rest of a line where it lands
+    // (line and column of the landing): the column its first line started
+    // at in the text it came from, where its later lines still line up.
+    // A piece on that first line is measured from there, as the next run
+    // measures it after reading it back where this one writes it.
+    struct MovedFirstLine
+    {
+        int line = -1;
+        int column = -1;
+        int source = -1;
+    };
+    MovedFirstLine movedFirstLine_;
+    // The column at which a text laid out where settings stand started in
+    // the text it came from.
+    int sourceColumn(const IndentSettings& settings) const
+    {
+        return settings.line() == movedFirstLine_.line && settings.column() == movedFirstLine_.column
+                   ? movedFirstLine_.source
+                   : settings.column();
+    }
+
     bool noWrapIndent_ = false;
     // The columns of a condition (see wrapCondition): while the text as a
     // whole is broken, not the contents of its brackets, which stand deeper
@@ -374,6 +421,8 @@ private:
     {
         int body = -1;
         int deeper = -1;
+        // Where the condition's text starts.
+        int start = -1;
     };
     ConditionColumns condition_;
     ConditionColumns inForce_;

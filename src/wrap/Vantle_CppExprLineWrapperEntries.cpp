@@ -340,6 +340,12 @@ std::string CppExprLineWrapper::argumentIndent(const Pellam::OIndentStream& out,
 std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettings& settings, bool noWrapIndent,
                                      const std::string& tail)
 {
+    return withKeptBreaksOnly(text, wrapAnew(text, settings, noWrapIndent, tail), settings, tail);
+}
+
+std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSettings& settings, bool noWrapIndent,
+                                         const std::string& tail)
+{
     bool wanted = noWrapIndent;
     ScopedSwap scope(noWrapIndent_, wanted);
     // Restored on leaving: a wrap inside this one sets its own.
@@ -488,7 +494,10 @@ std::string CppExprLineWrapper::onContinuationLine(
                                     settings.tabSize());
     out << Verbatim(Base::trimRight(before) + "\n" + indent);
     ScopedIndentString deeper(out, indent);
-    out << Verbatim(layOutRest(after, IndentSettings(out)));
+    const IndentSettings landing(out);
+    MovedFirstLine moved{landing.line(), landing.column(), restColumn};
+    ScopedSwap measuredFrom(movedFirstLine_, moved);
+    out << Verbatim(layOutRest(after, landing));
     return out.str();
 }
 
@@ -534,7 +543,48 @@ std::string CppExprLineWrapper::wrapLevels(const std::string& text, const Indent
     }
     if (broken == result && result.find('(') != std::string::npos)
         broken = wrapParenthesisPairs(TokenizedText(result), settings, 1, true, PairTail::closers);
-    return layOut(wrapInsideBrackets(broken, settings, tail), settings);
+    return layOut(withLastOperandAfterCall(result, wrapInsideBrackets(broken, settings, tail), settings, tail),
+                  settings);
+}
+
+std::string CppExprLineWrapper::withLastOperandAfterCall(const std::string& text, const std::string& laidOut,
+                                                         const IndentSettings& settings, const std::string& tail)
+{
+    const std::size_t lastLine = laidOut.rfind('\n');
+    if (lastLine == std::string::npos)
+        return laidOut;
+    const TokenizedText after(laidOut);
+    const std::size_t first = after.firstTokenAt(lastLine);
+    if (first == 0 || first >= after.size() || after.kind(first - 1) != Cpp::RParen)
+        return laidOut;
+    const int kind = after.kind(first);
+    if (binaryStopKinds().count(kind) == 0 && logicalKinds().count(kind) == 0 && shiftKinds().count(kind) == 0)
+        return laidOut;
+    // Only a call that the line of the text's first token opens and that
+    // ends on a later line: the whole operand before the operator. After a
+    // group's ")" or a call that starts a later line (an operand of an
+    // operator broken before it), the operator would seem to bind the last
+    // operand alone.
+    int depth = 0;
+    std::size_t open = first - 1;
+    for (;; --open)
+    {
+        depth += after.kind(open) == Cpp::RParen ? 1 : after.kind(open) == Cpp::LParen ? -1 : 0;
+        if (depth == 0 || open == 0)
+            break;
+    }
+    const int firstLine = after.token(0).start().line();
+    if (depth != 0 || open == 0 || after.kind(open - 1) != Cpp::Identifier
+        || after.token(open).start().line() != firstLine || after.token(first - 1).start().line() == firstLine)
+        return laidOut;
+    const TokenizedText before(text);
+    if (before.size() != after.size())
+        return laidOut;
+    std::string gap = text.substr(before.end(first - 1), before.begin(first) - before.end(first - 1));
+    if (gap.find('\n') != std::string::npos)
+        gap = " ";
+    const std::string joined = laidOut.substr(0, after.end(first - 1)) + gap + laidOut.substr(after.begin(first));
+    return fits(joined + tail, settings) ? joined : laidOut;
 }
 
 std::string CppExprLineWrapper::wrapInsideBrackets(const std::string& text, const IndentSettings& settings,
@@ -606,10 +656,10 @@ std::string CppExprLineWrapper::breakMethodChain(const TokenizedText& tokens, co
         return text;
     cuts.push_back(text.size());
     // Each link goes on the line as long as it fits there, else it starts a
-    // continuation line one WRAP_INDENT deeper than the chain's line.
-    const std::string indent = settings.indent() + wrapIndent().text();
+    // continuation line (chainLinkIndent).
     const auto lease = outputs().take(settings);
     Pellam::OIndentStream& out = *lease;
+    const std::string indent = chainLinkIndent(out);
     out << Verbatim(text.substr(0, cuts.front()));
     for (std::size_t k = 0; k + 1 < cuts.size(); ++k)
     {
@@ -622,6 +672,65 @@ std::string CppExprLineWrapper::breakMethodChain(const TokenizedText& tokens, co
         out << Verbatim(text.substr(cuts[k], cuts[k + 1] - cuts[k]));
     }
     return out.str();
+}
+
+std::string CppExprLineWrapper::chainLinkIndent(const Pellam::OIndentStream& out) const
+{
+    if (condition_.body < 0)
+        return out.indent() + wrapIndent().text();
+    return indentString(out, condition_.start > condition_.body ? condition_.start : condition_.deeper);
+}
+
+namespace {
+
+// Whether the token at index starts its line: only white space stands
+// between the line start and it.
+bool startsLine(const TokenizedText& tokens, std::size_t index)
+{
+    const std::string& text = tokens.text();
+    const std::size_t lineStart = tokens.lineStartOf(tokens.begin(index));
+    return lineStart > 0 && isBlank(text, lineStart, tokens.begin(index));
+}
+
+} // namespace
+
+std::string CppExprLineWrapper::withKeptBreaksOnly(const std::string& text, const std::string& laidOut,
+                                                   const IndentSettings& settings, const std::string& tail)
+{
+    // Most layouts break no chain: a search for a line that begins with a
+    // "." or a "-" (of "->") settles it without lexing.
+    bool linkStartsLine = false;
+    for (std::size_t lineEnd = laidOut.find('\n'); lineEnd != std::string::npos && !linkStartsLine;
+         lineEnd = laidOut.find('\n', lineEnd + 1))
+    {
+        const std::size_t first = laidOut.find_first_not_of(" \t", lineEnd + 1);
+        linkStartsLine = first != std::string::npos && (laidOut[first] == '.' || laidOut[first] == '-');
+    }
+    if (!linkStartsLine)
+        return laidOut;
+    const TokenizedText before(text);
+    const TokenizedText after(laidOut);
+    if (before.size() != after.size())
+        return laidOut;
+    const auto lease = outputs().take(settings);
+    Pellam::OIndentStream& out = *lease;
+    const std::string indent = chainLinkIndent(out);
+    std::size_t copied = 0;
+    bool broken = false;
+    for (std::size_t i = 1; i < after.size(); ++i)
+    {
+        const int kind = after.kind(i);
+        if ((kind != Cpp::Dot && kind != Cpp::Arrow) || !startsLine(after, i) || startsLine(before, i))
+            continue;
+        // The gap before the link is white space: the link starts the line.
+        out << Verbatim(text.substr(copied, before.end(i - 1) - copied) + "\n" + indent);
+        copied = before.begin(i);
+        broken = true;
+    }
+    if (!broken)
+        return laidOut;
+    out << Verbatim(text.substr(copied));
+    return fits(out.str() + tail, settings) ? out.str() : laidOut;
 }
 
 std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens, const IndentSettings& settings,
@@ -742,7 +851,7 @@ std::string CppExprLineWrapper::wrapList(const std::string& text, const IndentSe
 std::string CppExprLineWrapper::wrapCondition(const std::string& text, const IndentSettings& settings,
                                               int bodyColumn, int deeperColumn, const std::string& tail)
 {
-    ConditionColumns columns{bodyColumn, deeperColumn};
+    ConditionColumns columns{bodyColumn, deeperColumn, settings.column()};
     ScopedSwap asked(condition_, columns);
     return wrap(text, settings, false, tail);
 }
@@ -868,6 +977,16 @@ std::string CppExprLineWrapper::wrapBaseClause(const std::string& text, const In
 std::string CppExprLineWrapper::wrapForClauses(const std::string& text, const IndentSettings& settings,
                                                int bodyColumn, int deeperColumn, const std::string& tail)
 {
+    ConditionColumns columns{bodyColumn, deeperColumn, settings.column()};
+    ScopedSwap asked(condition_, columns);
+    return withKeptBreaksOnly(text, splitClauses(text, settings, tail), settings, tail);
+}
+
+std::string CppExprLineWrapper::splitClauses(const std::string& text, const IndentSettings& settings,
+                                             const std::string& tail)
+{
+    const int bodyColumn = condition_.body;
+    const int deeperColumn = condition_.deeper;
     FindFirstElem semicolons(semicolonKinds());
     const std::string split = splitAtWrapToken(text, settings, semicolons, true);
     if (fits(split + tail, settings))

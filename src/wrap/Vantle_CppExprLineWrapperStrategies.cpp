@@ -256,7 +256,7 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
                 comment.trimLeft();
                 startLine(out);
                 writeContinuation(out, comment.str(), stack, true,
-                                  columnInText(comment, settings.column(), settings.tabSize()));
+                                  columnInText(comment, sourceColumn(settings), settings.tabSize()));
             }
             writeLeadingCommentOrDirective(out, piece, settings.column(), !firstWritten);
             if (piece.tokenCount() >= 2 && finder.isWrapKind(piece.firstKind()))
@@ -295,11 +295,11 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
         if (policy.breakAfter)
         {
             writeContinuation(out, piece.str(), stack, true,
-                              columnInText(piece, settings.column(), settings.tabSize()));
+                              columnInText(piece, sourceColumn(settings), settings.tabSize()));
             continue;
         }
         trail = piece.splitTrailingBlanks();
-        const int column = columnInText(piece, settings.column(), settings.tabSize());
+        const int column = columnInText(piece, sourceColumn(settings), settings.tabSize());
         const int shift = writeContinuation(out, piece.head().str(), stack, false, column);
         writeMoved(out, piece.tail(), shift, column);
     }

@@ -193,6 +193,47 @@ TEST(CppExprLineWrapperWrap, TermsThatFitStayWholeOnceTheOperatorsBreak)
         EXPECT_EQ(row.expected, wrapped(margin(row.margin), row.text)) << row.text << " at " << row.margin;
 }
 
+TEST(CppExprLineWrapperWrap, AnOperandGoesBackAfterACallBrokenOverLines)
+{
+    // The operator broke first; once the call has broken over lines, its
+    // last line has room for the operand.
+    EXPECT_EQ(lines({"....return Store(handle,", "                 entry_name,", "                 kind,",
+                     "                 &value,", "                 sizeof(value)) == OK"}),
+              wrapped(margin(40), "return Store(handle, entry_name, kind, &value, sizeof(value)) == OK"));
+    // Nor after a group, where it would seem to bind the last term alone.
+    EXPECT_EQ(lines({"....return (first_value(alpha)", "          - second_value(beta, gamma))", "         < limit"}),
+              wrapped(margin(40), "return (first_value(alpha) - second_value(beta, gamma)) < limit"));
+    // Without the room the operand keeps its own line.
+    EXPECT_EQ(lines({"....return Store(handle,", "                 entry_name,", "                 sizeof(value))",
+                     "        == SOME_MUCH_LONGER_NAME"}),
+              wrapped(margin(40), "return Store(handle, entry_name, sizeof(value)) == SOME_MUCH_LONGER_NAME"));
+}
+
+TEST(CppExprLineWrapperForClauses, ChainBreaksStandAsTheNextRunKeepsThem)
+{
+    // The next run keeps a break before a "." or "->" and joins every other
+    // one: a text that fits with its chain broken alone is laid out so,
+    // here the clauses of a for statement on one line after the link.
+    EXPECT_EQ("List::iterator i = GetElements()\n         .begin(); i != e; ++i",
+              CppExprLineWrapper(margin(44).build())
+                  .wrapForClauses("List::iterator i = GetElements().begin(); i != e; ++i", placeAt(9, "    "), 8, 12));
+}
+
+TEST(CppExprLineWrapperWrap, LaterLinesOfMovedArgumentsStayWithTheirElement)
+{
+    // The arguments move from after "(" to a line of their own; a later
+    // line that goes on with an argument moves with it, one that lines up
+    // with something before it stays.
+    EXPECT_EQ(lines({"....AttachToLayout(", "        BuildView(),", "        Settings().Label(\"x\").",
+                     "        Dock().Hidden())"}),
+              wrapped(margin(40), "AttachToLayout(BuildView(), Settings().Label(\"x\").\n"
+                                  "                                Dock().Hidden())"));
+    EXPECT_EQ(lines({"....AttachToLayout(", "        BuildView(),", "        Settings().Label(\"x\").",
+                     "                   Dock().Hidden())"}),
+              wrapped(margin(40), "AttachToLayout(BuildView(), Settings().Label(\"x\").\n"
+                                  "                   Dock().Hidden())"));
+}
+
 TEST(CppExprLineWrapperWrap, EveryGroupOfALevelIsVisited)
 {
     // Both calls inside outer stand at level 2.
@@ -427,6 +468,18 @@ TEST(CppExprLineWrapperConditions, LinesAtOrLeftOfTheBodyGoDeeper)
     EXPECT_EQ("alpha_value < beta_value\n            && (gamma_value\n             || delta_value)",
               wrapper.wrapCondition("alpha_value < beta_value && (gamma_value || delta_value)",
                                     placeAt(8, "        "), 8, 12, ")"));
+}
+
+TEST(CppExprLineWrapperConditions, ChainLinksStandWhereTheConditionsLinesGo)
+{
+    CppExprLineWrapper wrapper(margin(40).build());
+    const std::string condition = "attr.GetTypeface().GetWeightClass() == 1";
+    // After "if (" the condition's column is the body's: the link goes
+    // deeper. After "else if (" it stands at the condition's column.
+    EXPECT_EQ("attr.GetTypeface()\n            .GetWeightClass() == 1",
+              wrapper.wrapCondition(condition, placeAt(8, "        "), 8, 12, ")"));
+    EXPECT_EQ("attr.GetTypeface()\n             .GetWeightClass() == 1",
+              wrapper.wrapCondition(condition, placeAt(13, "        "), 8, 12, ")"));
 }
 
 TEST(CppExprLineWrapperBraceLists, NestedListsAreFilledUpToTheMargin)

@@ -154,8 +154,7 @@ BOOL CSettings::SetNumber(SettingId id, DWORD dwValue)
                          0,
                          REG_DWORD,
                          (const BYTE*)&dwValue,
-                         sizeof(dwValue))
-        == ERROR_SUCCESS;
+                         sizeof(dwValue)) == ERROR_SUCCESS;
 }
 
 LPCTSTR CSettings::GetText(SettingId id, LPTSTR pszBuffer, DWORD cchBuffer) const
