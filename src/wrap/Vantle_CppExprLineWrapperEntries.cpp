@@ -490,12 +490,15 @@ std::string CppExprLineWrapper::onContinuationLine(
     // lines in place against its first one.
     const int restColumn =
         columnAfterLines(head + rest.substr(0, rest.size() - after.size()), settings.column(), settings.tabSize());
-    after = withOpeningCommentMoved(after, columnAfter(indent, 0, settings.tabSize()) - restColumn,
-                                    settings.tabSize());
+    const std::string commentMoved =
+        withOpeningCommentMoved(after, columnAfter(indent, 0, settings.tabSize()) - restColumn, settings.tabSize());
     out << Verbatim(Base::trimRight(before) + "\n" + indent);
     ScopedIndentString deeper(out, indent);
     const IndentSettings landing(out);
-    MovedFirstLine moved{landing.line(), landing.column(), restColumn};
+    // The rest's later lines are measured from where the rest stood, unless
+    // such a comment has been moved to the landing column already.
+    MovedFirstLine moved{landing.line(), landing.column(), commentMoved == after ? restColumn : landing.column()};
+    after = commentMoved;
     ScopedSwap measuredFrom(movedFirstLine_, moved);
     out << Verbatim(layOutRest(after, landing));
     return out.str();

@@ -52,6 +52,11 @@ const KnownLongLine knownLongLines[] = {
     {"fixtures/gaps_before_bodies.cpp", "takes its turn */ {"},
     {"fixtures/lone_long_parameter.h", "typename RegistryTraits<T>::key_type"},
     {"fixtures/macro_wrapped_definitions.h", "OLD_API( inline int legacyCount("},
+    // A chain that starts a condition, a for clause or an argument is broken
+    // only before its later links; its first links stay on the line.
+    {"fixtures/chain_breaks_the_next_run_keeps.cpp", "std::vector<RegistryEntry*>::iterator it = m_entryLookupTable.Items()"},
+    {"fixtures/chain_continuations_in_moved_arguments.cpp", "PanelSettings().Label(\"detail_report_for_selection\")."},
+    {"fixtures/chain_links_in_conditions.cpp", "(attr.GetParagraphLayout().GetHorizontalAlignmentMode()"},
 };
 
 bool isKnown(const std::string& file, const std::string& line)
