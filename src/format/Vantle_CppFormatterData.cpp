@@ -402,9 +402,10 @@ std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text, bool 
         {
             // An array's brackets stay with its name, "int primes[] = ...",
             // as they do without an initializer; the key spaces what
-            // follows the whole declarator.
+            // follows the whole declarator. A line end before them stays:
+            // it may end a preprocessor line or a "//" comment.
             std::string::size_type start = bracket;
-            while (start > 0 && Base::isWhiteSpaceChar(result[start - 1]))
+            while (start > 0 && Base::isBlankInLine(result[start - 1]))
                 --start;
             result.erase(start, bracket - start);
         }
