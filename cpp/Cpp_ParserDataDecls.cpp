@@ -92,22 +92,6 @@ std::size_t qualifiedNameStart(const TokenList& tokens, std::size_t i)
     return i;
 }
 
-// Called just after a '(' that follows a name: the parentheses wrap the
-// declared name in a macro's call, "const Vec4 ALIGNED16(zero) = {...};",
-// as an initializer after them shows; they hold no constructor's arguments.
-bool wrapsInitializedName(Trn::TokenBuffer& decl)
-{
-    int n = 1;
-    for (int depth = 1; depth > 0; ++n)
-    {
-        const int kind = decl.peek(n).kind();
-        if (isEndKind(kind))
-            return false;
-        depth += kind == LParen ? 1 : kind == RParen ? -1 : 0;
-    }
-    return decl.peek(placeOfCode(decl, n)).kind() == Assign;
-}
-
 // Going back from before index end, the declared name: the first identifier
 // met outside array bounds and template arguments, with the template
 // arguments it is qualified by. 0 when the walk reaches the list's first

@@ -75,19 +75,6 @@ bool callOnClassKey(Trn::TokenBuffer& tokens)
     return tokens.peek(close).kind() == RParen && tokens.peek(placeOfCode(tokens, close + 1)).kind() == Identifier;
 }
 
-// A head that ends in a name alone in parentheses, an initializer after
-// it that no function head can have ("= 0" and "= default" aside): a
-// macro's call wraps a variable's name, "const Vec4 ALIGNED16(zero) = {...};".
-bool wrapsInitializedName(const std::vector<Trn::Token>& list, Trn::TokenBuffer& tokens)
-{
-    const std::size_t size = list.size();
-    if (size < 4 || list[size - 1].kind() != RParen || list[size - 2].kind() != Identifier
-        || list[size - 3].kind() != LParen)
-        return false;
-    const int assign = placeOfCode(tokens, 1);
-    return tokens.peek(assign).kind() == Assign && !isPureOrDefaultSpecifier(tokens.peek(placeOfCode(tokens, assign + 1)));
-}
-
 // The head read so far is a macro's call alone: "DEPRECATED(Widget)".
 bool isCallAlone(const std::vector<Trn::Token>& list)
 {
@@ -168,8 +155,6 @@ std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, boo
     {
         if (!readParenthesisedPart(tokens, scan) || !readAfterParameters(tokens, scan))
             return nullptr;
-        if (scan.kind == DeclarationScan::Function && wrapsInitializedName(scan.list, tokens))
-            scan.kind = DeclarationScan::Data;
     }
 
     switch (scan.kind)
@@ -410,6 +395,13 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
             if (scan.operatorSeen && afterOperator && !scan.operatorParenSeen)
             {
                 scan.operatorParenSeen = true; // the name "operator()"
+                ++scan.parentheses;
+                break;
+            }
+            if (wrapsInitializedName(tokens))
+            {
+                // A macro's call around the declared name: the '=' after it
+                // makes a data declaration.
                 ++scan.parentheses;
                 break;
             }

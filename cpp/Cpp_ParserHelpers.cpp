@@ -286,6 +286,16 @@ bool isPureOrDefaultSpecifier(const Trn::Token& token)
     return (token.kind() == Number && token.text() == "0") || token.kind() == KwDefault || token.kind() == KwDelete;
 }
 
+bool wrapsInitializedName(Trn::TokenBuffer& tokens)
+{
+    const int name = placeOfCode(tokens, 1);
+    const int close = placeOfCode(tokens, name + 1);
+    const int assign = placeOfCode(tokens, close + 1);
+    return tokens.peek(name).kind() == Identifier && tokens.peek(close).kind() == RParen
+           && tokens.peek(assign).kind() == Assign
+           && !isPureOrDefaultSpecifier(tokens.peek(placeOfCode(tokens, assign + 1)));
+}
+
 bool ExpressionBraceStart::opensHere() const
 {
     // A lambda's body, or a braced argument: "f({1, 2})", "g(a, {})".

@@ -144,6 +144,13 @@ bool endsTrailingReturnType(const Trn::Token& token);
 // After the '=' of a function head: "0", "default" or "delete".
 bool isPureOrDefaultSpecifier(const Trn::Token& token);
 
+// Called just after a '(' that follows a name: a lone name, the ')' and an
+// initializer that no function head can have ("= 0" and "= default" aside)
+// come next. The parentheses are then a macro's call that wraps a
+// variable's name, "const Vec4 ALIGNED16(zero) = {...};", and hold neither
+// parameters nor a constructor's arguments.
+bool wrapsInitializedName(Trn::TokenBuffer& tokens);
+
 // "auto [key, value] = entry;", "const auto& [x, y] = point;": a
 // declaration that binds names the grammar does not know. kindAt(n) gives
 // the kind of the declaration's token n (from 0), asked in order until the

@@ -243,7 +243,7 @@ private:
     // type and name; the initializer, the condition and the increment are
     // expressions, whose '*' and '&' are operators. textColumn: the display
     // column at which the text's first line started in the input.
-    std::string layOutForHead(const std::string& text, const IndentSettings& like, int textColumn = 0);
+    std::string layOutForHead(const std::string& text, const IndentSettings& like, int textColumn);
     void emitForClauses(std::string& text, int afterOpen, int textColumn);
     // Writes laid-out text at the output's indentation, but for its
     // preprocessor lines, which stand as the text has them.

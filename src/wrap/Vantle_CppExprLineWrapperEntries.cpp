@@ -684,19 +684,6 @@ std::string CppExprLineWrapper::chainLinkIndent(const Pellam::OIndentStream& out
     return indentString(out, condition_.start > condition_.body ? condition_.start : condition_.deeper);
 }
 
-namespace {
-
-// Whether the token at index starts its line: only white space stands
-// between the line start and it.
-bool startsLine(const TokenizedText& tokens, std::size_t index)
-{
-    const std::string& text = tokens.text();
-    const std::size_t lineStart = tokens.lineStartOf(tokens.begin(index));
-    return lineStart > 0 && isBlank(text, lineStart, tokens.begin(index));
-}
-
-} // namespace
-
 std::string CppExprLineWrapper::withKeptBreaksOnly(const std::string& text, const std::string& laidOut,
                                                    const IndentSettings& settings, const std::string& tail)
 {
@@ -723,7 +710,7 @@ std::string CppExprLineWrapper::withKeptBreaksOnly(const std::string& text, cons
     for (std::size_t i = 1; i < after.size(); ++i)
     {
         const int kind = after.kind(i);
-        if ((kind != Cpp::Dot && kind != Cpp::Arrow) || !startsLine(after, i) || startsLine(before, i))
+        if ((kind != Cpp::Dot && kind != Cpp::Arrow) || !after.startsLineAfter(i, 0) || before.startsLineAfter(i, 0))
             continue;
         // The gap before the link is white space: the link starts the line.
         out << Verbatim(text.substr(copied, before.end(i - 1) - copied) + "\n" + indent);

@@ -153,10 +153,7 @@ bool endsInTokenStartingLine(const TextPiece& piece)
 {
     if (piece.tokenCount() < 2)
         return false;
-    const TokenizedText& text = piece.text();
-    const std::size_t last = text.begin(piece.firstToken() + piece.tokenCount() - 1);
-    const std::size_t lineStart = text.lineStartOf(last);
-    return lineStart > piece.begin() && isBlank(text.text(), lineStart, last);
+    return piece.text().startsLineAfter(piece.firstToken() + piece.tokenCount() - 1, piece.begin());
 }
 
 // Whether the piece is followed by a block comment on its last line that
@@ -275,7 +272,8 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
             continue;
         }
         // The last piece shares its line with the tail.
-        if (policy.fill && !afterTrailingComment && fits(trail + piece.str() + (reader.atEnd() ? tail : std::string()), IndentSettings(out)))
+        if (policy.fill && !afterTrailingComment
+            && fits(trail + piece.str() + (reader.atEnd() ? tail : std::string()), IndentSettings(out)))
         {
             out << Verbatim(trail);
             if (!policy.breakAfter)

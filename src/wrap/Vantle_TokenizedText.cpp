@@ -3,6 +3,7 @@
 #include "Cpp_TokenKind.h"
 #include "StringTokenCursor.h"
 #include "TextPredicates.h"
+#include "Vantle_ExprWrapText.h"
 #include "Vantle_TemplateArgumentLists.h"
 
 #include <algorithm>
@@ -243,6 +244,12 @@ Base::Position TokenizedText::positionAt(std::size_t offset) const
 std::size_t TokenizedText::lineStartOf(std::size_t offset) const
 {
     return lexed_->lineStarts.startOfLine(positionAt(offset).line());
+}
+
+bool TokenizedText::startsLineAfter(std::size_t index, std::size_t from) const
+{
+    const std::size_t lineStart = lineStartOf(begin(index));
+    return lineStart > from && isBlank(text(), lineStart, begin(index));
 }
 
 bool TokenizedText::opensTemplateList(std::size_t index) const

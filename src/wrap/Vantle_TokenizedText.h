@@ -67,6 +67,9 @@ public:
     // at which the line holding offset starts.
     Base::Position positionAt(std::size_t offset) const;
     std::size_t lineStartOf(std::size_t offset) const;
+    // Whether the token at index starts a line that begins after offset
+    // from, only white space before it on that line.
+    bool startsLineAfter(std::size_t index, std::size_t from) const;
 
     // For a "<" token: whether it opens a template argument list, closed by
     // a ">" or by a ">>" that closes the list around it too. The decision is

@@ -186,6 +186,28 @@ TEST(ParserHelpers, FindQualifiedNameStart)
     }
 }
 
+// Constructors and destructors have no return type: a macro on the line
+// after such a head continues it. The constructors' name comes from the
+// class head's text, its key, export macros, qualifiers and template
+// arguments left out.
+TEST(ParserHelpers, ConstructorNames)
+{
+    for (const char* name : {"~Basket", "Basket::Basket", "Basket::~Basket", "shop::Basket::Basket", "::Basket::Basket"})
+        EXPECT_TRUE(Cpp::namesConstructorOrDestructor(name)) << name;
+    for (const char* name : {"Basket", "Basket::add", "shop::Basket", "Basket::Basket::add", ""})
+        EXPECT_FALSE(Cpp::namesConstructorOrDestructor(name)) << name;
+
+    const std::pair<const char*, const char*> heads[] = {
+        {"class Basket", "Basket"},
+        {"class DLLEXPORT Basket", "Basket"},
+        {"struct Holder < T , P >", "Holder"},
+        {"class shop::Basket", "Basket"},
+        {"ALIGNED16 ( class ) Vector3", "Vector3"},
+    };
+    for (const auto& [head, expected] : heads)
+        EXPECT_EQ(Cpp::constructorNameOf(head), expected) << head;
+}
+
 // parse keeps the caller's diagnostics in front of its own (which come in
 // the order of their positions, an enclosing statement's failure before
 // what made it fail), replaces the root's children, and the same parser
