@@ -76,6 +76,9 @@ bool holdsLineComment(const std::string& text)
 // 0 where anything else stands before the construct.
 int leadingCommentsWidth(const std::string& linePrefix, int tabSize)
 {
+    // Mostly only blanks stand there: nothing to lex.
+    if (linePrefix.find("/*") == std::string::npos)
+        return 0;
     const TokenizedText tokens(linePrefix);
     if (tokens.size() == 0)
         return 0;
