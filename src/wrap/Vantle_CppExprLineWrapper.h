@@ -365,17 +365,31 @@ private:
     // wrapForClauses for a condition_ in force, without the check of
     // withKeptBreaksOnly.
     std::string splitClauses(const std::string& text, const IndentSettings& settings, const std::string& tail);
-    // The next run reads laidOut back: the formatter keeps a line break
-    // before a "." or "->" and joins every other break this run made. When
-    // laidOut breaks a chain that text had on one line, and text broken at
-    // those links alone fits (followed by tail), that is the layout, as the
-    // next run finds it; otherwise laidOut.
-    std::string withKeptBreaksOnly(const std::string& text, const std::string& laidOut,
-                                   const IndentSettings& settings, const std::string& tail);
-    // Where a broken chain's link starts its line: one WRAP_INDENT deeper
-    // than out's indent; in a condition where the formatter puts every line
-    // the author broke in a condition: at the condition's column, or deeper
-    // than the body when that is no deeper.
+    // The next run reads its input back: the formatter keeps a line break
+    // before a "." or "->", and in a condition one after a top-level comma,
+    // and joins every other break this run made. When layOut(text) makes
+    // such a break that text did not have, the next run finds text broken
+    // there alone. If that fits (followed by tail), it is the layout;
+    // otherwise the next run lays that text out again, and so does this
+    // one, until no new such break is made. Each round keeps more breaks,
+    // so the rounds end.
+    std::string withKeptBreaksOnly(const std::string& text, const IndentSettings& settings, const std::string& tail,
+                                   const std::function<std::string(const std::string&)>& layOut);
+    // text broken where laidOut makes a break that the next run keeps and
+    // text does not have; empty when there is no such break.
+    std::string keptBreaks(const std::string& text, const std::string& laidOut, const IndentSettings& settings);
+    // A condition's text whose top-level commas separate declarators or
+    // assignments ("T* a = f(), *b = g()", "a = f(), b = g()"), from the
+    // first such comma on: the formatter keeps a line break after such a
+    // comma and starts the next line at the condition's column, so the
+    // parts fill lines from there; a part too long for its line is wrapped
+    // where it starts.
+    std::string wrapCommaPartsInCondition(const TokenizedText& tokens, std::size_t comma,
+                                          const IndentSettings& settings, const std::string& tail);
+    // Where a line that the next run keeps broken starts: one WRAP_INDENT
+    // deeper than out's indent; in a condition where the formatter puts
+    // every line the author broke in a condition: at the condition's
+    // column, or deeper than the body when that is no deeper.
     std::string chainLinkIndent(const Pellam::OIndentStream& out) const;
     // wrap after its "return" and left-hand side: the cascade (or the
     // outermost calls), then braces and parentheses level by level while

@@ -340,7 +340,9 @@ std::string CppExprLineWrapper::argumentIndent(const Pellam::OIndentStream& out,
 std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettings& settings, bool noWrapIndent,
                                      const std::string& tail)
 {
-    return withKeptBreaksOnly(text, wrapAnew(text, settings, noWrapIndent, tail), settings, tail);
+    return withKeptBreaksOnly(text, settings, tail, [&](const std::string& laidIn) {
+        return wrapAnew(laidIn, settings, noWrapIndent, tail);
+    });
 }
 
 std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSettings& settings, bool noWrapIndent,
@@ -432,6 +434,12 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
                                                           return wrapAfterPrefixes(rest, at, tail);
                                                       });
         return longLineCount(broken + tail, settings) < longLineCount(first + tail, settings) ? broken : first;
+    }
+    if (keptAssignment && condition_.body >= 0)
+    {
+        const std::size_t comma = topLevelCommaFrom(tokens, afterAssignment);
+        if (comma < tokens.size())
+            return wrapCommaPartsInCondition(tokens, comma, settings, tail);
     }
     if (!keptAssignment || !indentsContinuationLines())
         return inPlace();
@@ -684,43 +692,100 @@ std::string CppExprLineWrapper::chainLinkIndent(const Pellam::OIndentStream& out
     return indentString(out, condition_.start > condition_.body ? condition_.start : condition_.deeper);
 }
 
-std::string CppExprLineWrapper::withKeptBreaksOnly(const std::string& text, const std::string& laidOut,
-                                                   const IndentSettings& settings, const std::string& tail)
+std::string CppExprLineWrapper::withKeptBreaksOnly(const std::string& text, const IndentSettings& settings,
+                                                   const std::string& tail,
+                                                   const std::function<std::string(const std::string&)>& layOut)
 {
-    // Most layouts break no chain: a search for a line that begins with a
-    // "." or a "-" (of "->") settles it without lexing.
-    bool linkStartsLine = false;
-    for (std::size_t lineEnd = laidOut.find('\n'); lineEnd != std::string::npos && !linkStartsLine;
+    std::string laidIn = text;
+    for (;;)
+    {
+        std::string laidOut = layOut(laidIn);
+        std::string kept = keptBreaks(laidIn, laidOut, settings);
+        if (kept.empty())
+            return laidOut;
+        if (fits(kept + tail, settings))
+            return kept;
+        laidIn = std::move(kept);
+    }
+}
+
+std::string CppExprLineWrapper::wrapCommaPartsInCondition(const TokenizedText& tokens, std::size_t comma,
+                                                          const IndentSettings& settings, const std::string& tail)
+{
+    const std::string& text = tokens.text();
+    const auto lease = outputs().take(settings);
+    Pellam::OIndentStream& out = *lease;
+    const std::string indent = indentString(out, condition_.start);
+    std::size_t begin = 0;
+    for (bool first = true;; first = false)
+    {
+        // Each part is laid out without its comma, which follows it as
+        // the tail does the last part.
+        const bool last = comma >= tokens.size();
+        const std::string after = last ? tail : text.substr(tokens.begin(comma), tokens.end(comma) - tokens.begin(comma));
+        std::string part = text.substr(begin, last ? std::string::npos : tokens.begin(comma) - begin);
+        std::string gap = first ? std::string() : part.substr(0, part.find_first_not_of(" \t\n\v\f\r"));
+        if (gap.find('\n') != std::string::npos)
+            gap = " ";
+        Base::trimLeft(part);
+        out << Verbatim(first || fits(gap + part + after, IndentSettings(out)) ? gap : "\n" + indent);
+        const IndentSettings here(out);
+        out << Verbatim(fits(part + after, here) ? part : wrapAnew(part, here, false, after));
+        if (last)
+            return out.str();
+        out << Verbatim(after);
+        begin = tokens.end(comma);
+        comma = topLevelCommaFrom(tokens, comma + 1);
+    }
+}
+
+std::string CppExprLineWrapper::keptBreaks(const std::string& text, const std::string& laidOut,
+                                           const IndentSettings& settings)
+{
+    // Most layouts make no such break: a search for a line that begins
+    // with a "." or a "-" (of "->"), or in a condition ends with a comma,
+    // settles it without lexing.
+    const bool inCondition = condition_.body >= 0;
+    bool candidate = false;
+    for (std::size_t lineEnd = laidOut.find('\n'); lineEnd != std::string::npos && !candidate;
          lineEnd = laidOut.find('\n', lineEnd + 1))
     {
         const std::size_t first = laidOut.find_first_not_of(" \t", lineEnd + 1);
-        linkStartsLine = first != std::string::npos && (laidOut[first] == '.' || laidOut[first] == '-');
+        const std::size_t last = lineEnd == 0 ? std::string::npos : laidOut.find_last_not_of(" \t", lineEnd - 1);
+        candidate = (first != std::string::npos && (laidOut[first] == '.' || laidOut[first] == '-'))
+                    || (inCondition && last != std::string::npos && laidOut[last] == ',');
     }
-    if (!linkStartsLine)
-        return laidOut;
+    if (!candidate)
+        return std::string();
     const TokenizedText before(text);
     const TokenizedText after(laidOut);
     if (before.size() != after.size())
-        return laidOut;
+        return std::string();
     const auto lease = outputs().take(settings);
     Pellam::OIndentStream& out = *lease;
     const std::string indent = chainLinkIndent(out);
     std::size_t copied = 0;
     bool broken = false;
+    Base::BracketDepth depth;
+    Cpp::followBracketToken(depth, after.kind(0));
     for (std::size_t i = 1; i < after.size(); ++i)
     {
         const int kind = after.kind(i);
-        if ((kind != Cpp::Dot && kind != Cpp::Arrow) || !after.startsLineAfter(i, 0) || before.startsLineAfter(i, 0))
+        const bool link = kind == Cpp::Dot || kind == Cpp::Arrow;
+        const bool afterComma = inCondition && after.kind(i - 1) == Cpp::Comma && depth.atTopLevel();
+        Cpp::followBracketToken(depth, kind);
+        if ((!link && !afterComma) || !after.startsLineAfter(i, 0) || before.startsLineAfter(i, 0))
             continue;
-        // The gap before the link is white space: the link starts the line.
+        // The gap before the token is white space: the token starts the
+        // line.
         out << Verbatim(text.substr(copied, before.end(i - 1) - copied) + "\n" + indent);
         copied = before.begin(i);
         broken = true;
     }
     if (!broken)
-        return laidOut;
+        return std::string();
     out << Verbatim(text.substr(copied));
-    return fits(out.str() + tail, settings) ? out.str() : laidOut;
+    return out.str();
 }
 
 std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens, const IndentSettings& settings,
@@ -969,7 +1034,8 @@ std::string CppExprLineWrapper::wrapForClauses(const std::string& text, const In
 {
     ConditionColumns columns{bodyColumn, deeperColumn, settings.column()};
     ScopedSwap asked(condition_, columns);
-    return withKeptBreaksOnly(text, splitClauses(text, settings, tail), settings, tail);
+    return withKeptBreaksOnly(text, settings, tail,
+                              [&](const std::string& laidIn) { return splitClauses(laidIn, settings, tail); });
 }
 
 std::string CppExprLineWrapper::splitClauses(const std::string& text, const IndentSettings& settings,

@@ -492,8 +492,11 @@ bool CppLineWrapper::leavesLongLineOf(const Cpp::SyntaxNode* previous, const Cpp
 
 void CppLineWrapper::startOwnLine(const Cpp::SyntaxNode& node)
 {
-    readUpTo(node.getStart());
-    writeLaidOut("\n" + output_.indent());
+    // Only the blanks before the node give way to the line break: what
+    // the statement before it left uncopied (the ";" after a class body
+    // laid out on a long line) stays on its line.
+    std::string before = readUpTo(node.getStart());
+    writeLaidOut(Base::trimRight(before) + "\n" + output_.indent());
 }
 
 void CppLineWrapper::emitBody(Cpp::InteriorNode& body, const WhiteSpaceValue& indentation)
