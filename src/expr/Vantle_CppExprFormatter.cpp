@@ -1464,7 +1464,11 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
     }
     int textColumn = walk.displayColumn();
     std::string elements = walk.readThrough(walk.current());
-    if (ws(OptionKey::WS_AFTER_DD_OPEN_BRACE))
+    // A "//" comment on a line of its own after the brace heads the
+    // elements: beside the brace it would read as a note on the declaration.
+    const bool commentLineFirst =
+        firstElement.kind() == Cpp::LineComment && firstElement.start().line() > brace.end().line();
+    if (ws(OptionKey::WS_AFTER_DD_OPEN_BRACE) && !commentLineFirst)
     {
         const std::string lead = elements.substr(0, elements.find_first_not_of(" \t\n\v\f\r"));
         textColumn = columnAfterLines(lead, textColumn, walk.out().tabSize());

@@ -168,6 +168,26 @@ bool trailedByBlockComment(const TextPiece& piece)
     return comment + 1 == text.size() || holdsLineEnd(text.text(), text.end(comment), text.begin(comment + 1));
 }
 
+// What a filled line must hold of the piece for it to stay there: all of
+// it, followed by tail when it is the last, but for a "//" comment that
+// ends it on the line of its code. Such a comment trails its row past the
+// margin if it must, as a comment after an earlier row of a table does;
+// counting it would break the last row before its last element, or put the
+// comment alone on a line where the next run moves it. Empty for such a
+// comment alone, which stays on the line whatever its column.
+std::string measuredOnLine(const TextPiece& piece, const std::string& tail)
+{
+    const TokenizedText& text = piece.text();
+    const std::size_t count = piece.tokenCount();
+    if (count == 0)
+        return piece.str() + tail;
+    const std::size_t last = piece.firstToken() + count - 1;
+    const std::size_t codeEnd = count > 1 ? text.end(last - 1) : piece.begin();
+    if (text.kind(last) != Cpp::LineComment || holdsLineEnd(text.text(), codeEnd, text.begin(last)))
+        return piece.str() + tail;
+    return text.text().substr(piece.begin(), codeEnd - piece.begin());
+}
+
 } // namespace
 
 void CppExprLineWrapper::writeFirstPiece(Pellam::OIndentStream& out, TextPiece& first, IndentStack& stack) const
@@ -233,6 +253,10 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
     // line, as a separator after a preprocessor line stands: the next piece
     // stays beside it rather than leave the token alone on its line.
     bool afterLoneWrapToken = false;
+    const auto staysOnLine = [&](const TextPiece& piece) {
+        const std::string measured = measuredOnLine(piece, reader.atEnd() ? tail : std::string());
+        return measured.empty() || fits(trail + measured, IndentSettings(out));
+    };
     while (!reader.atEnd())
     {
         const bool afterTrailingComment = endsWithComment;
@@ -272,8 +296,7 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
             continue;
         }
         // The last piece shares its line with the tail.
-        if (policy.fill && !afterTrailingComment
-            && fits(trail + piece.str() + (reader.atEnd() ? tail : std::string()), IndentSettings(out)))
+        if (policy.fill && !afterTrailingComment && staysOnLine(piece))
         {
             out << Verbatim(trail);
             if (!policy.breakAfter)
