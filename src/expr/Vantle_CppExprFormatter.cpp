@@ -20,6 +20,7 @@
 #include "WhiteSpaceEdits.h"
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -790,6 +791,7 @@ void CppExprFormatter::literalRunRule(ExprFormatWalk& walk)
     // where they stood, they would trail behind it whenever it moves, and
     // move again on the next run.
     const int column = placeFirstLiteral(walk);
+    const int commentColumn = runCommentColumn(walk, column);
     while (continuesLiteralRun(walk))
     {
         const Trn::Token& next = walk.next();
@@ -799,7 +801,7 @@ void CppExprFormatter::literalRunRule(ExprFormatWalk& walk)
         }
         else
         {
-            literalRunGapRule(walk, column);
+            literalRunGapRule(walk, column, commentColumn);
             if (Cpp::isCommentKind(next.kind()))
                 copyComment(walk, next);
         }
@@ -825,13 +827,67 @@ int CppExprFormatter::placeFirstLiteral(ExprFormatWalk& walk)
     return column;
 }
 
-void CppExprFormatter::literalRunGapRule(ExprFormatWalk& walk, int column)
+int CppExprFormatter::runCommentColumn(const ExprFormatWalk& walk, int column) const
+{
+    if (column < 0)
+        return -1;
+    // The run's first literal, then each "//" comment that trails one of
+    // its literals, each literal but the first starting a line of its own;
+    // anything else inside the run leaves the gaps as they are.
+    const ExprTokenList& tokens = walk.tokens();
+    std::vector<const Trn::Token*> asked{&walk.current()};
+    std::size_t askedThroughLastLiteral = 1;
+    int widestCommented = 0;
+    int widestThroughLastLiteral = 0;
+    for (int i = walk.index() + 1; i < tokens.size(); ++i)
+    {
+        const Trn::Token& token = tokens.at(i);
+        const Trn::Token& before = tokens.at(i - 1);
+        if (token.kind() == Cpp::StringLiteral)
+        {
+            if (before.start().line() == token.start().line())
+                return -1;
+            askedThroughLastLiteral = asked.size();
+            widestThroughLastLiteral = widestCommented;
+            continue;
+        }
+        if (token.kind() != Cpp::LineComment)
+            break;
+        if (before.kind() != Cpp::StringLiteral || before.start().line() != token.start().line()
+            || before.end().line() != before.start().line())
+            return -1;
+        asked.push_back(&token);
+        widestCommented = std::max(widestCommented, static_cast<int>(before.text().size()));
+    }
+    // The comments after the run's last literal are no longer its own.
+    asked.resize(askedThroughLastLiteral);
+    if (asked.size() < 3)
+        return -1;
+    const std::vector<int> columns = walk.displayColumnsAhead(asked);
+    if (columns.empty() || std::adjacent_find(columns.begin() + 1, columns.end(), std::not_equal_to<int>())
+                               != columns.end())
+        return -1;
+    // The author aligned them: they stay one group, in the column that they
+    // kept from the first literal, or one blank after the widest literal
+    // when that lies further right. The next run, which finds the literals
+    // stacked, puts them there again.
+    return std::max(column + columns.back() - columns.front(), column + widestThroughLastLiteral + 1);
+}
+
+void CppExprFormatter::literalRunGapRule(ExprFormatWalk& walk, int column, int commentColumn)
 {
     const Trn::Token& current = walk.current();
     const Trn::Token& next = walk.next();
     walk.copyThrough(current);
-    if (current.end().line() == next.start().line())
+    // A "//" comment holds its own line end: the literal after it starts a
+    // line, and lines up under the first like any other.
+    if (current.end().line() == next.start().line() && current.kind() != Cpp::LineComment)
     {
+        if (commentColumn >= 0 && next.kind() == Cpp::LineComment)
+        {
+            walk.replaceGap(next, std::string(std::max(commentColumn - walk.out().column(), 1), ' '));
+            return;
+        }
         // The line wrapper wants literals of one line joined by one blank,
         // to break them anew where the line is too long. Literals that stood
         // on lines of their own stay there: joined, a usage text of many

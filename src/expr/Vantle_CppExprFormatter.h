@@ -129,9 +129,14 @@ private:
     // Writes the current literal, the first of a run; its output column, or
     // -1 where an earlier rule wrote it.
     int placeFirstLiteral(ExprFormatWalk& walk);
+    // The column of the "//" comments that trail the literals of the run
+    // that starts at the current token, written with its first literal in
+    // column; -1 where they keep their gaps.
+    int runCommentColumn(const ExprFormatWalk& walk, int column) const;
     // Writes the current token of a run and the gap after it: a line that
-    // the look-ahead starts begins in column, unless that is -1.
-    void literalRunGapRule(ExprFormatWalk& walk, int column);
+    // the look-ahead starts begins in column, unless that is -1; a "//"
+    // comment after a literal starts in commentColumn, unless that is -1.
+    void literalRunGapRule(ExprFormatWalk& walk, int column, int commentColumn);
     void beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token& left, const Trn::Token& op);
     void afterOperatorRule(ExprFormatWalk& walk, const Trn::Token& op, const Trn::Token& right);
     std::string spacingBeforeOperator(const Trn::Token& left, const Trn::Token& op) const;

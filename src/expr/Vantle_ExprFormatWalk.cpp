@@ -48,6 +48,27 @@ int ExprFormatWalk::displayColumn()
     return countedColumn_;
 }
 
+std::vector<int> ExprFormatWalk::displayColumnsAhead(const std::vector<const Trn::Token*>& tokens) const
+{
+    std::vector<int> columns;
+    if (!readsDirectly() || streamAhead_ || textColumn_ < 0)
+        return columns;
+    // One pass forward through the lines, however many tokens are asked.
+    Line line = line_;
+    for (const Trn::Token* token : tokens)
+    {
+        const std::size_t offset =
+            offsetOnOrAfter(Base::Position(token->start().line(), token->start().column() - 1), line);
+        if (offset == std::string_view::npos)
+            return std::vector<int>();
+        int column = line.number == 1 ? textColumn_ : 0;
+        for (std::size_t i = line.start; i < offset; ++i)
+            column += text_[i] == '\t' ? tabSize_ - column % tabSize_ : 1;
+        columns.push_back(column);
+    }
+    return columns;
+}
+
 Pellam::ITextDocStream& ExprFormatWalk::in()
 {
     if (!in_)
@@ -89,10 +110,17 @@ void ExprFormatWalk::catchUp()
 
 std::size_t ExprFormatWalk::offsetOf(const Base::Position& p, Line& line) const
 {
-    constexpr std::size_t none = std::string_view::npos;
-    if (p.line() < line_.number || p.column() < 0)
-        return none;
+    if (p.line() < line_.number)
+        return std::string_view::npos;
     line = line_;
+    return offsetOnOrAfter(p, line);
+}
+
+std::size_t ExprFormatWalk::offsetOnOrAfter(const Base::Position& p, Line& line) const
+{
+    constexpr std::size_t none = std::string_view::npos;
+    if (p.line() < line.number || p.column() < 0)
+        return none;
     while (line.number < p.line())
     {
         if (line.end == text_.size())

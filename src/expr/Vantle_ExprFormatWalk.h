@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Vantle {
 
@@ -71,6 +72,11 @@ public:
     // line), into place; false when the walk leaves the reading to the
     // stream, whose places it does not know.
     bool placeReadTo(Base::Position& place);
+    // The display columns at which tokens start, counted as displayColumn
+    // counts them, for tokens given in their order that start on the line
+    // read to or later; empty when the walk leaves the reading to the
+    // stream, whose places it does not know.
+    std::vector<int> displayColumnsAhead(const std::vector<const Trn::Token*>& tokens) const;
     std::string readUpTo(const Trn::Token& token);
     std::string readThrough(const Trn::Token& token);
     // Everything the input still holds.
@@ -143,6 +149,8 @@ private:
     // last). Each line's end is looked for once, when the reading gets
     // there.
     std::size_t offsetOf(const Base::Position& p, Line& line) const;
+    // The same, looked for from line on (p on that line or a later one).
+    std::size_t offsetOnOrAfter(const Base::Position& p, Line& line) const;
     // Reads through p, or up to the character before p, as ReadThrough and
     // ReadUpTo do; the text read is a piece of the walk's text.
     std::string_view take(const Base::Position& p, bool upTo);
