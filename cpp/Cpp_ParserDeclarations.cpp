@@ -398,10 +398,10 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
                 ++scan.parentheses;
                 break;
             }
-            if (wrapsInitializedName(tokens))
+            if (wrapsInitializedName(tokens) || callGivesDeclaredType(scan.list, scan.list.size() - 2, tokens))
             {
-                // A macro's call around the declared name: the '=' after it
-                // makes a data declaration.
+                // A macro's call around the declared name or giving its
+                // type: the declaration is one of data.
                 ++scan.parentheses;
                 break;
             }
