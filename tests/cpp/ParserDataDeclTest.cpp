@@ -87,6 +87,14 @@ Data 1:1-1:52
   Expr "= { 1 }" 1:45-1:52
 )~",
          ""},
+        {"TYPEOF(square(x[0])) four = square(x[0]);",
+         R"~(
+Data 1:1-1:41
+  Type "TYPEOF ( square ( x [ 0 ] ) )" 1:1-1:20
+  Id "four" 1:22-1:25
+  Expr "= square ( x [ 0 ] )" 1:27-1:41
+)~",
+         ""},
         {"extern ALIGNED16(float) scale[4];",
          R"~(
 Data 1:1-1:33
