@@ -190,7 +190,8 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDeclHead(Trn::TokenBuffer& decl, 
                 --angles;
             break;
         case LParen:
-            if (topLevel && angles == 0 && previousKind != Star && !wrapsInitializedName(decl))
+            if (topLevel && angles == 0 && previousKind != Star && !wrapsInitializedName(decl)
+                && !callGivesDeclaredType(gathered, gathered.size() - 1, decl))
             {
                 stops = true;
                 stop = HeadStop::ConstructorCall;

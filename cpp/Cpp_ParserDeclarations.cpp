@@ -353,6 +353,8 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
             scan.kind = scan.enumSeen ? DeclarationScan::EnumDefinition : DeclarationScan::ClassDefinition;
             return true;
         case Assign: {
+            if (scan.parentheses != 0)
+                break; // inside a macro's call: "TYPEOF(a = b) c = d;"
             const Trn::Token assign = scan.list.back();
             skipTrivia(tokens);
             scan.currentKind = tokens.peek(1).kind();
@@ -368,8 +370,10 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
             return true;
         }
         case LBracket: {
-            if (scan.angles != 0)
-                break; // an array type among template arguments: "F<T[N]>"
+            // An array type among template arguments, "F<T[N]>", or an
+            // element inside a macro's call, "TYPEOF(x[0]) y = x[0];".
+            if (scan.angles != 0 || scan.parentheses != 0)
+                break;
             const Trn::Token bracket = scan.list.back();
             skipTrivia(tokens);
             scan.currentKind = tokens.peek(1).kind();
@@ -387,9 +391,11 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
             return true;
         }
         case LParen:
-            if (scan.angles != 0)
+            if (scan.angles != 0 || scan.parentheses != 0)
             {
-                ++scan.parentheses; // inside template arguments
+                // Inside template arguments, or inside a macro's call that
+                // wraps the name or gives the type.
+                ++scan.parentheses;
                 break;
             }
             if (scan.operatorSeen && afterOperator && !scan.operatorParenSeen)
@@ -398,10 +404,10 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
                 ++scan.parentheses;
                 break;
             }
-            if (wrapsInitializedName(tokens))
+            if (wrapsInitializedName(tokens) || callGivesDeclaredType(scan.list, scan.list.size() - 2, tokens))
             {
-                // A macro's call around the declared name: the '=' after it
-                // makes a data declaration.
+                // A macro's call around the declared name or giving its
+                // type: the declaration is one of data.
                 ++scan.parentheses;
                 break;
             }

@@ -137,6 +137,14 @@ bool isPlainWord(const Trn::Token& token)
 // the bound keeps the look-ahead for each word short on any input.
 constexpr int longestRunOfNamelikeSpecifiers = 8;
 
+// A word that may stand before a declaration's type and qualifies the
+// declaration, not the type's name.
+bool qualifiesDeclaration(int kind)
+{
+    return kind == KwStatic || kind == KwExtern || kind == KwConst || kind == KwVolatile || kind == KwMutable
+        || kind == KwRegister;
+}
+
 } // namespace
 
 int placeOfCode(Trn::TokenBuffer& tokens, int n)
@@ -176,9 +184,9 @@ void appendWord(std::string& text, std::string_view word)
     text += word;
 }
 
-int placeAfterParentheses(Trn::TokenBuffer& tokens, int n)
+int placeAfterParentheses(Trn::TokenBuffer& tokens, int n, int open)
 {
-    for (int depth = 0;; ++n)
+    for (int depth = open;; ++n)
     {
         const int kind = tokens.peek(n).kind();
         if (isEndKind(kind))
@@ -294,6 +302,24 @@ bool wrapsInitializedName(Trn::TokenBuffer& tokens)
     return tokens.peek(name).kind() == Identifier && tokens.peek(close).kind() == RParen
            && tokens.peek(assign).kind() == Assign
            && !isPureOrDefaultSpecifier(tokens.peek(placeOfCode(tokens, assign + 1)));
+}
+
+bool callGivesDeclaredType(const std::vector<Trn::Token>& head, std::size_t name, Trn::TokenBuffer& tokens)
+{
+    if (name >= head.size() || head[name].kind() != Identifier)
+        return false;
+    for (std::size_t i = 0; i < name; ++i)
+        if (!qualifiesDeclaration(head[i].kind()))
+            return false;
+    const int after = placeAfterParentheses(tokens, 1, 1);
+    const int declared = placeOfCode(tokens, after);
+    const int next = placeOfCode(tokens, declared + 1);
+    if (after == 0 || tokens.peek(declared).kind() != Identifier)
+        return false;
+    // "Window() THROW_SPEC;", "Window() NOTHROW = default;": a constructor's
+    // head that a macro trails.
+    return tokens.peek(next).kind() == LBracket
+           || (tokens.peek(next).kind() == Assign && !isPureOrDefaultSpecifier(tokens.peek(placeOfCode(tokens, next + 1))));
 }
 
 bool ExpressionBraceStart::opensHere() const

@@ -133,8 +133,10 @@ bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Positi
 int placeOfCode(Trn::TokenBuffer& tokens, int n);
 
 // The look-ahead place after the ')' that closes the '(' at place n, or 0
-// when the input ends before it.
-int placeAfterParentheses(Trn::TokenBuffer& tokens, int n);
+// when the input ends before it. With open given, that many '(' were read
+// already and place n is inside them: the place after the ')' that closes
+// the outermost.
+int placeAfterParentheses(Trn::TokenBuffer& tokens, int n, int open = 0);
 
 // What ends a trailing return type: the end of the head (a body, ';', an
 // initializer list, '=', ',', an access label) or a specifier after it
@@ -150,6 +152,14 @@ bool isPureOrDefaultSpecifier(const Trn::Token& token);
 // variable's name, "const Vec4 ALIGNED16(zero) = {...};", and hold neither
 // parameters nor a constructor's arguments.
 bool wrapsInitializedName(Trn::TokenBuffer& tokens);
+
+// Called just after the '(' that follows head[name], a name that only
+// words such as "static" or "const" stand before: a name comes after the
+// ')', and then an array's bound or an initializer. The call then stands
+// where the declaration's type stands and gives it, "static
+// ALIGNED16(const int) mask[] = {...};", and its parentheses hold no
+// parameters.
+bool callGivesDeclaredType(const std::vector<Trn::Token>& head, std::size_t name, Trn::TokenBuffer& tokens);
 
 // "auto [key, value] = entry;", "const auto& [x, y] = point;": a
 // declaration that binds names the grammar does not know. kindAt(n) gives

@@ -191,7 +191,11 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned, int& 
         // space after the type is the one before the width's ':', which
         // the initializer step places: the type is read through its end.
         read += id != nullptr ? readUpTo(target) : readThrough(type->getEnd());
-        text = marksAfterBody ? layOutMarksAfterBody(read) : formatAsType(read, ws(OptionKey::WS_AFTER_DD_TYPE_ID));
+        // A block comment over lines between the type and the name keeps
+        // its later lines against its first, measured from the type's
+        // column in the input.
+        text = marksAfterBody ? layOutMarksAfterBody(read)
+                              : formatAsType(read, ws(OptionKey::WS_AFTER_DD_TYPE_ID), inputColumn);
         if (id != nullptr && !endsWithAsterisk(read) && !endsWithAmpersand(read)
             && ws(OptionKey::WS_AFTER_DD_TYPE_ID).isSet())
         {

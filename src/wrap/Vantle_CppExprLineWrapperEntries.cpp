@@ -982,6 +982,7 @@ std::string CppExprLineWrapper::wrapLongLines(const std::string& laidOut, const 
 {
     const auto lease = outputs().take(settings);
     Pellam::OIndentStream& out = *lease;
+    const TokenizedText tokens(laidOut);
     for (std::size_t from = 0;;)
     {
         const std::size_t lineEnd = laidOut.find('\n', from);
@@ -995,7 +996,11 @@ std::string CppExprLineWrapper::wrapLongLines(const std::string& laidOut, const 
         // from the list's.
         ScopedIndentString atElement(out, indentString(out, out.column()));
         const IndentSettings here(out);
-        out << Verbatim(fits(element + elementTail, here) ? element : layOutLine(element, here, elementTail));
+        // A line that starts inside a block comment is no code to lay out:
+        // lexed alone, the comment's words would be broken as code.
+        const bool inComment = tokens.spansOffset(from);
+        out << Verbatim(inComment || fits(element + elementTail, here) ? element
+                                                                       : layOutLine(element, here, elementTail));
         if (last)
             return out.str();
         out << Verbatim(std::string("\n"));

@@ -225,6 +225,12 @@ std::size_t TokenizedText::firstTokenAt(std::size_t offset) const
     return static_cast<std::size_t>(found - tokens.begin());
 }
 
+bool TokenizedText::spansOffset(std::size_t offset) const
+{
+    const std::size_t next = firstTokenAt(offset);
+    return next > 0 && end(next - 1) > offset;
+}
+
 std::size_t TokenizedText::offsetOfStart(const Base::Position& p) const
 {
     const std::size_t end = offsetOfEnd(p);

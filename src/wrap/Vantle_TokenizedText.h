@@ -67,6 +67,9 @@ public:
     // at which the line holding offset starts.
     Base::Position positionAt(std::size_t offset) const;
     std::size_t lineStartOf(std::size_t offset) const;
+    // Whether a token (a block comment over lines) starts before offset
+    // and ends after it.
+    bool spansOffset(std::size_t offset) const;
     // Whether the token at index starts a line that begins after offset
     // from, only white space before it on that line.
     bool startsLineAfter(std::size_t index, std::size_t from) const;

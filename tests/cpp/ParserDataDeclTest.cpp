@@ -77,6 +77,31 @@ Data 1:1-1:38
   Expr "= { 0 , 0 }" 1:28-1:38
 )~",
          ""},
+        // A macro's call that gives the type: the name after it is
+        // declared, and the call holds no parameters.
+        {"static ALIGNED16(const unsigned int) mask[] = { 1 };",
+         R"~(
+Data 1:1-1:52
+  Type "static ALIGNED16 ( const unsigned int )" 1:1-1:36
+  Id "mask [ ]" 1:38-1:43
+  Expr "= { 1 }" 1:45-1:52
+)~",
+         ""},
+        {"TYPEOF(square(x[0])) four = square(x[0]);",
+         R"~(
+Data 1:1-1:41
+  Type "TYPEOF ( square ( x [ 0 ] ) )" 1:1-1:20
+  Id "four" 1:22-1:25
+  Expr "= square ( x [ 0 ] )" 1:27-1:41
+)~",
+         ""},
+        {"extern ALIGNED16(float) scale[4];",
+         R"~(
+Data 1:1-1:33
+  Type "extern ALIGNED16 ( float )" 1:1-1:23
+  Id "scale [ 4 ]" 1:25-1:32
+)~",
+         ""},
         {"int a = 1, b = 2;",
          R"~(
 Data 1:1-1:17

@@ -359,8 +359,9 @@ Class 1:1-10:2
 )~",
          ""},
         // After a macro call that stands for a type, a variable's name and
-        // its initializer or width, and a name line after a macro line,
-        // stay out of the call's head.
+        // its width, and a name line after a macro line, stay out of the
+        // call's head; before a name and its initializer, the call is the
+        // variable's type.
         {"struct Flags\n"
          "{\n"
          "    FIELD(x) bits : WIDTH;\n"
@@ -388,18 +389,13 @@ Class 1:1-6:2
           Param "y" 4:15-4:15
     Data 5:5-5:11
       Id "Marker" 5:5-5:10
-Function 7:1-7:9
-  FunctionHead 7:1-7:9
-    Id "TYPEOF" 7:1-7:6
-    Params 7:7-7:9
-      Param "x" 7:8-7:8
-Data 7:11-7:19
+Data 7:1-7:19
+  Type "TYPEOF ( x )" 7:1-7:9
   Id "copy" 7:11-7:14
   Expr "= x" 7:16-7:19
 )~",
          "2@3:14 Unexpected token. Was expecting to find \";\" or \"{\".\n"
-         "2@5:5 Unexpected token. Was expecting to find \";\" or \"{\".\n"
-         "2@7:11 Unexpected token. Was expecting to find \";\" or \"{\".\n"},
+         "2@5:5 Unexpected token. Was expecting to find \";\" or \"{\".\n"},
         // A name with its parameters after a macro call or a decltype.
         {"STDMETHODIMP_(ULONG) AddRef() {}\n"
          "decltype(auto) get(int i);\n",

@@ -49,6 +49,7 @@ const KnownLongLine knownLongLines[] = {
     {"fixtures/wrapped_block_comments.cpp", "/* symbol involving type with internal linkage not defined */)"},
     {"fixtures/wrapped_block_comments.cpp", "handlerForTheEventsOfTheWindowAndItsChildren /* called once for"},
     {"fixtures/wrapped_block_comments.cpp", "every event */);"},
+    {"fixtures/long_comment_lines_in_lists.cpp", "{128,128,128}, {0,0,0} */"},
     {"fixtures/gaps_before_bodies.cpp", "takes its turn */ {"},
     {"fixtures/lone_long_parameter.h", "typename RegistryTraits<T>::key_type"},
     {"fixtures/macro_wrapped_definitions.h", "OLD_API( inline int legacyCount("},
