@@ -989,13 +989,18 @@ std::string CppExprLineWrapper::wrapLongLines(const std::string& laidOut, const 
         const std::string line = laidOut.substr(from, (last ? laidOut.size() : lineEnd) - from);
         const std::size_t code = from == 0 ? 0 : std::min(line.find_first_not_of(" \t"), line.size());
         out << Verbatim(line.substr(0, code));
-        const std::string element = line.substr(code);
         const std::string elementTail = last ? tail : std::string();
+        // Block comments that end the line stay at its end and are not
+        // measured: the code before them is laid out as if they were not
+        // there, and a line that is long for them alone stays as it is.
+        const std::size_t note = last ? line.size() : code + trailingCommentsStart(line.substr(code));
+        const std::string element = line.substr(code, note - code);
         // A line broken inside continues from the element's column, not
         // from the list's.
         ScopedIndentString atElement(out, indentString(out, out.column()));
         const IndentSettings here(out);
         out << Verbatim(fits(element + elementTail, here) ? element : layOutLine(element, here, elementTail));
+        out << Verbatim(line.substr(note));
         if (last)
             return out.str();
         out << Verbatim(std::string("\n"));
