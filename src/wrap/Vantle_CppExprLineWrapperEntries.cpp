@@ -993,7 +993,7 @@ std::string CppExprLineWrapper::wrapLongLines(const std::string& laidOut, const 
         // Block comments that end the line stay at its end and are not
         // measured: the code before them is laid out as if they were not
         // there, and a line that is long for them alone stays as it is.
-        const std::size_t note = last ? line.size() : code + trailingCommentsStart(line.substr(code));
+        const std::size_t note = elementTail.empty() ? code + trailingCommentsStart(line.substr(code)) : line.size();
         const std::string element = line.substr(code, note - code);
         // A line broken inside continues from the element's column, not
         // from the list's.
