@@ -722,7 +722,7 @@ std::string CppExprLineWrapper::wrapCommaPartsInCondition(const TokenizedText& t
         // Each part is laid out without its comma, which follows it as
         // the tail does the last part.
         const bool last = comma >= tokens.size();
-        const std::string after = last ? tail : text.substr(tokens.begin(comma), tokens.end(comma) - tokens.begin(comma));
+        const std::string after = last ? tail : std::string(",");
         std::string part = text.substr(begin, last ? std::string::npos : tokens.begin(comma) - begin);
         std::string gap = first ? std::string() : part.substr(0, part.find_first_not_of(" \t\n\v\f\r"));
         if (gap.find('\n') != std::string::npos)
@@ -990,8 +990,12 @@ std::string CppExprLineWrapper::wrapLongLines(const std::string& laidOut, const 
         const std::string line = laidOut.substr(from, (last ? laidOut.size() : lineEnd) - from);
         const std::size_t code = from == 0 ? 0 : std::min(line.find_first_not_of(" \t"), line.size());
         out << Verbatim(line.substr(0, code));
-        const std::string element = line.substr(code);
         const std::string elementTail = last ? tail : std::string();
+        // Block comments that end the line stay at its end and are not
+        // measured: the code before them is laid out as if they were not
+        // there, and a line that is long for them alone stays as it is.
+        const std::size_t note = elementTail.empty() ? code + trailingCommentsStart(line.substr(code)) : line.size();
+        const std::string element = line.substr(code, note - code);
         // A line broken inside continues from the element's column, not
         // from the list's.
         ScopedIndentString atElement(out, indentString(out, out.column()));
@@ -1001,6 +1005,7 @@ std::string CppExprLineWrapper::wrapLongLines(const std::string& laidOut, const 
         const bool inComment = tokens.spansOffset(from);
         out << Verbatim(inComment || fits(element + elementTail, here) ? element
                                                                        : layOutLine(element, here, elementTail));
+        out << Verbatim(line.substr(note));
         if (last)
             return out.str();
         out << Verbatim(std::string("\n"));

@@ -188,6 +188,13 @@ std::string measuredOnLine(const TextPiece& piece, const std::string& tail)
     return text.text().substr(piece.begin(), codeEnd - piece.begin());
 }
 
+// Whether the piece's first token starts a line of the piece, only blanks
+// before it there.
+bool startsOwnLine(const TextPiece& piece)
+{
+    return piece.tokenCount() > 0 && piece.text().startsLineAfter(piece.firstToken(), piece.begin());
+}
+
 } // namespace
 
 void CppExprLineWrapper::writeFirstPiece(Pellam::OIndentStream& out, TextPiece& first, IndentStack& stack) const
@@ -222,11 +229,9 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
     // Filling lines split after the wrap tokens, a block comment that ends
     // the line after one stays with the element before it, on its line
     // (past the margin if it must be): the line then ends after it.
-    bool endsWithComment = false;
     const auto throughWrapToken = [&] {
         TextPiece piece = reader.through(finder);
-        endsWithComment = policy.fill && trailedByBlockComment(piece);
-        if (endsWithComment)
+        if (policy.fill && trailedByBlockComment(piece))
             piece.append(reader.throughNextToken());
         return piece;
     };
@@ -259,9 +264,11 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
     };
     while (!reader.atEnd())
     {
-        const bool afterTrailingComment = endsWithComment;
         const bool joinsLoneWrapToken = afterLoneWrapToken;
         TextPiece piece = nextPiece();
+        // Found before a comment or directive inside the piece is cut off:
+        // what follows such a line goes on with the piece.
+        const bool onOwnLine = startsOwnLine(piece);
         afterLoneWrapToken = policy.breakAfter && endsInTokenStartingLine(piece);
         if (policy.fill)
             writeInnerCommentsAndDirectives(out, piece, trail);
@@ -295,8 +302,12 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
             firstWritten = true;
             continue;
         }
-        // The last piece shares its line with the tail.
-        if (policy.fill && !afterTrailingComment && staysOnLine(piece))
+        // The last piece shares its line with the tail. A piece that the
+        // text starts on a line of its own (after a comment that ends the
+        // line before, or led by one: the expression formatter keeps such
+        // a line) keeps that line, but lands where the continuation lines
+        // do, not in the column the list had where the text came from.
+        if (policy.fill && !onOwnLine && staysOnLine(piece))
         {
             out << Verbatim(trail);
             if (!policy.breakAfter)

@@ -599,8 +599,14 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
         Pellam::OIndentStream nextLine(settings);
         nextLine << Verbatim("\n" + deeperIndent);
         ScopedIndentString deeper(nextLine, deeperIndent);
+        // The elements' later lines that line up with their first one (an
+        // element over lines, led by a "(" of its own) move with it.
         std::string elements = text;
-        nextLine << Verbatim(layOutElements(Base::trimLeft(elements), IndentSettings(nextLine)));
+        Base::trimLeft(elements);
+        const int firstColumn =
+            columnAfterLines(text.substr(0, text.size() - elements.size()), settings.column(), tabSize());
+        const std::string moved = movedWithPiece(nextLine, elements, nextLine.column() - firstColumn, firstColumn);
+        nextLine << Verbatim(layOutElements(moved, IndentSettings(nextLine)));
         const LongLines longOnNextLine = measureLongLines(nextLine.str(), std::string(), settings.column());
         return longOnNextLine.isShorterThan(longUnderOpen) ? nextLine.str() : underOpen;
     };

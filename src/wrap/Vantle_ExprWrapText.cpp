@@ -131,6 +131,18 @@ bool joinNestedLineBreaks(const std::string& text, std::string& joined)
     return true;
 }
 
+std::size_t trailingCommentsStart(const std::string& line)
+{
+    // Most lines hold no comment at all: nothing to lex.
+    if (line.find("*/") == std::string::npos)
+        return line.size();
+    const TokenizedText tokens(line);
+    std::size_t first = tokens.size();
+    while (first > 0 && tokens.kind(first - 1) == Cpp::BlockComment)
+        --first;
+    return first == 0 || first == tokens.size() ? line.size() : tokens.end(first - 1);
+}
+
 void startLine(Pellam::OIndentStream& out)
 {
     if (out.column() != 0)

@@ -66,6 +66,12 @@ std::string withOpeningCommentMoved(std::string_view text, int columns, int tabS
 // or preprocessor line, which ends its line.
 bool joinNestedLineBreaks(const std::string& text, std::string& joined);
 
+// Where the block comments that end line (one line of text) start, with the
+// blanks before them: a note on the code before it, which stays beside that
+// code however long the line. line.size() when the line does not end in a
+// block comment or holds nothing else.
+std::size_t trailingCommentsStart(const std::string& line);
+
 // Ends the current output line unless out already stands at a line start.
 void startLine(Pellam::OIndentStream& out);
 

@@ -2,6 +2,7 @@
 
 #include "Cpp_TokenKind.h"
 #include "ExprLineWrapTestSupport.h"
+#include "Vantle_ExprWrapKinds.h"
 #include "StringTokenCursor.h"
 #include "Vantle_WrapPointFinders.h"
 #include "support/TokenInvariant.h"
@@ -406,6 +407,52 @@ TEST(CppExprLineWrapperLists, EachStrategyLaysOutALongList)
               CppExprLineWrapper(fragment.build()).wrapList(list, placeAt(4, "    "), false));
     // A list that fits is only laid out.
     EXPECT_EQ("a, b", CppExprLineWrapper(fragment.build()).wrapList("a, b", placeAt(4, "    "), false));
+}
+
+TEST(CppExprLineWrapperLists, BlockCommentsThatEndALineStayAtItsEnd)
+{
+    WrapScheme fragment = margin(40);
+    CppExprLineWrapper wrapper(fragment.build());
+    // Each line that does not fit is laid out anew by the line layout, which
+    // here breaks after the line's commas.
+    Vantle::FindFirstElem commas(Vantle::commaKinds());
+    const auto splitAtCommas = [&](const std::string& line, const IndentSettings& at, const std::string&) {
+        return wrapper.splitAtWrapToken(line, at, commas, true);
+    };
+    struct Case
+    {
+        const char* name;
+        std::string laidOut;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"a line long for its comment alone stays as it is",
+         lines({"first,", "second,       /* the comment that makes it long */", "third"}),
+         lines({"first,", "second,       /* the comment that makes it long */", "third"})},
+        {"a line long without its comment is laid out, the comment after its last line",
+         lines({"first,", "alpha_one, beta_two, gamma_three, delta_four, /* a note */", "third"}),
+         lines({"first,", "alpha_one,", "beta_two,", "gamma_three,", "delta_four, /* a note */", "third"})},
+        {"several comments at the end go together",
+         lines({"first,", "second, /* one */ /* and another note that is long */", "third"}),
+         lines({"first,", "second, /* one */ /* and another note that is long */", "third"})},
+        {"a comment before code is measured with it",
+         lines({"first,", "/* a comment that leads the code */ alpha, beta,", "third"}),
+         lines({"first,", "/* a comment that leads the code */ alpha,", std::string(36, ' ') + "beta,", "third"})},
+        {"a line of comments only is laid out as any other",
+         lines({"first,", "/* a comment that is longer than the margin */", "third"}),
+         lines({"first,", "/* a comment that is longer than the margin */", "third"})},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string result = wrapper.wrapLongLines(c.laidOut, placeAt(0), std::string(), splitAtCommas);
+        EXPECT_EQ(c.expected, result) << c.name;
+        EXPECT_TRUE(sameTokens(c.laidOut, result)) << c.name;
+    }
+    // On the last line, what follows the list comes after the comment: the
+    // comment ends no line, and is measured as code.
+    const std::string last = lines({"first,", "alpha, /* a note */ beta"});
+    EXPECT_EQ(lines({"first,", "alpha,", "/* a note */ beta"}),
+              wrapper.wrapLongLines(last, placeAt(0), ") + a_long_tail_that_does_not_fit;", splitAtCommas));
 }
 
 TEST(CppExprLineWrapperLists, NoWrapIndentHoldsForTheList)

@@ -297,6 +297,43 @@ TEST(CppExprLineWrapperStrategies, FillingEndsALineAtALineComment)
     EXPECT_TRUE(sameTokens(text, filled));
 }
 
+TEST(CppExprLineWrapperStrategies, FillingKeepsTheLinesThatTheTextStartsAtAnElement)
+{
+    WrapScheme fragment;
+    fragment.margin = 40;
+    CppExprLineWrapper wrapper(fragment.build());
+    FindFirstElem commas(Vantle::commaKinds());
+    // The elements stood at column 20 where the text came from; written at
+    // column 4, those that start their own lines land under the first, as
+    // continuation lines do, whether they fit after the one before or not.
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"elements led by block comments",
+         "/* in */ alpha,\n                    /* in */ beta,\n                    /* out */ gamma",
+         "/* in */ alpha,\n    /* in */ beta,\n    /* out */ gamma"},
+        {"elements after block comments that end the lines before",
+         "alpha, /* a */\n                    beta, /* b */\n                    gamma",
+         "alpha, /* a */\n    beta, /* b */\n    gamma"},
+        {"an element after a preprocessor line",
+         "alpha,\n#if X\n                    beta,\n#endif\n                    gamma",
+         "alpha,\n#if X\n    beta,\n#endif\n    gamma"},
+        {"elements on one line still fill it",
+         "alpha, beta,\n                    gamma, delta",
+         "alpha, beta,\n    gamma, delta"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string filled = wrapper.fillLines(c.text, placeAt(4), commas);
+        EXPECT_EQ(c.expected, filled) << c.name;
+        EXPECT_TRUE(sameTokens(c.text, filled)) << c.name;
+    }
+}
+
 TEST(CppExprLineWrapperStrategies, ShiftChainsBreakBeforeOrAfterTheirOperators)
 {
     const std::string chain = "std::cout << first_value << second_value << third_value";

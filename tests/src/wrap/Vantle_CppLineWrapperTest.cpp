@@ -406,6 +406,45 @@ TEST(CppLineWrapper, FunctionPointers)
     });
 }
 
+TEST(CppLineWrapper, BlockCommentsBesideParameters)
+{
+    const Vantle::PropertySet scheme = wrapScheme(50, {ws(WRAP_INDENT, "    ")});
+    expectWraps({
+        {"comments that end the parameters' lines stay there when the parameters move",
+         scheme,
+         "int open_file(int mode,      /* how to open it */\n"
+         "              const char* name, /* the file's name */\n"
+         "              int flags);\n",
+         "int open_file(\n"
+         "    int mode,      /* how to open it */\n"
+         "    const char* name, /* the file's name */\n"
+         "    int flags);\n"},
+        {"and when a line stays long for its comment alone",
+         scheme,
+         "int open_file(int mode,  /* how the file is to be opened, which is long */\n"
+         "              int flags);\n",
+         "int open_file(\n"
+         "    int mode,  /* how the file is to be opened, which is long */\n"
+         "    int flags);\n"},
+        {"a parameter over lines moves with its first line",
+         scheme,
+         "int inflate_trees OF((uIntf* lengths, /* the code lengths */\n"
+         "                      uIntf* depth));  /* the depth */\n",
+         "int inflate_trees OF(\n"
+         "    (uIntf* lengths, /* the code lengths */\n"
+         "     uIntf* depth));  /* the depth */\n"},
+        {"parameters that comments lead on lines of their own keep those lines",
+         scheme,
+         "STDMETHOD(FindFrame)(/*[in]*/ eFrameType FrameID,\n"
+         "                     /*[in]*/ BSTR FindString,\n"
+         "                     /*[in]*/ VARIANT_BOOL CreateNew);\n",
+         "STDMETHOD(FindFrame)(\n"
+         "    /*[in]*/ eFrameType FrameID,\n"
+         "    /*[in]*/ BSTR FindString,\n"
+         "    /*[in]*/ VARIANT_BOOL CreateNew);\n"},
+    });
+}
+
 // Classes, namespaces and enumerations ------------------------------------------------
 
 TEST(CppLineWrapper, Scopes)
