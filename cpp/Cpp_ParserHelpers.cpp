@@ -137,14 +137,6 @@ bool isPlainWord(const Trn::Token& token)
 // the bound keeps the look-ahead for each word short on any input.
 constexpr int longestRunOfNamelikeSpecifiers = 8;
 
-// A word that may stand before a declaration's type and qualifies the
-// declaration, not the type's name.
-bool qualifiesDeclaration(int kind)
-{
-    return kind == KwStatic || kind == KwExtern || kind == KwConst || kind == KwVolatile || kind == KwMutable
-        || kind == KwRegister;
-}
-
 } // namespace
 
 int placeOfCode(Trn::TokenBuffer& tokens, int n)
@@ -309,7 +301,7 @@ bool callGivesDeclaredType(const std::vector<Trn::Token>& head, std::size_t name
     if (name >= head.size() || head[name].kind() != Identifier)
         return false;
     for (std::size_t i = 0; i < name; ++i)
-        if (!qualifiesDeclaration(head[i].kind()))
+        if (head[i].kind() != KwStatic && !isDeclModifierKeyword(head[i].kind()))
             return false;
     const int after = placeAfterParentheses(tokens, 1, 1);
     const int declared = placeOfCode(tokens, after);
@@ -318,8 +310,9 @@ bool callGivesDeclaredType(const std::vector<Trn::Token>& head, std::size_t name
         return false;
     // "Window() THROW_SPEC;", "Window() NOTHROW = default;": a constructor's
     // head that a macro trails.
-    return tokens.peek(next).kind() == LBracket
-           || (tokens.peek(next).kind() == Assign && !isPureOrDefaultSpecifier(tokens.peek(placeOfCode(tokens, next + 1))));
+    const int kind = tokens.peek(next).kind();
+    return kind == LBracket
+           || (kind == Assign && !isPureOrDefaultSpecifier(tokens.peek(placeOfCode(tokens, next + 1))));
 }
 
 bool ExpressionBraceStart::opensHere() const
