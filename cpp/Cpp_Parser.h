@@ -208,7 +208,10 @@ public:
     std::unique_ptr<FunctionDeclNode> parseFunctionDecl(Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens);
     std::unique_ptr<InitializerListNode> parseCtorInitializerList(Trn::TokenBuffer& decl);
     std::unique_ptr<InitializerNode> parseMemberInitializer(Trn::TokenBuffer& decl);
-    std::unique_ptr<ParameterListNode> parseParameterList(Trn::TokenBuffer& tokens, bool angleBrackets);
+    // mayCompare: the list may be a macro's arguments (the head has no
+    // return type), where an unbalanced '<' or '>' is a comparison.
+    std::unique_ptr<ParameterListNode> parseParameterList(Trn::TokenBuffer& tokens, bool angleBrackets,
+                                                          bool mayCompare = false);
     std::unique_ptr<FunctionPtrDeclNode> parseFunctionPtrDecl(Trn::TokenBuffer& decl);
 
     // Data declarations: the head on the declaration buffer, an initializer

@@ -90,6 +90,18 @@ bool isCallAlone(const std::vector<Trn::Token>& list)
     return false;
 }
 
+// A call with no return type ("NAMESPACE_BEGIN(Crypto)", "DECLARE_X(A)")
+// is a macro's, not a member function's head: no constructor is const. So
+// a "const" or "volatile" on a later line than its ')' starts the next
+// declaration ("const word32 MASK = 0xff;") instead of qualifying the call.
+bool startsNextDeclaration(Trn::TokenBuffer& tokens, const std::vector<Trn::Token>& head)
+{
+    if (!isCallAlone(head))
+        return false;
+    const Trn::Token next = tokens.peek(placeOfCode(tokens, 1));
+    return (next.kind() == KwConst || next.kind() == KwVolatile) && next.start().line() > head.back().end().line();
+}
+
 // The '(' next in the stream opens a parameter list that a definition's
 // constructor initializers or body follow, an exception specification
 // between them.
@@ -511,7 +523,7 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
                 return false;
             continue;
         }
-        if (!continuesFunctionHead(peekPastTrivia(tokens).kind()))
+        if (!continuesFunctionHead(peekPastTrivia(tokens).kind()) || startsNextDeclaration(tokens, scan.list))
             return true;
         skipTrivia(tokens);
         const Trn::Token token = tokens.get();

@@ -285,7 +285,7 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
     std::unique_ptr<ParameterListNode> parameters;
     skipTrivia(decl);
     if (decl.peek(1).kind() == LParen)
-        parameters = parseParameterList(decl, false);
+        parameters = parseParameterList(decl, false, returnType == nullptr);
     std::unique_ptr<TextNode> qualifiers;
     skipTrivia(decl);
     if (decl.peek(1).kind() == KwConst || decl.peek(1).kind() == KwVolatile)

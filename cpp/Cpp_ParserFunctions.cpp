@@ -184,7 +184,8 @@ std::unique_ptr<InitializerNode> Parser::parseMemberInitializer(Trn::TokenBuffer
     }
 }
 
-std::unique_ptr<ParameterListNode> Parser::parseParameterList(Trn::TokenBuffer& tokens, bool angleBrackets)
+std::unique_ptr<ParameterListNode> Parser::parseParameterList(Trn::TokenBuffer& tokens, bool angleBrackets,
+                                                              bool mayCompare)
 {
     const int openKind = angleBrackets ? Less : LParen;
     const int closeKind = angleBrackets ? Greater : RParen;
@@ -210,10 +211,11 @@ std::unique_ptr<ParameterListNode> Parser::parseParameterList(Trn::TokenBuffer& 
     int depth = 1;
     // Template brackets in a function parameter list; they are no content.
     int angles = 0;
-    // A default argument of a function parameter: there a '<' or '>' may be
-    // a comparison ("bool b = x < y"), so an unbalanced one is no error and
-    // a '>' with no '<' open changes nothing.
-    bool inDefault = false;
+    // A default argument of a function parameter, or an argument of what
+    // may be a macro's call: there a '<' or '>' may be a comparison ("bool
+    // b = x < y", "STATIC_CHECK(N < M)"), so an unbalanced one is no error
+    // and a '>' with no '<' open changes nothing.
+    bool inDefault = mayCompare;
     bool anglesInDefault = false;
     int previousKind = openKind;
     for (;;)
@@ -242,7 +244,7 @@ std::unique_ptr<ParameterListNode> Parser::parseParameterList(Trn::TokenBuffer& 
             list->add(new ParameterNode(parameter.text, parameter.start, parameter.end));
             parameter = PendingParameter();
             parameter.start = tokens.peek(1).start();
-            inDefault = false;
+            inDefault = mayCompare;
             continue;
         }
         if (kind == openKind || kind == closeKind)

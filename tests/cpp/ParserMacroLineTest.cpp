@@ -304,6 +304,77 @@ Class 1:1-6:2
     });
 }
 
+// No constructor is const: a "const" on the line after a call with no
+// return type starts the next declaration, and the call is a macro's.
+TEST(ParserMacroLines, ConstAfterACallWithoutReturnTypeStartsTheNextDeclaration)
+{
+    TreeDump::expectParses({
+        {"NAMESPACE_BEGIN(Crypto)\n\nconst unsigned MASK = 0xff;\n",
+         R"~(
+Function 1:1-1:23
+  FunctionHead 1:1-1:23
+    Id "NAMESPACE_BEGIN" 1:1-1:15
+    Params 1:16-1:23
+      Param "Crypto" 1:17-1:22
+Data 3:1-3:27
+  Type "const unsigned" 3:1-3:14
+  Id "MASK" 3:16-3:19
+  Expr "= 0xff" 3:21-3:27
+)~",
+         R"~(
+2@3:1 Unexpected token. Was expecting to find ";" or "{".
+)~"},
+        {"class A {\n    DECLARE_X(A)\n    const int k;\n    volatile int v;\n};\n",
+         R"~(
+Class 1:1-5:2
+  ClassHead 1:1-1:7
+    ClassName key=0 "class A" 1:1-1:7
+  ClassBody 1:9-5:1
+    Function 2:5-2:16
+      FunctionHead 2:5-2:16
+        Id "DECLARE_X" 2:5-2:13
+        Params 2:14-2:16
+          Param "A" 2:15-2:15
+    Data 3:5-3:16
+      Type "const int" 3:5-3:13
+      Id "k" 3:15-3:15
+    Data 4:5-4:19
+      Type "volatile int" 4:5-4:16
+      Id "v" 4:18-4:18
+)~",
+         R"~(
+2@3:5 Unexpected token. Was expecting to find ";" or "{".
+)~"},
+    });
+}
+
+// A call with no return type may be a macro's whose arguments compare:
+// "STATIC_CHECK(N < M);". Its unbalanced '<' or '>' is no template bracket.
+TEST(ParserMacroLines, ComparisonsInTheArgumentsOfACallWithoutReturnType)
+{
+    TreeDump::expectParses({
+        {"STATIC_CHECK(sizeof(int) < 8);\nclass V {\n    STATIC_CHECK(N > M, N < M);\n};\n",
+         R"~(
+Function 1:1-1:30
+  FunctionHead 1:1-1:30
+    Id "STATIC_CHECK" 1:1-1:12
+    Params 1:13-1:29
+      Param "sizeof ( int ) 8" 1:14-1:28
+Class 2:1-4:2
+  ClassHead 2:1-2:7
+    ClassName key=0 "class V" 2:1-2:7
+  ClassBody 2:9-4:1
+    Function 3:5-3:31
+      FunctionHead 3:5-3:31
+        Id "STATIC_CHECK" 3:5-3:16
+        Params 3:17-3:30
+          Param "N M" 3:18-3:22
+          Param "N M" 3:25-3:29
+)~",
+         ""},
+    });
+}
+
 // What does not change: a name before a parenthesis on the next line is a
 // macro call as before, and inside a function body a name before a
 // declaration is its type.
