@@ -117,6 +117,23 @@ std::size_t declaredNameIndex(const TokenList& tokens, std::size_t end)
     return 0;
 }
 
+// The index of the "__attribute__" whose parenthesised argument ends just
+// before index end ("channel __attribute__((init_priority(101)))"); end
+// when there is none. The attribute trails the declared name.
+std::size_t placeBeforeAttribute(const TokenList& tokens, std::size_t end)
+{
+    if (end < 2 || tokens[end - 1].kind() != RParen)
+        return end;
+    int depth = 0;
+    for (std::size_t i = end; i-- > 1;)
+    {
+        depth += tokens[i].kind() == RParen ? 1 : tokens[i].kind() == LParen ? -1 : 0;
+        if (depth == 0)
+            return tokens[i - 1].text() == "__attribute__" ? i - 1 : end;
+    }
+    return end;
+}
+
 // A bit-field "unsigned a : 1" splits into the leading type and modifier
 // keywords, and the last token as name; "T : 3" is a type without a name.
 // The index where the name starts (the list's size when there is none).
@@ -190,8 +207,8 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDeclHead(Trn::TokenBuffer& decl, 
                 --angles;
             break;
         case LParen:
-            if (topLevel && angles == 0 && previousKind != Star && !wrapsInitializedName(decl)
-                && !callGivesDeclaredType(gathered, gathered.size() - 1, decl))
+            if (topLevel && angles == 0 && previousKind != Star
+                && !callBelongsToDeclarator(gathered, gathered.size() - 1, decl))
             {
                 stops = true;
                 stop = HeadStop::ConstructorCall;
@@ -246,7 +263,7 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDeclHead(Trn::TokenBuffer& decl, 
         const std::size_t comma = firstTopLevelComma(gathered);
         if (comma == 0)
             return nullptr;
-        nameIndex = declaredNameIndex(gathered, comma);
+        nameIndex = declaredNameIndex(gathered, placeBeforeAttribute(gathered, comma));
         // "ALIGNED16(zero)": the macro's call that wraps the name is the
         // declarator.
         if (nameIndex >= 2 && comma == gathered.size() && nameIndex + 2 == gathered.size()

@@ -416,7 +416,7 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
                 ++scan.parentheses;
                 break;
             }
-            if (wrapsInitializedName(tokens) || callGivesDeclaredType(scan.list, scan.list.size() - 2, tokens))
+            if (callBelongsToDeclarator(scan.list, scan.list.size() - 2, tokens))
             {
                 // A macro's call around the declared name or giving its
                 // type: the declaration is one of data.

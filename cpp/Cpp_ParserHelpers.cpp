@@ -315,6 +315,13 @@ bool callGivesDeclaredType(const std::vector<Trn::Token>& head, std::size_t name
            || (kind == Assign && !isPureOrDefaultSpecifier(tokens.peek(placeOfCode(tokens, next + 1))));
 }
 
+bool callBelongsToDeclarator(const std::vector<Trn::Token>& head, std::size_t name, Trn::TokenBuffer& tokens)
+{
+    const bool attributeAfterName = name >= 1 && name < head.size() && head[name].text() == "__attribute__"
+                                    && (head[name - 1].kind() == Identifier || head[name - 1].kind() == RBracket);
+    return attributeAfterName || wrapsInitializedName(tokens) || callGivesDeclaredType(head, name, tokens);
+}
+
 bool ExpressionBraceStart::opensHere() const
 {
     // A lambda's body, or a braced argument: "f({1, 2})", "g(a, {})".

@@ -161,6 +161,13 @@ bool wrapsInitializedName(Trn::TokenBuffer& tokens);
 // parameters.
 bool callGivesDeclaredType(const std::vector<Trn::Token>& head, std::size_t name, Trn::TokenBuffer& tokens);
 
+// Called just after the '(' that follows head[name]: the parentheses are
+// a part of a variable's declarator, not a function's parameters nor a
+// constructor's arguments. So they are in the two shapes above, and after
+// "__attribute__" behind the declared name, "const std::string channel
+// __attribute__((init_priority(101))) = "";" (GNU).
+bool callBelongsToDeclarator(const std::vector<Trn::Token>& head, std::size_t name, Trn::TokenBuffer& tokens);
+
 // "auto [key, value] = entry;", "const auto& [x, y] = point;": a
 // declaration that binds names the grammar does not know. kindAt(n) gives
 // the kind of the declaration's token n (from 0), asked in order until the

@@ -102,6 +102,22 @@ Data 1:1-1:33
   Id "scale [ 4 ]" 1:25-1:32
 )~",
          ""},
+        // A GNU attribute behind the name is part of the declarator.
+        {"const int a __attribute__((init_priority(101))) = 1;",
+         R"~(
+Data 1:1-1:52
+  Type "const int" 1:1-1:9
+  Id "a __attribute__ ( ( init_priority ( 101 ) ) )" 1:11-1:47
+  Expr "= 1" 1:49-1:52
+)~",
+         ""},
+        {"int c __attribute__((unused));",
+         R"~(
+Data 1:1-1:30
+  Type "int" 1:1-1:3
+  Id "c __attribute__ ( ( unused ) )" 1:5-1:29
+)~",
+         ""},
         {"int a = 1, b = 2;",
          R"~(
 Data 1:1-1:17
