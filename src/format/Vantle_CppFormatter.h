@@ -287,6 +287,10 @@ private:
     // textColumn of the input, before and afterColon are the scheme's.
     void writeListColon(const std::string& text, int textColumn, const WhiteSpaceValue& before,
                         const WhiteSpaceValue& afterColon);
+    // Writes laidOut, the list's ':' with what stands around it; a line
+    // that a comment or preprocessor line after the ':' ends is followed by
+    // the indentation of the list's first element.
+    void writeColonAndAfter(const std::string& laidOut, const WhiteSpaceValue& afterColon);
     bool dataNamesAligned() const;
     // Both return the declaration's column in the output and give its
     // display column in the input in inputColumn (-1 when not known).

@@ -115,12 +115,15 @@ void CppFormatter::emit(Cpp::ClassDeclNode& node)
 void CppFormatter::writeListColon(const std::string& text, int textColumn, const WhiteSpaceValue& before,
                                   const WhiteSpaceValue& afterColon)
 {
-    const std::string::size_type colon = text.rfind(':');
+    // The list's own ':', not one in a comment or a preprocessor line
+    // around it ("A() : // init: all").
+    const std::string::size_type colon = firstTokenAtDepthZero(text, {Cpp::Colon});
     const std::string::size_type lineEnd =
-        colon == std::string::npos ? std::string::npos : text.find_last_not_of(" \t\v\f\r", colon - 1);
+        colon == std::string::npos || colon == 0 ? std::string::npos : text.find_last_not_of(" \t\v\f\r", colon - 1);
     if (lineEnd == std::string::npos || !endsWithLineToken(text.substr(0, lineEnd + 1)))
     {
-        writeVerbatim(exprFormatter_.formatList(text, Cpp::Colon, before, afterColon, IndentSettings(output_)));
+        writeColonAndAfter(exprFormatter_.formatList(text, Cpp::Colon, before, afterColon, IndentSettings(output_)),
+                           afterColon);
         return;
     }
     // A preprocessor line or a "//" comment before the ':' ("#ifdef
@@ -136,8 +139,31 @@ void CppFormatter::writeListColon(const std::string& text, int textColumn, const
         output_ << (lineBreak != std::string::npos ? before.text().substr(lineBreak + 1)
                                                    : ws(OptionKey::WRAP_INDENT).text());
     }
-    writeVerbatim(exprFormatter_.formatList(text.substr(colon), Cpp::Colon, EMPTY_WS, afterColon,
-                                            IndentSettings(output_)));
+    writeColonAndAfter(exprFormatter_.formatList(text.substr(colon), Cpp::Colon, EMPTY_WS, afterColon,
+                                                 IndentSettings(output_)),
+                       afterColon);
+}
+
+void CppFormatter::writeColonAndAfter(const std::string& laidOut, const WhiteSpaceValue& afterColon)
+{
+    const std::string::size_type colon = firstTokenAtDepthZero(laidOut, {Cpp::Colon});
+    if (colon == std::string::npos)
+    {
+        writeVerbatim(laidOut);
+        return;
+    }
+    writeVerbatim(laidOut.substr(0, colon));
+    const int colonColumn = output_.column();
+    writeVerbatim(laidOut.substr(colon));
+    // A comment or a preprocessor line after the ':' has ended the line:
+    // the first element stands where it would behind the ':', as the later
+    // ones line up.
+    if (output_.column() == 0 && !(afterColon.isSet() && containsNewline(afterColon.text())))
+    {
+        const int afterWidth = afterColon.isSet() ? static_cast<int>(afterColon.text().size()) : 0;
+        ScopedKeepBlanks keep(output_, true);
+        output_ << indentString(output_, colonColumn + 1 + afterWidth);
+    }
 }
 
 std::string CppFormatter::layOutMarksAfterBody(const std::string& text)
