@@ -72,6 +72,7 @@ void CppFormatter::emitList(const Cpp::InteriorNode& list, const WhiteSpaceValue
     else
     {
         alignColumn = firstElementColumn(leadWidth);
+        // At a line start the first element stands in that column too.
         if (output_.column() == 0)
             alignContinuationLines();
     }
