@@ -1438,10 +1438,25 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
         return;
     }
     walk.copyThrough(open);
-    const IndentSettings like = walk.like();
-    const int textColumn = walk.displayColumn();
+    int textColumn = walk.displayColumn();
     Piece piece;
     std::string arguments = readPiece(walk, openIndex + 1, piece);
+    if (ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET))
+    {
+        // The white space before the arguments goes first: they are laid
+        // out where they will stand, so that the later lines of a block
+        // comment among them keep their place against its first line.
+        const std::size_t lead = std::min(arguments.find_first_not_of(" \t\n\v\f\r"), arguments.size());
+        if (lead > 0)
+        {
+            textColumn = columnAfterLines(arguments.substr(0, lead), textColumn, walk.out().tabSize());
+            arguments.erase(0, lead);
+            // The text no longer starts where the walk's tokens place it.
+            piece = Piece();
+        }
+        walk.out() << separatingWhiteSpace(open, ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET).text(), firstInside);
+    }
+    const IndentSettings like = walk.like();
     if (ws(OptionKey::WS_BETWEEN_TP_PARAMS))
     {
         // The list is spaced in the arguments as laid out at like, whose
@@ -1455,11 +1470,6 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
     }
     else
         arguments = format(arguments, like, textColumn, piece);
-    if (ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET))
-    {
-        Base::trimLeft(arguments);
-        walk.out() << separatingWhiteSpace(open, ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET).text(), firstInside);
-    }
     walk.out() << Verbatim(arguments);
     if (ws(OptionKey::WS_BEFORE_TP_CLOSE_BRACKET))
     {

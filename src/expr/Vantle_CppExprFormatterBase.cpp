@@ -328,15 +328,21 @@ std::string CppExprFormatterBase::formatList(const std::string& text, int separa
         if (!after)
             continue;
         const Trn::Token& next = walk.next();
-        switch (next.kind())
+        // A comment keeps its place; a "//" comment brings its own line
+        // end. But a block comment before code on its line, in a list that
+        // after keeps on one line, leads the next element and is spaced as
+        // that element is: kept on a line of its own, it would stand at the
+        // indent of like, left of the elements.
+        const bool leadsElementOnLine =
+            next.kind() == Cpp::BlockComment && !afterHasNewline && !walk.nextEndsItsLine();
+        if (Cpp::isCommentKind(next.kind()) && !leadsElementOnLine)
         {
-        case Cpp::LineComment:
-        case Cpp::BlockComment:
-            // The comment keeps its place; a "//" comment brings its own
-            // line end.
             copyUpTo(in, out, next.start());
             copyToken(next, in, out);
-            break;
+            continue;
+        }
+        switch (next.kind())
+        {
         case Cpp::Directive:
         {
             std::string gap = readUpTo(in, next);

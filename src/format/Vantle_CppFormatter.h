@@ -255,10 +255,18 @@ private:
     // before the element); the elements line up with those comments.
     void emitList(const Cpp::InteriorNode& list, const WhiteSpaceValue& beforeComma, const WhiteSpaceValue& between,
                   const WhiteSpaceValue& indent, int leadWidth);
+    // The column where the first element of a list will stand, less
+    // leadWidth, from the output right before it.
+    int firstElementColumn(int leadWidth);
     void emitParameterList(const Cpp::ParameterListNode& list, const WhiteSpaceValue& afterOpen,
                            const WhiteSpaceValue& beforeComma, const WhiteSpaceValue& between,
                            const WhiteSpaceValue& beforeClose);
     void emitTemplateParameters(const Cpp::ParameterListNode& list);
+    // Writes text, the input from after a list's opening bracket up to its
+    // first element, which started at input column textColumn: its leading
+    // white space becomes whiteSpace, and the comments there keep their
+    // blanks and the element after them.
+    void writeBeforeFirstElement(std::string text, int textColumn, const std::string& whiteSpace);
 
     // Functions (Vantle_CppFormatterFunctions.cpp).
     void emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& column);

@@ -61,7 +61,7 @@ void CppFormatter::emitList(const Cpp::InteriorNode& list, const WhiteSpaceValue
         // from its whole text, and one cut after its first character could
         // read as other tokens (a string literal as names).
         copyUpTo(list.child(0)->getStart());
-        alignColumn = (output_.column() > 0 ? output_.column() : indentWidth()) - leadWidth;
+        alignColumn = firstElementColumn(leadWidth);
         alignContinuationLines();
     }
     else if (indent.isSet())
@@ -71,9 +71,10 @@ void CppFormatter::emitList(const Cpp::InteriorNode& list, const WhiteSpaceValue
     }
     else
     {
-        // Where the first element's first character will stand: a line
-        // start takes the indent string first.
-        alignColumn = (output_.column() > 0 ? output_.column() : indentWidth()) - leadWidth;
+        alignColumn = firstElementColumn(leadWidth);
+        // At a line start the first element stands in that column too.
+        if (output_.column() == 0)
+            alignContinuationLines();
     }
     // A list kept on one line by its white-space values still breaks after
     // a // comment or around a directive between two elements; the element
@@ -114,6 +115,16 @@ void CppFormatter::emitList(const Cpp::InteriorNode& list, const WhiteSpaceValue
     }
 }
 
+int CppFormatter::firstElementColumn(int leadWidth)
+{
+    if (output_.column() > 0)
+        return output_.column() - leadWidth;
+    // A "//" comment or a directive before the first element leaves the
+    // output at a line start: the elements continue the line before them,
+    // as when the list breaks after its opening bracket.
+    return columnAfter(output_.indent() + ws(OptionKey::WRAP_INDENT).text(), 0, tabSize());
+}
+
 void CppFormatter::emitParameterList(const Cpp::ParameterListNode& list, const WhiteSpaceValue& afterOpen,
                                      const WhiteSpaceValue& beforeComma, const WhiteSpaceValue& between,
                                      const WhiteSpaceValue& beforeClose)
@@ -123,14 +134,11 @@ void CppFormatter::emitParameterList(const Cpp::ParameterListNode& list, const W
     int leadWidth = 0;
     if (hasParameters)
     {
+        const int textColumn = input_.displayColumn();
         std::string text = readUpTo(list.child(0)->getStart());
         leadWidth = leadingCommentWidth(text);
-        // The scheme's white space goes right after the '(': a comment
-        // before the first parameter keeps its blanks.
-        if (afterOpen.isSet() && leadWidth > 0)
-            writeKeepingBlanks(replaceLeadingWhiteSpace(text, afterOpen.text()));
-        else if (afterOpen.isSet())
-            writeKeepingBlanks(replaceTrailingWhiteSpace(text, afterOpen.text()));
+        if (afterOpen.isSet())
+            writeBeforeFirstElement(text, textColumn, afterOpen.text());
         else
             output_ << text;
     }
@@ -154,6 +162,34 @@ void CppFormatter::emitParameterList(const Cpp::ParameterListNode& list, const W
         writeKeepingBlanks(replaceLeadingWhiteSpace(rest, ""));
     else
         output_ << rest;
+}
+
+void CppFormatter::writeBeforeFirstElement(std::string text, int textColumn, const std::string& whiteSpace)
+{
+    static const char* const whiteSpaceChars = " \t\n\v\f\r";
+    const std::size_t commentStart = text.find_first_not_of(whiteSpaceChars);
+    if (commentStart == std::string::npos || text.compare(commentStart, 2, "/*") != 0)
+    {
+        // Block comments on the line the element starts keep the blanks
+        // after them.
+        writeKeepingBlanks(leadingCommentWidth(text) > 0 ? replaceLeadingWhiteSpace(text, whiteSpace)
+                                                          : replaceTrailingWhiteSpace(text, whiteSpace));
+        return;
+    }
+    // The comments are placed from the column they started at in the
+    // input, so that the later lines of one over lines keep their place
+    // against its first line wherever that first line lands.
+    const int commentColumn = columnAfterLines(text.substr(0, commentStart), textColumn, tabSize());
+    std::string comments = text.substr(commentStart);
+    const std::size_t lastChar = comments.find_last_not_of(whiteSpaceChars);
+    if (endsWithLineToken(comments))
+        replaceTrailingWhiteSpace(comments, whiteSpace);
+    else if (comments.compare(lastChar - 1, 2, "*/") == 0 && containsNewline(comments.substr(lastChar + 1)))
+        // The element joins the line of the block comment before it, kept
+        // apart from it.
+        replaceTrailingWhiteSpace(comments, " ");
+    writeKeepingBlanks(whiteSpace);
+    exprFormatter_.writeGap(comments, commentColumn, output_);
 }
 
 void CppFormatter::emit(Cpp::ParameterNode& node)
@@ -202,6 +238,7 @@ void CppFormatter::emitTemplateParameters(const Cpp::ParameterListNode& list)
     int leadWidth = 0;
     if (count > 0)
     {
+        const int textColumn = input_.displayColumn();
         text = readUpTo(list.child(0)->getStart());
         leadWidth = leadingCommentWidth(text);
         if (ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET).isSet())
@@ -211,7 +248,7 @@ void CppFormatter::emitTemplateParameters(const Cpp::ParameterListNode& list)
             const std::string first = parameterText(list.child(0));
             if (whiteSpace.empty() && !first.empty() && first.front() == '<')
                 whiteSpace = " ";
-            writeKeepingBlanks(replaceTrailingWhiteSpace(text, whiteSpace));
+            writeBeforeFirstElement(text, textColumn, whiteSpace);
         }
         else
         {

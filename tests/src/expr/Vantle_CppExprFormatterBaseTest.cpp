@@ -77,10 +77,14 @@ TEST(CppExprFormatterBase, FormatListReSpacesTheSeparatorsOutsideBrackets)
         {"a, // first\n   b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(2, "  "), "a, // first\n  b"},
         // A preprocessor line after a separator always starts a line.
         {"a, #if X\n b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(2, "  "), "a,\n#if X\n  b"},
-        // A block comment after a separator keeps the white space before it
-        // and its continuation lines where they stand against its first
-        // line.
-        {"a,\n   /* one\n      two */ b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a,\n/* one\n   two */ b"},
+        // A block comment after a separator that leads the next element on
+        // its line is spaced as that element, in a list kept on one line;
+        // its continuation lines stay where they stand against its first
+        // line. One that ends its line keeps the white space before it, as
+        // does one in a list that breaks after every separator.
+        {"a,\n   /* one\n      two */ b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a, /* one\n      two */ b"},
+        {"a,\n   /* one */\nb", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a,\n/* one */\nb"},
+        {"a,\n   /* one */ b", Cpp::Comma, NO_SPACE_WS, value("\n"), at(0), "a,\n/* one */ b"},
         // Characters that the lexer drops (the "$" of "$ab") keep their
         // place: white space after them would make them a token.
         {"a,$ab ,b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a,$ab, b"},
