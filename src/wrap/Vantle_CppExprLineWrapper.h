@@ -366,8 +366,10 @@ private:
     // withKeptBreaksOnly.
     std::string splitClauses(const std::string& text, const IndentSettings& settings, const std::string& tail);
     // The next run reads its input back: the formatter keeps a line break
-    // before a "." or "->", and in a condition one after a top-level comma,
-    // and joins every other break this run made. When layOut(text) makes
+    // before a "." or "->", in a condition one after a top-level comma, and
+    // in a for head one after a top-level ";" that neither ends the first
+    // clause nor starts the last (a head of more than three clauses), and
+    // joins every other break this run made. When layOut(text) makes
     // such a break that text did not have, the next run finds text broken
     // there alone. If that fits (followed by tail), it is the layout;
     // otherwise the next run lays that text out again, and so does this
@@ -437,6 +439,8 @@ private:
         int deeper = -1;
         // Where the condition's text starts.
         int start = -1;
+        // The text is a for head: its clauses, not one condition.
+        bool forClauses = false;
     };
     ConditionColumns condition_;
     ConditionColumns inForce_;
