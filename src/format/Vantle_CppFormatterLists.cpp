@@ -123,6 +123,7 @@ void CppFormatter::emitParameterList(const Cpp::ParameterListNode& list, const W
     int leadWidth = 0;
     if (hasParameters)
     {
+        const int movedBy = output_.column() - input_.displayColumn();
         std::string text = readUpTo(list.child(0)->getStart());
         leadWidth = leadingCommentWidth(text);
         // The scheme's white space goes right after the '(': a comment
@@ -130,7 +131,15 @@ void CppFormatter::emitParameterList(const Cpp::ParameterListNode& list, const W
         if (afterOpen.isSet() && leadWidth > 0)
             writeKeepingBlanks(replaceLeadingWhiteSpace(text, afterOpen.text()));
         else if (afterOpen.isSet())
-            writeKeepingBlanks(replaceTrailingWhiteSpace(text, afterOpen.text()));
+        {
+            // A line the text starts after the '(' (the '(' of a parameter
+            // list in parentheses, "OF(" / "(int a, int b)") moves with the
+            // line of the '(': its blanks hold its column, and counted from
+            // the indentation they would push it right on every run.
+            ScopedIndentString fromLineStart(output_, "");
+            writeKeepingBlanks(moveLaterLines(replaceTrailingWhiteSpace(text, afterOpen.text()), movedBy, 0, 0,
+                                              tabSize()));
+        }
         else
             output_ << text;
     }
