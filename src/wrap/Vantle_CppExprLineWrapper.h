@@ -160,10 +160,10 @@ public:
 
     // The cascade: unchanged when the text fits; otherwise split at every
     // top-level comma, then (while it does not fit) break shift chains,
-    // split at every top-level "&&" and "||", at every other top-level binary
-    // operator, and after C-style casts followed by a literal or a name. A
-    // cast is never cut from its parenthesised operand: that breaks inside
-    // the parentheses, at the deeper levels of wrap.
+    // split at every top-level "&&" and "||", and at every other top-level
+    // binary operator. A C-style cast is never cut from its operand: a line
+    // too long with the two together breaks inside the brackets that hold
+    // them (an argument list), at the deeper levels of wrap.
     std::string wrapExpression(const std::string& text, const IndentSettings& settings);
 
     // Stacked string literals end their element: the expression formatter
