@@ -172,8 +172,19 @@ void CppFormatter::writeBeforeFirstElement(std::string text, int textColumn, con
     {
         // Block comments on the line the element starts keep the blanks
         // after them.
-        writeKeepingBlanks(leadingCommentWidth(text) > 0 ? replaceLeadingWhiteSpace(text, whiteSpace)
-                                                          : replaceTrailingWhiteSpace(text, whiteSpace));
+        if (leadingCommentWidth(text) > 0)
+        {
+            writeKeepingBlanks(replaceLeadingWhiteSpace(text, whiteSpace));
+            return;
+        }
+        // A line the text starts after the '(' (the '(' of a parameter list
+        // in parentheses, "OF(" / "(int a, int b)") moves with the line of
+        // the '(': its blanks hold its column, and counted from the
+        // indentation they would push it right on every run.
+        const int movedBy = output_.column() - textColumn;
+        ScopedIndentString fromLineStart(output_, "");
+        writeKeepingBlanks(
+            moveLaterLines(replaceTrailingWhiteSpace(text, whiteSpace), movedBy, 0, 0, tabSize()));
         return;
     }
     // The comments are placed from the column they started at in the

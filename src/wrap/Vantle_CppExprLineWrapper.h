@@ -160,10 +160,10 @@ public:
 
     // The cascade: unchanged when the text fits; otherwise split at every
     // top-level comma, then (while it does not fit) break shift chains,
-    // split at every top-level "&&" and "||", at every other top-level binary
-    // operator, and after C-style casts followed by a literal or a name. A
-    // cast is never cut from its parenthesised operand: that breaks inside
-    // the parentheses, at the deeper levels of wrap.
+    // split at every top-level "&&" and "||", and at every other top-level
+    // binary operator. A C-style cast is never cut from its operand: a line
+    // too long with the two together breaks inside the brackets that hold
+    // them (an argument list), at the deeper levels of wrap.
     std::string wrapExpression(const std::string& text, const IndentSettings& settings);
 
     // Stacked string literals end their element: the expression formatter
@@ -366,8 +366,10 @@ private:
     // withKeptBreaksOnly.
     std::string splitClauses(const std::string& text, const IndentSettings& settings, const std::string& tail);
     // The next run reads its input back: the formatter keeps a line break
-    // before a "." or "->", and in a condition one after a top-level comma,
-    // and joins every other break this run made. When layOut(text) makes
+    // before a "." or "->", in a condition one after a top-level comma, and
+    // in a for head one after a top-level ";" that neither ends the first
+    // clause nor starts the last (a head of more than three clauses), and
+    // joins every other break this run made. When layOut(text) makes
     // such a break that text did not have, the next run finds text broken
     // there alone. If that fits (followed by tail), it is the layout;
     // otherwise the next run lays that text out again, and so does this
@@ -437,6 +439,8 @@ private:
         int deeper = -1;
         // Where the condition's text starts.
         int start = -1;
+        // The text is a for head: its clauses, not one condition.
+        bool forClauses = false;
     };
     ConditionColumns condition_;
     ConditionColumns inForce_;

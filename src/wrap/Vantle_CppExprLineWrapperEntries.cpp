@@ -159,6 +159,33 @@ std::size_t topLevelCommaFrom(const TokenizedText& tokens, std::size_t from)
     return tokens.size();
 }
 
+// The first and the last semicolon outside every bracket, by token index
+// (npos when there is none): in a for head, the ones that end its first
+// clause and start its last.
+struct OuterSemicolons
+{
+    std::size_t first = TokenizedText::npos;
+    std::size_t last = TokenizedText::npos;
+};
+
+OuterSemicolons outerSemicolons(const TokenizedText& tokens)
+{
+    OuterSemicolons found;
+    Base::BracketDepth depth;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+    {
+        const int kind = tokens.kind(i);
+        if (kind == Cpp::Semicolon && depth.atTopLevel())
+        {
+            if (found.first == TokenizedText::npos)
+                found.first = i;
+            found.last = i;
+        }
+        Cpp::followBracketToken(depth, kind);
+    }
+    return found;
+}
+
 // The index of the cast keyword whose type the ">" or ">>" at index close
 // ends ("static_cast<const T*>"); npos when it ends no cast's type. The
 // walk back passes over what a type holds only, so it stays as short as
@@ -743,17 +770,19 @@ std::string CppExprLineWrapper::keptBreaks(const std::string& text, const std::s
                                            const IndentSettings& settings)
 {
     // Most layouts make no such break: a search for a line that begins
-    // with a "." or a "-" (of "->"), or in a condition ends with a comma,
-    // settles it without lexing.
+    // with a "." or a "-" (of "->"), or in a condition ends with a comma (in
+    // a for head with a ";"), settles it without lexing.
     const bool inCondition = condition_.body >= 0;
+    const bool forClauses = condition_.forClauses;
     bool candidate = false;
     for (std::size_t lineEnd = laidOut.find('\n'); lineEnd != std::string::npos && !candidate;
          lineEnd = laidOut.find('\n', lineEnd + 1))
     {
         const std::size_t first = laidOut.find_first_not_of(" \t", lineEnd + 1);
         const std::size_t last = lineEnd == 0 ? std::string::npos : laidOut.find_last_not_of(" \t", lineEnd - 1);
+        const char lastChar = last == std::string::npos ? '\0' : laidOut[last];
         candidate = (first != std::string::npos && (laidOut[first] == '.' || laidOut[first] == '-'))
-                    || (inCondition && last != std::string::npos && laidOut[last] == ',');
+                    || (inCondition && lastChar == ',') || (forClauses && lastChar == ';');
     }
     if (!candidate)
         return std::string();
@@ -761,6 +790,7 @@ std::string CppExprLineWrapper::keptBreaks(const std::string& text, const std::s
     const TokenizedText after(laidOut);
     if (before.size() != after.size())
         return std::string();
+    const OuterSemicolons clauseEnds = forClauses ? outerSemicolons(after) : OuterSemicolons();
     const auto lease = outputs().take(settings);
     Pellam::OIndentStream& out = *lease;
     const std::string indent = chainLinkIndent(out);
@@ -773,8 +803,11 @@ std::string CppExprLineWrapper::keptBreaks(const std::string& text, const std::s
         const int kind = after.kind(i);
         const bool link = kind == Cpp::Dot || kind == Cpp::Arrow;
         const bool afterComma = inCondition && after.kind(i - 1) == Cpp::Comma && depth.atTopLevel();
+        const bool afterInnerSemicolon = forClauses && after.kind(i - 1) == Cpp::Semicolon && depth.atTopLevel()
+                                         && i - 1 != clauseEnds.first && i - 1 != clauseEnds.last;
         Cpp::followBracketToken(depth, kind);
-        if ((!link && !afterComma) || !after.startsLineAfter(i, 0) || before.startsLineAfter(i, 0))
+        if ((!link && !afterComma && !afterInnerSemicolon) || !after.startsLineAfter(i, 0)
+            || before.startsLineAfter(i, 0))
             continue;
         // The gap before the token is white space: the token starts the
         // line.
@@ -1042,7 +1075,7 @@ std::string CppExprLineWrapper::wrapBaseClause(const std::string& text, const In
 std::string CppExprLineWrapper::wrapForClauses(const std::string& text, const IndentSettings& settings,
                                                int bodyColumn, int deeperColumn, const std::string& tail)
 {
-    ConditionColumns columns{bodyColumn, deeperColumn, settings.column()};
+    ConditionColumns columns{bodyColumn, deeperColumn, settings.column(), true};
     ScopedSwap asked(condition_, columns);
     return withKeptBreaksOnly(text, settings, tail,
                               [&](const std::string& laidIn) { return splitClauses(laidIn, settings, tail); });

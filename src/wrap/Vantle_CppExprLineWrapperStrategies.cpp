@@ -71,8 +71,6 @@ std::string CppExprLineWrapper::wrapExpression(const std::string& text, const In
         return result;
     FindFirstBinaryOp binary;
     split(binary, afterOperators);
-    FindFirstOldCast oldCasts;
-    split(oldCasts, true);
     return result;
 }
 

@@ -47,10 +47,27 @@
 #include <climits>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace Vantle {
 
 namespace {
+
+// The offsets at which the "//" comments of text start. A text without a
+// "//" holds none and is not lexed.
+std::vector<std::size_t> lineCommentStarts(std::string_view text)
+{
+    std::vector<std::size_t> starts;
+    if (text.find("//") == std::string_view::npos)
+        return starts;
+    const TokenizedText tokens{std::string(text)};
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+    {
+        if (tokens.kind(i) == Cpp::LineComment)
+            starts.push_back(tokens.begin(i));
+    }
+    return starts;
+}
 
 // A protected region's node: a comment node with its region flag set.
 bool isRegion(const Cpp::SyntaxNode* node)
@@ -265,7 +282,8 @@ void CppLineWrapper::writeLaidOut(const std::string& text)
 void CppLineWrapper::writeUnlessLonger(const std::string& original, const std::string& rewritten,
                                        const std::string& followedBy)
 {
-    if (longLinesMadeBy(rewritten, followedBy) > longLinesMadeBy(original, followedBy))
+    if (longLinesMadeBy(rewritten, followedBy, Measured::codeOnly)
+        > longLinesMadeBy(original, followedBy, Measured::codeOnly))
         writeSource(original);
     else
         writeLaidOut(rewritten);
@@ -279,7 +297,8 @@ void CppLineWrapper::writeRewrapped(const std::string& text, const Layout& layOu
     const int column = output_.column();
     if (const int shift = standInShift(text, column, reach))
     {
-        if (longLinesMadeBy(layOut(shift), followedBy, column - shift) > longLinesMadeBy(text, followedBy))
+        if (longLinesMadeBy(layOut(shift), followedBy, column - shift, Measured::codeOnly)
+            > longLinesMadeBy(text, followedBy, Measured::codeOnly))
         {
             writeSource(text);
             return;
@@ -309,35 +328,53 @@ int CppLineWrapper::standInShift(const std::string& text, int column, int reach)
     return static_cast<int>((column - lowest) / tab * tab);
 }
 
-int CppLineWrapper::longLinesMadeBy(const std::string& text, const std::string& followedBy) const
+int CppLineWrapper::longLinesMadeBy(const std::string& text, const std::string& followedBy, Measured measured) const
 {
-    return longLinesMadeBy(text, followedBy, output_.column());
+    return longLinesMadeBy(text, followedBy, output_.column(), measured);
 }
 
-int CppLineWrapper::longLinesMadeBy(const std::string& text, const std::string& followedBy, int column) const
+int CppLineWrapper::longLinesMadeBy(const std::string& text, const std::string& followedBy, int column,
+                                    Measured measured) const
 {
-    return measureLongLines(text, followedBy, column).count;
+    return measureLongLines(text, followedBy, column, measured).count;
 }
 
 CppLineWrapper::LongLines CppLineWrapper::measureLongLines(const std::string& text, const std::string& followedBy,
-                                                           int column) const
+                                                           int column, Measured measured) const
 {
     const long long margin = rightMargin();
     const int tab = tabSize();
     long long at = column;
     LongLines found;
+    // The rest of the line is a "//" comment's, and not measured.
+    bool inLineComment = false;
     const auto endLine = [&] {
         if (at > margin)
             ++found.count;
         found.reach = std::max(found.reach, at);
+        inLineComment = false;
     };
     // Line by line: a run without a TAB takes a column a character, and
-    // only a run with one is counted character by character.
+    // only a run with one is counted character by character. Measuring
+    // code only, a run ends with the code before a "//" comment.
     const auto add = [&](std::string_view piece) {
+        const std::vector<std::size_t> comments =
+            measured == Measured::codeOnly ? lineCommentStarts(piece) : std::vector<std::size_t>();
+        auto nextComment = comments.begin();
         for (std::size_t from = 0; from < piece.size();)
         {
             const std::size_t lineEnd = std::min(piece.find('\n', from), piece.size());
-            const std::string_view run = piece.substr(from, lineEnd - from);
+            std::size_t runEnd = inLineComment ? from : lineEnd;
+            while (nextComment != comments.end() && *nextComment < from)
+                ++nextComment;
+            if (nextComment != comments.end() && *nextComment < runEnd)
+            {
+                runEnd = *nextComment;
+                while (runEnd > from && (piece[runEnd - 1] == ' ' || piece[runEnd - 1] == '\t'))
+                    --runEnd;
+                inLineComment = true;
+            }
+            const std::string_view run = piece.substr(from, runEnd - from);
             if (run.find('\t') == std::string_view::npos)
                 at += static_cast<long long>(run.size());
             else

@@ -184,14 +184,24 @@ private:
     // was just read, unless it would leave more lines wider than the margin
     // than original does; then original is written as it stood. Both are
     // measured where the output stands, followed by followedBy and the rest
-    // of the input's current line. So no rewrite ever adds a long line.
+    // of the input's current line. So no rewrite ever adds a long line. A
+    // line that only a "//" comment after its code makes long weighs on
+    // neither side: the comment trails its code past the margin if it must,
+    // wherever the layout puts that code.
     void writeUnlessLonger(const std::string& original, const std::string& rewritten,
                            const std::string& followedBy = std::string());
     // The number of lines wider than the margin that text makes, written
     // where the output stands (at column) and followed as writeUnlessLonger
-    // says.
-    int longLinesMadeBy(const std::string& text, const std::string& followedBy) const;
-    int longLinesMadeBy(const std::string& text, const std::string& followedBy, int column) const;
+    // says; measured whole, or up to the "//" comment that ends them.
+    enum class Measured
+    {
+        wholeLines,
+        codeOnly
+    };
+    int longLinesMadeBy(const std::string& text, const std::string& followedBy,
+                        Measured measured = Measured::wholeLines) const;
+    int longLinesMadeBy(const std::string& text, const std::string& followedBy, int column,
+                        Measured measured = Measured::wholeLines) const;
     // The same count, and the column after the widest line.
     struct LongLines
     {
@@ -202,7 +212,8 @@ private:
             return count < other.count || (count == other.count && reach < other.reach);
         }
     };
-    LongLines measureLongLines(const std::string& text, const std::string& followedBy, int column) const;
+    LongLines measureLongLines(const std::string& text, const std::string& followedBy, int column,
+                               Measured measured = Measured::wholeLines) const;
     // A new layout of a text read from the input that begins where the
     // output stands, made as if the output stood shift columns further
     // left (0: where it stands; see shiftedLeft).

@@ -143,45 +143,4 @@ bool FindFirstBinaryOp::accepts(int current, int previous, int) const
     return signKinds().count(current) != 0 && Cpp::endsOperand(previous);
 }
 
-std::size_t FindFirstOldCast::walk(const TokenizedText& text, std::size_t from, int previousKind)
-{
-    int depth = 0;
-    bool castCandidate = false;
-    int previous = previousKind;
-    for (std::size_t i = from; i + 1 < text.size(); ++i)
-    {
-        const int kind = text.kind(i);
-        if (Cpp::isCommentOrDirectiveKind(kind))
-            continue;
-        if (kind == Cpp::LParen)
-        {
-            ++depth;
-            // Every "(" decides anew: after a name or a ">" it is a call, and
-            // a group that holds a call is no cast.
-            castCandidate = previous != Cpp::Identifier && previous != Cpp::Greater;
-        }
-        else if (kind == Cpp::RParen)
-        {
-            --depth;
-            if (depth == 0 && castCandidate)
-            {
-                castCandidate = false;
-                switch (nextSignificantKind(text, i))
-                {
-                case Cpp::CharLiteral:
-                case Cpp::Number:
-                case 4: // reserved literal kind
-                case Cpp::StringLiteral:
-                case Cpp::Identifier:
-                    return i;
-                default:
-                    break;
-                }
-            }
-        }
-        previous = kind;
-    }
-    return TokenizedText::npos;
-}
-
 } // namespace Vantle

@@ -83,18 +83,4 @@ protected:
     int kindBeforeText() const override { return lastKind; }
 };
 
-// The ")" of the first C-style cast at parenthesis depth 0: a parenthesised
-// group that does not follow a name or a ">" (so it is no call), holds no
-// call, and is followed by a literal or a name. A cast followed by "(" is
-// no wrap point: its operand's parentheses stay with it, as a new-style
-// cast's do, and a line too long breaks inside them.
-class FindFirstOldCast : public FirstWrapToken
-{
-public:
-    bool isWrapKind(int) const override { return false; }
-
-protected:
-    std::size_t walk(const TokenizedText& text, std::size_t from, int previousKind) override;
-};
-
 } // namespace Vantle

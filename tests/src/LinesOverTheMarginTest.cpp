@@ -28,7 +28,8 @@ const int TAB_SIZE_OF_BUILT_IN_SCHEMES = 4;
 // macro call around a whole definition, and a
 // condition that fits only when a call's argument and the cast in it both
 // break inside their parentheses (the wrapper breaks one level at a time,
-// and no longer cuts a cast from its parenthesis instead), a template
+// and no longer cuts a cast from its parenthesis instead), a line that
+// could break only between a C-style cast and its operand, a template
 // template parameter with its default, which stays on one line, and block
 // comments over several lines, which move with the text before them but
 // are never broken nor parted from the token after them, and a lone
@@ -45,6 +46,7 @@ const KnownLongLine knownLongLines[] = {
     {"mfc_setup_dialog.cpp", "TRACE0(\"UpdateData failed during dialog"},
     {"fixtures/later_cpp.cpp", "[&compared](int a, int b) {"},
     {"expr_calculator.cpp", "&& (std::isalnum(static_cast<unsigned char>(text_[pos_]))"},
+    {"win32_settings.cpp", "(CSettings*)((LPCREATESTRUCT)lParam)->lpCreateParams"},
     {"fixtures/template_spacing.h", "template <class, class> class Storage = DefaultStorage>"},
     {"fixtures/wrapped_block_comments.cpp", "/* symbol involving type with internal linkage not defined */)"},
     {"fixtures/wrapped_block_comments.cpp", "handlerForTheEventsOfTheWindowAndItsChildren /* called once for"},

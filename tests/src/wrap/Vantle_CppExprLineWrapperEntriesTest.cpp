@@ -220,6 +220,39 @@ TEST(CppExprLineWrapperForClauses, ChainBreaksStandAsTheNextRunKeepsThem)
                   .wrapForClauses("List::iterator i = GetElements().begin(); i != e; ++i", placeAt(9, "    "), 8, 12));
 }
 
+TEST(CppExprLineWrapperForClauses, BreaksAfterInnerSemicolonsStandAsTheNextRunKeepsThem)
+{
+    // A head of more than three clauses: the next run keeps a break after
+    // a ";" that neither ends the first clause nor starts the last (and one
+    // after a top-level comma), and joins the others. What fits with those
+    // breaks alone is the layout, as that run would leave it.
+    struct Case
+    {
+        int margin;
+        std::string head;
+        std::string expected;
+    };
+    const std::string commaParts = "siz; first = 0, last < ranges.size() - 1, middle = (first + last) / 2; "
+                                   "first <= last; ++first";
+    const std::vector<Case> cases{
+        {80, commaParts, "siz; first = 0, last < ranges.size() - 1, middle = (first + last) / 2;\n"
+                         "         first <= last; ++first"},
+        {60, commaParts, "siz; first = 0, last < ranges.size() - 1,\n"
+                         "         middle = (first + last) / 2;\n"
+                         "         first <= last; ++first"},
+        {40, "a = 0; b < n; c = next(c); d += step; ++e", "a = 0; b < n;\n"
+                                                          "         c = next(c);\n"
+                                                          "         d += step; ++e"},
+    };
+    for (const Case& each : cases)
+    {
+        const std::string result =
+            CppExprLineWrapper(margin(each.margin).build()).wrapForClauses(each.head, placeAt(9, "    "), 8, 12, ")");
+        EXPECT_EQ(each.expected, result) << each.head << " at " << each.margin;
+        EXPECT_TRUE(sameTokens(each.head, result));
+    }
+}
+
 TEST(CppExprLineWrapperWrap, LaterLinesOfMovedArgumentsStayWithTheirElement)
 {
     // The arguments move from after "(" to a line of their own; a later

@@ -412,17 +412,20 @@ TEST(CppExprLineWrapperCascade, EveryBinaryOperatorBreaksAtOnceAndSignsStayWithT
               after.wrapExpression("-alpha + -beta * gamma - -1 + delta", placeAt(0)));
 }
 
-TEST(CppExprLineWrapperCascade, CastsKeepTheirParenthesisAndCStyleCastsBreakBeforeANameOrLiteral)
+TEST(CppExprLineWrapperCascade, CastsStayWithTheirOperands)
 {
     WrapScheme fragment;
     fragment.margin = 25;
     fragment.wrapStyle = 0;
     CppExprLineWrapper wrapper(fragment.build());
-    EXPECT_EQ("static_cast<long>(aa) (int)\nbb", wrapper.wrapExpression("static_cast<long>(aa) (int) bb", placeAt(0)));
-    // Neither kind of cast is cut from a parenthesised operand.
-    for (const std::string text : {"static_cast<long>(some_long_value_name)", "(double) (some_long_value_name)",
-                                   "reinterpret_cast<Widget*>(handle_of_it)"})
+    // Neither kind of cast is cut from its operand, a name, a literal or a
+    // parenthesised one; an operator between two casts still breaks.
+    for (const std::string text : {"static_cast<long>(aa) (int) bb", "(const char*) russianElementName",
+                                   "(unsigned long) 4294967295", "static_cast<long>(some_long_value_name)",
+                                   "(double) (some_long_value_name)", "reinterpret_cast<Widget*>(handle_of_it)"})
         EXPECT_EQ(text, wrapper.wrapExpression(text, placeAt(0)));
+    EXPECT_EQ("(int) first_value\n+ (long) second_value",
+              wrapper.wrapExpression("(int) first_value + (long) second_value", placeAt(0)));
 }
 
 TEST(CppExprLineWrapperEntries, ACastTooLongBreaksInsideItsParentheses)

@@ -387,6 +387,15 @@ TEST(CppLineWrapper, DataDeclarations)
          wrapScheme(40, {ws(WRAP_INDENT, "    ")}),
          "typedef std::map<std::string, std::vector<int>> ColumnIndexes;\n",
          "typedef std::map<std::string, std::vector<int>> ColumnIndexes;\n"},
+        {"a table whose head passes the margin is laid out, though a comment after its last row stays long",
+         wrapScheme(40, {number(WRAP_STYLE, 2), ws(WRAP_INDENT, "    "), ws(INDENT_DD_CONTENT, "    ")}),
+         "static const unsigned short fineTunes[8] = { 7895, 7941, 7985, 8046, 8107, 8169, 8232, 8280, "
+         "// 8363 * 2^((i - 8) / (12 * 8))\n"
+         "};\n",
+         "static const unsigned short fineTunes[8] = { 7895,\n"
+         "    7941, 7985, 8046, 8107, 8169, 8232,\n"
+         "    8280, // 8363 * 2^((i - 8) / (12 * 8))\n"
+         "};\n"},
         {"a declaration on a short line is untouched",
          wrapScheme(40),
          "int   a =  1;\nint primes[] = {2, 3, 5, 7, 11, 13, 17, 19, 23};\nint   b =  2;\n",

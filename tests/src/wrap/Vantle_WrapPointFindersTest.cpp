@@ -13,7 +13,6 @@ namespace {
 
 using Vantle::FindFirstBinaryOp;
 using Vantle::FindFirstElem;
-using Vantle::FindFirstOldCast;
 using Vantle::FirstWrapToken;
 using Vantle::TokenizedText;
 
@@ -41,8 +40,7 @@ enum class Finder
     Semicolon,
     Logical,
     Shift,
-    Binary,
-    OldCast
+    Binary
 };
 
 std::unique_ptr<FirstWrapToken> makeFinder(Finder which)
@@ -54,7 +52,6 @@ std::unique_ptr<FirstWrapToken> makeFinder(Finder which)
     case Finder::Logical: return std::make_unique<FindFirstElem>(std::set<int>{Cpp::AndAnd, Cpp::OrOr});
     case Finder::Shift: return std::make_unique<FindFirstElem>(std::set<int>{Cpp::ShiftLeft, Cpp::ShiftRight});
     case Finder::Binary: return std::make_unique<FindFirstBinaryOp>();
-    case Finder::OldCast: return std::make_unique<FindFirstOldCast>();
     }
     return nullptr;
 }
@@ -129,17 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         FinderCase{Finder::Binary, "a < b ? c : d > e", "a @< b ? c : d > e"},
         FinderCase{Finder::Binary, "vector<int> x | y", "vector<int> x @| y"},
         FinderCase{Finder::Binary, "3 < a", "3 @< a"},
-        FinderCase{Finder::Binary, "static_cast<int>(x) > y", "static_cast<int>(x) @> y"},
-        // C-style casts: a group that is no call, followed by an operand
-        // other than a parenthesised one, which stays with its cast.
-        FinderCase{Finder::OldCast, "(int) x", "(int@) x"}, FinderCase{Finder::OldCast, "(long)(y)", "(long)(y)"},
-        FinderCase{Finder::OldCast, "(long)(y) + (int) z", "(long)(y) + (int@) z"},
-        FinderCase{Finder::OldCast, "(char) 'c' + (double) 2", "(char@) 'c' + (double) 2"},
-        FinderCase{Finder::OldCast, "(a) + b", "(a) + b"}, FinderCase{Finder::OldCast, "f(x) y", "f(x) y"},
-        FinderCase{Finder::OldCast, "g<T>(x) y", "g<T>(x) y"},
-        FinderCase{Finder::OldCast, "(a + f(b)) c", "(a + f(b)) c"},
-        FinderCase{Finder::OldCast, "a + (T*) p", "a + (T*@) p"},
-        FinderCase{Finder::OldCast, ") (int) x", ") (int) x"}));
+        FinderCase{Finder::Binary, "static_cast<int>(x) > y", "static_cast<int>(x) @> y"}));
 
 TEST(WrapPointFinders, TellWhichKindsBeginAPieceOfTheirOwn)
 {
@@ -155,8 +142,6 @@ TEST(WrapPointFinders, TellWhichKindsBeginAPieceOfTheirOwn)
     // A sign at the start of a piece is unary.
     for (const int kind : {Cpp::Plus, Cpp::Minus, Cpp::Star, Cpp::Amp, Cpp::AndAnd, Cpp::OrOr, Cpp::Assign, Cpp::Comma, Cpp::Identifier})
         EXPECT_FALSE(binary.isWrapKind(kind)) << kind;
-
-    EXPECT_FALSE(FindFirstOldCast().isWrapKind(Cpp::RParen));
 }
 
 TEST(WrapPointFinders, BinaryFinderJudgesASignByTheTokenBeforeItsText)
