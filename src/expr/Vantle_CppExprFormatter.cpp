@@ -1242,9 +1242,15 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
         walk.copyUpTo(walk.next());
     if (closer < 0)
     {
-        // An unclosed group: the rest is copied as it stands.
-        walk.copyRest();
-        walk.advanceToLast();
+        // An unclosed group. In parentheses or brackets (a call that a
+        // preprocessor line cuts short) the walk goes on over the rest as
+        // over any text; in angle brackets the rest is a type, which that
+        // walk would lay out as an expression: it is copied as it stands.
+        if (group.openKind == Cpp::Less)
+        {
+            walk.copyRest();
+            walk.advanceToLast();
+        }
         return false;
     }
     const int first = walk.index() + 1;
