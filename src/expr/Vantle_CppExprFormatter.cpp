@@ -791,7 +791,7 @@ void CppExprFormatter::literalRunRule(ExprFormatWalk& walk)
     // where they stood, they would trail behind it whenever it moves, and
     // move again on the next run.
     const int column = placeFirstLiteral(walk);
-    const int commentColumn = runCommentColumn(walk, column);
+    const RunComments comments = runComments(walk, column);
     while (continuesLiteralRun(walk))
     {
         const Trn::Token& next = walk.next();
@@ -801,12 +801,14 @@ void CppExprFormatter::literalRunRule(ExprFormatWalk& walk)
         }
         else
         {
-            literalRunGapRule(walk, column, commentColumn);
+            literalRunGapRule(walk, column, comments.column);
             if (Cpp::isCommentKind(next.kind()))
                 copyComment(walk, next);
         }
         walk.advance();
     }
+    if (comments.endingCommentJoins)
+        placeEndingComment(walk, comments.column);
     defaultRule(walk);
 }
 
@@ -827,16 +829,38 @@ int CppExprFormatter::placeFirstLiteral(ExprFormatWalk& walk)
     return column;
 }
 
-int CppExprFormatter::runCommentColumn(const ExprFormatWalk& walk, int column) const
+namespace {
+
+// The index of the "//" comment that ends the line of the run's last
+// literal (at lastLiteral, on one line), right after it or after the comma
+// that ends the run's element; -1 when none does.
+int commentEndingRun(const ExprTokenList& tokens, int lastLiteral)
+{
+    const int line = tokens.at(lastLiteral).end().line();
+    if (tokens.at(lastLiteral).start().line() != line)
+        return -1;
+    int index = lastLiteral + 1;
+    if (index < tokens.size() && tokens.at(index).kind() == Cpp::Comma && tokens.at(index).start().line() == line)
+        ++index;
+    if (index < tokens.size() && tokens.at(index).kind() == Cpp::LineComment
+        && tokens.at(index).start().line() == line)
+        return index;
+    return -1;
+}
+
+} // namespace
+
+CppExprFormatter::RunComments CppExprFormatter::runComments(const ExprFormatWalk& walk, int column) const
 {
     if (column < 0)
-        return -1;
+        return RunComments();
     // The run's first literal, then each "//" comment that trails one of
     // its literals, each literal but the first starting a line of its own;
     // anything else inside the run leaves the gaps as they are.
     const ExprTokenList& tokens = walk.tokens();
     std::vector<const Trn::Token*> asked{&walk.current()};
     std::size_t askedThroughLastLiteral = 1;
+    int lastLiteral = walk.index();
     int widestCommented = 0;
     int widestThroughLastLiteral = 0;
     for (int i = walk.index() + 1; i < tokens.size(); ++i)
@@ -846,32 +870,63 @@ int CppExprFormatter::runCommentColumn(const ExprFormatWalk& walk, int column) c
         if (token.kind() == Cpp::StringLiteral)
         {
             if (before.start().line() == token.start().line())
-                return -1;
+                return RunComments();
             askedThroughLastLiteral = asked.size();
             widestThroughLastLiteral = widestCommented;
+            lastLiteral = i;
             continue;
         }
         if (token.kind() != Cpp::LineComment)
             break;
         if (before.kind() != Cpp::StringLiteral || before.start().line() != token.start().line()
             || before.end().line() != before.start().line())
-            return -1;
+            return RunComments();
         asked.push_back(&token);
         widestCommented = std::max(widestCommented, static_cast<int>(before.text().size()));
     }
-    // The comments after the run's last literal are no longer its own.
+    // The comment that ends the run's last line (after the comma there, if
+    // any) is asked last: it joins the group only where it stood in the
+    // group's column.
     asked.resize(askedThroughLastLiteral);
-    if (asked.size() < 3)
-        return -1;
+    const int ending = commentEndingRun(tokens, lastLiteral);
+    if (ending >= 0)
+        asked.push_back(&tokens.at(ending));
+    if (askedThroughLastLiteral < 2)
+        return RunComments();
     const std::vector<int> columns = walk.displayColumnsAhead(asked);
-    if (columns.empty() || std::adjacent_find(columns.begin() + 1, columns.end(), std::not_equal_to<int>())
-                               != columns.end())
-        return -1;
+    if (columns.empty())
+        return RunComments();
+    const auto ownEnd = columns.begin() + static_cast<std::ptrdiff_t>(askedThroughLastLiteral);
+    const bool endingJoins = ending >= 0 && columns.back() == columns[1];
+    if (askedThroughLastLiteral + (endingJoins ? 1 : 0) < 3
+        || std::adjacent_find(columns.begin() + 1, ownEnd, std::not_equal_to<int>()) != ownEnd)
+        return RunComments();
     // The author aligned them: they stay one group, in the column that they
     // kept from the first literal, or one blank after the widest literal
     // when that lies further right. The next run, which finds the literals
     // stacked, puts them there again.
-    return std::max(column + columns.back() - columns.front(), column + widestThroughLastLiteral + 1);
+    // The last line's code ends in its literal, or in the comma after it.
+    const int lastLineWidth = static_cast<int>(tokens.at(lastLiteral).text().size()) + ending - lastLiteral - 1;
+    const int widest = endingJoins ? std::max(widestThroughLastLiteral, lastLineWidth) : widestThroughLastLiteral;
+    return RunComments{std::max(column + columns[1] - columns.front(), column + widest + 1), endingJoins};
+}
+
+void CppExprFormatter::placeEndingComment(ExprFormatWalk& walk, int commentColumn)
+{
+    // The current token is the run's last literal; the comma after it, if
+    // any, goes before the comment.
+    if (walk.next().kind() == Cpp::Comma)
+    {
+        walk.copyUpTo(walk.next());
+        walk.advance();
+    }
+    walk.copyThrough(walk.current());
+    placeCommentInColumn(walk, commentColumn);
+}
+
+void CppExprFormatter::placeCommentInColumn(ExprFormatWalk& walk, int commentColumn)
+{
+    walk.replaceGap(walk.next(), std::string(std::max(commentColumn - walk.out().column(), 1), ' '));
 }
 
 void CppExprFormatter::literalRunGapRule(ExprFormatWalk& walk, int column, int commentColumn)
@@ -885,7 +940,7 @@ void CppExprFormatter::literalRunGapRule(ExprFormatWalk& walk, int column, int c
     {
         if (commentColumn >= 0 && next.kind() == Cpp::LineComment)
         {
-            walk.replaceGap(next, std::string(std::max(commentColumn - walk.out().column(), 1), ' '));
+            placeCommentInColumn(walk, commentColumn);
             return;
         }
         // The line wrapper wants literals of one line joined by one blank,
@@ -1242,9 +1297,15 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
         walk.copyUpTo(walk.next());
     if (closer < 0)
     {
-        // An unclosed group: the rest is copied as it stands.
-        walk.copyRest();
-        walk.advanceToLast();
+        // An unclosed group. In parentheses or brackets (a call that a
+        // preprocessor line cuts short) the walk goes on over the rest as
+        // over any text; in angle brackets the rest is a type, which that
+        // walk would lay out as an expression: it is copied as it stands.
+        if (group.openKind == Cpp::Less)
+        {
+            walk.copyRest();
+            walk.advanceToLast();
+        }
         return false;
     }
     const int first = walk.index() + 1;

@@ -129,10 +129,25 @@ private:
     // Writes the current literal, the first of a run; its output column, or
     // -1 where an earlier rule wrote it.
     int placeFirstLiteral(ExprFormatWalk& walk);
-    // The column of the "//" comments that trail the literals of the run
-    // that starts at the current token, written with its first literal in
-    // column; -1 where they keep their gaps.
-    int runCommentColumn(const ExprFormatWalk& walk, int column) const;
+    // The "//" comments that trail the literals of the run that starts at
+    // the current token, written with its first literal in column: the
+    // column they go to (-1 where they keep their gaps), and whether the
+    // comment that ends the run's last line, after its literal or the comma
+    // there, goes there too.
+    struct RunComments
+    {
+        int column = -1;
+        bool endingCommentJoins = false;
+    };
+    RunComments runComments(const ExprFormatWalk& walk, int column) const;
+    // Writes the current token, the run's last literal, with the comma after
+    // it, if any, and the gap before the comment that ends their line, which
+    // starts in commentColumn.
+    void placeEndingComment(ExprFormatWalk& walk, int commentColumn);
+    // Writes the gap up to the look-ahead, a comment that starts in
+    // commentColumn, or one blank after the current token where that lies
+    // left of it.
+    void placeCommentInColumn(ExprFormatWalk& walk, int commentColumn);
     // Writes the current token of a run and the gap after it: a line that
     // the look-ahead starts begins in column, unless that is -1; a "//"
     // comment after a literal starts in commentColumn, unless that is -1.

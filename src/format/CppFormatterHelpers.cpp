@@ -651,9 +651,13 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
     // the white space after a "::" into the name), whose indentation is
     // layout too.
     std::vector<bool> shifted(1, false);
-    for (char c : text)
-        if (c == '\n')
+    std::vector<std::string::size_type> lineStarts(1, 0);
+    for (std::string::size_type i = 0; i < text.size(); ++i)
+        if (text[i] == '\n')
+        {
             shifted.push_back(false);
+            lineStarts.push_back(i + 1);
+        }
     shifted.push_back(false);
     // The later lines of a block comment: a backslash at the end of the
     // line before them is comment text, which carries nothing on.
@@ -661,8 +665,14 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
     int previousEndLine = 0;
     lexWhole(
         text,
-        [&shifted, &inComment, &previousEndLine](const Trn::Token& token) {
+        [&](const Trn::Token& token) {
         const int line = token.start().line();
+        // A line between tokens that holds a line splice alone moves as a
+        // token's line does: left where it stood, it would trail the text
+        // around it by the text's move on every run.
+        for (int between = std::max(previousEndLine + 1, 2); between < line; ++between)
+            if (isSpliceLine(std::string_view(text).substr(lineStarts[static_cast<std::size_t>(between - 1)])))
+                shifted[between] = true;
         if (line > previousEndLine && line >= 2 && line < static_cast<int>(shifted.size()))
             shifted[line] = true;
         const int lastLine = std::min(token.end().line(), static_cast<int>(shifted.size()) - 1);

@@ -73,6 +73,13 @@ std::size_t spliceAtEnd(std::string_view text)
     return at > 0 && text[at - 1] == '\\' ? at - 1 : std::string_view::npos;
 }
 
+bool isSpliceLine(std::string_view text)
+{
+    const std::string_view line = text.substr(0, text.find('\n') + 1);
+    const std::size_t backslash = spliceAtEnd(line);
+    return backslash != std::string_view::npos && Base::isWhiteSpaceOnly(line.substr(0, backslash));
+}
+
 bool endsWithJoiningSplice(std::string_view text)
 {
     const std::size_t backslash = spliceAtEnd(text);

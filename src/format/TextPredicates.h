@@ -27,6 +27,10 @@ bool containsNewline(const std::string& text);
 // The index of the backslash; npos when none ends it.
 std::size_t spliceAtEnd(std::string_view text);
 
+// The text starts with a line that holds a line splice alone: white space,
+// a backslash, optional blanks and a line end.
+bool isSpliceLine(std::string_view text);
+
 // A line splice ends the text right after a character other than white
 // space, which it joins to whatever starts the next line: white space put
 // there, or taken away from there, would split or join a token.

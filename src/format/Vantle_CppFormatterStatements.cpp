@@ -454,7 +454,9 @@ void CppFormatter::atCaseLabelColumn(const std::function<void()>& write)
 
 void CppFormatter::emit(Cpp::CaseNode& node)
 {
-    atCaseLabelColumn([&] { copyThrough(node.getEnd()); });
+    // A block comment over lines in the label keeps its later lines against
+    // its first, which moves with the label.
+    atCaseLabelColumn([&] { emitAsItStands(node); });
     markLeadLine();
     // A block after the label places its brace by its own value; a
     // comment on the label's line stays there.

@@ -416,6 +416,12 @@ TEST(FormatterHelpers, MoveLaterLines)
         // text: the next line moves with the comment. In code it splices.
         {"f(a, /* x \\\n        y */\n      b)", -2, 0, 0, "f(a, /* x \\\n      y */\n    b)"},
         {"f(a, \\\n        b)", -2, 0, 0, "f(a, \\\n        b)"},
+        // A line that holds a splice alone moves as a token's line does; the
+        // line it carries on stays, and so does such a line inside a literal
+        // that a splice continues.
+        {"x = {\n      \\\n      };", -2, 0, 0, "x = {\n    \\\n      };"},
+        {"f(a,\n      \\ \n  b)", 2, 0, 0, "f(a,\n        \\ \n  b)"},
+        {"\"ab\\\n  \\\n  cd\"", 2, 0, 0, "\"ab\\\n  \\\n  cd\""},
         {"a\n      b", 0, 0, 0, "a\n      b"},
         // Left of the anchor a line lines up with something before the
         // text and stays; at the anchor or right of it, it moves.
