@@ -255,6 +255,11 @@ const Shape shapes[] = {
      "    return a + b;\n"
      "}\n",
      {"if constexpr (N > 1)", "auto [a, b] = p;"}},
+    // Read as a call whose argument compares, as "STATIC_CHECK(N > 1)" is.
+    {"RequiresClause",
+     "template <typename T> requires (sizeof(T) > 1) void f(T t);\n"
+     "int after;\n",
+     {"void f(T t);"}},
 };
 
 // The leading white space of the line that holds word; "" when none does.
@@ -313,9 +318,6 @@ const RefusedShape refusedShapes[] = {
                         "{\n"
                         "int after;\n"
                         "}\n",
-     2},
-    {"RequiresClause", "int before;\n"
-                       "template <typename T> requires (sizeof(T) > 1) void f(T t);\n",
      2},
 };
 
