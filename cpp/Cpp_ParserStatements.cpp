@@ -508,7 +508,7 @@ std::unique_ptr<ExprNode> Parser::parseExprStatement(Trn::TokenBuffer& tokens, c
                 text += ' ';
             text += token.text();
         }
-        if (previousEnd == lastEnd)
+        if (lastEnd.line() > 0 && previousEnd == lastEnd)
             return std::make_unique<ExprNode>(text, start, previousEnd);
     }
 }
