@@ -150,7 +150,10 @@ public:
 
     // Statements and blocks.
     std::unique_ptr<BlockNode> parseBlock(Trn::TokenBuffer& tokens);
-    std::unique_ptr<ExprNode> parseExprStatement(Trn::TokenBuffer& tokens);
+    // With lastEnd set, the statement ends with the token that ends there
+    // (a macro's call written without its ';').
+    std::unique_ptr<ExprNode> parseExprStatement(Trn::TokenBuffer& tokens,
+                                                 const Base::Position& lastEnd = Base::Position());
     // A using-declaration, using-directive or alias declaration, from its
     // keyword through its ';', as one statement whose place is kept (see
     // RootNode::usings). It ends early before a preprocessor line, which
@@ -288,6 +291,9 @@ private:
     // Adds a structured binding ("auto [key, value] = entry;") as an
     // expression statement; false, reading nothing, for any other statement.
     bool addsStructuredBinding(Trn::TokenBuffer& tokens, BlockNode& block);
+    // Adds the macro's call that ends before look-ahead place past, on a
+    // line before a declaration, as an expression statement of its own.
+    void addCallOfItsOwn(Trn::TokenBuffer& tokens, BlockNode& block, int past);
 
     // One member of a class body; false when the member failed and the
     // body is to be dropped.

@@ -137,6 +137,35 @@ bool isPlainWord(const Trn::Token& token)
 // the bound keeps the look-ahead for each word short on any input.
 constexpr int longestRunOfNamelikeSpecifiers = 8;
 
+// "static", "const" and the other words that may stand before a
+// declaration's type.
+bool isDeclarationSpecifier(int kind)
+{
+    return kind == KwStatic || isDeclModifierKeyword(kind);
+}
+
+// Whether a declaration's specifiers and type start at look-ahead place n,
+// on the line of the token before it: a type keyword, or a name and then
+// the declared name or a pointer's or reference's mark, after any
+// specifiers ("const bignum25519 ecd", "static int table"). A macro's call
+// before them ("ALIGN(16) const bignum25519 ecd = {...};") is a prefix of
+// the declaration, like __declspec(...); one that ends its line stands
+// alone, and the declaration on the next line is one of its own.
+bool typeFollows(Trn::TokenBuffer& tokens, int n)
+{
+    const int line = tokens.peek(n - 1).end().line();
+    int type = placeOfCode(tokens, n);
+    if (tokens.peek(type).start().line() != line)
+        return false;
+    while (isDeclarationSpecifier(tokens.peek(type).kind()))
+        type = placeOfCode(tokens, type + 1);
+    const int kind = tokens.peek(type).kind();
+    if (isTypeKeyword(kind))
+        return true;
+    const int next = tokens.peek(placeOfCode(tokens, type + 1)).kind();
+    return kind == Identifier && (next == Identifier || next == Star || next == Amp);
+}
+
 } // namespace
 
 int placeOfCode(Trn::TokenBuffer& tokens, int n)
@@ -301,12 +330,16 @@ bool callGivesDeclaredType(const std::vector<Trn::Token>& head, std::size_t name
     if (name >= head.size() || head[name].kind() != Identifier)
         return false;
     for (std::size_t i = 0; i < name; ++i)
-        if (head[i].kind() != KwStatic && !isDeclModifierKeyword(head[i].kind()))
+        if (!isDeclarationSpecifier(head[i].kind()))
             return false;
     const int after = placeAfterParentheses(tokens, 1, 1);
+    if (after == 0)
+        return false;
+    if (typeFollows(tokens, after))
+        return true;
     const int declared = placeOfCode(tokens, after);
     const int next = placeOfCode(tokens, declared + 1);
-    if (after == 0 || tokens.peek(declared).kind() != Identifier)
+    if (tokens.peek(declared).kind() != Identifier)
         return false;
     // "Window() THROW_SPEC;", "Window() NOTHROW = default;": a constructor's
     // head that a macro trails.

@@ -82,6 +82,29 @@ bool startsDeclarationAfterName(int kind)
         || kind == KwVolatile;
 }
 
+// The place after the ')' of the call whose name stands at place 1, when
+// the call ends its line and the next line starts a declaration: a type
+// keyword, "static", or a name followed by a name ("CRYPTOPP_ALIGN_DATA(16)"
+// / "byte buffer[16] = { ... };"). Such a call is a macro's, written without
+// its ';'; read on into the declaration it would make one expression of
+// both. 0 for any other statement.
+int placeAfterCallBeforeDeclaration(Trn::TokenBuffer& tokens)
+{
+    const int after = placeAfterParentheses(tokens, placeOfCode(tokens, 2));
+    if (after == 0)
+        return 0;
+    const int callEndLine = tokens.peek(after - 1).end().line();
+    const int first = placeOfCode(tokens, after);
+    // Copies: looking further ahead may move the buffer's tokens.
+    const Trn::Token next = tokens.peek(first);
+    const int following = tokens.peek(placeOfCode(tokens, first + 1)).kind();
+    if (next.start().line() <= callEndLine)
+        return 0;
+    const bool declares = isTypeKeyword(next.kind()) || next.kind() == KwStatic
+        || (next.kind() == Identifier && following == Identifier);
+    return declares ? after : 0;
+}
+
 // Whether the preprocessor lines before the next statement open more
 // conditionals than they close, and that statement has no braces: the
 // statement is the body of one branch, and the later branches hold other
@@ -324,7 +347,10 @@ void Parser::parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const 
     {
         const int after = peekPastTrivia(tokens).kind();
         tokens.unget();
-        if (after == Semicolon || startsDeclarationAfterName(after))
+        const int pastCall = after == LParen ? placeAfterCallBeforeDeclaration(tokens) : 0;
+        if (pastCall != 0)
+            addCallOfItsOwn(tokens, block, pastCall);
+        else if (after == Semicolon || startsDeclarationAfterName(after))
             addDataDeclOrExpression(tokens, block);
         else if (after == Colon)
         {
@@ -389,7 +415,13 @@ void Parser::addDataDeclOrExpression(Trn::TokenBuffer& tokens, BlockNode& block)
     head = statement.takeTokens();
 }
 
-std::unique_ptr<ExprNode> Parser::parseExprStatement(Trn::TokenBuffer& tokens)
+void Parser::addCallOfItsOwn(Trn::TokenBuffer& tokens, BlockNode& block, int past)
+{
+    const Base::Position callEnd = tokens.peek(past - 1).end();
+    block.add(parseExprStatement(tokens, callEnd).release());
+}
+
+std::unique_ptr<ExprNode> Parser::parseExprStatement(Trn::TokenBuffer& tokens, const Base::Position& lastEnd)
 {
     skipTrivia(tokens);
     const Base::Position start = tokens.peek(1).start();
@@ -476,6 +508,8 @@ std::unique_ptr<ExprNode> Parser::parseExprStatement(Trn::TokenBuffer& tokens)
                 text += ' ';
             text += token.text();
         }
+        if (lastEnd.line() > 0 && previousEnd == lastEnd)
+            return std::make_unique<ExprNode>(text, start, previousEnd);
     }
 }
 

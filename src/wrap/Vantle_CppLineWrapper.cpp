@@ -88,6 +88,23 @@ bool holdsLineComment(const std::string& text)
     return false;
 }
 
+// The rest of a line up to the "//" comment that ends it, the blanks
+// before the comment dropped. A comment that alone carries its line past
+// the margin is no reason to break the code before it: broken for the
+// comment, the code would break anew on every run.
+std::string_view withoutEndingLineComment(std::string_view rest)
+{
+    if (rest.find("//") == std::string_view::npos)
+        return rest;
+    const TokenizedText tokens{std::string(rest)};
+    if (tokens.size() == 0 || tokens.kind(tokens.size() - 1) != Cpp::LineComment)
+        return rest;
+    std::size_t end = tokens.begin(tokens.size() - 1);
+    while (end > 0 && (rest[end - 1] == ' ' || rest[end - 1] == '\t'))
+        --end;
+    return rest.substr(0, end);
+}
+
 // The width that block comments before a construct on its line take
 // ("/* static */ int count()"), counted from the line's first character, or
 // 0 where anything else stands before the construct.
@@ -415,7 +432,7 @@ std::string_view CppLineWrapper::lineRestAt(const Base::Position& at) const
     std::size_t end = from;
     while (end < limit && source_[end] != '\n')
         ++end;
-    return std::string_view(source_).substr(from, end - from);
+    return withoutEndingLineComment(std::string_view(source_).substr(from, end - from));
 }
 
 int CppLineWrapper::copyThroughStartOf(const Cpp::SyntaxNode& node)

@@ -235,7 +235,8 @@ private:
     // distance instead of by the whole width of a long line.
     int standInShift(const std::string& text, int column, int reach) const;
     // The rest of the input's current line, from where the input stands up
-    // to its line end, unread; no more than the margin plus one character,
+    // to its line end or to a "//" comment that ends it (see
+    // withoutEndingLineComment), unread; no more than the margin plus one character,
     // which can never fit, so that looking at it costs no more than the
     // margin however long the line is.
     std::string restOfInputLine() const;

@@ -118,6 +118,30 @@ Data 1:1-1:30
   Id "c __attribute__ ( ( unused ) )" 1:5-1:29
 )~",
          ""},
+        // A macro's call before the specifiers and the type is a prefix
+        // of the declaration, as __declspec(...) is; a call that a name and
+        // its parameters follow still gives a function's return type.
+        {"ALIGN(16) const bignum25519 ecd = {1, 2};\n__declspec(dllexport) int count;\n"
+         "ALIGN(16) static Table* table;\nEXPORT(void) run(int a);\n",
+         R"~(
+Data 1:1-1:41
+  Type "ALIGN ( 16 ) const bignum25519" 1:1-1:27
+  Id "ecd" 1:29-1:31
+  Expr "= { 1 , 2 }" 1:33-1:41
+Data 2:1-2:32
+  Type "__declspec ( dllexport ) int" 2:1-2:25
+  Id "count" 2:27-2:31
+Data 3:1-3:30
+  Type "ALIGN ( 16 ) static Table *" 3:1-3:23
+  Id "table" 3:25-3:29
+Function 4:1-4:24
+  FunctionHead 4:1-4:24
+    Return "EXPORT ( void )" 4:1-4:12
+    Id "run" 4:14-4:16
+    Params 4:17-4:23
+      Param "int a" 4:18-4:22
+)~",
+         ""},
         {"int a = 1, b = 2;",
          R"~(
 Data 1:1-1:17
@@ -175,6 +199,31 @@ Data 1:1-1:26
 TEST(ParserDataDecls, InBlocks)
 {
     TreeDump::expectParses({
+        // A macro's call that ends its line before a declaration is a
+        // statement of its own; before any other statement it is read on
+        // into that statement, as before.
+        {"void f()\n{\n    ALIGN_DATA(16)\n    byte src[4] = {1, 2, 3, 4};\n    ALIGN_DATA(16)\n"
+         "    static const int k = 1;\n    TRACE(x)\n    run();\n}\n",
+         R"~(
+Function 1:1-9:1
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 2:1-9:1
+    Expr "ALIGN_DATA 16" 3:5-3:18
+    Data 4:5-4:31
+      Type "byte" 4:5-4:8
+      Id "src [ 4 ]" 4:10-4:15
+      Expr "= { 1 , 2 , 3 , 4 }" 4:17-4:31
+    Expr "ALIGN_DATA 16" 5:5-5:18
+    Data 6:5-6:27
+      Type "static const int" 6:5-6:20
+      Id "k" 6:22-6:22
+      Expr "= 1" 6:24-6:27
+    Expr "TRACE x run;" 7:5-8:10
+)~",
+         ""},
         {"void f() { int a, b = 2; x; }",
          R"~(
 Function 1:1-1:29
