@@ -22,6 +22,7 @@
 #include "Trn_TokenBuffer.h"
 
 #include <memory>
+#include <set>
 #include <utility>
 
 namespace Cpp {
@@ -763,6 +764,17 @@ std::unique_ptr<LabelNode> Parser::parseLabel(Trn::TokenBuffer& tokens)
     return owned(new LabelNode(id.release(), colon.end()));
 }
 
+namespace {
+
+// What may stand between an asm keyword and its '(': "__asm__ __volatile__ (".
+bool isAsmQualifier(const Trn::Token& token)
+{
+    static const std::set<std::string, std::less<>> words = {"volatile", "__volatile__", "__volatile", "goto", "inline"};
+    return token.kind() == KwVolatile || token.kind() == KwInline || words.count(token.text()) != 0;
+}
+
+} // namespace
+
 std::unique_ptr<AsmNode> Parser::parseAsm(Trn::TokenBuffer& tokens)
 {
     skipTrivia(tokens);
@@ -813,23 +825,36 @@ std::unique_ptr<AsmNode> Parser::parseAsm(Trn::TokenBuffer& tokens)
     }
 
     // The one-line form runs to a ';' or to the end of the line of its first
-    // token.
+    // token; parentheses carry it over lines ("__asm__ __volatile__ ("
+    // / instructions / ": operands" / ");"), to the line of their ')'.
+    // Its '(' may stand on a line of its own after the qualifiers
+    // ("__asm__ __volatile__" / "(").
     int form = 0;
-    const int line = first.start().line();
+    int depth = 0;
+    int line = first.start().line();
+    bool qualifiersOnly = true;
     Base::Position end = first.end();
+    tokens.unget();
     for (;;)
     {
         const Trn::Token token = tokens.get();
-        if (token.kind() == EndOfInput || token.end().line() > line)
+        const bool opensOperands = qualifiersOnly && token.kind() == LParen;
+        if (token.kind() == EndOfInput || (depth == 0 && token.end().line() > line && !opensOperands))
         {
             tokens.unget();
             break;
         }
+        qualifiersOnly = qualifiersOnly && isAsmQualifier(token);
         end = token.end();
-        if (token.kind() == Semicolon)
+        if (token.kind() == Semicolon && depth == 0)
             break;
         if (token.kind() == LParen)
+        {
             form = 1;
+            ++depth;
+        }
+        else if (token.kind() == RParen && depth > 0 && --depth == 0)
+            line = token.end().line();
     }
     body->setEnd(end);
     return owned(new AsmNode(text.release(), body.release(), form));

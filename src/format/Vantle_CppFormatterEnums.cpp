@@ -234,11 +234,10 @@ void CppFormatter::emit(Cpp::AsmNode& node)
     Cpp::BlockNode* body = node.body();
     if (node.form() != 2)
     {
-        // The one-line forms are copied as they stand.
-        if (body != nullptr)
-            copyThrough(body->getEnd());
-        else if (text != nullptr)
-            copyThrough(text->getEnd());
+        // The one-line forms are copied as they stand; the later lines of one
+        // that parentheses carry over lines keep their place against its
+        // first.
+        emitAsItStands(node);
         return;
     }
     int column = indentColumns_.top();
