@@ -195,10 +195,12 @@ std::unique_ptr<BaseClauseNode> Parser::parseBaseClause(Trn::TokenBuffer& decl)
             name += token.text();
             end = token.end();
             break;
-        case Less:
-            // The template arguments through their closing '>'.
+        case Less: {
+            // The template arguments through their closing '>'; one inside
+            // parentheses compares ("cond< (N > 8), A, B >").
             name += token.text();
             ++angles;
+            int parentheses = 0;
             for (;;)
             {
                 skipTrivia(decl);
@@ -213,9 +215,10 @@ std::unique_ptr<BaseClauseNode> Parser::parseBaseClause(Trn::TokenBuffer& decl)
                     return nullptr;
                 }
                 name += inner.text();
-                if (inner.kind() == Less)
+                parentheses += inner.kind() == LParen ? 1 : inner.kind() == RParen ? -1 : 0;
+                if (inner.kind() == Less && parentheses == 0)
                     ++angles;
-                else if (inner.kind() == Greater && --angles == 0)
+                else if (inner.kind() == Greater && parentheses == 0 && --angles == 0)
                 {
                     end = inner.end();
                     break;
@@ -224,6 +227,7 @@ std::unique_ptr<BaseClauseNode> Parser::parseBaseClause(Trn::TokenBuffer& decl)
                     end = inner.end();
             }
             break;
+        }
         case Greater:
             name += token.text();
             if (--angles == 0)

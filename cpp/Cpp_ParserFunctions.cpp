@@ -264,7 +264,9 @@ std::unique_ptr<ParameterListNode> Parser::parseParameterList(Trn::TokenBuffer& 
             parameter.append(token);
             continue;
         }
-        if (!angleBrackets && !operatorSymbol && (kind == Less || kind == Greater))
+        // Inside parentheses within a parameter, a '<' or '>' compares:
+        // "cond< (N > 8) > x". Only the parameter's own brackets count.
+        if (!angleBrackets && !operatorSymbol && depth == 1 && (kind == Less || kind == Greater))
         {
             if (kind == Less)
                 ++angles;
