@@ -144,19 +144,22 @@ bool isDeclarationSpecifier(int kind)
     return kind == KwStatic || isDeclModifierKeyword(kind);
 }
 
-// Whether a declaration's specifiers and type start at look-ahead place n,
-// on the line of the token before it: a type keyword, or a name and then
-// the declared name or a pointer's or reference's mark, after any
-// specifiers ("const bignum25519 ecd", "static int table"). A macro's call
-// before them ("ALIGN(16) const bignum25519 ecd = {...};") is a prefix of
-// the declaration, like __declspec(...); one that ends its line stands
-// alone, and the declaration on the next line is one of its own.
+// Whether a declaration's specifiers and type, on the line of the token
+// before look-ahead place n, start there. A macro's call before them
+// ("ALIGN(16) const bignum25519 ecd = {...};") is a prefix of the
+// declaration, like __declspec(...); one that ends its line stands alone,
+// and the declaration on the next line is one of its own.
 bool typeFollows(Trn::TokenBuffer& tokens, int n)
 {
-    const int line = tokens.peek(n - 1).end().line();
-    int type = placeOfCode(tokens, n);
-    if (tokens.peek(type).start().line() != line)
-        return false;
+    const int type = placeOfCode(tokens, n);
+    return tokens.peek(type).start().line() == tokens.peek(n - 1).end().line() && startsSpecifiedType(tokens, type);
+}
+
+} // namespace
+
+bool startsSpecifiedType(Trn::TokenBuffer& tokens, int n)
+{
+    int type = n;
     while (isDeclarationSpecifier(tokens.peek(type).kind()))
         type = placeOfCode(tokens, type + 1);
     const int kind = tokens.peek(type).kind();
@@ -165,8 +168,6 @@ bool typeFollows(Trn::TokenBuffer& tokens, int n)
     const int next = tokens.peek(placeOfCode(tokens, type + 1)).kind();
     return kind == Identifier && (next == Identifier || next == Star || next == Amp);
 }
-
-} // namespace
 
 int placeOfCode(Trn::TokenBuffer& tokens, int n)
 {

@@ -132,6 +132,12 @@ bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Positi
 // preprocessor line.
 int placeOfCode(Trn::TokenBuffer& tokens, int n);
 
+// Whether a declaration's specifiers and type start at look-ahead place n:
+// after any words such as "static" or "const", a type keyword, or a name
+// and then the declared name or a pointer's or reference's mark ("const
+// bignum25519 ecd", "static int table", "Table* table").
+bool startsSpecifiedType(Trn::TokenBuffer& tokens, int n);
+
 // The look-ahead place after the ')' that closes the '(' at place n, or 0
 // when the input ends before it. With open given, that many '(' were read
 // already and place n is inside them: the place after the ')' that closes

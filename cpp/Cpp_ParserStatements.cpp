@@ -84,26 +84,18 @@ bool startsDeclarationAfterName(int kind)
 }
 
 // The place after the ')' of the call whose name stands at place 1, when
-// the call ends its line and the next line starts a declaration: a type
-// keyword, "static", or a name followed by a name ("CRYPTOPP_ALIGN_DATA(16)"
-// / "byte buffer[16] = { ... };"). Such a call is a macro's, written without
-// its ';'; read on into the declaration it would make one expression of
-// both. 0 for any other statement.
+// the call ends its line and the next line starts a declaration
+// ("CRYPTOPP_ALIGN_DATA(16)" / "byte buffer[16] = { ... };"). Such a call
+// is a macro's, written without its ';'; read on into the declaration it
+// would make one expression of both. 0 for any other statement.
 int placeAfterCallBeforeDeclaration(Trn::TokenBuffer& tokens)
 {
     const int after = placeAfterParentheses(tokens, placeOfCode(tokens, 2));
     if (after == 0)
         return 0;
-    const int callEndLine = tokens.peek(after - 1).end().line();
     const int first = placeOfCode(tokens, after);
-    // Copies: looking further ahead may move the buffer's tokens.
-    const Trn::Token next = tokens.peek(first);
-    const int following = tokens.peek(placeOfCode(tokens, first + 1)).kind();
-    if (next.start().line() <= callEndLine)
-        return 0;
-    const bool declares = isTypeKeyword(next.kind()) || next.kind() == KwStatic
-        || (next.kind() == Identifier && following == Identifier);
-    return declares ? after : 0;
+    const bool nextLine = tokens.peek(first).start().line() > tokens.peek(after - 1).end().line();
+    return nextLine && startsSpecifiedType(tokens, first) ? after : 0;
 }
 
 // Whether the preprocessor lines before the next statement open more
@@ -769,7 +761,7 @@ namespace {
 // What may stand between an asm keyword and its '(': "__asm__ __volatile__ (".
 bool isAsmQualifier(const Trn::Token& token)
 {
-    static const std::set<std::string, std::less<>> words = {"volatile", "__volatile__", "__volatile", "goto", "inline"};
+    static const std::set<std::string, std::less<>> words = {"__volatile__", "__volatile", "goto"};
     return token.kind() == KwVolatile || token.kind() == KwInline || words.count(token.text()) != 0;
 }
 

@@ -203,14 +203,14 @@ TEST(ParserDataDecls, InBlocks)
         // statement of its own; before any other statement it is read on
         // into that statement, as before.
         {"void f()\n{\n    ALIGN_DATA(16)\n    byte src[4] = {1, 2, 3, 4};\n    ALIGN_DATA(16)\n"
-         "    static const int k = 1;\n    TRACE(x)\n    run();\n}\n",
+         "    static const int k = 1;\n    ALIGN_DATA(16)\n    Table* table = 0;\n    TRACE(x)\n    run();\n}\n",
          R"~(
-Function 1:1-9:1
+Function 1:1-11:1
   FunctionHead 1:1-1:8
     Return "void" 1:1-1:4
     Id "f" 1:6-1:6
     Params 1:7-1:8
-  Block 2:1-9:1
+  Block 2:1-11:1
     Expr "ALIGN_DATA 16" 3:5-3:18
     Data 4:5-4:31
       Type "byte" 4:5-4:8
@@ -221,7 +221,12 @@ Function 1:1-9:1
       Type "static const int" 6:5-6:20
       Id "k" 6:22-6:22
       Expr "= 1" 6:24-6:27
-    Expr "TRACE x run;" 7:5-8:10
+    Expr "ALIGN_DATA 16" 7:5-7:18
+    Data 8:5-8:21
+      Type "Table *" 8:5-8:10
+      Id "table" 8:12-8:16
+      Expr "= 0" 8:18-8:21
+    Expr "TRACE x run;" 9:5-10:10
 )~",
          ""},
         {"void f() { int a, b = 2; x; }",
