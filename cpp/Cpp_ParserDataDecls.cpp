@@ -28,7 +28,8 @@ enum class HeadStop
 using TokenList = std::vector<Trn::Token>;
 
 // The index of the first ',' outside all parentheses, brackets and angle
-// brackets; the list's size when there is none.
+// brackets; the list's size when there is none. Inside parentheses a '<' or
+// '>' compares ("cond< (N > 8), int >").
 std::size_t firstTopLevelComma(const TokenList& tokens)
 {
     int parentheses = 0;
@@ -51,10 +52,10 @@ std::size_t firstTopLevelComma(const TokenList& tokens)
             --brackets;
             break;
         case Less:
-            ++angles;
+            angles += parentheses == 0 ? 1 : 0;
             break;
         case Greater:
-            --angles;
+            angles -= parentheses == 0 ? 1 : 0;
             break;
         case Comma:
             if (parentheses == 0 && brackets == 0 && angles == 0)
@@ -76,10 +77,14 @@ std::size_t qualifiedNameStart(const TokenList& tokens, std::size_t i)
            && tokens[i].text().compare(0, 2, "::") == 0)
     {
         int angles = 0;
+        int parentheses = 0;
         std::size_t open = i - 1;
         for (; open > 0; --open)
         {
             const int kind = tokens[open].kind();
+            parentheses += kind == RParen ? 1 : kind == LParen ? -1 : 0;
+            if (parentheses != 0)
+                continue;
             if (kind == Greater)
                 ++angles;
             else if (kind == Less && --angles == 0)
@@ -100,16 +105,20 @@ std::size_t declaredNameIndex(const TokenList& tokens, std::size_t end)
 {
     int brackets = 0;
     int angles = 0;
+    int parentheses = 0;
     for (std::size_t i = end; i-- > 1;)
     {
         const int kind = tokens[i].kind();
+        parentheses += kind == RParen ? 1 : kind == LParen ? -1 : 0;
+        // "cond< (N > 8) >": a '>' inside parentheses compares.
+        const bool countsAngles = parentheses <= 0;
         if (kind == RBracket)
             ++brackets;
         else if (kind == LBracket)
             --brackets;
-        else if (kind == Greater)
+        else if (kind == Greater && countsAngles)
             ++angles;
-        else if (kind == Less)
+        else if (kind == Less && countsAngles)
             --angles;
         else if (kind == Identifier && brackets <= 0 && angles <= 0)
             return qualifiedNameStart(tokens, i);
