@@ -442,7 +442,7 @@ void CppLineWrapper::emit(Cpp::FunctionPtrDeclNode& node)
         // The head runs from the type up to the declarator's "(".
         std::string head = readUpTo(declarator->getStart());
         if (type != nullptr)
-            head = exprFormatter_.formatAsType(head, snapshot(), EMPTY_WS);
+            head = exprFormatter_.formatAsType(head, snapshot(), ws(OptionKey::WS_AFTER_DD_TYPE_ID));
         std::string parenthesized = readThrough(declarator->getEnd());
         respaceBracketed(parenthesized, ws(OptionKey::WS_AFTER_FN_OPEN_PAREN), ws(OptionKey::WS_BEFORE_FN_CLOSE_PAREN));
         if (type != nullptr && !head.empty())
