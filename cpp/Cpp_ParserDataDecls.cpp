@@ -279,6 +279,10 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDeclHead(Trn::TokenBuffer& decl, 
             && gathered[nameIndex - 1].kind() == LParen && gathered[nameIndex - 2].kind() == Identifier
             && gathered.back().kind() == RParen)
             nameIndex -= 2;
+        // "(*rows)[2]", "(&cells)[4]": the parentheses are the declarator's.
+        else if (nameIndex >= 2 && (gathered[nameIndex - 1].kind() == Star || gathered[nameIndex - 1].kind() == Amp)
+                 && gathered[nameIndex - 2].kind() == LParen)
+            nameIndex -= 2;
     }
     // Not a declaration the grammar knows.
     const auto kindAt = [&gathered](int n) {

@@ -349,11 +349,21 @@ bool callGivesDeclaredType(const std::vector<Trn::Token>& head, std::size_t name
            || (kind == Assign && !isPureOrDefaultSpecifier(tokens.peek(placeOfCode(tokens, next + 1))));
 }
 
+bool opensArrayDeclarator(Trn::TokenBuffer& tokens)
+{
+    const int mark = placeOfCode(tokens, 1);
+    if (tokens.peek(mark).kind() != Star && tokens.peek(mark).kind() != Amp)
+        return false;
+    const int after = placeAfterParentheses(tokens, mark, 1);
+    return after != 0 && tokens.peek(placeOfCode(tokens, after)).kind() == LBracket;
+}
+
 bool callBelongsToDeclarator(const std::vector<Trn::Token>& head, std::size_t name, Trn::TokenBuffer& tokens)
 {
     const bool attributeAfterName = name >= 1 && name < head.size() && head[name].text() == "__attribute__"
                                     && (head[name - 1].kind() == Identifier || head[name - 1].kind() == RBracket);
-    return attributeAfterName || wrapsInitializedName(tokens) || callGivesDeclaredType(head, name, tokens);
+    return attributeAfterName || wrapsInitializedName(tokens) || opensArrayDeclarator(tokens)
+        || callGivesDeclaredType(head, name, tokens);
 }
 
 bool ExpressionBraceStart::opensHere() const

@@ -167,9 +167,15 @@ bool wrapsInitializedName(Trn::TokenBuffer& tokens);
 // parameters.
 bool callGivesDeclaredType(const std::vector<Trn::Token>& head, std::size_t name, Trn::TokenBuffer& tokens);
 
+// Called just after a '(': a '*' or '&' comes next, and an array's bound
+// after the ')'. The parentheses hold the declarator of a pointer or a
+// reference to an array, "const char* (*names)[2]", "int (&cells)[4]",
+// "int (*grids[2])[4]", and no function's parameters.
+bool opensArrayDeclarator(Trn::TokenBuffer& tokens);
+
 // Called just after the '(' that follows head[name]: the parentheses are
 // a part of a variable's declarator, not a function's parameters nor a
-// constructor's arguments. So they are in the two shapes above, and after
+// constructor's arguments. So they are in the three shapes above, and after
 // "__attribute__" behind the declared name, "const std::string channel
 // __attribute__((init_priority(101))) = "";" (GNU).
 bool callBelongsToDeclarator(const std::vector<Trn::Token>& head, std::size_t name, Trn::TokenBuffer& tokens);

@@ -102,6 +102,24 @@ Data 1:1-1:33
   Id "scale [ 4 ]" 1:25-1:32
 )~",
          ""},
+        // Parentheses before an array's bound hold the declarator of a
+        // pointer or a reference to an array, not a function's parameters.
+        {"static const char* (*names)[2] = 0;",
+         R"~(
+Data 1:1-1:35
+  Type "static const char *" 1:1-1:18
+  Id "( * names ) [ 2 ]" 1:20-1:30
+  Expr "= 0" 1:32-1:35
+)~",
+         ""},
+        {"int (&cells)[4] = grid;",
+         R"~(
+Data 1:1-1:23
+  Type "int" 1:1-1:3
+  Id "( & cells ) [ 4 ]" 1:5-1:15
+  Expr "= grid" 1:17-1:23
+)~",
+         ""},
         // A GNU attribute behind the name is part of the declarator.
         {"const int a __attribute__((init_priority(101))) = 1;",
          R"~(

@@ -1,6 +1,7 @@
 // Function heads, parameter lists, constructor initializers and function
 // pointers.
 
+#include "Cpp_FunctionPtrDeclNode.h"
 #include "Cpp_InitializerNode.h"
 #include "Cpp_ParameterListNode.h"
 #include "Cpp_Parser.h"
@@ -536,12 +537,14 @@ FunctionPtr 1:1-1:23
     Param "int" 1:19-1:21
 )~",
          ""},
+        // A pointer to an array is a data declaration.
         {"int (*fp)[10];",
-         "",
          R"~(
-7@1:1 The statement cannot be parsed.
-0@1:10 Expected "(" as part of pointer-to-function declaration. Got: [
-)~"},
+Data 1:1-1:14
+  Type "int" 1:1-1:3
+  Id "( * fp ) [ 10 ]" 1:5-1:13
+)~",
+         ""},
         {"int (*fp)(int), (*gp)(int);",
          R"~(
 FunctionPtr 1:1-1:14
@@ -577,6 +580,17 @@ TEST(ParserFunctions, CommentsInsideInitializerArguments)
                                      "    Arg \"1\" 1:3-1:3\n"
                                      "    Comment \"/* two */\" 1:6-1:14\n"
                                      "    Arg \"2\" 1:16-1:16\n");
+}
+
+// Handed an array's declarator, the function pointer's reader refuses it at
+// the bound.
+TEST(ParserFunctions, FunctionPointerReaderRefusesAnArrayBound)
+{
+    LexedTokens decl("int (*fp)[10];");
+    Cpp::Parser parser;
+    EXPECT_FALSE(parser.parseFunctionPtrDecl(decl.buffer));
+    EXPECT_EQ(TreeDump::dump(parser.diagnostics()),
+              "0@1:10 Expected \"(\" as part of pointer-to-function declaration. Got: [\n");
 }
 
 // A parameter list cut by the end of the input gives no list.
