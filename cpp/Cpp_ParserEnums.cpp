@@ -92,6 +92,9 @@ std::unique_ptr<EnumBodyNode> Parser::parseEnumBody(Trn::TokenBuffer& decl)
     };
 
     int depth = 1;
+    // Inside parentheses a class key is part of a value's expression,
+    // "sizeof(struct in6_addr)", and starts no declaration.
+    int parentheses = 0;
     for (;;)
     {
         const Trn::Token token = decl.get();
@@ -117,7 +120,7 @@ std::unique_ptr<EnumBodyNode> Parser::parseEnumBody(Trn::TokenBuffer& decl)
             finish();
             return body;
         }
-        else if (kind == KwClass || kind == KwStruct || kind == KwUnion || kind == KwEnum)
+        else if ((kind == KwClass || kind == KwStruct || kind == KwUnion || kind == KwEnum) && parentheses == 0)
         {
             decl.unget();
             addText("Expected \"}\" first to close enum declaration.", token.start());
@@ -137,6 +140,7 @@ std::unique_ptr<EnumBodyNode> Parser::parseEnumBody(Trn::TokenBuffer& decl)
         {
             if (kind == LBrace)
                 ++depth;
+            parentheses += kind == LParen ? 1 : kind == RParen && parentheses > 0 ? -1 : 0;
             text += ' ';
             text += token.text();
             end = token.end();

@@ -582,6 +582,16 @@ Enum 1:1-1:40
     Expr "Y = 1 << 3" 1:28-1:37
 )~",
          ""},
+        // Inside parentheses a class key is part of the value.
+        {"enum { N = sizeof(struct in_addr), U = (sizeof(union V) > 4) };",
+         R"~(
+Enum 1:1-1:63
+  EnumHead "enum" 1:1-1:4
+  EnumBody 1:6-1:62
+    Expr "N = sizeof ( struct in_addr )" 1:8-1:33
+    Expr "U = ( sizeof ( union V ) > 4 )" 1:36-1:60
+)~",
+         ""},
         {"enum E { A, B\nclass X { int a; };\n};",
          R"~(
 Enum 1:1-3:2
