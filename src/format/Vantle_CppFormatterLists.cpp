@@ -205,7 +205,23 @@ void CppFormatter::writeBeforeFirstElement(std::string text, int textColumn, con
 
 void CppFormatter::emit(Cpp::ParameterNode& node)
 {
-    std::string text = formatReadThroughAsType(node.getEnd(), ws(OptionKey::WS_AFTER_PARAM_TYPE_ID));
+    const int inputColumn = input_.displayColumn();
+    std::string raw = readThrough(node.getEnd());
+    // A parameter over lines (a default argument that line wrapping broke
+    // inside, "typeid(T)" / ".name()"): its later lines keep their place
+    // against its first line, so that they move with it, wherever the list
+    // puts it, and stay put when formatted again.
+    std::unique_ptr<ScopedKeepBlanks> keep;
+    std::unique_ptr<ScopedIndentString> indent;
+    int textColumn = inputColumn;
+    if (containsNewline(raw))
+    {
+        keep = std::make_unique<ScopedKeepBlanks>(output_, true);
+        indent = std::make_unique<ScopedIndentString>(output_, indentString(output_, output_.column()));
+        raw = shiftLaterLinesLeft(raw, inputColumn, tabSize());
+        textColumn = 0;
+    }
+    std::string text = formatAsType(raw, ws(OptionKey::WS_AFTER_PARAM_TYPE_ID), textColumn);
     // The type layout places the value after declarator marks only; it
     // stands between a plain type and the name as well.
     if (ws(OptionKey::WS_AFTER_PARAM_TYPE_ID).isSet())
