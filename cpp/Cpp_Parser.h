@@ -303,6 +303,10 @@ private:
     struct DeclarationScan;
     bool scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan);
     bool readParenthesisedPart(Trn::TokenBuffer& tokens, DeclarationScan& scan);
+    // Reads an attribute's tokens into list, from the second '[' of its
+    // "[[" (the first is the list's last token) through its "]]"; false at
+    // the end of the input.
+    bool readAttribute(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& list);
     bool readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan);
     // A class's or enumeration's body after its '{' (the list's last
     // token), through the '}' that closes it, into definition. False at

@@ -389,6 +389,14 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
             const Trn::Token bracket = scan.list.back();
             skipTrivia(tokens);
             scan.currentKind = tokens.peek(1).kind();
+            if (scan.currentKind == LBracket)
+            {
+                // "[[nodiscard]]": an attribute belongs to the head.
+                if (!readAttribute(tokens, scan.list))
+                    return false;
+                scan.currentKind = RBracket;
+                break;
+            }
             if (scan.currentKind == RBracket && tokens.peek(2).kind() == LParen)
             {
                 // "operator[] (", "new[] (" and the like.
@@ -475,6 +483,23 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
             break;
         }
     }
+}
+
+bool Parser::readAttribute(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& list)
+{
+    for (int depth = 1; depth > 0;)
+    {
+        skipTrivia(tokens);
+        const Trn::Token& token = tokens.get();
+        list.push_back(token);
+        if (isEndKind(token.kind()))
+        {
+            addEofAtLastToken(tokens);
+            return false;
+        }
+        depth += token.kind() == LBracket ? 1 : token.kind() == RBracket ? -1 : 0;
+    }
+    return true;
 }
 
 bool Parser::readParenthesisedPart(Trn::TokenBuffer& tokens, DeclarationScan& scan)

@@ -224,8 +224,20 @@ const Shape shapes[] = {
      "    }\n"
      "    after();\n"
      "    return a;\n"
+     "}\n"
+     "struct Range\n"
+     "{\n"
+     "    [[nodiscard]] bool empty() const\n"
+     "    {\n"
+     "        return true;\n"
+     "    }\n"
+     "};\n"
+     "[[noreturn]] static void fail(const char* why)\n"
+     "{\n"
+     "    throw why;\n"
      "}\n",
-     {"[[nodiscard]] int run(int a);", "if (a > 0) [[likely]]"}},
+     {"[[nodiscard]] int run(int a);", "if (a > 0) [[likely]]", "[[nodiscard]] bool empty() const",
+      "[[noreturn]] static void fail(const char* why)"}},
     {"LaterWordsAndTemplates",
      "constexpr int square(int x)\n"
      "{\n"
