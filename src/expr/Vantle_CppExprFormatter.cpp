@@ -147,6 +147,18 @@ bool endsItsLine(int kind)
     return kind == Cpp::LineComment || kind == Cpp::Directive || kind == Cpp::BadToken;
 }
 
+// The white space that a group's laid-out inside ends with goes; lastKind
+// is the kind of its last token. The inside holds the tokens it was read
+// with: the text need be lexed again only where that one runs to its line
+// end.
+void trimInsideEnd(std::string& inside, int lastKind)
+{
+    if (endsItsLine(lastKind))
+        trimTrailingWhiteSpace(inside);
+    else
+        Base::trimRight(inside);
+}
+
 // Whether b starts right after a ends, on its line.
 bool touches(const Trn::Token& a, const Trn::Token& b)
 {
@@ -515,11 +527,47 @@ std::string CppExprFormatter::format(const std::string& text, const IndentSettin
     return format(text, like, textColumn, Piece());
 }
 
+std::string CppExprFormatter::formatInsideGroups(const std::string& text, const IndentSettings& like, int openGroups)
+{
+    ScopedSwap scope(groupsOpenBefore_, openGroups);
+    return format(text, like);
+}
+
 std::string CppExprFormatter::format(const std::string& text, const IndentSettings& like, int textColumn,
                                      const Piece& piece)
 {
     if (nesting_ >= maxLaidOutNesting)
         return text;
+    // A text that closes parentheses opened before it is walked: the walk
+    // spaces their ")", which the shortcuts copy.
+    const int openGroups = nesting_ == 0 ? groupsOpenBefore_ : 0;
+    if (openGroups == 0)
+    {
+        if (std::optional<std::string> laidOut = laidOutWithoutWalk(text, like))
+            return *laidOut;
+    }
+    NestingLevel level(nesting_);
+    ExprFormatWalk walk(text, like, textColumn,
+                        piece.tokens != nullptr ? tokenLists_.take(*piece.tokens, piece.place, piece.first, piece.last)
+                                                : tokenLists_.take(text),
+                        inputs(), outputs());
+    // A text copied as it stands skips the walk to its end: the input goes
+    // out as text no rule changed.
+    if (nesting_ == 1 && isNeverLaidOut(walk.tokens()))
+        walk.advanceToLast();
+    else if (openGroups > 0)
+        closeGroupsOpenedBefore(walk, openGroups);
+    while (walk.hasNext())
+    {
+        walk.advance();
+        dispatch(walk);
+    }
+    walk.copyRest();
+    return walk.out().str();
+}
+
+std::optional<std::string> CppExprFormatter::laidOutWithoutWalk(const std::string& text, const IndentSettings& like)
+{
     if (holdsOnlyCopiedTokens(text))
         return writtenAsItStands(text, like);
     if (const std::size_t rest = copiedTokensAfterAssignment(text); rest != std::string::npos)
@@ -535,22 +583,7 @@ std::string CppExprFormatter::format(const std::string& text, const IndentSettin
     }
     if (std::string laidOut; typeContext_ && laidOutAsPlainDeclarator(text, laidOut))
         return writtenAsItStands(laidOut, like);
-    NestingLevel level(nesting_);
-    ExprFormatWalk walk(text, like, textColumn,
-                        piece.tokens != nullptr ? tokenLists_.take(*piece.tokens, piece.place, piece.first, piece.last)
-                                                : tokenLists_.take(text),
-                        inputs(), outputs());
-    // A text copied as it stands skips the walk to its end: the input goes
-    // out as text no rule changed.
-    if (nesting_ == 1 && isNeverLaidOut(walk.tokens()))
-        walk.advanceToLast();
-    while (walk.hasNext())
-    {
-        walk.advance();
-        dispatch(walk);
-    }
-    walk.copyRest();
-    return walk.out().str();
+    return std::nullopt;
 }
 
 std::string CppExprFormatter::writtenAsItStands(const std::string& text, const IndentSettings& like)
@@ -934,9 +967,10 @@ void CppExprFormatter::literalRunGapRule(ExprFormatWalk& walk, int column, int c
     const Trn::Token& current = walk.current();
     const Trn::Token& next = walk.next();
     walk.copyThrough(current);
-    // A "//" comment holds its own line end: the literal after it starts a
-    // line, and lines up under the first like any other.
-    if (current.end().line() == next.start().line() && current.kind() != Cpp::LineComment)
+    // A "//" comment or a preprocessor line holds its own line end: the
+    // literal after it starts a line, and lines up under the first like any
+    // other.
+    if (current.end().line() == next.start().line() && !endsItsLine(current.kind()))
     {
         if (commentColumn >= 0 && next.kind() == Cpp::LineComment)
         {
@@ -1310,17 +1344,15 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
     }
     const int first = walk.index() + 1;
     walk.advanceUntilNextIs(closer);
+    closeGroup(walk, group, first);
+    return true;
+}
+
+void CppExprFormatter::closeGroup(ExprFormatWalk& walk, const Group& group, int first)
+{
     std::string inside = formatGroupInside(walk, group, first);
     if (group.beforeClose)
-    {
-        // The inside laid out holds the tokens it was read with, the
-        // current one last: the text need be lexed again only where that
-        // one runs to its line end.
-        if (endsItsLine(walk.current().kind()))
-            trimTrailingWhiteSpace(inside);
-        else
-            Base::trimRight(inside);
-    }
+        trimInsideEnd(inside, walk.current().kind());
     walk.out() << Verbatim(inside);
     std::string gap = walk.readUpTo(walk.next());
     if (group.beforeClose)
@@ -1332,7 +1364,50 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
     {
         walk.write(gap);
     }
-    return true;
+}
+
+void CppExprFormatter::closeGroupsOpenedBefore(ExprFormatWalk& walk, int openGroups)
+{
+    // A text that goes on after a preprocessor line cut a call short
+    // ("c, d);" after "f(a, b" and "#endif") closes parentheses that it
+    // does not open. What stands before each such ")" is the rest of its
+    // group's inside, and is laid out as one, as it would be with the "("
+    // in the same text; the walk goes on from the last of them.
+    const std::vector<int>& closers = walk.tokens().parenthesesOpenedBefore();
+    const int closed = std::min(openGroups, static_cast<int>(closers.size()));
+    const Group group = parenGroup();
+    for (int i = 0; i < closed; ++i)
+    {
+        if (i > 0)
+            passOpenedBeforeCloser(walk);
+        const int first = walk.index() + 1;
+        if (closers[i] > first)
+        {
+            walk.advanceUntilNextIs(closers[i]);
+            closeGroup(walk, group, first);
+        }
+    }
+    // A text that a preprocessor line cuts short again ends inside a group
+    // still: its rest is more of that group's inside.
+    if (openGroups == closed)
+        return;
+    if (closed > 0)
+        passOpenedBeforeCloser(walk);
+    const int first = walk.index() + 1;
+    if (first >= walk.tokens().size())
+        return;
+    walk.advanceToLast();
+    std::string inside = formatGroupInside(walk, group, first);
+    // The list spacing may end it with blanks after a last ",": what follows
+    // the text starts a line.
+    trimInsideEnd(inside, walk.current().kind());
+    walk.out() << Verbatim(inside);
+}
+
+void CppExprFormatter::passOpenedBeforeCloser(ExprFormatWalk& walk)
+{
+    walk.advance();
+    walk.copyThrough(walk.current());
 }
 
 void CppExprFormatter::afterParenthesisRule(ExprFormatWalk& walk, int open)

@@ -7,6 +7,7 @@
 #include "Vantle_ExprTokenList.h"
 #include "WhiteSpaceValue.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,12 @@ public:
     // in the columns of its later lines, against which a block comment's
     // continuation lines are measured.
     std::string format(const std::string& text, const IndentSettings& like, int textColumn = 0);
+
+    // format of the rest of a statement that a preprocessor line cut short
+    // inside openGroups parentheses: the text is laid out as the inside of
+    // those groups, and each ")" of it that closes one as that group's
+    // close, as they would be with the "(" in the same text.
+    std::string formatInsideGroups(const std::string& text, const IndentSettings& like, int openGroups);
 
     // format of a declaration type or a template argument: "*" and "&" are
     // placed by ASTERISK_ANCHOR and AMPERSAND_ANCHOR, and typeNameWs is the
@@ -109,6 +116,10 @@ private:
     // where its tokens lie in piece.
     std::string readPiece(ExprFormatWalk& walk, int first, Piece& piece) const;
 
+    // The text laid out without a walk, where the rules would copy its every
+    // token or space only an "=" or a declarator's marks in it; none for any
+    // other text.
+    std::optional<std::string> laidOutWithoutWalk(const std::string& text, const IndentSettings& like);
     // A text of one line whose every token the rules copy as it stands,
     // written at the place that like describes.
     std::string writtenAsItStands(const std::string& text, const IndentSettings& like);
@@ -176,6 +187,18 @@ private:
     // Reads the inside of the group through the current token, its last one,
     // and lays it out; first: the index of its first token.
     std::string formatGroupInside(ExprFormatWalk& walk, const Group& group, int first);
+    // Lays out the inside of the group through the current token, its last
+    // one (first: the index of its first token), and spaces the closing
+    // bracket, the look-ahead, which is left to the caller.
+    void closeGroup(ExprFormatWalk& walk, const Group& group, int first);
+    // Before the walk's first token of a text that goes on inside
+    // openGroups parentheses: lays out each stretch of the text that ends at
+    // a ")" of one of them, and the rest after the last one where more are
+    // open.
+    void closeGroupsOpenedBefore(ExprFormatWalk& walk, int openGroups);
+    // Writes the look-ahead, a ")" that closes a group opened before the
+    // text, as it stands: what follows it is more of an outer group.
+    void passOpenedBeforeCloser(ExprFormatWalk& walk);
     // open: the index of the "(" whose group the walk has just laid out.
     void afterParenthesisRule(ExprFormatWalk& walk, int open);
     void callRule(ExprFormatWalk& walk);
@@ -219,6 +242,9 @@ private:
     const WhiteSpaceValue* typeContextWs_ = &EMPTY_WS;
     // format calls running inside one another.
     int nesting_ = 0;
+    // The parentheses open before the text of the outermost format call;
+    // set only while formatInsideGroups runs.
+    int groupsOpenBefore_ = 0;
     const DeclaredTypeNames* declaredTypes_ = nullptr;
     // The token lists of the walks, kept for reuse like the streams.
     Pellam::StreamPool<ExprTokenList> tokenLists_;

@@ -60,6 +60,7 @@ void ExprTokenList::clear()
 {
     tokens_.clear();
     closers_.clear();
+    openedBefore_.clear();
     templateClosers_.clear();
     closesTemplate_.clear();
     groupCount_ = 0;
@@ -134,6 +135,10 @@ void ExprTokenList::findClosers()
             closers_[static_cast<std::size_t>(stack.back())] = index;
             stack.pop_back();
             ++groupCount_;
+        }
+        else if (kind == Cpp::RParen)
+        {
+            openedBefore_.push_back(index);
         }
     }
     // Only a "<" opens a template argument list; most texts hold none.

@@ -52,6 +52,11 @@ public:
     // ends at a ">>".
     int closerOf(int index) const;
 
+    // The indexes of the ")" whose "(" the text does not hold, in their
+    // order: a text that goes on after a preprocessor line cut a call short
+    // closes the call's parentheses.
+    const std::vector<int>& parenthesesOpenedBefore() const { return openedBefore_; }
+
     // For a "<" at index: the index of the ">" or ">>" that closes the
     // template argument list it opens; -1 when it compares. The decision is
     // the one the expression line wrapper makes (TemplateArgumentLists).
@@ -84,6 +89,7 @@ private:
     std::vector<Trn::Token> tokens_;
     Trn::Token end_;
     std::vector<int> closers_;
+    std::vector<int> openedBefore_;
     // Filled only for a text that holds a "<"; empty otherwise.
     std::vector<int> templateClosers_;
     std::vector<bool> closesTemplate_;

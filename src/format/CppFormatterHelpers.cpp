@@ -206,7 +206,7 @@ bool startsWithDirective(const Cpp::SyntaxNode* node)
     return startsWithDirective(interior->child(0));
 }
 
-std::vector<int> openArgumentColumns(const std::string& text, int startColumn, int tabSize)
+std::vector<int> openArgumentColumns(const std::string& text, int startColumn, int tabSize, int brokenColumn)
 {
     std::vector<std::string::size_type> lineStarts{0};
     for (std::string::size_type i = 0; i < text.size(); ++i)
@@ -253,7 +253,7 @@ std::vector<int> openArgumentColumns(const std::string& text, int startColumn, i
     {
         const bool argumentFollows = after.kind() != Cpp::EndOfInput && !Cpp::isCommentKind(after.kind())
                                      && after.kind() != Cpp::Directive && after.start().line() == paren.start().line();
-        columns.push_back(argumentFollows ? columnOf(after.start()) : columnOf(paren.start()) + 1);
+        columns.push_back(argumentFollows ? columnOf(after.start()) : brokenColumn);
     }
     if (endsInLiteral && !columns.empty())
         columns.back() = columnOf(runStart);

@@ -107,14 +107,15 @@ int columnOfFirstChar(const std::string& text, int startColumn, int tabSize);
 // For a statement's text that stops inside parentheses, as a call does
 // whose arguments a preprocessor line cuts short: for each '(' still open at
 // its end, outermost first, the display column of the first token after it,
-// or the column just after it when no token follows it on its line; empty
-// when every '(' is closed. A text that ends in a run of adjacent string
-// literals stacked on lines of their own goes on under the run's first
-// literal instead: the literals after the preprocessor line belong to that
-// run and stack under it, as they do where no preprocessor line cuts the
-// statement. text starts at startColumn; TABs count to the next multiple of
-// tabSize.
-std::vector<int> openArgumentColumns(const std::string& text, int startColumn, int tabSize);
+// or brokenColumn when no argument follows it on its line (a comment or a
+// preprocessor line does, or nothing): the arguments then start lines of
+// their own, as a parameter list's do after its '('; empty when every '('
+// is closed. A text that ends in a run of adjacent string literals stacked
+// on lines of their own goes on under the run's first literal instead: the
+// literals after the preprocessor line belong to that run and stack under
+// it, as they do where no preprocessor line cuts the statement. text starts
+// at startColumn; TABs count to the next multiple of tabSize.
+std::vector<int> openArgumentColumns(const std::string& text, int startColumn, int tabSize, int brokenColumn);
 
 // The parentheses of a piece of code that goes on from an earlier one: how
 // many of its ')' close a '(' of the earlier piece, and how many of its own

@@ -119,7 +119,7 @@ void CppFormatter::emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& i
     // The parser ends a statement before a preprocessor line, also inside a
     // call's parentheses; the rest of the call then follows the line.
     if (isPreprocDirective(nextChild_))
-        openArgumentColumns_ = openArgumentColumns(formatted, column, tabSize());
+        openArgumentColumns_ = openArgumentColumns(formatted, column, tabSize(), wrapIndentColumn());
     else
         openArgumentColumns_.clear();
 }
@@ -137,7 +137,8 @@ std::string CppFormatter::layOutStatementText(const Cpp::SyntaxNode& node, Pella
     const bool overLines = text.find('\n', first) != std::string::npos;
     const int inputColumn = overLines ? columnOfFirstChar(text, inputBefore, tabSize()) : -1;
     const auto layOut = [this, asItStands](const std::string& laid, const IndentSettings& like) {
-        return asItStands ? exprFormatter_.copiedAsItStands(laid, like) : exprFormatter_.format(laid, like);
+        return asItStands ? exprFormatter_.copiedAsItStands(laid, like)
+                          : exprFormatter_.formatInsideGroups(laid, like, openGroupsBefore_);
     };
     if (inputColumn < 0)
         return layOut(text, IndentSettings(out));

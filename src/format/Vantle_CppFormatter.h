@@ -258,6 +258,9 @@ private:
     // The column where the first element of a list will stand, less
     // leadWidth, from the output right before it.
     int firstElementColumn(int leadWidth);
+    // The column of a line that goes on with the construct the output's
+    // scope holds: its indentation and one wrap indent more.
+    int wrapIndentColumn() const;
     void emitParameterList(const Cpp::ParameterListNode& list, const WhiteSpaceValue& afterOpen,
                            const WhiteSpaceValue& beforeComma, const WhiteSpaceValue& between,
                            const WhiteSpaceValue& beforeClose);
@@ -374,6 +377,9 @@ private:
     // follows: where its arguments go on when it stops inside a call's
     // parentheses (see openArgumentColumns).
     std::vector<int> openArgumentColumns_;
+    // Set for the emit of the rest of such a statement: the parentheses
+    // open before its text.
+    int openGroupsBefore_ = 0;
     // While set, the reads append what they take here.
     std::string* readCapture_ = nullptr;
     // The type names of the input, collected when the root is emitted.

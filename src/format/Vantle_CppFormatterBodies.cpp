@@ -267,6 +267,7 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
             readCapture_ = &continuationText;
         }
         openArgumentColumns_.clear();
+        openGroupsBefore_ = continues ? static_cast<int>(continuationColumns.size()) : 0;
         previousChild_ = i > 0 ? node.child(i - 1) : nullptr;
         nextChild_ = next;
         // A child that ends with a line token ends its line itself (its end
@@ -316,6 +317,7 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
         continuationIndent.reset();
         continuationKeep.reset();
         readCapture_ = outerCapture;
+        openGroupsBefore_ = 0;
         if (continues)
         {
             // The calls the piece closes end; one it opens goes on in the

@@ -249,7 +249,10 @@ void CppFormatter::emit(Cpp::InitializerListNode& node)
 
 void CppFormatter::emit(Cpp::InitializerNode& node)
 {
-    output_ << formatReadThroughAsType(node.getEnd(), EMPTY_WS);
+    // Laid out where it goes: a preprocessor line inside its parentheses
+    // keeps its place, and the arguments after one stand where the layout
+    // put them.
+    writeVerbatim(formatReadThroughAsType(node.getEnd(), EMPTY_WS));
 }
 
 void CppFormatter::emit(Cpp::IdNode& node)

@@ -122,6 +122,11 @@ int CppFormatter::firstElementColumn(int leadWidth)
     // A "//" comment or a directive before the first element leaves the
     // output at a line start: the elements continue the line before them,
     // as when the list breaks after its opening bracket.
+    return wrapIndentColumn();
+}
+
+int CppFormatter::wrapIndentColumn() const
+{
     return columnAfter(output_.indent() + ws(OptionKey::WRAP_INDENT).text(), 0, tabSize());
 }
 

@@ -125,6 +125,41 @@ TEST(CppExprFormatter, SpacesCallsAndBracketedGroups)
     expectFormats(namesApart, {{"f(x)+g  (y)", "f (x)+g (y)"}});
 }
 
+// The rest of a statement that a preprocessor line cut short inside
+// parentheses is laid out as their inside: its arguments are spaced as a
+// call's, and a ")" that closes one of them as the group's close.
+TEST(CppExprFormatter, LaysOutTheRestOfAStatementAsTheInsideOfTheGroupsOpenBeforeIt)
+{
+    CppExprFormatter formatter(schemeOf({ws(WS_AFTER_EXPR_OPEN_PAREN, " "), ws(WS_BEFORE_EXPR_CLOSE_PAREN, " "),
+                                         ws(WS_BEFORE_FN_CALL_COMMA, ""), ws(WS_BETWEEN_FN_CALL_ARGS, " ")}));
+    struct InsideCase
+    {
+        std::string text;
+        int openGroups;
+        std::string expected;
+    };
+    const InsideCase cases[] = {
+        {"\"c\" ,code);", 1, "\"c\", code );"},
+        {"height);", 1, "height );"},
+        {"c), d);", 2, "c ), d );"},
+        {"c), d", 2, "c ), d"},
+        // Still inside: no blank after a last ",", where the line ends.
+        {", b ,c,", 1, ", b, c,"},
+        {"b)), c", 1, "b )), c"},
+        // Nothing before the ")", which starts its line.
+        {");", 1, ");"},
+        // Without a group open before it a ")" is copied as it stands.
+        {"height );", 0, "height );"},
+        {"c ,d", 0, "c ,d"},
+    };
+    for (const InsideCase& c : cases)
+    {
+        const std::string result = formatter.formatInsideGroups(c.text, at(0), c.openGroups);
+        EXPECT_EQ(result, c.expected) << "text: \"" << c.text << "\", open: " << c.openGroups;
+        EXPECT_TRUE(sameTokens(c.text, result));
+    }
+}
+
 TEST(CppExprFormatter, AlignsCallArgumentsUnderTheFirst)
 {
     CppExprFormatter formatter(schemeOf({flag(ALIGN_FN_CALL_ARGS_LEFT, true)}));

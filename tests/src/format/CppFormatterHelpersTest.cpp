@@ -348,21 +348,23 @@ TEST(FormatterHelpers, LeadingCommentWidth)
 TEST(FormatterHelpers, OpenArgumentColumnsAndParenBalance)
 {
     // From column 4: the first argument of each call still open, outermost
-    // first; a '(' that ends its line gives the column after it. Brackets
-    // in literals and comments do not count; a TAB reaches its tab stop.
-    EXPECT_EQ(openArgumentColumns("g(a,", 4, 4), (std::vector<int>{6}));
-    EXPECT_EQ(openArgumentColumns("outer(inner(p,", 4, 4), (std::vector<int>{10, 16}));
-    EXPECT_EQ(openArgumentColumns("x = f(a) + g(\n      b, \"(\" /* ( */", 0, 4), (std::vector<int>{13}));
-    EXPECT_EQ(openArgumentColumns("\tg(a,", 0, 4), (std::vector<int>{6}));
-    EXPECT_TRUE(openArgumentColumns("g(a, b);", 4, 4).empty());
-    EXPECT_TRUE(openArgumentColumns("x = y +", 4, 4).empty());
+    // first; a '(' that ends its line, or that a comment follows, gives the
+    // column for arguments on lines of their own. Brackets in literals and
+    // comments do not count; a TAB reaches its tab stop.
+    EXPECT_EQ(openArgumentColumns("g(a,", 4, 4, 8), (std::vector<int>{6}));
+    EXPECT_EQ(openArgumentColumns("outer(inner(p,", 4, 4, 8), (std::vector<int>{10, 16}));
+    EXPECT_EQ(openArgumentColumns("x = f(a) + g(\n      b, \"(\" /* ( */", 0, 4, 8), (std::vector<int>{8}));
+    EXPECT_EQ(openArgumentColumns("outer(p, inner( // why", 4, 4, 8), (std::vector<int>{10, 8}));
+    EXPECT_EQ(openArgumentColumns("\tg(a,", 0, 4, 8), (std::vector<int>{6}));
+    EXPECT_TRUE(openArgumentColumns("g(a, b);", 4, 4, 8).empty());
+    EXPECT_TRUE(openArgumentColumns("x = y +", 4, 4, 8).empty());
     // A text that ends in a run of literals stacked on lines of their own
     // goes on under the run's first literal, a comment after the last one
     // aside; a literal after code on its line or before other code starts
     // no run.
-    EXPECT_EQ(openArgumentColumns("g(a,\n   \"b\"\n   \"c\" // d", 4, 4), (std::vector<int>{3}));
-    EXPECT_EQ(openArgumentColumns("outer(p, inner(q,\n  \"b\" \"c\"", 0, 4), (std::vector<int>{6, 2}));
-    EXPECT_EQ(openArgumentColumns("g(\"a\" + b,", 4, 4), (std::vector<int>{6}));
+    EXPECT_EQ(openArgumentColumns("g(a,\n   \"b\"\n   \"c\" // d", 4, 4, 8), (std::vector<int>{3}));
+    EXPECT_EQ(openArgumentColumns("outer(p, inner(q,\n  \"b\" \"c\"", 0, 4, 8), (std::vector<int>{6, 2}));
+    EXPECT_EQ(openArgumentColumns("g(\"a\" + b,", 4, 4, 8), (std::vector<int>{6}));
 
     const ParenBalance closing = parenBalance("q), h(r, \")\" // )\n");
     EXPECT_EQ(closing.closedBefore, 1);
