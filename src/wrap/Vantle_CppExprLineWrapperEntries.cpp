@@ -367,7 +367,12 @@ std::string CppExprLineWrapper::argumentIndent(const Pellam::OIndentStream& out,
 std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettings& settings, bool noWrapIndent,
                                      const std::string& tail)
 {
-    return withKeptBreaksOnly(text, settings, tail, [&](const std::string& laidIn) {
+    // Adjacent literals on one line are stacked at the end whatever else
+    // happens, and the next run finds them stacked: the text is measured
+    // and broken as it will stand, not as one line of joined literals.
+    const std::string stacked =
+        lineWrap() ? alignStringLiterals(breakBeforeLiteralRunOperands(text, settings), settings) : text;
+    return withKeptBreaksOnly(stacked, settings, tail, [&](const std::string& laidIn) {
         return wrapAnew(laidIn, settings, noWrapIndent, tail);
     });
 }
@@ -1234,6 +1239,60 @@ bool CppExprLineWrapper::fitsOnLineOfItsOwn(const Pellam::OIndentStream& out, co
 std::string CppExprLineWrapper::layOut(const std::string& text, const IndentSettings& settings)
 {
     return placeDirectives(alignStringLiterals(text, settings), settings);
+}
+
+namespace {
+
+// Whether the operand after the token at index op is a run of adjacent
+// string literals, comments and preprocessor lines between them passed
+// over.
+bool opensLiteralRun(const TokenizedText& tokens, std::size_t op)
+{
+    const std::size_t first = op + 1;
+    if (first >= tokens.size() || tokens.kind(first) != Cpp::StringLiteral)
+        return false;
+    std::size_t next = first + 1;
+    while (next < tokens.size() && Cpp::isCommentOrDirectiveKind(tokens.kind(next)))
+        ++next;
+    return next < tokens.size() && tokens.kind(next) == Cpp::StringLiteral;
+}
+
+} // namespace
+
+std::string CppExprLineWrapper::breakBeforeLiteralRunOperands(const std::string& text,
+                                                              const IndentSettings& settings) const
+{
+    if (!holdsAtLeast(text, '"', 4) || text.find("<<") == std::string::npos)
+        return text;
+    const TokenizedText tokens(text);
+    const auto lease = outputs().take(settings);
+    Pellam::OIndentStream& out = *lease;
+    ForwardCopier copier(text, out);
+    // The column of the text's first "<<", where the expression formatter
+    // puts the lines of its chain.
+    int chainColumn = -1;
+    bool broken = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+    {
+        if (tokens.kind(i) != Cpp::ShiftLeft)
+            continue;
+        if (chainColumn < 0)
+        {
+            copier.copyTo(tokens.begin(i));
+            chainColumn = IndentSettings(out).column();
+            continue;
+        }
+        if (!opensLiteralRun(tokens, i) || tokens.startsLineAfter(i, 0))
+            continue;
+        copier.copyTo(tokens.end(i - 1));
+        out << Verbatim("\n" + indentString(out, chainColumn));
+        copier.skipTo(tokens.begin(i));
+        broken = true;
+    }
+    if (!broken)
+        return text;
+    copier.copyRest();
+    return out.str();
 }
 
 std::string CppExprLineWrapper::alignStringLiterals(const std::string& text, const IndentSettings& settings) const
