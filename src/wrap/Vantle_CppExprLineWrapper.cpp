@@ -66,15 +66,10 @@ int CppExprLineWrapper::writeContinuation(Pellam::OIndentStream& out, const std:
     {
     case 1:
         // An operator that leads the line stands left of the column, so
-        // that its operand lines up. Where that would be at or left of the
-        // statement's own indentation, the line would read as a statement
-        // of its own: it stands one WRAP_INDENT deeper.
+        // that its operand lines up, but never left of the statement's own
+        // indentation.
         if (!startAtColumn)
-        {
-            base = columnBefore(firstLine, base, out.tabSize());
-            if (base <= leftmostContinuation_)
-                base = leftmostContinuation_ + columnAfter(wrapIndent().text(), 0, out.tabSize());
-        }
+            base = std::max(columnBefore(firstLine, base, out.tabSize()), leftmostContinuation_);
         indent = indentString(out, base);
         break;
     case 2: indent = indentString(out, base) + (noWrapIndent_ ? std::string() : wrapIndent().text()); break;

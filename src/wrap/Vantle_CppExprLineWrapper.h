@@ -314,7 +314,8 @@ private:
     // The expression formatter starts a line under the text's first "<<"
     // with a later "<<" whose operand is a run of literals stacked over
     // lines; the literals that this wrapper stacks from one line take such
-    // a line too, as the next run gives it to them.
+    // a line too, as the next run gives it to them. The runs come back
+    // stacked under their first literals where that breaks the text.
     std::string breakBeforeLiteralRunOperands(const std::string& text, const IndentSettings& settings) const;
 
     std::string placeDirectives(const std::string& text, const IndentSettings& settings);

@@ -367,12 +367,8 @@ std::string CppExprLineWrapper::argumentIndent(const Pellam::OIndentStream& out,
 std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettings& settings, bool noWrapIndent,
                                      const std::string& tail)
 {
-    // Adjacent literals on one line are stacked at the end whatever else
-    // happens, and the next run finds them stacked: the text is measured
-    // and broken as it will stand, not as one line of joined literals.
-    const std::string stacked =
-        lineWrap() ? alignStringLiterals(breakBeforeLiteralRunOperands(text, settings), settings) : text;
-    return withKeptBreaksOnly(stacked, settings, tail, [&](const std::string& laidIn) {
+    const std::string withRunLines = lineWrap() ? breakBeforeLiteralRunOperands(text, settings) : text;
+    return withKeptBreaksOnly(withRunLines, settings, tail, [&](const std::string& laidIn) {
         return wrapAnew(laidIn, settings, noWrapIndent, tail);
     });
 }
@@ -563,15 +559,13 @@ std::string CppExprLineWrapper::wrapAfterPrefixes(const std::string& text, const
 std::string CppExprLineWrapper::wrapLevels(const std::string& text, const IndentSettings& settings,
                                            const std::string& tail, bool operatorSteps)
 {
-    std::string result = breakAfterLiteralRuns(text, settings);
-    if (result != text)
-    {
-        // With the literals stacked anew under their first, as the next run
-        // reads them: measured, and wrapped on when it does not fit.
-        result = alignStringLiterals(result, settings);
-        if (fits(result + tail, settings))
-            return placeDirectives(result, settings);
-    }
+    // With the literals stacked anew under their first, as the next run
+    // reads them (those joined on one line too, which the layout stacks
+    // whatever else happens): measured, and wrapped on when it does not
+    // fit.
+    std::string result = alignStringLiterals(breakAfterLiteralRuns(text, settings), settings);
+    if (result != text && fits(result + tail, settings))
+        return placeDirectives(result, settings);
     // The text's own commas and operators break before anything inside its
     // brackets: once a line is broken before its operators, a term that
     // fits on its line stays whole. Only a text that the cascade leaves as
@@ -1292,7 +1286,7 @@ std::string CppExprLineWrapper::breakBeforeLiteralRunOperands(const std::string&
     if (!broken)
         return text;
     copier.copyRest();
-    return out.str();
+    return alignStringLiterals(out.str(), settings);
 }
 
 std::string CppExprLineWrapper::alignStringLiterals(const std::string& text, const IndentSettings& settings) const
