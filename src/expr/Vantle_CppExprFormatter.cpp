@@ -140,6 +140,21 @@ bool endsAnOutputLine(const Trn::Token& token)
     }
 }
 
+// Whether the operand after the token at index op is a run of string
+// literals that the author stacked: its second literal, comments and
+// preprocessor lines passed over, starts a later line than its first.
+bool opensStackedLiteralRun(const ExprTokenList& tokens, int op)
+{
+    const int first = op + 1;
+    if (first >= tokens.size() || tokens.at(first).kind() != Cpp::StringLiteral)
+        return false;
+    int next = first + 1;
+    while (next < tokens.size() && Cpp::isCommentOrDirectiveKind(tokens.at(next).kind()))
+        ++next;
+    return next < tokens.size() && tokens.at(next).kind() == Cpp::StringLiteral
+           && tokens.at(next).start().line() > tokens.at(first).end().line();
+}
+
 // A token after which nothing may follow on its line: a "//" comment, a
 // preprocessor line, or a literal that its line end breaks.
 bool endsItsLine(int kind)
@@ -1011,10 +1026,16 @@ void CppExprFormatter::beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token
     {
         walk.copyThrough(left);
         const bool shift = op.kind() == Cpp::ShiftLeft;
-        if (shift && walk.firstShiftColumn() >= 0 && endsAnOutputLine(left) && op.start().line() > left.end().line())
+        // "out << a << \"\\n\"\n    << b": the author's line break after
+        // a line end stays, the next line under the chain's first "<<". A
+        // run of literals stacked over lines starts such a line too: after
+        // the operands before it, the run would stand far right, its later
+        // literals out of sight under its first.
+        const bool startsChainLine =
+            (endsAnOutputLine(left) && op.start().line() > left.end().line())
+            || (&op == &walk.next() && opensStackedLiteralRun(walk.tokens(), walk.index() + 1));
+        if (shift && walk.firstShiftColumn() >= 0 && startsChainLine)
         {
-            // "out << a << \"\\n\"\n    << b": the author's line break after
-            // a line end stays, the next line under the chain's first "<<".
             walk.readUpTo(op);
             walk.out() << "\n";
             walk.out() << Verbatim(std::string(walk.firstShiftColumn(), ' '));

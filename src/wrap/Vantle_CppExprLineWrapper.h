@@ -216,6 +216,14 @@ public:
     // the first line ends at the base column instead of starting there.
     int writeContinuation(Pellam::OIndentStream& out, const std::string& text, IndentStack& stack,
                           bool startAtColumn, int textColumn = -1) const;
+    // Writes the piece (of a text whose first line started at firstColumn)
+    // after trail on out's line when it fits there, else on a continuation
+    // line of its own, trail dropped; its later lines that line up with
+    // something on its own lines move with it. With holdTrail the piece's
+    // trailing blanks are not written but returned, to go before the next
+    // piece only when no line break follows.
+    std::string writeOnLineOrContinuation(Pellam::OIndentStream& out, TextPiece& piece, const std::string& trail,
+                                          IndentStack& stack, int firstColumn, bool holdTrail) const;
     // Writes the text before the first wrap point; with wrap style 1 its
     // first character's column becomes the base of the continuation lines.
     void writeFirstPiece(Pellam::OIndentStream& out, TextPiece& first, IndentStack& stack) const;
@@ -303,6 +311,13 @@ private:
     // literals stacked in the column of its first literal; preprocessor
     // lines on lines of their own; both together.
     std::string alignStringLiterals(const std::string& text, const IndentSettings& settings) const;
+    // The expression formatter starts a line under the text's first "<<"
+    // with a later "<<" whose operand is a run of literals stacked over
+    // lines; the literals that this wrapper stacks from one line take such
+    // a line too, as the next run gives it to them. The runs come back
+    // stacked under their first literals where that breaks the text.
+    std::string breakBeforeLiteralRunOperands(const std::string& text, const IndentSettings& settings) const;
+
     std::string placeDirectives(const std::string& text, const IndentSettings& settings);
     std::string layOut(const std::string& text, const IndentSettings& settings);
     // What the contents of a bracket pair are measured with: see pairTail.

@@ -367,7 +367,8 @@ std::string CppExprLineWrapper::argumentIndent(const Pellam::OIndentStream& out,
 std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettings& settings, bool noWrapIndent,
                                      const std::string& tail)
 {
-    return withKeptBreaksOnly(text, settings, tail, [&](const std::string& laidIn) {
+    const std::string withRunLines = lineWrap() ? breakBeforeLiteralRunOperands(text, settings) : text;
+    return withKeptBreaksOnly(withRunLines, settings, tail, [&](const std::string& laidIn) {
         return wrapAnew(laidIn, settings, noWrapIndent, tail);
     });
 }
@@ -558,15 +559,13 @@ std::string CppExprLineWrapper::wrapAfterPrefixes(const std::string& text, const
 std::string CppExprLineWrapper::wrapLevels(const std::string& text, const IndentSettings& settings,
                                            const std::string& tail, bool operatorSteps)
 {
-    std::string result = breakAfterLiteralRuns(text, settings);
-    if (result != text)
-    {
-        // With the literals stacked anew under their first, as the next run
-        // reads them: measured, and wrapped on when it does not fit.
-        result = alignStringLiterals(result, settings);
-        if (fits(result + tail, settings))
-            return placeDirectives(result, settings);
-    }
+    // With the literals stacked anew under their first, as the next run
+    // reads them (those joined on one line too, which the layout stacks
+    // whatever else happens): measured, and wrapped on when it does not
+    // fit.
+    std::string result = alignStringLiterals(breakAfterLiteralRuns(text, settings), settings);
+    if (result != text && fits(result + tail, settings))
+        return placeDirectives(result, settings);
     // The text's own commas and operators break before anything inside its
     // brackets: once a line is broken before its operators, a term that
     // fits on its line stays whole. Only a text that the cascade leaves as
@@ -1234,6 +1233,60 @@ bool CppExprLineWrapper::fitsOnLineOfItsOwn(const Pellam::OIndentStream& out, co
 std::string CppExprLineWrapper::layOut(const std::string& text, const IndentSettings& settings)
 {
     return placeDirectives(alignStringLiterals(text, settings), settings);
+}
+
+namespace {
+
+// Whether the operand after the token at index op is a run of adjacent
+// string literals, comments and preprocessor lines between them passed
+// over.
+bool opensLiteralRun(const TokenizedText& tokens, std::size_t op)
+{
+    const std::size_t first = op + 1;
+    if (first >= tokens.size() || tokens.kind(first) != Cpp::StringLiteral)
+        return false;
+    std::size_t next = first + 1;
+    while (next < tokens.size() && Cpp::isCommentOrDirectiveKind(tokens.kind(next)))
+        ++next;
+    return next < tokens.size() && tokens.kind(next) == Cpp::StringLiteral;
+}
+
+} // namespace
+
+std::string CppExprLineWrapper::breakBeforeLiteralRunOperands(const std::string& text,
+                                                              const IndentSettings& settings) const
+{
+    if (!holdsAtLeast(text, '"', 4) || text.find("<<") == std::string::npos)
+        return text;
+    const TokenizedText tokens(text);
+    const auto lease = outputs().take(settings);
+    Pellam::OIndentStream& out = *lease;
+    ForwardCopier copier(text, out);
+    // The column of the text's first "<<", where the expression formatter
+    // puts the lines of its chain.
+    int chainColumn = -1;
+    bool broken = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+    {
+        if (tokens.kind(i) != Cpp::ShiftLeft)
+            continue;
+        if (chainColumn < 0)
+        {
+            copier.copyTo(tokens.begin(i));
+            chainColumn = IndentSettings(out).column();
+            continue;
+        }
+        if (!opensLiteralRun(tokens, i) || tokens.startsLineAfter(i, 0))
+            continue;
+        copier.copyTo(tokens.end(i - 1));
+        out << Verbatim("\n" + indentString(out, chainColumn));
+        copier.skipTo(tokens.begin(i));
+        broken = true;
+    }
+    if (!broken)
+        return text;
+    copier.copyRest();
+    return alignStringLiterals(out.str(), settings);
 }
 
 std::string CppExprLineWrapper::alignStringLiterals(const std::string& text, const IndentSettings& settings) const

@@ -360,6 +360,40 @@ std::string CppExprLineWrapper::fillLines(const std::string& text, const IndentS
     }
 }
 
+namespace {
+
+// How far a piece that stood at column pieceColumn of its text (-1: a piece
+// on one line) moves when it is written after trail where out stands.
+int shiftOnLine(const Pellam::OIndentStream& out, const std::string& trail, int pieceColumn)
+{
+    return pieceColumn < 0 ? 0 : columnAfterLines(trail, out.column(), out.tabSize()) - pieceColumn;
+}
+
+} // namespace
+
+std::string CppExprLineWrapper::writeOnLineOrContinuation(Pellam::OIndentStream& out, TextPiece& piece,
+                                                          const std::string& trail, IndentStack& stack,
+                                                          int firstColumn, bool holdTrail) const
+{
+    // Literals stacked under the piece's first go where it goes: measured
+    // where they stood, a piece that has moved would seem too long, or fit
+    // where the next run finds it too long.
+    const int column = columnInText(piece, firstColumn, out.tabSize());
+    const int shift = shiftOnLine(out, trail, column);
+    if (fits(trail + movedWithPiece(out, piece.str(), shift, column), IndentSettings(out)))
+    {
+        out << Verbatim(trail);
+        std::string held = holdTrail ? piece.splitTrailingBlanks() : std::string();
+        writeMoved(out, piece, shift, column);
+        return held;
+    }
+    piece.trimLeft();
+    std::string held = holdTrail ? piece.splitTrailingBlanks() : std::string();
+    startLine(out);
+    writeContinuation(out, piece.str(), stack, true, columnInText(piece, firstColumn, out.tabSize()));
+    return held;
+}
+
 std::string CppExprLineWrapper::wrapShiftOperators(const std::string& text, const IndentSettings& settings)
 {
     if (!wrapsShiftChains())
@@ -403,17 +437,7 @@ std::string CppExprLineWrapper::wrapShiftOperators(const TokenizedText& tokens, 
             TextPiece segment = reader.throughNextToken();
             segment.append(reader.before(shifts));
             writeInnerCommentsAndDirectives(out, segment, trail);
-            if (fits(trail + segment.str(), IndentSettings(out)))
-            {
-                out << Verbatim(trail);
-                trail = segment.splitTrailingBlanks();
-                writeVerbatim(out, segment);
-                continue;
-            }
-            segment.trimLeft();
-            trail = segment.splitTrailingBlanks();
-            startLine(out);
-            writeContinuation(out, segment.str(), stack, true);
+            trail = writeOnLineOrContinuation(out, segment, trail, stack, sourceColumn(settings), true);
         }
         out << Verbatim(trail);
         return out.str();
@@ -427,30 +451,13 @@ std::string CppExprLineWrapper::wrapShiftOperators(const TokenizedText& tokens, 
     writeVerbatim(out, op);
     TextPiece operandThrough = reader.through(shifts);
     operand.append(operandThrough);
-    if (fits(opTrail + operand.str(), IndentSettings(out)))
-    {
-        out << Verbatim(opTrail);
-        writeVerbatim(out, operand);
-    }
-    else
-    {
-        operand.trimLeft();
-        startLine(out);
-        writeContinuation(out, operand.str(), stack, true);
-    }
+    writeOnLineOrContinuation(out, operand, opTrail, stack, sourceColumn(settings), false);
     std::string noTrail;
     while (!reader.atEnd())
     {
         TextPiece segment = reader.through(shifts);
         writeInnerCommentsAndDirectives(out, segment, noTrail);
-        if (fits(segment, IndentSettings(out)))
-        {
-            writeVerbatim(out, segment);
-            continue;
-        }
-        segment.trimLeft();
-        startLine(out);
-        writeContinuation(out, segment.str(), stack, true);
+        writeOnLineOrContinuation(out, segment, noTrail, stack, sourceColumn(settings), false);
     }
     return out.str();
 }

@@ -431,7 +431,10 @@ TEST(LineWrapEndToEnd, DeepNestingOnOneLineKeepsItsTokensAndFormatsTheSameTwice)
 // would read as a macro line; declarators after the first initialiser go on
 // continuation lines; braced rows wrapped one a line become a table; an
 // operator leading a continuation line stays within the statement's
-// indentation; a link of a broken method chain breaks after its "("; a
+// indentation; a later operand of a stream chain that is a run of literals,
+// stacked by the author or joined on the long line, starts a line under the
+// chain's first "<<", its literals under its first; a link of a broken
+// method chain breaks after its "("; a
 // method chain breaks before a "." of a later call, not inside the calls.
 TEST(LineWrapEndToEnd, NarrowMarginLayoutsAreKeptWhenFormattedAgain)
 {
@@ -457,6 +460,16 @@ TEST(LineWrapEndToEnd, NarrowMarginLayoutsAreKeptWhenFormattedAgain)
          "            \"  quit\\n\";\n}\n",
          "void help()\n{\n    cout\n    << \"options:\\n\"\n       \"  open NAME WITH SIZE AND COLOR\\n\"\n"
          "       \"  quit\\n\";\n}\n"},
+        {"literals stacked in a stream chain", 60,
+         "void f()\n{\n    cout << endl <<\n        \"xOffset = \" << DX[i] << \", \"\n"
+         "        \"yOffset = \" << DY[i] << endl;\n}\n",
+         "void f()\n{\n    cout << endl << \"xOffset = \" << DX[i]\n         << \", \"\n"
+         "            \"yOffset = \" << DY[i] << endl;\n}\n"},
+        {"literals joined on a long stream chain line", 80,
+         "void f()\n{\n    log() << \"xOffset = \" << DX[i] << \", \" \"yOffset = \" << DY[i]"
+         " << \" and a little more text here\" << endl;\n}\n",
+         "void f()\n{\n    log() << \"xOffset = \" << DX[i]\n          << \", \"\n"
+         "             \"yOffset = \" << DY[i] << \" and a little more text here\" << endl;\n}\n"},
         {"method chain", 60,
          "void Panel::open()\n{\n"
          "    m_columnPanel->primaryColumn()->headerBar()->setStretchMode(Ui::HeaderBarSection::StretchToContents);\n}\n",

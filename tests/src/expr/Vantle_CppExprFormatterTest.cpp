@@ -449,6 +449,15 @@ TEST(CppExprFormatter, KeepsAStreamChainsLineBreaksAfterLineEnds)
                                   "out << a << \"\\n\"\n    << b << '\\n'\n    << c << std::endl\n    << d"},
                                  // Other line breaks in the chain go.
                                  {"out<<a\n<<b", "out << a << b"},
+                                 // A later operand of literals stacked over lines starts a line under
+                                 // the first "<<", its literals under its first, wherever the author
+                                 // broke the chain; a first operand stays, and literals on one line
+                                 // start no line.
+                                 {"out<<a<<\", \"\n  \"b\"<<c", "out << a\n    << \", \"\n       \"b\" << c"},
+                                 {"out<<a<<\n  \", \" // d\n  \"b\"<<c",
+                                  "out << a\n    << \", \" // d\n       \"b\" << c"},
+                                 {"out<<\"a\"\n  \"b\"<<c", "out << \"a\"\n       \"b\" << c"},
+                                 {"out<<a<<\"b\" \"c\"<<d", "out << a << \"b\" \"c\" << d"},
                              });
 }
 
