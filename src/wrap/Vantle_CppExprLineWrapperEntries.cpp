@@ -136,12 +136,15 @@ std::string lineIndentOf(Pellam::OIndentStream& out, const IndentSettings& setti
     return std::string(written.substr(lineStart + 1, codeStart - lineStart - 1));
 }
 
-// A call followed by "." or "->": a later call of a method chain, where
-// the chain breaks before the "." or "->" rather than inside its calls.
+// A call followed on its line by "." or "->": a later call of a method
+// chain, where the chain breaks before the "." or "->" rather than inside
+// its calls. Once the chain is broken there, the call ends its link's line,
+// and arguments too long for it may go to a line of their own.
 bool continuesChain(const TokenizedText& tokens, const Trn::Token& close)
 {
     const std::size_t next = tokens.firstTokenAt(tokens.offsetOfEnd(close.end()));
-    return next < tokens.size() && (tokens.kind(next) == Cpp::Dot || tokens.kind(next) == Cpp::Arrow);
+    return next < tokens.size() && (tokens.kind(next) == Cpp::Dot || tokens.kind(next) == Cpp::Arrow)
+           && tokens.token(next).start().line() == close.end().line();
 }
 
 // The first comma at or after token index from that stands outside every
