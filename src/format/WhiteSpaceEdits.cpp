@@ -253,12 +253,20 @@ void joinLinesUnlessLineToken(std::string& text)
             continue;
         }
         const bool breaksLine = std::find(text.begin() + i, text.begin() + end, '\n') != text.begin() + end;
-        joined.append(breaksLine ? std::string(" ") : text.substr(i, end - i));
+        if (!breaksLine)
+            joined.append(text, i, end - i);
+        else if (end == text.size() || !joinsWithoutBlank(text[end]))
+            joined += ' ';
         i = end;
     }
     // A literal that a line end breaks would take in the joined line.
     if (tokensOf(joined) == tokensOf(text))
         text = joined;
+}
+
+bool joinsWithoutBlank(char next)
+{
+    return next == ',' || next == ';' || next == ')' || next == ']';
 }
 
 std::string& trimBlanksEndingFirstLine(std::string& text)

@@ -61,8 +61,18 @@ void replaceCharUnlessLineToken(std::string& text, char from, char to);
 // Joins the lines of text onto one: each line break, with the blanks on
 // either side of it, becomes a single space, so that the joined text is as
 // wide as its tokens with one blank between lines, whatever indentation the
-// lines had. Left alone on the same terms as replaceCharUnlessLineToken.
+// lines had; one before a token that starts with a character that
+// joinsWithoutBlank names goes with no blank. Left alone on the same terms as
+// replaceCharUnlessLineToken.
 void joinLinesUnlessLineToken(std::string& text);
+
+// Whether a line break before the token that starts with next becomes
+// nothing, not a blank, when its lines are joined: a comma, a semicolon or a
+// closing parenthesis or square bracket (a list written separator first, or
+// its closer on a line of its own) follows the token before it directly, as
+// the formatter writes it on one line; a blank there would be taken out
+// again on the next run.
+bool joinsWithoutBlank(char next);
 
 // The blanks and tabs at the start of text go when a line end follows
 // them: they would trail the line of the token before the text.

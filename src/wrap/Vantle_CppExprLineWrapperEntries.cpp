@@ -137,11 +137,27 @@ std::string lineIndentOf(Pellam::OIndentStream& out, const IndentSettings& setti
 }
 
 // A call followed by "." or "->": a later call of a method chain, where
-// the chain breaks before the "." or "->" rather than inside its calls.
-bool continuesChain(const TokenizedText& tokens, const Trn::Token& close)
+// the chain breaks before the "." or "->" rather than inside its calls. Not
+// so a link (name is the called name's index) that the chain's breaks put on
+// a line of its own, with the next link on the line after: nothing is left
+// to break in the chain, and arguments too long for the link's line may go
+// to a line of their own, as those of the chain's last link do.
+bool continuesChain(const TokenizedText& tokens, std::size_t name, const Trn::Token& close)
 {
+    const auto isLinkOperator = [&](std::size_t index) {
+        return tokens.kind(index) == Cpp::Dot || tokens.kind(index) == Cpp::Arrow;
+    };
+    // Asked of the token before it, not of the line's text: a chain of
+    // thousands of links on one line costs no more than its length.
+    const auto startsLine = [&](std::size_t index) {
+        return index > 0 && tokens.token(index - 1).end().line() < tokens.token(index).start().line();
+    };
     const std::size_t next = tokens.firstTokenAt(tokens.offsetOfEnd(close.end()));
-    return next < tokens.size() && (tokens.kind(next) == Cpp::Dot || tokens.kind(next) == Cpp::Arrow);
+    if (next >= tokens.size() || !isLinkOperator(next))
+        return false;
+    const bool linkOnItsOwnLine =
+        name > 0 && name < tokens.size() && isLinkOperator(name - 1) && startsLine(name - 1) && startsLine(next);
+    return !linkOnItsOwnLine;
 }
 
 // The first comma at or after token index from that stands outside every
@@ -868,7 +884,7 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
             // the call.
             if (!argumentsUnderOpenParenthesis_ && indentsContinuationLines() && !isBlank(text, inside, closeAt)
                 && !fits(arguments + after, atOpen)
-                && !continuesChain(tokens, close))
+                && !continuesChain(tokens, tokens.firstTokenAt(nameAt), close))
             {
                 const std::string onNextLine = onContinuationLine(
                     std::string(), text.substr(inside, closeAt - inside), atOpen, lineIndentOf(out, settings),

@@ -10,6 +10,7 @@
 #include "StringEdits.h"
 #include "Vantle_TextPiece.h"
 #include "Vantle_TokenizedText.h"
+#include "WhiteSpaceEdits.h"
 
 #include <algorithm>
 
@@ -122,10 +123,10 @@ bool joinNestedLineBreaks(const std::string& text, std::string& joined)
         if (lineBreak && (depth.atTopLevel() || last))
             return false;
         result.append(text, tokens.begin(i), tokens.end(i) - tokens.begin(i));
-        if (lineBreak)
-            result += ' ';
-        else
+        if (!lineBreak)
             result.append(text, tokens.end(i), gapEnd - tokens.end(i));
+        else if (!joinsWithoutBlank(text[tokens.begin(i + 1)]))
+            result += ' ';
     }
     joined = std::move(result);
     return true;

@@ -60,7 +60,8 @@ void writeMoved(Pellam::OIndentStream& out, const TextPiece& piece, int shift, i
 std::string withOpeningCommentMoved(std::string_view text, int columns, int tabSize);
 
 // The elements of a brace list (the text between its braces) with every
-// line break inside a bracket nested in them made one blank, into joined.
+// line break inside a bracket nested in them made one blank (none before a
+// token that joinsWithoutBlank names), into joined.
 // False, and joined untouched, when a line break stands between the
 // elements themselves (the author wrote rows) or the text holds a comment
 // or preprocessor line, which ends its line.

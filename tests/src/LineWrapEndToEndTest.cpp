@@ -434,8 +434,9 @@ TEST(LineWrapEndToEnd, DeepNestingOnOneLineKeepsItsTokensAndFormatsTheSameTwice)
 // indentation; a later operand of a stream chain that is a run of literals,
 // stacked by the author or joined on the long line, starts a line under the
 // chain's first "<<", its literals under its first; a link of a broken
-// method chain breaks after its "("; a
-// method chain breaks before a "." of a later call, not inside the calls.
+// method chain breaks after its "(", whether it ends the chain or another
+// link follows it; a method chain breaks before a "." of a later call, not
+// inside the calls.
 TEST(LineWrapEndToEnd, NarrowMarginLayoutsAreKeptWhenFormattedAgain)
 {
     struct Case
@@ -475,6 +476,12 @@ TEST(LineWrapEndToEnd, NarrowMarginLayoutsAreKeptWhenFormattedAgain)
          "    m_columnPanel->primaryColumn()->headerBar()->setStretchMode(Ui::HeaderBarSection::StretchToContents);\n}\n",
          "void Panel::open()\n{\n    m_columnPanel->primaryColumn()->headerBar()\n        ->setStretchMode(\n"
          "            Ui::HeaderBarSection::StretchToContents);\n}\n"},
+        {"link followed by another link of a broken method chain", 60,
+         "void Test::browse()\n{\n    {\n        XMLText* text = doc.FirstChildElement(\"document\")"
+         "->FirstChildElement((const char*)russianElementName)->FirstChild()->ToText();\n    }\n}\n",
+         "void Test::browse()\n{\n    {\n        XMLText* text = doc.FirstChildElement(\"document\")\n"
+         "            ->FirstChildElement(\n                (const char*)russianElementName)\n"
+         "            ->FirstChild()->ToText();\n    }\n}\n"},
         {"method chain of calls with two arguments", 80,
          "void Panel::place()\n{\n"
          "    window.place(left, top).resize(width, height).show(visible).raise(level).focus(owner, reason)"

@@ -158,6 +158,23 @@ TEST(WhiteSpaceEdits, JoinLinesLeavesOneBlankForEachLineBreak)
         EXPECT_EQ(edited(text, [](std::string& t) { joinLinesUnlessLineToken(t); }), text) << text;
 }
 
+// A line that a comma, a semicolon or a closing parenthesis or square bracket
+// starts joins the token before it directly; a closing angle bracket keeps
+// its blank, which keeps "> >" from becoming ">>".
+TEST(WhiteSpaceEdits, JoinLinesLeavesNoBlankBeforeASeparatorOrCloser)
+{
+    const std::pair<std::string, std::string> joins[] = {
+        {"B<A\n    , C>", "B<A, C>"},
+        {"f(a,\n  b\n  )", "f(a, b)"},
+        {"m[i + 1\n\t]", "m[i + 1]"},
+        {"(a\n ; b)", "(a; b)"},
+        {"A<B<C>\n  >", "A<B<C> >"},
+        {"(a\n , b\n , c\n)", "(a, b, c)"},
+    };
+    for (const auto& [text, joined] : joins)
+        EXPECT_EQ(edited(text, [](std::string& t) { joinLinesUnlessLineToken(t); }), joined) << text;
+}
+
 // Whatever white space an edit is given, a "//" comment, a directive or a
 // literal broken by its line end in the text still ends its line: the text
 // written after the edited one stays a token of its own on a later line.

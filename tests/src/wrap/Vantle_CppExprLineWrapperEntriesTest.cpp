@@ -577,6 +577,11 @@ TEST(CppExprLineWrapperBraceLists, NestedListsAreFilledUpToTheMargin)
     // are filled anew: the same text comes out.
     const std::string refilled = " 0x6a1d2c40, 0x8f1e, 0x11d2, { 0xa4, 0xc1, 0x0,\n    0xa0, 0xc9, 0xb2, 0xf3, 0xd1 } ";
     EXPECT_EQ(filled, wrapper.fillBraceList(refilled, placeAt(14, "    "), "};"));
+    // So are those of a nested list written comma first: no blank is left
+    // before a comma that started a line.
+    const std::string commaFirst = " 0x6a1d2c40, 0x8f1e, 0x11d2, { 0xa4\n    , 0xc1, 0x0, 0xa0, 0xc9\n    , 0xb2, "
+                                   "0xf3, 0xd1 } ";
+    EXPECT_EQ(filled, wrapper.fillBraceList(commaFirst, placeAt(14, "    "), "};"));
     // A list written over lines keeps its rows.
     const std::string rows = " { 1, 2 },\n    { 3, 4 } ";
     EXPECT_EQ(rows, wrapper.fillBraceList(rows, placeAt(14, "    "), "};"));
