@@ -110,9 +110,9 @@ std::size_t declaredNameIndex(const TokenList& tokens, std::size_t end)
     {
         const int kind = tokens[i].kind();
         parentheses += kind == RParen ? 1 : kind == LParen ? -1 : 0;
-        // "cond< (N > 8) >": a '>' inside parentheses compares; one in an
-        // array's bound compares or shifts ("buffer[SIZE >> 3]").
-        const bool countsAngles = parentheses <= 0 && brackets <= 0;
+        // "cond< (N > 8) >": a '>' inside parentheses compares; a '>>' in
+        // an array's bound shifts ("buffer[SIZE >> 3]").
+        const bool countsAngles = parentheses <= 0 && (kind != ShiftRight || brackets <= 0);
         if (kind == RBracket)
             ++brackets;
         else if (kind == LBracket)
