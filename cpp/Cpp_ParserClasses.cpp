@@ -112,8 +112,8 @@ std::unique_ptr<ClassNameNode> Parser::parseClassName(Trn::TokenBuffer& decl)
         }
         if (kind == Less)
             ++angles;
-        else if (kind == Greater)
-            --angles;
+        else if (const int closed = anglesClosedBy(kind, angles))
+            angles -= closed;
         else if ((kind == KwClass || kind == KwStruct || kind == KwUnion) && angles == 0)
         {
             key = classKeyOf(kind);
@@ -216,15 +216,15 @@ std::unique_ptr<BaseClauseNode> Parser::parseBaseClause(Trn::TokenBuffer& decl)
                 }
                 name += inner.text();
                 parentheses += inner.kind() == LParen ? 1 : inner.kind() == RParen ? -1 : 0;
-                if (inner.kind() == Less && parentheses == 0)
+                end = inner.end();
+                if (parentheses != 0)
+                    continue;
+                if (inner.kind() == Less)
                     ++angles;
-                else if (inner.kind() == Greater && parentheses == 0 && --angles == 0)
-                {
-                    end = inner.end();
-                    break;
-                }
                 else
-                    end = inner.end();
+                    angles -= anglesClosedBy(inner.kind(), angles);
+                if (angles == 0)
+                    break;
             }
             break;
         }

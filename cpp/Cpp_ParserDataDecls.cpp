@@ -55,7 +55,8 @@ std::size_t firstTopLevelComma(const TokenList& tokens)
             angles += parentheses == 0 ? 1 : 0;
             break;
         case Greater:
-            angles -= parentheses == 0 ? 1 : 0;
+        case ShiftRight:
+            angles -= parentheses == 0 ? anglesClosedBy(tokens[i].kind(), angles) : 0;
             break;
         case Comma:
             if (parentheses == 0 && brackets == 0 && angles == 0)
@@ -73,7 +74,7 @@ std::size_t firstTopLevelComma(const TokenList& tokens)
 // the index of the name's first token, before the template's name.
 std::size_t qualifiedNameStart(const TokenList& tokens, std::size_t i)
 {
-    while (i >= 2 && tokens[i - 1].kind() == Greater && isQualifiedNamePiece(tokens[i])
+    while (i >= 2 && anglesOpenedWalkingBack(tokens[i - 1].kind()) > 0 && isQualifiedNamePiece(tokens[i])
            && tokens[i].text().compare(0, 2, "::") == 0)
     {
         int angles = 0;
@@ -85,10 +86,9 @@ std::size_t qualifiedNameStart(const TokenList& tokens, std::size_t i)
             parentheses += kind == RParen ? 1 : kind == LParen ? -1 : 0;
             if (parentheses != 0)
                 continue;
-            if (kind == Greater)
-                ++angles;
-            else if (kind == Less && --angles == 0)
+            if (kind == Less && --angles == 0)
                 break;
+            angles += anglesOpenedWalkingBack(kind);
         }
         if (open == 0 || tokens[open - 1].kind() != Identifier)
             return i;
@@ -110,16 +110,17 @@ std::size_t declaredNameIndex(const TokenList& tokens, std::size_t end)
     {
         const int kind = tokens[i].kind();
         parentheses += kind == RParen ? 1 : kind == LParen ? -1 : 0;
-        // "cond< (N > 8) >": a '>' inside parentheses compares.
-        const bool countsAngles = parentheses <= 0;
+        // "cond< (N > 8) >": a '>' inside parentheses compares; a '>>' in
+        // an array's bound shifts ("buffer[SIZE >> 3]").
+        const bool countsAngles = parentheses <= 0 && (kind != ShiftRight || brackets <= 0);
         if (kind == RBracket)
             ++brackets;
         else if (kind == LBracket)
             --brackets;
-        else if (kind == Greater && countsAngles)
-            ++angles;
         else if (kind == Less && countsAngles)
             --angles;
+        else if (const int opened = anglesOpenedWalkingBack(kind))
+            angles += countsAngles ? opened : 0;
         else if (kind == Identifier && brackets <= 0 && angles <= 0)
             return qualifiedNameStart(tokens, i);
     }
@@ -212,8 +213,9 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDeclHead(Trn::TokenBuffer& decl, 
                 ++angles;
             break;
         case Greater:
+        case ShiftRight:
             if (topLevel && angles > 0)
-                --angles;
+                angles -= anglesClosedBy(kind, angles);
             break;
         case LParen:
             if (topLevel && angles == 0 && previousKind != Star

@@ -348,8 +348,9 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
                 ++scan.angles;
             break;
         case Greater:
+        case ShiftRight:
             if (!afterOperator && scan.angles > 0)
-                --scan.angles;
+                scan.angles -= anglesClosedBy(kind, scan.angles);
             break;
         case LBrace:
             if (!scan.classKeySeen && !scan.enumSeen && !scan.colonSeen && scan.list.size() > 2

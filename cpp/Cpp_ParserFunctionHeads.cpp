@@ -183,8 +183,9 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
                 ++angles;
             break;
         case Greater:
+        case ShiftRight:
             if (!afterOperator && angles != 0)
-                --angles;
+                angles -= anglesClosedBy(kind, angles);
             break;
         case LParen:
             if (afterOperator)
@@ -330,6 +331,23 @@ bool Parser::findFunctionNameStart(Trn::TokenBuffer& decl, int last, int& first)
         findQualifiedNameStart(decl, position);
         return position;
     };
+    // A template-id: the name begins just before the '<' that the last
+    // token closes.
+    auto templateIdStart = [&]() {
+        int level = anglesOpenedWalkingBack(lastToken.kind());
+        for (int i = last - 1; i >= 2; --i)
+        {
+            const int kind = decl.peek(i).kind();
+            if (kind == Less && --level == 0)
+            {
+                first = extended(i - 1);
+                return true;
+            }
+            level += anglesOpenedWalkingBack(kind);
+        }
+        addText("Expected \"<\".", lastToken.start());
+        return false;
+    };
     auto expectedOperator = [&](int position) {
         addText("Expected \"operator\". Got: " + std::string(decl.peek(position).text()), lastToken.start());
         return false;
@@ -374,31 +392,18 @@ bool Parser::findFunctionNameStart(Trn::TokenBuffer& decl, int last, int& first)
             return expectedOperator(last - 2);
         first = extended(last - 2);
         return true;
-    case NameRule::AngleClose: {
+    case NameRule::AngleClose:
         if (lookBackForOperator())
         {
             first = stoppedAt > 1 ? extended(stoppedAt) : stoppedAt;
             return true;
         }
-        // A template-id: the name begins just before the matching '<'.
-        int level = 1;
-        for (int i = last - 1; i >= 2; --i)
-        {
-            const int kind = decl.peek(i).kind();
-            if (kind == Greater)
-                ++level;
-            else if (kind == Less && --level == 0)
-            {
-                first = extended(i - 1);
-                return true;
-            }
-        }
-        addText("Expected \"<\".", lastToken.start());
-        return false;
-    }
+        return templateIdStart();
     case NameRule::OperatorSymbol:
+        // No "operator" before a '>>': it closes the arguments of a
+        // template-id ("f<vector<int>>").
         if (!lookBackForOperator())
-            return expectedOperator(stoppedAt);
+            return lastToken.kind() == ShiftRight ? templateIdStart() : expectedOperator(stoppedAt);
         first = stoppedAt > 1 ? extended(stoppedAt) : stoppedAt;
         // Without a return type only a conversion to a pointer or reference
         // type ends in an operator symbol: "operator char *".

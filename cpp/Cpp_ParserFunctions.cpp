@@ -247,6 +247,22 @@ std::unique_ptr<ParameterListNode> Parser::parseParameterList(Trn::TokenBuffer& 
             inDefault = mayCompare;
             continue;
         }
+        if (angleBrackets && anglesClosedBy(kind, depth) == 2)
+        {
+            depth -= 2;
+            if (depth == 0)
+            {
+                // "template <class T = vector<int>>": the last parameter
+                // ends in the first '>', the head in the second.
+                parameter.text += " >";
+                parameter.end = token.start();
+                list->add(new ParameterNode(parameter.text, parameter.start, parameter.end));
+                list->setEnd(token.end());
+                return list;
+            }
+            parameter.append(token);
+            continue;
+        }
         if (kind == openKind || kind == closeKind)
         {
             if (kind == closeKind && --depth == 0)
@@ -266,12 +282,13 @@ std::unique_ptr<ParameterListNode> Parser::parseParameterList(Trn::TokenBuffer& 
         }
         // Inside parentheses within a parameter, a '<' or '>' compares:
         // "cond< (N > 8) > x". Only the parameter's own brackets count.
-        if (!angleBrackets && !operatorSymbol && depth == 1 && (kind == Less || kind == Greater))
+        if (!angleBrackets && !operatorSymbol && depth == 1
+            && (kind == Less || anglesClosedBy(kind, angles) > 0))
         {
             if (kind == Less)
                 ++angles;
             else if (!(inDefault && angles == 0))
-                --angles;
+                angles -= anglesClosedBy(kind, angles);
             anglesInDefault = anglesInDefault || inDefault;
             // Not in the text, but in the parameter's span: a parameter that
             // ends in its type's closing '>' ends there.

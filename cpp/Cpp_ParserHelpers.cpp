@@ -411,6 +411,18 @@ bool isQualifiedNamePiece(const Trn::Token& token)
     return text.compare(0, 2, "::") == 0 || text.compare(text.size() - 2, 2, "::") == 0;
 }
 
+int anglesClosedBy(int kind, int openAngles)
+{
+    if (kind == Greater)
+        return 1;
+    return kind == ShiftRight && openAngles >= 2 ? 2 : 0;
+}
+
+int anglesOpenedWalkingBack(int kind)
+{
+    return kind == Greater ? 1 : kind == ShiftRight ? 2 : 0;
+}
+
 bool isIntegralTypeKeyword(int kind)
 {
     return kind >= KwChar && kind <= KwLong;
@@ -452,8 +464,8 @@ void findQualifiedNameStart(Trn::TokenBuffer& tokens, int& n)
 {
     if (!isQualifiedNamePiece(tokens.peek(n)))
         return;
-    // Walking backwards, a '>' opens a template argument list and a '<'
-    // closes it.
+    // Walking backwards, a '>' opens a template argument list, a '>>' two,
+    // and a '<' closes one.
     int depth = 0;
     while (n >= 2)
     {
@@ -474,8 +486,8 @@ void findQualifiedNameStart(Trn::TokenBuffer& tokens, int& n)
                 return;
             }
         }
-        else if (kind == Greater)
-            ++depth;
+        else if (const int opened = anglesOpenedWalkingBack(kind))
+            depth += opened;
         else if (kind == Identifier && depth == 0)
         {
             if (!isQualifiedNamePiece(token))

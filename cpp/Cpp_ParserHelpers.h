@@ -69,6 +69,16 @@ std::string constructorNameOf(std::string_view classHeadName);
 // two characters and begins or ends with "::".
 bool isQualifiedNamePiece(const Trn::Token& token);
 
+// How many open template argument lists the token closes: one for a '>';
+// the innermost two for a '>>' when two are open ("vector<vector<int>>"),
+// none otherwise, where it shifts ("N >> 1").
+int anglesClosedBy(int kind, int openAngles);
+
+// Walking back through a type or a declared name, where a '>>' can only
+// close lists, how many template argument lists the token opens: one for a
+// '>', two for a '>>'.
+int anglesOpenedWalkingBack(int kind);
+
 // char, wchar_t, bool, short, int, long (not float, double, void).
 bool isIntegralTypeKeyword(int kind);
 

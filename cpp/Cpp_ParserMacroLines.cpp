@@ -116,8 +116,8 @@ int placeAfterNameLines(Trn::TokenBuffer& tokens, bool& standsAlone)
     return next;
 }
 
-// The place of the '>' that closes the '<' at place n; 0 when the
-// statement ends first.
+// The place of the '>' that closes the '<' at place n, or of the '>>' that
+// closes it and a list inside it; 0 when the statement ends first.
 int placeOfClosingAngle(Trn::TokenBuffer& tokens, int n)
 {
     int depth = 0;
@@ -126,8 +126,12 @@ int placeOfClosingAngle(Trn::TokenBuffer& tokens, int n)
         const int kind = tokens.peek(n).kind();
         if (kind == Less)
             ++depth;
-        else if (kind == Greater && --depth == 0)
-            return n;
+        else if (const int closed = anglesClosedBy(kind, depth))
+        {
+            depth -= closed;
+            if (depth == 0)
+                return n;
+        }
         else if (isEndKind(kind) || kind == Semicolon || kind == LBrace || kind == RBrace)
             return 0;
     }

@@ -493,6 +493,12 @@ std::unique_ptr<ExprNode> Parser::parseExprStatement(Trn::TokenBuffer& tokens, c
             if (angles > 0)
                 --angles;
             break;
+        case ShiftRight:
+            // Unlike a '>', it stays in the text whether it closes two
+            // lists or shifts.
+            angles -= anglesClosedBy(kind, angles);
+            appendWord(text, token.text());
+            break;
         case KwTemplate:
             sawTemplate = true;
             break;

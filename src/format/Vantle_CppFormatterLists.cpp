@@ -293,12 +293,15 @@ void CppFormatter::emitTemplateParameters(const Cpp::ParameterListNode& list)
     if (count > 0)
     {
         text = formatReadUpToAsType(list.getEnd(), ws(OptionKey::WS_AFTER_PARAM_TYPE_ID));
-        if (ws(OptionKey::WS_BEFORE_TP_CLOSE_BRACKET).isSet())
+        const std::string last = parameterText(list.child(count - 1));
+        const bool endsInAngle = !last.empty() && last.back() == '>';
+        // Nothing between a last '>' and the closing one: both are one '>>'
+        // token ("class T = vector<int>>"), which no blank splits.
+        if (ws(OptionKey::WS_BEFORE_TP_CLOSE_BRACKET).isSet() && !(endsInAngle && text.empty()))
         {
             std::string whiteSpace = ws(OptionKey::WS_BEFORE_TP_CLOSE_BRACKET).text();
             // Two '>' never become one '>>' token.
-            const std::string last = parameterText(list.child(count - 1));
-            if (whiteSpace.empty() && !last.empty() && last.back() == '>')
+            if (whiteSpace.empty() && endsInAngle)
                 whiteSpace = " ";
             replaceTrailingWhiteSpace(text, whiteSpace);
         }

@@ -285,7 +285,9 @@ int angleStep(int kind)
 // The first template argument list outside parentheses: the index of its
 // "<" and of the ">" that closes it; both npos when there is none, when it
 // is closed by a ">>" or not at all, or when lists nest deeper than the
-// wrapper lays out.
+// wrapper lays out. A list closed by a ">>" is never broken inside: the
+// expression formatter keeps it as it stands, and would not put its later
+// lines back where the wrapper placed them.
 struct TemplateList
 {
     std::size_t open = TokenizedText::npos;
@@ -318,6 +320,9 @@ TemplateList firstTemplateList(const TokenizedText& tokens)
             found.close = i;
             return found;
         }
+        else if (depth > 2 && kind == Cpp::ShiftRight)
+            // Two lists inside the first one close.
+            depth -= 2;
         else if (depth > 0 && kind == Cpp::ShiftRight)
             break;
     }

@@ -460,4 +460,123 @@ Expr "app -> run;" 1:1-1:11
     });
 }
 
+// A '>>' closes the innermost two template argument lists when two are
+// open, in every head that counts them; with fewer open, and inside
+// parentheses, it shifts.
+TEST(ParserNewerSyntax, ClosingAnglesOfNestedTemplateArguments)
+{
+    TreeDump::expectParses({
+        {"class A : public B<C<int>>, D<(8 >> 1)> {};",
+         R"~(
+Class 1:1-1:43
+  ClassHead 1:1-1:39
+    ClassName key=0 "class A" 1:1-1:7
+    Bases 1:11-1:39
+      Base 1 "B<C<int>>" 1:11-1:26
+      Base 0 "D<(8>>1)>" 1:29-1:39
+  ClassBody 1:41-1:42
+)~",
+         ""},
+        {"template <class T = std::vector<int>> class X<Y<T>> {};",
+         R"~(
+Template 1:1-1:37
+  Keyword template 1:1-1:8
+  Params 1:10-1:37
+    Param "class T = std::vector < int >" 1:11-1:36
+Class 1:39-1:55
+  ClassHead 1:39-1:51
+    ClassName key=0 "class X < Y < T >>" 1:39-1:51
+  ClassBody 1:53-1:54
+)~",
+         ""},
+        {"template <class K, class V = std::map<K, std::set<K>>> struct Z;",
+         R"~(
+Template 1:1-1:54
+  Keyword template 1:1-1:8
+  Params 1:10-1:54
+    Param "class K" 1:11-1:17
+    Param "class V = std::map < K , std::set < K >>" 1:20-1:53
+Data 1:56-1:64
+  Type "struct" 1:56-1:61
+  Id "Z" 1:63-1:63
+)~",
+         ""},
+        {"void f(std::vector<std::vector<int>> v, int n = 8 >> 1);",
+         R"~(
+Function 1:1-1:56
+  FunctionHead 1:1-1:56
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:55
+      Param "std::vector std::vector int v" 1:8-1:38
+      Param "int n = 8 >> 1" 1:41-1:54
+)~",
+         ""},
+        {"std::vector<std::vector<int>> Grid::rows(int n) const { return cells_; }",
+         R"~(
+Function 1:1-1:72
+  FunctionHead 1:1-1:53
+    Return "std::vector < std::vector < int >>" 1:1-1:29
+    Id "Grid::rows" 1:31-1:40
+    Params 1:41-1:47
+      Param "int n" 1:42-1:46
+    Text "const" 1:49-1:53
+  Block 1:55-1:72
+    Expr "return cells_;" 1:57-1:70
+)~",
+         ""},
+        {"class K { std::map<int, std::vector<int>> m, n; Table<Row<int>>::Cell at(int); };",
+         R"~(
+Class 1:1-1:81
+  ClassHead 1:1-1:7
+    ClassName key=0 "class K" 1:1-1:7
+  ClassBody 1:9-1:80
+    Data 1:11-1:47
+      Type "std::map < int , std::vector < int >>" 1:11-1:41
+      Id "m , n" 1:43-1:46
+    Function 1:49-1:78
+      FunctionHead 1:49-1:78
+        Return "Table < Row < int >> ::Cell" 1:49-1:69
+        Id "at" 1:71-1:72
+        Params 1:73-1:77
+          Param "int" 1:74-1:76
+)~",
+         ""},
+        {"static int halves[SIZE >> 1], rest;",
+         R"~(
+Data 1:1-1:35
+  Type "static int" 1:1-1:10
+  Id "halves [ SIZE >> 1 ] , rest" 1:12-1:34
+)~",
+         ""},
+        {"template <> void f<std::vector<int>>(int a);",
+         R"~(
+Template 1:1-1:11
+  Keyword template 1:1-1:8
+  Params 1:10-1:11
+Function 1:13-1:44
+  FunctionHead 1:13-1:44
+    Return "void" 1:13-1:16
+    Id "f < std::vector < int >>" 1:18-1:36
+    Params 1:37-1:43
+      Param "int a" 1:38-1:42
+)~",
+         ""},
+        {"A<B<int>>::A() : x(0) {}",
+         R"~(
+Ctor 1:1-1:24
+  FunctionHead 1:1-1:14
+    Id "A < B < int >> ::A" 1:1-1:12
+    Params 1:13-1:14
+  Inits 1:18-1:21
+    Init 1:18-1:21
+      Id "x" 1:18-1:18
+      Args 1:19-1:21
+        Arg "0" 1:20-1:20
+  Block 1:23-1:24
+)~",
+         ""},
+    });
+}
+
 } // namespace

@@ -267,6 +267,16 @@ const Shape shapes[] = {
      "    return a + b;\n"
      "}\n",
      {"if constexpr (N > 1)", "auto [a, b] = p;"}},
+    // A '>>' closes two lists where two are open; elsewhere it shifts.
+    {"ClosingAnglesOfNestedTemplateArguments",
+     "template <class T> struct Box\n"
+     "{\n"
+     "};\n"
+     "template <class T = Box<int>> struct Holder : Box<Box<T>>\n"
+     "{\n"
+     "    Box<Box<T>> inner(Box<Box<int>> box, int n = 8 >> 1);\n"
+     "};\n",
+     {"class T = Box<int>>", "Holder : Box<Box<T>>", "Box<Box<int>> box", "8 >> 1"}},
     // Read as a call whose argument compares, as "STATIC_CHECK(N > 1)" is.
     {"RequiresClause",
      "template <typename T> requires (sizeof(T) > 1) void f(T t);\n"
