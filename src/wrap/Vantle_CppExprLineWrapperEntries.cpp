@@ -525,15 +525,19 @@ std::string CppExprLineWrapper::onContinuationLine(
     // lines in place against its first one.
     const int restColumn =
         columnAfterLines(head + rest.substr(0, rest.size() - after.size()), settings.column(), settings.tabSize());
-    const std::string commentMoved =
-        withOpeningCommentMoved(after, columnAfter(indent, 0, settings.tabSize()) - restColumn, settings.tabSize());
+    const int shift = columnAfter(indent, 0, settings.tabSize()) - restColumn;
+    const std::string commentMoved = withOpeningCommentMoved(after, shift, settings.tabSize());
+    // Otherwise the rest's later lines that line up with something on its
+    // own lines move with it, as those of any piece the wrapper moves do:
+    // the next run, which joins the rest to the line before, takes them back.
+    const std::string linesMoved = commentMoved == after ? movedWithPiece(out, after, shift, restColumn) : commentMoved;
     out << Verbatim(Base::trimRight(before) + "\n" + indent);
     ScopedIndentString deeper(out, indent);
     const IndentSettings landing(out);
     // The rest's later lines are measured from where the rest stood, unless
-    // such a comment has been moved to the landing column already.
-    MovedFirstLine moved{landing.line(), landing.column(), commentMoved == after ? restColumn : landing.column()};
-    after = commentMoved;
+    // they have been moved with it already.
+    MovedFirstLine moved{landing.line(), landing.column(), linesMoved == after ? restColumn : landing.column()};
+    after = linesMoved;
     ScopedSwap measuredFrom(movedFirstLine_, moved);
     out << Verbatim(layOutRest(after, landing));
     return out.str();
