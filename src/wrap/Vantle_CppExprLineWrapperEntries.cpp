@@ -527,19 +527,20 @@ std::string CppExprLineWrapper::onContinuationLine(
         columnAfterLines(head + rest.substr(0, rest.size() - after.size()), settings.column(), settings.tabSize());
     const int shift = columnAfter(indent, 0, settings.tabSize()) - restColumn;
     const std::string commentMoved = withOpeningCommentMoved(after, shift, settings.tabSize());
-    // Otherwise the rest's later lines that line up with something on its
-    // own lines move with it, as those of any piece the wrapper moves do:
-    // the next run, which joins the rest to the line before, takes them back.
-    const std::string linesMoved = commentMoved == after ? movedWithPiece(out, after, shift, restColumn) : commentMoved;
+    // A rest that goes on as it stands takes along its later lines that line
+    // up with something on its own lines, as any piece the wrapper moves
+    // does: the next run, which joins it to the line before, takes them back.
+    const std::string linesMoved = movedWithPiece(out, commentMoved, commentMoved == after ? shift : 0, restColumn);
     out << Verbatim(Base::trimRight(before) + "\n" + indent);
     ScopedIndentString deeper(out, indent);
     const IndentSettings landing(out);
     // The rest's later lines are measured from where the rest stood, unless
-    // they have been moved with it already.
-    MovedFirstLine moved{landing.line(), landing.column(), linesMoved == after ? restColumn : landing.column()};
-    after = linesMoved;
+    // such a comment has been moved to the landing column already.
+    MovedFirstLine moved{landing.line(), landing.column(), commentMoved == after ? restColumn : landing.column()};
+    after = commentMoved;
     ScopedSwap measuredFrom(movedFirstLine_, moved);
-    out << Verbatim(layOutRest(after, landing));
+    const std::string laidOut = layOutRest(after, landing);
+    out << Verbatim(laidOut == after ? linesMoved : laidOut);
     return out.str();
 }
 
