@@ -1,6 +1,7 @@
 #include "Vantle_CppExprFormatter.h"
 
 #include "CharClass.h"
+#include "CppFormatterHelpers.h"
 #include "Cpp_Lexer.h"
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
@@ -539,7 +540,7 @@ CppExprFormatter::~CppExprFormatter() = default;
 
 std::string CppExprFormatter::format(const std::string& text, const IndentSettings& like, int textColumn)
 {
-    return format(text, like, textColumn, Piece());
+    return format(text, like, textColumn, textColumn, Piece());
 }
 
 std::string CppExprFormatter::formatInsideGroups(const std::string& text, const IndentSettings& like, int openGroups)
@@ -549,7 +550,7 @@ std::string CppExprFormatter::formatInsideGroups(const std::string& text, const 
 }
 
 std::string CppExprFormatter::format(const std::string& text, const IndentSettings& like, int textColumn,
-                                     const Piece& piece)
+                                     int headColumn, const Piece& piece)
 {
     if (nesting_ >= maxLaidOutNesting)
         return text;
@@ -562,7 +563,7 @@ std::string CppExprFormatter::format(const std::string& text, const IndentSettin
             return *laidOut;
     }
     NestingLevel level(nesting_);
-    ExprFormatWalk walk(text, like, textColumn,
+    ExprFormatWalk walk(text, like, textColumn, headColumn,
                         piece.tokens != nullptr ? tokenLists_.take(*piece.tokens, piece.place, piece.first, piece.last)
                                                 : tokenLists_.take(text),
                         inputs(), outputs());
@@ -645,18 +646,19 @@ std::string CppExprFormatter::copiedAsItStands(const std::string& text, const In
 std::string CppExprFormatter::formatAsType(const std::string& text, const IndentSettings& like,
                                            const WhiteSpaceValue& typeNameWs, int textColumn)
 {
-    return formatAsType(text, like, typeNameWs, textColumn, Piece());
+    return formatAsType(text, like, typeNameWs, textColumn, textColumn, Piece());
 }
 
 std::string CppExprFormatter::formatAsType(const std::string& text, const IndentSettings& like,
-                                           const WhiteSpaceValue& typeNameWs, int textColumn, const Piece& piece)
+                                           const WhiteSpaceValue& typeNameWs, int textColumn, int headColumn,
+                                           const Piece& piece)
 {
     bool inType = true;
     ScopedSwap typeScope(typeContext_, inType);
     // The caller's value outlives the call: pointed at, not copied.
     const WhiteSpaceValue* nameWs = &typeNameWs;
     ScopedSwap wsScope(typeContextWs_, nameWs);
-    return format(text, like, textColumn, piece);
+    return format(text, like, textColumn, headColumn, piece);
 }
 
 std::string CppExprFormatter::readPiece(ExprFormatWalk& walk, int first, Piece& piece) const
@@ -778,15 +780,49 @@ void CppExprFormatter::plainCopy(ExprFormatWalk& walk)
 
 void CppExprFormatter::passCommentsAndDirectives(ExprFormatWalk& walk)
 {
+    passCommentsAndDirectives(walk, BracketMove());
+}
+
+void CppExprFormatter::passCommentsAndDirectives(ExprFormatWalk& walk, const BracketMove& move)
+{
     while (Cpp::isCommentOrDirectiveKind(walk.next().kind()))
     {
         const Trn::Token& token = walk.next();
         if (token.kind() == Cpp::Directive)
+        {
             directiveRule(walk, token);
+        }
         else
+        {
+            copyMovingLines(walk, token, move);
             copyComment(walk, token);
+        }
         walk.advance();
     }
+}
+
+void CppExprFormatter::copyMovingLines(ExprFormatWalk& walk, const Trn::Token& token, const BracketMove& move)
+{
+    if (move.columns == 0)
+    {
+        walk.copyUpTo(token);
+        return;
+    }
+    // After a "//" comment the read starts a line.
+    const bool startsLine = endsItsLine(walk.current().kind());
+    const std::string read = walk.readUpTo(token);
+    if (!startsLine && read.find('\n') == std::string::npos)
+    {
+        walk.write(read);
+        return;
+    }
+    // The line that the token starts moves as a line of the group's inside
+    // does: stand-ins for the line end before the read and for the token
+    // give moveLaterLines a later line that begins with a token.
+    const std::string lead = startsLine ? "\n" : "";
+    const std::string moved =
+        moveLaterLines(lead + read + 'x', move.columns, move.headColumn, 0, walk.out().tabSize());
+    walk.write(std::string_view(moved).substr(lead.size(), moved.size() - lead.size() - 1));
 }
 
 void CppExprFormatter::copyComment(ExprFormatWalk& walk, const Trn::Token& comment)
@@ -1265,7 +1301,29 @@ CppExprFormatter::Group CppExprFormatter::templateHeadGroup() const
             style().betweenTemplateParameters()};
 }
 
-std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Group& group, int first)
+CppExprFormatter::BracketMove CppExprFormatter::bracketMove(ExprFormatWalk& walk)
+{
+    const Trn::Token& bracket = walk.current();
+    Base::Position readTo;
+    if (!walk.placeReadTo(readTo) || readTo != Base::Position(bracket.start().line(), bracket.start().column() - 1))
+        return BracketMove();
+    const int headColumn = walk.lineHeadColumn();
+    Pellam::OIndentStream& out = walk.out();
+    // Where the stream drops leading blanks, it places every later line.
+    if (headColumn < 0 || !out.keepLeadingBlanks())
+        return BracketMove();
+    return BracketMove{out.column() - columnAfter(out.indent(), 0, out.tabSize()) - walk.displayColumn(), headColumn,
+                       bracket.start().line()};
+}
+
+int CppExprFormatter::movedColumn(int column, const BracketMove& move)
+{
+    // As moveLaterLines moves a line that starts there.
+    return column < move.headColumn || column <= 0 ? column : std::max(column + move.columns, 0);
+}
+
+std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Group& group, int first,
+                                                const BracketMove& move)
 {
     // The current token is the last one inside the group. Parentheses whose
     // inside ends in "*" or "&" hold a type, as in the cast "(char*)p" or
@@ -1274,11 +1332,32 @@ std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Grou
     const bool holdsPointerType =
         group.openKind == Cpp::LParen && isPointerOrReference(walk.lastCodeToken().kind());
     const IndentSettings like = walk.like();
-    const int textColumn = walk.displayColumn();
+    int textColumn = walk.displayColumn();
+    int headColumn = walk.lineHeadColumn();
     Piece piece;
-    const std::string text = readPiece(walk, first, piece);
-    std::string inside = holdsPointerType ? formatAsType(text, like, EMPTY_WS, textColumn, piece)
-                                          : format(text, like, textColumn, piece);
+    std::string text = readPiece(walk, first, piece);
+    if (move.columns != 0 && text.find('\n') != std::string::npos)
+    {
+        // The inside's later lines keep their place against the bracket.
+        // Where the line wrapper moved the bracket, it moved them with it:
+        // taking out a line break that it put before the bracket takes them
+        // back. A line left of the bracket's line lines up with something
+        // before that line, which the wrapper left where it was.
+        text = moveLaterLines(text, move.columns, move.headColumn, 0, like.tabSize());
+        // The text no longer stands where the walk's tokens place it.
+        piece = Piece();
+    }
+    if (move.columns != 0)
+    {
+        // Its first line stands in the columns of the moved lines: on the
+        // bracket's line, moved with the bracket; on a later one, moved as
+        // that line was.
+        const bool onBracketLine = walk.tokens().at(first).start().line() == move.line;
+        textColumn = onBracketLine ? textColumn + move.columns : movedColumn(textColumn, move);
+        headColumn = onBracketLine ? move.headColumn + move.columns : movedColumn(headColumn, move);
+    }
+    std::string inside = holdsPointerType ? formatAsType(text, like, EMPTY_WS, textColumn, headColumn, piece)
+                                          : format(text, like, textColumn, headColumn, piece);
     if (group.listBefore || group.listBetween)
         inside = formatAlignedList(inside, Cpp::Comma, group.listBefore, group.listBetween, like);
     return inside;
@@ -1301,16 +1380,17 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
 {
     const int openIndex = walk.index();
     const int closer = walk.tokens().closerOf(openIndex);
+    const BracketMove move = bracketMove(walk);
     if (!group.afterOpen && !group.beforeClose)
     {
         if (!walk.hasNext())
             return false;
-        walk.copyUpTo(walk.next());
+        copyMovingLines(walk, walk.next(), move);
         // An unclosed group: the walk goes on over the rest as over any text.
         if (closer < 0)
             return false;
         walk.advanceUntilNextIs(closer);
-        const std::string inside = formatGroupInside(walk, group, openIndex + 1);
+        const std::string inside = formatGroupInside(walk, group, openIndex + 1, move);
         walk.out() << Verbatim(inside);
         walk.copyUpTo(walk.next());
         return true;
@@ -1322,7 +1402,7 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
     // as the author's, and would take the value off the bracket's line.
     if (group.afterOpen && nextLeadsFirstValue(walk, closer))
         walk.replaceWhiteSpaceBeforeNext(group.afterOpen.text());
-    passCommentsAndDirectives(walk);
+    passCommentsAndDirectives(walk, move);
     if (closer >= 0 && closer == walk.index() + 1)
     {
         // An empty group: "( )" becomes "()".
@@ -1349,7 +1429,7 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
     if (group.afterOpen && walk.index() == openIndex)
         walk.replaceWhiteSpaceBeforeNext(group.afterOpen.text());
     else
-        walk.copyUpTo(walk.next());
+        copyMovingLines(walk, walk.next(), move);
     if (closer < 0)
     {
         // An unclosed group. In parentheses or brackets (a call that a
@@ -1365,13 +1445,13 @@ bool CppExprFormatter::bracketRule(ExprFormatWalk& walk, const Group& group)
     }
     const int first = walk.index() + 1;
     walk.advanceUntilNextIs(closer);
-    closeGroup(walk, group, first);
+    closeGroup(walk, group, first, move);
     return true;
 }
 
-void CppExprFormatter::closeGroup(ExprFormatWalk& walk, const Group& group, int first)
+void CppExprFormatter::closeGroup(ExprFormatWalk& walk, const Group& group, int first, const BracketMove& move)
 {
-    std::string inside = formatGroupInside(walk, group, first);
+    std::string inside = formatGroupInside(walk, group, first, move);
     if (group.beforeClose)
         trimInsideEnd(inside, walk.current().kind());
     walk.out() << Verbatim(inside);
@@ -1405,7 +1485,7 @@ void CppExprFormatter::closeGroupsOpenedBefore(ExprFormatWalk& walk, int openGro
         if (closers[i] > first)
         {
             walk.advanceUntilNextIs(closers[i]);
-            closeGroup(walk, group, first);
+            closeGroup(walk, group, first, BracketMove());
         }
     }
     // A text that a preprocessor line cuts short again ends inside a group
@@ -1418,7 +1498,7 @@ void CppExprFormatter::closeGroupsOpenedBefore(ExprFormatWalk& walk, int openGro
     if (first >= walk.tokens().size())
         return;
     walk.advanceToLast();
-    std::string inside = formatGroupInside(walk, group, first);
+    std::string inside = formatGroupInside(walk, group, first, BracketMove());
     // The list spacing may end it with blanks after a last ",": what follows
     // the text starts a line.
     trimInsideEnd(inside, walk.current().kind());
@@ -1622,11 +1702,11 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
         // every run.
         const IndentSettings laidOut(like.keepLeadingBlanks() ? std::string() : like.indent(), like.keepLeadingBlanks(),
                                      like.mode(), like.tabSize(), like.line(), like.column());
-        arguments = formatList(formatAsType(arguments, like, EMPTY_WS, textColumn, piece), Cpp::Comma, EMPTY_WS,
-                               ws(OptionKey::WS_BETWEEN_TP_PARAMS), laidOut);
+        arguments = formatList(formatAsType(arguments, like, EMPTY_WS, textColumn, textColumn, piece), Cpp::Comma,
+                               EMPTY_WS, ws(OptionKey::WS_BETWEEN_TP_PARAMS), laidOut);
     }
     else
-        arguments = format(arguments, like, textColumn, piece);
+        arguments = format(arguments, like, textColumn, textColumn, piece);
     walk.out() << Verbatim(arguments);
     if (ws(OptionKey::WS_BEFORE_TP_CLOSE_BRACKET))
     {

@@ -95,6 +95,17 @@ private:
         const WhiteSpaceValue& listBetween;
     };
 
+    // How far a group's opening bracket moves: the columns between where
+    // it stood and where it goes (in the columns of the text's later lines),
+    // and the display column of the first character of its line, left of
+    // which a later line does not move with it.
+    struct BracketMove
+    {
+        int columns = 0;
+        int headColumn = -1;
+        // The bracket's line in the text.
+        int line = 0;
+    };
     // A piece of a walk's text: the tokens of the walk's list from first
     // through last, the piece starting at place. Without a list, the piece
     // is lexed anew.
@@ -107,10 +118,12 @@ private:
     };
 
     // format and formatAsType of a piece whose tokens the walk around it
-    // already holds.
-    std::string format(const std::string& text, const IndentSettings& like, int textColumn, const Piece& piece);
+    // already holds. headColumn: the display column of the first character
+    // other than a blank on the line the text starts in.
+    std::string format(const std::string& text, const IndentSettings& like, int textColumn, int headColumn,
+                       const Piece& piece);
     std::string formatAsType(const std::string& text, const IndentSettings& like, const WhiteSpaceValue& typeNameWs,
-                             int textColumn, const Piece& piece);
+                             int textColumn, int headColumn, const Piece& piece);
     // Reads the text from the place read to through the current token, a
     // group's inside whose first token is the one at first, and tells
     // where its tokens lie in piece.
@@ -128,6 +141,9 @@ private:
     void dispatch(ExprFormatWalk& walk);
     void plainCopy(ExprFormatWalk& walk);
     void passCommentsAndDirectives(ExprFormatWalk& walk);
+    // The same after a group's opening bracket: the lines a comment starts
+    // move with the bracket.
+    void passCommentsAndDirectives(ExprFormatWalk& walk, const BracketMove& move);
     // Copies a comment through its end (the gap before it stays).
     void copyComment(ExprFormatWalk& walk, const Trn::Token& comment);
     void directiveRule(ExprFormatWalk& walk, const Trn::Token& directive);
@@ -184,13 +200,23 @@ private:
     // True when the group was closed: its closing bracket is then the
     // look-ahead, left to the caller.
     bool bracketRule(ExprFormatWalk& walk, const Group& group);
+    // The move of the current token, an opening bracket; none where the
+    // walk has not read up to it.
+    static BracketMove bracketMove(ExprFormatWalk& walk);
+    // Where a later line that starts in column goes with the bracket.
+    static int movedColumn(int column, const BracketMove& move);
+    // Copies the input up to token (its gap included), the lines it starts
+    // moved with the bracket.
+    static void copyMovingLines(ExprFormatWalk& walk, const Trn::Token& token, const BracketMove& move);
     // Reads the inside of the group through the current token, its last one,
-    // and lays it out; first: the index of its first token.
-    std::string formatGroupInside(ExprFormatWalk& walk, const Group& group, int first);
+    // and lays it out with its later lines moved with the bracket; first:
+    // the index of its first token.
+    std::string formatGroupInside(ExprFormatWalk& walk, const Group& group, int first, const BracketMove& move);
     // Lays out the inside of the group through the current token, its last
-    // one (first: the index of its first token), and spaces the closing
-    // bracket, the look-ahead, which is left to the caller.
-    void closeGroup(ExprFormatWalk& walk, const Group& group, int first);
+    // one (first: the index of its first token), its later lines moved with
+    // the bracket, and spaces the closing bracket, the look-ahead, which is
+    // left to the caller.
+    void closeGroup(ExprFormatWalk& walk, const Group& group, int first, const BracketMove& move);
     // Before the walk's first token of a text that goes on inside
     // openGroups parentheses: lays out each stretch of the text that ends at
     // a ")" of one of them, and the rest after the last one where more are

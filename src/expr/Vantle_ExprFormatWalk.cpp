@@ -13,12 +13,12 @@
 
 namespace Vantle {
 
-ExprFormatWalk::ExprFormatWalk(const std::string& text, const IndentSettings& like, int textColumn,
+ExprFormatWalk::ExprFormatWalk(const std::string& text, const IndentSettings& like, int textColumn, int headColumn,
                                Pellam::StreamPool<ExprTokenList>::Lease tokens,
                                Pellam::StreamPool<Pellam::ITextDocStream>& inputs,
                                Pellam::StreamPool<Pellam::OIndentStream>& outputs)
     : source_(text), text_(text), inputs_(inputs), tabSize_(Pellam::checkedTabSize(like.tabSize())),
-      textColumn_(textColumn), direct_(text.find('\r') == std::string::npos),
+      textColumn_(textColumn), headColumn_(headColumn), direct_(text.find('\r') == std::string::npos),
       line_{1, 0, std::min(text.find('\n'), text.size())}, countedColumn_(textColumn), tokens_(std::move(tokens)),
       out_(outputs.take(like))
 {
@@ -46,6 +46,18 @@ int ExprFormatWalk::displayColumn()
     for (; countedTo_ < at_; ++countedTo_)
         countedColumn_ += text_[countedTo_] == '\t' ? tabSize_ - countedColumn_ % tabSize_ : 1;
     return countedColumn_;
+}
+
+int ExprFormatWalk::lineHeadColumn() const
+{
+    if (!readsDirectly() || streamAhead_)
+        return -1;
+    if (line_.number == 1)
+        return headColumn_;
+    int column = 0;
+    for (std::size_t i = line_.start; i < at_ && Base::isBlankInLine(static_cast<unsigned char>(text_[i])); ++i)
+        column += text_[i] == '\t' ? tabSize_ - column % tabSize_ : 1;
+    return column;
 }
 
 std::vector<int> ExprFormatWalk::displayColumnsAhead(const std::vector<const Trn::Token*>& tokens) const

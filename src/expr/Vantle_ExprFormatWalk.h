@@ -28,10 +28,12 @@ public:
     // The input counts positions as the lexer does (a TAB is one column);
     // the output continues at the place that like describes. textColumn is
     // the display column at which the text's first line starts in the
-    // columns of its later lines.
+    // columns of its later lines, and headColumn that of the first
+    // character other than a blank on the line the text starts in (the
+    // text's own first one where it starts that line).
     // tokens: the tokens of text. The token list and the streams come from
     // the pools and go back to them with the walk.
-    ExprFormatWalk(const std::string& text, const IndentSettings& like, int textColumn,
+    ExprFormatWalk(const std::string& text, const IndentSettings& like, int textColumn, int headColumn,
                    Pellam::StreamPool<ExprTokenList>::Lease tokens,
                    Pellam::StreamPool<Pellam::ITextDocStream>& inputs,
                    Pellam::StreamPool<Pellam::OIndentStream>& outputs);
@@ -68,6 +70,10 @@ public:
     // The display column of the place read to, TABs counted to the next
     // tab stop and the text's first line starting at textColumn.
     int displayColumn();
+    // The display column of the first character other than a blank on the
+    // line read to, up to the place read to (headColumn on the text's first
+    // line); -1 when the walk leaves the reading to the stream.
+    int lineHeadColumn() const;
     // The place read to (its column counts the characters before it on its
     // line), into place; false when the walk leaves the reading to the
     // stream, whose places it does not know.
@@ -179,6 +185,7 @@ private:
     Pellam::StreamPool<Pellam::ITextDocStream>& inputs_;
     int tabSize_;
     int textColumn_;
+    int headColumn_;
     bool direct_;
     bool streamAhead_ = false;
     bool exhausted_ = false;

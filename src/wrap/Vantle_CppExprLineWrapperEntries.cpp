@@ -547,8 +547,12 @@ std::string CppExprLineWrapper::onContinuationLine(
     // lines in place against its first one.
     const int restColumn =
         columnAfterLines(head + rest.substr(0, rest.size() - after.size()), settings.column(), settings.tabSize());
-    const std::string commentMoved =
-        withOpeningCommentMoved(after, columnAfter(indent, 0, settings.tabSize()) - restColumn, settings.tabSize());
+    const int shift = columnAfter(indent, 0, settings.tabSize()) - restColumn;
+    const std::string commentMoved = withOpeningCommentMoved(after, shift, settings.tabSize());
+    // A rest that goes on as it stands takes along its later lines that line
+    // up with something on its own lines, as any piece the wrapper moves
+    // does: the next run, which joins it to the line before, takes them back.
+    const std::string linesMoved = movedWithPiece(out, commentMoved, commentMoved == after ? shift : 0, restColumn);
     out << Verbatim(Base::trimRight(before) + "\n" + indent);
     ScopedIndentString deeper(out, indent);
     const IndentSettings landing(out);
@@ -557,7 +561,8 @@ std::string CppExprLineWrapper::onContinuationLine(
     MovedFirstLine moved{landing.line(), landing.column(), commentMoved == after ? restColumn : landing.column()};
     after = commentMoved;
     ScopedSwap measuredFrom(movedFirstLine_, moved);
-    out << Verbatim(layOutRest(after, landing));
+    const std::string laidOut = layOutRest(after, landing);
+    out << Verbatim(laidOut == after ? linesMoved : laidOut);
     return out.str();
 }
 
