@@ -222,7 +222,9 @@ void CppFormatter::emit(Cpp::ParameterNode& node)
     if (containsNewline(raw))
     {
         keep = std::make_unique<ScopedKeepBlanks>(output_, true);
-        indent = std::make_unique<ScopedIndentString>(output_, indentString(output_, output_.column()));
+        // At a line's start the parameter goes where the indentation puts it.
+        const int column = output_.column() > 0 ? output_.column() : indentWidth();
+        indent = std::make_unique<ScopedIndentString>(output_, indentString(output_, column));
         raw = shiftLaterLinesLeft(raw, inputColumn, tabSize());
         textColumn = 0;
     }
