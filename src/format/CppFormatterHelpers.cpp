@@ -620,9 +620,9 @@ int columnOfFirstChar(const std::string& text, int startColumn, int tabSize)
     return startColumn < 0 ? -1 : columnAfter(text.substr(0, first), startColumn, tabSize);
 }
 
-std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSize)
+std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSize, DirectiveLines directiveLines)
 {
-    return columns <= 0 ? text : moveLaterLines(text, -columns, 0, 0, tabSize);
+    return columns <= 0 ? text : moveLaterLines(text, -columns, 0, 0, tabSize, directiveLines);
 }
 
 std::vector<bool> blockCommentLaterLines(const std::string& text)
@@ -641,7 +641,8 @@ std::vector<bool> blockCommentLaterLines(const std::string& text)
     return later;
 }
 
-std::string moveLaterLines(const std::string& text, int columns, int anchor, int leftmost, int tabSize)
+std::string moveLaterLines(const std::string& text, int columns, int anchor, int leftmost, int tabSize,
+                           DirectiveLines directiveLines)
 {
     // Only the lines after the first move.
     if (columns == 0 || text.find('\n') == std::string::npos)
@@ -662,6 +663,8 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
     // The later lines of a block comment: a backslash at the end of the
     // line before them is comment text, which carries nothing on.
     std::vector<bool> inComment(shifted.size(), false);
+    // The later lines of a preprocessor line that move with the text.
+    std::vector<bool> inDirective(shifted.size(), false);
     int previousEndLine = 0;
     lexWhole(
         text,
@@ -677,11 +680,15 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
             shifted[line] = true;
         const int lastLine = std::min(token.end().line(), static_cast<int>(shifted.size()) - 1);
         const bool comment = token.kind() == Cpp::BlockComment;
-        if (comment || isNameKind(token.kind()))
-            for (int inside = line + 1; inside <= lastLine; ++inside)
+        const bool directive = token.kind() == Cpp::Directive && directiveLines == DirectiveLines::Move;
+        // A preprocessor line takes in its line end, as a // comment does.
+        const int throughLine = directive && token.end().column() == 0 ? lastLine - 1 : lastLine;
+        if (comment || directive || isNameKind(token.kind()))
+            for (int inside = line + 1; inside <= throughLine; ++inside)
             {
                 shifted[inside] = true;
                 inComment[inside] = comment;
+                inDirective[inside] = directive;
             }
         // A token that takes in its line end (a // comment) ends on the
         // line before the one its end position names.
@@ -702,7 +709,7 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
         const std::string::size_type next = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
         const bool carriedOn = std::exchange(spliced, spliceAtEnd(std::string_view(text).substr(i, next - i))
                                                           != std::string_view::npos)
-                               && !inComment[line];
+                               && !inComment[line] && !inDirective[line];
         if (shifted[line] && !carriedOn)
         {
             const std::string::size_type content = text.find_first_not_of(" \t", i);
@@ -714,9 +721,11 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
             }
             else
             {
+                // A preprocessor line's later line that white space starts
+                // keeps a blank: it may keep the tokens of the splice apart.
+                const int least = inDirective[line] && width > 0 ? std::max(leftmost, 1) : leftmost;
                 const long long column = static_cast<long long>(width) + columns;
-                result.append(static_cast<std::string::size_type>(std::clamp<long long>(column, leftmost, INT_MAX)),
-                              ' ');
+                result.append(static_cast<std::string::size_type>(std::clamp<long long>(column, least, INT_MAX)), ' ');
                 result.append(text, leadEnd, next - leadEnd);
             }
         }

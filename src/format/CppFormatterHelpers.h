@@ -127,12 +127,24 @@ struct ParenBalance
 };
 ParenBalance parenBalance(const std::string& text);
 
+// Whether the later lines of a preprocessor line inside a text move as the
+// text's other lines do. They do in a text written as it stands through the
+// indenting stream (an asm statement, a statement that holds a lambda's
+// body), which indents them as it indents those; elsewhere a preprocessor
+// line is placed on its own and its later lines stay as written.
+enum class DirectiveLines
+{
+    Stay,
+    Move
+};
+
 // text with columns display columns of leading white space taken off each
 // of its later lines that begins with a token or goes on with a block
 // comment (a line less indented loses all of it); a line that continues a
 // literal over a line end, or that a line splice carries on, is left alone.
 // TABs count to the next multiple of tabSize.
-std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSize);
+std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSize,
+                                DirectiveLines directiveLines = DirectiveLines::Stay);
 
 // text with its later lines that begin with a token or go on with a block
 // comment moved columns display columns (right when positive, left when
@@ -142,7 +154,8 @@ std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSiz
 // leftmost or less, one that continues a literal over a line end and one
 // that a line splice carries on are left alone. TABs count to the next
 // multiple of tabSize; the white space of a moved line becomes blanks.
-std::string moveLaterLines(const std::string& text, int columns, int anchor, int leftmost, int tabSize);
+std::string moveLaterLines(const std::string& text, int columns, int anchor, int leftmost, int tabSize,
+                           DirectiveLines directiveLines = DirectiveLines::Stay);
 
 // For each line of text, from its first (index 0): whether it goes on with
 // a block comment that an earlier line opened.

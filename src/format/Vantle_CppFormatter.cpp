@@ -151,7 +151,8 @@ std::string CppFormatter::layOutStatementText(const Cpp::SyntaxNode& node, Pella
     const int startColumn = column > 0 ? column : columnAfter(out.indent(), 0, out.tabSize());
     ScopedKeepBlanks keep(out, true);
     ScopedIndentString indent(out, indentString(out, startColumn));
-    return layOut(shiftLaterLinesLeft(text.substr(first), inputColumn, tabSize()), IndentSettings(out));
+    const DirectiveLines directiveLines = asItStands ? DirectiveLines::Move : DirectiveLines::Stay;
+    return layOut(shiftLaterLinesLeft(text.substr(first), inputColumn, tabSize(), directiveLines), IndentSettings(out));
 }
 
 void CppFormatter::emitAsItStands(const Cpp::SyntaxNode& node)
