@@ -734,6 +734,12 @@ void CppExprFormatter::dispatch(ExprFormatWalk& walk)
     case Cpp::Not:
     case Cpp::Tilde: prefixOperatorRule(walk); break;
     case Cpp::LBracket: bracketRule(walk, subscriptGroup()); break;
+    case Cpp::LBrace:
+        if (inTable_)
+            rowRule(walk);
+        else
+            defaultRule(walk);
+        break;
     case Cpp::Less: angleRule(walk); break;
     case Cpp::KwStaticCast:
     case Cpp::KwDynamicCast:
@@ -1301,6 +1307,13 @@ CppExprFormatter::Group CppExprFormatter::templateHeadGroup() const
             style().betweenTemplateParameters()};
 }
 
+CppExprFormatter::Group CppExprFormatter::rowGroup() const
+{
+    // The cells of a row keep the author's spacing, which lines them up
+    // with the cells of the rows around them.
+    return {Cpp::LBrace, Cpp::RBrace, EMPTY_WS, EMPTY_WS, EMPTY_WS, EMPTY_WS};
+}
+
 CppExprFormatter::BracketMove CppExprFormatter::bracketMove(ExprFormatWalk& walk)
 {
     const Trn::Token& bracket = walk.current();
@@ -1821,13 +1834,41 @@ void CppExprFormatter::tableRule(ExprFormatWalk& walk, int closer)
         const IndentSettings like = walk.like();
         bool inTable = true;
         ScopedSwap tableScope(inTable_, inTable);
-        rows = format(rows, like, textColumn);
-        rows = formatList(rows, Cpp::Comma, ws(OptionKey::WS_BEFORE_DD_COMMA), NEWLINE_WS, like);
+        // The list first: it indents every line it copies, where the walk
+        // puts the later lines of a row under the row's first element.
+        rows = formatList(rows, Cpp::Comma, ws(OptionKey::WS_BEFORE_DD_COMMA), NEWLINE_WS, like, textColumn);
+        rows = format(rows, like, like.column());
         walk.out() << Verbatim(replaceTrailingWhiteSpace(rows, "\n"));
     }
     // The closing brace stands under the declaration.
     walk.readUpTo(close);
     walk.copyThrough(close);
+}
+
+void CppExprFormatter::rowRule(ExprFormatWalk& walk)
+{
+    const int open = walk.index();
+    const int closer = walk.tokens().closerOf(open);
+    const Trn::Token& first = walk.next();
+    // A row whose first element follows its "{" on the line goes on under
+    // that element: under the "{" a later line of the row would read as a
+    // row of its own. A row that starts on the line after its "{", or after
+    // a "//" comment there, goes on at the table's indent as it starts.
+    if (closer <= open + 1 || first.start().line() > walk.current().end().line()
+        || first.kind() == Cpp::LineComment)
+    {
+        defaultRule(walk);
+        return;
+    }
+    walk.copyUpTo(first);
+    walk.advanceUntilNextIs(closer);
+    {
+        Pellam::OIndentStream& out = walk.out();
+        ScopedIndentString indent(out, indentString(out, out.column()));
+        const std::string inside = formatGroupInside(walk, rowGroup(), open + 1, BracketMove());
+        walk.out() << Verbatim(inside);
+    }
+    walk.copyUpTo(walk.next());
 }
 
 void CppExprFormatter::pointerRule(ExprFormatWalk& walk)

@@ -240,6 +240,9 @@ private:
     // keeps a line of its own, one level in, and the "}" goes under the
     // declaration.
     void tableRule(ExprFormatWalk& walk, int closer);
+    // The walk stands on the "{" of a row of a table (or of a list nested
+    // in a row).
+    void rowRule(ExprFormatWalk& walk);
     void pointerRule(ExprFormatWalk& walk);
     // The white space that pointerRule puts before and after a run of
     // marks, by the anchor of the first mark and the white space between
@@ -258,6 +261,7 @@ private:
     Group subscriptGroup() const;
     Group castGroup() const;
     Group templateHeadGroup() const;
+    Group rowGroup() const;
 
     // On only while formatAsType or a cast's template argument runs.
     bool typeContext_ = false;

@@ -293,12 +293,19 @@ bool CppExprFormatterBase::isAssignmentOrEnd(int kind) const
 std::string CppExprFormatterBase::formatList(const std::string& text, int separatorKind, const WhiteSpaceValue& before,
                                              const WhiteSpaceValue& after, const IndentSettings& like) const
 {
-    if (commaListComesOutAsItStands(text, separatorKind, before, after, like))
+    return formatList(text, separatorKind, before, after, like, like.column());
+}
+
+std::string CppExprFormatterBase::formatList(const std::string& text, int separatorKind, const WhiteSpaceValue& before,
+                                             const WhiteSpaceValue& after, const IndentSettings& like,
+                                             int textColumn) const
+{
+    if (textColumn == like.column() && commaListComesOutAsItStands(text, separatorKind, before, after, like))
         return text;
     const bool afterHasNewline = holdsNewline(after);
     const auto inLease = inputs().take(text, 0, like.tabSize(), 1, 0);
     Pellam::ITextDocStream& in = *inLease;
-    in.setDisplayColumn(like.column());
+    in.setDisplayColumn(textColumn);
     const auto outLease = outputs().take(like);
     Pellam::OIndentStream& out = *outLease;
     ListWalk walk(text);

@@ -86,6 +86,11 @@ public:
     // with "," for template arguments and brace initializers.
     virtual std::string formatList(const std::string& text, int separatorKind, const WhiteSpaceValue& before,
                                    const WhiteSpaceValue& after, const IndentSettings& like) const;
+    // The same for a text whose first line starts at display column
+    // textColumn in the columns of its later lines, where it stood before
+    // it is placed at `like`.
+    std::string formatList(const std::string& text, int separatorKind, const WhiteSpaceValue& before,
+                           const WhiteSpaceValue& after, const IndentSettings& like, int textColumn) const;
 
     // Copies in from where it stands through end (in must stand at or before
     // start, the position of the text's first character). The continuation

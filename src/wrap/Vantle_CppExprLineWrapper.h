@@ -135,6 +135,13 @@ public:
     std::string wrapForClauses(const std::string& text, const IndentSettings& settings, int bodyColumn = -1,
                                int deeperColumn = -1, const std::string& tail = std::string());
 
+    // An initializer whose elements are the rows of a table, one a line,
+    // text (from its "=" through its closing brace) written from the place
+    // settings describe: each row that passes the margin is broken inside
+    // its braces after a comma, its lines filled, the later ones under its
+    // first element.
+    std::string wrapRows(const std::string& text, const IndentSettings& settings);
+
     // The elements of a brace initializer (the text between its braces),
     // filled up to the margin: each element goes on the line while it fits
     // there, else it starts a continuation line at the settings' indent (the
@@ -343,6 +350,22 @@ private:
     std::string wrapParenthesisPairs(const TokenizedText& tokens, const IndentSettings& settings, int level,
                                      bool callsOnly, PairTail tail);
     std::string wrapBracePairs(const TokenizedText& tokens, const IndentSettings& settings, int level);
+    // The contents of a brace pair (between offsets inside and closeAt of
+    // the text), laid out at out's place.
+    using BraceContentsLayout =
+        std::function<std::string(Pellam::OIndentStream& out, std::size_t inside, std::size_t closeAt)>;
+    // The text of tokens with the contents of the brace pairs of one level
+    // laid out by layOutContents, the rest as it stands.
+    std::string layOutBracePairs(const TokenizedText& tokens, const IndentSettings& settings, int level,
+                                 const BraceContentsLayout& layOutContents);
+    // What a row's filled lines must hold after its closing brace: the rest
+    // of its line up to a comment there, which trails the row past the
+    // margin if it must.
+    std::string rowTail(const TokenizedText& tokens, std::size_t closeAt) const;
+    // The contents of a row, laid out at `at` (its indent the column of
+    // its first element), filled when they pass the margin; tail follows
+    // them on their last line.
+    std::string filledRow(const std::string& contents, const IndentSettings& at, const std::string& tail);
     // A method chain on one line that is too long breaks before the "." or
     // "->" of a later call, where the next link does not fit; tail as for
     // fillLines.

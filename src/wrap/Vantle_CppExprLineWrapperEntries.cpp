@@ -921,6 +921,15 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
 
 std::string CppExprLineWrapper::wrapBracePairs(const TokenizedText& tokens, const IndentSettings& settings, int level)
 {
+    return layOutBracePairs(tokens, settings, level,
+                            [&](Pellam::OIndentStream& out, std::size_t inside, std::size_t closeAt) {
+                                return wrapContents(tokens, inside, closeAt, IndentSettings(out), PairTail::restOfLine);
+                            });
+}
+
+std::string CppExprLineWrapper::layOutBracePairs(const TokenizedText& tokens, const IndentSettings& settings,
+                                                 int level, const BraceContentsLayout& layOutContents)
+{
     const std::string& text = tokens.text();
     const auto lease = outputs().take(settings);
     Pellam::OIndentStream& out = *lease;
@@ -935,12 +944,61 @@ std::string CppExprLineWrapper::wrapBracePairs(const TokenizedText& tokens, cons
         if (inside < copier.copied() || closeAt < inside)
             continue;
         copier.copyTo(inside);
-        out << Verbatim(wrapContents(tokens, inside, closeAt, IndentSettings(out), PairTail::restOfLine));
+        out << Verbatim(layOutContents(out, inside, closeAt));
         copier.skipTo(closeAt);
         copier.copyTo(tokens.offsetOfEnd(close.end()));
     }
     copier.copyRest();
     return out.str();
+}
+
+std::string CppExprLineWrapper::rowTail(const TokenizedText& tokens, std::size_t closeAt) const
+{
+    const std::string line = pairTail(tokens, closeAt, PairTail::restOfLine);
+    const TokenizedText tail(line);
+    for (std::size_t i = 0; i < tail.size(); ++i)
+    {
+        if (Cpp::isCommentKind(tail.kind(i)))
+        {
+            std::string code = line.substr(0, tail.begin(i));
+            return Base::trimRight(code);
+        }
+    }
+    return line;
+}
+
+std::string CppExprLineWrapper::wrapRows(const std::string& text, const IndentSettings& settings)
+{
+    if (!lineWrap())
+        return text;
+    const TokenizedText tokens(text);
+    return layOutBracePairs(tokens, settings, 2,
+                            [&](Pellam::OIndentStream& out, std::size_t inside, std::size_t closeAt) {
+                                const std::string contents = text.substr(inside, closeAt - inside);
+                                const std::size_t first = std::min(contents.find_first_not_of(" \t"), contents.size());
+                                const int column = columnAfter(contents.substr(0, first), out.column(), out.tabSize());
+                                // The later lines of a row stand under its first
+                                // element, where the formatter puts them.
+                                ScopedIndentString indent(out, argumentIndent(out, column));
+                                return filledRow(contents, IndentSettings(out), rowTail(tokens, closeAt));
+                            });
+}
+
+std::string CppExprLineWrapper::filledRow(const std::string& contents, const IndentSettings& at,
+                                          const std::string& tail)
+{
+    if (fits(contents + tail, at))
+        return contents;
+    // A row over lines with a line past the margin is filled anew, as it
+    // would be on one line.
+    std::string row = contents;
+    if (contents.find('\n') != std::string::npos && !joinAllLineBreaks(contents, row))
+        return contents;
+    const std::string filled = fillBraceList(row, at, tail);
+    // Only a fill that brings every line within the margin is taken: the
+    // next run finds such a row fitting and keeps it, where one with a line
+    // still too long would be filled again from other breaks.
+    return fits(filled + tail, at) ? filled : contents;
 }
 
 std::string CppExprLineWrapper::wrapList(const std::string& text, const IndentSettings& settings, bool noWrapIndent,

@@ -350,8 +350,14 @@ std::string CppLineWrapper::withRowsAsTable(const std::string& laidOut, int colu
     // given that layout now. Its lines stand at their columns already:
     // measured from the declaration's line, as the formatter measures them,
     // so that a brace on a line of its own keeps its place.
-    return holdsBracedRows(laidOut) ? exprFormatter_.format(shiftLaterLinesLeft(laidOut, column, tabSize()), start)
-                                    : laidOut;
+    if (!holdsBracedRows(laidOut))
+        return laidOut;
+    const std::string table = exprFormatter_.format(shiftLaterLinesLeft(laidOut, column, tabSize()), start);
+    // A row too long for its line is broken inside its braces, as the next
+    // run would break it, and laid out again as the next run would lay it
+    // out.
+    const std::string wrapped = exprLineWrapper_.wrapRows(table, start);
+    return wrapped == table ? table : exprFormatter_.format(wrapped, start, start.column());
 }
 
 void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int base)

@@ -103,7 +103,9 @@ std::string withOpeningCommentMoved(std::string_view text, int columns, int tabS
     return result;
 }
 
-bool joinNestedLineBreaks(const std::string& text, std::string& joined)
+namespace {
+
+bool joinLineBreaks(const std::string& text, std::string& joined, bool nestedOnly)
 {
     const TokenizedText tokens(text);
     if (tokens.size() > 0 && holdsLineEnd(text, 0, tokens.begin(0)))
@@ -120,7 +122,7 @@ bool joinNestedLineBreaks(const std::string& text, std::string& joined)
         // Only the gap is searched: a search to the end of the text would
         // make a long list on one line cost its length squared.
         const bool lineBreak = holdsLineEnd(text, tokens.end(i), gapEnd);
-        if (lineBreak && (depth.atTopLevel() || last))
+        if (lineBreak && ((nestedOnly && depth.atTopLevel()) || last))
             return false;
         result.append(text, tokens.begin(i), tokens.end(i) - tokens.begin(i));
         if (!lineBreak)
@@ -130,6 +132,18 @@ bool joinNestedLineBreaks(const std::string& text, std::string& joined)
     }
     joined = std::move(result);
     return true;
+}
+
+} // namespace
+
+bool joinNestedLineBreaks(const std::string& text, std::string& joined)
+{
+    return joinLineBreaks(text, joined, true);
+}
+
+bool joinAllLineBreaks(const std::string& text, std::string& joined)
+{
+    return joinLineBreaks(text, joined, false);
 }
 
 std::size_t trailingCommentsStart(const std::string& line)

@@ -66,6 +66,11 @@ std::string withOpeningCommentMoved(std::string_view text, int columns, int tabS
 // elements themselves (the author wrote rows) or the text holds a comment
 // or preprocessor line, which ends its line.
 bool joinNestedLineBreaks(const std::string& text, std::string& joined);
+// As joinNestedLineBreaks, the line breaks between the elements made one
+// blank too: a row of a table to be filled anew. False for a comment or
+// preprocessor line, and for a line break before the first element or
+// after the last.
+bool joinAllLineBreaks(const std::string& text, std::string& joined);
 
 // Where the block comments that end line (one line of text) start, with the
 // blanks before them: a note on the code before it, which stays beside that
