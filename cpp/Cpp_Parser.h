@@ -303,10 +303,12 @@ private:
     struct DeclarationScan;
     bool scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan);
     bool readParenthesisedPart(Trn::TokenBuffer& tokens, DeclarationScan& scan);
-    // Reads an attribute's tokens into list, from the second '[' of its
-    // "[[" (the first is the list's last token) through its "]]"; false at
-    // the end of the input.
-    bool readAttribute(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& list);
+    // Reads tokens into list through the close that brings depth, the
+    // number of open brackets of that kind already read, to 0 (the ')' of
+    // a parenthesised part, the "]]" of an attribute); false at the end of
+    // the input.
+    bool readThroughCloser(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& list, int open, int close,
+                           int depth);
     bool readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan);
     // A class's or enumeration's body after its '{' (the list's last
     // token), through the '}' that closes it, into definition. False at

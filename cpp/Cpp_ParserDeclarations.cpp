@@ -393,7 +393,7 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
             if (scan.currentKind == LBracket)
             {
                 // "[[nodiscard]]": an attribute belongs to the head.
-                if (!readAttribute(tokens, scan.list))
+                if (!readThroughCloser(tokens, scan.list, LBracket, RBracket, 1))
                     return false;
                 scan.currentKind = RBracket;
                 break;
@@ -461,22 +461,8 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
                         ? peekPastTrivia(tokens).kind() == LParen
                         : callBeforeClassName(tokens, scan.previousKind)))
             {
-                int depth = 0;
-                for (;;)
-                {
-                    skipTrivia(tokens);
-                    const Trn::Token token = tokens.get();
-                    scan.list.push_back(token);
-                    if (isEndKind(token.kind()))
-                    {
-                        addEofAtLastToken(tokens);
-                        return false;
-                    }
-                    if (token.kind() == LParen)
-                        ++depth;
-                    else if (token.kind() == RParen && --depth == 0)
-                        break;
-                }
+                if (!readThroughCloser(tokens, scan.list, LParen, RParen, 0))
+                    return false;
             }
             break;
         }
@@ -486,9 +472,10 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
     }
 }
 
-bool Parser::readAttribute(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& list)
+bool Parser::readThroughCloser(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& list, int open, int close,
+                               int depth)
 {
-    for (int depth = 1; depth > 0;)
+    for (;;)
     {
         skipTrivia(tokens);
         const Trn::Token& token = tokens.get();
@@ -498,9 +485,11 @@ bool Parser::readAttribute(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& li
             addEofAtLastToken(tokens);
             return false;
         }
-        depth += token.kind() == LBracket ? 1 : token.kind() == RBracket ? -1 : 0;
+        if (token.kind() == open)
+            ++depth;
+        else if (token.kind() == close && --depth == 0)
+            return true;
     }
-    return true;
 }
 
 bool Parser::readParenthesisedPart(Trn::TokenBuffer& tokens, DeclarationScan& scan)
@@ -511,22 +500,7 @@ bool Parser::readParenthesisedPart(Trn::TokenBuffer& tokens, DeclarationScan& sc
         scan.kind = DeclarationScan::Data; // "( * name )"
         scan.functionPointer = true;
     }
-    int depth = 1;
-    for (;;)
-    {
-        skipTrivia(tokens);
-        const Trn::Token& token = tokens.get();
-        scan.list.push_back(token);
-        if (isEndKind(token.kind()))
-        {
-            addEofAtLastToken(tokens);
-            return false;
-        }
-        if (token.kind() == LParen)
-            ++depth;
-        else if (token.kind() == RParen && --depth == 0)
-            return true;
-    }
+    return readThroughCloser(tokens, scan.list, LParen, RParen, 1);
 }
 
 bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan)
