@@ -220,7 +220,10 @@ void Parser::collectStatementHead(Trn::TokenBuffer& tokens, std::vector<Trn::Tok
         case RBrace:
             return;
         case Semicolon:
-            if (topLevel)
+            // No ';' stands inside a subscript or an array's bound: one there
+            // ends the statement whose ']' is missing ("int a[3;"), where
+            // reading on would take the rest of the file into its head.
+            if (parentheses == 0)
                 return;
             break;
         case Comma:

@@ -99,6 +99,18 @@ Data 2:1-2:10
          R"~(
 7@1:1 The statement cannot be parsed.
 )~"},
+        // A '[' that is never closed ends at the ';' after it: the
+        // declarations after it are read on their own.
+        {"int a[3;\nint after;",
+         R"~(
+Data 1:1-1:8
+  Type "int" 1:1-1:3
+  Id "a [ 3" 1:5-1:7
+Data 2:1-2:10
+  Type "int" 2:1-2:3
+  Id "after" 2:5-2:9
+)~",
+         ""},
     });
 }
 
