@@ -15,6 +15,7 @@
 #include "ProtectedRegions.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
+#include "ScopedLinesFromColumn.h"
 #include "TextPredicates.h"
 #include "Vantle_DataOffsetCalculator.h"
 #include "Vantle_NameOffsetCalculator.h"
@@ -149,8 +150,7 @@ std::string CppFormatter::layOutStatementText(const Cpp::SyntaxNode& node, Pella
     out << text.substr(0, first);
     column = out.column();
     const int startColumn = column > 0 ? column : columnAfter(out.indent(), 0, out.tabSize());
-    ScopedKeepBlanks keep(out, true);
-    ScopedIndentString indent(out, indentString(out, startColumn));
+    ScopedLinesFromColumn lines(out, startColumn);
     const DirectiveLines directiveLines = asItStands ? DirectiveLines::Move : DirectiveLines::Stay;
     return layOut(shiftLaterLinesLeft(text.substr(first), inputColumn, tabSize(), directiveLines), IndentSettings(out));
 }
@@ -341,6 +341,15 @@ int CppFormatter::startColumn(int column)
         return column;
     leadLine_ = 0;
     return leadLineColumn_;
+}
+
+int CppFormatter::writeStartOf(std::string& text, bool laidOut)
+{
+    if (!laidOut)
+        return startColumn(writeThroughFirstNonBlank(output_, text));
+    ScopedKeepBlanks keep(output_, true);
+    ScopedIndentString noIndent(output_, "");
+    return startColumn(writeThroughFirstNonBlank(output_, text));
 }
 
 bool CppFormatter::marksBindToName(const std::string& text) const

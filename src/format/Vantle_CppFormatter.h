@@ -189,6 +189,11 @@ private:
     // The column a construct whose first character was just written at
     // column lays itself out from.
     int startColumn(int column);
+    // Writes the leading blanks and first character of text, takes them off
+    // it and returns startColumn of that character. A text laid out by the
+    // expression formatter already stands at the output position, so its
+    // first character goes out without indentation added or blanks dropped.
+    int writeStartOf(std::string& text, bool laidOut);
 
     // White-space machinery (Vantle_CppFormatterBodies.cpp).
     void flushPendingWhiteSpace(const Cpp::SyntaxNode& node);
@@ -312,6 +317,10 @@ private:
     // Whether a declaration's continuation lines keep their indentation
     // relative to its first character.
     bool declarationLinesRelative() const;
+    // Shifts the later lines of text, a part of a declaration that stood
+    // at inputColumn in the input (-1 when not known), left by that column,
+    // and textColumn, where text starts there, with them.
+    void shiftLaterLinesToDeclaration(std::string& text, int& textColumn, int inputColumn) const;
     // textColumn: where the text starts in the input, as for
     // layOutDeclarators; inputColumn: the declaration's column there.
     std::string layOutLinesBeforeInitializer(std::string text, int textColumn, int inputColumn);

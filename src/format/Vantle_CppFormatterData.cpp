@@ -17,13 +17,13 @@
 #include "Pellam_OIndentStream.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
+#include "ScopedLinesFromColumn.h"
 #include "TextPredicates.h"
 #include "Verbatim.h"
 #include "WhiteSpaceEdits.h"
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -68,8 +68,7 @@ void CppFormatter::emit(Cpp::DataDeclNode& node)
         const std::string::size_type first = firstNonWhiteSpace(text);
         output_ << text.substr(0, first);
         const int declarationColumn = startColumn(output_.column() > 0 ? output_.column() : indentWidth());
-        ScopedKeepBlanks keep(output_, true);
-        ScopedIndentString indent(output_, indentString(output_, declarationColumn));
+        ScopedLinesFromColumn lines(output_, declarationColumn);
         std::string laidOut = formatAsType(shiftLaterLinesLeft(text.substr(first), firstColumn, tabSize()),
                                            ws(OptionKey::WS_AFTER_DD_TYPE_ID));
         writeVerbatim(trimBlanksBeforeFinalSemicolon(laidOut));
@@ -84,6 +83,13 @@ bool CppFormatter::declarationLinesRelative() const
     return !style_.flag(OptionKey::DATA_DO_NOT_FORMAT) && ws(OptionKey::INDENT_DD_CONTENT).isSet();
 }
 
+void CppFormatter::shiftLaterLinesToDeclaration(std::string& text, int& textColumn, int inputColumn) const
+{
+    const int columns = std::max(inputColumn, 0);
+    text = shiftLaterLinesLeft(text, columns, tabSize());
+    textColumn = std::max(textColumn - columns, 0);
+}
+
 // Whatever is left: the name when it was not written yet, further
 // declarators, and the ';', which follows the declaration without a blank.
 void CppFormatter::emitRemainingDeclarators(Cpp::DataDeclNode& node, int column, int inputColumn)
@@ -95,15 +101,12 @@ void CppFormatter::emitRemainingDeclarators(Cpp::DataDeclNode& node, int column,
     // an initializer's are: at its indentation relative to the declaration
     // as the input has it, so that it neither falls back to the
     // statement's column nor moves when formatted again.
-    std::optional<ScopedKeepBlanks> keep;
-    std::optional<ScopedIndentString> indent;
+    std::optional<ScopedLinesFromColumn> lines;
     if (declarationLinesRelative() && text.find('\n') != std::string::npos
         && !tokensAtDepthZero(text, Cpp::Comma, true).empty())
     {
-        keep.emplace(output_, true);
-        indent.emplace(output_, indentString(output_, column));
-        text = shiftLaterLinesLeft(text, std::max(inputColumn, 0), tabSize());
-        textColumn = std::max(textColumn - std::max(inputColumn, 0), 0);
+        lines.emplace(output_, column);
+        shiftLaterLinesToDeclaration(text, textColumn, inputColumn);
     }
     std::string laidOut = layOutDeclarators(text, textColumn);
     writeVerbatim(trimBlanksBeforeFinalSemicolon(laidOut));
@@ -155,13 +158,7 @@ int CppFormatter::emitAlignedDataType(Cpp::DataDeclNode& node, int& inputColumn)
     std::string tail;
     const bool hangs = splitAnchoredMarks(text, tail);
 
-    int column = 0;
-    if (!text.empty())
-    {
-        ScopedKeepBlanks keep(output_, true);
-        ScopedIndentString noIndent(output_, "");
-        column = startColumn(writeThroughFirstNonBlank(output_, text));
-    }
+    const int column = text.empty() ? 0 : writeStartOf(text, true);
     writeVerbatim(text);
     if (aligned)
         writeNameColumn(dataNameOffsets_, node, tail, hangs);
@@ -221,16 +218,7 @@ int CppFormatter::emitDataType(Cpp::DataDeclNode& node, bool namesAligned, int& 
     int column = 0;
     if (!text.empty())
     {
-        if (laidOut)
-        {
-            ScopedKeepBlanks keep(output_, true);
-            ScopedIndentString noIndent(output_, "");
-            column = startColumn(writeThroughFirstNonBlank(output_, text));
-        }
-        else
-        {
-            column = startColumn(writeThroughFirstNonBlank(output_, text));
-        }
+        column = writeStartOf(text, laidOut);
         if (node.expr() != nullptr && namesAligned)
             trimTrailingWhiteSpace(text);
         // A laid-out type already stands as it must at this place, its
@@ -312,14 +300,11 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
     // column. They keep their indentation relative to the declaration as
     // the input has it, so that they move with it and stay in place when
     // formatted again.
-    std::unique_ptr<ScopedKeepBlanks> keep;
-    std::unique_ptr<ScopedIndentString> indentGuard;
+    std::optional<ScopedLinesFromColumn> lines;
     if (linesRelative)
     {
-        keep = std::make_unique<ScopedKeepBlanks>(output_, true);
-        indentGuard = std::make_unique<ScopedIndentString>(output_, indentString(output_, column));
-        text = shiftLaterLinesLeft(text, inputColumn, tabSize());
-        textColumn = std::max(textColumn - std::max(inputColumn, 0), 0);
+        lines.emplace(output_, column);
+        shiftLaterLinesToDeclaration(text, textColumn, inputColumn);
     }
     if (startsLine)
     {

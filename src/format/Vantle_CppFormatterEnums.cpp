@@ -24,6 +24,7 @@
 #include "ScopedIndent.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
+#include "ScopedLinesFromColumn.h"
 #include "TextPredicates.h"
 #include "WhiteSpaceEdits.h"
 
@@ -209,8 +210,7 @@ void CppFormatter::emit(Cpp::FunctionPtrDeclNode& node)
             // of a constructor-style initializer; their later lines keep
             // their columns relative to the declaration, so that they move
             // with it and stay in place when formatted again.
-            ScopedKeepBlanks keep(output_, true);
-            ScopedIndentString indent(output_, indentString(output_, column));
+            ScopedLinesFromColumn lines(output_, column);
             output_ << shiftLaterLinesLeft(idText, inputColumn, tabSize());
         }
         else

@@ -21,7 +21,6 @@
 #include "OperatorNames.h"
 #include "ScopedIndent.h"
 #include "ScopedIndentString.h"
-#include "ScopedKeepBlanks.h"
 #include "TextPredicates.h"
 #include "WhiteSpaceEdits.h"
 
@@ -151,24 +150,11 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
 
 // Writes the head text before a function's name and returns the
 // declaration's column: that of the text's first character when
-// writeFirstChar holds, else column unchanged. A text laid out by the
-// expression formatter already stands at the output position, so its first
-// character goes out without indentation added or blanks dropped.
+// writeFirstChar holds, else column unchanged.
 int CppFormatter::writeHeadText(std::string& text, bool writeFirstChar, bool laidOut, int column)
 {
     if (writeFirstChar && !text.empty())
-    {
-        if (laidOut)
-        {
-            ScopedKeepBlanks keep(output_, true);
-            ScopedIndentString noIndent(output_, "");
-            column = startColumn(writeThroughFirstNonBlank(output_, text));
-        }
-        else
-        {
-            column = startColumn(writeThroughFirstNonBlank(output_, text));
-        }
-    }
+        column = writeStartOf(text, laidOut);
     output_ << text;
     return column;
 }

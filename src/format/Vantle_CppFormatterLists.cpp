@@ -15,10 +15,12 @@
 #include "NodePredicates.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
+#include "ScopedLinesFromColumn.h"
 #include "TextPredicates.h"
 #include "WhiteSpaceEdits.h"
 
 #include <memory>
+#include <optional>
 
 namespace Vantle {
 
@@ -216,15 +218,12 @@ void CppFormatter::emit(Cpp::ParameterNode& node)
     // inside, "typeid(T)" / ".name()"): its later lines keep their place
     // against its first line, so that they move with it, wherever the list
     // puts it, and stay put when formatted again.
-    std::unique_ptr<ScopedKeepBlanks> keep;
-    std::unique_ptr<ScopedIndentString> indent;
+    std::optional<ScopedLinesFromColumn> lines;
     int textColumn = inputColumn;
     if (containsNewline(raw))
     {
-        keep = std::make_unique<ScopedKeepBlanks>(output_, true);
         // At a line's start the parameter goes where the indentation puts it.
-        const int column = output_.column() > 0 ? output_.column() : indentWidth();
-        indent = std::make_unique<ScopedIndentString>(output_, indentString(output_, column));
+        lines.emplace(output_, output_.column() > 0 ? output_.column() : indentWidth());
         raw = shiftLaterLinesLeft(raw, inputColumn, tabSize());
         textColumn = 0;
     }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "EngineText.h"
+#include "Pellam_OIndentStream.h"
+#include "ScopedIndentString.h"
+#include "ScopedKeepBlanks.h"
+
+// For one scope, the stream keeps the leading blanks of every line it
+// starts and puts each after the white space up to column. A text whose
+// later lines were shifted left by its first line's input column
+// (shiftLaterLinesLeft) comes out with its shape kept from column on: its
+// later lines move with it and stay put when it is formatted again.
+class ScopedLinesFromColumn
+{
+public:
+    ScopedLinesFromColumn(Pellam::OIndentStream& out, int column)
+        : keep_(out, true), indent_(out, indentString(out, column))
+    {
+    }
+
+    ScopedLinesFromColumn(const ScopedLinesFromColumn&) = delete;
+    ScopedLinesFromColumn& operator=(const ScopedLinesFromColumn&) = delete;
+
+private:
+    ScopedKeepBlanks keep_;
+    ScopedIndentString indent_;
+};
