@@ -469,12 +469,17 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
     Pellam::OIndentStream& out = *lease;
     out << Verbatim(prefix);
     const auto inPlace = [&] { return prefix + wrapAfterPrefixes(text.substr(kept), IndentSettings(out), tail); };
+    // The layouts are weighed by their own lines only (see ownLongLineCount).
+    const std::string withTail = text + tail;
+    const auto longLinesOf = [&](const std::string& laidOut) {
+        return ownLongLineCount(laidOut + tail, withTail, settings);
+    };
     if (kept == 0 && indentsContinuationLines() && enclosedInParentheses(tokens))
     {
         // A constructor-style initializer that does not fit breaks after
         // its "(".
         const std::string first = inPlace();
-        if (fits(first + tail, settings))
+        if (longLinesOf(first) == 0)
             return first;
         const std::size_t inside = tokens.end(0);
         const std::string broken = onContinuationLine(text.substr(0, inside), text.substr(inside), settings,
@@ -482,7 +487,7 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
                                                       [&](const std::string& rest, const IndentSettings& at) {
                                                           return wrapAfterPrefixes(rest, at, tail);
                                                       });
-        return longLineCount(broken + tail, settings) < longLineCount(first + tail, settings) ? broken : first;
+        return longLinesOf(broken) < longLinesOf(first) ? broken : first;
     }
     if (keptAssignment && condition_.body >= 0)
     {
@@ -500,7 +505,7 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
         bool underOpenParenthesis = true;
         ScopedSwap argumentsStay(argumentsUnderOpenParenthesis_, underOpenParenthesis);
         const std::string first = inPlace();
-        if (fits(first + tail, settings))
+        if (longLinesOf(first) == 0)
             return first;
         // More declarators after the first initialiser ("a = 0, b = 1"):
         // the first stays after its "=" and the others go on continuation
@@ -513,24 +518,24 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
             const std::string declarators = onContinuationLine(
                 text.substr(0, cut), text.substr(cut), settings, settings.indent(),
                 [&](const std::string& rest, const IndentSettings& at) { return wrapAfterPrefixes(rest, at, tail); });
-            if (fits(declarators + tail, settings))
+            if (longLinesOf(declarators) == 0)
                 return declarators;
         }
         const std::string broken = onContinuationLine(prefix, text.substr(kept), settings, settings.indent(),
                                                       [&](const std::string& rest, const IndentSettings& at) {
                                                           return wrapAfterPrefixes(rest, at, tail);
                                                       });
-        if (fits(broken + tail, settings))
+        if (longLinesOf(broken) == 0)
             return broken;
     }
     const std::string first = inPlace();
-    if (fits(first + tail, settings))
+    if (longLinesOf(first) == 0)
         return first;
     const std::string broken = onContinuationLine(prefix, text.substr(kept), settings, settings.indent(),
                                                   [&](const std::string& rest, const IndentSettings& at) {
                                                       return wrapAfterPrefixes(rest, at, tail);
                                                   });
-    return longLineCount(broken + tail, settings) < longLineCount(first + tail, settings) ? broken : first;
+    return longLinesOf(broken) < longLinesOf(first) ? broken : first;
 }
 
 std::string CppExprLineWrapper::onContinuationLine(
@@ -901,7 +906,9 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
                     [&](const std::string& contents, const IndentSettings& at) {
                         return wrapExpression(contents, at, after);
                     });
-                if (longLineCount(onNextLine + after, atOpen) < longLineCount(arguments + after, atOpen))
+                const std::string contents = text.substr(inside, closeAt - inside) + after;
+                if (ownLongLineCount(onNextLine + after, contents, atOpen)
+                    < ownLongLineCount(arguments + after, contents, atOpen))
                     arguments = onNextLine;
             }
             out << Verbatim(arguments);
