@@ -735,8 +735,14 @@ void CppExprFormatter::dispatch(ExprFormatWalk& walk)
     case Cpp::Tilde: prefixOperatorRule(walk); break;
     case Cpp::LBracket: bracketRule(walk, subscriptGroup()); break;
     case Cpp::LBrace:
+        // A braced list that started a line and moves takes its later lines
+        // along, as a call does its arguments' lines: a line break that the
+        // line wrapper put before the "{", taken out by the next run, takes
+        // them back.
         if (inTable_)
             rowRule(walk);
+        else if (startsItsLine(walk) && bracketMove(walk).columns != 0)
+            bracketRule(walk, braceGroup());
         else
             defaultRule(walk);
         break;
@@ -774,6 +780,12 @@ void CppExprFormatter::dispatch(ExprFormatWalk& walk)
         break;
     default: defaultRule(walk); break;
     }
+}
+
+bool CppExprFormatter::startsItsLine(const ExprFormatWalk& walk)
+{
+    const int before = walk.lastCodeIndex(walk.index() - 1);
+    return before < 0 || walk.tokens().at(before).end().line() < walk.current().start().line();
 }
 
 void CppExprFormatter::plainCopy(ExprFormatWalk& walk)
@@ -1307,10 +1319,10 @@ CppExprFormatter::Group CppExprFormatter::templateHeadGroup() const
             style().betweenTemplateParameters()};
 }
 
-CppExprFormatter::Group CppExprFormatter::rowGroup() const
+CppExprFormatter::Group CppExprFormatter::braceGroup() const
 {
-    // The cells of a row keep the author's spacing, which lines them up
-    // with the cells of the rows around them.
+    // The elements of a braced list keep the author's spacing: the cells of
+    // a table's row line up with the cells of the rows around them.
     return {Cpp::LBrace, Cpp::RBrace, EMPTY_WS, EMPTY_WS, EMPTY_WS, EMPTY_WS};
 }
 
@@ -1865,7 +1877,7 @@ void CppExprFormatter::rowRule(ExprFormatWalk& walk)
     {
         Pellam::OIndentStream& out = walk.out();
         ScopedIndentString indent(out, indentString(out, out.column()));
-        const std::string inside = formatGroupInside(walk, rowGroup(), open + 1, BracketMove());
+        const std::string inside = formatGroupInside(walk, braceGroup(), open + 1, BracketMove());
         walk.out() << Verbatim(inside);
     }
     walk.copyUpTo(walk.next());

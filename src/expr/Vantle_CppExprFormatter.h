@@ -261,7 +261,10 @@ private:
     Group subscriptGroup() const;
     Group castGroup() const;
     Group templateHeadGroup() const;
-    Group rowGroup() const;
+    Group braceGroup() const;
+    // The current token is the text's first, or the first of its line
+    // (comments and preprocessor lines before it aside).
+    static bool startsItsLine(const ExprFormatWalk& walk);
 
     // On only while formatAsType or a cast's template argument runs.
     bool typeContext_ = false;
