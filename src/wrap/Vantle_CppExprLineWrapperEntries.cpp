@@ -547,7 +547,16 @@ std::string CppExprLineWrapper::onContinuationLine(
     // lines in place against its first one.
     const int restColumn =
         columnAfterLines(head + rest.substr(0, rest.size() - after.size()), settings.column(), settings.tabSize());
-    const int shift = columnAfter(indent, 0, settings.tabSize()) - restColumn;
+    const int landingColumn = columnAfter(indent, 0, settings.tabSize());
+    const int shift = landingColumn - restColumn;
+    // A later line that the rest's move to the left leaves in place but at
+    // or right of the landing column is one that the next run moves along
+    // with the rest's brackets, as it takes the break out again: the rest is
+    // laid out from one line instead, as that run would lay it out.
+    std::string joined;
+    if (shift < 0 && holdsLaterLineStartingIn(after, landingColumn, restColumn, settings.tabSize())
+        && joinAllLineBreaks(after, joined))
+        after = std::move(joined);
     const std::string commentMoved = withOpeningCommentMoved(after, shift, settings.tabSize());
     // A rest that goes on as it stands takes along its later lines that line
     // up with something on its own lines, as any piece the wrapper moves
