@@ -735,13 +735,13 @@ void CppExprFormatter::dispatch(ExprFormatWalk& walk)
     case Cpp::Tilde: prefixOperatorRule(walk); break;
     case Cpp::LBracket: bracketRule(walk, subscriptGroup()); break;
     case Cpp::LBrace:
-        // A braced list that started a line and moves takes its later lines
-        // along, as a call does its arguments' lines: a line break that the
+        // A braced argument that started a line and moves takes its later
+        // lines along, as a call does its arguments' lines: a line break that the
         // line wrapper put before the "{", taken out by the next run, takes
         // them back.
         if (inTable_)
             rowRule(walk);
-        else if (startsItsLine(walk) && bracketMove(walk).columns != 0)
+        else if (startsArgumentLine(walk) && bracketMove(walk).columns != 0)
             bracketRule(walk, braceGroup());
         else
             defaultRule(walk);
@@ -782,10 +782,15 @@ void CppExprFormatter::dispatch(ExprFormatWalk& walk)
     }
 }
 
-bool CppExprFormatter::startsItsLine(const ExprFormatWalk& walk)
+bool CppExprFormatter::startsArgumentLine(const ExprFormatWalk& walk) const
 {
     const int before = walk.lastCodeIndex(walk.index() - 1);
-    return before < 0 || walk.tokens().at(before).end().line() < walk.current().start().line();
+    // The first token of a group's inside; that of the whole text is no
+    // argument.
+    if (before < 0)
+        return nesting_ > 1;
+    const Trn::Token& token = walk.tokens().at(before);
+    return token.kind() == Cpp::Comma && token.end().line() < walk.current().start().line();
 }
 
 void CppExprFormatter::plainCopy(ExprFormatWalk& walk)

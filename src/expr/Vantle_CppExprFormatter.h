@@ -262,9 +262,10 @@ private:
     Group castGroup() const;
     Group templateHeadGroup() const;
     Group braceGroup() const;
-    // The current token is the text's first, or the first of its line
-    // (comments and preprocessor lines before it aside).
-    static bool startsItsLine(const ExprFormatWalk& walk);
+    // The current token is the first inside a group, or starts a line after
+    // a comma (comments and preprocessor lines aside):
+    // where an argument starts.
+    bool startsArgumentLine(const ExprFormatWalk& walk) const;
 
     // On only while formatAsType or a cast's template argument runs.
     bool typeContext_ = false;

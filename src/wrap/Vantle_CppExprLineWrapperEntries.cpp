@@ -248,6 +248,17 @@ bool enclosedInParentheses(const TokenizedText& tokens)
     return true;
 }
 
+// Whether a "{" on the text's first line is still open at that line's end:
+// a braced list goes on over the later lines.
+bool leavesBraceOpenOnFirstLine(const std::string& text)
+{
+    const TokenizedText tokens(text);
+    int open = 0;
+    for (std::size_t i = 0; i < tokens.size() && tokens.token(i).start().line() == tokens.token(0).start().line(); ++i)
+        open = std::max(0, open + (tokens.kind(i) == Cpp::LBrace ? 1 : tokens.kind(i) == Cpp::RBrace ? -1 : 0));
+    return open > 0;
+}
+
 // Whether text holds count characters c or more: the search stops at the
 // count-th.
 bool holdsAtLeast(const std::string& text, char c, int count)
@@ -549,13 +560,14 @@ std::string CppExprLineWrapper::onContinuationLine(
         columnAfterLines(head + rest.substr(0, rest.size() - after.size()), settings.column(), settings.tabSize());
     const int landingColumn = columnAfter(indent, 0, settings.tabSize());
     const int shift = landingColumn - restColumn;
-    // A later line that the rest's move to the left leaves in place but at
-    // or right of the landing column is one that the next run moves along
-    // with the rest's brackets, as it takes the break out again: the rest is
-    // laid out from one line instead, as that run would lay it out.
+    // A later line of a braced list that the rest's move to the left leaves
+    // in place but at or right of the landing column is one that the next
+    // run moves along with the rest's brackets, as it takes the break out
+    // again: the rest is laid out from one line instead, as that run would
+    // lay it out.
     std::string joined;
     if (shift < 0 && holdsLaterLineStartingIn(after, landingColumn, restColumn, settings.tabSize())
-        && joinAllLineBreaks(after, joined))
+        && leavesBraceOpenOnFirstLine(after) && joinAllLineBreaks(after, joined))
         after = std::move(joined);
     const std::string commentMoved = withOpeningCommentMoved(after, shift, settings.tabSize());
     // A rest that goes on as it stands takes along its later lines that line
