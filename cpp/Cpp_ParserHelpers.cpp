@@ -388,6 +388,20 @@ bool ExpressionBraceStart::opensHere() const
     }
 }
 
+bool closesAsBracedList(Trn::TokenBuffer& tokens)
+{
+    for (int depth = 1, n = 1;; ++n)
+    {
+        const int kind = tokens.peek(n).kind();
+        if (isEndKind(kind) || (kind == Semicolon && depth == 1))
+            return false;
+        if (kind == LBrace)
+            ++depth;
+        else if (kind == RBrace && --depth == 0)
+            return true;
+    }
+}
+
 void ExpressionBraceStart::take(int kind)
 {
     if (kind == LBracket)

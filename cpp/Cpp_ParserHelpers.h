@@ -107,8 +107,16 @@ std::string joinTokenTexts(const Trn::Token* first, const Trn::Token* last);
 class ExpressionBraceStart
 {
 public:
+    ExpressionBraceStart() = default;
+    // Inside a parenthesised condition a value stands from the start, so
+    // that a "{" after a name opens a braced temporary ("if (a == T{b, c})",
+    // "for (auto x : {1, 2})").
+    explicit ExpressionBraceStart(bool valueExpected) : valueExpected_(valueExpected) {}
+
     // A "{" read next opens braces of the expression.
     bool opensHere() const;
+    // The "{" read next opens the body of a lambda, which holds statements.
+    bool opensLambdaBody() const { return lambdaOpen_; }
     void take(int kind);
 
 private:
@@ -118,6 +126,12 @@ private:
     // After an assignment or a leading "return" or "throw".
     bool valueExpected_ = false;
 };
+
+// The braces that open just before look-ahead place 1 close before the
+// input ends and hold no statement of their own (no ';' directly inside):
+// a braced list, not a block that a missing ')' left inside a condition
+// ("if (a { b; }").
+bool closesAsBracedList(Trn::TokenBuffer& tokens);
 
 // After a function's parameter list, its qualifiers or a specifier before
 // it (which ends at endBefore), the first token at or after look-ahead

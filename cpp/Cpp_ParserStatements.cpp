@@ -672,13 +672,15 @@ std::unique_ptr<CtrlSubStmtHeadNode> Parser::parseCtrlSubStmtHead(Trn::TokenBuff
     int depth = 1;
     // A lambda's body or a braced initializer inside the parentheses.
     int braces = 0;
-    ExpressionBraceStart braceStart;
+    ExpressionBraceStart braceStart(true);
     for (;;)
     {
         skipTrivia(tokens);
         const Trn::Token token = tokens.get();
         const int kind = token.kind();
-        if (!isEndKind(kind) && (braces > 0 || (kind == LBrace && braceStart.opensHere())))
+        const bool opensBraces = kind == LBrace && braceStart.opensHere()
+                                 && (braceStart.opensLambdaBody() || closesAsBracedList(tokens));
+        if (!isEndKind(kind) && (braces > 0 || opensBraces))
         {
             braces += kind == LBrace ? 1 : kind == RBrace ? -1 : 0;
             continue;

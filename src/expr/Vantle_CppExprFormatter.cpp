@@ -735,8 +735,14 @@ void CppExprFormatter::dispatch(ExprFormatWalk& walk)
     case Cpp::Tilde: prefixOperatorRule(walk); break;
     case Cpp::LBracket: bracketRule(walk, subscriptGroup()); break;
     case Cpp::LBrace:
+        // A braced argument that started a line and moves takes its later
+        // lines along, as a call does its arguments' lines: a line break that the
+        // line wrapper put before the "{", taken out by the next run, takes
+        // them back.
         if (inTable_)
             rowRule(walk);
+        else if (startsArgumentLine(walk) && bracketMove(walk).columns != 0)
+            bracketRule(walk, braceGroup());
         else
             defaultRule(walk);
         break;
@@ -774,6 +780,17 @@ void CppExprFormatter::dispatch(ExprFormatWalk& walk)
         break;
     default: defaultRule(walk); break;
     }
+}
+
+bool CppExprFormatter::startsArgumentLine(const ExprFormatWalk& walk) const
+{
+    const int before = walk.lastCodeIndex(walk.index() - 1);
+    // The first token of a group's inside; that of the whole text is no
+    // argument.
+    if (before < 0)
+        return nesting_ > 1;
+    const Trn::Token& token = walk.tokens().at(before);
+    return token.kind() == Cpp::Comma && token.end().line() < walk.current().start().line();
 }
 
 void CppExprFormatter::plainCopy(ExprFormatWalk& walk)
@@ -1307,10 +1324,10 @@ CppExprFormatter::Group CppExprFormatter::templateHeadGroup() const
             style().betweenTemplateParameters()};
 }
 
-CppExprFormatter::Group CppExprFormatter::rowGroup() const
+CppExprFormatter::Group CppExprFormatter::braceGroup() const
 {
-    // The cells of a row keep the author's spacing, which lines them up
-    // with the cells of the rows around them.
+    // The elements of a braced list keep the author's spacing: the cells of
+    // a table's row line up with the cells of the rows around them.
     return {Cpp::LBrace, Cpp::RBrace, EMPTY_WS, EMPTY_WS, EMPTY_WS, EMPTY_WS};
 }
 
@@ -1865,7 +1882,7 @@ void CppExprFormatter::rowRule(ExprFormatWalk& walk)
     {
         Pellam::OIndentStream& out = walk.out();
         ScopedIndentString indent(out, indentString(out, out.column()));
-        const std::string inside = formatGroupInside(walk, rowGroup(), open + 1, BracketMove());
+        const std::string inside = formatGroupInside(walk, braceGroup(), open + 1, BracketMove());
         walk.out() << Verbatim(inside);
     }
     walk.copyUpTo(walk.next());

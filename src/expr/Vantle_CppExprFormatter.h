@@ -261,7 +261,11 @@ private:
     Group subscriptGroup() const;
     Group castGroup() const;
     Group templateHeadGroup() const;
-    Group rowGroup() const;
+    Group braceGroup() const;
+    // The current token is the first inside a group, or starts a line after
+    // a comma (comments and preprocessor lines aside):
+    // where an argument starts.
+    bool startsArgumentLine(const ExprFormatWalk& walk) const;
 
     // On only while formatAsType or a cast's template argument runs.
     bool typeContext_ = false;

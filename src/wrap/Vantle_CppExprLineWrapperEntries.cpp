@@ -248,6 +248,17 @@ bool enclosedInParentheses(const TokenizedText& tokens)
     return true;
 }
 
+// Whether a "{" on the text's first line is still open at that line's end:
+// a braced list goes on over the later lines.
+bool leavesBraceOpenOnFirstLine(const std::string& text)
+{
+    const TokenizedText tokens(text);
+    int open = 0;
+    for (std::size_t i = 0; i < tokens.size() && tokens.token(i).start().line() == tokens.token(0).start().line(); ++i)
+        open = std::max(0, open + (tokens.kind(i) == Cpp::LBrace ? 1 : tokens.kind(i) == Cpp::RBrace ? -1 : 0));
+    return open > 0;
+}
+
 // Whether text holds count characters c or more: the search stops at the
 // count-th.
 bool holdsAtLeast(const std::string& text, char c, int count)
@@ -552,7 +563,17 @@ std::string CppExprLineWrapper::onContinuationLine(
     // lines in place against its first one.
     const int restColumn =
         columnAfterLines(head + rest.substr(0, rest.size() - after.size()), settings.column(), settings.tabSize());
-    const int shift = columnAfter(indent, 0, settings.tabSize()) - restColumn;
+    const int landingColumn = columnAfter(indent, 0, settings.tabSize());
+    const int shift = landingColumn - restColumn;
+    // A later line of a braced list that the rest's move to the left leaves
+    // in place but at or right of the landing column is one that the next
+    // run moves along with the rest's brackets, as it takes the break out
+    // again: the rest is laid out from one line instead, as that run would
+    // lay it out.
+    std::string joined;
+    if (shift < 0 && holdsLaterLineStartingIn(after, landingColumn, restColumn, settings.tabSize())
+        && leavesBraceOpenOnFirstLine(after) && joinAllLineBreaks(after, joined))
+        after = std::move(joined);
     const std::string commentMoved = withOpeningCommentMoved(after, shift, settings.tabSize());
     // A rest that goes on as it stands takes along its later lines that line
     // up with something on its own lines, as any piece the wrapper moves
@@ -801,10 +822,10 @@ std::string CppExprLineWrapper::keptBreaks(const std::string& text, const std::s
 {
     // Most layouts make no such break: a search for a line that begins
     // with a "." or a "-" (of "->"), or in a condition ends with a comma (in
-    // a for head with a ";"), settles it without lexing.
+    // a for head with a ";"), or for a "{" settles it without lexing.
     const bool inCondition = condition_.body >= 0;
     const bool forClauses = condition_.forClauses;
-    bool candidate = false;
+    bool candidate = laidOut.find('{') != std::string::npos;
     for (std::size_t lineEnd = laidOut.find('\n'); lineEnd != std::string::npos && !candidate;
          lineEnd = laidOut.find('\n', lineEnd + 1))
     {
@@ -824,26 +845,59 @@ std::string CppExprLineWrapper::keptBreaks(const std::string& text, const std::s
     const auto lease = outputs().take(settings);
     Pellam::OIndentStream& out = *lease;
     const std::string indent = chainLinkIndent(out);
+    const auto laidOutColumn = [&](std::size_t i) {
+        const std::size_t lineStart = after.lineStartOf(after.begin(i));
+        return columnAfter(laidOut.substr(lineStart, after.begin(i) - lineStart),
+                           lineStart == 0 ? settings.column() : 0, settings.tabSize());
+    };
+    // The brackets open before the token looked at; of a "{", where it
+    // stands in laidOut and in the text broken so far.
+    struct OpenBracket
+    {
+        int kind;
+        int laidOutColumn;
+        int keptColumn;
+    };
+    std::vector<OpenBracket> open;
     std::size_t copied = 0;
     bool broken = false;
     Base::BracketDepth depth;
-    Cpp::followBracketToken(depth, after.kind(0));
-    for (std::size_t i = 1; i < after.size(); ++i)
+    for (std::size_t i = 0; i < after.size(); ++i)
     {
         const int kind = after.kind(i);
+        const bool newLine = i > 0 && after.startsLineAfter(i, 0) && !before.startsLineAfter(i, 0);
         const bool link = kind == Cpp::Dot || kind == Cpp::Arrow;
-        const bool afterComma = inCondition && after.kind(i - 1) == Cpp::Comma && depth.atTopLevel();
-        const bool afterInnerSemicolon = forClauses && after.kind(i - 1) == Cpp::Semicolon && depth.atTopLevel()
+        const int previous = i > 0 ? after.kind(i - 1) : Cpp::EndOfInput;
+        const bool afterComma = inCondition && previous == Cpp::Comma && depth.atTopLevel();
+        const bool afterInnerSemicolon = forClauses && previous == Cpp::Semicolon && depth.atTopLevel()
                                          && i - 1 != clauseEnds.first && i - 1 != clauseEnds.last;
+        // A line inside a braced list: the formatter keeps it, in a
+        // condition at the condition's later lines' column, elsewhere in
+        // its place against the "{".
+        const bool inBraces = !open.empty() && open.back().kind == Cpp::LBrace;
         Cpp::followBracketToken(depth, kind);
-        if ((!link && !afterComma && !afterInnerSemicolon) || !after.startsLineAfter(i, 0)
-            || before.startsLineAfter(i, 0))
-            continue;
-        // The gap before the token is white space: the token starts the
-        // line.
-        out << Verbatim(text.substr(copied, before.end(i - 1) - copied) + "\n" + indent);
-        copied = before.begin(i);
-        broken = true;
+        if (newLine && (link || afterComma || afterInnerSemicolon || inBraces))
+        {
+            // The gap before the token is white space: the token starts the
+            // line.
+            const std::string lineIndent =
+                inBraces && !inCondition
+                    ? indentString(out, open.back().keptColumn + laidOutColumn(i) - open.back().laidOutColumn)
+                    : indent;
+            out << Verbatim(text.substr(copied, before.end(i - 1) - copied) + "\n" + lineIndent);
+            copied = before.begin(i);
+            broken = true;
+        }
+        if (kind == Cpp::LBrace)
+        {
+            out << Verbatim(text.substr(copied, before.begin(i) - copied));
+            copied = before.begin(i);
+            open.push_back({kind, laidOutColumn(i), out.column()});
+        }
+        else if (kind == Cpp::LParen || kind == Cpp::LBracket)
+            open.push_back({kind, 0, 0});
+        else if ((kind == Cpp::RBrace || kind == Cpp::RParen || kind == Cpp::RBracket) && !open.empty())
+            open.pop_back();
     }
     if (!broken)
         return std::string();

@@ -352,7 +352,10 @@ std::string CppLineWrapper::withRowsAsTable(const std::string& laidOut, int colu
     // so that a brace on a line of its own keeps its place.
     if (!holdsBracedRows(laidOut))
         return laidOut;
-    const std::string table = exprFormatter_.format(shiftLaterLinesLeft(laidOut, column, tabSize()), start);
+    // The text's first line starts at start's column, in the columns of
+    // its later lines so shifted.
+    const std::string table =
+        exprFormatter_.format(shiftLaterLinesLeft(laidOut, column, tabSize()), start, start.column() - column);
     // A row too long for its line is broken inside its braces, as the next
     // run would break it, and laid out again as the next run would lay it
     // out.

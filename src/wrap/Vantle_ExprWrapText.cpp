@@ -146,6 +146,23 @@ bool joinAllLineBreaks(const std::string& text, std::string& joined)
     return joinLineBreaks(text, joined, false);
 }
 
+bool holdsLaterLineStartingIn(const std::string& text, int first, int last, int tabSize)
+{
+    for (std::size_t lineEnd = text.find('\n'); lineEnd != std::string::npos; lineEnd = text.find('\n', lineEnd + 1))
+    {
+        const std::size_t lineStart = lineEnd + 1;
+        const std::size_t content = text.find_first_not_of(" \t", lineStart);
+        if (content == std::string::npos)
+            return false;
+        if (text[content] == '\n' || text[content] == '\r')
+            continue;
+        const int column = columnAfter(text.substr(lineStart, content - lineStart), 0, tabSize);
+        if (column >= first && column < last)
+            return true;
+    }
+    return false;
+}
+
 std::size_t trailingCommentsStart(const std::string& line)
 {
     // Most lines hold no comment at all: nothing to lex.

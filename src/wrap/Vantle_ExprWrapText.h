@@ -72,6 +72,11 @@ bool joinNestedLineBreaks(const std::string& text, std::string& joined);
 // after the last.
 bool joinAllLineBreaks(const std::string& text, std::string& joined);
 
+// Whether a later line of text (a line end before it) starts with a
+// character other than a blank at a display column from first up to, not
+// including, last.
+bool holdsLaterLineStartingIn(const std::string& text, int first, int last, int tabSize);
+
 // Where the block comments that end line (one line of text) start, with the
 // blanks before them: a note on the code before it, which stays beside that
 // code however long the line. line.size() when the line does not end in a

@@ -564,6 +564,81 @@ Asm form=2 1:1-1:8
     });
 }
 
+// A braced temporary or list inside a condition is part of it; braces that
+// hold a statement are a block that a missing ")" left inside.
+TEST(ParserStatements, BracedValuesInConditions)
+{
+    TreeDump::expectParses({
+        {"if (a == T{b, c}) x;",
+         R"~(
+Ctrl 1:1-1:20
+  Sub 1:1-1:20
+    Head 1:1-1:17
+      Keyword if 1:1-1:2
+      Expr "" 1:4-1:17
+    Block 1:19-1:20
+      Expr "x;" 1:19-1:20
+)~",
+         ""},
+        {"while (p != Range<int>{(Kind)&M<V>::f, nullptr}) x;",
+         R"~(
+Ctrl 1:1-1:51
+  Sub 1:1-1:51
+    Head 1:1-1:48
+      Keyword while 1:1-1:5
+      Expr "" 1:7-1:48
+    Block 1:50-1:51
+      Expr "x;" 1:50-1:51
+)~",
+         ""},
+        {"for (auto v : {1, 2}) x;",
+         R"~(
+Ctrl 1:1-1:24
+  Sub 1:1-1:24
+    Head 1:1-1:21
+      Keyword for 1:1-1:3
+      Expr "" 1:5-1:21
+    Block 1:23-1:24
+      Expr "x;" 1:23-1:24
+)~",
+         ""},
+        {"for (int i = T{1}.v; i < N{2}; ++i) x;",
+         R"~(
+Ctrl 1:1-1:38
+  Sub 1:1-1:38
+    Head 1:1-1:35
+      Keyword for 1:1-1:3
+      Expr "" 1:5-1:35
+    Block 1:37-1:38
+      Expr "x;" 1:37-1:38
+)~",
+         ""},
+        {"if (f([](int v) { return v; }, S{1})) x;",
+         R"~(
+Ctrl 1:1-1:40
+  Sub 1:1-1:40
+    Head 1:1-1:37
+      Keyword if 1:1-1:2
+      Expr "" 1:4-1:37
+    Block 1:39-1:40
+      Expr "x;" 1:39-1:40
+)~",
+         ""},
+        {"if (a { b; } c) x;",
+         R"~(
+Block 1:7-1:12
+  Data 1:9-1:10
+    Id "b" 1:9-1:9
+Data 1:17-1:18
+  Id "x" 1:17-1:17
+)~",
+         R"~(
+12@1:7 Expected ")". Possible unbalanced parentheses.
+7@1:14 The statement cannot be parsed.
+)~"},
+    });
+}
+
 // What has no place in a block is reported and dropped; parsing goes on
 // with the next token.
 TEST(ParserStatements, ErrorsInBlocks)
