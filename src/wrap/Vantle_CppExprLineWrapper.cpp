@@ -55,6 +55,29 @@ bool CppExprLineWrapper::fits(const TextPiece& piece, const IndentSettings& sett
     return fits(piece.str(), settings);
 }
 
+namespace {
+
+// The line starts with a "<<" or ">>" that is no compound assignment.
+bool leadsWithShiftOperator(const std::string& line)
+{
+    const std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || (line.compare(at, 2, "<<") != 0 && line.compare(at, 2, ">>") != 0))
+        return false;
+    return line.size() == at + 2 || line[at + 2] != '=';
+}
+
+} // namespace
+
+int CppExprLineWrapper::leftmostColumnOf(const std::string& line, const Pellam::OIndentStream& out) const
+{
+    // A shift operator in the statement's own column would read as the
+    // start of a statement (std::cout / << x): the chain's lines stand one
+    // wrap indent in.
+    if (leadsWithShiftOperator(line))
+        return columnAfter(wrapIndent().text(), leftmostContinuation_, out.tabSize());
+    return leftmostContinuation_;
+}
+
 int CppExprLineWrapper::writeContinuation(Pellam::OIndentStream& out, const std::string& text, IndentStack& stack,
                                           bool startAtColumn, int textColumn) const
 {
@@ -69,7 +92,7 @@ int CppExprLineWrapper::writeContinuation(Pellam::OIndentStream& out, const std:
         // that its operand lines up, but never left of the statement's own
         // indentation.
         if (!startAtColumn)
-            base = std::max(columnBefore(firstLine, base, out.tabSize()), leftmostContinuation_);
+            base = std::max(columnBefore(firstLine, base, out.tabSize()), leftmostColumnOf(firstLine, out));
         indent = indentString(out, base);
         break;
     case 2: indent = indentString(out, base) + (noWrapIndent_ ? std::string() : wrapIndent().text()); break;
