@@ -68,13 +68,18 @@ bool leadsWithShiftOperator(const std::string& line)
 
 } // namespace
 
-int CppExprLineWrapper::leftmostColumnOf(const std::string& line, const Pellam::OIndentStream& out) const
+int CppExprLineWrapper::leadingOperatorColumn(const std::string& line, int column, int tabSize) const
 {
-    // A shift operator in the statement's own column would read as the
-    // start of a statement (std::cout / << x): the chain's lines stand one
-    // wrap indent in.
+    // The operator stands left of the column, so that its operand lines
+    // up, but never left of the statement's own indentation. A shift
+    // operator in the statement's own column would read as the start of a
+    // statement (std::cout / << x): the chain's lines stand one wrap indent
+    // in instead.
+    const int before = columnBefore(line, column, tabSize);
+    if (before > leftmostContinuation_)
+        return before;
     if (leadsWithShiftOperator(line))
-        return columnAfter(wrapIndent().text(), leftmostContinuation_, out.tabSize());
+        return columnAfter(wrapIndent().text(), leftmostContinuation_, tabSize);
     return leftmostContinuation_;
 }
 
@@ -88,11 +93,8 @@ int CppExprLineWrapper::writeContinuation(Pellam::OIndentStream& out, const std:
     switch (wrapStyle())
     {
     case 1:
-        // An operator that leads the line stands left of the column, so
-        // that its operand lines up, but never left of the statement's own
-        // indentation.
         if (!startAtColumn)
-            base = std::max(columnBefore(firstLine, base, out.tabSize()), leftmostColumnOf(firstLine, out));
+            base = leadingOperatorColumn(firstLine, base, out.tabSize());
         indent = indentString(out, base);
         break;
     case 2: indent = indentString(out, base) + (noWrapIndent_ ? std::string() : wrapIndent().text()); break;
