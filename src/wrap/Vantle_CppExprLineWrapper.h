@@ -223,6 +223,9 @@ public:
     // the first line ends at the base column instead of starting there.
     int writeContinuation(Pellam::OIndentStream& out, const std::string& text, IndentStack& stack,
                           bool startAtColumn, int textColumn = -1) const;
+    // Where a continuation line led by an operator starts, in wrap style 1,
+    // when its operand lines up with column.
+    int leadingOperatorColumn(const std::string& line, int column, int tabSize) const;
     // Writes the piece (of a text whose first line started at firstColumn)
     // after trail on out's line when it fits there, else on a continuation
     // line of its own, trail dropped; its later lines that line up with

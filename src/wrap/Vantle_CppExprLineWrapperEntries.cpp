@@ -396,9 +396,35 @@ std::string CppExprLineWrapper::argumentIndent(const Pellam::OIndentStream& out,
     return column > rightMargin() ? out.indent() : indentString(out, column);
 }
 
+namespace {
+
+// Where the text's first line that holds more than white space starts; 0
+// when that is its first line.
+std::size_t startOfFirstFilledLine(const std::string& text)
+{
+    const std::size_t filled = std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size());
+    const std::size_t lineEnd = text.find_last_of("\r\n", filled);
+    return lineEnd == std::string::npos ? 0 : lineEnd + 1;
+}
+
+} // namespace
+
 std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettings& settings, bool noWrapIndent,
                                      const std::string& tail)
 {
+    // A text handed over with the line end before it (a statement with the
+    // white space that leads it) is laid out from the start of its own
+    // line. The line where it starts is up to what stands before the text,
+    // which no layout of it can shorten: measured from there, a line that
+    // already ends past the margin would make every layout seem too long.
+    if (const std::size_t ownLine = startOfFirstFilledLine(text))
+    {
+        const std::string before = text.substr(0, ownLine);
+        const int lineEnds = static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+        const IndentSettings atLineStart(settings.indent(), settings.keepLeadingBlanks(), settings.mode(),
+                                         settings.tabSize(), settings.line() + lineEnds, 0);
+        return before + wrap(text.substr(ownLine), atLineStart, noWrapIndent, tail);
+    }
     const std::string withRunLines = lineWrap() ? breakBeforeLiteralRunOperands(text, settings) : text;
     return withKeptBreaksOnly(withRunLines, settings, tail, [&](const std::string& laidIn) {
         return wrapAnew(laidIn, settings, noWrapIndent, tail);

@@ -378,17 +378,18 @@ std::string CppExprLineWrapper::writeOnLineOrContinuation(Pellam::OIndentStream&
     // Literals stacked under the piece's first go where it goes: measured
     // where they stood, a piece that has moved would seem too long, or fit
     // where the next run finds it too long.
+    // Blanks held back are written only before what follows on the line:
+    // the piece fits without them.
     const int column = columnInText(piece, firstColumn, out.tabSize());
     const int shift = shiftOnLine(out, trail, column);
+    std::string held = holdTrail ? piece.splitTrailingBlanks() : std::string();
     if (fits(trail + movedWithPiece(out, piece.str(), shift, column), IndentSettings(out)))
     {
         out << Verbatim(trail);
-        std::string held = holdTrail ? piece.splitTrailingBlanks() : std::string();
         writeMoved(out, piece, shift, column);
         return held;
     }
     piece.trimLeft();
-    std::string held = holdTrail ? piece.splitTrailingBlanks() : std::string();
     startLine(out);
     writeContinuation(out, piece.str(), stack, true, columnInText(piece, firstColumn, out.tabSize()));
     return held;

@@ -459,8 +459,8 @@ TEST(LineWrapEndToEnd, NarrowMarginLayoutsAreKeptWhenFormattedAgain)
         {"literals after a shift", 40,
          "void help()\n{\n    cout << \"options:\\n\"\n            \"  open NAME WITH SIZE AND COLOR\\n\"\n"
          "            \"  quit\\n\";\n}\n",
-         "void help()\n{\n    cout\n    << \"options:\\n\"\n       \"  open NAME WITH SIZE AND COLOR\\n\"\n"
-         "       \"  quit\\n\";\n}\n"},
+         "void help()\n{\n    cout\n        << \"options:\\n\"\n           \"  open NAME WITH SIZE AND COLOR\\n\"\n"
+         "           \"  quit\\n\";\n}\n"},
         {"literals stacked in a stream chain", 60,
          "void f()\n{\n    cout << endl <<\n        \"xOffset = \" << DX[i] << \", \"\n"
          "        \"yOffset = \" << DY[i] << endl;\n}\n",

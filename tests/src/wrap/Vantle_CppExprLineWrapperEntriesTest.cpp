@@ -290,6 +290,21 @@ TEST(CppExprLineWrapperWrap, BracesAreWrappedLevelByLevel)
               wrapped(margin(25), "x = {alpha_value, beta_value, {gamma_value, delta_value}}", 0));
 }
 
+TEST(CppExprLineWrapperWrap, ATextLedByALineEndIsMeasuredFromItsOwnLine)
+{
+    // The line where the text starts already reaches past the margin: that
+    // is up to what stands before the text, and leaves its layout alone.
+    CppExprLineWrapper wrapper(margin(30).build());
+    const std::string fitting = "\n    out << first << second;";
+    EXPECT_EQ(fitting, wrapper.wrap(fitting, placeAt(40, "    "), false));
+    EXPECT_EQ(fitting, wrapper.wrap(fitting, placeAt(10, "    "), false));
+    const std::string afterBlankLine = "\n\n    out << first << second;";
+    EXPECT_EQ(afterBlankLine, wrapper.wrap(afterBlankLine, placeAt(40, "    "), false));
+    // A line of its own that is too long still breaks, from its own column.
+    EXPECT_EQ("\n    out << first << second\n        << third;",
+              wrapper.wrap("\n    out << first << second << third;", placeAt(40, "    "), false));
+}
+
 TEST(CppExprLineWrapperWrap, NoWrapIndentLeavesTheWrapIndentOut)
 {
     CppExprLineWrapper wrapper(margin(20, 2).build());

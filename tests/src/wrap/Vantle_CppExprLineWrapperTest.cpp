@@ -359,6 +359,30 @@ TEST(CppExprLineWrapperStrategies, ShiftChainsBreakBeforeOrAfterTheirOperators)
                   .wrapShiftOperators("out << a << b << first_value << second_value << third_value", placeAt(0)));
 }
 
+TEST(CppExprLineWrapperStrategies, ShiftChainSegmentsFillTheLineUpToTheMargin)
+{
+    // The blank after a segment goes out only before the next one on the
+    // line: a segment that ends at the margin stays there.
+    const std::string chain = "out << a << b << first_value << second_value";
+    struct Case
+    {
+        int margin;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {28, "out << a << b << first_value\n    << second_value"},
+        {27, "out << a << b\n    << first_value\n    << second_value"},
+        {44, "out << a << b << first_value << second_value"},
+    };
+    for (const Case& c : cases)
+    {
+        WrapScheme fragment;
+        fragment.margin = c.margin;
+        EXPECT_EQ(c.expected, CppExprLineWrapper(fragment.build()).wrapShiftOperators(chain, placeAt(0)))
+            << "margin " << c.margin;
+    }
+}
+
 TEST(CppExprLineWrapperStrategies, ShiftChainsBreakEvenWithoutAMargin)
 {
     WrapScheme fragment;

@@ -225,7 +225,7 @@ int main() {
     }
 
     printShapes(std::cout, shapes, true);
-    std::cout << "moved " << moved << " of " << count << " shapes, total area "
-              << totalArea(shapes) << std::endl;
+    std::cout << "moved " << moved << " of " << count << " shapes, total area " << totalArea(shapes)
+              << std::endl;
     return moved == count ? 0 : 1;
 }

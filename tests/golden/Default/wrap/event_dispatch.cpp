@@ -251,8 +251,8 @@ void Dispatcher::logFailure(const Subscriber& subscriber, const Event& event,
                             const std::string& reason, bool rethrown) const
 {
     std::ostringstream line;
-    line << "subscriber " << subscriber.name() << " failed on event " << event.kind
-         << " (sequence " << event.sequence << "): " << reason << (rethrown ? " [rethrown]" : "");
+    line << "subscriber " << subscriber.name() << " failed on event " << event.kind << " (sequence "
+         << event.sequence << "): " << reason << (rethrown ? " [rethrown]" : "");
     writeLog(LogWarning, line.str());
 }
 
