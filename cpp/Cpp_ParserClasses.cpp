@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace Cpp {
 
@@ -170,6 +171,12 @@ std::unique_ptr<BaseClauseNode> Parser::parseBaseClause(Trn::TokenBuffer& decl)
         addText("Not expecting to find keyword \"" + std::string(token.text()) + "\"", token.start());
         return nullptr;
     };
+    // A bracket that never closes: nothing of the head is left to parse.
+    auto unclosed = [&]() {
+        while (!isEndKind(decl.get().kind()))
+            continue;
+        return nullptr;
+    };
     for (;;)
     {
         skipTrivia(decl);
@@ -207,12 +214,8 @@ std::unique_ptr<BaseClauseNode> Parser::parseBaseClause(Trn::TokenBuffer& decl)
                 const Trn::Token inner = decl.get();
                 if (isEndKind(inner.kind()))
                 {
-                    // The arguments never close: nothing of the head is
-                    // left to parse.
                     addEofAtLastToken(decl);
-                    while (!isEndKind(decl.get().kind()))
-                        continue;
-                    return nullptr;
+                    return unclosed();
                 }
                 name += inner.text();
                 parentheses += inner.kind() == LParen ? 1 : inner.kind() == RParen ? -1 : 0;
@@ -226,6 +229,16 @@ std::unique_ptr<BaseClauseNode> Parser::parseBaseClause(Trn::TokenBuffer& decl)
                 if (angles == 0)
                     break;
             }
+            break;
+        }
+        case LParen: {
+            // A macro's call that gives the base class: "BASE_TYPE(T)".
+            std::vector<Trn::Token> call{token};
+            if (!readThroughCloser(decl, call, LParen, RParen, 1))
+                return unclosed();
+            for (const Trn::Token& part : call)
+                name += part.text();
+            end = call.back().end();
             break;
         }
         case Greater:

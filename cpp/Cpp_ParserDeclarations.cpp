@@ -419,6 +419,13 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
                 ++scan.parentheses;
                 break;
             }
+            if (scan.classKeySeen && scan.colonSeen)
+            {
+                // A macro's call that gives a base class, "class optional :
+                // public BASE_TYPE(T) {": a class's head has no parameters.
+                ++scan.parentheses;
+                break;
+            }
             if (scan.operatorSeen && afterOperator && !scan.operatorParenSeen)
             {
                 scan.operatorParenSeen = true; // the name "operator()"
