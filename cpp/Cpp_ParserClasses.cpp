@@ -208,7 +208,7 @@ std::unique_ptr<BaseClauseNode> Parser::parseBaseClause(Trn::TokenBuffer& decl)
             name += token.text();
             ++angles;
             int parentheses = 0;
-            for (;;)
+            for (int before = kind;;)
             {
                 skipTrivia(decl);
                 const Trn::Token inner = decl.get();
@@ -220,10 +220,11 @@ std::unique_ptr<BaseClauseNode> Parser::parseBaseClause(Trn::TokenBuffer& decl)
                 name += inner.text();
                 parentheses += inner.kind() == LParen ? 1 : inner.kind() == RParen ? -1 : 0;
                 end = inner.end();
+                const int innerBefore = std::exchange(before, inner.kind());
                 if (parentheses != 0)
                     continue;
                 if (inner.kind() == Less)
-                    ++angles;
+                    angles += comparesAfter(innerBefore) ? 0 : 1;
                 else
                     angles -= anglesClosedBy(inner.kind(), angles);
                 if (angles == 0)

@@ -344,7 +344,7 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
             scan.operatorSeen = true;
             break;
         case Less:
-            if (!afterOperator)
+            if (!afterOperator && !(scan.angles > 0 && comparesAfter(scan.previousKind)))
                 ++scan.angles;
             break;
         case Greater:
