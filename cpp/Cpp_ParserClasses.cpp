@@ -275,6 +275,11 @@ std::unique_ptr<ClassBodyNode> Parser::parseClassBody(Trn::TokenBuffer& decl)
         addText("Expected: \"{\".", positionOf(open));
         return nullptr;
     }
+    return parseClassMembers(decl, open);
+}
+
+std::unique_ptr<ClassBodyNode> Parser::parseClassMembers(Trn::TokenBuffer& decl, const Trn::Token& open)
+{
     NestingGuard guard(nesting_, MaxNesting);
     NestingGuard classGuard(classNesting_, MaxClassNesting);
     auto body = std::make_unique<ClassBodyNode>(open.start(), Base::Position());
