@@ -189,6 +189,12 @@ public:
     std::unique_ptr<BaseClauseListNode> parseBaseClauseList(Trn::TokenBuffer& decl);
     std::unique_ptr<BaseClauseNode> parseBaseClause(Trn::TokenBuffer& decl);
     std::unique_ptr<ClassBodyNode> parseClassBody(Trn::TokenBuffer& decl);
+    // The members after open (a '{', or the first token of a body that a
+    // macro's call opens) through the body's closing '}'.
+    std::unique_ptr<ClassBodyNode> parseClassMembers(Trn::TokenBuffer& decl, const Trn::Token& open);
+    // "DECLARE_MASTER(Head)" / "public:" / ... / "};" outside a class body:
+    // the call, in tokens and on their stream, opens the class.
+    std::unique_ptr<DeclNode> parseClassOpenedByCall(Trn::TokenBuffer& tokens, const std::vector<Trn::Token>& call);
 
     // Enums (on a declaration buffer through the closing brace).
     std::unique_ptr<EnumDeclNode> parseEnumDecl(Trn::TokenBuffer& decl);

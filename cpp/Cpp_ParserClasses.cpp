@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace Cpp {
 
@@ -170,6 +171,12 @@ std::unique_ptr<BaseClauseNode> Parser::parseBaseClause(Trn::TokenBuffer& decl)
         addText("Not expecting to find keyword \"" + std::string(token.text()) + "\"", token.start());
         return nullptr;
     };
+    // A bracket that never closes: nothing of the head is left to parse.
+    auto unclosed = [&]() {
+        while (!isEndKind(decl.get().kind()))
+            continue;
+        return nullptr;
+    };
     for (;;)
     {
         skipTrivia(decl);
@@ -201,31 +208,38 @@ std::unique_ptr<BaseClauseNode> Parser::parseBaseClause(Trn::TokenBuffer& decl)
             name += token.text();
             ++angles;
             int parentheses = 0;
-            for (;;)
+            for (int before = kind;;)
             {
                 skipTrivia(decl);
                 const Trn::Token inner = decl.get();
                 if (isEndKind(inner.kind()))
                 {
-                    // The arguments never close: nothing of the head is
-                    // left to parse.
                     addEofAtLastToken(decl);
-                    while (!isEndKind(decl.get().kind()))
-                        continue;
-                    return nullptr;
+                    return unclosed();
                 }
                 name += inner.text();
                 parentheses += inner.kind() == LParen ? 1 : inner.kind() == RParen ? -1 : 0;
                 end = inner.end();
+                const int innerBefore = std::exchange(before, inner.kind());
                 if (parentheses != 0)
                     continue;
                 if (inner.kind() == Less)
-                    ++angles;
+                    angles += comparesAfter(innerBefore) ? 0 : 1;
                 else
                     angles -= anglesClosedBy(inner.kind(), angles);
                 if (angles == 0)
                     break;
             }
+            break;
+        }
+        case LParen: {
+            // A macro's call that gives the base class: "BASE_TYPE(T)".
+            std::vector<Trn::Token> call{token};
+            if (!readThroughCloser(decl, call, LParen, RParen, 1))
+                return unclosed();
+            for (const Trn::Token& part : call)
+                name += part.text();
+            end = call.back().end();
             break;
         }
         case Greater:
@@ -261,6 +275,11 @@ std::unique_ptr<ClassBodyNode> Parser::parseClassBody(Trn::TokenBuffer& decl)
         addText("Expected: \"{\".", positionOf(open));
         return nullptr;
     }
+    return parseClassMembers(decl, open);
+}
+
+std::unique_ptr<ClassBodyNode> Parser::parseClassMembers(Trn::TokenBuffer& decl, const Trn::Token& open)
+{
     NestingGuard guard(nesting_, MaxNesting);
     NestingGuard classGuard(classNesting_, MaxClassNesting);
     auto body = std::make_unique<ClassBodyNode>(open.start(), Base::Position());

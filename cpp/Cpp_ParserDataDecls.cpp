@@ -52,7 +52,7 @@ std::size_t firstTopLevelComma(const TokenList& tokens)
             --brackets;
             break;
         case Less:
-            angles += parentheses == 0 ? 1 : 0;
+            angles += parentheses == 0 && !(angles > 0 && i > 0 && comparesAfter(tokens[i - 1].kind())) ? 1 : 0;
             break;
         case Greater:
         case ShiftRight:
@@ -86,7 +86,7 @@ std::size_t qualifiedNameStart(const TokenList& tokens, std::size_t i)
             parentheses += kind == RParen ? 1 : kind == LParen ? -1 : 0;
             if (parentheses != 0)
                 continue;
-            if (kind == Less && --angles == 0)
+            if (kind == Less && !comparesAfter(tokens[open - 1].kind()) && --angles == 0)
                 break;
             angles += anglesOpenedWalkingBack(kind);
         }
@@ -117,7 +117,7 @@ std::size_t declaredNameIndex(const TokenList& tokens, std::size_t end)
             ++brackets;
         else if (kind == LBracket)
             --brackets;
-        else if (kind == Less && countsAngles)
+        else if (kind == Less && countsAngles && !(angles > 0 && comparesAfter(tokens[i - 1].kind())))
             --angles;
         else if (const int opened = anglesOpenedWalkingBack(kind))
             angles += countsAngles ? opened : 0;
@@ -209,7 +209,7 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDeclHead(Trn::TokenBuffer& decl, 
             }
             break;
         case Less:
-            if (topLevel)
+            if (topLevel && !(angles > 0 && comparesAfter(previousKind)))
                 ++angles;
             break;
         case Greater:

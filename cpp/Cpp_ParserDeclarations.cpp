@@ -6,6 +6,8 @@
 
 #include "Cpp_ClassBodyNode.h"
 #include "Cpp_ClassDeclNode.h"
+#include "Cpp_ClassHeadNode.h"
+#include "Cpp_ClassNameNode.h"
 #include "Cpp_CommentNode.h"
 #include "Cpp_DataDeclNode.h"
 #include "Cpp_EnumDeclNode.h"
@@ -117,6 +119,15 @@ bool opensDefinitionParameters(Trn::TokenBuffer& tokens)
     return kind == Colon || kind == LBrace || kind == KwTry;
 }
 
+// An access label comes next: "public:". Outside a class body it can only
+// stand in a class whose head and '{' a macro's call before it gives,
+// "DECLARE_MASTER(Head)" / "public:" / ... / "};".
+bool startsAccessLabel(Trn::TokenBuffer& tokens)
+{
+    const int label = placeOfCode(tokens, 1);
+    return isAccessKeyword(tokens.peek(label).kind()) && tokens.peek(placeOfCode(tokens, label + 1)).kind() == Colon;
+}
+
 } // namespace
 
 struct Parser::DeclarationScan
@@ -165,7 +176,14 @@ std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, boo
         return nullptr;
     if (scan.kind == DeclarationScan::Function)
     {
-        if (!readParenthesisedPart(tokens, scan) || !readAfterParameters(tokens, scan))
+        if (!readParenthesisedPart(tokens, scan))
+            return nullptr;
+        if (!inClassBody && isCallAlone(scan.list) && startsAccessLabel(tokens))
+        {
+            endsWithBrace = true;
+            return parseClassOpenedByCall(tokens, scan.list);
+        }
+        if (!readAfterParameters(tokens, scan))
             return nullptr;
     }
 
@@ -246,6 +264,28 @@ std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, boo
     std::unique_ptr<DeclNode> node = parseDataDecl(decl, tokens, inClassBody);
     scan.list = decl.takeTokens();
     return node;
+}
+
+std::unique_ptr<DeclNode> Parser::parseClassOpenedByCall(Trn::TokenBuffer& tokens, const std::vector<Trn::Token>& call)
+{
+    // The call and the members through the '}' that closes the class, which
+    // no '{' of the text opens: the call's expansion does.
+    std::vector<Trn::Token> definition = takeSpareList();
+    definition.insert(definition.end(), call.begin(), call.end());
+    if (!readDefinitionBody(tokens, definition))
+    {
+        keepSpareList(std::move(definition));
+        return nullptr;
+    }
+    Trn::TokenBuffer decl(std::move(definition));
+    for (std::size_t i = 0; i < call.size(); ++i)
+        decl.get();
+    auto name = std::make_unique<ClassNameNode>(0, joinTokenTexts(call), call.front().start(), call.back().end());
+    auto head = owned(new ClassHeadNode(name.release(), nullptr));
+    const Trn::Token first = decl.peek(1);
+    std::unique_ptr<ClassBodyNode> body = parseClassMembers(decl, first);
+    keepSpareList(decl.takeTokens());
+    return owned(new ClassDeclNode(head.release(), body.release()));
 }
 
 bool Parser::readDefinitionBody(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& definition)
@@ -344,7 +384,7 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
             scan.operatorSeen = true;
             break;
         case Less:
-            if (!afterOperator)
+            if (!afterOperator && !(scan.angles > 0 && comparesAfter(scan.previousKind)))
                 ++scan.angles;
             break;
         case Greater:
@@ -416,6 +456,13 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
             {
                 // Inside template arguments, or inside a macro's call that
                 // wraps the name or gives the type.
+                ++scan.parentheses;
+                break;
+            }
+            if (scan.classKeySeen && scan.colonSeen)
+            {
+                // A macro's call that gives a base class, "class optional :
+                // public BASE_TYPE(T) {": a class's head has no parameters.
                 ++scan.parentheses;
                 break;
             }

@@ -238,6 +238,9 @@ std::unique_ptr<ParameterListNode> Parser::parseParameterList(Trn::TokenBuffer& 
         // "DEFINE_COMPARISON(bool, operator<, less)": the symbol after
         // "operator" names the operator; it opens or closes no brackets.
         const bool operatorSymbol = previousKind == KwOperator;
+        // Inside template arguments "sizeof(T) < 4" compares; the '<' is
+        // content.
+        const bool compares = kind == Less && (angleBrackets || angles > 0) && comparesAfter(previousKind);
         previousKind = kind;
         if (kind == Comma && depth == 1 && (angleBrackets || angles == 0))
         {
@@ -263,7 +266,7 @@ std::unique_ptr<ParameterListNode> Parser::parseParameterList(Trn::TokenBuffer& 
             parameter.append(token);
             continue;
         }
-        if (kind == openKind || kind == closeKind)
+        if ((kind == openKind && !compares) || kind == closeKind)
         {
             if (kind == closeKind && --depth == 0)
             {
@@ -282,7 +285,7 @@ std::unique_ptr<ParameterListNode> Parser::parseParameterList(Trn::TokenBuffer& 
         }
         // Inside parentheses within a parameter, a '<' or '>' compares:
         // "cond< (N > 8) > x". Only the parameter's own brackets count.
-        if (!angleBrackets && !operatorSymbol && depth == 1
+        if (!angleBrackets && !operatorSymbol && !compares && depth == 1
             && (kind == Less || anglesClosedBy(kind, angles) > 0))
         {
             if (kind == Less)

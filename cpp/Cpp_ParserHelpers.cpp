@@ -432,6 +432,11 @@ int anglesClosedBy(int kind, int openAngles)
     return kind == ShiftRight && openAngles >= 2 ? 2 : 0;
 }
 
+bool comparesAfter(int kindBefore)
+{
+    return kindBefore == RParen || kindBefore == Number;
+}
+
 int anglesOpenedWalkingBack(int kind)
 {
     return kind == Greater ? 1 : kind == ShiftRight ? 2 : 0;
@@ -493,6 +498,8 @@ void findQualifiedNameStart(Trn::TokenBuffer& tokens, int& n)
         }
         if (kind == Less)
         {
+            if (depth > 0 && n > 1 && comparesAfter(tokens.peek(n - 1).kind()))
+                continue;
             if (--depth < 0)
             {
                 // A '<' that opens before the name ("a < ::b"): not part of it.

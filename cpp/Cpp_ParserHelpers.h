@@ -74,6 +74,11 @@ bool isQualifiedNamePiece(const Trn::Token& token);
 // none otherwise, where it shifts ("N >> 1").
 int anglesClosedBy(int kind, int openAngles);
 
+// Whether a '<' after a token of this kind compares instead of opening a
+// template argument list: no template's name ends in a ')' or is a number,
+// "enable_if<sizeof(T) < sizeof(int), bool>".
+bool comparesAfter(int kindBefore);
+
 // Walking back through a type or a declared name, where a '>>' can only
 // close lists, how many template argument lists the token opens: one for a
 // '>', two for a '>>'.

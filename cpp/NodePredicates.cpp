@@ -178,6 +178,12 @@ bool hasBraces(const Cpp::InteriorNode& node)
     return node.getStart() != node.child(0)->getStart();
 }
 
+bool hasClosingBrace(const Cpp::InteriorNode& node)
+{
+    const int count = node.childCount();
+    return hasBraces(node) || (count > 0 && node.child(count - 1)->getEnd() < node.getEnd());
+}
+
 bool trailsOpeningBrace(const Cpp::InteriorNode& body)
 {
     if (body.childCount() == 0 || !hasBraces(body))

@@ -52,6 +52,12 @@ bool endsWithLineTokenNode(const Cpp::SyntaxNode* node);
 // braces starts where its first statement starts). Reads positions only.
 bool hasBraces(const Cpp::InteriorNode& node);
 
+// Whether a block-like node ends in a closing delimiter of its own: it has
+// an opening one, or it ends after its last child, as a class body that a
+// macro's call opens ("DECLARE_MASTER(Head)" / "public:" / ... / "};")
+// ends in its '}'. Reads positions only.
+bool hasClosingBrace(const Cpp::InteriorNode& node);
+
 // A comment that trails the opening brace of a braced body on the brace's
 // line: the body's first child, a "//" comment or a block comment after
 // which the line ends. False for any other body.

@@ -509,7 +509,7 @@ void CppFormatter::emitBracedBody(const Cpp::InteriorNode& body, const WhiteSpac
     }
 
     const std::string text = readUpTo(body.getEnd());
-    if (braced && beforeCloseBrace.isSet())
+    if (hasClosingBrace(body) && beforeCloseBrace.isSet())
         writeBeforeClosingBrace(closingWhiteSpace(text, beforeCloseBrace.text(), body.child(count - 1)), indent, true);
     else
         writeBeforeClosingBrace(text, indent, false);

@@ -99,7 +99,10 @@ void CppFormatter::emit(Cpp::ClassDeclNode& node)
             inputColumn = lastColumn(input_.displayColumn());
         }
         head->accept(*this);
-        if (body != nullptr)
+        // A body that a macro's call opens, "DECLARE_MASTER(Head)" /
+        // "public:", has no brace to place: its first member keeps its
+        // line.
+        if (body != nullptr && hasBraces(*body))
             push(ws(OptionKey::WS_BEFORE_CLASS_OPEN_BRACE));
     }
     ScopedIndent declarationColumn(indentColumns_, column);

@@ -309,6 +309,58 @@ Class 1:20-1:65
   ClassBody 1:63-1:64
 )~",
          ""},
+        // A macro's call gives a base class: its parentheses hold no
+        // parameters, alone, among other bases and before a qualified name.
+        {"class O : public BASE_TYPE(T) {};",
+         R"~(
+Class 1:1-1:33
+  ClassHead 1:1-1:29
+    ClassName key=0 "class O" 1:1-1:7
+    Bases 1:11-1:29
+      Base 1 "BASE_TYPE(T)" 1:11-1:29
+  ClassBody 1:31-1:32
+)~",
+         ""},
+        {"struct W : BASE(W, 3), public N<W> {};",
+         R"~(
+Class 1:1-1:38
+  ClassHead 1:1-1:34
+    ClassName key=1 "struct W" 1:1-1:8
+    Bases 1:12-1:34
+      Base 0 "BASE(W,3)" 1:12-1:21
+      Base 1 "N<W>" 1:24-1:34
+  ClassBody 1:36-1:37
+)~",
+         ""},
+        {"class V : public VISITOR_BASE(int)::type {};",
+         R"~(
+Class 1:1-1:44
+  ClassHead 1:1-1:40
+    ClassName key=0 "class V" 1:1-1:7
+    Bases 1:11-1:40
+      Base 1 "VISITOR_BASE(int)::type" 1:11-1:40
+  ClassBody 1:42-1:43
+)~",
+         ""},
+        {"struct I\n  : INIT_T(\n      a, b\n    )\n{\n};",
+         R"~(
+Class 1:1-6:2
+  ClassHead 1:1-4:5
+    ClassName key=1 "struct I" 1:1-1:8
+    Bases 2:5-4:5
+      Base 0 "INIT_T(a,b)" 2:5-4:5
+  ClassBody 5:1-6:1
+)~",
+         ""},
+        {"class X : public M(a {};",
+         R"~(
+Class 1:1-1:24
+  ClassHead 1:1-1:7
+    ClassName key=0 "class X" 1:1-1:7
+)~",
+         R"~(
+1@1:22 Unexpected EOF found.
+)~"},
         {"class X : public Y<int { };",
          R"~(
 Class 1:1-1:27
@@ -318,6 +370,86 @@ Class 1:1-1:27
          R"~(
 1@1:24 Unexpected EOF found.
 )~"},
+    });
+}
+
+// Among template arguments a '<' after a ')' or a number compares, in every
+// head that counts the arguments' brackets.
+TEST(ParserTemplates, ComparisonsAmongTemplateArguments)
+{
+    TreeDump::expectParses({
+        {"class A : public S<sizeof(T) < 8, N>::type {};",
+         R"~(
+Class 1:1-1:46
+  ClassHead 1:1-1:42
+    ClassName key=0 "class A" 1:1-1:7
+    Bases 1:11-1:42
+      Base 1 "S<sizeof(T)<8,N>::type" 1:11-1:42
+  ClassBody 1:44-1:45
+)~",
+         ""},
+        {"template <> class P<sizeof(long) < 8> {};",
+         R"~(
+Template 1:1-1:11
+  Keyword template 1:1-1:8
+  Params 1:10-1:11
+Class 1:13-1:41
+  ClassHead 1:13-1:37
+    ClassName key=0 "class P < sizeof ( long ) < 8 >" 1:13-1:37
+  ClassBody 1:39-1:40
+)~",
+         ""},
+        {"template <class T, bool B = sizeof(T) < 4> class Y;",
+         R"~(
+Template 1:1-1:42
+  Keyword template 1:1-1:8
+  Params 1:10-1:42
+    Param "class T" 1:11-1:17
+    Param "bool B = sizeof ( T ) < 4" 1:20-1:41
+Data 1:44-1:51
+  Type "class" 1:44-1:48
+  Id "Y" 1:50-1:50
+)~",
+         ""},
+        {"typename E<sizeof(T) < sizeof(int), bool>::type add(T a, T b) { return a; }",
+         R"~(
+Function 1:1-1:75
+  FunctionHead 1:1-1:61
+    Return "typename E < sizeof ( T ) < sizeof ( int ) , bool > ::type" 1:1-1:47
+    Id "add" 1:49-1:51
+    Params 1:52-1:61
+      Param "T a" 1:53-1:55
+      Param "T b" 1:58-1:60
+  Block 1:63-1:75
+    Expr "return a;" 1:65-1:73
+)~",
+         ""},
+        {"E<2 < M, int> limit, spare;",
+         R"~(
+Data 1:1-1:27
+  Type "E < 2 < M , int >" 1:1-1:13
+  Id "limit , spare" 1:15-1:26
+)~",
+         ""},
+        {"void store(E<sizeof(T) < 4, int> value, int count);",
+         R"~(
+Function 1:1-1:51
+  FunctionHead 1:1-1:51
+    Return "void" 1:1-1:4
+    Id "store" 1:6-1:10
+    Params 1:11-1:50
+      Param "E sizeof ( T ) < 4 , int value" 1:12-1:38
+      Param "int count" 1:41-1:49
+)~",
+         ""},
+        // Without a ')' or a number before it a '<' still opens arguments.
+        {"E<F<G>, H<(N < 2)> > both;",
+         R"~(
+Data 1:1-1:26
+  Type "E < F < G > , H < ( N < 2 ) > >" 1:1-1:20
+  Id "both" 1:22-1:25
+)~",
+         ""},
     });
 }
 
@@ -423,6 +555,92 @@ Class 1:1-1:32
         Params 1:27-1:28
 )~",
          ""},
+    });
+}
+
+// Outside a class body an access label after a macro's call alone shows
+// that the call gives a class's head and its '{': the members after it
+// through the '}' that no '{' of the text opens are the class's body, which
+// starts at its first member. Inside a class body the call stays a member;
+// a body that never closes is refused.
+TEST(ParserClasses, BodiesOpenedByMacroCalls)
+{
+    TreeDump::expectParses({
+        {"DECLARE_MASTER(Head)\n  public:\n    Head();\n};",
+         R"~(
+Class 1:1-4:2
+  ClassHead 1:1-1:20
+    ClassName key=0 "DECLARE_MASTER ( Head )" 1:1-1:20
+  ClassBody 2:3-4:1
+    Access 1 2:3-2:9
+    Function 3:5-3:11
+      FunctionHead 3:5-3:11
+        Id "Head" 3:5-3:8
+        Params 3:9-3:10
+)~",
+         ""},
+        {"namespace n {\nDECLARE_MASTER(Void) // room\n#if A\nprivate:\n#endif\n  struct F { int s; };\n}; // Void\n}",
+         R"~(
+Namespace 1:1-8:1
+  NamespaceHead "n" 1:1-1:11
+  NamespaceBody 1:13-8:1
+    Class 2:1-7:2
+      ClassHead 2:1-2:20
+        ClassName key=0 "DECLARE_MASTER ( Void )" 2:1-2:20
+      ClassBody 2:22-7:1
+        Comment "// room\n" 2:22-3:0
+        Directive "#if A\n" 3:1-4:0
+        Access 3 4:1-4:8
+        Directive "#endif\n" 5:1-6:0
+        Class 6:3-6:22
+          ClassHead 6:3-6:10
+            ClassName key=1 "struct F" 6:3-6:10
+          ClassBody 6:12-6:21
+            Data 6:14-6:19
+              Type "int" 6:14-6:16
+              Id "s" 6:18-6:18
+    Comment "// Void\n" 7:4-8:0
+)~",
+         ""},
+        {"DECLARE_MASTER_CONS(\n  Crc32, 4) protected: int a; };\nint b;",
+         R"~(
+Class 1:1-2:32
+  ClassHead 1:1-2:11
+    ClassName key=0 "DECLARE_MASTER_CONS ( Crc32 , 4 )" 1:1-2:11
+  ClassBody 2:13-2:31
+    Access 2 2:13-2:22
+    Data 2:24-2:29
+      Type "int" 2:24-2:26
+      Id "a" 2:28-2:28
+Data 3:1-3:6
+  Type "int" 3:1-3:3
+  Id "b" 3:5-3:5
+)~",
+         ""},
+        {"class Outer {\n  DECLARE_DYNAMIC(Outer)\npublic:\n  int x;\n};",
+         R"~(
+Class 1:1-5:2
+  ClassHead 1:1-1:11
+    ClassName key=0 "class Outer" 1:1-1:11
+  ClassBody 1:13-5:1
+    Function 2:3-2:24
+      FunctionHead 2:3-2:24
+        Id "DECLARE_DYNAMIC" 2:3-2:17
+        Params 2:18-2:24
+          Param "Outer" 2:19-2:23
+    Access 1 3:1-3:7
+    Data 4:3-4:8
+      Type "int" 4:3-4:5
+      Id "x" 4:7-4:7
+)~",
+         ""},
+        {"DECLARE_MASTER(Head)\npublic:\n  int a;\n",
+         R"~(
+)~",
+         R"~(
+7@1:1 The statement cannot be parsed.
+1@3:8 Unexpected EOF found.
+)~"},
     });
 }
 
