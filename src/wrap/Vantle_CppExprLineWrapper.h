@@ -350,18 +350,14 @@ private:
     std::string wrapParenthesisPairs(const TokenizedText& tokens, const IndentSettings& settings, int level,
                                      bool callsOnly, PairTail tail);
     std::string wrapBracePairs(const TokenizedText& tokens, const IndentSettings& settings, int level);
-    // The same for the square brackets of one level: a subscript's index
-    // breaks as a group's contents do, under its first character.
-    std::string wrapSubscriptPairs(const TokenizedText& tokens, const IndentSettings& settings, int level);
-    // The contents of a bracket pair (between offsets inside and closeAt of
+    // The contents of a brace pair (between offsets inside and closeAt of
     // the text), laid out at out's place.
-    using PairContentsLayout =
+    using BraceContentsLayout =
         std::function<std::string(Pellam::OIndentStream& out, std::size_t inside, std::size_t closeAt)>;
-    // The text of tokens with the contents of the pairs of openKind and
-    // closeKind of one level laid out by layOutContents, the rest as it
-    // stands.
-    std::string layOutPairs(const TokenizedText& tokens, const IndentSettings& settings, int openKind, int closeKind,
-                            int level, const PairContentsLayout& layOutContents);
+    // The text of tokens with the contents of the brace pairs of one level
+    // laid out by layOutContents, the rest as it stands.
+    std::string layOutBracePairs(const TokenizedText& tokens, const IndentSettings& settings, int level,
+                                 const BraceContentsLayout& layOutContents);
     // What a row's filled lines must hold after its closing brace: the rest
     // of its line up to a comment there, which trails the row past the
     // margin if it must.
@@ -444,8 +440,8 @@ private:
     std::string wrapLevels(const std::string& text, const IndentSettings& settings, const std::string& tail,
                            bool operatorSteps);
     // What wrapLevels does after the cascade: braces level by level, a
-    // method chain, parentheses level by level, then subscripts level by
-    // level, while the text with tail does not fit.
+    // method chain, then parentheses level by level, while the text with
+    // tail does not fit.
     std::string wrapInsideBrackets(const std::string& text, const IndentSettings& settings,
                                    const std::string& tail);
 

@@ -98,12 +98,6 @@ int maxBraceDepth(const std::string& text, const Lexed& lexed)
     return text.find('{') == std::string::npos ? 0 : maxBraceDepth(lexed());
 }
 
-template <class Lexed>
-int maxSubscriptDepth(const std::string& text, const Lexed& lexed)
-{
-    return text.find('[') == std::string::npos ? 0 : maxDepth(lexed(), Cpp::LBracket, Cpp::RBracket, false);
-}
-
 // Writes a text into an output stream piece by piece, copying exactly what
 // lies between the places where something else is written. It only moves
 // forward: a copy up to a place it has passed copies nothing.
@@ -699,14 +693,6 @@ std::string CppExprLineWrapper::wrapInsideBrackets(const std::string& text, cons
         for (int level = 1; level <= levels && !fitting(); ++level)
             take(wrapParenthesisPairs(lexed(), settings, level, false, PairTail::restOfLine));
     }
-    // A subscript's index is one operand of what stands around it: it
-    // breaks inside only when nothing outside it was enough.
-    if (!fitting())
-    {
-        const int levels = std::min(maxSubscriptDepth(result, lexed), maxLaidOutNesting);
-        for (int level = 1; level <= levels && !fitting(); ++level)
-            take(wrapSubscriptPairs(lexed(), settings, level));
-    }
     return result;
 }
 
@@ -938,32 +924,20 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
 
 std::string CppExprLineWrapper::wrapBracePairs(const TokenizedText& tokens, const IndentSettings& settings, int level)
 {
-    return layOutPairs(tokens, settings, Cpp::LBrace, Cpp::RBrace, level,
-                       [&](Pellam::OIndentStream& out, std::size_t inside, std::size_t closeAt) {
-                           return wrapContents(tokens, inside, closeAt, IndentSettings(out), PairTail::restOfLine);
-                       });
+    return layOutBracePairs(tokens, settings, level,
+                            [&](Pellam::OIndentStream& out, std::size_t inside, std::size_t closeAt) {
+                                return wrapContents(tokens, inside, closeAt, IndentSettings(out), PairTail::restOfLine);
+                            });
 }
 
-std::string CppExprLineWrapper::wrapSubscriptPairs(const TokenizedText& tokens, const IndentSettings& settings,
-                                                   int level)
-{
-    // Measured with the closers after it only: what follows a subscript
-    // ("= value") breaks at its own operators, and an index broken for it
-    // would make the line no shorter.
-    return layOutPairs(tokens, settings, Cpp::LBracket, Cpp::RBracket, level,
-                       [&](Pellam::OIndentStream& out, std::size_t inside, std::size_t closeAt) {
-                           return wrapContents(tokens, inside, closeAt, IndentSettings(out), PairTail::closers);
-                       });
-}
-
-std::string CppExprLineWrapper::layOutPairs(const TokenizedText& tokens, const IndentSettings& settings, int openKind,
-                                            int closeKind, int level, const PairContentsLayout& layOutContents)
+std::string CppExprLineWrapper::layOutBracePairs(const TokenizedText& tokens, const IndentSettings& settings,
+                                                 int level, const BraceContentsLayout& layOutContents)
 {
     const std::string& text = tokens.text();
     const auto lease = outputs().take(settings);
     Pellam::OIndentStream& out = *lease;
     ForwardCopier copier(text, out);
-    for (BracketPairIterator pair(tokens, openKind, closeKind, level); ++pair;)
+    for (BracketPairIterator pair(tokens, Cpp::LBrace, Cpp::RBrace, level); ++pair;)
     {
         const Trn::Token close = pair.close();
         if (close.kind() == Cpp::EndOfInput)
@@ -1001,16 +975,16 @@ std::string CppExprLineWrapper::wrapRows(const std::string& text, const IndentSe
     if (!lineWrap())
         return text;
     const TokenizedText tokens(text);
-    return layOutPairs(tokens, settings, Cpp::LBrace, Cpp::RBrace, 2,
-                       [&](Pellam::OIndentStream& out, std::size_t inside, std::size_t closeAt) {
-                           const std::string contents = text.substr(inside, closeAt - inside);
-                           const std::size_t first = std::min(contents.find_first_not_of(" \t"), contents.size());
-                           const int column = columnAfter(contents.substr(0, first), out.column(), out.tabSize());
-                           // The later lines of a row stand under its first
-                           // element, where the formatter puts them.
-                           ScopedIndentString indent(out, argumentIndent(out, column));
-                           return filledRow(contents, IndentSettings(out), rowTail(tokens, closeAt));
-                       });
+    return layOutBracePairs(tokens, settings, 2,
+                            [&](Pellam::OIndentStream& out, std::size_t inside, std::size_t closeAt) {
+                                const std::string contents = text.substr(inside, closeAt - inside);
+                                const std::size_t first = std::min(contents.find_first_not_of(" \t"), contents.size());
+                                const int column = columnAfter(contents.substr(0, first), out.column(), out.tabSize());
+                                // The later lines of a row stand under its first
+                                // element, where the formatter puts them.
+                                ScopedIndentString indent(out, argumentIndent(out, column));
+                                return filledRow(contents, IndentSettings(out), rowTail(tokens, closeAt));
+                            });
 }
 
 std::string CppExprLineWrapper::filledRow(const std::string& contents, const IndentSettings& at,
