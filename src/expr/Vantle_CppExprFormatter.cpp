@@ -47,6 +47,14 @@ bool isTypeKeyword(int kind)
            || kind == Cpp::KwTypename;
 }
 
+// Laid-out template arguments without the ">" put after them to close
+// their last list, nor the blanks before it.
+std::string withoutLastCloser(const std::string& arguments)
+{
+    const std::size_t closer = arguments.rfind('>');
+    return arguments.substr(0, arguments.find_last_not_of(" \t", closer - 1) + 1);
+}
+
 bool isCvQualifier(int kind)
 {
     return kind == Cpp::KwConst || kind == Cpp::KwVolatile;
@@ -1621,9 +1629,9 @@ void CppExprFormatter::castRule(ExprFormatWalk& walk)
     bool closed;
     if (closer >= 0 && walk.tokens().at(closer).kind() == Cpp::ShiftRight)
     {
-        // "static_cast<A<B>>": a type that ends in ">>" stays as it stands.
-        walk.advanceUntilNextIs(closer);
-        walk.copyThrough(walk.next());
+        // "static_cast<A<B>>": the type ends with the list it closes, and
+        // is laid out as a template's arguments are.
+        angleRule(walk);
         closed = true;
     }
     else
@@ -1686,11 +1694,13 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
     }
     walk.advanceUntilNextIs(closer);
     const Trn::Token& close = walk.next();
-    if (close.kind() == Cpp::ShiftRight)
+    // "A<B<C>>": the ">>" closes this list and the last one inside it. The
+    // arguments are laid out with a ">" of their own closing that one, which
+    // is taken off again: the ">>" stays one token. After a comment the
+    // ">" would be commented out or moved: the list stays as it stands.
+    const bool closesTwo = close.kind() == Cpp::ShiftRight;
+    if (closesTwo && Cpp::isCommentOrDirectiveKind(walk.current().kind()))
     {
-        // "A<B<C>>": the ">>" closes this list and one inside it. Neither
-        // can be laid out without splitting the ">>", so both stay as they
-        // stand.
         walk.copyThrough(close);
         return;
     }
@@ -1708,6 +1718,12 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
     int textColumn = walk.displayColumn();
     Piece piece;
     std::string arguments = readPiece(walk, openIndex + 1, piece);
+    if (closesTwo)
+    {
+        // Apart from the last token: "-" and ">" would read as "->".
+        arguments += " >";
+        piece = Piece();
+    }
     if (ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET))
     {
         // The white space before the arguments goes first: they are laid
@@ -1737,6 +1753,8 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
     }
     else
         arguments = format(arguments, like, textColumn, textColumn, piece);
+    if (closesTwo)
+        arguments = withoutLastCloser(arguments);
     walk.out() << Verbatim(arguments);
     if (ws(OptionKey::WS_BEFORE_TP_CLOSE_BRACKET))
     {

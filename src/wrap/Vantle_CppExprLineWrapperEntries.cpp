@@ -294,15 +294,16 @@ int angleStep(int kind)
 }
 
 // The first template argument list outside parentheses: the index of its
-// "<" and of the ">" that closes it; both npos when there is none, when it
-// is closed by a ">>" or not at all, or when lists nest deeper than the
-// wrapper lays out. A list closed by a ">>" is never broken inside: the
-// expression formatter keeps it as it stands, and would not put its later
-// lines back where the wrapper placed them.
+// "<" and the offset of the ">" that closes it; npos when there is none,
+// when it is not closed, or when lists nest deeper than the wrapper lays
+// out. A list closed by a ">>" ends at the second ">" of it: its arguments
+// then end with the first, which closes the last of them, so that they
+// read as a text of their own and the ">>" is never split, nothing being
+// put between the arguments and what follows them.
 struct TemplateList
 {
     std::size_t open = TokenizedText::npos;
-    std::size_t close = TokenizedText::npos;
+    std::size_t closeAt = TokenizedText::npos;
 };
 
 TemplateList firstTemplateList(const TokenizedText& tokens)
@@ -326,16 +327,18 @@ TemplateList firstTemplateList(const TokenizedText& tokens)
             if (++depth > maxLaidOutNesting)
                 break;
         }
-        else if (depth > 0 && kind == Cpp::Greater && --depth == 0)
+        else if (depth > 0 && (kind == Cpp::Greater || kind == Cpp::ShiftRight))
         {
-            found.close = i;
-            return found;
+            depth += angleStep(kind);
+            if (depth == 0)
+            {
+                found.closeAt = tokens.end(i) - 1;
+                return found;
+            }
+            // A ">>" whose first half closes the list: the second compares.
+            if (depth < 0)
+                break;
         }
-        else if (depth > 2 && kind == Cpp::ShiftRight)
-            // Two lists inside the first one close.
-            depth -= 2;
-        else if (depth > 0 && kind == Cpp::ShiftRight)
-            break;
     }
     return TemplateList();
 }
@@ -1124,7 +1127,7 @@ std::string CppExprLineWrapper::wrapTemplateArguments(const std::string& text, c
     if (list.open == TokenizedText::npos)
         return text;
     const std::size_t inside = tokens.end(list.open);
-    const std::size_t closeAt = tokens.begin(list.close);
+    const std::size_t closeAt = list.closeAt;
     const std::string head = text.substr(0, inside);
     const std::string arguments = text.substr(inside, closeAt - inside);
     const std::string after = text.substr(closeAt);

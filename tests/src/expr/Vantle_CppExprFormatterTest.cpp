@@ -295,10 +295,16 @@ TEST(CppExprFormatter, SpacesTemplateArgumentListsAndTellsThemFromLessThan)
                                  // ">>" after one list is a shift, and never split.
                                  {"a<b>>c", "a < b >> c"},
                                  {"x<y>>2>", "x < y >> 2 >"},
-                                 // A ">>" that closes two lists leaves both as they stand.
-                                 {"vector<vector< int>> v", "vector<vector< int>> v"},
+                                 // A ">>" that closes two lists stays one token; both
+                                 // lists are spaced as those closed by ">" are.
+                                 {"vector<vector< int>> v", "vector<vector<int>> v"},
+                                 {"map< int,vector< pair<int,int> >> m", "map<int, vector<pair<int, int> >> m"},
                                  {"A<B<C>>< y+1", "A<B<C>> < y + 1"},
                                  {"static_cast<A<B>>(x)", "static_cast<A<B>>(x)"},
+                                 {"static_cast< A<B,C>>(x)", "static_cast<A<B, C>>(x)"},
+                                 // Before a comment the ">>" would be moved off the
+                                 // list it closes: the lists stay as they stand.
+                                 {"vector<vector< int /* ids */>> v", "vector<vector< int /* ids */>> v"},
                              });
 }
 

@@ -383,10 +383,12 @@ TEST(CppLineWrapper, DataDeclarations)
          "typedef std::random_access_iterator_tag iterator_category;\n",
          "typedef std::random_access_iterator_tag\n"
          "    iterator_category;\n"},
-        {"a template argument list closed by \">>\" is left as it stands",
+        {"a template argument list closed by \">>\" breaks as one closed by \">\" does, the \">>\" kept whole",
          wrapScheme(40, {ws(WRAP_INDENT, "    ")}),
          "typedef std::map<std::string, std::vector<int>> ColumnIndexes;\n",
-         "typedef std::map<std::string, std::vector<int>> ColumnIndexes;\n"},
+         "typedef std::map<\n"
+         "    std::string,\n"
+         "    std::vector<int>> ColumnIndexes;\n"},
         {"a table whose head passes the margin is laid out, though a comment after its last row stays long",
          wrapScheme(40, {number(WRAP_STYLE, 2), ws(WRAP_INDENT, "    "), ws(INDENT_DD_CONTENT, "    ")}),
          "static const unsigned short fineTunes[8] = { 7895, 7941, 7985, 8046, 8107, 8169, 8232, 8280, "
