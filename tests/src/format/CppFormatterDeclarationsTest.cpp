@@ -363,7 +363,7 @@ const Case cases[] = {
      schemeOf({ws(WS_BEFORE_TP_OPEN_BRACKET, ""), ws(WS_AFTER_TP_OPEN_BRACKET, " "), ws(WS_BEFORE_TP_CLOSE_BRACKET, " "),
                ws(WS_BEFORE_TP_COMMA, ""), ws(WS_BETWEEN_TP_PARAMS, " "), ws(WS_AFTER_TP_CLOSE_BRACKET, " ")}),
      "template<class T, class U = A<B<T>>> class X;\ntemplate<class T = A<B>> class Y;\ntemplate<class T> class Z;\n",
-     "template< class T, class U = A<B<T>>> class X;\ntemplate< class T = A< B >> class Y;\ntemplate< class T > class Z;\n"},
+     "template< class T, class U = A< B< T >>> class X;\ntemplate< class T = A< B >> class Y;\ntemplate< class T > class Z;\n"},
     {"template parameters aligned left", schemeOf({flag(ALIGN_TP_PARAMS_LEFT, true)}),
      "template<class T, class U = A<B> > class X;\n", "template<class T,\n         class U = A<B> > class X;\n"},
     {"function names aligned", aligned(ALIGN_FN_DECL_NAMES_LEFT), prototypes,
