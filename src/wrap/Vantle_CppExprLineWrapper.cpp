@@ -19,7 +19,6 @@
 #include "VantleConstants.h"
 
 #include <algorithm>
-#include <set>
 
 namespace Vantle {
 
@@ -49,55 +48,6 @@ bool CppExprLineWrapper::exceedsMarginIndented(const std::string& text, const In
 std::size_t CppExprLineWrapper::longLineCount(const std::string& text, const IndentSettings& settings) const
 {
     return findLongLines(text, settings.column(), settings.tabSize(), rightMargin()).size();
-}
-
-std::size_t CppExprLineWrapper::ownLongLineCount(const std::string& laidOut, const std::string& text,
-                                                 const IndentSettings& settings) const
-{
-    const std::set<int> longLines = findLongLines(laidOut, settings.column(), settings.tabSize(), rightMargin());
-    if (longLines.empty())
-        return 0;
-    const TokenizedText before(text);
-    const TokenizedText after(laidOut);
-    if (before.size() != after.size())
-        return longLines.size();
-    std::size_t count = 0;
-    std::size_t lineStart = 0;
-    int line = 1;
-    for (const int longLine : longLines)
-    {
-        for (; line < longLine && lineStart < laidOut.size(); ++line)
-            lineStart = std::min(laidOut.find('\n', lineStart), laidOut.size()) + 1;
-        if (!startsKeptLine(before, after, lineStart))
-            ++count;
-    }
-    return count;
-}
-
-bool CppExprLineWrapper::startsKeptLine(const TokenizedText& before, const TokenizedText& after,
-                                        std::size_t lineStart)
-{
-    if (lineStart == 0)
-        return false;
-    // The later lines of a block comment over lines go where its first goes.
-    if (after.spansOffset(lineStart))
-        return true;
-    const std::size_t first = after.firstTokenAt(lineStart);
-    if (first == 0 || first >= after.size() || holdsLineEnd(after.text(), lineStart, after.begin(first)))
-        return false;
-    // Asked from the start of the token before: a "//" comment's token
-    // takes in the line end after it.
-    return before.startsLineAfter(first, before.begin(first - 1)) || followsLiteralRun(after, first);
-}
-
-bool CppExprLineWrapper::followsLiteralRun(const TokenizedText& tokens, std::size_t index)
-{
-    if (index < 3 || tokens.kind(index - 1) != Cpp::Comma || tokens.kind(index - 2) != Cpp::StringLiteral)
-        return false;
-    std::size_t before = index - 3;
-    while (before > 0 && Cpp::isCommentKind(tokens.kind(before)))
-        --before;
-    return tokens.kind(before) == Cpp::StringLiteral;
 }
 
 bool CppExprLineWrapper::fits(const TextPiece& piece, const IndentSettings& settings) const

@@ -377,24 +377,6 @@ private:
     // How many lines of text, written where settings say, end beyond the
     // margin.
     std::size_t longLineCount(const std::string& text, const IndentSettings& settings) const;
-    // The same for laidOut, a layout of text, without the lines that start
-    // where text started a line already: a comment's, a directive's, a run
-    // of stacked literals' later line. The formatter keeps each of those
-    // where it stands, wherever the line before it goes, so its width on
-    // this run is no measure of a layout: the next run, which finds the
-    // line before it joined again, would choose anew with that line
-    // standing elsewhere.
-    std::size_t ownLongLineCount(const std::string& laidOut, const std::string& text,
-                                 const IndentSettings& settings) const;
-    // Whether the line of after (a layout of before, token for token) that
-    // starts at offset lineStart starts with a token that before has at the
-    // start of a line too, or one after a run of stacked literals, or
-    // inside a token over lines.
-    static bool startsKeptLine(const TokenizedText& before, const TokenizedText& after, std::size_t lineStart);
-    // Whether the token at index follows the comma after a run of adjacent
-    // string literals: the formatter keeps a line break there, one this
-    // run makes included.
-    static bool followsLiteralRun(const TokenizedText& tokens, std::size_t index);
     // Whether a continuation line of its own (see onContinuationLine) stands
     // deeper than the line it continues: without WRAP_INDENT it would read
     // as a statement of its own.

@@ -509,17 +509,12 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
     Pellam::OIndentStream& out = *lease;
     out << Verbatim(prefix);
     const auto inPlace = [&] { return prefix + wrapAfterPrefixes(text.substr(kept), IndentSettings(out), tail); };
-    // The layouts are weighed by their own lines only (see ownLongLineCount).
-    const std::string withTail = text + tail;
-    const auto longLinesOf = [&](const std::string& laidOut) {
-        return ownLongLineCount(laidOut + tail, withTail, settings);
-    };
     if (kept == 0 && indentsContinuationLines() && enclosedInParentheses(tokens))
     {
         // A constructor-style initializer that does not fit breaks after
         // its "(".
         const std::string first = inPlace();
-        if (longLinesOf(first) == 0)
+        if (fits(first + tail, settings))
             return first;
         const std::size_t inside = tokens.end(0);
         const std::string broken = onContinuationLine(text.substr(0, inside), text.substr(inside), settings,
@@ -527,7 +522,7 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
                                                       [&](const std::string& rest, const IndentSettings& at) {
                                                           return wrapAfterPrefixes(rest, at, tail);
                                                       });
-        return longLinesOf(broken) < longLinesOf(first) ? broken : first;
+        return longLineCount(broken + tail, settings) < longLineCount(first + tail, settings) ? broken : first;
     }
     if (keptAssignment && condition_.body >= 0)
     {
@@ -545,7 +540,7 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
         bool underOpenParenthesis = true;
         ScopedSwap argumentsStay(argumentsUnderOpenParenthesis_, underOpenParenthesis);
         const std::string first = inPlace();
-        if (longLinesOf(first) == 0)
+        if (fits(first + tail, settings))
             return first;
         // More declarators after the first initialiser ("a = 0, b = 1"):
         // the first stays after its "=" and the others go on continuation
@@ -558,24 +553,24 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
             const std::string declarators = onContinuationLine(
                 text.substr(0, cut), text.substr(cut), settings, settings.indent(),
                 [&](const std::string& rest, const IndentSettings& at) { return wrapAfterPrefixes(rest, at, tail); });
-            if (longLinesOf(declarators) == 0)
+            if (fits(declarators + tail, settings))
                 return declarators;
         }
         const std::string broken = onContinuationLine(prefix, text.substr(kept), settings, settings.indent(),
                                                       [&](const std::string& rest, const IndentSettings& at) {
                                                           return wrapAfterPrefixes(rest, at, tail);
                                                       });
-        if (longLinesOf(broken) == 0)
+        if (fits(broken + tail, settings))
             return broken;
     }
     const std::string first = inPlace();
-    if (longLinesOf(first) == 0)
+    if (fits(first + tail, settings))
         return first;
     const std::string broken = onContinuationLine(prefix, text.substr(kept), settings, settings.indent(),
                                                   [&](const std::string& rest, const IndentSettings& at) {
                                                       return wrapAfterPrefixes(rest, at, tail);
                                                   });
-    return longLinesOf(broken) < longLinesOf(first) ? broken : first;
+    return longLineCount(broken + tail, settings) < longLineCount(first + tail, settings) ? broken : first;
 }
 
 std::string CppExprLineWrapper::onContinuationLine(
@@ -989,9 +984,7 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
                     [&](const std::string& contents, const IndentSettings& at) {
                         return wrapExpression(contents, at, after);
                     });
-                const std::string contents = text.substr(inside, closeAt - inside) + after;
-                if (ownLongLineCount(onNextLine + after, contents, atOpen)
-                    < ownLongLineCount(arguments + after, contents, atOpen))
+                if (longLineCount(onNextLine + after, atOpen) < longLineCount(arguments + after, atOpen))
                     arguments = onNextLine;
             }
             out << Verbatim(arguments);
