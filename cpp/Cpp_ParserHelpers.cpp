@@ -207,6 +207,8 @@ bool awaitsOperand(int kind)
     case KwReturn:
     case Plus:
     case Minus:
+    case Star:
+    case Amp:
     case Slash:
     case Percent:
     case ShiftLeft:
