@@ -29,6 +29,52 @@ bool continuesDeclaration(int kind)
     }
 }
 
+// What never starts a statement, so only goes on with an expression begun
+// before it: a literal (each branch giving "const char* sep =" its own
+// value), a closing bracket, or an operator that stands only between two
+// operands.
+bool continuesExpression(int kind)
+{
+    switch (kind)
+    {
+    case CharLiteral:
+    case Number:
+    case StringLiteral:
+    case KwTrue:
+    case KwFalse:
+    case RParen:
+    case RBracket:
+    case Dot:
+    case Arrow:
+    case DotStar:
+    case ArrowStar:
+    case Slash:
+    case Percent:
+    case ShiftLeft:
+    case ShiftRight:
+    case Less:
+    case Greater:
+    case LessEqual:
+    case GreaterEqual:
+    case Equal:
+    case NotEqual:
+    case Caret:
+    case Pipe:
+    case AndAnd:
+    case OrOr:
+    case Question:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The last token of a control statement's head, before its body.
+bool endsControlHead(int kind)
+{
+    return kind == RParen || kind == KwElse || kind == KwDo || kind == KwTry;
+}
+
 } // namespace
 
 Trn::Token BranchFoldingLexer::nextToken()
@@ -118,8 +164,13 @@ void BranchFoldingLexer::openConditional()
     // A control statement's body that each branch gives ("if (x)" /
     // "#ifdef A" / "{ a(); }" / "#else" / "{ b(); }") is read branch by
     // branch: the parser takes the later ones as the head's other bodies.
-    const bool declarationBegun = begun_ && !controlBegun_;
-    conditionals_.push_back({braces_.size(), braces_.back().brackets, declarationBegun ? ended_ : -1});
+    // One that opens after the head, inside the body's statement ("if (a)"
+    // / "path =" / "#ifdef WIN" / "a;" / "#else" / "b;"), is a statement
+    // that each branch ends.
+    const bool bodyBegun = controlBegun_ && !endsControlHead(previousKind_);
+    const bool declarationBegun = begun_ && (!controlBegun_ || bodyBegun);
+    conditionals_.push_back({braces_.size(), braces_.back().brackets, declarationBegun ? ended_ : -1,
+                             declarationBegun && awaitsOperand(previousKind_)});
 }
 
 Trn::Token BranchFoldingLexer::followDirective(const Trn::Token& line)
@@ -159,7 +210,14 @@ bool BranchFoldingLexer::firstBranchStandsAlone()
     const Conditional& opened = conditionals_.back();
     if (opened.braces != braces_.size() || opened.brackets != braces_.back().brackets)
         return false;
-    return opened.endedBefore < 0 || opened.endedBefore == ended_ || !continuesDeclaration(nextCodeKind());
+    if (opened.endedBefore < 0 || opened.endedBefore == ended_)
+        return true;
+    // After an operator each branch gives the operand, however it starts
+    // ("total = base +" / "#ifdef D" / "rate * 2;" / "#else" / "rate;").
+    if (opened.afterOperator)
+        return false;
+    const int next = nextCodeKind();
+    return !(continuesDeclaration(next) || continuesExpression(next));
 }
 
 int BranchFoldingLexer::nextCodeKind()

@@ -51,12 +51,14 @@ private:
     };
     // A conditional whose first branch is being read: the braces and
     // brackets open where it opened, and, when it opened inside a
-    // declaration, how many had ended before it (otherwise -1).
+    // declaration, how many had ended before it (otherwise -1) and whether
+    // it opened where an operand is to come ("x =" / "#ifdef W").
     struct Conditional
     {
         std::size_t braces;
         int brackets;
         long endedBefore;
+        bool afterOperator;
     };
 
     Trn::Token take();

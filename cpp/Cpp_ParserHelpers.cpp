@@ -199,6 +199,35 @@ bool startsOtherBranch(std::string_view directive)
     return startsWithOnceBlanksRemoved(directive, "#el");
 }
 
+bool awaitsOperand(int kind)
+{
+    switch (kind)
+    {
+    case Assign:
+    case KwReturn:
+    case Plus:
+    case Minus:
+    case Star:
+    case Amp:
+    case Slash:
+    case Percent:
+    case ShiftLeft:
+    case ShiftRight:
+    case LessEqual:
+    case GreaterEqual:
+    case Equal:
+    case NotEqual:
+    case Caret:
+    case Pipe:
+    case AndAnd:
+    case OrOr:
+    case Question:
+        return true;
+    default:
+        return kind >= StarAssign && kind <= PipeAssign;
+    }
+}
+
 void appendWord(std::string& text, std::string_view word)
 {
     if (!text.empty())

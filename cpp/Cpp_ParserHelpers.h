@@ -46,6 +46,12 @@ bool closesConditional(std::string_view directive);
 // disabled region, whose other branches are live code.
 bool startsOtherBranch(std::string_view directive);
 
+// What leaves the operand after it to come ("x =", "a *", "return"): "="
+// or a compound assignment, a binary operator (not '<' and '>', which
+// close a template's parameters as well), "return". A statement that a preprocessor line cuts short after it goes
+// on in each branch of the conditional.
+bool awaitsOperand(int kind);
+
 // Room for the tokens of a usual declaration or statement head, reserved at
 // once so that a token list does not grow token by token through its first
 // sizes.

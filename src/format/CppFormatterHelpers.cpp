@@ -206,6 +206,20 @@ bool startsWithDirective(const Cpp::SyntaxNode* node)
     return startsWithDirective(interior->child(0));
 }
 
+int lastCodeKind(const std::string& text)
+{
+    int last = Cpp::EndOfInput;
+    StringTokenCursor cursor(text);
+    do
+    {
+        cursor.advance();
+        const int kind = cursor.current().kind();
+        if (kind != Cpp::EndOfInput && !Cpp::isCommentKind(kind) && kind != Cpp::Directive)
+            last = kind;
+    } while (cursor);
+    return last;
+}
+
 std::vector<int> openArgumentColumns(const std::string& text, int startColumn, int tabSize, int brokenColumn)
 {
     std::vector<std::string::size_type> lineStarts{0};
@@ -723,7 +737,7 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
             {
                 // A preprocessor line's later line that white space starts
                 // keeps a blank: it may keep the tokens of the splice apart.
-                const int least = inDirective[line] && width > 0 ? std::max(leftmost, 1) : leftmost;
+                const int least = inDirective[line] && width > 0 ? std::max(leftmost, 1) : std::max(leftmost, 0);
                 const long long column = static_cast<long long>(width) + columns;
                 result.append(static_cast<std::string::size_type>(std::clamp<long long>(column, least, INT_MAX)), ' ');
                 result.append(text, leadEnd, next - leadEnd);
@@ -737,6 +751,79 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
         ++line;
     }
     return result;
+}
+
+namespace {
+
+// Each preprocessor line of text, as its first line (from 1), with the first
+// line after it that a token starts (0 when none does before the next
+// preprocessor line or the end).
+std::vector<std::pair<int, int>> linesAfterDirectives(const std::string& text)
+{
+    std::vector<std::pair<int, int>> directives;
+    int previousEndLine = 0;
+    lexWhole(
+        text,
+        [&](const Trn::Token& token) {
+        const int line = token.start().line();
+        if (token.kind() == Cpp::Directive)
+            directives.emplace_back(line, 0);
+        else if (line > previousEndLine && !directives.empty() && directives.back().second == 0)
+            directives.back().second = line;
+        // A preprocessor line or a "//" comment takes in its line end.
+        previousEndLine = token.end().column() == 0 ? token.end().line() - 1 : token.end().line();
+        },
+        Cpp::Lexer::TokenTexts::Viewed);
+    return directives;
+}
+
+// Where each line of text starts.
+std::vector<std::string::size_type> lineStartsOf(const std::string& text)
+{
+    std::vector<std::string::size_type> starts{0};
+    for (std::string::size_type i = 0; i < text.size(); ++i)
+        if (text[i] == '\n')
+            starts.push_back(i + 1);
+    return starts;
+}
+
+// The display width of the white space that starts the line at lineStart.
+int indentAt(const std::string& text, std::string::size_type lineStart, int tabSize)
+{
+    const std::string::size_type content = std::min(text.find_first_not_of(" \t", lineStart), text.size());
+    return columnAfter(text.substr(lineStart, content - lineStart), 0, tabSize);
+}
+
+} // namespace
+
+int indentAfterLastDirective(const std::string& text, int tabSize)
+{
+    // Most texts hold no preprocessor line.
+    if (text.find('#') == std::string::npos && !mayHoldDirective(text))
+        return -1;
+    const std::vector<std::pair<int, int>> directives = linesAfterDirectives(text);
+    if (directives.empty() || directives.back().second == 0)
+        return -1;
+    return indentAt(text, lineStartsOf(text)[static_cast<std::size_t>(directives.back().second - 1)], tabSize);
+}
+
+std::string placeBranchLines(const std::string& text, int column, int tabSize)
+{
+    const std::vector<std::pair<int, int>> branches = linesAfterDirectives(text);
+    const std::vector<std::string::size_type> lineStarts = lineStartsOf(text);
+    const auto startOf = [&](int line) { return lineStarts[static_cast<std::size_t>(line - 1)]; };
+    std::string placed = branches.empty() ? text : text.substr(0, startOf(branches.front().first));
+    for (std::size_t i = 0; i < branches.size(); ++i)
+    {
+        const auto [directiveLine, firstLine] = branches[i];
+        const std::string::size_type start = startOf(directiveLine);
+        const std::string::size_type end = i + 1 < branches.size() ? startOf(branches[i + 1].first) : text.size();
+        const int columns = firstLine > 0 ? column - indentAt(text, startOf(firstLine), tabSize) : 0;
+        // The preprocessor line leads its branch: only the lines after it
+        // move.
+        placed += moveLaterLines(text.substr(start, end - start), columns, 0, -1, tabSize);
+    }
+    return placed;
 }
 
 int leastLaterLineIndent(const std::string& text, int tabSize)

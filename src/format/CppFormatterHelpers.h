@@ -117,6 +117,10 @@ int columnOfFirstChar(const std::string& text, int startColumn, int tabSize);
 // at startColumn; TABs count to the next multiple of tabSize.
 std::vector<int> openArgumentColumns(const std::string& text, int startColumn, int tabSize, int brokenColumn);
 
+// The kind of the last token of text that is neither a comment nor a
+// preprocessor line; the end token's kind when there is none.
+int lastCodeKind(const std::string& text);
+
 // The parentheses of a piece of code that goes on from an earlier one: how
 // many of its ')' close a '(' of the earlier piece, and how many of its own
 // '(' stay open at its end. Those in comments and literals do not count.
@@ -152,10 +156,23 @@ std::string shiftLaterLinesLeft(const std::string& text, int columns, int tabSiz
 // column anchor (where the text's first character stood: such a line lines
 // up with something before the text, not in it), one that stands at
 // leftmost or less, one that continues a literal over a line end and one
-// that a line splice carries on are left alone. TABs count to the next
-// multiple of tabSize; the white space of a moved line becomes blanks.
+// that a line splice carries on are left alone; with leftmost -1 a line at
+// column 0 moves too, and none goes left of column 0. TABs count to the
+// next multiple of tabSize; the white space of a moved line becomes blanks.
 std::string moveLaterLines(const std::string& text, int columns, int anchor, int leftmost, int tabSize,
                            DirectiveLines directiveLines = DirectiveLines::Stay);
+
+// The indentation, in display columns, of the line after text's last
+// preprocessor line that a token starts; -1 when no such line follows one.
+// TABs count to the next multiple of tabSize.
+int indentAfterLastDirective(const std::string& text, int tabSize);
+
+// text, the later branches of a conditional (its "#else" or "#elif" lines
+// through its "#endif") that give the rest of a statement begun before
+// them, with the lines of each branch moved together so that the first of
+// them stands at column, where the first branch's rest stands. Preprocessor
+// lines stay where they are. TABs count to the next multiple of tabSize.
+std::string placeBranchLines(const std::string& text, int column, int tabSize);
 
 // For each line of text, from its first (index 0): whether it goes on with
 // a block comment that an earlier line opened.

@@ -1,6 +1,7 @@
 #include "Vantle_CppFormatter.h"
 
 #include "CharClass.h"
+#include "Cpp_ParserHelpers.h"
 #include "Cpp_CommentNode.h"
 #include "Cpp_ExprNode.h"
 #include "Cpp_PreprocDirectiveNode.h"
@@ -24,6 +25,7 @@
 #include "WhiteSpaceEdits.h"
 
 #include <algorithm>
+#include <utility>
 #include <string>
 
 namespace Vantle {
@@ -120,9 +122,20 @@ void CppFormatter::emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& i
     // The parser ends a statement before a preprocessor line, also inside a
     // call's parentheses; the rest of the call then follows the line.
     if (isPreprocDirective(nextChild_))
-        openArgumentColumns_ = openArgumentColumns(formatted, column, tabSize(), wrapIndentColumn());
+        openArgumentColumns_ = columnsGoingOn(formatted, column);
     else
         openArgumentColumns_.clear();
+}
+
+std::vector<int> CppFormatter::columnsGoingOn(const std::string& formatted, int column) const
+{
+    std::vector<int> columns = openArgumentColumns(formatted, column, tabSize(), wrapIndentColumn());
+    // "path =" / "#ifdef WIN" / "a;": the operand that each branch gives
+    // goes on one wrap indent in, as a broken statement's next line does;
+    // at the statement's own indent it would read as a statement of its own.
+    if (columns.empty() && Cpp::awaitsOperand(lastCodeKind(formatted)))
+        columns.push_back(wrapIndentColumn());
+    return columns;
 }
 
 std::string CppFormatter::layOutStatementText(const Cpp::SyntaxNode& node, Pellam::ITextDocStream& in,
@@ -187,7 +200,32 @@ void CppFormatter::emitDirective(Cpp::PreprocDirectiveNode& node, Pellam::ITextD
                                  Pellam::OIndentStream& out)
 {
     noteCopiedThrough();
-    exprFormatter_.copyDirective(node.getStart(), node.getEnd(), in, out);
+    const int valueColumn = std::exchange(branchValueColumn_, -1);
+    // The later branches of a conditional, read as one line, have no text
+    // of their own, as an "#if 0" region has.
+    if (valueColumn < 0 || !node.text().empty())
+    {
+        exprFormatter_.copyDirective(node.getStart(), node.getEnd(), in, out);
+        return;
+    }
+    const int line = in.line();
+    const int column = in.column();
+    const int displayColumn = in.displayColumn();
+    std::string buffer;
+    const std::string text(viewThrough(in, node.getEnd(), buffer));
+    const std::string::size_type first = firstNonWhiteSpace(text);
+    if (first != std::string::npos && Cpp::startsOtherBranch(std::string_view(text).substr(first)))
+    {
+        // "x =" / "#ifdef W" / "a;" / "#else" / "b;": each branch's rest of
+        // the statement stands where the first branch's does.
+        ScopedKeepBlanks keep(out, true);
+        const int indentColumn = columnAfter(out.indent(), 0, tabSize());
+        exprFormatter_.writeGapKeepingBlanks(placeBranchLines(text, valueColumn - indentColumn, tabSize()), out);
+        return;
+    }
+    Pellam::ITextDocStream read(text, 0, tabSize(), line, column);
+    read.setDisplayColumn(displayColumn);
+    exprFormatter_.copyDirective(node.getStart(), node.getEnd(), read, out);
 }
 
 void CppFormatter::noteRead(std::string_view text)

@@ -122,6 +122,11 @@ private:
     const WhiteSpaceValue& ws(OptionKey key) const { return style_.whiteSpace(key); }
     int tabSize() const { return style_.number(OptionKey::TAB_SIZE); }
     void emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out);
+    // Where a statement that a preprocessor line cuts short goes on after
+    // it: the argument columns of the calls it leaves open, or one wrap
+    // indent in after a token that awaits its operand ("x =").
+    // formatted starts at column.
+    std::vector<int> columnsGoingOn(const std::string& formatted, int column) const;
     // Reads the text of node (a statement) from in and returns it laid out
     // where out stands: formatted, or as it stands (asItStands); a text
     // over lines keeps the columns of its later lines relative to its first
@@ -386,6 +391,11 @@ private:
     // follows: where its arguments go on when it stops inside a call's
     // parentheses (see openArgumentColumns).
     std::vector<int> openArgumentColumns_;
+    // The column at which the statement emitted last goes on after a
+    // preprocessor line inside it ("x =" / "#ifdef W" / "a;"): where the
+    // lines of the conditional's later branches go, which the parser reads
+    // as one preprocessor line after the statement. -1 when none does.
+    int branchValueColumn_ = -1;
     // Set for the emit of the rest of such a statement: the parentheses
     // open before its text.
     int openGroupsBefore_ = 0;

@@ -230,6 +230,11 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
 {
     ScopedKeepBlanks keep(output_, indent.isSet() ? false : output_.keepLeadingBlanks());
     ScopedIndentString indentGuard(output_, bodyIndent(indent));
+    // A body without braces ends where its statement does: a preprocessor
+    // line after it may cut its last statement short ("if (a)" / "path ="
+    // / "#ifdef WIN").
+    const Cpp::SyntaxNode* const directiveAfter =
+        !hasBraces(node) && isPreprocDirective(nextChild_) ? nextChild_ : nullptr;
     SavedNeighbours neighbours(previousChild_, nextChild_, previousChildTrails_);
     const bool templatePendingBefore = templateIndentPushed_;
 
@@ -254,7 +259,12 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
         const Cpp::SyntaxNode* next = node.child(i + 1);
         const bool continues = !continuationColumns.empty() && (isExprNode(child) || isDataDeclNode(child));
         if (!continues && !isPreprocDirective(child) && !isCommentNode(child))
+        {
             continuationColumns.clear();
+            branchValueColumn_ = -1;
+        }
+        if (continues)
+            branchValueColumn_ = continuationColumns.back();
         std::unique_ptr<ScopedKeepBlanks> continuationKeep;
         std::unique_ptr<ScopedIndentString> continuationIndent;
         std::string* const outerCapture = readCapture_;
@@ -269,7 +279,7 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
         openArgumentColumns_.clear();
         openGroupsBefore_ = continues ? static_cast<int>(continuationColumns.size()) : 0;
         previousChild_ = i > 0 ? node.child(i - 1) : nullptr;
-        nextChild_ = next;
+        nextChild_ = next != nullptr ? next : directiveAfter;
         // A child that ends with a line token ends its line itself (its end
         // may count as the start of the next line): nothing trails it.
         previousChildTrails_ = i > 1 && isCommentNode(previousChild_)
@@ -330,8 +340,9 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
             else
                 continuationColumns.insert(continuationColumns.end(), balance.leftOpen, continuationColumns.back());
         }
-        else if (isExprNode(child))
+        else if (isExprNode(child) || child->nodeKind() == Cpp::NodeKind::CtrlStmt)
         {
+            // A control statement's body is one too ("if (a)" / "path =").
             continuationColumns = openArgumentColumns_;
         }
 

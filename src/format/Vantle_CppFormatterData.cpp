@@ -336,6 +336,9 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
         result.erase(0, std::find_if_not(result.begin(), result.end(), Base::isWhiteSpaceChar) - result.begin());
     // The parser may take the ';' into the initializer.
     writeVerbatim(trimBlanksBeforeFinalSemicolon(result));
+    // "int limit =" / "#ifdef W" / "64;": the later branches' values stand
+    // where the first one does.
+    branchValueColumn_ = indentAfterLastDirective(result, tabSize());
 }
 
 // The name and the comment lines after it up to the line an initializer

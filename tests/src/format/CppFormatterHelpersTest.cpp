@@ -429,7 +429,44 @@ TEST(FormatterHelpers, MoveLaterLines)
         // text and stays; at the anchor or right of it, it moves.
         {"+ f(a,\n          b),\n  c", -2, 4, 0, "+ f(a,\n        b),\n  c"},
         {"+ f(a,\n    b)", -2, 4, 0, "+ f(a,\n  b)"},
+        // Without a leftmost column a line at column 0 moves too, and none
+        // goes left of it.
+        {"x =\n1 +\n  2;", 4, 0, -1, "x =\n    1 +\n      2;"},
+        {"x =\n  1 +\n 2;", -2, 0, -1, "x =\n1 +\n2;"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(moveLaterLines(c.text, c.columns, c.anchor, c.leftmost, 4), c.expected) << c.text;
+}
+
+// Each later branch moves as a whole, its first line to the column given;
+// preprocessor lines stay.
+TEST(FormatterHelpers, PlaceBranchLines)
+{
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a branch left of the column", "\n#else\n\"/\";\n#endif", "\n#else\n        \"/\";\n#endif"},
+        {"a branch right of it, over lines", "\n#else\n            f(a,\n              b);\n#endif",
+         "\n#else\n        f(a,\n          b);\n#endif"},
+        {"each branch of a chain on its own", "\n#elif B\n  2;\n#else\n\t3;\n#endif",
+         "\n#elif B\n        2;\n#else\n        3;\n#endif"},
+        {"a nested conditional's lines stay", "\n#else\n#  if B\n  2;\n#  endif\n#endif",
+         "\n#else\n#  if B\n        2;\n#  endif\n#endif"},
+        {"a comment leads its branch", "\n#else\n  // two\n  2;\n#endif", "\n#else\n        // two\n        2;\n#endif"},
+        {"an empty branch", "\n#else\n#endif", "\n#else\n#endif"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(placeBranchLines(c.text, 8, 4), c.expected) << c.name;
+}
+
+TEST(FormatterHelpers, IndentAfterLastDirective)
+{
+    EXPECT_EQ(indentAfterLastDirective("\n#ifdef W\n    \"a\";", 4), 4);
+    EXPECT_EQ(indentAfterLastDirective("f(\n#if A\n  1,\n#endif\n\t2);", 4), 4);
+    EXPECT_EQ(indentAfterLastDirective("f(1,\n  2);", 4), -1);
+    EXPECT_EQ(indentAfterLastDirective("1\n#endif\n", 4), -1);
 }
