@@ -48,24 +48,11 @@ bool continuesExpression(int kind)
     case Arrow:
     case DotStar:
     case ArrowStar:
-    case Slash:
-    case Percent:
-    case ShiftLeft:
-    case ShiftRight:
     case Less:
     case Greater:
-    case LessEqual:
-    case GreaterEqual:
-    case Equal:
-    case NotEqual:
-    case Caret:
-    case Pipe:
-    case AndAnd:
-    case OrOr:
-    case Question:
         return true;
     default:
-        return false;
+        return isBinaryOnlyOperator(kind);
     }
 }
 

@@ -209,6 +209,16 @@ bool awaitsOperand(int kind)
     case Minus:
     case Star:
     case Amp:
+        return true;
+    default:
+        return isBinaryOnlyOperator(kind) || (kind >= StarAssign && kind <= PipeAssign);
+    }
+}
+
+bool isBinaryOnlyOperator(int kind)
+{
+    switch (kind)
+    {
     case Slash:
     case Percent:
     case ShiftLeft:
@@ -224,7 +234,7 @@ bool awaitsOperand(int kind)
     case Question:
         return true;
     default:
-        return kind >= StarAssign && kind <= PipeAssign;
+        return false;
     }
 }
 

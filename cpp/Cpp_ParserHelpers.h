@@ -48,9 +48,13 @@ bool startsOtherBranch(std::string_view directive);
 
 // What leaves the operand after it to come ("x =", "a *", "return"): "="
 // or a compound assignment, a binary operator (not '<' and '>', which
-// close a template's parameters as well), "return". A statement that a preprocessor line cuts short after it goes
-// on in each branch of the conditional.
+// close a template's parameters as well), "return". A statement that a
+// preprocessor line cuts short after it goes on in each branch of the
+// conditional.
 bool awaitsOperand(int kind);
+// An operator that stands only between two operands, never before one
+// ('<' and '>' left out: they bracket template arguments as well).
+bool isBinaryOnlyOperator(int kind);
 
 // Room for the tokens of a usual declaration or statement head, reserved at
 // once so that a token list does not grow token by token through its first
