@@ -112,6 +112,13 @@ bool endsSpecifiersOfHead(Trn::TokenBuffer& tokens, int n)
     }
 }
 
+// A word that trails a function's head after its parameters, and names
+// nothing else there.
+bool isHeadSpecifierWord(std::string_view word)
+{
+    return word == "noexcept" || word == "override" || word == "final";
+}
+
 // A specifier whatever follows it: "->" of a return type, "noexcept",
 // "override", "final", or an annotation macro's name on the line of what
 // it follows.
@@ -121,9 +128,8 @@ bool trailsHeadByItself(const Trn::Token& token, const Base::Position& endBefore
         return true;
     if (token.kind() != Identifier)
         return false;
-    const std::string_view word = token.text();
-    return word == "noexcept" || word == "override" || word == "final"
-        || (token.start().line() == endBefore.line() && looksLikeAnnotationMacro(word));
+    return isHeadSpecifierWord(token.text())
+        || (token.start().line() == endBefore.line() && looksLikeAnnotationMacro(token.text()));
 }
 
 // An identifier that is neither qualified nor a destructor's name: what a
@@ -375,9 +381,13 @@ bool callGivesDeclaredType(const std::vector<Trn::Token>& head, std::size_t name
     const int after = placeAfterParentheses(tokens, 1, 1);
     if (after == 0)
         return false;
+    // "~Widget() noexcept override {": a specifier after the parentheses
+    // names no type; the call is the function's own head.
+    const int declared = placeOfCode(tokens, after);
+    if (isHeadSpecifierWord(tokens.peek(declared).text()))
+        return false;
     if (typeFollows(tokens, after))
         return true;
-    const int declared = placeOfCode(tokens, after);
     const int next = placeOfCode(tokens, declared + 1);
     if (tokens.peek(declared).kind() != Identifier)
         return false;

@@ -183,6 +183,22 @@ Function 2:1-2:41
   Block 2:39-2:41
 )~",
          ""},
+        // Two specifier words after a destructor's own head name no type:
+        // no macro's call gives the type of a declared "override".
+        {"struct W {\n~W() noexcept override { }\n};\n",
+         R"~(
+Class 1:1-3:2
+  ClassHead 1:1-1:8
+    ClassName key=1 "struct W" 1:1-1:8
+  ClassBody 1:10-3:1
+    Function 2:1-2:26
+      FunctionHead 2:1-2:22
+        Id "~W" 2:1-2:2
+        Params 2:3-2:4
+        throw: Expr "noexcept override" 2:6-2:22
+      Block 2:24-2:26
+)~",
+         ""},
         // A macro's call on a line of its own before the body trails a head
         // with a type; after a bare macro call it names the next function.
         {"bool ready() const\n    GUARDED_BY(mu)\n{ }\nTRACE(a)\nTEST_F(A, B)\n{ }\n",
