@@ -816,20 +816,62 @@ void CppExprFormatter::passCommentsAndDirectives(ExprFormatWalk& walk)
 
 void CppExprFormatter::passCommentsAndDirectives(ExprFormatWalk& walk, const BracketMove& move)
 {
+    // The comments' columns in the text, counted before any of them is
+    // copied: the walk may hand its reading to the stream on the way.
+    const int first = walk.index() + 1;
+    std::vector<const Trn::Token*> ahead;
+    for (int index = first; Cpp::isCommentOrDirectiveKind(walk.tokens().at(index).kind()); ++index)
+        ahead.push_back(&walk.tokens().at(index));
+    const std::vector<int> readColumns = ahead.size() > 1 ? walk.displayColumnsAhead(ahead) : std::vector<int>();
+    TrailingComment trailing;
     while (Cpp::isCommentOrDirectiveKind(walk.next().kind()))
     {
         const Trn::Token& token = walk.next();
+        const std::size_t at = static_cast<std::size_t>(walk.index() + 1 - first);
         if (token.kind() == Cpp::Directive)
         {
             directiveRule(walk, token);
+            trailing = TrailingComment();
         }
         else
         {
-            copyMovingLines(walk, token, move);
+            const int readColumn = at < readColumns.size() ? readColumns[at] : -1;
+            if (continuesTrailingComment(walk, token, trailing, readColumn))
+            {
+                placeUnderTrailingComment(walk, token, trailing);
+            }
+            else
+            {
+                copyMovingLines(walk, token, move);
+                const bool trails = token.kind() == Cpp::LineComment && !startsLine(walk, token);
+                trailing = trails ? TrailingComment{readColumn, walk.out().column()} : TrailingComment();
+            }
             copyComment(walk, token);
         }
         walk.advance();
     }
+}
+
+bool CppExprFormatter::continuesTrailingComment(const ExprFormatWalk& walk, const Trn::Token& token,
+                                                const TrailingComment& trailing, int readColumn)
+{
+    return trailing.read >= 0 && readColumn == trailing.read && token.kind() == Cpp::LineComment
+           && startsLine(walk, token);
+}
+
+bool CppExprFormatter::startsLine(const ExprFormatWalk& walk, const Trn::Token& token)
+{
+    // A "//" comment's end counts the line end it holds.
+    const Trn::Token& before = walk.current();
+    return endsItsLine(before.kind()) || token.start().line() > before.end().line();
+}
+
+void CppExprFormatter::placeUnderTrailingComment(ExprFormatWalk& walk, const Trn::Token& token,
+                                                 const TrailingComment& trailing)
+{
+    const std::string gap = walk.readUpTo(token);
+    walk.write(std::string_view(gap).substr(0, gap.rfind('\n') + 1));
+    walk.out() << Verbatim(std::string(trailing.written, ' '));
 }
 
 void CppExprFormatter::copyMovingLines(ExprFormatWalk& walk, const Trn::Token& token, const BracketMove& move)

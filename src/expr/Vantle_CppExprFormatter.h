@@ -144,6 +144,21 @@ private:
     // The same after a group's opening bracket: the lines a comment starts
     // move with the bracket.
     void passCommentsAndDirectives(ExprFormatWalk& walk, const BracketMove& move);
+    // A "//" comment after code on its line: its display column in the
+    // text and the column it was written at. A comment line the author put
+    // under it continues it, and stays under it wherever the code before it
+    // moved it: the next run, seeing them in one column, moves them as one.
+    struct TrailingComment
+    {
+        int read = -1;
+        int written = -1;
+    };
+    static bool continuesTrailingComment(const ExprFormatWalk& walk, const Trn::Token& token,
+                                         const TrailingComment& trailing, int readColumn);
+    // Whether token, the one after the current token, is the first on its line.
+    static bool startsLine(const ExprFormatWalk& walk, const Trn::Token& token);
+    static void placeUnderTrailingComment(ExprFormatWalk& walk, const Trn::Token& token,
+                                          const TrailingComment& trailing);
     // Copies a comment through its end (the gap before it stays).
     void copyComment(ExprFormatWalk& walk, const Trn::Token& comment);
     void directiveRule(ExprFormatWalk& walk, const Trn::Token& directive);
