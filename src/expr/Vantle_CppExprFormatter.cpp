@@ -1199,9 +1199,25 @@ void CppExprFormatter::afterOperatorRule(ExprFormatWalk& walk, const Trn::Token&
     if (right.kind() == Cpp::EndOfInput)
         walk.write(ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text());
     else if (Cpp::isCommentOrDirectiveKind(right.kind()))
-        walk.copyUpTo(right); // the comment keeps its own gap, so a second run adds nothing
+        copyGapEndingNoLineInBlanks(walk, right); // the comment keeps its own gap, so a second run adds nothing
     else
         walk.replaceGap(right, separatingWhiteSpace(op, ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text(), right));
+}
+
+void CppExprFormatter::copyGapEndingNoLineInBlanks(ExprFormatWalk& walk, const Trn::Token& token)
+{
+    // "pos = " / "// why": the blank the author left after the operator
+    // would end the line.
+    std::string gap = walk.readUpTo(token);
+    const std::size_t lineEnd = gap.find_first_of("\r\n");
+    if (lineEnd != std::string::npos)
+    {
+        std::size_t blanks = lineEnd;
+        while (blanks > 0 && (gap[blanks - 1] == ' ' || gap[blanks - 1] == '\t'))
+            --blanks;
+        gap.erase(blanks, lineEnd - blanks);
+    }
+    walk.write(gap);
 }
 
 void CppExprFormatter::unaryRule(ExprFormatWalk& walk)
