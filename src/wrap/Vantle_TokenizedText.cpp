@@ -211,7 +211,7 @@ void TokenizedText::Lexed::findTemplateLists()
     std::vector<int> kinds;
     kinds.reserve(tokens.size());
     for (const Span& span : tokens)
-        kinds.push_back(span.token.kind());
+        kinds.push_back(TemplateArgumentLists::kindOf(span.token));
     const TemplateArgumentLists lists(kinds);
     for (std::size_t i = 0; i < tokens.size(); ++i)
         opensTemplate[i] = lists.closerOf(i) >= 0;

@@ -218,6 +218,21 @@ TEST(TokenizedText, MatchesTemplateListsInOnePass)
         {"f() < a > b", false},
         {"3 < a > b", false},
         {"operator<(a) > b", false},
+        // The type a declaration starts with takes a conditional or a
+        // logical operation as an argument; a name compared with does not
+        // end a type.
+        {"std::bitset<N ? 8 : 16> bits;", true},
+        {"std::bitset<sizeof(T) < 4 ? 8 : 16>", true},
+        {"typename enable_if<A && B, int>::type x;", true},
+        {"static const enable_if<A || B, int>::type x = 0;", true},
+        {"int, bitset<N ? 8 : 16>", true},
+        {"x < lo ? lo : x > hi ? hi : x", false},
+        {"a < b ? c > d : e", false},
+        {"n < 0 || (n + 1) > size(c)", false},
+        {"n < 0 || n > limit[1]", false},
+        {"c < 0 || c > *p", false},
+        {"f(a < b && c > d, e)", false},
+        {"x = a < b ? c : d > e;", false},
     };
     for (const auto& c : cases)
     {
