@@ -161,7 +161,8 @@ bool continuesChain(const TokenizedText& tokens, std::size_t name, const Trn::To
 }
 
 // The first comma at or after token index from that stands outside every
-// bracket opened from there on; tokens.size() when there is none.
+// bracket and template argument list opened from there on; tokens.size()
+// when there is none.
 std::size_t topLevelCommaFrom(const TokenizedText& tokens, std::size_t from)
 {
     Base::BracketDepth depth;
@@ -170,6 +171,12 @@ std::size_t topLevelCommaFrom(const TokenizedText& tokens, std::size_t from)
         const int kind = tokens.kind(i);
         if (kind == Cpp::Comma && depth.atTopLevel())
             return i;
+        // The commas of a template argument list ("static_cast<std::pair<
+        // int, int> >(p)") separate no declarators.
+        if (tokens.opensTemplateList(i))
+            depth.open(Base::BracketDepth::angle);
+        for (int closed = tokens.templateListsClosedBy(i); closed > 0; --closed)
+            depth.close(Base::BracketDepth::angle);
         Cpp::followBracketToken(depth, kind);
     }
     return tokens.size();

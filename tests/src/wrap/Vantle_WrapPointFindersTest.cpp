@@ -198,6 +198,10 @@ TEST(TokenizedText, MatchesTemplateListsInOnePass)
     EXPECT_FALSE(text.opensTemplateList(9)); // stopped by ";"
     EXPECT_FALSE(text.opensTemplateList(0)); // not a "<"
     EXPECT_TRUE(TokenizedText("a < b >").opensTemplateList(1));
+    EXPECT_EQ(2, text.templateListsClosedBy(5));
+    EXPECT_EQ(0, text.templateListsClosedBy(13)); // compares
+    EXPECT_EQ(0, text.templateListsClosedBy(1));
+    EXPECT_EQ(1, TokenizedText("a < b >").templateListsClosedBy(3));
 
     // Each text's first "<" opens a list exactly when expected.
     const std::vector<std::pair<std::string, bool>> cases = {
