@@ -57,7 +57,8 @@ public:
             return;
         std::vector<int> kinds;
         lexWhole(
-            text, [&kinds](Trn::Token&& token) { kinds.push_back(token.kind()); }, Cpp::Lexer::TokenTexts::Viewed);
+            text, [&kinds](Trn::Token&& token) { kinds.push_back(TemplateArgumentLists::kindOf(token)); },
+            Cpp::Lexer::TokenTexts::Viewed);
         const TemplateArgumentLists lists(kinds);
         opens_.assign(kinds.size(), false);
         closes_.assign(kinds.size(), 0);

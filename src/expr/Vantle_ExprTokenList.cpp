@@ -172,7 +172,7 @@ void ExprTokenList::findTemplateClosers()
     closesTemplate_.assign(tokens_.size(), false);
     kinds_.clear();
     for (const Trn::Token& token : tokens_)
-        kinds_.push_back(token.kind());
+        kinds_.push_back(TemplateArgumentLists::kindOf(token));
     const TemplateArgumentLists lists(kinds_);
     for (int i = 0; i < size(); ++i)
     {

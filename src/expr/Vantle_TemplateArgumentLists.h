@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Trn_Token.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -21,20 +23,37 @@ namespace Vantle {
 //   the list around it, when that list stands at the same level too, and is
 //   otherwise a shift, so the "<" compares.
 // - Lists nest: a "<" inside that opens a list of its own is matched first.
-// - Nothing opens it that holds, at its own level, a "?", "||", an
-//   assignment (but "=" in a list right after template, where parameters
-//   take defaults), a "&&" that is not a declarator ("T&&" before ">", ">>",
-//   "," or "."), or a ")" or "]" that it does not open: "(a < b) > c", or a
-//   parenthesised group that closes after the ">", as in "a < (b > c)".
+// - Nothing opens it that holds, at its own level, an assignment (but "="
+//   in a list right after template, where parameters take defaults), or a
+//   ")" or "]" that it does not open: "(a < b) > c", or a parenthesised
+//   group that closes after the ">", as in "a < (b > c)".
+// - Nor a "?", "||" or "&&" (but a declarator's "T&&" before ">", ">>", ","
+//   or "."), but in a list that the text's leading name opens, after
+//   nothing but names and the keywords of a declaration, or that such a list
+//   holds at its own level: the text is a declaration's type, as the parser
+//   reads "std::bitset<N ? 8 : 16> bits;". The ">" must then close a
+//   whole conditional and be followed by what only a type goes on with: a
+//   declared name before ";", "=" or a name, a name in its scope
+//   ("::type"), a closing bracket, ";", "," or the end of the text. A
+//   condition led by a name, "n < 0 || n > limit" or "n < 0 || n >
+//   size(c)", compares.
+//   An element after a top-level comma leads as the text's start does.
 // - A ";", "{" or "}" anywhere after it, or the end of the text, ends every
 //   list still open: none of them is one.
 // Inside parentheses or brackets of the list anything but those three goes.
 class TemplateArgumentLists
 {
 public:
-    // kinds: the kinds of the text's tokens in order, the end of the input
-    // excluded. One pass, linear in the number of tokens.
+    // kinds: the kinds of the text's tokens in order (as kindOf gives
+    // them), the end of the input excluded. One pass, linear in the number
+    // of tokens.
     explicit TemplateArgumentLists(const std::vector<int>& kinds);
+
+    // The kind of the token as the lists are told apart by: its own, but
+    // scopedName for a name in the scope of what stands before it
+    // ("::value").
+    static int kindOf(const Trn::Token& token);
+    static constexpr int scopedName = -2;
 
     // For the token at index: the index of the ">" or ">>" that closes the
     // template argument list it opens; -1 when it opens none (it is no "<",

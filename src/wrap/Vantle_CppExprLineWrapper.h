@@ -115,6 +115,11 @@ public:
     // that would pass for a cast. tail as for wrap.
     std::string wrapParameter(const std::string& text, const IndentSettings& settings,
                               const std::string& tail = std::string());
+    // Whether a line of the laid-out text ends with the "(" of a call whose
+    // only argument starts the next line ("WXUNUSED(" over "event)"): a
+    // parameter list that can start on a line of its own instead reads
+    // better so.
+    bool breaksCallBeforeLoneArgument(const std::string& laidOut) const;
 
     // How wrapLongLines lays out one line: its text without the
     // indentation, the settings where it starts, and what follows it.

@@ -160,17 +160,38 @@ bool continuesChain(const TokenizedText& tokens, std::size_t name, const Trn::To
     return !linkOnItsOwnLine;
 }
 
-// The first comma at or after token index from that stands outside every
-// bracket opened from there on; tokens.size() when there is none.
-std::size_t topLevelCommaFrom(const TokenizedText& tokens, std::size_t from)
+// The first comma at or after token index from, and before end, that
+// stands outside every bracket and template argument list opened from
+// there on; end when there is none.
+std::size_t topLevelCommaFrom(const TokenizedText& tokens, std::size_t from, std::size_t end)
 {
     Base::BracketDepth depth;
-    for (std::size_t i = from; i < tokens.size(); ++i)
+    for (std::size_t i = from; i < end; ++i)
     {
         const int kind = tokens.kind(i);
         if (kind == Cpp::Comma && depth.atTopLevel())
             return i;
+        // The commas of a template argument list ("static_cast<std::pair<
+        // int, int> >(p)") separate no declarators.
+        if (tokens.opensTemplateList(i))
+            depth.open(Base::BracketDepth::angle);
+        for (int closed = tokens.templateListsClosedBy(i); closed > 0; --closed)
+            depth.close(Base::BracketDepth::angle);
         Cpp::followBracketToken(depth, kind);
+    }
+    return end;
+}
+
+// The index of the ")" that closes the "(" at index open; tokens.size()
+// when none does.
+std::size_t closerOfParenthesis(const TokenizedText& tokens, std::size_t open)
+{
+    int depth = 0;
+    for (std::size_t i = open; i < tokens.size(); ++i)
+    {
+        depth += tokens.kind(i) == Cpp::LParen ? 1 : tokens.kind(i) == Cpp::RParen ? -1 : 0;
+        if (depth == 0)
+            return i;
     }
     return tokens.size();
 }
@@ -526,7 +547,7 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
     }
     if (keptAssignment && condition_.body >= 0)
     {
-        const std::size_t comma = topLevelCommaFrom(tokens, afterAssignment);
+        const std::size_t comma = topLevelCommaFrom(tokens, afterAssignment, tokens.size());
         if (comma < tokens.size())
             return wrapCommaPartsInCondition(tokens, comma, settings, tail);
     }
@@ -546,7 +567,7 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
         // the first stays after its "=" and the others go on continuation
         // lines. A break after the "=" would leave a first line that is no
         // longer too long, which the formatter joins again on its next run.
-        const std::size_t comma = topLevelCommaFrom(tokens, afterAssignment);
+        const std::size_t comma = topLevelCommaFrom(tokens, afterAssignment, tokens.size());
         if (comma < tokens.size())
         {
             const std::size_t cut = tokens.end(comma);
@@ -837,7 +858,7 @@ std::string CppExprLineWrapper::wrapCommaPartsInCondition(const TokenizedText& t
             return out.str();
         out << Verbatim(after);
         begin = tokens.end(comma);
-        comma = topLevelCommaFrom(tokens, comma + 1);
+        comma = topLevelCommaFrom(tokens, comma + 1, tokens.size());
     }
 }
 
@@ -1174,6 +1195,24 @@ std::string CppExprLineWrapper::wrapParameter(const std::string& text, const Ind
     std::string followedBy = tail;
     ScopedSwap<std::string> textTail(textTail_, followedBy);
     return wrapLevels(text, settings, tail, false);
+}
+
+bool CppExprLineWrapper::breaksCallBeforeLoneArgument(const std::string& laidOut) const
+{
+    if (laidOut.find('\n') == std::string::npos)
+        return false;
+    const TokenizedText tokens(laidOut);
+    for (std::size_t open = 1; open + 1 < tokens.size(); ++open)
+    {
+        const std::size_t first = open + 1;
+        if (tokens.kind(open) != Cpp::LParen || tokens.kind(open - 1) != Cpp::Identifier
+            || tokens.token(first).start().line() == tokens.token(open).end().line())
+            continue;
+        const std::size_t close = closerOfParenthesis(tokens, open);
+        if (close < tokens.size() && topLevelCommaFrom(tokens, first, close) == close)
+            return true;
+    }
+    return false;
 }
 
 std::string CppExprLineWrapper::wrapLongLines(const std::string& laidOut, const IndentSettings& settings,

@@ -641,7 +641,10 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
         };
         const std::string underOpen = layOutElements(text, settings);
         const LongLines longUnderOpen = measureLongLines(underOpen, std::string(), settings.column());
-        if (kind != CommaList::parameters || longUnderOpen.count == 0 || exprLineWrapper_.wrapIndent().text().empty())
+        const bool loneArgumentCut =
+            kind == CommaList::parameters && exprLineWrapper_.breaksCallBeforeLoneArgument(underOpen);
+        if (kind != CommaList::parameters || (longUnderOpen.count == 0 && !loneArgumentCut)
+            || exprLineWrapper_.wrapIndent().text().empty())
             return underOpen;
         // Elements that do not fit after the "(" start a continuation line
         // of their own, one WRAP_INDENT deeper than the base column, when
@@ -662,7 +665,13 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
         const std::string moved = movedWithPiece(nextLine, elements, nextLine.column() - firstColumn, firstColumn);
         nextLine << Verbatim(layOutElements(moved, IndentSettings(nextLine)));
         const LongLines longOnNextLine = measureLongLines(nextLine.str(), std::string(), settings.column());
-        return longOnNextLine.isShorterThan(longUnderOpen) ? nextLine.str() : underOpen;
+        // A call cut before its only argument ("WXUNUSED(" over "event)")
+        // gives way to a list that starts on a line of its own without
+        // such a cut, and no more lines too long.
+        const bool nextLineKeepsCalls = loneArgumentCut && longOnNextLine.count <= longUnderOpen.count
+                                        && !exprLineWrapper_.breaksCallBeforeLoneArgument(nextLine.str());
+        const bool nextLineShorter = longUnderOpen.count > 0 && longOnNextLine.isShorterThan(longUnderOpen);
+        return nextLineShorter || nextLineKeepsCalls ? nextLine.str() : underOpen;
     };
     writeRewrapped(original, layOut, std::max(output_.column() - base, 0));
 }

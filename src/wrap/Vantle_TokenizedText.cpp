@@ -208,13 +208,19 @@ void TokenizedText::Lexed::findTemplateLists()
     if (std::none_of(tokens.begin(), tokens.end(), [](const Span& span) { return span.token.kind() == Cpp::Less; }))
         return;
     opensTemplate.assign(tokens.size(), false);
+    templateListsClosed.assign(tokens.size(), 0);
     std::vector<int> kinds;
     kinds.reserve(tokens.size());
     for (const Span& span : tokens)
-        kinds.push_back(span.token.kind());
+        kinds.push_back(TemplateArgumentLists::kindOf(span.token));
     const TemplateArgumentLists lists(kinds);
     for (std::size_t i = 0; i < tokens.size(); ++i)
-        opensTemplate[i] = lists.closerOf(i) >= 0;
+    {
+        const int closer = lists.closerOf(i);
+        opensTemplate[i] = closer >= 0;
+        if (closer >= 0)
+            ++templateListsClosed[static_cast<std::size_t>(closer)];
+    }
 }
 
 std::size_t TokenizedText::firstTokenAt(std::size_t offset) const
@@ -261,6 +267,11 @@ bool TokenizedText::startsLineAfter(std::size_t index, std::size_t from) const
 bool TokenizedText::opensTemplateList(std::size_t index) const
 {
     return index < lexed_->opensTemplate.size() && lexed_->opensTemplate[index];
+}
+
+int TokenizedText::templateListsClosedBy(std::size_t index) const
+{
+    return index < lexed_->templateListsClosed.size() ? lexed_->templateListsClosed[index] : 0;
 }
 
 } // namespace Vantle

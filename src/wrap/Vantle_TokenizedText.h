@@ -79,6 +79,9 @@ public:
     // the one the expression formatter makes (TemplateArgumentLists). Any
     // other token gives false.
     bool opensTemplateList(std::size_t index) const;
+    // For a ">" or ">>" token: how many template argument lists it closes
+    // (0, 1 or 2), by the same decision. Any other token gives 0.
+    int templateListsClosedBy(std::size_t index) const;
 
 private:
     struct Span
@@ -104,6 +107,7 @@ private:
         std::vector<Span> tokens;
         Trn::Token end;
         std::vector<bool> opensTemplate; // per token; empty for a text without "<"
+        std::vector<int> templateListsClosed; // per token, as opensTemplate
         // No line end of the text is a CR.
         bool lineFeedsOnly;
         // The lexed text whose characters the tokens' texts view, when it

@@ -338,6 +338,28 @@ TEST(CppExprFormatter, TakesNoComparisonForATemplateArgumentList)
                              });
 }
 
+TEST(CppExprFormatter, TakesOperatorsAsArgumentsOfTheTypeADeclarationStartsWith)
+{
+    // "?", "&&" and "||" end no list that the text's leading name opens, as
+    // the parser reads the type of "std::bitset<N ? 8 : 16> bits;"; where
+    // the ">" is followed by what an operand starts with, it compares.
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_TP_OPEN_BRACKET, ""),
+                                         ws(WS_BEFORE_TP_CLOSE_BRACKET, ""), ws(WS_BETWEEN_TP_PARAMS, " ")}));
+    expectFormats(formatter, {
+                                 {"std::bitset<N?8:16> bits;", "std::bitset<N ? 8 : 16> bits;"},
+                                 {"std::bitset< sizeof(T)<4?8:16 >", "std::bitset<sizeof(T) < 4 ? 8 : 16>"},
+                                 {"typename enable_if<A&&B,int>::type x;", "typename enable_if<A && B, int>::type x;"},
+                                 {"map<int,bitset<N?8:16> > m;", "map<int, bitset<N ? 8 : 16> > m;"},
+                                 {"int,bitset<N?8:16>", "int,bitset<N ? 8 : 16>"},
+                                 {"x<lo?lo:x>hi?hi:x", "x < lo ? lo : x > hi ? hi : x"},
+                                 {"a<b?c>d:e", "a < b ? c > d : e"},
+                                 {"n<0||(n+1)>size(c)", "n < 0 || (n + 1) > size(c)"},
+                                 {"c<0||c>*p", "c < 0 || c > *p"},
+                                 {"f(a<b&&c>d,e)", "f(a < b && c > d,e)"},
+                                 {"x=a<b?c:d>e;", "x = a < b ? c : d > e;"},
+                             });
+}
+
 TEST(CppExprFormatter, SpacesBraceInitializers)
 {
     CppExprFormatter formatter(schemeOf({ws(WS_AFTER_DD_OPEN_BRACE, " "), ws(WS_BEFORE_DD_CLOSE_BRACE, " "),

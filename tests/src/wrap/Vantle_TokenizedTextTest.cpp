@@ -15,6 +15,7 @@ struct Lexed
     std::vector<std::size_t> begins;
     std::vector<std::size_t> ends;
     std::vector<bool> opensTemplate;
+    std::vector<int> templateListsClosed;
 };
 
 Lexed snapshotOf(const Vantle::TokenizedText& text)
@@ -26,6 +27,7 @@ Lexed snapshotOf(const Vantle::TokenizedText& text)
         lexed.begins.push_back(text.begin(i));
         lexed.ends.push_back(text.end(i));
         lexed.opensTemplate.push_back(text.opensTemplateList(i));
+        lexed.templateListsClosed.push_back(text.templateListsClosedBy(i));
     }
     return lexed;
 }
@@ -36,6 +38,7 @@ void expectSame(const Lexed& expected, const Lexed& actual, const std::string& t
     EXPECT_EQ(expected.begins, actual.begins) << text;
     EXPECT_EQ(expected.ends, actual.ends) << text;
     EXPECT_EQ(expected.opensTemplate, actual.opensTemplate) << text;
+    EXPECT_EQ(expected.templateListsClosed, actual.templateListsClosed) << text;
 }
 
 } // namespace
@@ -126,6 +129,8 @@ TEST(TokenizedText, ACutOfATextLexedBeforeHasTheTokensItHasAlone)
         {"call(\n    first,\n    second\n)", "\n    first,\n    second\n"},
         {"value = make<Item, Key>(left < right) >> 2", " make<Item, Key>(left < right) >> 2"},
         {"table[index] = alpha < beta", "alpha < beta"},
+        // A cut that a declared type leads reads its lists as a type does.
+        {"f(std::bitset<N ? 8 : 16> b, std::pair<int, int>& p)", "std::bitset<N ? 8 : 16> b, std::pair<int, int>& p"},
         {"f(a, // note\n  b) + g", "a, // note\n  b"},
         {"f(a, /* note */ b)", "a, /* note */ b"},
         {"f(   )", "   "},

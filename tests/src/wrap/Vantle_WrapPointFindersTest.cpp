@@ -198,6 +198,10 @@ TEST(TokenizedText, MatchesTemplateListsInOnePass)
     EXPECT_FALSE(text.opensTemplateList(9)); // stopped by ";"
     EXPECT_FALSE(text.opensTemplateList(0)); // not a "<"
     EXPECT_TRUE(TokenizedText("a < b >").opensTemplateList(1));
+    EXPECT_EQ(2, text.templateListsClosedBy(5));
+    EXPECT_EQ(0, text.templateListsClosedBy(13)); // compares
+    EXPECT_EQ(0, text.templateListsClosedBy(1));
+    EXPECT_EQ(1, TokenizedText("a < b >").templateListsClosedBy(3));
 
     // Each text's first "<" opens a list exactly when expected.
     const std::vector<std::pair<std::string, bool>> cases = {
@@ -218,6 +222,21 @@ TEST(TokenizedText, MatchesTemplateListsInOnePass)
         {"f() < a > b", false},
         {"3 < a > b", false},
         {"operator<(a) > b", false},
+        // The type a declaration starts with takes a conditional or a
+        // logical operation as an argument; a name compared with does not
+        // end a type.
+        {"std::bitset<N ? 8 : 16> bits;", true},
+        {"std::bitset<sizeof(T) < 4 ? 8 : 16>", true},
+        {"typename enable_if<A && B, int>::type x;", true},
+        {"static const enable_if<A || B, int>::type x = 0;", true},
+        {"int, bitset<N ? 8 : 16>", true},
+        {"x < lo ? lo : x > hi ? hi : x", false},
+        {"a < b ? c > d : e", false},
+        {"n < 0 || (n + 1) > size(c)", false},
+        {"n < 0 || n > limit[1]", false},
+        {"c < 0 || c > *p", false},
+        {"f(a < b && c > d, e)", false},
+        {"x = a < b ? c : d > e;", false},
     };
     for (const auto& c : cases)
     {
