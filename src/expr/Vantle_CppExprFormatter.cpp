@@ -551,9 +551,11 @@ std::string CppExprFormatter::format(const std::string& text, const IndentSettin
     return format(text, like, textColumn, textColumn, Piece());
 }
 
-std::string CppExprFormatter::formatInsideGroups(const std::string& text, const IndentSettings& like, int openGroups)
+std::string CppExprFormatter::formatInsideGroups(const std::string& text, const IndentSettings& like, int openGroups,
+                                                 int kindBefore)
 {
     ScopedSwap scope(groupsOpenBefore_, openGroups);
+    ScopedSwap kindScope(kindBeforeText_, kindBefore);
     return format(text, like);
 }
 
@@ -1396,8 +1398,10 @@ std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Grou
     }
     std::string inside = holdsPointerType ? formatAsType(text, like, EMPTY_WS, textColumn, headColumn, piece)
                                           : format(text, like, textColumn, headColumn, piece);
+    // Only a group opened before the text has its inside start the text.
+    const int kindBefore = first == 0 ? kindBeforeText_ : Cpp::EndOfInput;
     if (group.listBefore || group.listBetween)
-        inside = formatAlignedList(inside, Cpp::Comma, group.listBefore, group.listBetween, like);
+        inside = formatAlignedList(inside, Cpp::Comma, group.listBefore, group.listBetween, like, kindBefore);
     return inside;
 }
 

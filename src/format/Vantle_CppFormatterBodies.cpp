@@ -244,6 +244,8 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
     // call still open, through the one that ends with the ';'. These are
     // the argument columns of the open calls, outermost first.
     std::vector<int> continuationColumns;
+    // The kind of the last code token of the text they go on from.
+    int kindGoingOn = Cpp::EndOfInput;
     // The input line of the last case label.
     int caseLabelLine = -1;
     // The index of the comment that ends the open group of aligned trailing
@@ -278,6 +280,7 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
         }
         openArgumentColumns_.clear();
         openGroupsBefore_ = continues ? static_cast<int>(continuationColumns.size()) : 0;
+        kindBefore_ = continues ? kindGoingOn : Cpp::EndOfInput;
         previousChild_ = i > 0 ? node.child(i - 1) : nullptr;
         nextChild_ = next != nullptr ? next : directiveAfter;
         // A child that ends with a line token ends its line itself (its end
@@ -328,8 +331,10 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
         continuationKeep.reset();
         readCapture_ = outerCapture;
         openGroupsBefore_ = 0;
+        kindBefore_ = Cpp::EndOfInput;
         if (continues)
         {
+            kindGoingOn = lastCodeKind(continuationText);
             // The calls the piece closes end; one it opens goes on in the
             // column of the call around it.
             const ParenBalance balance = parenBalance(continuationText);
@@ -344,6 +349,7 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
         {
             // A control statement's body is one too ("if (a)" / "path =").
             continuationColumns = openArgumentColumns_;
+            kindGoingOn = kindGoingOn_;
         }
 
         // A template head's column belongs to the one declaration it
