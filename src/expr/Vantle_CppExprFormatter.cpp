@@ -1091,7 +1091,9 @@ void CppExprFormatter::literalRunGapRule(ExprFormatWalk& walk, int column, int c
 
 void CppExprFormatter::beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token& left, const Trn::Token& op)
 {
-    if (isBinaryOperator(op.kind()) && ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS))
+    // After a preprocessor line the operator keeps the place its line gives
+    // it ("n = x" / "#ifdef A" / "- 1;"), as any operand there does.
+    if (isBinaryOperator(op.kind()) && ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS) && left.kind() != Cpp::Directive)
     {
         walk.copyThrough(left);
         const bool shift = op.kind() == Cpp::ShiftLeft;
@@ -1180,8 +1182,9 @@ void CppExprFormatter::unaryRule(ExprFormatWalk& walk)
 
 bool CppExprFormatter::keepsLineBreakBefore(const Trn::Token& left, const Trn::Token& op)
 {
-    // A line comment ends its line whatever its end position says.
-    if (left.kind() == Cpp::LineComment)
+    // A line comment or a preprocessor line ends its line whatever its end
+    // position says ("p =" / "#ifdef A" / "&a;").
+    if (endsItsLine(left.kind()))
         return true;
     return (left.kind() == Cpp::Comma || left.kind() == Cpp::BlockComment) && op.start().line() > left.end().line();
 }
