@@ -29,33 +29,6 @@ bool continuesDeclaration(int kind)
     }
 }
 
-// What never starts a statement, so only goes on with an expression begun
-// before it: a literal (each branch giving "const char* sep =" its own
-// value), a closing bracket, or an operator that stands only between two
-// operands.
-bool continuesExpression(int kind)
-{
-    switch (kind)
-    {
-    case CharLiteral:
-    case Number:
-    case StringLiteral:
-    case KwTrue:
-    case KwFalse:
-    case RParen:
-    case RBracket:
-    case Dot:
-    case Arrow:
-    case DotStar:
-    case ArrowStar:
-    case Less:
-    case Greater:
-        return true;
-    default:
-        return isBinaryOnlyOperator(kind);
-    }
-}
-
 // The last token of a control statement's head, before its body.
 bool endsControlHead(int kind)
 {

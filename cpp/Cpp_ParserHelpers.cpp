@@ -221,6 +221,33 @@ bool awaitsOperand(int kind)
     }
 }
 
+bool continuesExpression(int kind)
+{
+    switch (kind)
+    {
+    case Plus:
+    case Minus:
+    case Star:
+    case Amp:
+    case CharLiteral:
+    case Number:
+    case StringLiteral:
+    case KwTrue:
+    case KwFalse:
+    case RParen:
+    case RBracket:
+    case Dot:
+    case Arrow:
+    case DotStar:
+    case ArrowStar:
+    case Less:
+    case Greater:
+        return true;
+    default:
+        return isBinaryOnlyOperator(kind);
+    }
+}
+
 bool isBinaryOnlyOperator(int kind)
 {
     switch (kind)

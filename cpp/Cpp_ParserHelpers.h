@@ -52,6 +52,12 @@ bool startsOtherBranch(std::string_view directive);
 // preprocessor line cuts short after it goes on in each branch of the
 // conditional.
 bool awaitsOperand(int kind);
+// What goes on with an expression begun before it and left without its
+// ';': a literal (each branch giving "const char* sep =" its own value), a
+// closing bracket, an operator that stands only between two operands, or
+// one that stands there as well as before its operand ("int n = x" /
+// "#ifdef A" / "- 1;"), which a statement so begun takes as the former.
+bool continuesExpression(int kind);
 // An operator that stands only between two operands, never before one
 // ('<' and '>' left out: they bracket template arguments as well).
 bool isBinaryOnlyOperator(int kind);

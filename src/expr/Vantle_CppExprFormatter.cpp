@@ -551,9 +551,11 @@ std::string CppExprFormatter::format(const std::string& text, const IndentSettin
     return format(text, like, textColumn, textColumn, Piece());
 }
 
-std::string CppExprFormatter::formatInsideGroups(const std::string& text, const IndentSettings& like, int openGroups)
+std::string CppExprFormatter::formatInsideGroups(const std::string& text, const IndentSettings& like, int openGroups,
+                                                 int kindBefore)
 {
     ScopedSwap scope(groupsOpenBefore_, openGroups);
+    ScopedSwap kindScope(kindBeforeText_, kindBefore);
     return format(text, like);
 }
 
@@ -1131,7 +1133,9 @@ void CppExprFormatter::literalRunGapRule(ExprFormatWalk& walk, int column, int c
 
 void CppExprFormatter::beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token& left, const Trn::Token& op)
 {
-    if (isBinaryOperator(op.kind()) && ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS))
+    // After a preprocessor line the operator keeps the place its line gives
+    // it ("n = x" / "#ifdef A" / "- 1;"), as any operand there does.
+    if (isBinaryOperator(op.kind()) && ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS) && left.kind() != Cpp::Directive)
     {
         walk.copyThrough(left);
         const bool shift = op.kind() == Cpp::ShiftLeft;
@@ -1236,8 +1240,9 @@ void CppExprFormatter::unaryRule(ExprFormatWalk& walk)
 
 bool CppExprFormatter::keepsLineBreakBefore(const Trn::Token& left, const Trn::Token& op)
 {
-    // A line comment ends its line whatever its end position says.
-    if (left.kind() == Cpp::LineComment)
+    // A line comment or a preprocessor line ends its line whatever its end
+    // position says ("p =" / "#ifdef A" / "&a;").
+    if (endsItsLine(left.kind()))
         return true;
     return (left.kind() == Cpp::Comma || left.kind() == Cpp::BlockComment) && op.start().line() > left.end().line();
 }
@@ -1454,8 +1459,10 @@ std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Grou
     }
     std::string inside = holdsPointerType ? formatAsType(text, like, EMPTY_WS, textColumn, headColumn, piece)
                                           : format(text, like, textColumn, headColumn, piece);
+    // Only a group opened before the text has its inside start the text.
+    const int kindBefore = first == 0 ? kindBeforeText_ : Cpp::EndOfInput;
     if (group.listBefore || group.listBetween)
-        inside = formatAlignedList(inside, Cpp::Comma, group.listBefore, group.listBetween, like);
+        inside = formatAlignedList(inside, Cpp::Comma, group.listBefore, group.listBetween, like, kindBefore);
     return inside;
 }
 

@@ -51,8 +51,10 @@ public:
     // format of the rest of a statement that a preprocessor line cut short
     // inside openGroups parentheses: the text is laid out as the inside of
     // those groups, and each ")" of it that closes one as that group's
-    // close, as they would be with the "(" in the same text.
-    std::string formatInsideGroups(const std::string& text, const IndentSettings& like, int openGroups);
+    // close, as they would be with the "(" in the same text. kindBefore:
+    // the kind of the last code token before the preprocessor line.
+    std::string formatInsideGroups(const std::string& text, const IndentSettings& like, int openGroups,
+                                   int kindBefore);
 
     // format of a declaration type or a template argument: "*" and "&" are
     // placed by ASTERISK_ANCHOR and AMPERSAND_ANCHOR, and typeNameWs is the
@@ -296,6 +298,8 @@ private:
     // The parentheses open before the text of the outermost format call;
     // set only while formatInsideGroups runs.
     int groupsOpenBefore_ = 0;
+    // and the kind of the code token before that text.
+    int kindBeforeText_ = Cpp::EndOfInput;
     const DeclaredTypeNames* declaredTypes_ = nullptr;
     // The token lists of the walks, kept for reuse like the streams.
     Pellam::StreamPool<ExprTokenList> tokenLists_;

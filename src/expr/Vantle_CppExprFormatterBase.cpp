@@ -211,8 +211,10 @@ int columnOfLastLiteral(const std::string& written, const Trn::Token& literal, c
 class ListWalk
 {
 public:
-    explicit ListWalk(const std::string& text)
-        : cursor_(text), angles_(text), previous_(endToken()), current_(endToken())
+    // kindBefore: the kind of the code token that stands before the text,
+    // EndOfInput for none.
+    ListWalk(const std::string& text, int kindBefore)
+        : cursor_(text), angles_(text), beforePreviousKind_(kindBefore), previous_(endToken()), current_(endToken())
     {
     }
 
@@ -222,7 +224,7 @@ public:
     {
         while (cursor_)
         {
-            if (!Cpp::isCommentKind(previous_.kind()))
+            if (!Cpp::isCommentOrDirectiveKind(previous_.kind()) && previous_.kind() != Cpp::EndOfInput)
                 beforePreviousKind_ = previous_.kind();
             previous_ = std::move(current_);
             cursor_.advance();
@@ -249,8 +251,9 @@ public:
         return code == std::string_view::npos || rest[code] == '\n' || rest[code] == '\r';
     }
     // The token taken before is the last of two or more adjacent string
-    // literals (comments between them aside): literals the line wrapper
-    // stacks, each on a line of its own.
+    // literals (comments and preprocessor lines between them aside, the
+    // code before the text counted): literals the line wrapper stacks, each
+    // on a line of its own.
     bool previousEndsLiteralRun() const
     {
         return previous_.kind() == Cpp::StringLiteral && beforePreviousKind_ == Cpp::StringLiteral;
@@ -262,8 +265,9 @@ private:
     // The index of the next token the cursor takes.
     std::size_t index_ = 0;
     Base::BracketDepth depth_;
-    // The kind of the last token before previous_ that is no comment.
-    int beforePreviousKind_ = Cpp::EndOfInput;
+    // The kind of the last token before previous_ that is neither a comment
+    // nor a preprocessor line.
+    int beforePreviousKind_;
     Trn::Token previous_;
     Trn::Token current_;
 };
@@ -309,7 +313,7 @@ std::string CppExprFormatterBase::formatList(const std::string& text, int separa
     in.setDisplayColumn(textColumn);
     const auto outLease = outputs().take(like);
     Pellam::OIndentStream& out = *outLease;
-    ListWalk walk(text);
+    ListWalk walk(text, Cpp::EndOfInput);
     while (walk.nextSeparatorCandidate())
     {
         const Trn::Token& separator = walk.current();
@@ -386,6 +390,13 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
                                                     const WhiteSpaceValue& before, const WhiteSpaceValue& after,
                                                     const IndentSettings& like) const
 {
+    return formatAlignedList(text, separatorKind, before, after, like, Cpp::EndOfInput);
+}
+
+std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int separatorKind,
+                                                    const WhiteSpaceValue& before, const WhiteSpaceValue& after,
+                                                    const IndentSettings& like, int kindBefore) const
+{
     if (commaListComesOutAsItStands(text, separatorKind, before, after, like))
         return text;
     const bool beforeHasNewline = holdsNewline(before);
@@ -403,7 +414,7 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
     int textColumn = like.column();
     ElementShift element;
     bool first = true;
-    ListWalk walk(text);
+    ListWalk walk(text, kindBefore);
     while (walk.nextSeparatorCandidate())
     {
         if (!walk.isSeparator(separatorKind))

@@ -80,6 +80,12 @@ public:
     // elements of lists.
     virtual std::string formatAlignedList(const std::string& text, int separatorKind, const WhiteSpaceValue& before,
                                           const WhiteSpaceValue& after, const IndentSettings& like) const;
+    // The same for a text that goes on from code ending in a token of
+    // kindBefore, a preprocessor line between them: a string literal there
+    // and one that the text starts with make a run of adjacent literals,
+    // which ends its element as a run within the text does.
+    std::string formatAlignedList(const std::string& text, int separatorKind, const WhiteSpaceValue& before,
+                                  const WhiteSpaceValue& after, const IndentSettings& like, int kindBefore) const;
 
     // The same without the alignment: continuation lines take the indent of
     // `like`. Used with ":" for base-class and member-initializer lists and

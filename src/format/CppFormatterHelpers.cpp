@@ -220,6 +220,19 @@ int lastCodeKind(const std::string& text)
     return last;
 }
 
+int firstCodeKind(const std::string& text)
+{
+    StringTokenCursor cursor(text);
+    do
+    {
+        cursor.advance();
+        const int kind = cursor.current().kind();
+        if (!Cpp::isCommentOrDirectiveKind(kind))
+            return kind;
+    } while (cursor);
+    return Cpp::EndOfInput;
+}
+
 std::vector<int> openArgumentColumns(const std::string& text, int startColumn, int tabSize, int brokenColumn)
 {
     std::vector<std::string::size_type> lineStarts{0};

@@ -120,6 +120,9 @@ std::vector<int> openArgumentColumns(const std::string& text, int startColumn, i
 // The kind of the last token of text that is neither a comment nor a
 // preprocessor line; the end token's kind when there is none.
 int lastCodeKind(const std::string& text);
+// The kind of the first token of text that is neither a comment nor a
+// preprocessor line; EndOfInput when none is.
+int firstCodeKind(const std::string& text);
 
 // The parentheses of a piece of code that goes on from an earlier one: how
 // many of its ')' close a '(' of the earlier piece, and how many of its own

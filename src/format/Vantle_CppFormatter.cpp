@@ -122,18 +122,23 @@ void CppFormatter::emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& i
     // The parser ends a statement before a preprocessor line, also inside a
     // call's parentheses; the rest of the call then follows the line.
     if (isPreprocDirective(nextChild_))
-        openArgumentColumns_ = columnsGoingOn(formatted, column);
+    {
+        kindGoingOn_ = lastCodeKind(formatted);
+        openArgumentColumns_ = columnsGoingOn(formatted, column, kindGoingOn_);
+    }
     else
+    {
         openArgumentColumns_.clear();
+    }
 }
 
-std::vector<int> CppFormatter::columnsGoingOn(const std::string& formatted, int column) const
+std::vector<int> CppFormatter::columnsGoingOn(const std::string& formatted, int column, int lastKind) const
 {
     std::vector<int> columns = openArgumentColumns(formatted, column, tabSize(), wrapIndentColumn());
     // "path =" / "#ifdef WIN" / "a;": the operand that each branch gives
     // goes on one wrap indent in, as a broken statement's next line does;
     // at the statement's own indent it would read as a statement of its own.
-    if (columns.empty() && Cpp::awaitsOperand(lastCodeKind(formatted)))
+    if (columns.empty() && Cpp::awaitsOperand(lastKind))
         columns.push_back(wrapIndentColumn());
     return columns;
 }
@@ -152,7 +157,7 @@ std::string CppFormatter::layOutStatementText(const Cpp::SyntaxNode& node, Pella
     const int inputColumn = overLines ? columnOfFirstChar(text, inputBefore, tabSize()) : -1;
     const auto layOut = [this, asItStands](const std::string& laid, const IndentSettings& like) {
         return asItStands ? exprFormatter_.copiedAsItStands(laid, like)
-                          : exprFormatter_.formatInsideGroups(laid, like, openGroupsBefore_);
+                          : exprFormatter_.formatInsideGroups(laid, like, openGroupsBefore_, kindBefore_);
     };
     if (inputColumn < 0)
         return layOut(text, IndentSettings(out));

@@ -125,8 +125,8 @@ private:
     // Where a statement that a preprocessor line cuts short goes on after
     // it: the argument columns of the calls it leaves open, or one wrap
     // indent in after a token that awaits its operand ("x =").
-    // formatted starts at column.
-    std::vector<int> columnsGoingOn(const std::string& formatted, int column) const;
+    // formatted starts at column and ends in a code token of lastKind.
+    std::vector<int> columnsGoingOn(const std::string& formatted, int column, int lastKind) const;
     // Reads the text of node (a statement) from in and returns it laid out
     // where out stands: formatted, or as it stands (asItStands); a text
     // over lines keeps the columns of its later lines relative to its first
@@ -391,6 +391,9 @@ private:
     // follows: where its arguments go on when it stops inside a call's
     // parentheses (see openArgumentColumns).
     std::vector<int> openArgumentColumns_;
+    // Set with them: the kind of that statement's last code token, which
+    // its rest after the line goes on from.
+    int kindGoingOn_ = Cpp::EndOfInput;
     // The column at which the statement emitted last goes on after a
     // preprocessor line inside it ("x =" / "#ifdef W" / "a;"): where the
     // lines of the conditional's later branches go, which the parser reads
@@ -399,6 +402,8 @@ private:
     // Set for the emit of the rest of such a statement: the parentheses
     // open before its text.
     int openGroupsBefore_ = 0;
+    // and the kind of the last code token before the preprocessor line.
+    int kindBefore_ = Cpp::EndOfInput;
     // While set, the reads append what they take here.
     std::string* readCapture_ = nullptr;
     // The type names of the input, collected when the root is emitted.

@@ -6,8 +6,10 @@
 
 #include "CharClass.h"
 #include "ConditionalBranchBodies.h"
+#include "Cpp_ExprNode.h"
 #include "Cpp_InteriorNode.h"
 #include "Cpp_NodeKind.h"
+#include "Cpp_ParserHelpers.h"
 #include "Cpp_TemplateNode.h"
 #include "CppFormatterHelpers.h"
 #include "EngineText.h"
@@ -31,6 +33,21 @@
 namespace Vantle {
 
 namespace {
+
+// Whether child, an expression statement after a preprocessor line, goes on
+// with the statement before the line, which that line left without its ';'
+// and which ends in a code token of lastKind: after an operator each
+// branch gives the operand ("b) +" / "#endif" / "c;"), after a complete
+// operand the child starts with what only goes on with an expression ("x"
+// / "#ifdef A" / "- 1;"). The parser may read an operand alone ("c;") as a
+// declaration.
+bool goesOnFrom(int lastKind, const Cpp::SyntaxNode& child)
+{
+    if (Cpp::awaitsOperand(lastKind))
+        return isExprNode(&child) || isDataDeclNode(&child);
+    return isExprNode(&child)
+           && Cpp::continuesExpression(firstCodeKind(static_cast<const Cpp::ExprNode&>(child).getText()));
+}
 
 // Gives the formatter's neighbour members back their values when a nested
 // sequence walk ends.
@@ -244,6 +261,11 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
     // call still open, through the one that ends with the ';'. These are
     // the argument columns of the open calls, outermost first.
     std::vector<int> continuationColumns;
+    // The kind of the last code token of the text they go on from.
+    int kindGoingOn = Cpp::EndOfInput;
+    // An expression statement before the preprocessor lines was left
+    // without its ';' and outside all calls.
+    bool statementOpen = false;
     // The input line of the last case label.
     int caseLabelLine = -1;
     // The index of the comment that ends the open group of aligned trailing
@@ -257,11 +279,14 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
     {
         Cpp::SyntaxNode* child = node.child(i);
         const Cpp::SyntaxNode* next = node.child(i + 1);
+        if (continuationColumns.empty() && statementOpen && goesOnFrom(kindGoingOn, *child))
+            continuationColumns.push_back(wrapIndentColumn());
         const bool continues = !continuationColumns.empty() && (isExprNode(child) || isDataDeclNode(child));
         if (!continues && !isPreprocDirective(child) && !isCommentNode(child))
         {
             continuationColumns.clear();
             branchValueColumn_ = -1;
+            statementOpen = false;
         }
         if (continues)
             branchValueColumn_ = continuationColumns.back();
@@ -278,6 +303,7 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
         }
         openArgumentColumns_.clear();
         openGroupsBefore_ = continues ? static_cast<int>(continuationColumns.size()) : 0;
+        kindBefore_ = continues ? kindGoingOn : Cpp::EndOfInput;
         previousChild_ = i > 0 ? node.child(i - 1) : nullptr;
         nextChild_ = next != nullptr ? next : directiveAfter;
         // A child that ends with a line token ends its line itself (its end
@@ -328,8 +354,11 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
         continuationKeep.reset();
         readCapture_ = outerCapture;
         openGroupsBefore_ = 0;
+        kindBefore_ = Cpp::EndOfInput;
         if (continues)
         {
+            kindGoingOn = lastCodeKind(continuationText);
+            statementOpen = lastInputChar_ != ';';
             // The calls the piece closes end; one it opens goes on in the
             // column of the call around it.
             const ParenBalance balance = parenBalance(continuationText);
@@ -344,6 +373,8 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
         {
             // A control statement's body is one too ("if (a)" / "path =").
             continuationColumns = openArgumentColumns_;
+            kindGoingOn = kindGoingOn_;
+            statementOpen = isExprNode(child) && isPreprocDirective(next) && lastInputChar_ != ';';
         }
 
         // A template head's column belongs to the one declaration it

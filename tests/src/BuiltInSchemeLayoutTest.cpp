@@ -70,15 +70,16 @@ const Case cases[] = {
      "void f(int length, unsigned long n, std::vector<int> v, char* p, const std::string& s);\n"
      "template <typename T, int N>\nvoid g(T t = T(), int a [3], Point);\n"},
     // A body whose last statement holds a conditional part: the closing
-    // brace keeps a line of its own after the statement's ';'.
+    // brace keeps a line of its own after the statement's ';', and the
+    // part, led by an operator, goes on one wrap indent in.
     {"DirectiveInLastStatementDefault", "Default",
      "class C\n{\n    void m()\n    {\n        x = 1\n#if A\n            + 2\n#endif\n            ;}\n};\n"
      "void f() { g(a,\n#ifdef B\n    b\n#endif\n);}\n",
-     "class C\n{\n    void m()\n    {\n        x = 1\n#if A\n        + 2\n#endif\n        ;\n    }\n};\n"
+     "class C\n{\n    void m()\n    {\n        x = 1\n#if A\n            + 2\n#endif\n        ;\n    }\n};\n"
      "void f()\n{\n    g(a,\n#ifdef B\n      b\n#endif\n      );\n}\n"},
     {"DirectiveInLastStatementAttached", "Attached",
      "void f()\n{\n    if (a) {\n        x = 1\n#if A\n            + 2\n#endif\n            ;}\n}\n",
-     "void f() {\n    if (a) {\n        x = 1\n#if A\n        + 2\n#endif\n        ;\n    }\n}\n"},
+     "void f() {\n    if (a) {\n        x = 1\n#if A\n            + 2\n#endif\n        ;\n    }\n}\n"},
     // A call whose first argument is broken at its "+" operators: the
     // argument after it starts a line of its own under the first argument,
     // not where the last operand's line moved to.

@@ -137,6 +137,8 @@ TEST(CppExprFormatter, LaysOutTheRestOfAStatementAsTheInsideOfTheGroupsOpenBefor
         std::string text;
         int openGroups;
         std::string expected;
+        // The kind of the code token before the preprocessor line.
+        int kindBefore = Cpp::EndOfInput;
     };
     const InsideCase cases[] = {
         {"\"c\" ,code);", 1, "\"c\", code );"},
@@ -151,11 +153,21 @@ TEST(CppExprFormatter, LaysOutTheRestOfAStatementAsTheInsideOfTheGroupsOpenBefor
         // Without a group open before it a ")" is copied as it stands.
         {"height );", 0, "height );"},
         {"c ,d", 0, "c ,d"},
+        // A literal that goes on a run of literals before the line ends its
+        // argument as the run does: the line break after it stays; a lone
+        // literal, or one that the line does not end, takes none.
+        {"\"c\",\n  code);", 1, "\"c\",\ncode );", Cpp::StringLiteral},
+        {"\"c\",\n  code);", 1, "\"c\", code );"},
+        {"\"c\",\n  code);", 1, "\"c\", code );", Cpp::Comma},
+        {"\"c\", code);", 1, "\"c\", code );", Cpp::StringLiteral},
+        // Only a literal that starts the text goes on the run.
+        {"c), \"d\",\n  e);", 2, "c ), \"d\", e );", Cpp::StringLiteral},
     };
     for (const InsideCase& c : cases)
     {
-        const std::string result = formatter.formatInsideGroups(c.text, at(0), c.openGroups);
-        EXPECT_EQ(result, c.expected) << "text: \"" << c.text << "\", open: " << c.openGroups;
+        const std::string result = formatter.formatInsideGroups(c.text, at(0), c.openGroups, c.kindBefore);
+        EXPECT_EQ(result, c.expected) << "text: \"" << c.text << "\", open: " << c.openGroups
+                                      << ", before: " << c.kindBefore;
         EXPECT_TRUE(sameTokens(c.text, result));
     }
 }
