@@ -775,9 +775,15 @@ bool Parser::readOperatorAfterPrefix(Trn::TokenBuffer& tokens, DeclarationScan& 
         readCode();
     }
     // The rest of the name, which namesOperatorAfterPrefix found short and
-    // followed by the parameter list.
-    while (readCode() != LParen)
+    // followed by the parameter list (an "#if 0" region among its tokens may
+    // hide that '(' from the reads).
+    for (int kind = readCode(); kind != LParen; kind = readCode())
     {
+        if (isEndKind(kind))
+        {
+            addEofAtLastToken(tokens);
+            return false;
+        }
     }
     return readThroughCloser(tokens, scan.list, LParen, RParen, 1);
 }

@@ -463,6 +463,11 @@ Function 7:1-7:22
     Text "const" 7:17-7:21
 )~",
          "2@7:1 Unexpected token. Was expecting to find \";\" or \"{\".\n"},
+        // An "#if 0" region that holds the only '(' after the operator's
+        // name is read whole: the head ends with the input.
+        {"MACRO(F, bool) operator==\n#if 0\n(\n#endif\n", "",
+         "7@1:1 The statement cannot be parsed.\n"
+         "1@4:1 Unexpected EOF found.\n"},
     });
 }
 
