@@ -28,10 +28,11 @@ inline bool isBlankInLine(unsigned char c)
 }
 
 // A character of a name as the formatter's own scans see one: a letter, a
-// digit, "_" or any byte from 128 up.
+// digit, "_", "$" (GNU) or any byte from 128 up, as the lexer takes them.
 inline bool isNameChar(unsigned char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c >= 0x80;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$'
+        || c >= 0x80;
 }
 
 // The text holds nothing but white space (or nothing).

@@ -18,7 +18,7 @@ enum CharClass : unsigned char
 {
     WhiteSpaceClass = 1,   // space, TAB, LF, VT, FF, CR
     DigitClass = 2,        // 0-9
-    NameStartClass = 8     // "_", A-Z, a-z and every byte above 0x7F
+    NameStartClass = 8     // "_", "$", A-Z, a-z and every byte above 0x7F
 };
 
 // What the first character of a token makes of it, so that the scan picks
@@ -68,6 +68,9 @@ struct CharClassTable
         for (int c = 'A'; c <= 'Z'; ++c)
             classes[c] |= NameStartClass;
         classes[static_cast<unsigned char>('_')] |= NameStartClass;
+        // GNU C++ takes '$' into names ("a$b", "$x"), as the code that uses
+        // it is compiled with.
+        classes[static_cast<unsigned char>('$')] |= NameStartClass;
         for (int c = 0x80; c <= 0xFF; ++c)
             classes[c] |= NameStartClass;
         for (int c = 0; c <= 0xFF; ++c)

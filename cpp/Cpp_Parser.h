@@ -213,6 +213,8 @@ public:
 
     // Functions: the head on the declaration buffer, the body from tokens.
     std::unique_ptr<FunctionHeadNode> parseFunctionHead(Trn::TokenBuffer& decl);
+    // The qualifiers after a parameter list (see isFunctionQualifier), as
+    // one text.
     std::unique_ptr<TextNode> parseCvQualifiers(Trn::TokenBuffer& tokens);
     std::unique_ptr<FunctionDeclNode> parseFunctionDecl(Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens);
     std::unique_ptr<InitializerListNode> parseCtorInitializerList(Trn::TokenBuffer& decl);
@@ -323,8 +325,21 @@ private:
     // "STDMETHODIMP_(ULONG) AddRef()", "decltype(auto) get(int i)": what
     // the head took for its parameter list is a macro call or a decltype
     // before the function's name, which follows on the same line with its
-    // parameter list.
+    // parameter list, after the marks of a pointer or reference type the
+    // prefix may end with ("STREAM(ostream)& print(").
     bool namesFunctionAfterPrefix(Trn::TokenBuffer& tokens, const DeclarationScan& scan);
+    // Reads the type marks next in the stream (see namesFunctionAfterPrefix)
+    // into list.
+    void readTypeMarks(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& list);
+    // "BOOST_ENABLE_IF(F, bool)" / "operator==(F g) const", "decltype(auto)
+    // operator()(int a)": the same with an operator's name, on the call's
+    // line, or on a later line where a call alone gives the return type of
+    // an operator that no conversion is (a conversion has none, so the call
+    // before it stands as a declaration of its own).
+    bool namesOperatorAfterPrefix(Trn::TokenBuffer& tokens, const DeclarationScan& scan);
+    // Reads that operator's name, after any type marks, and its parameter
+    // list into the scan's list. False at the end of the input.
+    bool readOperatorAfterPrefix(Trn::TokenBuffer& tokens, DeclarationScan& scan);
     // Reads one specifier that trails a function head (see
     // startsTrailingSpecifier) into list: a word with its parenthesised
     // argument, or "->" with the return type after it; so also the name and
@@ -359,6 +374,10 @@ private:
                                                              const Trn::Token& open, Trn::TokenBuffer& decl);
     std::unique_ptr<DataDeclNode> readBitFieldWidth(std::unique_ptr<DataDeclNode> node, const Trn::Token& colon,
                                                     Trn::TokenBuffer& decl);
+    // After the first token of a bit-field's width, of kind firstKind,
+    // reads the rest of it into text: up to the ';', or the ',' of a further
+    // bit-field, or a token that cannot go on the expression.
+    void readRestOfWidth(Trn::TokenBuffer& decl, int firstKind, std::string& text);
 
     // Reads the rest of a braced body that lies too deep to be parsed, after
     // its '{' through the matching '}', into body's end, and reports it.

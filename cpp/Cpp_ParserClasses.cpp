@@ -44,13 +44,16 @@ Trn::Token peekCode(Trn::TokenBuffer& tokens, int n)
 }
 
 // Called just after an identifier that a ':' follows. "DWORD : 3;" is an
-// unnamed bit-field of a named type, not the label "DWORD :": a width (a
-// number or a name) and the end of the member (';' or the ',' of a further
-// bit-field) follow the ':'. A label is followed by a member declaration.
+// unnamed bit-field of a named type, not the label "DWORD :": a width and
+// the end of the member (';' or the ',' of a further bit-field) follow the
+// ':'; a width that starts with '(' or "sizeof" may go on before the end.
+// A label is followed by a member declaration, which starts with neither.
 bool continuesAsBitField(Trn::TokenBuffer& tokens)
 {
     const int width = peekCode(tokens, 2).kind();
     const int after = peekCode(tokens, 3).kind();
+    if (width == LParen || width == KwSizeof)
+        return true;
     return (width == Number || width == Identifier) && (after == Semicolon || after == Comma);
 }
 

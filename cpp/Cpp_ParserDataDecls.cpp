@@ -198,14 +198,10 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDeclHead(Trn::TokenBuffer& decl, 
             stops = true;
             break;
         case Colon:
-            if (topLevel && bitFieldsAllowed)
+            if (topLevel && angles == 0 && bitFieldsAllowed && startsBitFieldWidth(peekPastTrivia(decl).kind()))
             {
-                const int width = peekPastTrivia(decl).kind();
-                if (width == Number || width == Identifier)
-                {
-                    stops = true;
-                    stop = HeadStop::BitField;
-                }
+                stops = true;
+                stop = HeadStop::BitField;
             }
             break;
         case Less:
@@ -438,12 +434,17 @@ std::unique_ptr<DataDeclNode> Parser::readBitFieldWidth(std::unique_ptr<DataDecl
         appendToken(text, token);
         return true;
     };
-    auto isWidth = [](int kind) { return kind == Identifier || kind == Number; };
+    auto readWidth = [&]() {
+        const int first = peekPastTrivia(decl).kind();
+        if (!expect(startsBitFieldWidth, "a constant expression"))
+            return false;
+        readRestOfWidth(decl, first, text);
+        return true;
+    };
     auto isName = [](int kind) { return kind == Identifier; };
     auto isColon = [](int kind) { return kind == Colon; };
-    const char* const width = "an identifier or an integer literal";
 
-    if (!expect(isWidth, width))
+    if (!readWidth())
         return nullptr;
     for (;;)
     {
@@ -461,8 +462,36 @@ std::unique_ptr<DataDeclNode> Parser::readBitFieldWidth(std::unique_ptr<DataDecl
         }
         // A further bit-field of the same declaration: ", name : width".
         appendToken(text, token);
-        if (!expect(isName, "an Identifier") || !expect(isColon, "':'") || !expect(isWidth, width))
+        if (!expect(isName, "an Identifier") || !expect(isColon, "':'") || !readWidth())
             return nullptr;
+    }
+}
+
+void Parser::readRestOfWidth(Trn::TokenBuffer& decl, int firstKind, std::string& text)
+{
+    // Parentheses and brackets hold any ',' of a call or a subscript;
+    // template arguments hold those of "traits<A, B>::width".
+    int depth = firstKind == LParen ? 1 : 0;
+    int angles = 0;
+    int previousKind = firstKind;
+    for (;;)
+    {
+        const int kind = peekPastTrivia(decl).kind();
+        const bool outside = depth == 0;
+        // Two values in a row ("x : y z") make no expression: the width
+        // ends before the second.
+        const bool juxtaposed = (previousKind == Identifier || previousKind == Number)
+                                && (kind == Identifier || kind == Number);
+        if (isEndKind(kind) || (outside && (kind == Semicolon || (kind == Comma && angles == 0) || juxtaposed)))
+            return;
+        depth += kind == LParen || kind == LBracket ? 1 : kind == RParen || kind == RBracket ? -1 : 0;
+        if (outside && kind == Less && !comparesAfter(previousKind))
+            ++angles;
+        else if (outside && (kind == Greater || kind == ShiftRight))
+            angles -= anglesClosedBy(kind, angles);
+        skipTrivia(decl);
+        appendToken(text, decl.get());
+        previousKind = kind;
     }
 }
 

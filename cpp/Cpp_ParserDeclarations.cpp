@@ -33,8 +33,7 @@ namespace {
 // function-try-block.
 bool continuesFunctionHead(int kind)
 {
-    return kind == Colon || kind == LParen || kind == KwConst || kind == KwVolatile || kind == KwThrow
-        || kind == KwTry;
+    return kind == Colon || kind == LParen || isFunctionQualifier(kind) || kind == KwThrow || kind == KwTry;
 }
 
 // What may end a function head: the end, ';', a body, a further declarator,
@@ -119,6 +118,60 @@ bool opensDefinitionParameters(Trn::TokenBuffer& tokens)
     return kind == Colon || kind == LBrace || kind == KwTry;
 }
 
+// The mark of a pointer or reference type.
+bool isTypeMark(int kind)
+{
+    return kind == Star || kind == Amp || kind == AndAnd;
+}
+
+// The first place of code past the type marks that come next: a macro's
+// call that gives a return type may end in them, "BOOST_STREAM(ostream)&
+// operator<<(".
+int placePastTypeMarks(Trn::TokenBuffer& tokens)
+{
+    int n = placeOfCode(tokens, 1);
+    while (isTypeMark(tokens.peek(n).kind()))
+        n = placeOfCode(tokens, n + 1);
+    return n;
+}
+
+// The word after "operator" names the type of a conversion, not an
+// operator symbol (nor "new" or "delete"): "operator bool", "operator const
+// char*", "operator Handle".
+bool namesConversion(int kind)
+{
+    return kind == Identifier || (isKeywordKind(kind) && kind != KwNew && kind != KwDelete);
+}
+
+// The most tokens an operator's name holds after "operator" and its "()":
+// "operator const unsigned long int*&".
+constexpr int longestOperatorName = 8;
+
+// From the "operator" at look-ahead place keyword: the place of the '(' of
+// the operator's parameter list, or 0 when none follows the name.
+int placeOfOperatorParameters(Trn::TokenBuffer& tokens, int keyword)
+{
+    int n = placeOfCode(tokens, keyword + 1);
+    if (tokens.peek(n).kind() == LParen)
+    {
+        // "operator()": the pair is the name.
+        n = placeOfCode(tokens, n + 1);
+        if (tokens.peek(n).kind() != RParen)
+            return 0;
+        n = placeOfCode(tokens, n + 1);
+    }
+    for (int read = 0; read <= longestOperatorName; ++read)
+    {
+        const int kind = tokens.peek(n).kind();
+        if (kind == LParen)
+            return n;
+        if (isEndKind(kind) || kind == Semicolon || kind == LBrace || kind == RBrace)
+            return 0;
+        n = placeOfCode(tokens, n + 1);
+    }
+    return 0;
+}
+
 // An access label comes next: "public:". Outside a class body it can only
 // stand in a class whose head and '{' a macro's call before it gives,
 // "DECLARE_MASTER(Head)" / "public:" / ... / "};".
@@ -155,6 +208,11 @@ struct Parser::DeclarationScan
     bool classKeySeen = false;
     bool operatorSeen = false;
     bool colonSeen = false;
+    // In a class body a ':' after a member's name starts a bit-field's
+    // width, a constant expression: "unsigned mode : WIDTH_OF(Mode);" has
+    // no parameter list.
+    bool bitFieldsAllowed = false;
+    bool widthSeen = false;
     // The first '(' after "operator" names "operator()".
     bool operatorParenSeen = false;
     int angles = 0;
@@ -172,6 +230,7 @@ std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, boo
     // Room for a usual head at once, so that the list does not grow token
     // by token through its first sizes.
     scan.list.reserve(usualHeadTokens);
+    scan.bitFieldsAllowed = inClassBody;
     if (!scanDeclarationHead(tokens, scan))
         return nullptr;
     if (scan.kind == DeclarationScan::Function)
@@ -371,6 +430,9 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
             break;
         case Colon:
             scan.colonSeen = true;
+            scan.widthSeen = scan.widthSeen
+                             || (scan.bitFieldsAllowed && !scan.classKeySeen && !scan.enumSeen && scan.angles == 0
+                                 && scan.parentheses == 0);
             break;
         case KwEnum:
             scan.enumSeen = true;
@@ -452,10 +514,11 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
             return true;
         }
         case LParen:
-            if (scan.angles != 0 || scan.parentheses != 0)
+            if (scan.angles != 0 || scan.parentheses != 0 || scan.widthSeen)
             {
-                // Inside template arguments, or inside a macro's call that
-                // wraps the name or gives the type.
+                // Inside template arguments, inside a macro's call that
+                // wraps the name or gives the type, or in a bit-field's
+                // width.
                 ++scan.parentheses;
                 break;
             }
@@ -563,10 +626,22 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
         // A function's own head (not a macro's call) may be followed by a
         // macro's call on a line of its own before the body.
         const bool ownHead = scan.list.size() > 1 && isFunctionsOwnHead(scan.list[0], scan.list[1].kind());
-        if (startsTrailingSpecifier(tokens, 1, scan.list.back().end(), ownHead)
-            || namesFunctionAfterPrefix(tokens, scan))
+        if (startsTrailingSpecifier(tokens, 1, scan.list.back().end(), ownHead))
         {
             if (!readTrailingSpecifier(tokens, scan.list))
+                return false;
+            continue;
+        }
+        if (namesFunctionAfterPrefix(tokens, scan))
+        {
+            readTypeMarks(tokens, scan.list);
+            if (!readTrailingSpecifier(tokens, scan.list))
+                return false;
+            continue;
+        }
+        if (namesOperatorAfterPrefix(tokens, scan))
+        {
+            if (!readOperatorAfterPrefix(tokens, scan))
                 return false;
             continue;
         }
@@ -615,6 +690,8 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
             return true;
         case KwConst:
         case KwVolatile:
+        case Amp:
+        case AndAnd:
         case KwTry:
             scan.list.push_back(token);
             break;
@@ -658,21 +735,65 @@ bool Parser::namesFunctionAfterPrefix(Trn::TokenBuffer& tokens, const Declaratio
     const Trn::Token& last = scan.list.back();
     if (last.kind() != RParen)
         return false;
-    const Trn::Token name = peekPastTrivia(tokens);
-    if (name.kind() != Identifier || name.start().line() != last.end().line())
+    const Base::Position prefixEnd = last.end();
+    const int name = placePastTypeMarks(tokens);
+    if (tokens.peek(name).kind() != Identifier || tokens.peek(name).start().line() != prefixEnd.line())
         return false;
-    // The '(' right after the name, trivia aside.
-    for (int n = 1;; ++n)
+    // After a ref-qualifier a word with its argument trails the head:
+    // "get() & noexcept(false)".
+    if (name != placeOfCode(tokens, 1) && startsTrailingSpecifier(tokens, name, prefixEnd))
+        return false;
+    return tokens.peek(placeOfCode(tokens, name + 1)).kind() == LParen;
+}
+
+bool Parser::namesOperatorAfterPrefix(Trn::TokenBuffer& tokens, const DeclarationScan& scan)
+{
+    const Trn::Token& last = scan.list.back();
+    const int keyword = placePastTypeMarks(tokens);
+    if (last.kind() != RParen || tokens.peek(keyword).kind() != KwOperator)
+        return false;
+    // A conversion has no return type: on a line of its own it follows a
+    // call that stands alone ("DECLARE_NO_COPY(Handle)" / "operator bool()").
+    const bool lineOfItsOwn = tokens.peek(keyword).start().line() != last.end().line();
+    if (lineOfItsOwn && (!isCallAlone(scan.list) || namesConversion(tokens.peek(placeOfCode(tokens, keyword + 1)).kind())))
+        return false;
+    return placeOfOperatorParameters(tokens, keyword) != 0;
+}
+
+bool Parser::readOperatorAfterPrefix(Trn::TokenBuffer& tokens, DeclarationScan& scan)
+{
+    auto readCode = [&]() {
+        skipTrivia(tokens);
+        scan.list.push_back(tokens.get());
+        return scan.list.back().kind();
+    };
+    readTypeMarks(tokens, scan.list);
+    readCode(); // "operator"
+    if (peekPastTrivia(tokens).kind() == LParen)
     {
-        const Trn::Token& token = tokens.peek(n);
-        // The end of the input may stand where the name starts.
-        if (isEndKind(token.kind()))
+        readCode(); // the pair of "operator()"
+        readCode();
+    }
+    // The rest of the name, which namesOperatorAfterPrefix found short and
+    // followed by the parameter list (an "#if 0" region among its tokens may
+    // hide that '(' from the reads).
+    for (int kind = readCode(); kind != LParen; kind = readCode())
+    {
+        if (isEndKind(kind))
+        {
+            addEofAtLastToken(tokens);
             return false;
-        if (isTriviaKind(token.kind()))
-            continue;
-        if (token.start() == name.start())
-            continue;
-        return token.kind() == LParen;
+        }
+    }
+    return readThroughCloser(tokens, scan.list, LParen, RParen, 1);
+}
+
+void Parser::readTypeMarks(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& list)
+{
+    while (isTypeMark(peekPastTrivia(tokens).kind()))
+    {
+        skipTrivia(tokens);
+        list.push_back(tokens.get());
     }
 }
 

@@ -170,7 +170,7 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
         if (afterParameters && parentheses == 0)
         {
             trailingSeen = trailingSeen || startsTrailingSpecifier(decl, i, previousEnd, ownHead);
-            afterParameters = kind == KwConst || kind == KwVolatile;
+            afterParameters = isFunctionQualifier(kind);
         }
         // Looked at after the look-ahead above, which may have moved it.
         const Trn::Token& token = decl.peek(i);
@@ -289,7 +289,7 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
         parameters = parseParameterList(decl, false, returnType == nullptr);
     std::unique_ptr<TextNode> qualifiers;
     skipTrivia(decl);
-    if (decl.peek(1).kind() == KwConst || decl.peek(1).kind() == KwVolatile)
+    if (isFunctionQualifier(decl.peek(1).kind()))
         qualifiers = parseCvQualifiers(decl);
     const Base::Position endBefore =
         qualifiers ? qualifiers->getEnd() : parameters ? parameters->getEnd() : Base::Position();
@@ -564,7 +564,7 @@ std::unique_ptr<TextNode> Parser::parseCvQualifiers(Trn::TokenBuffer& tokens)
             tokens.unget();
             skipComment(tokens);
         }
-        else if (kind == KwConst || kind == KwVolatile)
+        else if (isFunctionQualifier(kind))
         {
             if (text.empty())
                 start = token.start();

@@ -103,6 +103,14 @@ int anglesOpenedWalkingBack(int kind);
 // char, wchar_t, bool, short, int, long (not float, double, void).
 bool isIntegralTypeKeyword(int kind);
 
+// What the width of a bit-field may start with: a number, a name (a
+// constant's, or a macro's that a call follows, "WIDTH_OF(Bits)"), a '('
+// or "sizeof". The width is a constant expression.
+inline bool startsBitFieldWidth(int kind)
+{
+    return kind == Number || kind == Identifier || kind == LParen || kind == KwSizeof;
+}
+
 // const, mutable, volatile, signed, unsigned, register, extern.
 bool isDeclModifierKeyword(int kind);
 
@@ -307,6 +315,14 @@ inline bool isJumpStatementKeyword(int kind)
 inline bool startsDeclarator(int kind)
 {
     return kind == Identifier || kind == Star || kind == Amp || kind == KwConst || kind == KwVolatile;
+}
+
+// What qualifies a member function after its parameter list: "const",
+// "volatile", and the ref-qualifiers '&' and '&&' after them ("value()
+// const&", "release() &&").
+inline bool isFunctionQualifier(int kind)
+{
+    return kind == KwConst || kind == KwVolatile || kind == Amp || kind == AndAnd;
 }
 
 // public, protected, private.

@@ -14,6 +14,7 @@
 #include "Cpp_InitializerNode.h"
 #include "Cpp_ParameterListNode.h"
 #include "Cpp_TokenKind.h"
+#include "CharClass.h"
 #include "CppFormatterHelpers.h"
 #include "EngineText.h"
 #include "IndentSettings.h"
@@ -25,6 +26,37 @@
 #include "WhiteSpaceEdits.h"
 
 namespace Vantle {
+
+namespace {
+
+// The laid-out text after a parameter list whose qualifiers hold a
+// ref-qualifier, the text's first '&' or "&&": it stands as a reference
+// mark does in a type, bound to the "const" or "volatile" before it and
+// apart from what follows ("get() const& noexcept", "take() &&",
+// "reset() &;"), not as an operator between two operands.
+void bindRefQualifier(std::string& text)
+{
+    const std::size_t mark = text.find('&');
+    if (mark == std::string::npos)
+        return;
+    const std::size_t end = text.compare(mark, 2, "&&") == 0 ? mark + 2 : mark + 1;
+    std::size_t next = end;
+    while (next < text.size() && Base::isBlankInLine(static_cast<unsigned char>(text[next])))
+        ++next;
+    if (next < text.size() && (text[next] == ';' || text[next] == ','))
+        text.erase(end, next - end);
+    else if (next == end && next < text.size())
+        text.insert(end, 1, ' ');
+    std::size_t start = mark;
+    while (start > 0 && Base::isBlankInLine(static_cast<unsigned char>(text[start - 1])))
+        --start;
+    if (start > 0 && Base::isNameChar(static_cast<unsigned char>(text[start - 1])))
+        text.erase(start, mark - start);
+    else if (start == mark && (mark == 0 || text[mark - 1] != '\n'))
+        text.insert(mark, 1, ' ');
+}
+
+} // namespace
 
 void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& column)
 {
@@ -135,7 +167,9 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
     // The closing parenthesis and what follows it in the head: qualifiers,
     // exception specification, trailing specifiers, pure specifier. A
     // trailing return type ("-> Node*") is a type: its '*' or '&' is no
-    // operator.
+    // operator; nor is a ref-qualifier (see bindRefQualifier).
+    const Cpp::TextNode* qualifiers = head->qualifiers();
+    const bool refQualified = qualifiers != nullptr && qualifiers->text().find('&') != std::string::npos;
     const int restColumn = input_.displayColumn();
     const std::string rest = readThrough(head->getEnd());
     // A specifier the author put on a line of its own ("void f() const" /
@@ -144,8 +178,11 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
     ScopedIndentString continuation(output_, containsNewline(rest) && ws(OptionKey::WRAP_INDENT).isSet()
                                                  ? indentString(output_, column) + ws(OptionKey::WRAP_INDENT).text()
                                                  : output_.indent());
-    writeVerbatim(rest.find("->") == std::string::npos ? format(rest, restColumn)
-                                                       : formatAsType(rest, EMPTY_WS, restColumn));
+    std::string laidOut = rest.find("->") == std::string::npos ? format(rest, restColumn)
+                                                               : formatAsType(rest, EMPTY_WS, restColumn);
+    if (refQualified && !containsCommentOrDirective(rest))
+        bindRefQualifier(laidOut);
+    writeVerbatim(laidOut);
 }
 
 // Writes the head text before a function's name and returns the

@@ -204,13 +204,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {KwDo, "do", 1, 14, 1, 15},
                  {Identifier, "A::", 1, 17, 1, 19},
                  end(1, 19)}},
-        // Digits and "_" inside names; "$" is dropped and splits them.
-        LexCase{"DigitsAndUnderscoresInNames", "a1_b2 _x9 x$y",
+        // Digits, "_" and "$" (GNU) inside names; a "$" may start one.
+        LexCase{"DigitsUnderscoresAndDollarsInNames", "a1_b2 _x9 x$y $z$",
                 {{Identifier, "a1_b2", 1, 1, 1, 5},
                  {Identifier, "_x9", 1, 7, 1, 9},
-                 {Identifier, "x", 1, 11, 1, 11},
-                 {Identifier, "y", 1, 13, 1, 13},
-                 end(1, 13)}},
+                 {Identifier, "x$y", 1, 11, 1, 13},
+                 {Identifier, "$z$", 1, 15, 1, 17},
+                 end(1, 17)}},
         LexCase{"QualifiedPiecesWithDigits", "ns1::Cls_2::f3(",
                 {{Identifier, "ns1::Cls_2::f3", 1, 1, 1, 14}, {LParen, "(", 1, 15, 1, 15}, end(1, 15)}}),
     [](const auto& instance) { return std::string(instance.param.name); });
@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
         LexCase{"StringContinuedByBackslash", "\"abc\\ \n def\" x",
                 {{StringLiteral, "\"abc\\ \n def\"", 1, 1, 2, 5}, {Identifier, "x", 2, 7, 2, 7}, end(2, 7)}},
         LexCase{"StringBrokenMidInputIsDropped", "\"abc\nx", {{Identifier, "x", 2, 1, 2, 1}, end(2, 1)}},
-        LexCase{"StringBrokenAtTheEndSurfacesOnce", "x \"abc\n $ @\n",
+        LexCase{"StringBrokenAtTheEndSurfacesOnce", "x \"abc\n ` @\n",
                 {{Identifier, "x", 1, 1, 1, 1}, {BadToken, "\"abc", 1, 3, 2, 0}, end(3, 0)}},
         LexCase{"StringOpenAtEndOfInput", "\"abc", {{StringLiteral, "\"abc", 1, 1, 1, 4}, end(1, 4)}},
         LexCase{"StringEndingInABackslash", "\"esc\\", {{StringLiteral, "\"esc\\", 1, 1, 1, 5}, end(1, 5)}}),
@@ -345,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
     StrayCharacters, LexerTable,
     ::testing::Values(
         LexCase{"AtSignMakesNoToken", "a@b", {{Identifier, "a", 1, 1, 1, 1}, {Identifier, "b", 1, 3, 1, 3}, end(1, 3)}},
-        LexCase{"DollarBackquoteBackslash", "$x `y \\ z",
+        LexCase{"AtSignBackquoteBackslash", "@x `y \\ z",
                 {{Identifier, "x", 1, 2, 1, 2}, {Identifier, "y", 1, 5, 1, 5}, {Identifier, "z", 1, 9, 1, 9}, end(1, 9)}},
         LexCase{"ControlCharacterOnly", std::string("\x01\x7f", 2), {end(1, 0)}},
         LexCase{"NulCharacter", std::string("a\0b", 3), {{Identifier, "a", 1, 1, 1, 1}, {Identifier, "b", 1, 3, 1, 3}, end(1, 3)}},
@@ -466,7 +466,7 @@ TEST(Lexer, KeepsSplicePlacesAndRefusesWhatItCannotKeep)
         {"#define A ?\?/\n 1", {1, 11}, UnreadableTrigraph},
         // The passes write tokens: a character that is none, or a quote
         // that closes nothing, would be lost or joined to another token.
-        {"x = a$b;", {1, 6}, UnreadableCharacter},
+        {"x = a@b;", {1, 6}, UnreadableCharacter},
         {"int\n@ x;", {2, 1}, UnreadableCharacter},
         {"f(`)", {1, 3}, UnreadableCharacter},
         {"a \\ b", {1, 3}, UnreadableCharacter},
@@ -495,7 +495,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LexCase{"WhiteSpaceOnly", "  \n\t \r\n", {end(1, 0)}},
                       // The end token stands where the last token ended.
                       LexCase{"AfterTrailingWhiteSpace", "x  \n\n", {{Identifier, "x", 1, 1, 1, 1}, end(1, 1)}},
-                      LexCase{"AfterDroppedCharacters", "x $", {{Identifier, "x", 1, 1, 1, 1}, end(1, 1)}},
+                      LexCase{"AfterDroppedCharacters", "x @", {{Identifier, "x", 1, 1, 1, 1}, end(1, 1)}},
                       LexCase{"CarriageReturnsAreLineEnds", "a\r\nb\rc",
                               {{Identifier, "a", 1, 1, 1, 1},
                                {Identifier, "b", 2, 1, 2, 1},
@@ -652,7 +652,7 @@ TEST(Lexer, TokensSitExactlyWhereTheirTextIs)
     const std::string alphabet = std::string("ab_Z09 \n\t.;+-<>=!&|*%^~?()[]{},$@`\\\x01\x80\xC3\xFF") + ':';
     // White space, the stray characters, and the digits and dot of a
     // number that runs into a name ("1.5ab").
-    const std::string stray = std::string("$@`\\\x01");
+    const std::string stray = std::string("@`\\\x01");
     const std::string droppable = " \n\t" + stray + "0123456789.";
     std::mt19937 random(4711);
     for (int round = 0; round < 200; ++round)

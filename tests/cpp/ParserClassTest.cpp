@@ -156,6 +156,22 @@ Class 1:1-1:46
       Expr ": N , b : 2" 1:25-1:43
 )~",
          ""},
+        // So is a name and ':' before a width that starts with '(' or
+        // "sizeof", which no member declaration does.
+        {"struct S { DWORD : (N + 1); T : sizeof(long) * 2; };",
+         R"~(
+Class 1:1-1:52
+  ClassHead 1:1-1:8
+    ClassName key=1 "struct S" 1:1-1:8
+  ClassBody 1:10-1:51
+    Data 1:12-1:27
+      Type "DWORD" 1:12-1:16
+      Expr ": ( N + 1 )" 1:18-1:27
+    Data 1:29-1:49
+      Type "T" 1:29-1:29
+      Expr ": sizeof ( long ) * 2" 1:31-1:49
+)~",
+         ""},
     });
 }
 

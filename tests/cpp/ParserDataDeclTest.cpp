@@ -398,6 +398,33 @@ Class 1:1-1:45
       Expr ": 3" 1:39-1:42
 )~",
          ""},
+        // A width is a constant expression: a macro's call, "sizeof", a
+        // parenthesised sum, a name with template arguments; its own ','
+        // and parentheses end nothing.
+        {"struct S {\n"
+         "    unsigned a : WIDTH_OF(Bits, 2), b : (N + 1);\n"
+         "    unsigned c : sizeof(int) * 2;\n"
+         "    int d : traits<A, B>::width, e : 1;\n"
+         "};",
+         R"~(
+Class 1:1-5:2
+  ClassHead 1:1-1:8
+    ClassName key=1 "struct S" 1:1-1:8
+  ClassBody 1:10-5:1
+    Data 2:5-2:48
+      Type "unsigned" 2:5-2:12
+      Id "a" 2:14-2:14
+      Expr ": WIDTH_OF ( Bits , 2 ) , b : ( N + 1 )" 2:16-2:48
+    Data 3:5-3:33
+      Type "unsigned" 3:5-3:12
+      Id "c" 3:14-3:14
+      Expr ": sizeof ( int ) * 2" 3:16-3:33
+    Data 4:5-4:39
+      Type "int" 4:5-4:7
+      Id "d" 4:9-4:9
+      Expr ": traits < A , B > ::width , e : 1" 4:11-4:39
+)~",
+         ""},
         {"int x : 3;",
          R"~(
 Data 1:1-1:10
@@ -443,7 +470,7 @@ Class 1:1-1:30
 )~",
          R"~(
 7@1:12 The statement cannot be parsed.
-0@1:27 Bad looking bitfield. Expected an identifier or an integer literal. Got: ';'.
+0@1:27 Bad looking bitfield. Expected a constant expression. Got: ';'.
 )~"},
     });
 }

@@ -430,6 +430,139 @@ Function 2:1-2:26
       Param "int i" 2:20-2:24
 )~",
          ""},
+        // An operator after such a prefix, on its line or, after a macro's
+        // call alone, on the next; the prefix may end in a type's marks.
+        // A conversion has no return type: after a call alone on the line
+        // before, the call stays a declaration of its own.
+        {"decltype(auto) operator()(int a) { }\n"
+         "template <class F>\n"
+         "ENABLE_IF_NOT_INTEGRAL(F, bool)\n"
+         "operator==(F g) const;\n"
+         "inline STREAM(ostream, E)& operator<<(STREAM(ostream, E)& out, int v);\n"
+         "DECLARE_NO_COPY(Handle)\n"
+         "operator bool() const;\n",
+         R"~(
+Function 1:1-1:36
+  FunctionHead 1:1-1:32
+    Return "decltype ( auto )" 1:1-1:14
+    Id "operator ( )" 1:16-1:25
+    Params 1:26-1:32
+      Param "int a" 1:27-1:31
+  Block 1:34-1:36
+Template 2:1-2:18
+  Keyword template 2:1-2:8
+  Params 2:10-2:18
+    Param "class F" 2:11-2:17
+Function 3:1-4:22
+  FunctionHead 3:1-4:22
+    Return "ENABLE_IF_NOT_INTEGRAL ( F , bool )" 3:1-3:31
+    Id "operator ==" 4:1-4:10
+    Params 4:11-4:15
+      Param "F g" 4:12-4:14
+    Text "const" 4:17-4:21
+Function 5:1-5:70
+  FunctionHead 5:1-5:70
+    Return "inline STREAM ( ostream , E ) &" 5:1-5:26
+    Id "operator <<" 5:28-5:37
+    Params 5:38-5:69
+      Param "STREAM ( ostream , E ) & out" 5:39-5:61
+      Param "int v" 5:64-5:68
+Function 6:1-6:23
+  FunctionHead 6:1-6:23
+    Id "DECLARE_NO_COPY" 6:1-6:15
+    Params 6:16-6:23
+      Param "Handle" 6:17-6:22
+Function 7:1-7:22
+  FunctionHead 7:1-7:22
+    Id "operator bool" 7:1-7:13
+    Params 7:14-7:15
+    Text "const" 7:17-7:21
+)~",
+         "2@7:1 Unexpected token. Was expecting to find \";\" or \"{\".\n"},
+        // An "#if 0" region that holds the only '(' after the operator's
+        // name is read whole: the head ends with the input.
+        {"MACRO(F, bool) operator==\n#if 0\n(\n#endif\n", "",
+         "7@1:1 The statement cannot be parsed.\n"
+         "1@4:1 Unexpected EOF found.\n"},
+    });
+}
+
+// A ref-qualifier, '&' or '&&' after the parameter list and its
+// cv-qualifiers, is one of the head's qualifiers; what trails it stays in
+// the head.
+TEST(ParserNewerSyntax, RefQualifiers)
+{
+    TreeDump::expectParses({
+        {"T& operator*() const& { return v; }\n"
+         "void apply(V& v) &;\n"
+         "R take() const && noexcept;\n"
+         "virtual void reset() & = 0;\n"
+         "auto get() & noexcept(false) -> R;\n",
+         R"~(
+Function 1:1-1:35
+  FunctionHead 1:1-1:21
+    Return "T &" 1:1-1:2
+    Id "operator *" 1:4-1:12
+    Params 1:13-1:14
+    Text "const &" 1:16-1:21
+  Block 1:23-1:35
+    Expr "return v;" 1:25-1:33
+Function 2:1-2:19
+  FunctionHead 2:1-2:19
+    Return "void" 2:1-2:4
+    Id "apply" 2:6-2:10
+    Params 2:11-2:16
+      Param "V & v" 2:12-2:15
+    Text "&" 2:18-2:18
+Function 3:1-3:27
+  FunctionHead 3:1-3:27
+    Return "R" 3:1-3:1
+    Id "take" 3:3-3:6
+    Params 3:7-3:8
+    Text "const &&" 3:10-3:17
+    throw: Expr "noexcept" 3:19-3:26
+Function 4:1-4:27
+  FunctionHead 4:1-4:27
+    Return "virtual void" 4:1-4:12
+    Id "reset" 4:14-4:18
+    Params 4:19-4:20
+    Text "&" 4:22-4:22
+    pure: Expr "= 0" 4:24-4:26
+Function 5:1-5:34
+  FunctionHead 5:1-5:34
+    Return "auto" 5:1-5:4
+    Id "get" 5:6-5:8
+    Params 5:9-5:10
+    Text "&" 5:12-5:12
+    throw: Expr "noexcept ( false ) -> R" 5:14-5:33
+)~",
+         ""},
+        {"class Box\n"
+         "{\n"
+         "    T&& operator*() && { return std::move(v); }\n"
+         "    STREAM(ostream)& print() &;\n"
+         "};\n",
+         R"~(
+Class 1:1-5:2
+  ClassHead 1:1-1:9
+    ClassName key=0 "class Box" 1:1-1:9
+  ClassBody 2:1-5:1
+    Function 3:5-3:47
+      FunctionHead 3:5-3:22
+        Return "T &&" 3:5-3:7
+        Id "operator *" 3:9-3:17
+        Params 3:18-3:19
+        Text "&&" 3:21-3:22
+      Block 3:24-3:47
+        Expr "return std::move v;" 3:26-3:45
+    Function 4:5-4:31
+      FunctionHead 4:5-4:31
+        Return "STREAM ( ostream ) &" 4:5-4:20
+        Id "print" 4:22-4:26
+        Params 4:27-4:28
+        Text "&" 4:30-4:30
+)~",
+         ""},
     });
 }
 

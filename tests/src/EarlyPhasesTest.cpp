@@ -267,7 +267,7 @@ TEST(EarlyPhases, WhatCannotBeKeptIsRefusedNamingItsLine)
         {"char c = '?\?'';\n", 1, Cpp::UnreadableTrigraph},
         // What no token holds, and a quote that closes nothing, would be
         // lost or joined to another token.
-        {"int a;\nint $b = 1;\n", 2, Cpp::UnreadableCharacter},
+        {"int a;\nint @b = 1;\n", 2, Cpp::UnreadableCharacter},
         {"void f()\n{\n    g(`x`);\n}\n", 3, Cpp::UnreadableCharacter},
         {"const char* s = \"open;\nint t = \"x\";\n", 1, Cpp::UnreadableLiteral},
         {"struct S\n{\n    char c;\n};\nchar d = ';\n", 5, Cpp::UnreadableLiteral},

@@ -64,6 +64,10 @@ const KnownLongLine knownLongLines[] = {
     // comment line there keep their place against the bracket.
     {"fixtures/comment_lines_in_brackets_over_lines.cpp", "userImage)[rowSize * height * depth"},
     {"fixtures/comment_lines_in_brackets_over_lines.cpp", "psm->unpack_skip_images * imageSize"},
+    // A return type that a macro's call gives is joined to the operator's
+    // name after it; the head is broken neither inside the call nor between
+    // the call and the name.
+    {"fixtures/return_types_given_by_macro_calls.h", "BOOST_FUNCTION_ENABLE_IF_NOT_INTEGRAL(Functor, bool) operator"},
 };
 
 bool isKnown(const std::string& file, const std::string& line)

@@ -20,11 +20,12 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Letters, digits, "_" and every byte above 0x7F (a UTF-8 name stays whole).
+// Letters, digits, "_", "$" (as GNU C++ takes it) and every byte above 0x7F
+// (a UTF-8 name stays whole).
 bool isNameChar(char c)
 {
     const auto u = static_cast<unsigned char>(c);
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isDigit(c) || c == '_' || u >= 0x80;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isDigit(c) || c == '_' || c == '$' || u >= 0x80;
 }
 
 bool isNameStart(char c)

@@ -85,9 +85,9 @@ TEST(CppExprFormatterBase, FormatListReSpacesTheSeparatorsOutsideBrackets)
         {"a,\n   /* one\n      two */ b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a, /* one\n      two */ b"},
         {"a,\n   /* one */\nb", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a,\n/* one */\nb"},
         {"a,\n   /* one */ b", Cpp::Comma, NO_SPACE_WS, value("\n"), at(0), "a,\n/* one */ b"},
-        // Characters that the lexer drops (the "$" of "$ab") keep their
+        // Characters that the lexer drops (the "@" of "@ab") keep their
         // place: white space after them would make them a token.
-        {"a,$ab ,b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a,$ab, b"},
+        {"a,@ab ,b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a,@ab, b"},
         {"", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), ""},
     };
     for (const ListCase& c : cases)
@@ -118,7 +118,7 @@ TEST(CppExprFormatterBase, FormatAlignedListPutsEveryElementUnderTheFirst)
         // Comments and preprocessor lines after a separator.
         {"a, // c\n b", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(0), "a, // c\nb"},
         {"a, #if X\n b", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(0), "a,\n#if X\nb"},
-        {"a,$ab", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(0), "a,$ab"},
+        {"a,@ab", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(0), "a,@ab"},
         {"", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(0), ""},
         // An element after a "//" comment still starts under the first.
         {"a, // c\nb", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(4, "  "), "a, // c\n    b"},
