@@ -522,7 +522,7 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
                                                       [&](const std::string& rest, const IndentSettings& at) {
                                                           return wrapAfterPrefixes(rest, at, tail);
                                                       });
-        return longLineCount(broken + tail, settings) < longLineCount(first + tail, settings) ? broken : first;
+        return lessLong(broken, first, text, tail, settings, false);
     }
     if (keptAssignment && condition_.body >= 0)
     {
@@ -553,14 +553,14 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
             const std::string declarators = onContinuationLine(
                 text.substr(0, cut), text.substr(cut), settings, settings.indent(),
                 [&](const std::string& rest, const IndentSettings& at) { return wrapAfterPrefixes(rest, at, tail); });
-            if (fits(declarators + tail, settings))
+            if (heldLongLineCount(declarators, text, tail, settings, false) == 0)
                 return declarators;
         }
         const std::string broken = onContinuationLine(prefix, text.substr(kept), settings, settings.indent(),
                                                       [&](const std::string& rest, const IndentSettings& at) {
                                                           return wrapAfterPrefixes(rest, at, tail);
                                                       });
-        if (fits(broken + tail, settings))
+        if (heldLongLineCount(broken, text, tail, settings, false) == 0)
             return broken;
     }
     const std::string first = inPlace();
@@ -570,7 +570,7 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
                                                   [&](const std::string& rest, const IndentSettings& at) {
                                                       return wrapAfterPrefixes(rest, at, tail);
                                                   });
-    return longLineCount(broken + tail, settings) < longLineCount(first + tail, settings) ? broken : first;
+    return lessLong(broken, first, text, tail, settings, false);
 }
 
 std::string CppExprLineWrapper::onContinuationLine(
@@ -984,8 +984,7 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
                     [&](const std::string& contents, const IndentSettings& at) {
                         return wrapExpression(contents, at, after);
                     });
-                if (longLineCount(onNextLine + after, atOpen) < longLineCount(arguments + after, atOpen))
-                    arguments = onNextLine;
+                arguments = lessLong(onNextLine, arguments, text.substr(inside, closeAt - inside), after, atOpen, true);
             }
             out << Verbatim(arguments);
             copier.skipTo(closeAt);

@@ -64,6 +64,12 @@ const KnownLongLine knownLongLines[] = {
     // comment line there keep their place against the bracket.
     {"fixtures/comment_lines_in_brackets_over_lines.cpp", "userImage)[rowSize * height * depth"},
     {"fixtures/comment_lines_in_brackets_over_lines.cpp", "psm->unpack_skip_images * imageSize"},
+    // The later of two string macros written one under the other and a
+    // chain's link after an argument stay where the formatter keeps them:
+    // a break before them that only moved them under the margin would be
+    // joined again on the next run, which finds them moved already.
+    {"fixtures/lines_kept_under_calls_a_break_moves.cpp", "L(\"options are switched off\"));"},
+    {"fixtures/lines_kept_under_calls_a_break_moves.cpp", ".encoding(ENCODING_ISO8859_2));"},
 };
 
 bool isKnown(const std::string& file, const std::string& line)
