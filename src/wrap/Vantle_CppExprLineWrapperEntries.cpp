@@ -599,12 +599,14 @@ std::string CppExprLineWrapper::onContinuationLine(
         && leavesBraceOpenOnFirstLine(after) && joinAllLineBreaks(after, joined))
         after = std::move(joined);
     const std::string commentMoved = withOpeningCommentMoved(after, shift, settings.tabSize());
+    out << Verbatim(Base::trimRight(before) + "\n" + indent);
+    ScopedIndentString deeper(out, indent);
     // A rest that goes on as it stands takes along its later lines that line
     // up with something on its own lines, as any piece the wrapper moves
     // does: the next run, which joins it to the line before, takes them back.
+    // They go as far as the rest goes, not only as far as the indentation
+    // of the line it left.
     const std::string linesMoved = movedWithPiece(out, commentMoved, commentMoved == after ? shift : 0, restColumn);
-    out << Verbatim(Base::trimRight(before) + "\n" + indent);
-    ScopedIndentString deeper(out, indent);
     const IndentSettings landing(out);
     // The rest's later lines are measured from where the rest stood, unless
     // such a comment has been moved to the landing column already.
