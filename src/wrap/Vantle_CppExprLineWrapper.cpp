@@ -50,6 +50,23 @@ std::size_t CppExprLineWrapper::longLineCount(const std::string& text, const Ind
     return findLongLines(text, settings.column(), settings.tabSize(), rightMargin()).size();
 }
 
+std::size_t CppExprLineWrapper::heldLongLineCount(const std::string& laidOut, const std::string& text,
+                                                  const std::string& tail, const IndentSettings& settings,
+                                                  bool insideBracket) const
+{
+    return longLineCount(
+        withHeldLinesInPlace(laidOut, text, settings.column(), settings.tabSize(), insideBracket) + tail, settings);
+}
+
+std::string CppExprLineWrapper::lessLong(const std::string& broken, const std::string& first, const std::string& text,
+                                         const std::string& tail, const IndentSettings& settings,
+                                         bool insideBracket) const
+{
+    return heldLongLineCount(broken, text, tail, settings, insideBracket) < longLineCount(first + tail, settings)
+               ? broken
+               : first;
+}
+
 bool CppExprLineWrapper::fits(const TextPiece& piece, const IndentSettings& settings) const
 {
     return fits(piece.str(), settings);

@@ -382,6 +382,17 @@ private:
     // How many lines of text, written where settings say, end beyond the
     // margin.
     std::size_t longLineCount(const std::string& text, const IndentSettings& settings) const;
+    // The same for laidOut, a layout of text that broke it before its first
+    // line's end, followed by tail, its held lines measured where text has
+    // them (see withHeldLinesInPlace): a layout that moves them along is
+    // worth only what it makes of the other lines, the next run's measure.
+    std::size_t heldLongLineCount(const std::string& laidOut, const std::string& text, const std::string& tail,
+                                  const IndentSettings& settings, bool insideBracket) const;
+    // broken when it leaves fewer lines beyond the margin than first, both
+    // layouts of text followed by tail, broken's held lines measured where
+    // text has them (see heldLongLineCount); first otherwise.
+    std::string lessLong(const std::string& broken, const std::string& first, const std::string& text,
+                         const std::string& tail, const IndentSettings& settings, bool insideBracket) const;
     // Whether a continuation line of its own (see onContinuationLine) stands
     // deeper than the line it continues: without WRAP_INDENT it would read
     // as a statement of its own.

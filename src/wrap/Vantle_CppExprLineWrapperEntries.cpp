@@ -543,7 +543,7 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
                                                       [&](const std::string& rest, const IndentSettings& at) {
                                                           return wrapAfterPrefixes(rest, at, tail);
                                                       });
-        return longLineCount(broken + tail, settings) < longLineCount(first + tail, settings) ? broken : first;
+        return lessLong(broken, first, text, tail, settings, false);
     }
     if (keptAssignment && condition_.body >= 0)
     {
@@ -574,14 +574,14 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
             const std::string declarators = onContinuationLine(
                 text.substr(0, cut), text.substr(cut), settings, settings.indent(),
                 [&](const std::string& rest, const IndentSettings& at) { return wrapAfterPrefixes(rest, at, tail); });
-            if (fits(declarators + tail, settings))
+            if (heldLongLineCount(declarators, text, tail, settings, false) == 0)
                 return declarators;
         }
         const std::string broken = onContinuationLine(prefix, text.substr(kept), settings, settings.indent(),
                                                       [&](const std::string& rest, const IndentSettings& at) {
                                                           return wrapAfterPrefixes(rest, at, tail);
                                                       });
-        if (fits(broken + tail, settings))
+        if (heldLongLineCount(broken, text, tail, settings, false) == 0)
             return broken;
     }
     const std::string first = inPlace();
@@ -591,7 +591,7 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
                                                   [&](const std::string& rest, const IndentSettings& at) {
                                                       return wrapAfterPrefixes(rest, at, tail);
                                                   });
-    return longLineCount(broken + tail, settings) < longLineCount(first + tail, settings) ? broken : first;
+    return lessLong(broken, first, text, tail, settings, false);
 }
 
 std::string CppExprLineWrapper::onContinuationLine(
@@ -620,12 +620,14 @@ std::string CppExprLineWrapper::onContinuationLine(
         && leavesBraceOpenOnFirstLine(after) && joinAllLineBreaks(after, joined))
         after = std::move(joined);
     const std::string commentMoved = withOpeningCommentMoved(after, shift, settings.tabSize());
+    out << Verbatim(Base::trimRight(before) + "\n" + indent);
+    ScopedIndentString deeper(out, indent);
     // A rest that goes on as it stands takes along its later lines that line
     // up with something on its own lines, as any piece the wrapper moves
     // does: the next run, which joins it to the line before, takes them back.
+    // They go as far as the rest goes, not only as far as the indentation
+    // of the line it left.
     const std::string linesMoved = movedWithPiece(out, commentMoved, commentMoved == after ? shift : 0, restColumn);
-    out << Verbatim(Base::trimRight(before) + "\n" + indent);
-    ScopedIndentString deeper(out, indent);
     const IndentSettings landing(out);
     // The rest's later lines are measured from where the rest stood, unless
     // such a comment has been moved to the landing column already.
@@ -1005,8 +1007,7 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
                     [&](const std::string& contents, const IndentSettings& at) {
                         return wrapExpression(contents, at, after);
                     });
-                if (longLineCount(onNextLine + after, atOpen) < longLineCount(arguments + after, atOpen))
-                    arguments = onNextLine;
+                arguments = lessLong(onNextLine, arguments, text.substr(inside, closeAt - inside), after, atOpen, true);
             }
             out << Verbatim(arguments);
             copier.skipTo(closeAt);

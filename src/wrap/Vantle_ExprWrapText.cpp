@@ -13,6 +13,9 @@
 #include "WhiteSpaceEdits.h"
 
 #include <algorithm>
+#include <set>
+#include <string_view>
+#include <vector>
 
 namespace Vantle {
 
@@ -161,6 +164,117 @@ bool holdsLaterLineStartingIn(const std::string& text, int first, int last, int 
             return true;
     }
     return false;
+}
+
+namespace {
+
+bool opensBracket(int kind)
+{
+    return kind == Cpp::LParen || kind == Cpp::LBrace || kind == Cpp::LBracket;
+}
+
+bool closesBracket(int kind)
+{
+    return kind == Cpp::RParen || kind == Cpp::RBrace || kind == Cpp::RBracket;
+}
+
+// Whether the token at index (not the first) starts a line. Asked from the
+// start of the token before: a "//" comment's token takes in the line end
+// after it.
+bool startsLine(const TokenizedText& tokens, std::size_t index)
+{
+    return tokens.startsLineAfter(index, tokens.begin(index - 1));
+}
+
+// Whether the token at index starts a line the formatter keeps where it
+// stands, against the statement, when it does not start an element: a
+// comment, a link of a method chain, or a name right after an operand (the
+// later of two string macros written one under the other, 'T("a")' /
+// 'T("b")'). Any other line it lays out anew from the tokens before it.
+bool startsKeptLine(const TokenizedText& tokens, std::size_t index)
+{
+    const int kind = tokens.kind(index);
+    if (Cpp::isCommentKind(kind) || kind == Cpp::Dot || kind == Cpp::Arrow)
+        return true;
+    std::size_t previous = index;
+    while (previous > 0 && Cpp::isCommentOrDirectiveKind(tokens.kind(previous - 1)))
+        --previous;
+    return kind == Cpp::Identifier && previous > 0 && Cpp::endsOperand(tokens.kind(previous - 1));
+}
+
+// The rest of the line from offset at, its line end left out.
+std::string_view restOfLine(const std::string& text, std::size_t at)
+{
+    return std::string_view(text).substr(at, std::min(text.find('\n', at), text.size()) - at);
+}
+
+} // namespace
+
+std::string withHeldLinesInPlace(const std::string& laidOut, const std::string& text, int firstColumn, int tabSize,
+                                 bool insideBracket)
+{
+    const TokenizedText before(text);
+    const TokenizedText after(laidOut);
+    if (before.size() != after.size() || before.size() == 0)
+        return laidOut;
+    struct OpenBracket
+    {
+        bool braced;
+        // The next token that is no comment starts an element.
+        bool elementNext;
+        // The text columns of its elements' first tokens so far.
+        std::set<int> elementColumns;
+    };
+    std::vector<OpenBracket> open;
+    if (insideBracket)
+        open.push_back({false, true, {}});
+    // A line that starts an element of its bracket goes where the formatter
+    // puts the elements, and so does one that lines up with an element on
+    // an earlier line (the later literal of a run under its first); a line
+    // of a braced list keeps its place against the "{".
+    const auto held = [&](std::size_t index, int column) {
+        if (open.empty() || open.back().braced || open.back().elementNext || !startsKeptLine(before, index)
+            || !startsLine(after, index))
+            return false;
+        return open.back().elementColumns.count(column) == 0
+               && restOfLine(laidOut, after.begin(index)) == restOfLine(text, before.begin(index));
+    };
+    std::string result;
+    std::size_t copied = 0;
+    int column = 0;
+    for (std::size_t i = 0; i < after.size(); ++i)
+    {
+        const int kind = after.kind(i);
+        if (closesBracket(kind) && !open.empty())
+            open.pop_back();
+        const std::size_t lineStart = before.lineStartOf(before.begin(i));
+        const bool newLine = i == 0 || lineStart != before.lineStartOf(before.begin(i - 1));
+        // Measured from the token before on the same line: a long line is
+        // walked once.
+        const std::size_t from = newLine ? lineStart : before.begin(i - 1);
+        column = columnAfter(text.substr(from, before.begin(i) - from),
+                             newLine ? (lineStart == 0 ? firstColumn : 0) : column, tabSize);
+        // Asked before the token's own column is taken in: a line is held
+        // against the elements of the lines before it.
+        if (i > 0 && startsLine(before, i) && held(i, column))
+        {
+            result.append(laidOut, copied, after.lineStartOf(after.begin(i)) - copied);
+            result.append(text, lineStart, before.begin(i) - lineStart);
+            copied = after.begin(i);
+        }
+        if (!open.empty() && !Cpp::isCommentOrDirectiveKind(kind))
+        {
+            if (open.back().elementNext)
+                open.back().elementColumns.insert(column);
+            open.back().elementNext = kind == Cpp::Comma;
+        }
+        if (opensBracket(kind))
+            open.push_back({kind == Cpp::LBrace, true, {}});
+    }
+    if (copied == 0)
+        return laidOut;
+    result.append(laidOut, copied, std::string::npos);
+    return result;
 }
 
 std::size_t trailingCommentsStart(const std::string& line)

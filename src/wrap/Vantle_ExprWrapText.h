@@ -77,6 +77,21 @@ bool joinAllLineBreaks(const std::string& text, std::string& joined);
 // including, last.
 bool holdsLaterLineStartingIn(const std::string& text, int first, int last, int tabSize);
 
+// laidOut, a layout of text (token for token), with each of its held lines
+// put back where text has it. A held line is a later line of text inside a
+// bracket (text itself taken as the inside of one when insideBracket) that
+// the formatter keeps where it stands, against the statement, wherever the
+// lines before it go: a comment line, a link of a method chain, the later of
+// two string macros written one under the other; not a line that starts an
+// element or lines up with one, nor a line of a braced list. Only a line
+// that the layout leaves with the same tokens to its end is put back. A
+// layout that moved such a line along gains nothing the next run keeps:
+// that run joins the lines before it again and finds it where the layout
+// put it. text's first line starts at firstColumn; TABs count to the next
+// multiple of tabSize.
+std::string withHeldLinesInPlace(const std::string& laidOut, const std::string& text, int firstColumn, int tabSize,
+                                 bool insideBracket);
+
 // Where the block comments that end line (one line of text) start, with the
 // blanks before them: a note on the code before it, which stays beside that
 // code however long the line. line.size() when the line does not end in a

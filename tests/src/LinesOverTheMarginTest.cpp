@@ -68,6 +68,12 @@ const KnownLongLine knownLongLines[] = {
     // name after it; the head is broken neither inside the call nor between
     // the call and the name.
     {"fixtures/return_types_given_by_macro_calls.h", "BOOST_FUNCTION_ENABLE_IF_NOT_INTEGRAL(Functor, bool) operator"},
+    // The later of two string macros written one under the other and a
+    // chain's link after an argument stay where the formatter keeps them:
+    // a break before them that only moved them under the margin would be
+    // joined again on the next run, which finds them moved already.
+    {"fixtures/lines_kept_under_calls_a_break_moves.cpp", "L(\"options are switched off\"));"},
+    {"fixtures/lines_kept_under_calls_a_break_moves.cpp", ".encoding(ENCODING_ISO8859_2));"},
 };
 
 bool isKnown(const std::string& file, const std::string& line)
