@@ -64,6 +64,10 @@ const KnownLongLine knownLongLines[] = {
     // comment line there keep their place against the bracket.
     {"fixtures/comment_lines_in_brackets_over_lines.cpp", "userImage)[rowSize * height * depth"},
     {"fixtures/comment_lines_in_brackets_over_lines.cpp", "psm->unpack_skip_images * imageSize"},
+    // Elements written one a line with a conditional's lines among them
+    // stay as written, a table to the formatter: one too long is not broken
+    // inside its parentheses.
+    {"fixtures/brace_lists_laid_out_again.cpp", "getHandleFor(firstStage, secondStage, thirdStage, lastStage))"},
 };
 
 bool isKnown(const std::string& file, const std::string& line)
