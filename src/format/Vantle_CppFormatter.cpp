@@ -322,13 +322,6 @@ std::string CppFormatter::formatReadUpToAsType(const Base::Position& position, c
     return formatAsType(readUpTo(position), typeWhiteSpace, textColumn);
 }
 
-std::string CppFormatter::formatReadThroughAsType(const Base::Position& position,
-                                                  const WhiteSpaceValue& typeWhiteSpace)
-{
-    const int textColumn = input_.displayColumn();
-    return formatAsType(readThrough(position), typeWhiteSpace, textColumn);
-}
-
 void CppFormatter::push(const WhiteSpaceValue& whiteSpace)
 {
     if (whiteSpace.isSet())

@@ -165,11 +165,16 @@ private:
     // format takes it.
     std::string format(const std::string& text, int textColumn = 0);
     std::string formatAsType(const std::string& text, const WhiteSpaceValue& typeWhiteSpace, int textColumn = 0);
-    // formatAsType of the input read up to (through) position, measured
-    // from the column where the read starts, so that a block comment's
-    // later lines keep their place relative to its first line.
+    // formatAsType of the input read up to position, measured from the
+    // column where the read starts, so that a block comment's later lines
+    // keep their place relative to its first line.
     std::string formatReadUpToAsType(const Base::Position& position, const WhiteSpaceValue& typeWhiteSpace);
-    std::string formatReadThroughAsType(const Base::Position& position, const WhiteSpaceValue& typeWhiteSpace);
+    // How a node's text read from the input is laid out, given the column
+    // its first line is measured from.
+    using TextLayout = std::function<std::string(const std::string& text, int textColumn)>;
+    // Writes the input through end as layOut lays it out, the later lines
+    // of a text over lines kept in place against its first line.
+    void writeKeepingLaterLines(const Base::Position& end, const TextLayout& layOut);
     void push(const WhiteSpaceValue& whiteSpace);
     // The indent string of a body indented by indent (see emitSequence).
     std::string bodyIndent(const WhiteSpaceValue& indent);

@@ -275,7 +275,9 @@ void CppFormatter::emit(Cpp::InitializerNode& node)
     // Laid out where it goes: a preprocessor line inside its parentheses
     // keeps its place, and the arguments after one stand where the layout
     // put them.
-    writeVerbatim(formatReadThroughAsType(node.getEnd(), EMPTY_WS));
+    writeKeepingLaterLines(node.getEnd(), [this](const std::string& text, int textColumn) {
+        return formatAsType(text, EMPTY_WS, textColumn);
+    });
 }
 
 void CppFormatter::emit(Cpp::IdNode& node)

@@ -210,31 +210,38 @@ void CppFormatter::writeBeforeFirstElement(std::string text, int textColumn, con
     exprFormatter_.writeGap(comments, commentColumn, output_);
 }
 
-void CppFormatter::emit(Cpp::ParameterNode& node)
+void CppFormatter::writeKeepingLaterLines(const Base::Position& end, const TextLayout& layOut)
 {
     const int inputColumn = input_.displayColumn();
-    std::string raw = readThrough(node.getEnd());
-    // A parameter over lines (a default argument that line wrapping broke
-    // inside, "typeid(T)" / ".name()"): its later lines keep their place
-    // against its first line, so that they move with it, wherever the list
-    // puts it, and stay put when formatted again.
+    std::string raw = readThrough(end);
+    // Over lines (a default argument or a braced initializer that line
+    // wrapping broke inside, "typeid(T)" / ".name()"), the text's later
+    // lines keep their place against its first line, so that they move with
+    // it, wherever the list puts it, and stay put when formatted again.
     std::optional<ScopedLinesFromColumn> lines;
     int textColumn = inputColumn;
     if (containsNewline(raw))
     {
-        // At a line's start the parameter goes where the indentation puts it.
+        // At a line's start the text goes where the indentation puts it.
         lines.emplace(output_, output_.column() > 0 ? output_.column() : indentWidth());
         raw = shiftLaterLinesLeft(raw, inputColumn, tabSize());
         textColumn = 0;
     }
-    std::string text = formatAsType(raw, ws(OptionKey::WS_AFTER_PARAM_TYPE_ID), textColumn);
-    // The type layout places the value after declarator marks only; it
-    // stands between a plain type and the name as well.
-    if (ws(OptionKey::WS_AFTER_PARAM_TYPE_ID).isSet())
-        text = withSpacedParameterName(text, ws(OptionKey::WS_AFTER_PARAM_TYPE_ID).text());
-    trimAfterUnnamedDeclarator(text);
     // Laid out where it goes: the columns of its later lines stand.
-    writeVerbatim(text);
+    writeVerbatim(layOut(raw, textColumn));
+}
+
+void CppFormatter::emit(Cpp::ParameterNode& node)
+{
+    writeKeepingLaterLines(node.getEnd(), [this](const std::string& raw, int textColumn) {
+        std::string text = formatAsType(raw, ws(OptionKey::WS_AFTER_PARAM_TYPE_ID), textColumn);
+        // The type layout places the value after declarator marks only; it
+        // stands between a plain type and the name as well.
+        if (ws(OptionKey::WS_AFTER_PARAM_TYPE_ID).isSet())
+            text = withSpacedParameterName(text, ws(OptionKey::WS_AFTER_PARAM_TYPE_ID).text());
+        trimAfterUnnamedDeclarator(text);
+        return text;
+    });
 }
 
 void CppFormatter::emit(Cpp::ParameterListNode&)

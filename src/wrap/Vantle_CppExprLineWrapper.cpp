@@ -198,11 +198,13 @@ void CppExprLineWrapper::writeLeadingLines(Pellam::OIndentStream& out, TextPiece
         writeLeadingCommentOrDirective(out, piece, IndentSettings(out).column(), true);
 }
 
-void CppExprLineWrapper::writeInnerCommentsAndDirectives(Pellam::OIndentStream& out, TextPiece& piece,
+bool CppExprLineWrapper::writeInnerCommentsAndDirectives(Pellam::OIndentStream& out, TextPiece& piece,
                                                          std::string& trail)
 {
     const TokenizedText& text = piece.text();
     const std::size_t end = piece.firstToken() + piece.tokenCount();
+    // The directive written last, unless a comment line came after it.
+    std::size_t lastDirective = TokenizedText::npos;
     // The piece's last token is left to the piece.
     for (std::size_t i = piece.firstToken(); i + 1 < end; ++i)
     {
@@ -210,6 +212,7 @@ void CppExprLineWrapper::writeInnerCommentsAndDirectives(Pellam::OIndentStream& 
             continue;
         out << Verbatim(trail);
         trail.clear();
+        lastDirective = text.kind(i) == Cpp::Directive ? i : TokenizedText::npos;
         if (text.kind(i) == Cpp::LineComment)
         {
             // Everything through the comment but its line end, which then
@@ -223,6 +226,8 @@ void CppExprLineWrapper::writeInnerCommentsAndDirectives(Pellam::OIndentStream& 
             piece.dropThrough(writeDirective(out, text, i, piece.begin()));
         }
     }
+    return lastDirective != TokenizedText::npos && piece.tokenCount() == 1
+           && text.lineStartOf(text.begin(piece.firstToken())) <= text.begin(lastDirective);
 }
 
 std::size_t CppExprLineWrapper::writeDirective(Pellam::OIndentStream& out, const TokenizedText& text,

@@ -301,8 +301,10 @@ private:
     // The line comments and preprocessor lines inside a piece (its last
     // token excepted) end their lines: what stands before each is written
     // out, trail (the blanks held back before the piece) first, and cut off
-    // the piece.
-    void writeInnerCommentsAndDirectives(Pellam::OIndentStream& out, TextPiece& piece, std::string& trail);
+    // the piece. Returns whether what is left is one token alone on the
+    // line of the preprocessor line written last (a comment after an
+    // "#endif").
+    bool writeInnerCommentsAndDirectives(Pellam::OIndentStream& out, TextPiece& piece, std::string& trail);
     // Puts the preprocessor line at token index on a line of its own: writes
     // the text from offset from up to its line, right-trimmed, then a line
     // end unless out stands at a line start, then the line itself with

@@ -123,6 +123,26 @@ private:
     std::size_t copied_ = 0;
 };
 
+// How many braces stand open before each of a text's offsets, asked in
+// increasing order: one pass over the tokens for all of them.
+class OpenBracesBefore
+{
+public:
+    explicit OpenBracesBefore(const TokenizedText& tokens) : tokens_(tokens) {}
+
+    int at(std::size_t offset)
+    {
+        for (; next_ < tokens_.size() && tokens_.begin(next_) < offset; ++next_)
+            open_ += depthChange(tokens_.kind(next_), Cpp::LBrace, Cpp::RBrace);
+        return open_;
+    }
+
+private:
+    const TokenizedText& tokens_;
+    std::size_t next_ = 0;
+    int open_ = 0;
+};
+
 // The leading white space of the line out is writing; the settings' indent
 // string while it writes the line it started on. It is asked once per call
 // of a long line: the output is looked at, not copied.
@@ -959,6 +979,7 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
     const auto lease = outputs().take(settings);
     Pellam::OIndentStream& out = *lease;
     ForwardCopier copier(text, out);
+    OpenBracesBefore openBraces(tokens);
     for (ParenPairIterator pair(tokens, level); ++pair;)
     {
         const Trn::Token close = pair.close();
@@ -981,6 +1002,10 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
             if (call)
                 nameAt = tokens.begin(keyword);
         }
+        // Calls inside a braced list are its elements, not outermost
+        // calls: the list breaks between them before any breaks inside.
+        if (callsOnly && openBraces.at(nameAt) > 0)
+            call = false;
         if (call && nameAt >= copier.copied())
         {
             // Continuation lines of the arguments are measured from the

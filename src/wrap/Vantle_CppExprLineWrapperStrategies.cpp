@@ -269,7 +269,17 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
         const bool onOwnLine = startsOwnLine(piece);
         afterLoneWrapToken = policy.breakAfter && endsInTokenStartingLine(piece);
         if (policy.fill)
-            writeInnerCommentsAndDirectives(out, piece, trail);
+        {
+            if (writeInnerCommentsAndDirectives(out, piece, trail))
+            {
+                // A comment after a preprocessor line keeps its place on
+                // that line, which no join or line break may move.
+                if (!policy.breakAfter)
+                    trail = piece.splitTrailingBlanks();
+                writeVerbatim(out, piece);
+                continue;
+            }
+        }
         else if (policy.breakAfter)
         {
             if (firstWritten && leadsWithBlockCommentLine(piece))

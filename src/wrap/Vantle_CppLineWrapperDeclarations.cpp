@@ -354,13 +354,15 @@ std::string CppLineWrapper::withRowsAsTable(const std::string& laidOut, int colu
         return laidOut;
     // The text's first line starts at start's column, in the columns of
     // its later lines so shifted.
-    const std::string table =
-        exprFormatter_.format(shiftLaterLinesLeft(laidOut, column, tabSize()), start, start.column() - column);
+    const auto formatted = [&](const std::string& lines) {
+        return exprFormatter_.format(shiftLaterLinesLeft(lines, column, tabSize()), start, start.column() - column);
+    };
+    const std::string table = formatted(laidOut);
     // A row too long for its line is broken inside its braces, as the next
     // run would break it, and laid out again as the next run would lay it
-    // out.
+    // out: its lines stand at their columns as the table's do.
     const std::string wrapped = exprLineWrapper_.wrapRows(table, start);
-    return wrapped == table ? table : exprFormatter_.format(wrapped, start, start.column());
+    return wrapped == table ? table : formatted(wrapped);
 }
 
 void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int base)
@@ -391,9 +393,16 @@ void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int b
                 laidOut << Verbatim(text.substr(0, rest));
                 ScopedIndentString content(laidOut, laidOut.indent() + contentIndent.text());
                 const IndentSettings at(laidOut);
-                const std::string laidElements =
+                std::string laidElements =
                     fill ? exprLineWrapper_.fillBraceList(listElements, at, text.substr(braces.close) + followedBy)
                          : exprLineWrapper_.wrapList(listElements, at, contentIndent.isSet());
+                // Elements written one a line are rows of a table to the
+                // formatter as long as each comma ends its line: a fill that
+                // joins two of them (an element after a comma that a
+                // directive left alone on its line) would have the next run
+                // lay the list out anew.
+                if (everyTopLevelCommaEndsItsLine(listElements) && !everyTopLevelCommaEndsItsLine(laidElements))
+                    laidElements = listElements;
                 laidOut << Verbatim(laidElements);
                 rest = braces.close;
             }

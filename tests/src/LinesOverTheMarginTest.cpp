@@ -74,6 +74,10 @@ const KnownLongLine knownLongLines[] = {
     // joined again on the next run, which finds them moved already.
     {"fixtures/lines_kept_under_calls_a_break_moves.cpp", "L(\"options are switched off\"));"},
     {"fixtures/lines_kept_under_calls_a_break_moves.cpp", ".encoding(ENCODING_ISO8859_2));"},
+    // Elements written one a line with a conditional's lines among them
+    // stay as written, a table to the formatter: one too long is not broken
+    // inside its parentheses.
+    {"fixtures/brace_lists_laid_out_again.cpp", "getHandleFor(firstStage, secondStage, thirdStage, lastStage))"},
 };
 
 bool isKnown(const std::string& file, const std::string& line)
