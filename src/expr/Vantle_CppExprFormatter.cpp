@@ -164,6 +164,22 @@ bool opensStackedLiteralRun(const ExprTokenList& tokens, int op)
            && tokens.at(next).start().line() > tokens.at(first).end().line();
 }
 
+// A gap before a comment or a preprocessor line without the blanks that
+// end its first line: "pos = " / "// why", "return " / "// why". Blanks
+// after a backslash are part of its line splice.
+std::string withoutBlanksEndingFirstLine(std::string gap)
+{
+    const std::size_t lineEnd = gap.find_first_of("\r\n");
+    if (lineEnd == std::string::npos)
+        return gap;
+    std::size_t blanks = lineEnd;
+    while (blanks > 0 && (gap[blanks - 1] == ' ' || gap[blanks - 1] == '\t'))
+        --blanks;
+    if (blanks == 0 || gap[blanks - 1] != '\\')
+        gap.erase(blanks, lineEnd - blanks);
+    return gap;
+}
+
 // A token after which nothing may follow on its line: a "//" comment, a
 // preprocessor line, or a literal that its line end breaks.
 bool endsItsLine(int kind)
@@ -880,12 +896,12 @@ void CppExprFormatter::copyMovingLines(ExprFormatWalk& walk, const Trn::Token& t
 {
     if (move.columns == 0)
     {
-        walk.copyUpTo(token);
+        copyGapEndingNoLineInBlanks(walk, token);
         return;
     }
     // After a "//" comment the read starts a line.
     const bool startsLine = endsItsLine(walk.current().kind());
-    const std::string read = walk.readUpTo(token);
+    const std::string read = withoutBlanksEndingFirstLine(walk.readUpTo(token));
     if (!startsLine && read.find('\n') == std::string::npos)
     {
         walk.write(read);
@@ -1210,18 +1226,7 @@ void CppExprFormatter::afterOperatorRule(ExprFormatWalk& walk, const Trn::Token&
 
 void CppExprFormatter::copyGapEndingNoLineInBlanks(ExprFormatWalk& walk, const Trn::Token& token)
 {
-    // "pos = " / "// why": the blank the author left after the operator
-    // would end the line.
-    std::string gap = walk.readUpTo(token);
-    const std::size_t lineEnd = gap.find_first_of("\r\n");
-    if (lineEnd != std::string::npos)
-    {
-        std::size_t blanks = lineEnd;
-        while (blanks > 0 && (gap[blanks - 1] == ' ' || gap[blanks - 1] == '\t'))
-            --blanks;
-        gap.erase(blanks, lineEnd - blanks);
-    }
-    walk.write(gap);
+    walk.write(withoutBlanksEndingFirstLine(walk.readUpTo(token)));
 }
 
 void CppExprFormatter::unaryRule(ExprFormatWalk& walk)

@@ -161,7 +161,8 @@ private:
     static bool startsLine(const ExprFormatWalk& walk, const Trn::Token& token);
     static void placeUnderTrailingComment(ExprFormatWalk& walk, const Trn::Token& token,
                                           const TrailingComment& trailing);
-    // Copies the gap up to token without the blanks that end its first line.
+    // Copies the gap up to token, a comment or a preprocessor line, without
+    // the blanks that end its first line.
     static void copyGapEndingNoLineInBlanks(ExprFormatWalk& walk, const Trn::Token& token);
     // Copies a comment through its end (the gap before it stays).
     void copyComment(ExprFormatWalk& walk, const Trn::Token& comment);
