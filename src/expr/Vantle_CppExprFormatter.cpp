@@ -1889,6 +1889,8 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
     // elements: beside the brace it would read as a note on the declaration.
     const bool commentLineFirst =
         firstElement.kind() == Cpp::LineComment && firstElement.start().line() > brace.end().line();
+    if (commentLineFirst)
+        elements = withoutBlanksEndingFirstLine(std::move(elements));
     if (ws(OptionKey::WS_AFTER_DD_OPEN_BRACE) && !commentLineFirst)
     {
         const std::string lead = elements.substr(0, elements.find_first_not_of(" \t\n\v\f\r"));
