@@ -582,6 +582,19 @@ TEST(CppExprFormatter, CarriesCommentsAndPreprocessorLinesThrough)
     }
 }
 
+TEST(CppExprFormatter, EndsNoLineInTheBlanksBeforeACommentLine)
+{
+    // The blanks after an operator, an operand or a comma before a comment
+    // line go; those after a splicing backslash are part of the splice.
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}));
+    expectFormats(formatter, {
+                                 {"x = \n    // why\n    a", "x =\n// why\na"},
+                                 {"x = a  \t\n    // why\n    + b", "x = a\n// why\n+ b"},
+                                 {"f(a, \n  // why\n  b)", "f(a,\n// why\nb)"},
+                                 {"x = \\  \n    // why\n    a", "x = \\  \n    // why\na"},
+                             });
+}
+
 TEST(CppExprFormatter, KeepsTheLineBreaksBeforeAnOperatorThatStartsTheText)
 {
     // What the caller wrote before the text may be a "//" comment or a
