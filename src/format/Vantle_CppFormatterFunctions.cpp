@@ -80,6 +80,9 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
         if (returnType != nullptr)
             copyUpTo(returnType->getStart());
         std::string text = readUpTo(id->getStart());
+        // Name lines before the type ("BOOL " / "WINAPI") keep their lines,
+        // not the author's blanks at their ends.
+        trimBlanksEndingLines(text);
 
         // A return type ending in '*' or '&' is laid out as a type, so
         // that its anchor places the mark.

@@ -2,6 +2,7 @@
 
 #include "CharClass.h"
 #include "Cpp_TokenKind.h"
+#include "StringEdits.h"
 #include "StringTokenCursor.h"
 #include "TextPredicates.h"
 
@@ -274,6 +275,13 @@ std::string& trimBlanksEndingFirstLine(std::string& text)
     const std::size_t end = text.find_first_not_of(" \t");
     if (end != std::string::npos && end > 0 && (text[end] == '\n' || text[end] == '\r'))
         text.erase(0, end);
+    return text;
+}
+
+std::string& trimBlanksEndingLines(std::string& text)
+{
+    if (text.find_first_of("/#\\") == std::string::npos)
+        text = Base::withoutBlanksBeforeLineEnds(std::move(text));
     return text;
 }
 

@@ -78,6 +78,12 @@ bool joinsWithoutBlank(char next);
 // them: they would trail the line of the token before the text.
 std::string& trimBlanksEndingFirstLine(std::string& text);
 
+// The blanks and tabs that end each line of text go, so that no line the
+// text is copied into ends in them ("BOOL " / "WINAPI" / "DllMain(...)").
+// A text that holds a comment, a preprocessor line or a backslash is left
+// alone: their blanks belong to their tokens or to a line splice.
+std::string& trimBlanksEndingLines(std::string& text);
+
 // The ';' that ends text follows what stands before it on its line
 // directly: "string code ;" becomes "string code;". The blanks before it
 // go; a ';' that starts a line keeps its line and its indentation. Blanks
