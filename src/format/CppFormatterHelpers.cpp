@@ -690,6 +690,10 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
     // The later lines of a block comment: a backslash at the end of the
     // line before them is comment text, which carries nothing on.
     std::vector<bool> inComment(shifted.size(), false);
+    // For such a line, the line that opens its comment: the comment's lines
+    // move together, as its opening line does, so that its text keeps its
+    // shape.
+    std::vector<int> commentOpening(shifted.size(), 0);
     // The later lines of a preprocessor line that move with the text.
     std::vector<bool> inDirective(shifted.size(), false);
     int previousEndLine = 0;
@@ -715,6 +719,7 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
             {
                 shifted[inside] = true;
                 inComment[inside] = comment;
+                commentOpening[inside] = comment ? line : 0;
                 inDirective[inside] = directive;
             }
         // A token that takes in its line end (a // comment) ends on the
@@ -727,6 +732,9 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
     result.reserve(text.size());
     int line = 1;
     std::string::size_type i = 0;
+    // Whether each line moved; the first moves with the text.
+    std::vector<bool> moved(shifted.size(), false);
+    moved[1] = true;
     // A line that a splice carries on from the line before stays as it is:
     // its white space may keep two tokens apart, or its lack join them.
     bool spliced = false;
@@ -742,17 +750,24 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
             const std::string::size_type content = text.find_first_not_of(" \t", i);
             const std::string::size_type leadEnd = std::min(content, next);
             const int width = columnAfter(text.substr(i, leadEnd - i), 0, tabSize);
-            if (width < anchor || width <= leftmost)
+            const int opening = commentOpening[line];
+            const bool moves = opening > 0 ? moved[static_cast<std::size_t>(opening)]
+                                           : width >= anchor && width > leftmost;
+            if (!moves)
             {
                 result.append(text, i, next - i);
             }
             else
             {
+                moved[static_cast<std::size_t>(line)] = true;
                 // A preprocessor line's later line that white space starts
                 // keeps a blank: it may keep the tokens of the splice apart.
+                // A comment's line left of the least column is not pulled
+                // right by a move to the left.
                 const int least = inDirective[line] && width > 0 ? std::max(leftmost, 1) : std::max(leftmost, 0);
+                const int floor = opening > 0 ? std::min(least, width) : least;
                 const long long column = static_cast<long long>(width) + columns;
-                result.append(static_cast<std::string::size_type>(std::clamp<long long>(column, least, INT_MAX)), ' ');
+                result.append(static_cast<std::string::size_type>(std::clamp<long long>(column, floor, INT_MAX)), ' ');
                 result.append(text, leadEnd, next - leadEnd);
             }
         }

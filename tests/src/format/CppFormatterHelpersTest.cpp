@@ -433,6 +433,12 @@ TEST(FormatterHelpers, MoveLaterLines)
         // goes left of it.
         {"x =\n1 +\n  2;", 4, 0, -1, "x =\n    1 +\n      2;"},
         {"x =\n  1 +\n 2;", -2, 0, -1, "x =\n1 +\n2;"},
+        // A block comment's later lines move as its opening line does,
+        // whatever their own columns: its text keeps its shape.
+        {"a\n    /*\n  + b\n        (c)\n    */;", -2, 4, 0, "a\n  /*\n+ b\n      (c)\n  */;"},
+        {"a\n  /*\n      + b\n        (c)\n    */;", -2, 4, 0, "a\n  /*\n      + b\n        (c)\n    */;"},
+        {"f(x, /* a\n  b\n      c */ y)", 3, 4, 0, "f(x, /* a\n     b\n         c */ y)"},
+        {"f(x, /* a\n  b\n      c */ y)", -4, 4, 2, "f(x, /* a\n  b\n  c */ y)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(moveLaterLines(c.text, c.columns, c.anchor, c.leftmost, 4), c.expected) << c.text;
