@@ -599,10 +599,14 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
     // indentation, and the next run would find it moved.
     if (holdsLineEnd(text, kept, tokens.begin(afterAssignment)))
         return onLineOfItsOwn();
+    // A value whose code fits stays after its "=": a "//" comment past the
+    // margin is no reason to move that code.
+    const bool valueCodeFits = codeFits(text + tail, settings);
     // After an "=", arguments stay in the "(" of their call as long as
     // they fit there: on the first line, else with the right-hand side on a
     // continuation line of its own. Only when neither fits do they leave
     // the "(".
+    if (!valueCodeFits)
     {
         bool underOpenParenthesis = true;
         ScopedSwap argumentsStay(argumentsUnderOpenParenthesis_, underOpenParenthesis);
@@ -628,7 +632,7 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
             return broken;
     }
     const std::string first = inPlace();
-    if (fits(first + tail, settings))
+    if (valueCodeFits || fits(first + tail, settings))
         return first;
     return lessLong(onLineOfItsOwn(), first, text, tail, settings, false);
 }
