@@ -593,11 +593,12 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
                                       return wrapAfterPrefixes(rest, at, tail);
                                   });
     };
-    // A value that the text starts on a later line (a comment before it
-    // holds it there) is on the continuation line that a break after the
-    // "=" would give it: laid out in place, it would lose that line's
-    // indentation, and the next run would find it moved.
-    if (holdsLineEnd(text, kept, tokens.begin(afterAssignment)))
+    // A value led by a block comment that the text starts on a later line
+    // (as this wrapper leaves one after a break there) is on the
+    // continuation line that a break after the "=" gives it: laid out in
+    // place, it would lose that line's indentation, and the next run would
+    // find it moved.
+    if (tokens.kind(afterAssignment) == Cpp::BlockComment && holdsLineEnd(text, kept, tokens.begin(afterAssignment)))
         return onLineOfItsOwn();
     // A value whose code fits stays after its "=": a "//" comment past the
     // margin is no reason to move that code.
