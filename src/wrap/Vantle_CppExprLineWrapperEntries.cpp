@@ -431,9 +431,11 @@ std::string CppExprLineWrapper::pairTail(const TokenizedText& tokens, std::size_
         }
         end = std::min(end, tokens.end(last));
     }
+    // A "//" comment after the pair trails the code before it: the
+    // contents are not broken to bring it within the margin.
     if (end == text.size() && end - closeAt < most)
-        return text.substr(closeAt) + textTail_.substr(0, most - (end - closeAt));
-    return text.substr(closeAt, end - closeAt);
+        return withoutLineComments(text.substr(closeAt) + textTail_.substr(0, most - (end - closeAt)));
+    return withoutLineComments(text.substr(closeAt, end - closeAt));
 }
 
 std::string CppExprLineWrapper::wrapContents(const TokenizedText& tokens, std::size_t inside, std::size_t closeAt,
