@@ -602,26 +602,24 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
     // find it moved.
     if (tokens.kind(afterAssignment) == Cpp::BlockComment && holdsLineEnd(text, kept, tokens.begin(afterAssignment)))
         return onLineOfItsOwn();
-    // A value whose code fits stays after its "=": a "//" comment past the
-    // margin is no reason to move that code.
-    const bool valueCodeFits = codeFits(text + tail, settings);
     // After an "=", arguments stay in the "(" of their call as long as
     // they fit there: on the first line, else with the right-hand side on a
     // continuation line of its own. Only when neither fits do they leave
-    // the "(".
-    if (!valueCodeFits)
+    // the "(". A layout whose code fits keeps the value after its "=": a
+    // "//" comment past the margin is no reason to move that code.
     {
         bool underOpenParenthesis = true;
         ScopedSwap argumentsStay(argumentsUnderOpenParenthesis_, underOpenParenthesis);
         const std::string first = inPlace();
         if (fits(first + tail, settings))
             return first;
+        const bool codeOfFirstFits = codeFits(first + tail, settings);
         // More declarators after the first initialiser ("a = 0, b = 1"):
         // the first stays after its "=" and the others go on continuation
         // lines. A break after the "=" would leave a first line that is no
         // longer too long, which the formatter joins again on its next run.
         const std::size_t comma = topLevelCommaFrom(tokens, afterAssignment, tokens.size());
-        if (comma < tokens.size())
+        if (!codeOfFirstFits && comma < tokens.size())
         {
             const std::size_t cut = tokens.end(comma);
             const std::string declarators = onContinuationLine(
@@ -630,12 +628,15 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
             if (heldLongLineCount(declarators, text, tail, settings, false) == 0)
                 return declarators;
         }
-        const std::string broken = onLineOfItsOwn();
-        if (heldLongLineCount(broken, text, tail, settings, false) == 0)
-            return broken;
+        if (!codeOfFirstFits)
+        {
+            const std::string broken = onLineOfItsOwn();
+            if (heldLongLineCount(broken, text, tail, settings, false) == 0)
+                return broken;
+        }
     }
     const std::string first = inPlace();
-    if (valueCodeFits || fits(first + tail, settings))
+    if (codeFits(first + tail, settings))
         return first;
     return lessLong(onLineOfItsOwn(), first, text, tail, settings, false);
 }
