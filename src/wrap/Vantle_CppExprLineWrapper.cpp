@@ -72,6 +72,11 @@ bool CppExprLineWrapper::fits(const TextPiece& piece, const IndentSettings& sett
     return fits(piece.str(), settings);
 }
 
+bool CppExprLineWrapper::codeFits(const std::string& text, const IndentSettings& settings) const
+{
+    return fits(withoutLineComments(text), settings);
+}
+
 namespace {
 
 // The line starts with a "<<" or ">>" that is no compound assignment.

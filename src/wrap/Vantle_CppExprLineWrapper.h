@@ -264,6 +264,8 @@ private:
         return !exceedsMarginIndented(text, settings);
     }
     bool fits(const TextPiece& piece, const IndentSettings& settings) const;
+    // fits, measuring the code only (see withoutLineComments).
+    bool codeFits(const std::string& text, const IndentSettings& settings) const;
 
     // The cascade for the contents of a bracket pair, each result measured
     // together with tail: what follows the contents on the line where they

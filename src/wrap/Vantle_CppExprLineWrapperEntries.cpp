@@ -143,6 +143,20 @@ private:
     int open_ = 0;
 };
 
+// Where the "//" comment that text starts with (after blanks) ends, its
+// line end left out; 0 when text starts with anything else or holds
+// nothing after the comment.
+std::size_t endOfLeadingLineComment(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos || text.compare(first, 2, "//") != 0)
+        return 0;
+    const TokenizedText tokens(text);
+    if (tokens.size() < 2 || tokens.kind(0) != Cpp::LineComment)
+        return 0;
+    return startOfLineEnd(text, tokens.begin(0), tokens.end(0));
+}
+
 // The leading white space of the line out is writing; the settings' indent
 // string while it writes the line it started on. It is asked once per call
 // of a long line: the output is looked at, not copied.
@@ -417,9 +431,11 @@ std::string CppExprLineWrapper::pairTail(const TokenizedText& tokens, std::size_
         }
         end = std::min(end, tokens.end(last));
     }
+    // A "//" comment after the pair trails the code before it: the
+    // contents are not broken to bring it within the margin.
     if (end == text.size() && end - closeAt < most)
-        return text.substr(closeAt) + textTail_.substr(0, most - (end - closeAt));
-    return text.substr(closeAt, end - closeAt);
+        return withoutLineComments(text.substr(closeAt) + textTail_.substr(0, most - (end - closeAt)));
+    return withoutLineComments(text.substr(closeAt, end - closeAt));
 }
 
 std::string CppExprLineWrapper::wrapContents(const TokenizedText& tokens, std::size_t inside, std::size_t closeAt,
@@ -573,22 +589,37 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
     }
     if (!keptAssignment || !indentsContinuationLines())
         return inPlace();
+    const auto onLineOfItsOwn = [&] {
+        return onContinuationLine(prefix, text.substr(kept), settings, settings.indent(),
+                                  [&](const std::string& rest, const IndentSettings& at) {
+                                      return wrapAfterPrefixes(rest, at, tail);
+                                  });
+    };
+    // A value led by a block comment that the text starts on a later line
+    // (as this wrapper leaves one after a break there) is on the
+    // continuation line that a break after the "=" gives it: laid out in
+    // place, it would lose that line's indentation, and the next run would
+    // find it moved.
+    if (tokens.kind(afterAssignment) == Cpp::BlockComment && holdsLineEnd(text, kept, tokens.begin(afterAssignment)))
+        return onLineOfItsOwn();
     // After an "=", arguments stay in the "(" of their call as long as
     // they fit there: on the first line, else with the right-hand side on a
     // continuation line of its own. Only when neither fits do they leave
-    // the "(".
+    // the "(". A layout whose code fits keeps the value after its "=": a
+    // "//" comment past the margin is no reason to move that code.
     {
         bool underOpenParenthesis = true;
         ScopedSwap argumentsStay(argumentsUnderOpenParenthesis_, underOpenParenthesis);
         const std::string first = inPlace();
         if (fits(first + tail, settings))
             return first;
+        const bool codeOfFirstFits = codeFits(first + tail, settings);
         // More declarators after the first initialiser ("a = 0, b = 1"):
         // the first stays after its "=" and the others go on continuation
         // lines. A break after the "=" would leave a first line that is no
         // longer too long, which the formatter joins again on its next run.
         const std::size_t comma = topLevelCommaFrom(tokens, afterAssignment, tokens.size());
-        if (comma < tokens.size())
+        if (!codeOfFirstFits && comma < tokens.size())
         {
             const std::size_t cut = tokens.end(comma);
             const std::string declarators = onContinuationLine(
@@ -597,37 +628,37 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
             if (heldLongLineCount(declarators, text, tail, settings, false) == 0)
                 return declarators;
         }
-        const std::string broken = onContinuationLine(prefix, text.substr(kept), settings, settings.indent(),
-                                                      [&](const std::string& rest, const IndentSettings& at) {
-                                                          return wrapAfterPrefixes(rest, at, tail);
-                                                      });
-        if (heldLongLineCount(broken, text, tail, settings, false) == 0)
-            return broken;
+        if (!codeOfFirstFits)
+        {
+            const std::string broken = onLineOfItsOwn();
+            if (heldLongLineCount(broken, text, tail, settings, false) == 0)
+                return broken;
+        }
     }
     const std::string first = inPlace();
-    if (fits(first + tail, settings))
+    if (codeFits(first + tail, settings))
         return first;
-    const std::string broken = onContinuationLine(prefix, text.substr(kept), settings, settings.indent(),
-                                                  [&](const std::string& rest, const IndentSettings& at) {
-                                                      return wrapAfterPrefixes(rest, at, tail);
-                                                  });
-    return lessLong(broken, first, text, tail, settings, false);
+    return lessLong(onLineOfItsOwn(), first, text, tail, settings, false);
 }
 
 std::string CppExprLineWrapper::onContinuationLine(
     const std::string& head, const std::string& rest, const IndentSettings& settings, const std::string& lineIndent,
     const std::function<std::string(const std::string&, const IndentSettings&)>& layOutRest)
 {
-    std::string before = head;
-    std::string after = rest;
+    // A "//" comment that the rest starts with trails the head's line and
+    // stays there: the rest goes on after it.
+    const std::size_t commentEnd = endOfLeadingLineComment(rest);
+    std::string before = head + rest.substr(0, commentEnd);
+    const std::string restText = rest.substr(commentEnd);
+    std::string after = restText;
     Base::trimLeft(after);
     const std::string indent = lineIndent + wrapIndent().text();
     const auto lease = outputs().take(settings);
     Pellam::OIndentStream& out = *lease;
     // A block comment that the rest's first line opens keeps its later
     // lines in place against its first one.
-    const int restColumn =
-        columnAfterLines(head + rest.substr(0, rest.size() - after.size()), settings.column(), settings.tabSize());
+    const int restColumn = columnAfterLines(before + restText.substr(0, restText.size() - after.size()),
+                                            settings.column(), settings.tabSize());
     const int landingColumn = columnAfter(indent, 0, settings.tabSize());
     const int shift = landingColumn - restColumn;
     // A later line of a braced list that the rest's move to the left leaves
@@ -1023,8 +1054,17 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
             // Arguments that do not fit under a deep "(" start a line of
             // their own, one continuation indent deeper than the line of
             // the call.
+            // Arguments led by a block comment that the text starts on a
+            // later line (as this wrapper leaves one that followed the "(")
+            // are on a line of their own already: they stand where such a
+            // line starts, not where the moves of the text before them have
+            // left them, which the next run, reading them back, would move
+            // again.
+            const std::size_t firstInside = tokens.firstTokenAt(inside);
+            const bool onLaterLine = firstInside < tokens.size() && tokens.kind(firstInside) == Cpp::BlockComment
+                                     && holdsLineEnd(text, inside, tokens.begin(firstInside));
             if (!argumentsUnderOpenParenthesis_ && indentsContinuationLines() && !isBlank(text, inside, closeAt)
-                && !fits(arguments + after, atOpen)
+                && (onLaterLine || !fits(arguments + after, atOpen))
                 && !continuesChain(tokens, tokens.firstTokenAt(nameAt), close))
             {
                 const std::string onNextLine = onContinuationLine(
@@ -1032,7 +1072,9 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
                     [&](const std::string& contents, const IndentSettings& at) {
                         return wrapExpression(contents, at, after);
                     });
-                arguments = lessLong(onNextLine, arguments, text.substr(inside, closeAt - inside), after, atOpen, true);
+                arguments = onLaterLine ? onNextLine
+                                        : lessLong(onNextLine, arguments, text.substr(inside, closeAt - inside), after,
+                                                   atOpen, true);
             }
             out << Verbatim(arguments);
             copier.skipTo(closeAt);

@@ -64,6 +64,9 @@ std::string CppExprLineWrapper::wrapExpression(const std::string& text, const In
     const bool afterOperators = exprWrapStyle() == 2;
     FindFirstElem commas(commaKinds());
     split(commas, commaWrapStyle() == 2);
+    // The later steps break inside an element: only for its code, never
+    // to bring a "//" comment after it within the margin.
+    fitting = fitting || codeFits(result + tail, settings);
     apply([&] { return wrapsShiftChains() ? wrapShiftOperators(tokensOfResult(), settings) : result; });
     FindFirstElem logical(logicalKinds());
     split(logical, afterOperators);

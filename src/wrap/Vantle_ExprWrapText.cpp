@@ -289,6 +289,27 @@ std::size_t trailingCommentsStart(const std::string& line)
     return first == 0 || first == tokens.size() ? line.size() : tokens.end(first - 1);
 }
 
+std::string withoutLineComments(const std::string& text)
+{
+    if (text.find("//") == std::string::npos)
+        return text;
+    const TokenizedText tokens(text);
+    std::string code;
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+    {
+        if (tokens.kind(i) != Cpp::LineComment)
+            continue;
+        std::size_t codeEnd = tokens.begin(i);
+        while (codeEnd > copied && (text[codeEnd - 1] == ' ' || text[codeEnd - 1] == '\t'))
+            --codeEnd;
+        code.append(text, copied, codeEnd - copied);
+        copied = startOfLineEnd(text, tokens.begin(i), tokens.end(i));
+    }
+    code.append(text, copied, std::string::npos);
+    return code;
+}
+
 void startLine(Pellam::OIndentStream& out)
 {
     if (out.column() != 0)

@@ -98,6 +98,11 @@ std::string withHeldLinesInPlace(const std::string& laidOut, const std::string& 
 // block comment or holds nothing else.
 std::size_t trailingCommentsStart(const std::string& line);
 
+// text without its "//" comments and the blanks before each: the code whose
+// width decides whether a layout fits. A comment past the margin is left
+// there; breaking the code before it would only shred what fits.
+std::string withoutLineComments(const std::string& text);
+
 // Ends the current output line unless out already stands at a line start.
 void startLine(Pellam::OIndentStream& out);
 
