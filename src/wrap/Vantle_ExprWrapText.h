@@ -92,6 +92,14 @@ bool holdsLaterLineStartingIn(const std::string& text, int first, int last, int 
 std::string withHeldLinesInPlace(const std::string& laidOut, const std::string& text, int firstColumn, int tabSize,
                                  bool insideBracket);
 
+// text with each string literal that follows another on the same line
+// (blanks only between them) moved to a line of its own, at the indentation
+// of the line it stood on (none on text's first line, whose column is not
+// text's own). Every layout the wrapper makes stacks such a run one literal
+// a line, and the formatter keeps those lines on the next run: this is the
+// text as that run reads it, or nearer the margin.
+std::string withAdjacentLiteralsApart(const std::string& text);
+
 // Where the block comments that end line (one line of text) start, with the
 // blanks before them: a note on the code before it, which stays beside that
 // code however long the line. line.size() when the line does not end in a
