@@ -174,6 +174,26 @@ std::string withAdjacentLiteralsApart(const std::string& text)
     return result;
 }
 
+std::string withOneBlankAfterCommas(const std::string& text)
+{
+    const TokenizedText tokens(text);
+    std::string result;
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+    {
+        const std::size_t gapEnd = tokens.begin(i + 1);
+        if (tokens.kind(i) != Cpp::Comma || gapEnd - tokens.end(i) < 2 || holdsLineEnd(text, tokens.end(i), gapEnd))
+            continue;
+        result.append(text, copied, tokens.end(i) - copied);
+        result += ' ';
+        copied = gapEnd;
+    }
+    if (copied == 0)
+        return text;
+    result.append(text, copied, std::string::npos);
+    return result;
+}
+
 bool holdsLaterLineStartingIn(const std::string& text, int first, int last, int tabSize)
 {
     for (std::size_t lineEnd = text.find('\n'); lineEnd != std::string::npos; lineEnd = text.find('\n', lineEnd + 1))

@@ -72,6 +72,13 @@ bool joinNestedLineBreaks(const std::string& text, std::string& joined);
 // after the last.
 bool joinAllLineBreaks(const std::string& text, std::string& joined);
 
+// text with the blanks between a comma and the token after it on its line
+// made one blank. A fill breaks lines after commas only, and the next run
+// joins such a break with one blank: a wider gap that the author left there
+// (columns of a table lined up with TABs) would fill the line differently
+// from the one that the break leaves.
+std::string withOneBlankAfterCommas(const std::string& text);
+
 // Whether a later line of text (a line end before it) starts with a
 // character other than a blank at a display column from first up to, not
 // including, last.
