@@ -1402,10 +1402,10 @@ std::string CppExprLineWrapper::fillBraceList(const std::string& text, const Ind
     std::string joined;
     if (maxBraceDepth(tokens) > maxLaidOutNesting || !joinNestedLineBreaks(text, joined))
         return text;
-    const TokenizedText laidOut(joined);
+    const TokenizedText laidOut(withOneBlankAfterCommas(joined));
     const auto lease = outputs().take(settings);
     Pellam::OIndentStream& out = *lease;
-    fillBraceElements(out, laidOut, 0, joined.size(), tail);
+    fillBraceElements(out, laidOut, 0, laidOut.text().size(), tail);
     return out.str();
 }
 

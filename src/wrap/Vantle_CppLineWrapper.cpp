@@ -299,11 +299,15 @@ void CppLineWrapper::writeLaidOut(const std::string& text)
 void CppLineWrapper::writeUnlessLonger(const std::string& original, const std::string& rewritten,
                                        const std::string& followedBy)
 {
-    if (longLinesMadeBy(rewritten, followedBy, Measured::codeOnly)
-        > longLinesMadeBy(original, followedBy, Measured::codeOnly))
+    if (longLinesMadeBy(rewritten, followedBy, Measured::codeOnly) > longLinesBeforeRewrite(original, followedBy))
         writeSource(original);
     else
         writeLaidOut(rewritten);
+}
+
+int CppLineWrapper::longLinesBeforeRewrite(const std::string& original, const std::string& followedBy) const
+{
+    return longLinesMadeBy(withAdjacentLiteralsApart(original), followedBy, Measured::codeOnly);
 }
 
 void CppLineWrapper::writeRewrapped(const std::string& text, const Layout& layOut, int reach,
@@ -315,7 +319,7 @@ void CppLineWrapper::writeRewrapped(const std::string& text, const Layout& layOu
     if (const int shift = standInShift(text, column, reach))
     {
         if (longLinesMadeBy(layOut(shift), followedBy, column - shift, Measured::codeOnly)
-            > longLinesMadeBy(text, followedBy, Measured::codeOnly))
+            > longLinesBeforeRewrite(text, followedBy))
         {
             writeSource(text);
             return;

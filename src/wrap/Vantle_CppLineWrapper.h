@@ -190,6 +190,13 @@ private:
     // wherever the layout puts that code.
     void writeUnlessLonger(const std::string& original, const std::string& rewritten,
                            const std::string& followedBy = std::string());
+    // The long lines of original that a rewrite of it is weighed against:
+    // those of original with its adjacent literals apart (see
+    // withAdjacentLiteralsApart). A rewrite stacks them, and the next run
+    // reads the stacked lines as the author's, which may fit where the
+    // rewrite's did not; weighed against the joined literals, that run
+    // would take back what this one wrote.
+    int longLinesBeforeRewrite(const std::string& original, const std::string& followedBy) const;
     // The number of lines wider than the margin that text makes, written
     // where the output stands (at column) and followed as writeUnlessLonger
     // says; measured whole, or up to the "//" comment that ends them.

@@ -149,6 +149,51 @@ bool joinAllLineBreaks(const std::string& text, std::string& joined)
     return joinLineBreaks(text, joined, false);
 }
 
+std::string withAdjacentLiteralsApart(const std::string& text)
+{
+    if (text.find('"') == std::string::npos)
+        return text;
+    const TokenizedText tokens(text);
+    std::string result;
+    std::size_t copied = 0;
+    for (std::size_t i = 1; i < tokens.size(); ++i)
+    {
+        if (tokens.kind(i) != Cpp::StringLiteral || tokens.kind(i - 1) != Cpp::StringLiteral
+            || holdsLineEnd(text, tokens.end(i - 1), tokens.begin(i)))
+            continue;
+        const std::size_t lineStart = tokens.lineStartOf(tokens.begin(i));
+        const std::size_t indentEnd = lineStart == 0 ? 0 : text.find_first_not_of(" \t", lineStart);
+        result.append(text, copied, tokens.end(i - 1) - copied);
+        result += '\n';
+        result.append(text, lineStart, indentEnd - lineStart);
+        copied = tokens.begin(i);
+    }
+    if (copied == 0)
+        return text;
+    result.append(text, copied, std::string::npos);
+    return result;
+}
+
+std::string withOneBlankAfterCommas(const std::string& text)
+{
+    const TokenizedText tokens(text);
+    std::string result;
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+    {
+        const std::size_t gapEnd = tokens.begin(i + 1);
+        if (tokens.kind(i) != Cpp::Comma || gapEnd - tokens.end(i) < 2 || holdsLineEnd(text, tokens.end(i), gapEnd))
+            continue;
+        result.append(text, copied, tokens.end(i) - copied);
+        result += ' ';
+        copied = gapEnd;
+    }
+    if (copied == 0)
+        return text;
+    result.append(text, copied, std::string::npos);
+    return result;
+}
+
 bool holdsLaterLineStartingIn(const std::string& text, int first, int last, int tabSize)
 {
     for (std::size_t lineEnd = text.find('\n'); lineEnd != std::string::npos; lineEnd = text.find('\n', lineEnd + 1))

@@ -72,6 +72,13 @@ bool joinNestedLineBreaks(const std::string& text, std::string& joined);
 // after the last.
 bool joinAllLineBreaks(const std::string& text, std::string& joined);
 
+// text with the blanks between a comma and the token after it on its line
+// made one blank. A fill breaks lines after commas only, and the next run
+// joins such a break with one blank: a wider gap that the author left there
+// (columns of a table lined up with TABs) would fill the line differently
+// from the one that the break leaves.
+std::string withOneBlankAfterCommas(const std::string& text);
+
 // Whether a later line of text (a line end before it) starts with a
 // character other than a blank at a display column from first up to, not
 // including, last.
@@ -91,6 +98,14 @@ bool holdsLaterLineStartingIn(const std::string& text, int first, int last, int 
 // multiple of tabSize.
 std::string withHeldLinesInPlace(const std::string& laidOut, const std::string& text, int firstColumn, int tabSize,
                                  bool insideBracket);
+
+// text with each string literal that follows another on the same line
+// (blanks only between them) moved to a line of its own, at the indentation
+// of the line it stood on (none on text's first line, whose column is not
+// text's own). Every layout the wrapper makes stacks such a run one literal
+// a line, and the formatter keeps those lines on the next run: this is the
+// text as that run reads it, or nearer the margin.
+std::string withAdjacentLiteralsApart(const std::string& text);
 
 // Where the block comments that end line (one line of text) start, with the
 // blanks before them: a note on the code before it, which stays beside that

@@ -78,6 +78,13 @@ const KnownLongLine knownLongLines[] = {
     // stay as written, a table to the formatter: one too long is not broken
     // inside its parentheses.
     {"fixtures/brace_lists_laid_out_again.cpp", "getHandleFor(firstStage, secondStage, thirdStage, lastStage))"},
+    // A run of literals that a stacked layout would leave no shorter once
+    // the next run reads its literals apart stays as the formatter lays it
+    // out; a filled row's first element stays on the line of its brace.
+    {"fixtures/brace_lists_laid_out_again.cpp", "static const struct Image splash = { 64, 40, 3,"},
+    {"fixtures/brace_lists_laid_out_again.cpp", "\"\\342\\337\\212\\362\\362\\362\\1\\241~m\\224\\6\" \"3#"},
+    {"fixtures/brace_lists_laid_out_again.cpp", "\\377\\272=\\0\\377\\272\" };"},
+    {"fixtures/brace_lists_laid_out_again.cpp", "N_9_32_L } }, { {   N_8_8_R,"},
 };
 
 bool isKnown(const std::string& file, const std::string& line)
