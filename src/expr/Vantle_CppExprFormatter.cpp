@@ -610,11 +610,12 @@ std::string CppExprFormatter::format(const std::string& text, const IndentSettin
     NestingLevel level(nesting_);
     // Only the text formatAsType is given starts with a type; the groups
     // inside it are texts of their own.
-    const bool declarationType = std::exchange(declarationText_, false);
+    bool declarationType = std::exchange(declarationText_, false);
+    ScopedSwap walkScope(declarationWalk_, declarationType);
     ExprFormatWalk walk(text, like, textColumn, headColumn,
                         piece.tokens != nullptr
-                            ? tokenLists_.take(*piece.tokens, piece.place, piece.first, piece.last, declarationType)
-                            : tokenLists_.take(text, declarationType),
+                            ? tokenLists_.take(*piece.tokens, piece.place, piece.first, piece.last, declarationWalk_)
+                            : tokenLists_.take(text, declarationWalk_),
                         inputs(), outputs());
     // A text copied as it stands skips the walk to its end: the input goes
     // out as text no rule changed.
@@ -1318,15 +1319,21 @@ bool CppExprFormatter::marksRvalueReference(const ExprTokenList& tokens, int ind
     case Cpp::Greater:
     case Cpp::ShiftRight:
     case Cpp::Dot: return true; // "T&&>", "Args&&... args"
-    case Cpp::Identifier: return !inTemplateArguments_ && endsDeclarator(tokens.at(index + 2).kind());
+    case Cpp::Identifier:
+        return declarationWalk_ && !inTemplateArguments_ && endsDeclarator(tokens.at(index + 2).kind());
     default: return false;
     }
 }
 
-bool CppExprFormatter::closesMacroCallBeforeName(const ExprFormatWalk& walk)
+bool CppExprFormatter::closesMacroCallBeforeName(const ExprFormatWalk& walk) const
 {
+    // Only in the text of a declaration: in the groups inside it, "(REAL(2)
+    // * x)", the mark is an operator.
     const int afterMark = walk.tokens().at(walk.index() + 2).kind();
-    if (afterMark != Cpp::Identifier && afterMark != Cpp::EndOfInput)
+    const bool declaratorFollows = afterMark == Cpp::EndOfInput
+                                   || (afterMark == Cpp::Identifier
+                                       && endsDeclarator(walk.tokens().at(walk.index() + 3).kind()));
+    if (!declarationWalk_ || !declaratorFollows)
         return false;
     // The "(" that the current ")" closes. The groups a walk passes over
     // do not overlap (those inside them have walks of their own), so the

@@ -218,9 +218,9 @@ private:
     // in a template argument is an operand, "A && B").
     bool marksRvalueReference(const ExprTokenList& tokens, int index) const;
     // The current token is a ")" that closes the arguments of a name, a
-    // macro's call that gives a type ("STREAM(o)"), and a name or nothing
-    // follows the look-ahead.
-    static bool closesMacroCallBeforeName(const ExprFormatWalk& walk);
+    // macro's call that gives a type ("STREAM(o)") in a declaration's
+    // text, and a declared name or nothing follows the look-ahead.
+    bool closesMacroCallBeforeName(const ExprFormatWalk& walk) const;
     // The look-ahead is a "+", "-", "*", "&" or "~" that stands before its
     // operand: nothing that ends an operand comes before it.
     bool nextIsPrefixOperator(const ExprFormatWalk& walk) const;
@@ -303,8 +303,10 @@ private:
 
     // On only while formatAsType or a cast's template argument runs.
     bool typeContext_ = false;
-    // On from formatAsType until the walk of its text starts.
+    // On from formatAsType until the walk of its text starts, and then
+    // during that walk alone (not those of the groups inside it).
     bool declarationText_ = false;
+    bool declarationWalk_ = false;
     // On only while the arguments of a template argument list are laid out.
     bool inTemplateArguments_ = false;
     // On only while the rows of a table are laid out.

@@ -444,6 +444,8 @@ TEST(CppExprFormatter, PlacesAnRvalueReferenceMarkAsTheOtherMarks)
                                  {"a&&b", "a && b"},
                                  {"f(x) & y", "f(x) & y"},
                              });
+    // Nor are they marks in a group inside a declaration's text.
+    expectFormats(formatter, {{"m(REAL(2) * x, a && b)", "m(REAL(2) * x, a && b)"}}, true);
 }
 
 TEST(CppExprFormatter, SpacesBraceInitializers)
