@@ -255,6 +255,25 @@ int widthAt(const std::string& ws, int column, int tabSize)
     return columnAfter(ws, column, tabSize) - column;
 }
 
+// What may follow a declarator's name in a declaration's text: "T&& t",
+// "T&& t = f()", "T&& t, U u", "T&& t[2]". After a name an operand ends
+// with, "a && b <= c", the "&&" is a logical and.
+bool endsDeclarator(int kind)
+{
+    switch (kind)
+    {
+    case Cpp::EndOfInput:
+    case Cpp::Comma:
+    case Cpp::RParen:
+    case Cpp::Assign:
+    case Cpp::LBracket:
+    case Cpp::LBrace:
+    case Cpp::Semicolon:
+    case Cpp::Colon: return true;
+    default: return false;
+    }
+}
+
 // Counts one more level for a scope and one less when it ends.
 class NestingLevel
 {
@@ -589,9 +608,14 @@ std::string CppExprFormatter::format(const std::string& text, const IndentSettin
             return *laidOut;
     }
     NestingLevel level(nesting_);
+    // Only the text formatAsType is given starts with a type; the groups
+    // inside it are texts of their own.
+    bool declarationType = std::exchange(declarationText_, false);
+    ScopedSwap walkScope(declarationWalk_, declarationType);
     ExprFormatWalk walk(text, like, textColumn, headColumn,
-                        piece.tokens != nullptr ? tokenLists_.take(*piece.tokens, piece.place, piece.first, piece.last)
-                                                : tokenLists_.take(text),
+                        piece.tokens != nullptr
+                            ? tokenLists_.take(*piece.tokens, piece.place, piece.first, piece.last, declarationWalk_)
+                            : tokenLists_.take(text, declarationWalk_),
                         inputs(), outputs());
     // A text copied as it stands skips the walk to its end: the input goes
     // out as text no rule changed.
@@ -681,6 +705,8 @@ std::string CppExprFormatter::formatAsType(const std::string& text, const Indent
 {
     bool inType = true;
     ScopedSwap typeScope(typeContext_, inType);
+    bool startsWithType = true;
+    ScopedSwap declarationScope(declarationText_, startsWithType);
     // The caller's value outlives the call: pointed at, not copied.
     const WhiteSpaceValue* nameWs = &typeNameWs;
     ScopedSwap wsScope(typeContextWs_, nameWs);
@@ -1286,6 +1312,61 @@ void CppExprFormatter::prefixOperatorRule(ExprFormatWalk& walk)
         plainCopy(walk);
 }
 
+bool CppExprFormatter::nextIsDeclaratorMark(const ExprFormatWalk& walk) const
+{
+    const int next = walk.next().kind();
+    if (next == Cpp::AndAnd)
+        return marksRvalueReference(walk.tokens(), walk.index() + 1);
+    return typeContext_ && isPointerOrReference(next);
+}
+
+bool CppExprFormatter::marksRvalueReference(const ExprTokenList& tokens, int index) const
+{
+    const int after = tokens.at(index + 1).kind();
+    // No logical and is an assignment's left-hand side: "T&& r = f()" is
+    // a declaration wherever it stands.
+    if (after == Cpp::Identifier && tokens.at(index + 2).kind() == Cpp::Assign)
+        return true;
+    if (!typeContext_ || tokens.inInitializer(index))
+        return false;
+    switch (after)
+    {
+    case Cpp::EndOfInput:
+    case Cpp::Comma:
+    case Cpp::RParen:
+    case Cpp::Greater:
+    case Cpp::ShiftRight:
+    case Cpp::Dot: return true; // "T&&>", "Args&&... args"
+    case Cpp::Identifier:
+        return declarationWalk_ && !inTemplateArguments_ && endsDeclarator(tokens.at(index + 2).kind());
+    default: return false;
+    }
+}
+
+bool CppExprFormatter::closesMacroCallBeforeName(const ExprFormatWalk& walk) const
+{
+    // Only in the text of a declaration: in the groups inside it, "(REAL(2)
+    // * x)", the mark is an operator.
+    const int afterMark = walk.tokens().at(walk.index() + 2).kind();
+    const bool declaratorFollows = afterMark == Cpp::EndOfInput
+                                   || (afterMark == Cpp::Identifier
+                                       && endsDeclarator(walk.tokens().at(walk.index() + 3).kind()));
+    if (!declarationWalk_ || !declaratorFollows)
+        return false;
+    // The "(" that the current ")" closes. The groups a walk passes over
+    // do not overlap (those inside them have walks of their own), so the
+    // ways back add up to no more than the text.
+    int depth = 0;
+    for (int i = walk.index(); i >= 0; --i)
+    {
+        const int kind = walk.tokens().at(i).kind();
+        depth += kind == Cpp::RParen ? 1 : kind == Cpp::LParen ? -1 : 0;
+        if (depth == 0)
+            return walk.tokens().at(walk.lastCodeIndex(i - 1)).kind() == Cpp::Identifier;
+    }
+    return false;
+}
+
 bool CppExprFormatter::nextIsPrefixOperator(const ExprFormatWalk& walk) const
 {
     const int next = walk.next().kind();
@@ -1310,13 +1391,20 @@ void CppExprFormatter::defaultRule(ExprFormatWalk& walk)
     const Trn::Token& current = walk.current();
     const Trn::Token& next = walk.next();
     const int kind = current.kind();
-    if (typeContext_ && isPointerOrReference(next.kind()))
+    if (nextIsDeclaratorMark(walk))
     {
         // "Entry const* e": a qualifier on the right ends the type as a
-        // name does.
+        // name does, and so does the call of a macro that gives the type,
+        // "STREAM(o)& s".
         if (isBuiltinType(kind) || isBinaryOperator(kind) || kind == Cpp::Identifier || isCvQualifier(kind)
-            || kind == Cpp::Comma || kind == Cpp::Semicolon || kind == Cpp::Greater)
+            || kind == Cpp::Comma || kind == Cpp::Semicolon || kind == Cpp::Greater || kind == Cpp::KwAuto
+            || (kind == Cpp::RParen && closesMacroCallBeforeName(walk)))
         {
+            // Outside a declaration type ("T&& r = f()") the name is spaced
+            // as after the type of any data.
+            const WhiteSpaceValue* nameWs =
+                typeContext_ ? typeContextWs_ : &ws(OptionKey::WS_AFTER_DD_TYPE_ID);
+            ScopedSwap wsScope(typeContextWs_, nameWs);
             pointerRule(walk);
             return;
         }
@@ -1453,8 +1541,9 @@ std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Grou
     // inside ends in "*" or "&" hold a type, as in the cast "(char*)p" or
     // "sizeof(Doc*)": no expression ends so. Its marks are placed by the
     // anchor keys like those of any type, and no name follows them.
+    const int lastKind = walk.lastCodeToken().kind();
     const bool holdsPointerType =
-        group.openKind == Cpp::LParen && isPointerOrReference(walk.lastCodeToken().kind());
+        group.openKind == Cpp::LParen && (isPointerOrReference(lastKind) || lastKind == Cpp::AndAnd);
     const IndentSettings like = walk.like();
     int textColumn = walk.displayColumn();
     int headColumn = walk.lineHeadColumn();
@@ -1828,6 +1917,10 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
         walk.out() << separatingWhiteSpace(open, ws(OptionKey::WS_AFTER_TP_OPEN_BRACKET).text(), firstInside);
     }
     const IndentSettings like = walk.like();
+    // A template argument is a type or a constant: a name after "&&" in it
+    // is an operand, "A && B", never a declarator's.
+    bool inArguments = true;
+    ScopedSwap argumentScope(inTemplateArguments_, inArguments);
     if (ws(OptionKey::WS_BETWEEN_TP_PARAMS))
     {
         // The list is spaced in the arguments as laid out at like, whose
@@ -2011,7 +2104,7 @@ void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
     // The run of marks ("**", "*&"); bound to the type or the name, it is
     // written without white space inside, but "& &" never becomes "&&".
     walk.advance();
-    while (isPointerOrReference(walk.next().kind()))
+    while (isPointerOrReference(walk.next().kind()) || walk.next().kind() == Cpp::AndAnd)
     {
         const Trn::Token& mark = walk.next();
         std::string piece = walk.readThrough(mark);

@@ -216,6 +216,20 @@ private:
     static bool keepsLineBreakBefore(const Trn::Token& left, const Trn::Token& op);
     void prefixOperatorRule(ExprFormatWalk& walk);
     void defaultRule(ExprFormatWalk& walk);
+    // The look-ahead is a "*", "&" or "&&" that marks a declarator: a "*"
+    // or "&" anywhere in a declaration type, a "&&" where
+    // marksRvalueReference says so.
+    bool nextIsDeclaratorMark(const ExprFormatWalk& walk) const;
+    // The "&&" at index of tokens marks an rvalue or forwarding reference,
+    // "T&& t", not a logical and: before a name given a value, or in a
+    // declaration type, outside its initializer, where nothing, a declared
+    // name or the end of a template argument follows it (a name after it
+    // in a template argument is an operand, "A && B").
+    bool marksRvalueReference(const ExprTokenList& tokens, int index) const;
+    // The current token is a ")" that closes the arguments of a name, a
+    // macro's call that gives a type ("STREAM(o)") in a declaration's
+    // text, and a declared name or nothing follows the look-ahead.
+    bool closesMacroCallBeforeName(const ExprFormatWalk& walk) const;
     // The look-ahead is a "+", "-", "*", "&" or "~" that stands before its
     // operand: nothing that ends an operand comes before it.
     bool nextIsPrefixOperator(const ExprFormatWalk& walk) const;
@@ -298,6 +312,12 @@ private:
 
     // On only while formatAsType or a cast's template argument runs.
     bool typeContext_ = false;
+    // On from formatAsType until the walk of its text starts, and then
+    // during that walk alone (not those of the groups inside it).
+    bool declarationText_ = false;
+    bool declarationWalk_ = false;
+    // On only while the arguments of a template argument list are laid out.
+    bool inTemplateArguments_ = false;
     // On only while the rows of a table are laid out.
     bool inTable_ = false;
     // The white space between a type and its declared name, owned by the

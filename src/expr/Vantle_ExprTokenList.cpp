@@ -44,16 +44,18 @@ std::size_t expectedTokenCount(const std::string& text)
 
 } // namespace
 
-ExprTokenList::ExprTokenList(const std::string& text) : end_(Cpp::EndOfInput, Base::Position(), Base::Position())
-{
-    tokens_.reserve(expectedTokenCount(text));
-    restart(text);
-}
-
-ExprTokenList::ExprTokenList(const ExprTokenList& whole, const Base::Position& place, int first, int last)
+ExprTokenList::ExprTokenList(const std::string& text, bool declarationType)
     : end_(Cpp::EndOfInput, Base::Position(), Base::Position())
 {
-    restart(whole, place, first, last);
+    tokens_.reserve(expectedTokenCount(text));
+    restart(text, declarationType);
+}
+
+ExprTokenList::ExprTokenList(const ExprTokenList& whole, const Base::Position& place, int first, int last,
+                             bool declarationType)
+    : end_(Cpp::EndOfInput, Base::Position(), Base::Position())
+{
+    restart(whole, place, first, last, declarationType);
 }
 
 void ExprTokenList::clear()
@@ -63,6 +65,7 @@ void ExprTokenList::clear()
     openedBefore_.clear();
     templateClosers_.clear();
     closesTemplate_.clear();
+    initializers_.clear();
     groupCount_ = 0;
     holdsLess_ = false;
     holdsBody_ = false;
@@ -72,7 +75,7 @@ void ExprTokenList::clear()
         stack.clear();
 }
 
-void ExprTokenList::restart(const std::string& text)
+void ExprTokenList::restart(const std::string& text, bool declarationType)
 {
     clear();
     // The texts of the tokens are views of text, not copies of it. Most
@@ -88,10 +91,11 @@ void ExprTokenList::restart(const std::string& text)
         end_ = lexWhole(
             text, [this](Trn::Token&& token) { tokens_.push_back(std::move(token)); }, Cpp::Lexer::TokenTexts::Viewed);
     }
-    findClosers();
+    findClosers(declarationType);
 }
 
-void ExprTokenList::restart(const ExprTokenList& whole, const Base::Position& place, int first, int last)
+void ExprTokenList::restart(const ExprTokenList& whole, const Base::Position& place, int first, int last,
+                            bool declarationType)
 {
     clear();
     // The piece's lines count from 1; on its first line the columns count
@@ -111,16 +115,18 @@ void ExprTokenList::restart(const ExprTokenList& whole, const Base::Position& pl
     end_ = Trn::Token(Cpp::EndOfInput, end, end);
     // Brackets and template argument lists are matched within the piece
     // alone: one may close in the text after the piece.
-    findClosers();
+    findClosers(declarationType);
 }
 
-void ExprTokenList::findClosers()
+void ExprTokenList::findClosers(bool declarationType)
 {
     closers_.assign(tokens_.size(), -1);
+    bool holdsAssign = false;
     for (int index = 0; index < size(); ++index)
     {
         const int kind = tokens_[static_cast<std::size_t>(index)].kind();
         holdsLess_ = holdsLess_ || kind == Cpp::Less;
+        holdsAssign = holdsAssign || kind == Cpp::Assign;
         holdsBody_ = holdsBody_ || (kind == Cpp::Semicolon && !openBrackets_[bracketPairOf(Cpp::LBrace)].empty());
         const int pair = bracketPairOf(kind);
         if (pair < 0)
@@ -143,7 +149,27 @@ void ExprTokenList::findClosers()
     }
     // Only a "<" opens a template argument list; most texts hold none.
     if (holdsLess_)
-        findTemplateClosers();
+        findTemplateClosers(declarationType);
+    if (holdsAssign)
+        findInitializers();
+}
+
+void ExprTokenList::findInitializers()
+{
+    initializers_.assign(tokens_.size(), false);
+    int depth = 0;
+    bool inInitializer = false;
+    for (int index = 0; index < size(); ++index)
+    {
+        const int kind = tokens_[static_cast<std::size_t>(index)].kind();
+        if (isOpeningBracket(kind))
+            ++depth;
+        else if (bracketPairOf(kind) >= 0)
+            depth = std::max(depth - 1, 0);
+        else if (depth == 0 && (kind == Cpp::Assign || kind == Cpp::Comma))
+            inInitializer = kind == Cpp::Assign;
+        initializers_[static_cast<std::size_t>(index)] = inInitializer;
+    }
 }
 
 int ExprTokenList::closerOf(int index) const
@@ -166,14 +192,14 @@ bool ExprTokenList::closesTemplateList(int index) const
     return index >= 0 && index < static_cast<int>(closesTemplate_.size()) && closesTemplate_[index];
 }
 
-void ExprTokenList::findTemplateClosers()
+void ExprTokenList::findTemplateClosers(bool declarationType)
 {
     templateClosers_.assign(tokens_.size(), -1);
     closesTemplate_.assign(tokens_.size(), false);
     kinds_.clear();
     for (const Trn::Token& token : tokens_)
         kinds_.push_back(TemplateArgumentLists::kindOf(token));
-    const TemplateArgumentLists lists(kinds_);
+    const TemplateArgumentLists lists(kinds_, declarationType);
     for (int i = 0; i < size(); ++i)
     {
         templateClosers_[i] = lists.closerOf(static_cast<std::size_t>(i));

@@ -21,20 +21,24 @@ namespace Vantle {
 class ExprTokenList
 {
 public:
-    explicit ExprTokenList(const std::string& text);
+    // declarationType: the text starts with a declaration's type, which
+    // tells some template argument lists apart (TemplateArgumentLists).
+    explicit ExprTokenList(const std::string& text, bool declarationType = false);
     // The list of the piece of a text that starts at place (a position read
     // to, its column counting the characters before it on its line) and
     // ends with the token at last, whose tokens are those of whole from
     // first through last: the list that lexing the piece would build, made
     // from the tokens whole already holds. A group's inside is laid out
     // this way without lexing it once for each group it is nested in.
-    ExprTokenList(const ExprTokenList& whole, const Base::Position& place, int first, int last);
+    ExprTokenList(const ExprTokenList& whole, const Base::Position& place, int first, int last,
+                  bool declarationType = false);
 
     // Becomes the list of text, as ExprTokenList(text) would build it.
-    void restart(const std::string& text);
+    void restart(const std::string& text, bool declarationType = false);
     // Becomes the list of a piece of whole, as the constructor above would
     // build it.
-    void restart(const ExprTokenList& whole, const Base::Position& place, int first, int last);
+    void restart(const ExprTokenList& whole, const Base::Position& place, int first, int last,
+                 bool declarationType = false);
 
     int size() const { return static_cast<int>(tokens_.size()); }
     // The token at index, or the end-of-input token outside 0 .. size()-1.
@@ -66,6 +70,15 @@ public:
     // list.
     bool closesTemplateList(int index) const;
 
+    // The token at index stands in an initializer: after an "=" outside
+    // every bracket, up to the next "," outside them. In a declaration's
+    // text ("int x = a & b, *p") what stands there is an expression, not
+    // more of the type.
+    bool inInitializer(int index) const
+    {
+        return index >= 0 && index < static_cast<int>(initializers_.size()) && initializers_[index];
+    }
+
     // How deep the groups that close (brackets and template argument lists)
     // nest: 0 for a text without one, 1 for "f(a)", 2 for "f(g(a))".
     int deepestNesting() const;
@@ -83,8 +96,10 @@ private:
     void clear();
     // Matches the brackets of the tokens taken, then the template argument
     // lists.
-    void findClosers();
-    void findTemplateClosers();
+    void findClosers(bool declarationType);
+    void findTemplateClosers(bool declarationType);
+    // Fills initializers_ for a text that holds an "=".
+    void findInitializers();
 
     std::vector<Trn::Token> tokens_;
     Trn::Token end_;
@@ -93,6 +108,8 @@ private:
     // Filled only for a text that holds a "<"; empty otherwise.
     std::vector<int> templateClosers_;
     std::vector<bool> closesTemplate_;
+    // Empty for a text without an "=".
+    std::vector<bool> initializers_;
     // The groups that close: matched bracket pairs and template argument
     // lists.
     int groupCount_ = 0;

@@ -61,11 +61,23 @@ NextTwo nextTwoCodeKinds(const std::vector<int>& kinds, std::size_t index)
 }
 
 // A token that may stand before the name of a declaration's type: the
-// start of a text made of these and names is that of a declaration.
+// start of a text made of these and names is that of a declaration (or of
+// a base class, "public B<...>").
 bool leadsDeclaredType(int kind)
 {
-    return kind == Cpp::Identifier || kind == TemplateArgumentLists::scopedName || kind == Cpp::KwTypename
-           || kind == Cpp::KwTypedef || kind == Cpp::KwStatic || Cpp::isDeclModifierKeyword(kind);
+    switch (kind)
+    {
+    case Cpp::Identifier:
+    case TemplateArgumentLists::scopedName:
+    case Cpp::KwTypename:
+    case Cpp::KwTypedef:
+    case Cpp::KwStatic:
+    case Cpp::KwPublic:
+    case Cpp::KwProtected:
+    case Cpp::KwPrivate:
+    case Cpp::KwVirtual: return true;
+    default: return Cpp::isDeclModifierKeyword(kind);
+    }
 }
 
 // What may follow a ">" that closes a list holding an operator that
@@ -94,11 +106,55 @@ bool followsTemplateList(NextTwo next)
     }
 }
 
+// What may follow a ">" that closes a list holding such an operator, the
+// list opened anywhere: a name in its scope, "X<N ? 1 : 2>::value". No
+// comparison goes on so.
+bool followsAnyTemplateList(NextTwo next)
+{
+    return next.first == TemplateArgumentLists::scopedName;
+}
+
+// A declared name after a ">": "B<N < 3> b;", "B<N < 3> b = ...",
+// "f(B<N < 3> b)".
+bool followsDeclaredName(NextTwo next)
+{
+    switch (next.first == Cpp::Identifier ? next.second : Cpp::EndOfInput)
+    {
+    case Cpp::Semicolon:
+    case Cpp::Assign:
+    case Cpp::Comma:
+    case Cpp::LBracket:
+    case Cpp::RParen: return true;
+    default: return false;
+    }
+}
+
 // "T&&" before the end of a template argument: a reference declarator, not
 // a logical and.
 bool endsDeclarator(int nextKind)
 {
     return nextKind == Cpp::Greater || nextKind == Cpp::ShiftRight || nextKind == Cpp::Comma || nextKind == Cpp::Dot;
+}
+
+// For each "(" of kinds, the index of the ")" that closes it; -1 for any
+// other token and for a "(" that no ")" closes.
+std::vector<int> parenthesisClosers(const std::vector<int>& kinds)
+{
+    std::vector<int> closers(kinds.size(), -1);
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+    {
+        if (kinds[i] == Cpp::LParen)
+        {
+            open.push_back(i);
+        }
+        else if (kinds[i] == Cpp::RParen && !open.empty())
+        {
+            closers[open.back()] = static_cast<int>(i);
+            open.pop_back();
+        }
+    }
+    return closers;
 }
 
 // The "<" still open during the walk, innermost last. Each keeps the
@@ -107,23 +163,20 @@ bool endsDeclarator(int nextKind)
 class OpenLists
 {
 public:
-    struct Open
+    // closers: where the lists found are written, one entry per token of
+    // kinds. declarationType: the text is a declaration's type (or starts
+    // with one), whose leading lists hold template arguments whatever
+    // follows them.
+    OpenLists(const std::vector<int>& kinds, bool declarationType, std::vector<int>& closers)
+        : kinds_(kinds), parenthesisClosers_(parenthesisClosers(kinds)), declarationType_(declarationType),
+          closers_(closers)
     {
-        std::size_t index;
-        int level;
-        bool takesDefaults; // right after template: "=" gives a default
-        // Opened by the name that leads a declaration, or inside such a
-        // list at its level: an argument may be a conditional or a logical
-        // operation, "N ? 8 : 16", "A && B".
-        bool takesOperators;
-        bool heldOperator;
-        int unansweredQuestions;
-    };
+    }
 
     void open(std::size_t index, int level, bool takesDefaults, bool leadsText)
     {
-        const bool takesOperators = leadsText || (innermostAt(level) && innermost().takesOperators);
-        open_.push_back(Open{index, level, takesDefaults, takesOperators, false, 0});
+        const bool leads = leadsText || (innermostAt(level) && innermost().leads);
+        open_.push_back(Open{index, level, takesDefaults, leads, false, 0, -1});
     }
 
     // The innermost open list stands at level.
@@ -133,25 +186,19 @@ public:
     {
         return open_.size() >= 2 && open_[open_.size() - 2].level == level && innermostAt(level);
     }
-    const Open& innermost() const { return open_.back(); }
 
-    // A "?", "&&" or "||" at level: an argument of the innermost list, when
-    // that one takes operators; else an operator that no list there holds.
-    // Returns whether the list holds it.
-    bool holdOperator(int level)
+    // A "?", "&&" or "||" at level: an argument of the innermost list, if
+    // one stands there; its ">" then tells whether it is one.
+    void holdOperator(int level)
     {
-        if (!innermostAt(level) || !open_.back().takesOperators)
-        {
-            dropAt(level);
-            return false;
-        }
-        open_.back().heldOperator = true;
-        return true;
+        if (innermostAt(level))
+            open_.back().heldOperator = true;
     }
 
     void ask(int level)
     {
-        if (holdOperator(level))
+        holdOperator(level);
+        if (innermostAt(level))
             ++open_.back().unansweredQuestions;
     }
 
@@ -161,22 +208,33 @@ public:
             --open_.back().unansweredQuestions;
     }
 
-    // Whether the innermost list, at level, may end at the ">" at index of
-    // kinds: a conditional inside it must be whole, and after such an
-    // operator the text must go on as after a template.
-    bool innermostEndsAt(int level, const std::vector<int>& kinds, std::size_t index) const
+    // Whether the innermost list, at level, may end at the ">" at index: a
+    // conditional inside it must be whole, and after such an operator the
+    // text must go on as only after a template: after the leading type, as
+    // after a type, or as a call statement "f<N ? 1 : 2>(x);"; after any
+    // list, with a name in its scope.
+    bool innermostEndsAt(int level, std::size_t index) const
     {
         if (!innermostAt(level))
             return false;
         const Open& list = open_.back();
-        return list.unansweredQuestions == 0
-               && (!list.heldOperator || followsTemplateList(nextTwoCodeKinds(kinds, index)));
+        if (list.unansweredQuestions != 0)
+            return false;
+        if (!list.heldOperator)
+            return true;
+        const NextTwo next = nextTwoCodeKinds(kinds_, index);
+        if (followsAnyTemplateList(next))
+            return true;
+        return list.leads && (declarationType_ || followsTemplateList(next) || opensCallStatement(index));
     }
 
-    void closeInnermost(std::vector<int>& closers, std::size_t closer)
+    void closeInnermost(std::size_t closer)
     {
-        closers[open_.back().index] = static_cast<int>(closer);
+        const Open closed = open_.back();
+        closers_[closed.index] = static_cast<int>(closer);
         open_.pop_back();
+        if (kinds_[closer] == Cpp::Greater && innermostAt(closed.level))
+            noteInnerList(closed.index, closer);
     }
 
     // Something no list holds stands at level: none of the lists there is
@@ -184,21 +242,91 @@ public:
     void dropAt(int level, bool assignment = false)
     {
         while (innermostAt(level) && !(assignment && open_.back().takesDefaults))
-            open_.pop_back();
+            drop();
     }
 
-    void dropAll() { open_.clear(); }
+    void dropAll()
+    {
+        while (!open_.empty())
+            drop();
+    }
+
     bool empty() const { return open_.empty(); }
 
 private:
+    struct Open
+    {
+        std::size_t index;
+        int level;
+        bool takesDefaults; // right after template: "=" gives a default
+        // Opened by the name that leads a declaration, or inside such a
+        // list at its level: an argument may be a conditional or a logical
+        // operation, "N ? 8 : 16", "A && B", whatever follows in a
+        // declaration's type.
+        bool leads;
+        bool heldOperator;
+        int unansweredQuestions;
+        // The first list closed right inside this one, at its level, at a
+        // ">" where this one could close too; -1 for none.
+        long innerList;
+        std::size_t innerCloser = 0;
+    };
+
+    const Open& innermost() const { return open_.back(); }
+
+    // The ">" at index is followed by a parenthesised group and a ";".
+    bool opensCallStatement(std::size_t index) const
+    {
+        std::size_t next = index + 1;
+        while (next < kinds_.size() && Cpp::isCommentOrDirectiveKind(kinds_[next]))
+            ++next;
+        if (next == kinds_.size() || parenthesisClosers_[next] < 0)
+            return false;
+        return nextCodeKind(kinds_, static_cast<std::size_t>(parenthesisClosers_[next])) == Cpp::Semicolon;
+    }
+
+    // The list whose "<" is at index closed at the ">" at closer, right
+    // inside the innermost list. "B<N < 3> b;": where that ">" ends the
+    // leading type, before a declared name (or in a declaration's type),
+    // it may close the outer list instead, should nothing else close it.
+    void noteInnerList(std::size_t index, std::size_t closer)
+    {
+        Open& outer = open_.back();
+        if (outer.innerList >= 0 || !outer.leads || outer.unansweredQuestions != 0)
+            return;
+        if (declarationType_ || followsDeclaredName(nextTwoCodeKinds(kinds_, closer)))
+        {
+            outer.innerList = static_cast<long>(index);
+            outer.innerCloser = closer;
+        }
+    }
+
+    // Drops the innermost list: it is none, but closes at the ">" of the
+    // list noted inside it, whose "<" then compares.
+    void drop()
+    {
+        const Open& list = open_.back();
+        if (list.innerList >= 0)
+        {
+            closers_[list.index] = static_cast<int>(list.innerCloser);
+            closers_[static_cast<std::size_t>(list.innerList)] = -1;
+        }
+        open_.pop_back();
+    }
+
+    const std::vector<int>& kinds_;
+    const std::vector<int> parenthesisClosers_;
+    const bool declarationType_;
+    std::vector<int>& closers_;
     std::vector<Open> open_;
 };
 
 } // namespace
 
-TemplateArgumentLists::TemplateArgumentLists(const std::vector<int>& kinds) : closers_(kinds.size(), -1)
+TemplateArgumentLists::TemplateArgumentLists(const std::vector<int>& kinds, bool declarationType)
+    : closers_(kinds.size(), -1)
 {
-    OpenLists lists;
+    OpenLists lists(kinds, declarationType, closers_);
     int level = 0; // parentheses and square brackets
     int previous = Cpp::EndOfInput;
     bool leadingName = true; // only the tokens of a declaration's type so far
@@ -214,16 +342,16 @@ TemplateArgumentLists::TemplateArgumentLists(const std::vector<int>& kinds) : cl
                 lists.open(i, level, previous == Cpp::KwTemplate, leadingName);
             break;
         case Cpp::Greater:
-            if (lists.innermostEndsAt(level, kinds, i))
-                lists.closeInnermost(closers_, i);
+            if (lists.innermostEndsAt(level, i))
+                lists.closeInnermost(i);
             else
                 lists.dropAt(level);
             break;
         case Cpp::ShiftRight:
-            if (lists.twoInnermostAt(level) && lists.innermostEndsAt(level, kinds, i))
+            if (lists.twoInnermostAt(level) && lists.innermostEndsAt(level, i))
             {
-                lists.closeInnermost(closers_, i);
-                lists.closeInnermost(closers_, i);
+                lists.closeInnermost(i);
+                lists.closeInnermost(i);
             }
             else
             {
@@ -258,6 +386,7 @@ TemplateArgumentLists::TemplateArgumentLists(const std::vector<int>& kinds) : cl
         // ("int, std::bitset<N ? 8 : 16>") leads with its own type.
         leadingName = (leadingName && leadsDeclaredType(kind)) || (kind == Cpp::Comma && level == 0 && lists.empty());
     }
+    lists.dropAll();
 }
 
 int TemplateArgumentLists::kindOf(const Trn::Token& token)

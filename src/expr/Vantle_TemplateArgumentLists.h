@@ -27,27 +27,32 @@ namespace Vantle {
 //   in a list right after template, where parameters take defaults), or a
 //   ")" or "]" that it does not open: "(a < b) > c", or a parenthesised
 //   group that closes after the ">", as in "a < (b > c)".
-// - Nor a "?", "||" or "&&" (but a declarator's "T&&" before ">", ">>", ","
-//   or "."), but in a list that the text's leading name opens, after
-//   nothing but names and the keywords of a declaration, or that such a list
-//   holds at its own level: the text is a declaration's type, as the parser
-//   reads "std::bitset<N ? 8 : 16> bits;". The ">" must then close a
-//   whole conditional and be followed by what only a type goes on with: a
-//   declared name before ";", "=" or a name, a name in its scope
-//   ("::type"), a closing bracket, ";", "," or the end of the text. A
-//   condition led by a name, "n < 0 || n > limit" or "n < 0 || n >
-//   size(c)", compares.
+// - A "?", "||" or "&&" (but a declarator's "T&&" before ">", ">>", ","
+//   or ".") inside it, at its own level, is an argument only if the ">"
+//   closes a whole conditional and the text goes on after it as only after
+//   a template: with a name in its scope ("X<N ? 1 : 2>::value"), or, for
+//   a list that the text's leading name opens (after nothing but names and
+//   the keywords of a declaration or of a base class) or that such a list
+//   holds at its own level, with what only a type goes on with: a declared
+//   name before ";", "=" or a name, a closing bracket, ";", "," or the end
+//   of the text, or, in a declaration's type, anything at all; or as a
+//   call statement, "f<N ? 1 : 2>(x);". A condition led by a name,
+//   "n < 0 || n > limit" or "n < 0 || n > size(c)", compares.
 //   An element after a top-level comma leads as the text's start does.
 // - A ";", "{" or "}" anywhere after it, or the end of the text, ends every
-//   list still open: none of them is one.
+//   list still open: none of them is one. But a leading list that holds a
+//   list closed at its own level before a declared name (or in a
+//   declaration's type), "B<N < 3> b;", closes there instead: the "<" of
+//   the list inside compares.
 // Inside parentheses or brackets of the list anything but those three goes.
 class TemplateArgumentLists
 {
 public:
     // kinds: the kinds of the text's tokens in order (as kindOf gives
-    // them), the end of the input excluded. One pass, linear in the number
-    // of tokens.
-    explicit TemplateArgumentLists(const std::vector<int>& kinds);
+    // them), the end of the input excluded. declarationType: the text is
+    // known to start with a declaration's type. One pass, linear in the
+    // number of tokens.
+    explicit TemplateArgumentLists(const std::vector<int>& kinds, bool declarationType = false);
 
     // The kind of the token as the lists are told apart by: its own, but
     // scopedName for a name in the scope of what stands before it

@@ -346,7 +346,7 @@ TEST(CppExprFormatter, TakesNoComparisonForATemplateArgumentList)
                                  {"static_cast<T*>(x)", "static_cast<T*>(x)"},
                                  {"foo< sizeof(int) >", "foo<sizeof(int)>"},
                                  {"f<a,(b>c)>(x)", "f<a, (b > c)>(x)"},
-                                 {"f<T&&>(x)", "f<T &&>(x)"},
+                                 {"f<T&&>(x)", "f<T&&>(x)"},
                              });
 }
 
@@ -369,7 +369,83 @@ TEST(CppExprFormatter, TakesOperatorsAsArgumentsOfTheTypeADeclarationStartsWith)
                                  {"c<0||c>*p", "c < 0 || c > *p"},
                                  {"f(a<b&&c>d,e)", "f(a < b && c > d,e)"},
                                  {"x=a<b?c:d>e;", "x = a < b ? c : d > e;"},
+                                 // Any list holds them before a name in its scope, the
+                                 // leading one before a call that makes a statement;
+                                 // a clamp or a range check goes on comparing.
+                                 {"k=X<N?1:2>::value;", "k = X<N ? 1 : 2>::value;"},
+                                 {"f<N?1:2>(x);", "f<N ? 1 : 2>(x);"},
+                                 {"f<A&&B>(g(x));", "f<A && B>(g(x));"},
+                                 {"ok=n<0||n>(m-1);", "ok = n < 0 || n > (m - 1);"},
+                                 {"n<0||n>(int)m", "n < 0 || n > (int)m"},
+                                 {"n<lo?lo:n>(hi)?hi:n;", "n < lo ? lo : n > (hi) ? hi : n;"},
+                                 {"n<0||n>limit", "n < 0 || n > limit"},
+                                 // A base class leads as a declaration's type does.
+                                 {"public B< L<T>::value&&(C>1), T >", "public B<L<T>::value && (C > 1), T>"},
+                                 {"virtual D<A||B>", "virtual D<A || B>"},
+                                 // A "<" that a list's own ">" would leave open compares
+                                 // inside the leading list, before a declared name.
+                                 {"B<N < 3> b;", "B<N < 3> b;"},
+                                 {"B<N<3>, M < 4> x;", "B<N<3>, M < 4> x;"},
+                                 {"i<v<3>::size", "i < v<3>::size"},
                              });
+
+    // In a declaration's type the leading list holds them whatever follows
+    // it; its initializer is an expression.
+    expectFormats(formatter,
+                  {
+                      {"std::bitset<N?8:16> b", "std::bitset<N ? 8 : 16> b"},
+                      {"Foo<X?1:2> *", "Foo<X ? 1 : 2> *"},
+                      {"const Foo<X||Y> &", "const Foo<X || Y> &"},
+                      {"Foo<X?1:2> const ", "Foo<X ? 1 : 2> const "},
+                      {"B<N < 3> ", "B<N < 3> "},
+                      {"int x = n<0||n>limit", "int x = n < 0 || n > limit"},
+                  },
+                  true);
+}
+
+TEST(CppExprFormatter, PlacesAnRvalueReferenceMarkAsTheOtherMarks)
+{
+    // "T&&" declares a reference wherever it marks a declarator: in a
+    // declaration type, a template argument or a cast, and before a name
+    // given a value. Elsewhere "&&" is a logical and.
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), number(ASTERISK_ANCHOR, 0),
+                                         number(AMPERSAND_ANCHOR, 0), ws(WS_BETWEEN_ASTERISK_ANCHOR, ""),
+                                         ws(WS_BETWEEN_AMPERSAND_ANCHOR, ""), ws(WS_AFTER_DD_TYPE_ID, " "),
+                                         ws(WS_AFTER_TP_OPEN_BRACKET, ""), ws(WS_BEFORE_TP_CLOSE_BRACKET, ""),
+                                         ws(WS_BETWEEN_TP_PARAMS, " ")}));
+    expectFormats(formatter,
+                  {
+                      {"T && t", "T&& t"},
+                      {"const T &&", "const T&& "},
+                      {"std::vector<int> &&v", "std::vector<int>&& v"},
+                      {"int * && p", "int*&& p"},
+                      {"auto && x ", "auto&& x "},
+                      {"Args&&... args", "Args&&... args"},
+                      // A macro's call that gives the type takes its marks as a name does.
+                      {"STREAM(o) & s", "STREAM(o)& s"},
+                      {"STREAM(o) * ", "STREAM(o)* "},
+                      // Past the declarator's "=" the text is an expression, and
+                      // so is a condition a macro's call holds.
+                      {"bool b = x&&y", "bool b = x && y"},
+                      {"D >= N && D <= M", "D >= N && D <= M"},
+                  },
+                  true);
+    expectFormats(formatter, {
+                                 {"T && r = get();", "T&& r = get();"},
+                                 {"f<T &&>(x)", "f<T&&>(x)"},
+                                 {"static_cast< T && >(t)", "static_cast<T&&>(t)"},
+                                 {"(T &&)w", "(T&&)w"},
+                                 {"sizeof(T &&)", "sizeof(T&&)"},
+                                 {"is_same<T &&, U>::value", "is_same<T&&, U>::value"},
+                                 // A name after it in a template argument is an operand.
+                                 {"enable_if<A&&B,int>::type", "enable_if<A && B, int>::type"},
+                                 {"ok&&run(x);", "ok && run(x);"},
+                                 {"a&&b==c", "a && b == c"},
+                                 {"a&&b", "a && b"},
+                                 {"f(x) & y", "f(x) & y"},
+                             });
+    // Nor are they marks in a group inside a declaration's text.
+    expectFormats(formatter, {{"m(REAL(2) * x, a && b)", "m(REAL(2) * x, a && b)"}}, true);
 }
 
 TEST(CppExprFormatter, SpacesBraceInitializers)

@@ -37,7 +37,7 @@ struct is_trivially_relocatable
 };
 
 template <typename T, typename Arg>
-inline void construct_at(T* where, Arg && arg) {
+inline void construct_at(T* where, Arg&& arg) {
     ::new (static_cast<void*>(where)) T(std::forward<Arg>(arg));
 }
 
@@ -132,7 +132,7 @@ public:
     RingBuffer(const RingBuffer& other)
         : head_(0),
           size_(0) {
-        for (const auto & value : other)
+        for (const auto& value : other)
             push_back(value);
     }
     RingBuffer& operator=(RingBuffer other) throw() {
@@ -180,7 +180,7 @@ public:
 
     // Appends value; a full buffer drops its oldest element first.
     template <typename Arg>
-    reference emplace_back(Arg && arg) {
+    reference emplace_back(Arg&& arg) {
         if (full())
             pop_front();
         T* where = address((head_ + size_) & kMask);
@@ -192,7 +192,7 @@ public:
     void push_back(const T& value) {
         emplace_back(value);
     }
-    void push_back(T && value) {
+    void push_back(T&& value) {
         emplace_back(std::move(value));
     }
 

@@ -40,7 +40,7 @@ struct is_trivially_relocatable : std::integral_constant<bool, std::is_trivially
 };
 
 template <typename T, typename Arg>
-inline void construct_at(T* where, Arg && arg)
+inline void construct_at(T* where, Arg&& arg)
 {
     ::new (static_cast<void*>(where)) T(std::forward<Arg>(arg));
 }
@@ -153,7 +153,7 @@ public:
         : head_(0),
           size_(0)
     {
-        for (const auto & value : other)
+        for (const auto& value : other)
             push_back(value);
     }
     RingBuffer& operator=(RingBuffer other) throw()
@@ -213,7 +213,7 @@ public:
 
     // Appends value; a full buffer drops its oldest element first.
     template <typename Arg>
-    reference emplace_back(Arg && arg)
+    reference emplace_back(Arg&& arg)
     {
         if (full())
             pop_front();
@@ -227,7 +227,7 @@ public:
     {
         emplace_back(value);
     }
-    void push_back(T && value)
+    void push_back(T&& value)
     {
         emplace_back(std::move(value));
     }

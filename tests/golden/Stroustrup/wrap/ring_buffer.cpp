@@ -38,7 +38,7 @@ struct is_trivially_relocatable
 };
 
 template <typename T, typename Arg>
-inline void construct_at(T* where, Arg && arg)
+inline void construct_at(T* where, Arg&& arg)
 {
     ::new (static_cast<void*>(where)) T(std::forward<Arg>(arg));
 }
@@ -149,7 +149,7 @@ public:
         : head_(0),
           size_(0)
     {
-        for (const auto & value : other)
+        for (const auto& value : other)
             push_back(value);
     }
     RingBuffer& operator=(RingBuffer other) throw()
@@ -209,7 +209,7 @@ public:
 
     // Appends value; a full buffer drops its oldest element first.
     template <typename Arg>
-    reference emplace_back(Arg && arg)
+    reference emplace_back(Arg&& arg)
     {
         if (full())
             pop_front();
@@ -223,7 +223,7 @@ public:
     {
         emplace_back(value);
     }
-    void push_back(T && value)
+    void push_back(T&& value)
     {
         emplace_back(std::move(value));
     }
