@@ -340,7 +340,10 @@ std::string readBackWithMovedLines(const std::string& laidOut, const std::string
         const bool textLine = i > 0 && startsLine(before, i);
         if (i > 0 && startsLine(after, i) && !textLine)
         {
-            if (valueStart != TokenizedText::npos)
+            // After a comma the formatter moves the lines under the element
+            // back with it.
+            const int opening = before.kind(i - 1);
+            if (valueStart != TokenizedText::npos || (opening != Cpp::Assign && opening != Cpp::LParen))
                 return std::string();
             valueStart = i;
             lineStays = false;

@@ -100,7 +100,9 @@ std::string withHeldLinesInPlace(const std::string& laidOut, const std::string& 
 // after an operand where laidOut put it, and stacks a literal under the one
 // before it in its run. So text comes back with those lines where laidOut
 // has them. Empty when laidOut makes no such move, or changes anything else:
-// another line break or blank, a line moved right, or moved left when it is
+// another line break or blank (a break after a comma, say, whose element the
+// formatter takes the lines under it back with), a line moved right, or
+// moved left when it is
 // a line that the formatter places itself (one it lays out anew, one of a
 // braced list, one after a preprocessor line). TABs count to the next
 // multiple of tabSize.

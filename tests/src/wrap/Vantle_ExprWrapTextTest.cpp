@@ -70,6 +70,7 @@ TEST(ReadBackWithMovedLinesTest, KeepsOnlyTheMovedLinesTheFormatterKeeps)
         {"a line of a braced list", "x = f({a\n       .b()})", "x =\n    f({a\n      .b()})", ""},
         {"a line after a preprocessor line", "x = f(a\n#if A\n      .b()\n#endif\n      )",
          "x =\n    f(a\n#if A\n    .b()\n#endif\n      )", ""},
+        {"a break after a comma", "f(a, g(1)\n        .h())", "f(a,\n  g(1)\n  .h())", ""},
         {"a second break", "x = f(1)\n      .g(2)", "x =\n    f(\n    1)\n    .g(2)", ""},
         {"a line moved right", "x = f(1)\n  .g()", "x =\n    f(1)\n    .g()", ""},
         {"a blank changed on a line", "x = f(1)\n      .g(2)", "x =\n    f(1)\n    .g( 2)", ""},
