@@ -432,10 +432,14 @@ private:
     // clause nor starts the last (a head of more than three clauses), and
     // joins every other break this run made. When layOut(text) makes
     // such a break that text did not have, the next run finds text broken
-    // there alone. If that fits (followed by tail), it is the layout;
-    // otherwise the next run lays that text out again, and so does this
-    // one, until no new such break is made. Each round keeps more breaks,
-    // so the rounds end.
+    // there alone. So it does text with the lines moved that the formatter
+    // keeps where they stand, when layOut(text) breaks before a value and
+    // takes such lines along (see readBackWithMovedLines): a break that only
+    // served those lines is gone on the next run. If what the next run
+    // finds fits (followed by tail), it is the layout; otherwise the next
+    // run lays that text out again, and so does this one, until no new such
+    // break is made and no such line moved. Each round keeps more breaks or
+    // moves kept lines further left, so the rounds end.
     std::string withKeptBreaksOnly(const std::string& text, const IndentSettings& settings, const std::string& tail,
                                    const std::function<std::string(const std::string&)>& layOut);
     // text broken where laidOut makes a break that the next run keeps and

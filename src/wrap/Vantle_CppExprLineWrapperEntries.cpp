@@ -878,6 +878,8 @@ std::string CppExprLineWrapper::withKeptBreaksOnly(const std::string& text, cons
         std::string laidOut = layOut(laidIn);
         std::string kept = keptBreaks(laidIn, laidOut, settings);
         if (kept.empty())
+            kept = readBackWithMovedLines(laidOut, laidIn, settings.tabSize());
+        if (kept.empty())
             return laidOut;
         if (fits(kept + tail, settings))
             return kept;

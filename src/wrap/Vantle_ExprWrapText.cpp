@@ -223,6 +223,15 @@ bool closesBracket(int kind)
     return kind == Cpp::RParen || kind == Cpp::RBrace || kind == Cpp::RBracket;
 }
 
+// The index of the last token before index that is neither a comment nor a
+// preprocessor line; npos when there is none.
+std::size_t previousCode(const TokenizedText& tokens, std::size_t index)
+{
+    while (index > 0 && Cpp::isCommentOrDirectiveKind(tokens.kind(index - 1)))
+        --index;
+    return index > 0 ? index - 1 : TokenizedText::npos;
+}
+
 // Whether the token at index (not the first) starts a line. Asked from the
 // start of the token before: a "//" comment's token takes in the line end
 // after it.
@@ -241,10 +250,18 @@ bool startsKeptLine(const TokenizedText& tokens, std::size_t index)
     const int kind = tokens.kind(index);
     if (Cpp::isCommentKind(kind) || kind == Cpp::Dot || kind == Cpp::Arrow)
         return true;
-    std::size_t previous = index;
-    while (previous > 0 && Cpp::isCommentOrDirectiveKind(tokens.kind(previous - 1)))
-        --previous;
-    return kind == Cpp::Identifier && previous > 0 && Cpp::endsOperand(tokens.kind(previous - 1));
+    const std::size_t previous = previousCode(tokens, index);
+    return kind == Cpp::Identifier && previous != TokenizedText::npos && Cpp::endsOperand(tokens.kind(previous));
+}
+
+// Whether the token at index is a string literal that continues a run of
+// adjacent literals (comments and preprocessor lines between them passed
+// over): the formatter stacks it under the literal before it.
+bool continuesLiteralRun(const TokenizedText& tokens, std::size_t index)
+{
+    const std::size_t previous = previousCode(tokens, index);
+    return tokens.kind(index) == Cpp::StringLiteral && previous != TokenizedText::npos
+           && tokens.kind(previous) == Cpp::StringLiteral;
 }
 
 // The rest of the line from offset at, its line end left out.
@@ -319,6 +336,104 @@ std::string withHeldLinesInPlace(const std::string& laidOut, const std::string& 
     if (copied == 0)
         return laidOut;
     result.append(laidOut, copied, std::string::npos);
+    return result;
+}
+
+namespace {
+
+// The display column of the token at index, which starts a line.
+int lineColumn(const TokenizedText& tokens, std::size_t index, int tabSize)
+{
+    const std::size_t lineStart = tokens.lineStartOf(tokens.begin(index));
+    return columnAfter(tokens.text().substr(lineStart, tokens.begin(index) - lineStart), 0, tabSize);
+}
+
+// The white space between the token at index (not the first) and the one
+// before it; when the token starts a line, without that line's indentation.
+std::string_view gapBefore(const TokenizedText& tokens, std::size_t index)
+{
+    const std::size_t from = tokens.end(index - 1);
+    const std::size_t to = startsLine(tokens, index) ? tokens.lineStartOf(tokens.begin(index)) : tokens.begin(index);
+    return std::string_view(tokens.text()).substr(from, to - from);
+}
+
+std::string_view tokenText(const TokenizedText& tokens, std::size_t index)
+{
+    return std::string_view(tokens.text()).substr(tokens.begin(index), tokens.end(index) - tokens.begin(index));
+}
+
+} // namespace
+
+std::string readBackWithMovedLines(const std::string& laidOut, const std::string& text, int tabSize)
+{
+    const TokenizedText before(text);
+    const TokenizedText after(laidOut);
+    if (before.size() != after.size())
+        return std::string();
+    std::size_t valueStart = TokenizedText::npos;
+    // Whether the line walked, and the line of the last literal seen, stay
+    // where laidOut put them on the next run.
+    bool lineStays = false;
+    bool literalStays = false;
+    int braces = 0;
+    std::string result;
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < before.size(); ++i)
+    {
+        if (tokenText(before, i) != tokenText(after, i))
+            return std::string();
+        const bool textLine = i > 0 && startsLine(before, i);
+        if (i > 0 && startsLine(after, i) && !textLine)
+        {
+            // After a comma the formatter moves the lines under the element
+            // back with it.
+            const int opening = before.kind(i - 1);
+            if (valueStart != TokenizedText::npos || (opening != Cpp::Assign && opening != Cpp::LParen))
+                return std::string();
+            valueStart = i;
+            lineStays = false;
+        }
+        else if (i > 0 && gapBefore(before, i) != gapBefore(after, i))
+            return std::string();
+        else if (textLine)
+        {
+            const int from = lineColumn(before, i, tabSize);
+            const int to = lineColumn(after, i, tabSize);
+            const bool moved = to < from;
+            // A literal goes where the one before it in its run goes; a
+            // moved line of any other kind must be one the formatter keeps
+            // where it stands, outside a braced list and not after a
+            // preprocessor line, which place it themselves.
+            if (to > from || (moved && (valueStart == TokenizedText::npos || braces > 0))
+                || (moved && Cpp::Directive == before.kind(i - 1)))
+                return std::string();
+            if (continuesLiteralRun(before, i))
+            {
+                if (literalStays && !moved)
+                    return std::string();
+                lineStays = literalStays;
+            }
+            else if (moved && !startsKeptLine(before, i))
+                return std::string();
+            else
+                lineStays = moved;
+            if (lineStays)
+            {
+                const std::size_t lineStart = before.lineStartOf(before.begin(i));
+                result.append(text, copied, lineStart - copied);
+                result.append(laidOut, after.lineStartOf(after.begin(i)),
+                              after.begin(i) - after.lineStartOf(after.begin(i)));
+                copied = before.begin(i);
+            }
+        }
+        const int kind = before.kind(i);
+        if (kind == Cpp::StringLiteral)
+            literalStays = lineStays;
+        braces += kind == Cpp::LBrace ? 1 : kind == Cpp::RBrace && braces > 0 ? -1 : 0;
+    }
+    if (copied == 0)
+        return std::string();
+    result.append(text, copied, std::string::npos);
     return result;
 }
 

@@ -74,6 +74,11 @@ const KnownLongLine knownLongLines[] = {
     // joined again on the next run, which finds them moved already.
     {"fixtures/lines_kept_under_calls_a_break_moves.cpp", "L(\"options are switched off\"));"},
     {"fixtures/lines_kept_under_calls_a_break_moves.cpp", ".encoding(ENCODING_ISO8859_2));"},
+    // A value too long for a continuation line of its own as well stays
+    // on the line of its '(' when the lines under it go in without a break
+    // there: the next run would join that break again.
+    {"fixtures/values_moved_with_the_lines_under_them.cpp", "throw std::runtime_error(QObject::tr(\"line %1"},
+    {"fixtures/values_moved_with_the_lines_under_them.cpp", "details(\"The binary was compiled with FILESDIR"},
     // Elements written one a line with a conditional's lines among them
     // stay as written, a table to the formatter: one too long is not broken
     // inside its parentheses.

@@ -44,3 +44,39 @@ TEST(WithHeldLinesInPlaceTest, PutsBackOnlyTheLinesTheFormatterKeeps)
 }
 
 } // namespace
+
+namespace {
+
+// A break before a value that moved the lines under it along is joined on
+// the next run; the lines the formatter keeps stay where the layout put
+// them. Any other change makes no such text: the next run lays it out anew.
+TEST(ReadBackWithMovedLinesTest, KeepsOnlyTheMovedLinesTheFormatterKeeps)
+{
+    const struct
+    {
+        const char* what;
+        std::string text;
+        std::string laidOut;
+        std::string expected;
+    } cases[] = {
+        {"links and a comment line under a value after an '='", "x = f(1)\n      // c\n      .g()",
+         "x =\n    f(1)\n    // c\n    .g()", "x = f(1)\n    // c\n    .g()"},
+        {"a name after a literal and the literal stacked under the one before it",
+         "details(\"a\"\n        N \"b\"\n          \"c\")", "details(\n    \"a\"\n    N \"b\"\n      \"c\")",
+         "details(\"a\"\n    N \"b\"\n      \"c\")"},
+        {"a literal stacked under one on the value's first line", "x = f(\"a\"\n      \"b\")",
+         "x =\n    f(\"a\"\n      \"b\")", ""},
+        {"an operand the formatter lays out anew", "x = a\n    + b", "x =\n  a\n  + b", ""},
+        {"a line of a braced list", "x = f({a\n       .b()})", "x =\n    f({a\n      .b()})", ""},
+        {"a line after a preprocessor line", "x = f(a\n#if A\n      .b()\n#endif\n      )",
+         "x =\n    f(a\n#if A\n    .b()\n#endif\n      )", ""},
+        {"a break after a comma", "f(a, g(1)\n        .h())", "f(a,\n  g(1)\n  .h())", ""},
+        {"a second break", "x = f(1)\n      .g(2)", "x =\n    f(\n    1)\n    .g(2)", ""},
+        {"a line moved right", "x = f(1)\n  .g()", "x =\n    f(1)\n    .g()", ""},
+        {"a blank changed on a line", "x = f(1)\n      .g(2)", "x =\n    f(1)\n    .g( 2)", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Vantle::readBackWithMovedLines(c.laidOut, c.text, 4), c.expected) << c.what;
+}
+
+} // namespace
