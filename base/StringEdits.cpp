@@ -75,6 +75,8 @@ std::string& replaceAll(std::string& s, const char* from, const char* to)
 
 std::string withoutBlanksBeforeLineEnds(std::string whiteSpace)
 {
+    if (!isWhiteSpaceOnly(whiteSpace))
+        return whiteSpace;
     // Compacted in place: kept characters move left over dropped blanks.
     std::string::size_type kept = 0;
     for (const char c : whiteSpace)

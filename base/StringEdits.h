@@ -30,7 +30,10 @@ std::string& replaceAll(std::string& s, const std::string& from, const std::stri
 std::string& replaceAll(std::string& s, const char* from, const char* to);
 
 // White space between two lines with the blanks and tabs before each of its
-// line ends removed: nothing trails the last token of a line.
+// line ends removed: nothing trails the last token of a line. A text that
+// holds anything else (a comment, a token a parse stepped over) comes back
+// as it stands: a line end in it may stand inside a comment, whose text
+// keeps its blanks.
 std::string withoutBlanksBeforeLineEnds(std::string whiteSpace);
 
 } // namespace Base

@@ -1859,8 +1859,7 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
     {
         // Nothing trails the line before the brace.
         walk.copyThrough(walk.current());
-        std::string gap = walk.readUpTo(brace);
-        walk.write(Base::isWhiteSpaceOnly(gap) ? Base::withoutBlanksBeforeLineEnds(gap) : gap);
+        walk.write(Base::withoutBlanksBeforeLineEnds(walk.readUpTo(brace)));
     }
     walk.copyThrough(brace);
     walk.advance();

@@ -59,3 +59,13 @@ TEST(StringEdits, StripLowerAndReplaceTable)
         EXPECT_EQ(edited(c.in, [&](std::string& s) { Base::replaceAll(s, c.from, c.to); }), c.out) << c.in;
     EXPECT_EQ(edited("v1..2", [](std::string& s) { Base::replaceAll(s, "..", "_"); }), "v1_2");
 }
+
+// Only white space loses its blanks before line ends: in a text with a
+// comment a line end may stand inside the comment, whose text is kept.
+TEST(StringEdits, BlanksBeforeLineEndsGoFromWhiteSpaceOnly)
+{
+    EXPECT_EQ(Base::withoutBlanksBeforeLineEnds(" \t\n  \n\t "), "\n\n\t ");
+    EXPECT_EQ(Base::withoutBlanksBeforeLineEnds("  "), "  ");
+    EXPECT_EQ(Base::withoutBlanksBeforeLineEnds(",/* \n*/ "), ",/* \n*/ ");
+    EXPECT_EQ(Base::withoutBlanksBeforeLineEnds(" // c \n"), " // c \n");
+}
