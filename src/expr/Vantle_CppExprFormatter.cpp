@@ -1859,7 +1859,8 @@ void CppExprFormatter::braceInitializerRule(ExprFormatWalk& walk)
     {
         // Nothing trails the line before the brace.
         walk.copyThrough(walk.current());
-        walk.write(Base::withoutBlanksBeforeLineEnds(walk.readUpTo(brace)));
+        std::string gap = walk.readUpTo(brace);
+        walk.write(Base::isWhiteSpaceOnly(gap) ? Base::withoutBlanksBeforeLineEnds(gap) : gap);
     }
     walk.copyThrough(brace);
     walk.advance();

@@ -60,12 +60,22 @@ TEST(StringEdits, StripLowerAndReplaceTable)
     EXPECT_EQ(edited("v1..2", [](std::string& s) { Base::replaceAll(s, "..", "_"); }), "v1_2");
 }
 
-// Only white space loses its blanks before line ends: in a text with a
-// comment a line end may stand inside the comment, whose text is kept.
-TEST(StringEdits, BlanksBeforeLineEndsGoFromWhiteSpaceOnly)
+// Nothing trails a line but inside a "/* */" comment, whose blanks before a
+// line end are its text; a "//" comment opens none.
+TEST(StringEdits, BlanksBeforeLineEndsGoOutsideBlockComments)
 {
-    EXPECT_EQ(Base::withoutBlanksBeforeLineEnds(" \t\n  \n\t "), "\n\n\t ");
-    EXPECT_EQ(Base::withoutBlanksBeforeLineEnds("  "), "  ");
-    EXPECT_EQ(Base::withoutBlanksBeforeLineEnds(",/* \n*/ "), ",/* \n*/ ");
-    EXPECT_EQ(Base::withoutBlanksBeforeLineEnds(" // c \n"), " // c \n");
+    const struct
+    {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {" \t\n  \n\t ", "\n\n\t "},
+        {"  ", "  "},
+        {";  \n  ", ";\n  "},
+        {",/* \n*/ \n", ",/* \n*/\n"},
+        {"/*/ a \n*/ ", "/*/ a \n*/ "},
+        {"// c /* \n /**/ \n", "// c /*\n /**/\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Base::withoutBlanksBeforeLineEnds(c.in), c.out) << c.in;
 }
