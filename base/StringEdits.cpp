@@ -73,19 +73,34 @@ std::string& replaceAll(std::string& s, const char* from, const char* to)
     return replaceAll(s, std::string(from ? from : ""), std::string(to ? to : ""));
 }
 
-std::string withoutBlanksBeforeLineEnds(std::string whiteSpace)
+std::string withoutBlanksBeforeLineEnds(std::string text)
 {
     // Compacted in place: kept characters move left over dropped blanks.
     std::string::size_type kept = 0;
-    for (const char c : whiteSpace)
+    bool inBlockComment = false;
+    bool inLineComment = false;
+    for (std::string::size_type at = 0; at < text.size(); ++at)
     {
-        if (c == '\n')
-            while (kept > 0 && isBlankInLine(static_cast<unsigned char>(whiteSpace[kept - 1])))
+        const char c = text[at];
+        const char next = at + 1 < text.size() ? text[at + 1] : '\0';
+        if (c == '\n' && !inBlockComment)
+        {
+            inLineComment = false;
+            while (kept > 0 && isBlankInLine(static_cast<unsigned char>(text[kept - 1])))
                 --kept;
-        whiteSpace[kept++] = c;
+        }
+        else if (inBlockComment ? c == '*' && next == '/' : !inLineComment && c == '/' && (next == '*' || next == '/'))
+        {
+            // A comment's mark goes whole: the "*" of "/*/" ends nothing.
+            inLineComment = !inBlockComment && next == '/';
+            inBlockComment = !inBlockComment && next == '*';
+            text[kept++] = c;
+            ++at;
+        }
+        text[kept++] = text[at];
     }
-    whiteSpace.resize(kept);
-    return whiteSpace;
+    text.resize(kept);
+    return text;
 }
 
 } // namespace Base

@@ -29,8 +29,10 @@ std::string& replaceChar(std::string& s, char from, char to);
 std::string& replaceAll(std::string& s, const std::string& from, const std::string& to);
 std::string& replaceAll(std::string& s, const char* from, const char* to);
 
-// White space between two lines with the blanks and tabs before each of its
-// line ends removed: nothing trails the last token of a line.
-std::string withoutBlanksBeforeLineEnds(std::string whiteSpace);
+// The text between two lines with the blanks and tabs before each of its
+// line ends removed: nothing trails the last token of a line. A line end
+// inside a "/* */" comment keeps the blanks before it: they are the
+// comment's text.
+std::string withoutBlanksBeforeLineEnds(std::string text);
 
 } // namespace Base

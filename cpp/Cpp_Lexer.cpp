@@ -128,6 +128,16 @@ const char* pastSplice(const char* at, const char* end)
     return at != end && *at == '\n' ? at + 1 : nullptr;
 }
 
+// A "*" follows at at after white space only: after a "." or "->" it stands
+// where the member's name belongs, and the passes, which lay out the white
+// space between them, could make a ".*" or "->*" of the two.
+bool starAfterWhiteSpace(const char* at, const char* end)
+{
+    while (at != end && isWhiteSpace(*at))
+        ++at;
+    return at != end && *at == '*';
+}
+
 // The start of the blanks that end the text from from up to to.
 const char* trimBlanksBefore(const char* from, const char* to)
 {
@@ -609,6 +619,12 @@ bool Lexer::takeSplicedOrTrigraph(char wanted)
     return true;
 }
 
+void Lexer::refuseStarAfterMemberAccess(const Base::Position& at)
+{
+    if (starAfterWhiteSpace(next_, end_))
+        refuse(at, StarAfterMemberAccess);
+}
+
 void Lexer::refuse(const Base::Position& at, int id)
 {
     if (refusals_.empty() || refusals_.back().position != at)
@@ -797,7 +813,12 @@ Trn::Token Lexer::scanOperator(char first)
     case '*': kind = take('=') ? StarAssign : Star; break;
     case '/': kind = take('=') ? SlashAssign : Slash; break;
     case '^': kind = take('=') ? CaretAssign : Caret; break;
-    case '.': kind = take('*') ? DotStar : Dot; break;
+    case '.':
+        kind = take('*') ? DotStar : Dot;
+        // A run of dots ("(... * args)") is no member access.
+        if (kind == Dot && !(from != lineStart_ && from[-1] == '.') && !(next_ != end_ && *next_ == '.'))
+            refuseStarAfterMemberAccess(start);
+        break;
     case '&': kind = take('&') ? AndAnd : take('=') ? AmpAssign : Amp; break;
     case '|': kind = take('|') ? OrOr : take('=') ? PipeAssign : Pipe; break;
     case '+': kind = take('+') ? PlusPlus : take('=') ? PlusAssign : Plus; break;
@@ -807,7 +828,11 @@ Trn::Token Lexer::scanOperator(char first)
         else if (take('='))
             kind = MinusAssign;
         else if (take('>'))
+        {
             kind = take('*') ? ArrowStar : Arrow;
+            if (kind == Arrow)
+                refuseStarAfterMemberAccess(start);
+        }
         else
             kind = Minus;
         break;

@@ -145,7 +145,8 @@ public:
     // a character literal, where it would be its quote (UnreadableTrigraph);
     // a character that starts no token (UnreadableCharacter); a character
     // or string literal broken by its line end, or an empty character
-    // literal (UnreadableLiteral).
+    // literal (UnreadableLiteral); a "." or "->" with a "*" after it apart
+    // from it, where the member's name belongs (StarAfterMemberAccess).
     // Each with the parse error id it makes and where the text starts. Such
     // text is lexed on by the other rules: a raw string's prefix as a name,
     // a trigraph as the characters it is written with ("??/" in code is
@@ -278,6 +279,9 @@ private:
     }
     // Keeps a refusal at at, once per place.
     void refuse(const Base::Position& at, int id);
+    // Refuses the "." or "->" just read, which starts at at, when a "*"
+    // follows it after white space.
+    void refuseStarAfterMemberAccess(const Base::Position& at);
     // The position of the character at at, on the current line, as a token
     // of that one character would start.
     Base::Position positionOf(const char* at) const

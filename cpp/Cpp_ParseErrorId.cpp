@@ -41,6 +41,8 @@ std::string parseErrorMessage(int id)
         return "The character is no part of any C++ token; it cannot be formatted.";
     case UnreadableLiteral:
         return "The character or string literal is empty or not closed on its line.";
+    case StarAfterMemberAccess:
+        return "Unexpected token \"*\" after \".\" or \"->\": a member name was expected.";
     default:
         return "Unknown error.";
     }

@@ -31,7 +31,10 @@ enum ParseErrorId : int
     UnreadableRawString = 15,
     UnreadableTrigraph = 16,
     UnreadableCharacter = 17,
-    UnreadableLiteral = 18
+    UnreadableLiteral = 18,
+    // A "." or "->" with a "*" after it apart from it ("a. *p"), where the
+    // member's name belongs.
+    StarAfterMemberAccess = 19
 };
 
 // The text of a parse-error id; "Unknown error." for any id outside the table.

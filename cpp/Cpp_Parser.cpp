@@ -130,8 +130,9 @@ void Parser::parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, Base::DiagnosticLis
 bool Parser::heldByDisabledRegion(int id, const Base::Position& at) const
 {
     // A raw string or a trigraph there may still end the region elsewhere
-    // than the parser saw; a lost character or quote cannot.
-    if (id != UnreadableCharacter && id != UnreadableLiteral)
+    // than the parser saw; a lost character or quote, or an operator where
+    // a name belongs, cannot.
+    if (id != UnreadableCharacter && id != UnreadableLiteral && id != StarAfterMemberAccess)
         return false;
     // The regions are sorted; one read twice (a declaration parsed again)
     // stands twice, and none holds another, as each is read whole.

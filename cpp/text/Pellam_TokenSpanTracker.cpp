@@ -176,7 +176,12 @@ inline void TokenSpanTracker::endLine()
     const bool splice = lastNonBlank_ == '\\';
     if (inDirective_ && !splice)
         inDirective_ = false;
-    spliced_ = splice && !inDirective_ && (context_ == Context::Code || context_ == Context::LineComment);
+    // A preprocessor line's next line is laid out anew, unless the splice
+    // joins the character before it to that line's first ("#define F\" /
+    // " (x)" defines no function-like macro, "#define F\" / "(x)" does).
+    spliced_ = splice
+        && (inDirective_ ? !blankBeforeLastNonBlank_
+                         : context_ == Context::Code || context_ == Context::LineComment);
     lineHasText_ = false;
     lastNonBlank_ = '\0';
 }
@@ -212,6 +217,7 @@ inline void TokenSpanTracker::tookChar(char c)
     else if (!Base::isBlankInLine(c))
     {
         lineHasText_ = true;
+        blankBeforeLastNonBlank_ = Base::isBlankInLine(previous_);
         lastNonBlank_ = c;
     }
     previous_ = c;

@@ -34,7 +34,10 @@ namespace Pellam {
 // A line that a line splice (a backslash as the last character other than
 // white space of the line before, outside literals, block comments and
 // preprocessor lines) carries on from the line before goes on with what
-// that line holds: a token may go on in it, and a line comment does.
+// that line holds: a token may go on in it, and a line comment does. So
+// does a preprocessor line's next line after a splice that stands right
+// after a character other than white space, which it joins to that line's
+// first character.
 //
 // A stream that starts in the middle of a line counts that line as empty
 // before its first character.
@@ -131,6 +134,7 @@ private:
     bool starInComment_ = false; // the last character was a "*" inside a block comment
     bool lineHasText_ = false;  // the current line holds a character other than white space
     char lastNonBlank_ = '\0';  // the last such character on the current line
+    bool blankBeforeLastNonBlank_ = false; // a blank stands right before it
     bool commentSpansLines_ = false; // the block comment has passed a line end
     bool spliced_ = false;      // a splice carries the current line on from the one before
     // The last characters taken, the last in the lowest byte, as far as a
@@ -202,6 +206,7 @@ inline std::size_t TokenSpanTracker::followQuiet(const char* text, std::size_t c
         return 0;
     // A run of characters that can change nothing in the context they
     // stand in changes only what the last characters taken were.
+    const char beforeRun = previous_;
     previous_ = runEnd[-1];
     // Only a quote looks back at the last characters, for a raw string's
     // prefix: they are kept where a quote follows the run, or where the
@@ -216,6 +221,7 @@ inline std::size_t TokenSpanTracker::followQuiet(const char* text, std::size_t c
         if (--last == text)
             return static_cast<std::size_t>(runEnd - text);
     lineHasText_ = true;
+    blankBeforeLastNonBlank_ = (stopsAt(last - 1 > text ? last - 2 : &beforeRun) & blankInLine) != 0;
     lastNonBlank_ = last[-1];
     return static_cast<std::size_t>(runEnd - text);
 }

@@ -59,3 +59,23 @@ TEST(StringEdits, StripLowerAndReplaceTable)
         EXPECT_EQ(edited(c.in, [&](std::string& s) { Base::replaceAll(s, c.from, c.to); }), c.out) << c.in;
     EXPECT_EQ(edited("v1..2", [](std::string& s) { Base::replaceAll(s, "..", "_"); }), "v1_2");
 }
+
+// Nothing trails a line but inside a "/* */" comment, whose blanks before a
+// line end are its text; a "//" comment opens none.
+TEST(StringEdits, BlanksBeforeLineEndsGoOutsideBlockComments)
+{
+    const struct
+    {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {" \t\n  \n\t ", "\n\n\t "},
+        {"  ", "  "},
+        {";  \n  ", ";\n  "},
+        {",/* \n*/ \n", ",/* \n*/\n"},
+        {"/*/ a \n*/ ", "/*/ a \n*/ "},
+        {"// c /* \n /**/ \n", "// c /*\n /**/\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Base::withoutBlanksBeforeLineEnds(c.in), c.out) << c.in;
+}

@@ -442,7 +442,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Lexer, KeepsSplicePlacesAndRefusesWhatItCannotKeep)
 {
     const std::string text = "a \\\nb = 1\\\n2; // c \\\n d\n\"e\\\nf\";\n#define G \\\n 1\n"
-                             "#error don't $ `\n/* \" ' @ */ caf\xC3\xA9 = 1'000 + '\\'' + u8\"$\";\n";
+                             "#error don't $ `\n/* \" ' @ */ caf\xC3\xA9 = 1'000 + '\\'' + u8\"$\";\n"
+                             "x = a.*p + b->*q + (... * n) + (n * ...) + 1. * 2 + c.\n  ~T();\n";
     Cpp::Lexer lexer{std::string_view(text)};
     while (lexer.nextToken().kind() != Cpp::EndOfInput)
     {
@@ -476,6 +477,11 @@ TEST(Lexer, KeepsSplicePlacesAndRefusesWhatItCannotKeep)
         {"s = \"open at the end\n", {1, 5}, UnreadableLiteral},
         {"c = 'x;\nd;", {1, 5}, UnreadableLiteral},
         {"c = '';", {1, 5}, UnreadableLiteral},
+        // Where the member's name belongs a "*" apart from the "." or "->"
+        // could be joined to it as ".*" or "->*".
+        {"x = a. *p;", {1, 6}, StarAfterMemberAccess},
+        {"e,.\n*/;", {1, 3}, StarAfterMemberAccess},
+        {"x = p->\n  *q;", {1, 6}, StarAfterMemberAccess},
     };
     for (const auto& c : refused)
     {

@@ -126,7 +126,9 @@ TEST(ParseErrors, FixedTexts)
               "The character is no part of any C++ token; it cannot be formatted.");
     EXPECT_EQ(Cpp::parseErrorMessage(Cpp::UnreadableLiteral),
               "The character or string literal is empty or not closed on its line.");
-    EXPECT_EQ(Cpp::parseErrorMessage(19), "Unknown error.");
+    EXPECT_EQ(Cpp::parseErrorMessage(Cpp::StarAfterMemberAccess),
+              "Unexpected token \"*\" after \".\" or \"->\": a member name was expected.");
+    EXPECT_EQ(Cpp::parseErrorMessage(20), "Unknown error.");
 
     const Base::Diagnostic made = Cpp::makeParseError(3, Base::Position(4, 2), Cpp::ExpectedOpenParen);
     EXPECT_EQ(made, Base::Diagnostic(3, Base::Position(4, 2), 13, "Expected \"(\"."));

@@ -221,11 +221,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TokenPasting", "%:define CAT(a, b) a %:%: b\nint CAT(x, y);\n"}),
     caseName);
 
-// Prose in a disabled region, with an apostrophe or a stray character the
-// compiler never makes tokens of there, is kept as it stands.
+// Prose in a disabled region, with an apostrophe, a stray character or a
+// "*" where a member's name belongs, which the compiler never reads there,
+// is kept as it stands.
 INSTANTIATE_TEST_SUITE_P(
     DisabledRegions, CompilerReading,
     ::testing::Values(Case{"AtFileLevel", "#if 0\nthis doesn't build: $x @y `z\n#endif\nint a;\n"},
+                      Case{"MemberAccessCut", "#if 0\nx = a. *p;\n#endif\nint a;\n"},
                       Case{"InABlock",
                            "int f(int x)\n{\n#if 0\n    it's \"old\n#else\n    return x;\n#endif\n}\n"}),
     caseName);
@@ -272,6 +274,7 @@ TEST(EarlyPhases, WhatCannotBeKeptIsRefusedNamingItsLine)
         {"const char* s = \"open;\nint t = \"x\";\n", 1, Cpp::UnreadableLiteral},
         {"struct S\n{\n    char c;\n};\nchar d = ';\n", 5, Cpp::UnreadableLiteral},
         {"class C : public \"B\n{\n    int \"x\n    a;\n};\n", 1, Cpp::UnreadableLiteral},
+        {"int a;\nint b = a.\n    *p;\n", 2, Cpp::StarAfterMemberAccess},
     };
     for (const auto& c : refused)
     {

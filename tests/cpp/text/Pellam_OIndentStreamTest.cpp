@@ -251,6 +251,35 @@ TEST(OIndentStream, RawStringsAndSplicedLinesAreWrittenAsTheyStand)
     }
 }
 
+// A preprocessor line's next line is laid out anew after a splice with a
+// blank before it, and goes out as it stands after one that joins the
+// character before it to the line's first: a blank dropped or an indent
+// added there would split or join the tokens ("#define F\" / " (x)" is an
+// object-like macro, "#define F\" / "(x)" a function-like one).
+TEST(OIndentStream, DirectiveLinesJoinedBySplicesAreWrittenAsTheyStand)
+{
+    const struct
+    {
+        const char* text;
+        const char* expected; // '>' stands for the indent
+    } cases[] = {
+        {"#define F\\\n (x)\ny;", ">#define F\\\n (x)\n>y;"},
+        {"#define F\\\n(x)\ny;", ">#define F\\\n(x)\n>y;"},
+        {"#\\\n  )\ny;", ">#\\\n  )\n>y;"},
+        {"#define F(a)\\  \n\ta\\\n  +1\ny;", ">#define F(a)\\  \n\ta\\\n  +1\n>y;"},
+        {"#define F \\\n   (x) \t\\\n  +1\ny;", ">#define F \\\n>(x) \t\\\n>+1\n>y;"},
+    };
+    for (const auto& c : cases)
+    {
+        OIndentStream out(layout("    ", false, Pellam::keepWhiteSpace));
+        out << c.text;
+        std::string expected = c.expected;
+        for (std::size_t at = expected.find('>'); at != std::string::npos; at = expected.find('>', at))
+            expected.replace(at, 1, "    ");
+        EXPECT_EQ(out.str(), expected) << c.text;
+    }
+}
+
 // Strings go down in runs of characters; the result, the position and the
 // white-space conversion must be those of writing one character at a time,
 // inside and outside literals, comments and preprocessor lines.
@@ -258,7 +287,7 @@ TEST(OIndentStream, WritingInOnePieceEqualsWritingCharacterByCharacter)
 {
     const std::string text = "int a;  \tint b = 1;\n  x = \"a  \\\n    b\";  // c  \td\n"
                              "#define M(x)   \\\n    x  +\t1\n/* one\n    two  three */  y;\n\t\tz  ;    \n"
-                             "s = R\"(\n  a\t b\n)\";\nn = 1\\\n  2;\n";
+                             "s = R\"(\n  a\t b\n)\";\nn = 1\\\n  2;\n#define F\\\n (x)  \\\n\t  1\n";
     for (int mode : {Pellam::keepWhiteSpace, Pellam::tabsToSpaces, Pellam::spacesToTabs})
         for (bool keep : {false, true})
         {
@@ -280,7 +309,7 @@ TEST(OIndentStream, WritingInOnePieceEqualsWritingCharacterByCharacter)
 TEST(OIndentStream, WritingSplitAnywhereEqualsWritingInOnePiece)
 {
     const std::string text = "  a = \"x \\\n\ty\";\t// c\n#if  A\n\t  /* b\n   c */\tz;\n"
-                             " r = u8R\"q(\n\t\" )\"\n)q\";\n";
+                             " r = u8R\"q(\n\t\" )\"\n)q\";\n#define F\\\n (x)  \\\n\t  1\n";
     for (int mode : {Pellam::keepWhiteSpace, Pellam::tabsToSpaces, Pellam::spacesToTabs})
     {
         OIndentStream whole(layout("  ", false, mode, 4));
