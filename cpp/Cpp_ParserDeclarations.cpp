@@ -219,6 +219,9 @@ struct Parser::DeclarationScan
     // The '(' stepped over and not yet closed: among template arguments,
     // or that of "operator()".
     int parentheses = 0;
+    // The angles open before the outermost of those '(': its ')' brings
+    // them back, whatever its '<' were ("E<(I < S<T>::value)>::type").
+    int anglesOutsideParentheses = 0;
     // A function head ended by ',': "int f(), g();".
     bool commaEnded = false;
 };
@@ -514,6 +517,8 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
             return true;
         }
         case LParen:
+            if (scan.parentheses == 0)
+                scan.anglesOutsideParentheses = scan.angles;
             if (scan.angles != 0 || scan.parentheses != 0 || scan.widthSeen)
             {
                 // Inside template arguments, inside a macro's call that
@@ -558,7 +563,8 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
             // comes out in a shape that reads otherwise the next time.
             if (scan.parentheses == 0)
                 return false;
-            --scan.parentheses;
+            if (--scan.parentheses == 0)
+                scan.angles = scan.anglesOutsideParentheses;
             break;
         case Identifier: {
             // __declspec(...) and the like: the argument is part of the
