@@ -422,7 +422,8 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
         case KwProtected:
         case KwPrivate:
             // Before any ':' an access keyword ends the declaration (a member
-            // without its ';'); after one it belongs to a base-clause list.
+            // without its ';'); after one it belongs to a base-clause list,
+            // and the ':' started no width.
             if (!scan.colonSeen)
             {
                 tokens.unget();
@@ -430,6 +431,7 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
                 scan.kind = DeclarationScan::Data;
                 return true;
             }
+            scan.widthSeen = false;
             break;
         case Colon:
             scan.colonSeen = true;
@@ -458,11 +460,13 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
                 scan.angles -= anglesClosedBy(kind, scan.angles);
             break;
         case LBrace:
-            if (!scan.classKeySeen && !scan.enumSeen && !scan.colonSeen && scan.list.size() > 2
-                && (scan.previousKind == Identifier || scan.previousKind == RBracket))
+            if (scan.widthSeen
+                || (!scan.classKeySeen && !scan.enumSeen && !scan.colonSeen && scan.list.size() > 2
+                    && (scan.previousKind == Identifier || scan.previousKind == RBracket)))
             {
                 // "int count{0};": a braced initializer follows the name,
-                // which follows a type (not a base clause).
+                // which follows a type (not a base clause); or a bit-field's
+                // width, "int flags : 4 {0};".
                 tokens.unget();
                 scan.list.pop_back();
                 scan.kind = DeclarationScan::Data;
