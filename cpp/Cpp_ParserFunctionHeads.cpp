@@ -173,6 +173,9 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
     const bool ownHead = isFunctionsOwnHead(decl.peek(1), decl.peek(2).kind());
     int parentheses = 0;
     int angles = 0;
+    // The angles open before the outermost '(': its ')' brings them back,
+    // whatever its '<' and '>' were ("E<(N > 1) && C, T>::type f()").
+    int anglesOutsideParentheses = 0;
     // An attribute's brackets ("[[deprecated("why"), gnu::cold]]") hold
     // neither the parameter list nor the head's end.
     int brackets = 0;
@@ -217,7 +220,7 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
         switch (kind)
         {
         case Less:
-            if (!afterOperator)
+            if (!afterOperator && !(angles > 0 && comparesAfter(previousKind)))
                 ++angles;
             break;
         case Greater:
@@ -244,6 +247,8 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
                 previousIsPrefixWord = false;
                 continue;
             }
+            if (parentheses == 0)
+                anglesOutsideParentheses = angles;
             if (parentheses == 0 && brackets == 0)
             {
                 // The argument of "__declspec(...)" and the like is part of
@@ -259,7 +264,12 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
             break;
         case RParen:
             if (parentheses > 0 && --parentheses == 0)
-                afterParameters = candidateGroup;
+            {
+                // Among template arguments the group is no parameter list,
+                // and no qualifier follows it.
+                angles = anglesOutsideParentheses;
+                afterParameters = candidateGroup && angles == 0;
+            }
             break;
         case Colon:
         case LBrace:

@@ -483,6 +483,18 @@ Function 1:21-1:71
   Block 1:69-1:71
 )~",
          ""},
+        // Nor does a '>' inside them close the arguments: the ',' after
+        // the call ends no head.
+        {"E<(N > 1) && cast(size_t, L<T>::digits) >= N, T>::type extract(const char* s);",
+         R"~(
+Function 1:1-1:78
+  FunctionHead 1:1-1:78
+    Return "E < ( N > 1 ) && cast ( size_t , L < T > ::digits ) >= N , T > ::type" 1:1-1:54
+    Id "extract" 1:56-1:62
+    Params 1:63-1:77
+      Param "const char * s" 1:64-1:76
+)~",
+         ""},
         {"E<(I < S<T>::value)>::type init(int a) const;",
          R"~(
 Function 1:1-1:45
