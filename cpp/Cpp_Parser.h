@@ -370,13 +370,22 @@ private:
     // through the ';'.
     std::unique_ptr<DataDeclNode> readAssignedInitializer(std::unique_ptr<DataDeclNode> node, const Trn::Token& first,
                                                           Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens);
+    // Appends to text the tokens after an initializer's first token (of
+    // kind firstKind): the rest of the head list, then the stream, through
+    // the ';' outside braces, whose end goes into end. False at the end of
+    // the input.
+    bool readInitializerRest(int firstKind, Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens, std::string& text,
+                             Base::Position& end);
     std::unique_ptr<DataDeclNode> readConstructorInitializer(std::unique_ptr<DataDeclNode> node,
                                                              const Trn::Token& open, Trn::TokenBuffer& decl);
+    // The width, and a default member initializer after it ("int x : 4 =
+    // 1;"), whose rest the stream holds.
     std::unique_ptr<DataDeclNode> readBitFieldWidth(std::unique_ptr<DataDeclNode> node, const Trn::Token& colon,
-                                                    Trn::TokenBuffer& decl);
+                                                    Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens);
     // After the first token of a bit-field's width, of kind firstKind,
-    // reads the rest of it into text: up to the ';', or the ',' of a further
-    // bit-field, or a token that cannot go on the expression.
+    // reads the rest of it into text: up to the ';', the ',' of a further
+    // bit-field, a default member initializer, or a token that cannot go on
+    // the expression.
     void readRestOfWidth(Trn::TokenBuffer& decl, int firstKind, std::string& text);
 
     // Reads the rest of a braced body that lies too deep to be parsed, after

@@ -32,29 +32,43 @@ int classKeyOf(int kind)
     return kind == KwStruct ? 1 : kind == KwUnion ? 2 : 0;
 }
 
-// The n-th token ahead that is neither a comment nor a preprocessor line.
-Trn::Token peekCode(Trn::TokenBuffer& tokens, int n)
+// Whether the tokens from look-ahead place n end a member: ';' or the ','
+// of a further bit-field.
+bool endsMemberAt(Trn::TokenBuffer& tokens, int n)
 {
-    for (int place = 1;; ++place)
-    {
-        const Trn::Token token = tokens.peek(place);
-        if (isEndKind(token.kind()) || (!isTriviaKind(token.kind()) && --n == 0))
-            return token;
-    }
+    const int kind = tokens.peek(placeOfCode(tokens, n)).kind();
+    return kind == Semicolon || kind == Comma;
+}
+
+// "DWORD : WIDTH(3);": a macro's call that gives the width, at look-ahead
+// place width, on the line of the ':' before it, and the end of the member
+// after the call. A label's member starts on a line of its own.
+bool isWidthCall(Trn::TokenBuffer& tokens, int colonLine, int width)
+{
+    const int open = placeOfCode(tokens, width + 1);
+    if (tokens.peek(width).start().line() != colonLine || tokens.peek(open).kind() != LParen)
+        return false;
+    const int after = placeAfterParentheses(tokens, open);
+    return after != 0 && endsMemberAt(tokens, after);
 }
 
 // Called just after an identifier that a ':' follows. "DWORD : 3;" is an
 // unnamed bit-field of a named type, not the label "DWORD :": a width and
 // the end of the member (';' or the ',' of a further bit-field) follow the
-// ':'; a width that starts with '(' or "sizeof" may go on before the end.
-// A label is followed by a member declaration, which starts with neither.
+// ':'; a width that starts with '(' or "sizeof" may go on before the end,
+// and so may one given by a macro's call. A label is followed by a member
+// declaration, which starts with neither.
 bool continuesAsBitField(Trn::TokenBuffer& tokens)
 {
-    const int width = peekCode(tokens, 2).kind();
-    const int after = peekCode(tokens, 3).kind();
-    if (width == LParen || width == KwSizeof)
+    const int colon = placeOfCode(tokens, 1);
+    const int colonLine = tokens.peek(colon).start().line();
+    const int width = placeOfCode(tokens, colon + 1);
+    const int kind = tokens.peek(width).kind();
+    if (kind == LParen || kind == KwSizeof)
         return true;
-    return (width == Number || width == Identifier) && (after == Semicolon || after == Comma);
+    if (kind == Identifier && isWidthCall(tokens, colonLine, width))
+        return true;
+    return (kind == Number || kind == Identifier) && endsMemberAt(tokens, width + 1);
 }
 
 } // namespace

@@ -324,7 +324,7 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDecl(Trn::TokenBuffer& decl, Trn:
     case LParen:
         return readConstructorInitializer(std::move(node), stopper, decl);
     case Colon:
-        return readBitFieldWidth(std::move(node), stopper, decl);
+        return readBitFieldWidth(std::move(node), stopper, decl, tokens);
     default:
         // An access keyword: it is still the next token of the stream.
         return node;
@@ -339,9 +339,19 @@ std::unique_ptr<DataDeclNode> Parser::readAssignedInitializer(std::unique_ptr<Da
     // copies them).
     std::string& text = statementText_;
     text.assign(first.text());
+    Base::Position end;
+    if (!readInitializerRest(first.kind(), decl, tokens, text, end))
+        return nullptr;
+    node->setExpr(new ExprNode(text, first.start(), end));
+    return node;
+}
+
+bool Parser::readInitializerRest(int firstKind, Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens, std::string& text,
+                                 Base::Position& end)
+{
     // A ';' inside braces ends a statement of a lambda's body, not the
     // declaration.
-    int braces = first.kind() == LBrace ? 1 : 0;
+    int braces = firstKind == LBrace ? 1 : 0;
     for (;;)
     {
         // The rest of the head list first (gathered there when a ','
@@ -354,13 +364,13 @@ std::unique_ptr<DataDeclNode> Parser::readAssignedInitializer(std::unique_ptr<Da
         braces += token.kind() == LBrace ? 1 : token.kind() == RBrace && braces > 0 ? -1 : 0;
         if (token.kind() == Semicolon && braces == 0)
         {
-            node->setExpr(new ExprNode(text, first.start(), token.end()));
-            return node;
+            end = token.end();
+            return true;
         }
         if (!fromList && isEndKind(token.kind()))
         {
             addEofAtLastToken(tokens);
-            return nullptr;
+            return false;
         }
         appendToken(text, token);
     }
@@ -417,7 +427,7 @@ std::unique_ptr<DataDeclNode> Parser::readConstructorInitializer(std::unique_ptr
 }
 
 std::unique_ptr<DataDeclNode> Parser::readBitFieldWidth(std::unique_ptr<DataDeclNode> node, const Trn::Token& colon,
-                                                        Trn::TokenBuffer& decl)
+                                                        Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens)
 {
     std::string text = ":";
     // Reads one token that must be of an expected kind and appends it; false
@@ -455,6 +465,15 @@ std::unique_ptr<DataDeclNode> Parser::readBitFieldWidth(std::unique_ptr<DataDecl
             node->setExpr(new ExprNode(text, colon.start(), token.end()));
             return node;
         }
+        if (token.kind() == Assign || token.kind() == LBrace)
+        {
+            appendToken(text, token);
+            Base::Position end;
+            if (!readInitializerRest(token.kind(), decl, tokens, text, end))
+                return nullptr;
+            node->setExpr(new ExprNode(text, colon.start(), end));
+            return node;
+        }
         if (token.kind() != Comma)
         {
             addError(ExpectedSemicolonParenOrAssign, positionOf(decl.get()));
@@ -482,7 +501,10 @@ void Parser::readRestOfWidth(Trn::TokenBuffer& decl, int firstKind, std::string&
         // ends before the second.
         const bool juxtaposed = (previousKind == Identifier || previousKind == Number)
                                 && (kind == Identifier || kind == Number);
-        if (isEndKind(kind) || (outside && (kind == Semicolon || (kind == Comma && angles == 0) || juxtaposed)))
+        // A '=' or '{' opens a default member initializer.
+        const bool initializer = kind == Assign || kind == LBrace;
+        if (isEndKind(kind)
+            || (outside && (kind == Semicolon || (kind == Comma && angles == 0) || juxtaposed || initializer)))
             return;
         depth += kind == LParen || kind == LBracket ? 1 : kind == RParen || kind == RBracket ? -1 : 0;
         if (outside && kind == Less && !comparesAfter(previousKind))

@@ -219,6 +219,9 @@ struct Parser::DeclarationScan
     // The '(' stepped over and not yet closed: among template arguments,
     // or that of "operator()".
     int parentheses = 0;
+    // The angles open before the outermost of those '(': its ')' brings
+    // them back, whatever its '<' were ("E<(I < S<T>::value)>::type").
+    int anglesOutsideParentheses = 0;
     // A function head ended by ',': "int f(), g();".
     bool commaEnded = false;
 };
@@ -419,7 +422,8 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
         case KwProtected:
         case KwPrivate:
             // Before any ':' an access keyword ends the declaration (a member
-            // without its ';'); after one it belongs to a base-clause list.
+            // without its ';'); after one it belongs to a base-clause list,
+            // and the ':' started no width.
             if (!scan.colonSeen)
             {
                 tokens.unget();
@@ -427,6 +431,7 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
                 scan.kind = DeclarationScan::Data;
                 return true;
             }
+            scan.widthSeen = false;
             break;
         case Colon:
             scan.colonSeen = true;
@@ -455,11 +460,13 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
                 scan.angles -= anglesClosedBy(kind, scan.angles);
             break;
         case LBrace:
-            if (!scan.classKeySeen && !scan.enumSeen && !scan.colonSeen && scan.list.size() > 2
-                && (scan.previousKind == Identifier || scan.previousKind == RBracket))
+            if (scan.widthSeen
+                || (!scan.classKeySeen && !scan.enumSeen && !scan.colonSeen && scan.list.size() > 2
+                    && (scan.previousKind == Identifier || scan.previousKind == RBracket)))
             {
                 // "int count{0};": a braced initializer follows the name,
-                // which follows a type (not a base clause).
+                // which follows a type (not a base clause); or a bit-field's
+                // width, "int flags : 4 {0};".
                 tokens.unget();
                 scan.list.pop_back();
                 scan.kind = DeclarationScan::Data;
@@ -514,6 +521,8 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
             return true;
         }
         case LParen:
+            if (scan.parentheses == 0)
+                scan.anglesOutsideParentheses = scan.angles;
             if (scan.angles != 0 || scan.parentheses != 0 || scan.widthSeen)
             {
                 // Inside template arguments, inside a macro's call that
@@ -558,7 +567,8 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
             // comes out in a shape that reads otherwise the next time.
             if (scan.parentheses == 0)
                 return false;
-            --scan.parentheses;
+            if (--scan.parentheses == 0)
+                scan.angles = scan.anglesOutsideParentheses;
             break;
         case Identifier: {
             // __declspec(...) and the like: the argument is part of the

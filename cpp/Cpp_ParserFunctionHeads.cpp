@@ -102,6 +102,41 @@ bool namedByCall(Trn::TokenBuffer& decl, int last, int& first)
     return true;
 }
 
+// The code place before look-ahead place last, trivia skipped; 0 when
+// there is none.
+int placeOfCodeBefore(Trn::TokenBuffer& tokens, int last)
+{
+    int place = last - 1;
+    while (place > 0 && isTriviaKind(tokens.peek(place).kind()))
+        --place;
+    return place;
+}
+
+// "_exit [[noreturn]] (int)": when the tokens up to look-ahead place last
+// are an attribute "[[...]]", the place of the last code before it, which
+// ends the function's name; last itself otherwise.
+int placeBeforeAttribute(Trn::TokenBuffer& tokens, int last)
+{
+    const int inner = placeOfCodeBefore(tokens, last);
+    if (inner == 0 || tokens.peek(last).kind() != RBracket || tokens.peek(inner).kind() != RBracket)
+        return last;
+    // The inner pair's '[' must follow the outer one's.
+    int depth = 0;
+    for (int place = inner; place > 0; place = placeOfCodeBefore(tokens, place))
+    {
+        const int kind = tokens.peek(place).kind();
+        if (kind == RBracket)
+            ++depth;
+        else if (kind == LBracket && --depth == 0)
+        {
+            const int outer = placeOfCodeBefore(tokens, place);
+            const bool opensAttribute = outer > 0 && tokens.peek(outer).kind() == LBracket;
+            return opensAttribute ? placeOfCodeBefore(tokens, outer) : last;
+        }
+    }
+    return last;
+}
+
 // The texts of the tokens at look-ahead positions first through last,
 // trivia left out, one blank between two.
 std::string joinedTexts(Trn::TokenBuffer& tokens, int first, int last)
@@ -138,6 +173,12 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
     const bool ownHead = isFunctionsOwnHead(decl.peek(1), decl.peek(2).kind());
     int parentheses = 0;
     int angles = 0;
+    // The angles open before the outermost '(': its ')' brings them back,
+    // whatever its '<' and '>' were ("E<(N > 1) && C, T>::type f()").
+    int anglesOutsideParentheses = 0;
+    // An attribute's brackets ("[[deprecated("why"), gnu::cold]]") hold
+    // neither the parameter list nor the head's end.
+    int brackets = 0;
     int open = 1;
     bool found = false;
     bool throwSeen = false;
@@ -179,7 +220,7 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
         switch (kind)
         {
         case Less:
-            if (!afterOperator)
+            if (!afterOperator && !(angles > 0 && comparesAfter(previousKind)))
                 ++angles;
             break;
         case Greater:
@@ -207,6 +248,8 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
                 continue;
             }
             if (parentheses == 0)
+                anglesOutsideParentheses = angles;
+            if (parentheses == 0 && brackets == 0)
             {
                 // The argument of "__declspec(...)" and the like is part of
                 // the prefix.
@@ -221,7 +264,12 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
             break;
         case RParen:
             if (parentheses > 0 && --parentheses == 0)
-                afterParameters = candidateGroup;
+            {
+                // Among template arguments the group is no parameter list,
+                // and no qualifier follows it.
+                angles = anglesOutsideParentheses;
+                afterParameters = candidateGroup && angles == 0;
+            }
             break;
         case Colon:
         case LBrace:
@@ -234,8 +282,14 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
                 stop = true;
             }
             break;
+        case LBracket:
+            ++brackets;
+            break;
+        case RBracket:
+            brackets = std::max(brackets - 1, 0);
+            break;
         case Comma:
-            if (parentheses == 0 && angles == 0 && !afterOperator)
+            if (parentheses == 0 && angles == 0 && brackets == 0 && !afterOperator)
             {
                 headEnd = token.start();
                 stop = true;
@@ -255,18 +309,18 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
         previousIsPrefixWord = kind == Identifier && declarationPrefixWords.count(token.text()) != 0;
     }
 
-    // Step 2: the name, back from the token before the '('.
-    int last = open - 1;
-    while (last > 0 && isTriviaKind(decl.peek(last).kind()))
-        --last;
-    if (last == 0)
+    // Step 2: the name, back from the token before the '('; an attribute
+    // that trails it goes with it.
+    const int last = placeOfCodeBefore(decl, open);
+    const int nameLast = last == 0 ? 0 : placeBeforeAttribute(decl, last);
+    if (nameLast == 0)
     {
         // Nothing before the '(': the diagnostic stands at the '('.
         addText("Expected function name. Got: ", decl.peek(open).start());
         return nullptr;
     }
-    int first = last;
-    if (!findFunctionNameStart(decl, last, first))
+    int first = nameLast;
+    if (!findFunctionNameStart(decl, nameLast, first))
         return nullptr;
     const Trn::Token lastToken = decl.peek(last);
     auto id = std::make_unique<IdNode>(joinedTexts(decl, first, last), decl.peek(first).start(), lastToken.end());

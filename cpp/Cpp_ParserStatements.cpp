@@ -35,6 +35,19 @@ bool takesParenthesisedPart(int kind)
     return kind == KwIf || kind == KwFor || kind == KwWhile || kind == KwSwitch || kind == KwCatch;
 }
 
+// "if constexpr (...)", and a macro's name before a condition ("if
+// unlikely (!x)", the macro wrapping it): the word goes with the keyword, as
+// written.
+bool wordFollowsKeyword(Trn::TokenBuffer& tokens, int keyword)
+{
+    const int word = placeOfCode(tokens, 1);
+    if (tokens.peek(word).kind() != Identifier)
+        return false;
+    if (keyword == KwIf && tokens.peek(word).text() == "constexpr")
+        return true;
+    return takesParenthesisedPart(keyword) && tokens.peek(placeOfCode(tokens, word + 1)).kind() == LParen;
+}
+
 // What a control-statement chain waits for after a part led by kind:
 // "else" after "if", "while" after "do", "catch" after "try" or "catch";
 // EndOfInput when the chain is complete.
@@ -651,9 +664,7 @@ std::unique_ptr<CtrlSubStmtHeadNode> Parser::parseCtrlSubStmtHead(Trn::TokenBuff
         return nullptr;
     }
     auto keywordNode = std::make_unique<KeywordNode>(keyword.kind(), keyword.start(), keyword.end());
-    // "if constexpr (...)": the word goes with the keyword, as written.
-    if (keyword.kind() == KwIf && peekPastTrivia(tokens).kind() == Identifier
-        && peekPastTrivia(tokens).text() == "constexpr")
+    if (wordFollowsKeyword(tokens, keyword.kind()))
     {
         skipTrivia(tokens);
         keywordNode->setEnd(tokens.get().end());

@@ -466,6 +466,46 @@ Data 1:1-1:26
   Id "both" 1:22-1:25
 )~",
          ""},
+        // A '<' inside parentheses compares or opens arguments of its
+        // own: the ')' ends both, and the '(' after the return type is the
+        // parameter list.
+        {"template <size_t I> typename E<(I < S<T0, T1>::value)>::type init() { }",
+         R"~(
+Template 1:1-1:19
+  Keyword template 1:1-1:8
+  Params 1:10-1:19
+    Param "size_t I" 1:11-1:18
+Function 1:21-1:71
+  FunctionHead 1:21-1:67
+    Return "typename E < ( I < S < T0 , T1 > ::value ) > ::type" 1:21-1:60
+    Id "init" 1:62-1:65
+    Params 1:66-1:67
+  Block 1:69-1:71
+)~",
+         ""},
+        // Nor does a '>' inside them close the arguments: the ',' after
+        // the call ends no head.
+        {"E<(N > 1) && cast(size_t, L<T>::digits) >= N, T>::type extract(const char* s);",
+         R"~(
+Function 1:1-1:78
+  FunctionHead 1:1-1:78
+    Return "E < ( N > 1 ) && cast ( size_t , L < T > ::digits ) >= N , T > ::type" 1:1-1:54
+    Id "extract" 1:56-1:62
+    Params 1:63-1:77
+      Param "const char * s" 1:64-1:76
+)~",
+         ""},
+        {"E<(I < S<T>::value)>::type init(int a) const;",
+         R"~(
+Function 1:1-1:45
+  FunctionHead 1:1-1:45
+    Return "E < ( I < S < T > ::value ) > ::type" 1:1-1:26
+    Id "init" 1:28-1:31
+    Params 1:32-1:38
+      Param "int a" 1:33-1:37
+    Text "const" 1:40-1:44
+)~",
+         ""},
     });
 }
 

@@ -425,6 +425,44 @@ Class 1:1-5:2
       Expr ": traits < A , B > ::width , e : 1" 4:11-4:39
 )~",
          ""},
+        // A default member initializer may follow a width, and a macro's
+        // call on the ':' line may give an unnamed bit-field's width; a call
+        // on a line of its own is a label's member.
+        {"struct S {\n"
+         "    int x : 4 = 1, y : 2 {f(1, 2)};\n"
+         "    DWORD : WIDTH(3);\n"
+         "};",
+         R"~(
+Class 1:1-4:2
+  ClassHead 1:1-1:8
+    ClassName key=1 "struct S" 1:1-1:8
+  ClassBody 1:10-4:1
+    Data 2:5-2:35
+      Type "int" 2:5-2:7
+      Id "x" 2:9-2:9
+      Expr ": 4 = 1 , y : 2 { f ( 1 , 2 ) }" 2:11-2:35
+    Data 3:5-3:21
+      Type "DWORD" 3:5-3:9
+      Expr ": WIDTH ( 3 )" 3:11-3:21
+)~",
+         ""},
+        {"struct S {\n"
+         "    DWORD :\n"
+         "    WIDTH(3);\n"
+         "};",
+         R"~(
+Class 1:1-4:2
+  ClassHead 1:1-1:8
+    ClassName key=1 "struct S" 1:1-1:8
+  ClassBody 1:10-4:1
+    Access 4 2:5-2:11
+    Function 3:5-3:13
+      FunctionHead 3:5-3:13
+        Id "WIDTH" 3:5-3:9
+        Params 3:10-3:12
+          Param "3" 3:11-3:11
+)~",
+         ""},
         {"int x : 3;",
          R"~(
 Data 1:1-1:10

@@ -145,6 +145,35 @@ Ctor 1:1-1:32
 
 // Specifiers after the parameter list stay in the head, in the slot of the
 // exception specification; "= default" and "= delete" in that of "= 0".
+// An attribute between a function's name and its parameter list goes with
+// the name; its brackets may hold a ',' and parentheses, which end nothing.
+TEST(ParserNewerSyntax, AttributesAfterAFunctionsName)
+{
+    TreeDump::expectParses({
+        {"void _exit [[noreturn]] (int status = 0);\n",
+         R"~(
+Function 1:1-1:41
+  FunctionHead 1:1-1:41
+    Return "void" 1:1-1:4
+    Id "_exit [ [ noreturn ] ]" 1:6-1:23
+    Params 1:25-1:40
+      Param "int status = 0" 1:26-1:39
+)~",
+         ""},
+        {"[[noreturn]] void A::stop [[gnu::cold, deprecated(\"use quit\")]] (int code) {}\n",
+         R"~(
+Function 1:1-1:77
+  FunctionHead 1:1-1:74
+    Return "[ [ noreturn ] ] void" 1:1-1:17
+    Id "A::stop [ [ gnu::cold , deprecated ( "use quit" ) ] ]" 1:19-1:63
+    Params 1:65-1:74
+      Param "int code" 1:66-1:73
+  Block 1:76-1:77
+)~",
+         ""},
+    });
+}
+
 TEST(ParserNewerSyntax, TrailingSpecifiers)
 {
     TreeDump::expectParses({

@@ -85,6 +85,52 @@ Ctrl 1:1-1:21
 TEST(ParserStatements, ControlStatementChains)
 {
     TreeDump::expectParses({
+        // A macro's name between the keyword and its parentheses goes
+        // with the keyword; the chain goes on after it.
+        {"void f()\n"
+         "{\n"
+         "    if unlikely (!x) { g(); }\n"
+         "    else if likely (y)\n"
+         "        h();\n"
+         "    do run(); while unlikely (again());\n"
+         "}\n",
+         R"~(
+Function 1:1-7:1
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 2:1-7:1
+    Ctrl 3:5-5:12
+      Sub 3:5-3:29
+        Head 3:5-3:20
+          Keyword if 3:5-3:15
+          Expr "" 3:17-3:20
+        Block 3:22-3:29
+          Expr "g;" 3:24-3:27
+      Sub 4:5-5:12
+        Head 4:5-4:8
+          Keyword else 4:5-4:8
+        Block 4:10-5:12
+          Ctrl 4:10-5:12
+            Sub 4:10-5:12
+              Head 4:10-4:22
+                Keyword if 4:10-4:18
+                Expr "" 4:20-4:22
+              Block 5:9-5:12
+                Expr "h;" 5:9-5:12
+    Ctrl 6:5-6:39
+      Sub 6:5-6:13
+        Head 6:5-6:6
+          Keyword do 6:5-6:6
+        Block 6:8-6:13
+          Expr "run;" 6:8-6:13
+      Sub 6:15-6:39
+        Head 6:15-6:39
+          Keyword while 6:15-6:28
+          Expr "" 6:30-6:38
+)~",
+         ""},
         {"if (a) b; else c; // done\n",
          R"~(
 Ctrl 1:1-2:0
