@@ -793,6 +793,8 @@ void CppExprFormatter::dispatch(ExprFormatWalk& walk)
         // them back.
         if (inTable_)
             rowRule(walk);
+        else if (writtenAsBlock(walk))
+            blockListRule(walk);
         else if (startsArgumentLine(walk) && bracketMove(walk).columns != 0)
             bracketRule(walk, braceGroup());
         else
@@ -2041,6 +2043,53 @@ void CppExprFormatter::tableRule(ExprFormatWalk& walk, int closer)
         walk.out() << Verbatim(replaceTrailingWhiteSpace(rows, "\n"));
     }
     // The closing brace stands under the declaration.
+    walk.readUpTo(close);
+    walk.copyThrough(close);
+}
+
+bool CppExprFormatter::writtenAsBlock(const ExprFormatWalk& walk) const
+{
+    const int open = walk.index();
+    const int closer = walk.tokens().closerOf(open);
+    // Only a braced temporary ("T{"): a list that starts a line of an
+    // outer list or call keeps its place in that one.
+    const int before = walk.lastCodeIndex(open - 1);
+    if (closer <= open + 1 || before < 0 || !ws(OptionKey::INDENT_DD_CONTENT))
+        return false;
+    const int kindBefore = walk.tokens().at(before).kind();
+    if (kindBefore != Cpp::Identifier && kindBefore != Cpp::Greater)
+        return false;
+    const Trn::Token& brace = walk.current();
+    const Trn::Token& first = walk.next();
+    const Trn::Token& last = walk.tokens().at(closer - 1);
+    return !Cpp::isCommentOrDirectiveKind(first.kind()) && first.start().line() > brace.end().line()
+           && walk.tokens().at(closer).start().line() > last.end().line() && !endsItsLine(last.kind());
+}
+
+void CppExprFormatter::blockListRule(ExprFormatWalk& walk)
+{
+    // A list whose "{" ends its line and whose "}" starts one reads as a
+    // block: its rows go one indent in from the line that holds the "{",
+    // wherever the text before puts that line, and the "}" goes back to
+    // it. Kept where they stood, they would stand under nothing once the
+    // line before moves.
+    const int closer = walk.tokens().closerOf(walk.index());
+    walk.copyThrough(walk.current());
+    walk.advanceUntilNextIs(closer);
+    const Trn::Token& close = walk.next();
+    int textColumn = walk.displayColumn();
+    std::string rows = walk.readThrough(walk.current());
+    textColumn = columnAfterLines(rows.substr(0, rows.find_first_not_of(" \t\n\v\f\r")), textColumn,
+                                  walk.out().tabSize());
+    Base::trimLeft(rows);
+    Pellam::OIndentStream& out = walk.out();
+    {
+        ScopedIndentString indent(out, out.indent() + ws(OptionKey::INDENT_DD_CONTENT).text());
+        ScopedKeepBlanks keep(out, false);
+        out << "\n" + out.indent();
+        rows = format(rows, walk.like(), textColumn);
+        out << Verbatim(replaceTrailingWhiteSpace(rows, "\n"));
+    }
     walk.readUpTo(close);
     walk.copyThrough(close);
 }

@@ -277,6 +277,9 @@ private:
     // The walk stands on the "{" of a row of a table (or of a list nested
     // in a row).
     void rowRule(ExprFormatWalk& walk);
+    // A braced list over lines that opens and closes like a block.
+    bool writtenAsBlock(const ExprFormatWalk& walk) const;
+    void blockListRule(ExprFormatWalk& walk);
     void pointerRule(ExprFormatWalk& walk);
     // The white space that pointerRule puts before and after a run of
     // marks, by the anchor of the first mark and the white space between
