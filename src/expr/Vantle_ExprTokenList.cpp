@@ -66,6 +66,8 @@ void ExprTokenList::clear()
     templateClosers_.clear();
     closesTemplate_.clear();
     initializers_.clear();
+    holdsAssign_ = false;
+    initializersFound_ = false;
     groupCount_ = 0;
     holdsLess_ = false;
     holdsBody_ = false;
@@ -121,12 +123,11 @@ void ExprTokenList::restart(const ExprTokenList& whole, const Base::Position& pl
 void ExprTokenList::findClosers(bool declarationType)
 {
     closers_.assign(tokens_.size(), -1);
-    bool holdsAssign = false;
     for (int index = 0; index < size(); ++index)
     {
         const int kind = tokens_[static_cast<std::size_t>(index)].kind();
         holdsLess_ = holdsLess_ || kind == Cpp::Less;
-        holdsAssign = holdsAssign || kind == Cpp::Assign;
+        holdsAssign_ = holdsAssign_ || kind == Cpp::Assign;
         holdsBody_ = holdsBody_ || (kind == Cpp::Semicolon && !openBrackets_[bracketPairOf(Cpp::LBrace)].empty());
         const int pair = bracketPairOf(kind);
         if (pair < 0)
@@ -150,11 +151,17 @@ void ExprTokenList::findClosers(bool declarationType)
     // Only a "<" opens a template argument list; most texts hold none.
     if (holdsLess_)
         findTemplateClosers(declarationType);
-    if (holdsAssign)
-        findInitializers();
 }
 
-void ExprTokenList::findInitializers()
+bool ExprTokenList::inInitializer(int index) const
+{
+    if (!initializersFound_ && holdsAssign_)
+        findInitializers();
+    initializersFound_ = true;
+    return index >= 0 && index < static_cast<int>(initializers_.size()) && initializers_[index];
+}
+
+void ExprTokenList::findInitializers() const
 {
     initializers_.assign(tokens_.size(), false);
     int depth = 0;

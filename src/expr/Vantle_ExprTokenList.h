@@ -74,10 +74,7 @@ public:
     // every bracket, up to the next "," outside them. In a declaration's
     // text ("int x = a & b, *p") what stands there is an expression, not
     // more of the type.
-    bool inInitializer(int index) const
-    {
-        return index >= 0 && index < static_cast<int>(initializers_.size()) && initializers_[index];
-    }
+    bool inInitializer(int index) const;
 
     // How deep the groups that close (brackets and template argument lists)
     // nest: 0 for a text without one, 1 for "f(a)", 2 for "f(g(a))".
@@ -98,8 +95,9 @@ private:
     // lists.
     void findClosers(bool declarationType);
     void findTemplateClosers(bool declarationType);
-    // Fills initializers_ for a text that holds an "=".
-    void findInitializers();
+    // Fills initializers_ for a text that holds an "=". Asked for only
+    // where a "&&" may be a mark, so it is found on the first question.
+    void findInitializers() const;
 
     std::vector<Trn::Token> tokens_;
     Trn::Token end_;
@@ -108,8 +106,10 @@ private:
     // Filled only for a text that holds a "<"; empty otherwise.
     std::vector<int> templateClosers_;
     std::vector<bool> closesTemplate_;
-    // Empty for a text without an "=".
-    std::vector<bool> initializers_;
+    // Empty until asked for, and for a text without an "=".
+    mutable std::vector<bool> initializers_;
+    bool holdsAssign_ = false;
+    mutable bool initializersFound_ = false;
     // The groups that close: matched bracket pairs and template argument
     // lists.
     int groupCount_ = 0;
