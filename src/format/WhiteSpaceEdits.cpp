@@ -280,7 +280,7 @@ std::string& trimBlanksEndingFirstLine(std::string& text)
 
 std::string& trimBlanksEndingLines(std::string& text)
 {
-    if (text.find_first_of("/#\\") == std::string::npos)
+    if (text.find_first_of("#\\") == std::string::npos)
         text = Base::withoutBlanksBeforeLineEnds(std::move(text));
     return text;
 }
