@@ -334,7 +334,8 @@ private:
     // textColumn: where the text starts in the input, as for
     // layOutDeclarators; inputColumn: the declaration's column there.
     std::string layOutLinesBeforeInitializer(std::string text, int textColumn, int inputColumn);
-    int initializerPadding(Cpp::DataDeclNode& node, bool namesAligned);
+    // declarationColumn: where the declaration's first character stands.
+    int initializerPadding(Cpp::DataDeclNode& node, bool namesAligned, int declarationColumn);
 
     // Enumerations (Vantle_CppFormatterEnums.cpp).
     void emitEnumerators(Cpp::EnumBodyNode& body);

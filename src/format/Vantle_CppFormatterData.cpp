@@ -260,7 +260,7 @@ void CppFormatter::emitDataInitializer(Cpp::DataDeclNode& node, bool namesAligne
     {
         trimTrailingWhiteSpace(text);
         output_ << layOutDeclarators(text, declaratorColumn);
-        writePadding(initializerPadding(node, namesAligned));
+        writePadding(initializerPadding(node, namesAligned, column));
     }
     else if (startsLine)
     {
@@ -356,30 +356,30 @@ std::string CppFormatter::layOutLinesBeforeInitializer(std::string text, int tex
 
 // The columns between the end of the text before the initializer and the
 // aligned initializer column.
-int CppFormatter::initializerPadding(Cpp::DataDeclNode& node, bool namesAligned)
+int CppFormatter::initializerPadding(Cpp::DataDeclNode& node, bool namesAligned, int declarationColumn)
 {
-    int offset = lookupOffset(dataInitializerOffsets_, &node);
+    const int offset = lookupOffset(dataInitializerOffsets_, &node);
     const int outputColumn = output_.column();
-    int column = outputColumn;
-    const int width = indentWidth();
     if (namesAligned)
     {
         // Measured from the aligned name: the initializer column is the
         // same for every declaration of the group, so the padding runs from
         // where the output stands, whatever the length of each name.
+        int column = outputColumn;
         if (const Cpp::IdNode* id = node.id())
             column -= columnDistance(id->getStart(), id->getEnd());
         else
-            column += width;
+            column += indentWidth();
         return roundUp(offset + column, tabSize()) - outputColumn;
     }
-    if (column > width)
-        column -= width;
-    if (offset >= column)
-        offset -= column;
-    else
-        offset = std::max(offset - column - width, 0);
-    return roundUp(offset + column, tabSize()) - column;
+    // The group's widths run from each declaration's first column, which
+    // is not the indent where the output keeps the author's leading blanks.
+    const int declaratorWidth = std::max(outputColumn - declarationColumn, 0);
+    // They run through the widest declarator's last character: the '='
+    // goes to the tab stop after one blank past it, or a declarator ending
+    // on a tab stop would touch its '=' ("int abcd= 1", or "+" "=" read
+    // back as "+=").
+    return roundUp(std::max(offset, declaratorWidth) + 1, tabSize()) - declaratorWidth;
 }
 
 std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text, bool spaceEnd)

@@ -476,6 +476,10 @@ const Case cases[] = {
      "unsigned long total = 5;\n"
      "const char &ref     = x;\n"
      "int values[3]       = { 1, 2, 3 };\n"},
+    {"the widest declarator ending on a tab stop still stands one blank apart from its '='",
+     aligned(ALIGN_DD_INITIALIZERS, {ws(WS_AFTER_DD_TYPE_ID, " ")}),
+     "int abcd = 1;\nlong b = 2;\nstruct S\n{\n    int abcd = 1;\n    long b = 2;\n};\nvoid f()\n{\n  int abcd = 1, *p = 0;\n  long b = 2;\n}\n",
+     "int abcd    = 1;\nlong b      = 2;\nstruct S\n{\n    int abcd    = 1;\n    long b      = 2;\n};\nvoid f()\n{\n  int abcd    = 1, *p = 0;\n  long b      = 2;\n}\n"},
     {"names and initializers aligned", aligned(ALIGN_DD_INITIALIZERS, {flag(ALIGN_DD_NAMES_LEFT, true)}), data,
      "int             count;\n"
      "char *          name;\n"
