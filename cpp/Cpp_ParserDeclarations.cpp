@@ -44,6 +44,14 @@ bool endsFunctionHead(int kind)
         || isAccessKeyword(kind);
 }
 
+// After comments or preprocessor lines, the tokens that still end the head
+// they follow; an access label is not one of them: the lines before it
+// belong to the label.
+bool endsHeadAfterTrivia(int kind)
+{
+    return endsFunctionHead(kind) && !isAccessKeyword(kind);
+}
+
 // "class DEPRECATED("why") Matrix", "struct __attribute__((packed)) S",
 // "class alignas(8) T": a macro's call right after the class key stands
 // before the class's name, as "__declspec(dllexport)" does. The name
@@ -830,11 +838,13 @@ void Parser::readFunctionHeadEnd(Trn::TokenBuffer& tokens, DeclarationScan& scan
                 return;
             }
         }
-        else if (isTriviaKind(kind) && !endsFunctionHead(peekPastTrivia(tokens).kind()))
+        else if (isTriviaKind(kind) && !endsHeadAfterTrivia(peekPastTrivia(tokens).kind()))
         {
             // The head ends at a token that cannot end it (a macro call
-            // without ';' before the next declaration): the comments and
-            // preprocessor lines in front of that token stay for the caller.
+            // without ';' before the next declaration), or at an access
+            // label, which a macro call without ';' before it ends as well:
+            // the comments and preprocessor lines in front of that token
+            // stay for the caller, as the label's own.
             scan.list.pop_back();
             tokens.unget();
             addError(ExpectedSemicolonOrBrace, peekPastTrivia(tokens).start());
