@@ -172,6 +172,24 @@ int placeOfOperatorParameters(Trn::TokenBuffer& tokens, int keyword)
     return 0;
 }
 
+// Called just after the '(' of a head that is a name and the '(' alone: the
+// parentheses are the last of their line and what follows them on the next
+// line cannot go on with a declarator. A pointer's name in them, "(*p)", is
+// then a macro's argument ("DEFINE_MUTEX(*SHARED_LOCK)" / "char path[4];")
+// and no declarator of a pointer, which "T (*p)(int);" and "T (*p);" have.
+bool standsAsCallOnItsLine(Trn::TokenBuffer& tokens, const std::vector<Trn::Token>& head)
+{
+    if (head.size() != 2 || head[0].kind() != Identifier)
+        return false;
+    const int after = placeAfterParentheses(tokens, 1, 1);
+    if (after == 0)
+        return false;
+    const Trn::Token next = tokens.peek(placeOfCode(tokens, after));
+    const int kind = next.kind();
+    return next.start().line() > tokens.peek(after - 1).end().line() && kind != LParen && kind != Semicolon
+        && kind != LBracket && kind != Assign && kind != Comma;
+}
+
 // An access label comes next: "public:". Outside a class body it can only
 // stand in a class whose head and '{' a macro's call before it gives,
 // "DECLARE_MASTER(Head)" / "public:" / ... / "};".
@@ -615,7 +633,7 @@ bool Parser::readThroughCloser(Trn::TokenBuffer& tokens, std::vector<Trn::Token>
 bool Parser::readParenthesisedPart(Trn::TokenBuffer& tokens, DeclarationScan& scan)
 {
     skipTrivia(tokens);
-    if (scan.functionPointer || tokens.peek(1).kind() == Star)
+    if (scan.functionPointer || (tokens.peek(1).kind() == Star && !standsAsCallOnItsLine(tokens, scan.list)))
     {
         scan.kind = DeclarationScan::Data; // "( * name )"
         scan.functionPointer = true;
