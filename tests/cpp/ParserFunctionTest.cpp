@@ -413,6 +413,25 @@ Function 1:1-1:14
          R"~(
 0@1:10 Expected a variable name for an initializer. Got: "1"
 )~"},
+        // A macro's call among the template arguments of a base's name.
+        {"X::X() : B<K, NS(vector)<K> , D>(d), m(NS(x)) { }",
+         R"~(
+Ctor 1:1-1:49
+  FunctionHead 1:1-1:6
+    Id "X::X" 1:1-1:4
+    Params 1:5-1:6
+  Inits 1:10-1:45
+    Init 1:10-1:35
+      Id "B < K , NS ( vector ) < K > , D >" 1:10-1:32
+      Args 1:33-1:35
+        Arg "d" 1:34-1:34
+    Init 1:38-1:45
+      Id "m" 1:38-1:38
+      Args 1:39-1:45
+        Arg "NS(x)" 1:40-1:44
+  Block 1:47-1:49
+)~",
+         ""},
         {"X::X()\n  : a(1) // first\n  , b(2)\n{ }",
          R"~(
 Ctor 1:1-4:3
