@@ -272,6 +272,14 @@ template <class KindAt> bool startsStructuredBinding(KindAt kindAt)
     }
 }
 
+// Whether token a ends where token b starts, no blank between them
+// (positions count characters, the end inclusive): a macro's name is
+// written against its call's '(', "STDMETHOD(Release)".
+inline bool touches(const Trn::Token& a, const Trn::Token& b)
+{
+    return a.end().line() == b.start().line() && a.end().column() + 1 == b.start().column();
+}
+
 // Whether a and b are the same token of the source (kind and place): a loop
 // compares the token at its read position before and after a round to tell
 // whether the round consumed anything.
