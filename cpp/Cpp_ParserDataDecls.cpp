@@ -69,27 +69,55 @@ std::size_t firstTopLevelComma(const TokenList& tokens)
     return tokens.size();
 }
 
+// The index of the '(' that the ')' at index close closes; 0 when none
+// does.
+std::size_t matchingOpenParenthesis(const TokenList& tokens, std::size_t close)
+{
+    int depth = 0;
+    for (std::size_t i = close; i > 0; --i)
+    {
+        const int kind = tokens[i].kind();
+        depth += kind == RParen ? 1 : kind == LParen ? -1 : 0;
+        if (depth == 0)
+            return i;
+    }
+    return 0;
+}
+
+// The index of the '<' that opens the template argument list the token at
+// index close ends ('>' or '>>'); 0 when none does.
+std::size_t matchingOpenAngle(const TokenList& tokens, std::size_t close)
+{
+    int angles = 0;
+    int parentheses = 0;
+    std::size_t open = close;
+    for (; open > 0; --open)
+    {
+        const int kind = tokens[open].kind();
+        parentheses += kind == RParen ? 1 : kind == LParen ? -1 : 0;
+        if (parentheses != 0)
+            continue;
+        if (kind == Less && !comparesAfter(tokens[open - 1].kind()) && --angles == 0)
+            break;
+        angles += anglesOpenedWalkingBack(kind);
+    }
+    return open;
+}
+
 // The lexer splits a qualified name after template arguments ("Holder<T>
-// ::count" is the tokens Holder < T > ::count): from the piece at index i,
-// the index of the name's first token, before the template's name.
+// ::count" is the tokens Holder < T > ::count) and after a macro's call
+// that gives a scope ("NS(util) ::Array"): from the piece at index i, the
+// index of the name's first token, the template's or the macro's name.
 std::size_t qualifiedNameStart(const TokenList& tokens, std::size_t i)
 {
-    while (i >= 2 && anglesOpenedWalkingBack(tokens[i - 1].kind()) > 0 && isQualifiedNamePiece(tokens[i])
-           && tokens[i].text().compare(0, 2, "::") == 0)
+    while (i >= 2 && continuesQualifiedName(tokens[i]))
     {
-        int angles = 0;
-        int parentheses = 0;
-        std::size_t open = i - 1;
-        for (; open > 0; --open)
-        {
-            const int kind = tokens[open].kind();
-            parentheses += kind == RParen ? 1 : kind == LParen ? -1 : 0;
-            if (parentheses != 0)
-                continue;
-            if (kind == Less && !comparesAfter(tokens[open - 1].kind()) && --angles == 0)
-                break;
-            angles += anglesOpenedWalkingBack(kind);
-        }
+        const int before = tokens[i - 1].kind();
+        std::size_t open = 0;
+        if (before == RParen)
+            open = matchingOpenParenthesis(tokens, i - 1);
+        else if (anglesOpenedWalkingBack(before) > 0)
+            open = matchingOpenAngle(tokens, i - 1);
         if (open == 0 || tokens[open - 1].kind() != Identifier)
             return i;
         i = open - 1;

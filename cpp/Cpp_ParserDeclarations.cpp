@@ -126,6 +126,73 @@ bool opensDefinitionParameters(Trn::TokenBuffer& tokens)
     return kind == Colon || kind == LBrace || kind == KwTry;
 }
 
+// What a parameter list may start with: its ')' when it is empty, a name,
+// or a keyword of a type or of its qualifiers. A literal or an operator
+// starts the arguments of an initializer instead, "int (count)(0)".
+bool mayStartParameters(int kind)
+{
+    switch (kind)
+    {
+    case RParen:
+    case Identifier:
+    case KwSigned:
+    case KwUnsigned:
+    case KwRegister:
+    case KwStruct:
+    case KwClass:
+    case KwEnum:
+    case KwUnion:
+    case KwTypename:
+        return true;
+    default:
+        return isTypeKeyword(kind);
+    }
+}
+
+// The '(' at look-ahead place open opens a parameter list.
+bool opensParameterList(Trn::TokenBuffer& tokens, int open)
+{
+    return tokens.peek(open).kind() == LParen && mayStartParameters(tokens.peek(placeOfCode(tokens, open + 1)).kind());
+}
+
+// "int (max)(int a, int b)", "static T (min)()": the head read so far ends
+// with a name in parentheses after a type, which keeps a function-like
+// macro of that name from expanding; the function's parameter list may
+// come next. A word written right against the '(' calls a macro instead,
+// "virtual STDMETHOD(Release)(void)".
+bool endsWithParenthesisedName(const std::vector<Trn::Token>& list)
+{
+    const std::size_t size = list.size();
+    if (size < 4 || list[size - 1].kind() != RParen || list[size - 2].kind() != Identifier
+        || list[size - 3].kind() != LParen)
+        return false;
+    const Trn::Token& before = list[size - 4];
+    return !(before.kind() == Identifier && touches(before, list[size - 3]));
+}
+
+// "BZ_PROMOTE(T1, T2) (min)(const T1& a, const T2& b)": after a macro's
+// call that gives the return type, a name in parentheses comes next, the
+// function's parameter list after it.
+bool parenthesisedNameComesNext(Trn::TokenBuffer& tokens)
+{
+    const int open = placeOfCode(tokens, 1);
+    const int name = placeOfCode(tokens, open + 1);
+    const int close = placeOfCode(tokens, name + 1);
+    return tokens.peek(open).kind() == LParen && tokens.peek(name).kind() == Identifier
+        && tokens.peek(close).kind() == RParen && opensParameterList(tokens, placeOfCode(tokens, close + 1));
+}
+
+// A name in parentheses in the head read so far or next in the stream
+// (see above) names a function, unless the head declares a type: after
+// "typedef" the parentheses are a function type's declarator, "typedef
+// void (Handler)(int)".
+bool namesFunctionInParentheses(Trn::TokenBuffer& tokens, const std::vector<Trn::Token>& list)
+{
+    return list.front().kind() != KwTypedef
+        && ((endsWithParenthesisedName(list) && opensParameterList(tokens, placeOfCode(tokens, 1)))
+            || parenthesisedNameComesNext(tokens));
+}
+
 // The mark of a pointer or reference type.
 bool isTypeMark(int kind)
 {
@@ -178,6 +245,24 @@ int placeOfOperatorParameters(Trn::TokenBuffer& tokens, int keyword)
         n = placeOfCode(tokens, n + 1);
     }
     return 0;
+}
+
+// Called just after the '(' of a head that is a name and the '(' alone: the
+// parentheses are the last of their line and what follows them on the next
+// line cannot go on with a declarator. A pointer's name in them, "(*p)", is
+// then a macro's argument ("DEFINE_MUTEX(*SHARED_LOCK)" / "char path[4];")
+// and no declarator of a pointer, which "T (*p)(int);" and "T (*p);" have.
+bool standsAsCallOnItsLine(Trn::TokenBuffer& tokens, const std::vector<Trn::Token>& head)
+{
+    if (head.size() != 2 || head[0].kind() != Identifier)
+        return false;
+    const int after = placeAfterParentheses(tokens, 1, 1);
+    if (after == 0)
+        return false;
+    const Trn::Token next = tokens.peek(placeOfCode(tokens, after));
+    const int kind = next.kind();
+    return next.start().line() > tokens.peek(after - 1).end().line() && kind != LParen && kind != Semicolon
+        && kind != LBracket && kind != Assign && kind != Comma;
 }
 
 // An access label comes next: "public:". Outside a class body it can only
@@ -623,7 +708,7 @@ bool Parser::readThroughCloser(Trn::TokenBuffer& tokens, std::vector<Trn::Token>
 bool Parser::readParenthesisedPart(Trn::TokenBuffer& tokens, DeclarationScan& scan)
 {
     skipTrivia(tokens);
-    if (scan.functionPointer || tokens.peek(1).kind() == Star)
+    if (scan.functionPointer || (tokens.peek(1).kind() == Star && !standsAsCallOnItsLine(tokens, scan.list)))
     {
         scan.kind = DeclarationScan::Data; // "( * name )"
         scan.functionPointer = true;
@@ -693,10 +778,12 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
             }
         case LParen:
             tokens.unget();
-            if (callAlone && scan.list.size() == callEnd && opensDefinitionParameters(tokens))
+            if ((callAlone && scan.list.size() == callEnd && opensDefinitionParameters(tokens))
+                || namesFunctionInParentheses(tokens, scan.list))
             {
                 // "DEPRECATED(Widget)() : ready(false) { }": the macro's call
-                // names the function; the parameter list follows it.
+                // names the function; the parameter list follows it, as it
+                // follows a name in parentheses.
                 scan.list.push_back(tokens.get());
                 if (!readParenthesisedPart(tokens, scan))
                     return false;

@@ -112,6 +112,23 @@ int placeOfCodeBefore(Trn::TokenBuffer& tokens, int last)
     return place;
 }
 
+// "int (max)(int a, int b)": the ')' at look-ahead place last closes a
+// name in parentheses after the return type, which is the function's name;
+// first is then the place of its '('. A word right against the '(' makes
+// the group a macro's call (see namedByCall).
+bool namedInParentheses(Trn::TokenBuffer& decl, int last, int& first)
+{
+    const int name = placeOfCodeBefore(decl, last);
+    const int open = name == 0 ? 0 : placeOfCodeBefore(decl, name);
+    if (open <= 1 || decl.peek(name).kind() != Identifier || decl.peek(open).kind() != LParen)
+        return false;
+    const Trn::Token before = decl.peek(placeOfCodeBefore(decl, open));
+    if (before.kind() == Identifier && touches(before, decl.peek(open)))
+        return false;
+    first = open;
+    return true;
+}
+
 // "_exit [[noreturn]] (int)": when the tokens up to look-ahead place last
 // are an attribute "[[...]]", the place of the last code before it, which
 // ends the function's name; last itself otherwise.
@@ -435,7 +452,7 @@ bool Parser::findFunctionNameStart(Trn::TokenBuffer& decl, int last, int& first)
         return true;
     }
     case NameRule::Call:
-        if (namedByCall(decl, last, first))
+        if (namedInParentheses(decl, last, first) || namedByCall(decl, last, first))
             return true;
         if (decl.peek(last - 1).kind() != LParen || last - 1 < 3)
         {

@@ -110,22 +110,32 @@ std::unique_ptr<InitializerNode> Parser::parseMemberInitializer(Trn::TokenBuffer
     }
 
     // The name runs to the '(', or to the '{' of a braced initializer:
-    // "Base < T >".
+    // "Base < T >". A '(' among its template arguments is a macro's call
+    // that names one of them, "Base < K, NS(vector) < K > >".
     std::string nameText(name.text());
     Base::Position nameEnd = name.end();
+    int angles = 0;
+    int parentheses = 0;
     for (;;)
     {
         const Trn::Token token = decl.get();
-        if (token.kind() == LParen || token.kind() == LBrace)
+        const int kind = token.kind();
+        if (angles == 0 && (kind == LParen || kind == LBrace))
         {
             decl.unget();
             break;
         }
-        if (isEndKind(token.kind()))
+        if (isEndKind(kind))
         {
             addEofAtLastToken(decl);
             return nullptr;
         }
+        if (kind == LParen || kind == RParen)
+            parentheses += kind == LParen ? 1 : -1;
+        else if (parentheses == 0 && kind == Less)
+            ++angles;
+        else if (parentheses == 0)
+            angles -= anglesClosedBy(kind, angles);
         nameText += ' ';
         nameText += token.text();
         nameEnd = token.end();

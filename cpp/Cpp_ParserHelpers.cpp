@@ -434,12 +434,18 @@ bool opensArrayDeclarator(Trn::TokenBuffer& tokens)
     return after != 0 && tokens.peek(placeOfCode(tokens, after)).kind() == LBracket;
 }
 
+bool callQualifiesName(Trn::TokenBuffer& tokens)
+{
+    const int after = placeAfterParentheses(tokens, 1, 1);
+    return after != 0 && continuesQualifiedName(tokens.peek(placeOfCode(tokens, after)));
+}
+
 bool callBelongsToDeclarator(const std::vector<Trn::Token>& head, std::size_t name, Trn::TokenBuffer& tokens)
 {
     const bool attributeAfterName = name >= 1 && name < head.size() && head[name].text() == "__attribute__"
                                     && (head[name - 1].kind() == Identifier || head[name - 1].kind() == RBracket);
     return attributeAfterName || wrapsInitializedName(tokens) || opensArrayDeclarator(tokens)
-        || callGivesDeclaredType(head, name, tokens);
+        || callQualifiesName(tokens) || callGivesDeclaredType(head, name, tokens);
 }
 
 bool ExpressionBraceStart::opensHere() const
@@ -499,6 +505,11 @@ bool isQualifiedNamePiece(const Trn::Token& token)
     if (text.size() <= 2)
         return false;
     return text.compare(0, 2, "::") == 0 || text.compare(text.size() - 2, 2, "::") == 0;
+}
+
+bool continuesQualifiedName(const Trn::Token& token)
+{
+    return isQualifiedNamePiece(token) && token.text().compare(0, 2, "::") == 0;
 }
 
 int anglesClosedBy(int kind, int openAngles)

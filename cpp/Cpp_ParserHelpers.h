@@ -85,6 +85,11 @@ std::string constructorNameOf(std::string_view classHeadName);
 // two characters and begins or ends with "::".
 bool isQualifiedNamePiece(const Trn::Token& token);
 
+// A piece of a qualified name that starts with "::" and so goes on with what
+// stands before it: template arguments ("Holder<T> ::count") or a macro's
+// call that gives a scope ("NS(util) ::Array").
+bool continuesQualifiedName(const Trn::Token& token);
+
 // How many open template argument lists the token closes: one for a '>';
 // the innermost two for a '>>' when two are open ("vector<vector<int>>"),
 // none otherwise, where it shifts ("N >> 1").
@@ -226,11 +231,17 @@ bool callGivesDeclaredType(const std::vector<Trn::Token>& head, std::size_t name
 // "int (*grids[2])[4]", and no function's parameters.
 bool opensArrayDeclarator(Trn::TokenBuffer& tokens);
 
+// Called just after a '(': a piece of a qualified name comes directly after
+// the ')'. No value can be qualified, so the parentheses are a macro's call
+// that gives the scope of a name, "const NS(util)::Array<int>& values", and
+// hold neither parameters nor a constructor's arguments.
+bool callQualifiesName(Trn::TokenBuffer& tokens);
+
 // Called just after the '(' that follows head[name]: the parentheses are
-// a part of a variable's declarator, not a function's parameters nor a
-// constructor's arguments. So they are in the three shapes above, and after
-// "__attribute__" behind the declared name, "const std::string channel
-// __attribute__((init_priority(101))) = "";" (GNU).
+// a part of a variable's type or declarator, not a function's parameters
+// nor a constructor's arguments. So they are in the four shapes above, and
+// after "__attribute__" behind the declared name, "const std::string
+// channel __attribute__((init_priority(101))) = "";" (GNU).
 bool callBelongsToDeclarator(const std::vector<Trn::Token>& head, std::size_t name, Trn::TokenBuffer& tokens);
 
 // "auto [key, value] = entry;", "const auto& [x, y] = point;": a
@@ -259,6 +270,14 @@ template <class KindAt> bool startsStructuredBinding(KindAt kindAt)
             return false;
         }
     }
+}
+
+// Whether token a ends where token b starts, no blank between them
+// (positions count characters, the end inclusive): a macro's name is
+// written against its call's '(', "STDMETHOD(Release)".
+inline bool touches(const Trn::Token& a, const Trn::Token& b)
+{
+    return a.end().line() == b.start().line() && a.end().column() + 1 == b.start().column();
 }
 
 // Whether a and b are the same token of the source (kind and place): a loop

@@ -96,6 +96,22 @@ bool startsDeclarationAfterName(int kind)
         || kind == KwVolatile;
 }
 
+// The kind of the token after the name that starts at place 1, which tells
+// a declaration from an expression. A macro's call may give the name's
+// scope ("NS(util)::Array<int>* values"): the token after the piece that
+// follows the call's ')' counts then, as after a plain name.
+int kindAfterLeadingName(Trn::TokenBuffer& tokens)
+{
+    const int open = placeOfCode(tokens, 2);
+    if (tokens.peek(open).kind() != LParen)
+        return tokens.peek(open).kind();
+    const int after = placeAfterParentheses(tokens, open);
+    const int piece = after == 0 ? 0 : placeOfCode(tokens, after);
+    if (piece == 0 || !continuesQualifiedName(tokens.peek(piece)))
+        return LParen;
+    return tokens.peek(placeOfCode(tokens, piece + 1)).kind();
+}
+
 // The place after the ')' of the call whose name stands at place 1, when
 // the call ends its line and the next line starts a declaration
 // ("CRYPTOPP_ALIGN_DATA(16)" / "byte buffer[16] = { ... };"). Such a call
@@ -242,7 +258,7 @@ void Parser::parseSingleStatement(Trn::TokenBuffer& tokens, BlockNode& block, co
         block.add(parseExprStatement(tokens).release());
     else if (kind == KwTypedef)
         block.add(parseDeclarationStatement(tokens, false, false).release());
-    else if (isTypeKeyword(kind) || (kind == Identifier && startsDeclarationAfterName(tokens.peek(2).kind())))
+    else if (isTypeKeyword(kind) || (kind == Identifier && startsDeclarationAfterName(kindAfterLeadingName(tokens))))
         addDataDeclOrExpression(tokens, block);
     else
         block.add(parseExprStatement(tokens).release());
@@ -354,9 +370,10 @@ void Parser::parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const 
         const int after = peekPastTrivia(tokens).kind();
         tokens.unget();
         const int pastCall = after == LParen ? placeAfterCallBeforeDeclaration(tokens) : 0;
+        const int afterName = after == LParen ? kindAfterLeadingName(tokens) : after;
         if (pastCall != 0)
             addCallOfItsOwn(tokens, block, pastCall);
-        else if (after == Semicolon || startsDeclarationAfterName(after))
+        else if (afterName == Semicolon || startsDeclarationAfterName(afterName))
             addDataDeclOrExpression(tokens, block);
         else if (after == Colon)
         {

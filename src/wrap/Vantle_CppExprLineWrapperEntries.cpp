@@ -7,6 +7,7 @@
 
 #include "BracketPairIterator.h"
 #include "Cpp_BracketTokens.h"
+#include "Cpp_ParserHelpers.h"
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
 #include "NestingLimit.h"
@@ -349,9 +350,10 @@ int angleStep(int kind)
 }
 
 // The first template argument list outside parentheses: the index of its
-// "<" and the offset of the ">" that closes it; npos when there is none,
-// when it is not closed, or when lists nest deeper than the wrapper lays
-// out. A list closed by a ">>" ends at the second ">" of it: its arguments
+// "<" and the offset of the ">" that closes it; when there is none, when it
+// is not closed, or when lists nest deeper than the wrapper lays out, the
+// arguments of a macro's call that gives a scope (scopingCallArguments), or
+// npos. A list closed by a ">>" ends at the second ">" of it: its arguments
 // then end with the first, which closes the last of them, so that they
 // read as a text of their own and the ">>" is never split, nothing being
 // put between the arguments and what follows them.
@@ -361,14 +363,32 @@ struct TemplateList
     std::size_t closeAt = TokenizedText::npos;
 };
 
+// The arguments of the macro's call whose "(" is at index open when the
+// call gives the scope of a name after it ("IMPL(T, U)::type"), as a
+// template argument list of the type they stand in; npos otherwise.
+TemplateList scopingCallArguments(const TokenizedText& tokens, std::size_t open)
+{
+    if (open == 0 || tokens.kind(open - 1) != Cpp::Identifier)
+        return TemplateList();
+    const std::size_t close = closerOfParenthesis(tokens, open);
+    if (close + 1 >= tokens.size() || !Cpp::continuesQualifiedName(tokens.token(close + 1)))
+        return TemplateList();
+    return TemplateList{open, tokens.end(close) - 1};
+}
+
 TemplateList firstTemplateList(const TokenizedText& tokens)
 {
     TemplateList found;
+    // A type without a list breaks among the arguments of the macro's call
+    // that gives its scope instead.
+    TemplateList scopingCall;
     int parentheses = 0;
     int depth = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i)
     {
         const int kind = tokens.kind(i);
+        if (kind == Cpp::LParen && parentheses == 0 && depth == 0 && scopingCall.open == TokenizedText::npos)
+            scopingCall = scopingCallArguments(tokens, i);
         if (kind == Cpp::LParen)
             ++parentheses;
         else if (kind == Cpp::RParen)
@@ -395,7 +415,7 @@ TemplateList firstTemplateList(const TokenizedText& tokens)
                 break;
         }
     }
-    return TemplateList();
+    return scopingCall;
 }
 
 } // namespace

@@ -378,6 +378,82 @@ Function 2:1-2:47
     });
 }
 
+// A macro's call that a piece of a qualified name follows gives the
+// name's scope ("NS(util)::Array"): no value can be qualified, so the call
+// is part of the type in a declaration, and part of the called name in a
+// statement that calls through it.
+TEST(ParserDataDecls, NamesScopedByMacroCalls)
+{
+    TreeDump::expectParses({
+        {"void f()\n{\n    const NS(util)::A<int> x = 0;\n    const NS(util)::A<int>& r = y;\n"
+         "    NS(util)::A* p = 0;\n    NS(util)::A<int> z(3);\n}\n",
+         R"~(
+Function 1:1-7:1
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 2:1-7:1
+    Data 3:5-3:33
+      Type "const NS ( util ) ::A < int >" 3:5-3:26
+      Id "x" 3:28-3:28
+      Expr "= 0" 3:30-3:33
+    Data 4:5-4:34
+      Type "const NS ( util ) ::A < int > &" 4:5-4:27
+      Id "r" 4:29-4:29
+      Expr "= y" 4:31-4:34
+    Data 5:5-5:23
+      Type "NS ( util ) ::A *" 5:5-5:16
+      Id "p" 5:18-5:18
+      Expr "= 0" 5:20-5:23
+    Data 6:5-6:26
+      Type "NS ( util ) ::A < int >" 6:5-6:20
+      Id "z" 6:22-6:22
+      Expr "( 3 )" 6:23-6:26
+)~",
+         ""},
+        {"void f()\n{\n    NS(util)::f(x);\n    NS(util)::A<int>::f(x);\n    NS(util)::A::f<int>(x);\n"
+         "    if (x)\n        NS(util)::A* q = x;\n}\n",
+         R"~(
+Function 1:1-8:1
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 2:1-8:1
+    Expr "NS util ::f x;" 3:5-3:19
+    Expr "NS util ::A int ::f x;" 4:5-4:27
+    Expr "NS util ::A::f int x;" 5:5-5:27
+    Ctrl 6:5-7:27
+      Sub 6:5-7:27
+        Head 6:5-6:10
+          Keyword if 6:5-6:6
+          Expr "" 6:8-6:10
+        Block 7:9-7:27
+          Data 7:9-7:27
+            Type "NS ( util ) ::A *" 7:9-7:20
+            Id "q" 7:22-7:22
+            Expr "= x" 7:24-7:27
+)~",
+         ""},
+        {"NS(util)::A<int>* values = 0;\nclass C { const NS(util)::A<int>& ref; };",
+         R"~(
+Data 1:1-1:29
+  Type "NS ( util ) ::A < int > *" 1:1-1:17
+  Id "values" 1:19-1:24
+  Expr "= 0" 1:26-1:29
+Class 2:1-2:41
+  ClassHead 2:1-2:7
+    ClassName key=0 "class C" 2:1-2:7
+  ClassBody 2:9-2:40
+    Data 2:11-2:38
+      Type "const NS ( util ) ::A < int > &" 2:11-2:33
+      Id "ref" 2:35-2:37
+)~",
+         ""},
+    });
+}
+
 // Bit-fields only in class bodies; outside one the ':' is an ordinary
 // token.
 TEST(ParserDataDecls, BitFieldsInClassBodies)

@@ -268,6 +268,36 @@ Function 5:1-5:17
 2@3:5 Unexpected token. Was expecting to find ";" or "{".
 2@5:1 Unexpected token. Was expecting to find ";" or "{".
 )~"},
+        // A pointer's name as the argument of a call on a line of its own
+        // ("DEFINE_MUTEX(*LOCK)") makes no declarator of a pointer: the
+        // next line goes on with no declarator.
+        {"class C {\n    DEFINE_MUTEX(*LOCK)\n    char path[4];\n};\nDEFINE_MUTEX(*SHARED)\n\nint x;",
+         R"~(
+Class 1:1-4:2
+  ClassHead 1:1-1:7
+    ClassName key=0 "class C" 1:1-1:7
+  ClassBody 1:9-4:1
+    Function 2:5-2:23
+      FunctionHead 2:5-2:23
+        Id "DEFINE_MUTEX" 2:5-2:16
+        Params 2:17-2:23
+          Param "* LOCK" 2:18-2:22
+    Data 3:5-3:17
+      Type "char" 3:5-3:8
+      Id "path [ 4 ]" 3:10-3:16
+Function 5:1-5:21
+  FunctionHead 5:1-5:21
+    Id "DEFINE_MUTEX" 5:1-5:12
+    Params 5:13-5:21
+      Param "* SHARED" 5:14-5:20
+Data 7:1-7:6
+  Type "int" 7:1-7:3
+  Id "x" 7:5-7:5
+)~",
+         R"~(
+2@3:5 Unexpected token. Was expecting to find ";" or "{".
+2@7:1 Unexpected token. Was expecting to find ";" or "{".
+)~"},
         {"int f() // note\n{ }\nint g() /* a */ const;",
          R"~(
 Function 1:1-2:3

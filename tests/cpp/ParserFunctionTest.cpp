@@ -168,11 +168,12 @@ Function 1:1-1:30
          ""},
         {"extern \"C\" (f)(int);",
          R"~(
-FunctionPtr 1:1-1:20
-  Type " extern "C"" 1:1-1:10
-  Id " f )" 1:12-1:14
-  Params 1:15-1:19
-    Param "int" 1:16-1:18
+Function 1:1-1:20
+  FunctionHead 1:1-1:20
+    Return "extern "C"" 1:1-1:10
+    Id "( f )" 1:12-1:14
+    Params 1:15-1:19
+      Param "int" 1:16-1:18
 )~",
          ""},
     });
@@ -413,6 +414,25 @@ Function 1:1-1:14
          R"~(
 0@1:10 Expected a variable name for an initializer. Got: "1"
 )~"},
+        // A macro's call among the template arguments of a base's name.
+        {"X::X() : B<K, NS(vector)<K> , D>(d), m(NS(x)) { }",
+         R"~(
+Ctor 1:1-1:49
+  FunctionHead 1:1-1:6
+    Id "X::X" 1:1-1:4
+    Params 1:5-1:6
+  Inits 1:10-1:45
+    Init 1:10-1:35
+      Id "B < K , NS ( vector ) < K > , D >" 1:10-1:32
+      Args 1:33-1:35
+        Arg "d" 1:34-1:34
+    Init 1:38-1:45
+      Id "m" 1:38-1:38
+      Args 1:39-1:45
+        Arg "NS(x)" 1:40-1:44
+  Block 1:47-1:49
+)~",
+         ""},
         {"X::X()\n  : a(1) // first\n  , b(2)\n{ }",
          R"~(
 Ctor 1:1-4:3
@@ -468,13 +488,113 @@ Class 1:1-1:33
       Block 1:28-1:30
 )~",
          ""},
+        {"DEPRECATED(Widget)(int n);",
+         R"~(
+FunctionPtr 1:1-1:26
+  Type " DEPRECATED" 1:1-1:10
+  Id " Widget )" 1:11-1:18
+  Params 1:19-1:25
+    Param "int n" 1:20-1:24
+)~",
+         ""},
+    });
+}
+
+// A name in parentheses after a return type ("(max)", which keeps a
+// function-like macro "max" from expanding) is the function's name when a
+// parameter list follows it; a word right against the '(' calls a macro
+// instead ("STDMETHOD(Release)(void)"), as a '*' in the parentheses makes
+// a pointer's declarator; a literal after the name starts an initializer's
+// arguments; after "typedef" the parentheses are a function type's
+// declarator.
+TEST(ParserFunctions, NamesInParentheses)
+{
+    TreeDump::expectParses({
         {"size_t (length)(const char* s);",
          R"~(
-FunctionPtr 1:1-1:31
-  Type " size_t" 1:1-1:6
-  Id " length )" 1:8-1:15
-  Params 1:16-1:30
-    Param "const char * s" 1:17-1:29
+Function 1:1-1:31
+  FunctionHead 1:1-1:31
+    Return "size_t" 1:1-1:6
+    Id "( length )" 1:8-1:15
+    Params 1:16-1:30
+      Param "const char * s" 1:17-1:29
+)~",
+         ""},
+        {"int (max)(int a, int b)\n{\n    return a;\n}\n",
+         R"~(
+Function 1:1-4:1
+  FunctionHead 1:1-1:23
+    Return "int" 1:1-1:3
+    Id "( max )" 1:5-1:9
+    Params 1:10-1:23
+      Param "int a" 1:11-1:15
+      Param "int b" 1:18-1:22
+  Block 2:1-4:1
+    Expr "return a;" 3:5-3:13
+)~",
+         ""},
+        {"struct L { static T (min)() { return 0; } const T& (lowest)() const; };",
+         R"~(
+Class 1:1-1:71
+  ClassHead 1:1-1:8
+    ClassName key=1 "struct L" 1:1-1:8
+  ClassBody 1:10-1:70
+    Function 1:12-1:41
+      FunctionHead 1:12-1:27
+        Return "static T" 1:12-1:19
+        Id "( min )" 1:21-1:25
+        Params 1:26-1:27
+      Block 1:29-1:41
+        Expr "return 0;" 1:31-1:39
+    Function 1:43-1:68
+      FunctionHead 1:43-1:68
+        Return "const T &" 1:43-1:50
+        Id "( lowest )" 1:52-1:59
+        Params 1:60-1:61
+        Text "const" 1:63-1:67
+)~",
+         ""},
+        {"BZ_PROMOTE(T1,T2) (min)(const T1& a, const T2& b)\n{\n}\n",
+         R"~(
+Function 1:1-3:1
+  FunctionHead 1:1-1:49
+    Return "BZ_PROMOTE ( T1 , T2 )" 1:1-1:17
+    Id "( min )" 1:19-1:23
+    Params 1:24-1:49
+      Param "const T1 & a" 1:25-1:35
+      Param "const T2 & b" 1:38-1:48
+  Block 2:1-3:1
+)~",
+         ""},
+        {"int (count)(0);",
+         R"~(
+FunctionPtr 1:1-1:15
+  Type " int" 1:1-1:3
+  Id " count )" 1:5-1:11
+  Params 1:12-1:14
+    Param "0" 1:13-1:13
+)~",
+         ""},
+        {"typedef void (Handler)(const char* message);",
+         R"~(
+FunctionPtr 1:1-1:44
+  Type " typedef void" 1:1-1:12
+  Id " Handler )" 1:14-1:22
+  Params 1:23-1:43
+    Param "const char * message" 1:24-1:42
+)~",
+         ""},
+        {"struct I { virtual STDMETHOD(Release)(void) PURE; };",
+         R"~(
+Class 1:1-1:52
+  ClassHead 1:1-1:8
+    ClassName key=1 "struct I" 1:1-1:8
+  ClassBody 1:10-1:51
+    FunctionPtr 1:12-1:43
+      Type " virtual STDMETHOD" 1:12-1:28
+      Id " Release )" 1:29-1:37
+      Params 1:38-1:43
+        Param "void" 1:39-1:42
 )~",
          ""},
     });
