@@ -99,6 +99,23 @@ bool isCallAlone(const std::vector<Trn::Token>& list)
     return false;
 }
 
+// The list ends with a call of a name, "virtual STDMETHOD(Release)": a
+// group in parentheses right after an identifier. A group after a keyword
+// or a '(' declares a pointer ("int (X::*p)", "void (__stdcall *p)").
+bool endsWithNamedCall(const std::vector<Trn::Token>& list)
+{
+    if (list.empty() || list.back().kind() != RParen)
+        return false;
+    int depth = 0;
+    for (std::size_t i = list.size(); i-- > 0;)
+    {
+        depth += list[i].kind() == RParen ? 1 : list[i].kind() == LParen ? -1 : 0;
+        if (depth == 0)
+            return i > 0 && list[i - 1].kind() == Identifier;
+    }
+    return false;
+}
+
 // A call with no return type ("NAMESPACE_BEGIN(Crypto)", "DECLARE_X(A)")
 // is a macro's, not a member function's head: no constructor is const. So
 // a "const" or "volatile" on a later line than its ')' starts the next
@@ -778,12 +795,15 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
             }
         case LParen:
             tokens.unget();
-            if ((callAlone && scan.list.size() == callEnd && opensDefinitionParameters(tokens))
+            if (((callAlone || endsWithNamedCall(scan.list)) && scan.list.size() == callEnd
+                 && opensDefinitionParameters(tokens))
                 || namesFunctionInParentheses(tokens, scan.list))
             {
-                // "DEPRECATED(Widget)() : ready(false) { }": the macro's call
-                // names the function; the parameter list follows it, as it
-                // follows a name in parentheses.
+                // "DEPRECATED(Widget)() : ready(false) { }", "virtual
+                // STDMETHOD(Release)(void) { ... }", "int BLAS_FUNC(axpy)(...)
+                // { ... }": the macro's call names the function; the
+                // parameter list follows it, as it follows a name in
+                // parentheses.
                 scan.list.push_back(tokens.get());
                 if (!readParenthesisedPart(tokens, scan))
                     return false;

@@ -88,20 +88,6 @@ NameRule nameRuleOf(int kind)
     }
 }
 
-// "DEPRECATED(Widget)()": the ')' at look-ahead place last closes the call
-// of a macro whose word starts the head (no return type before it), and the
-// call names the function; first is then the word's place.
-bool namedByCall(Trn::TokenBuffer& decl, int last, int& first)
-{
-    const int word = placeOfCode(decl, 1);
-    const int open = placeOfCode(decl, word + 1);
-    if (decl.peek(word).kind() != Identifier || decl.peek(open).kind() != LParen
-        || placeAfterParentheses(decl, open) != last + 1)
-        return false;
-    first = word;
-    return true;
-}
-
 // The code place before look-ahead place last, trivia skipped; 0 when
 // there is none.
 int placeOfCodeBefore(Trn::TokenBuffer& tokens, int last)
@@ -127,6 +113,29 @@ bool namedInParentheses(Trn::TokenBuffer& decl, int last, int& first)
         return false;
     first = open;
     return true;
+}
+
+// "DEPRECATED(Widget)()", "virtual STDMETHOD(Release)(void)", "int
+// BLAS_FUNC(axpy)(int n)": the ')' at look-ahead place last closes the call
+// of a macro, and the call names the function; first is then the macro's
+// word's place. A group after a keyword or a bracket is no call.
+bool namedByCall(Trn::TokenBuffer& decl, int last, int& first)
+{
+    int depth = 0;
+    for (int place = last; place > 0; --place)
+    {
+        const int kind = decl.peek(place).kind();
+        depth += kind == RParen ? 1 : kind == LParen ? -1 : 0;
+        if (depth == 0)
+        {
+            const int word = placeOfCodeBefore(decl, place);
+            if (word == 0 || decl.peek(word).kind() != Identifier)
+                return false;
+            first = word;
+            return true;
+        }
+    }
+    return false;
 }
 
 // "_exit [[noreturn]] (int)": when the tokens up to look-ahead place last
