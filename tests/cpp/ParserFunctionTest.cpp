@@ -488,6 +488,18 @@ Class 1:1-1:33
       Block 1:28-1:30
 )~",
          ""},
+        {"int BLAS_FUNC(axpy)(int n)\n{\n    T f[2];\n}\n",
+         R"~(
+Function 1:1-4:1
+  FunctionHead 1:1-1:26
+    Return "int" 1:1-1:3
+    Id "BLAS_FUNC ( axpy )" 1:5-1:19
+    Params 1:20-1:26
+      Param "int n" 1:21-1:25
+  Block 2:1-4:1
+    Data 3:5-3:11
+)~",
+         ""},
         {"DEPRECATED(Widget)(int n);",
          R"~(
 FunctionPtr 1:1-1:26
