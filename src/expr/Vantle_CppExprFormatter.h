@@ -206,6 +206,12 @@ private:
     // The current token is an operator that stands before its operand.
     static bool keepsLineBreakBefore(const Trn::Token& left, const Trn::Token& op);
     void prefixOperatorRule(ExprFormatWalk& walk);
+    // The current token is "new" or "delete": a line break after it goes
+    // as one after a prefix operator does.
+    void operatorKeywordRule(ExprFormatWalk& walk);
+    // Whether the look-ahead, the operand of the current token, an
+    // operator that stands before it, joins it on its line.
+    bool joinsOperand(const ExprFormatWalk& walk) const;
     void defaultRule(ExprFormatWalk& walk);
     // The look-ahead is a "*", "&" or "&&" that marks a declarator: a "*"
     // or "&" anywhere in a declaration type, a "&&" where
