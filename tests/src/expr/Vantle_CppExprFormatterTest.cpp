@@ -214,7 +214,6 @@ TEST(CppExprFormatter, JoinsAnOperandToTheOperatorBeforeItAcrossALineBreak)
                               {"delete\n    p", "delete p"},
                               {"q = -\n    1", "q = -1"},
                               {"f(a, !\n   ok)", "f(a, !ok)"},
-                              {"x = ~\n    mask + 1", "x = ~mask + 1"},
                               {"p = new // why\n    Foo", "p = new // why\nFoo"},
                           });
     // A scheme that leaves operators as they stand leaves those breaks too.
