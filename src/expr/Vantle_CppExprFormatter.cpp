@@ -1290,7 +1290,7 @@ void CppExprFormatter::prefixOperatorRule(ExprFormatWalk& walk)
     // cut short ("+ 2;" after "x = 1" and "#if A"): its gap stays as written.
     const bool mayBeInfix =
         mayBePrefixOperator(walk.current().kind()) && walk.lastCodeIndex(walk.index() - 1) < 0;
-    if (joinsOperand(walk) && !mayBeInfix)
+    if (joinsLookAhead(walk) && !mayBeInfix)
         walk.replaceWhiteSpaceBeforeNext("");
     else
         plainCopy(walk);
@@ -1298,20 +1298,21 @@ void CppExprFormatter::prefixOperatorRule(ExprFormatWalk& walk)
 
 void CppExprFormatter::operatorKeywordRule(ExprFormatWalk& walk)
 {
-    if (joinsOperand(walk) && walk.next().start().line() > walk.current().end().line())
+    if (joinsLookAhead(walk) && walk.next().start().line() > walk.current().end().line())
         walk.replaceWhiteSpaceBeforeNext(" ");
     else
         defaultRule(walk);
 }
 
-bool CppExprFormatter::joinsOperand(const ExprFormatWalk& walk) const
+bool CppExprFormatter::joinsLookAhead(const ExprFormatWalk& walk) const
 {
     // Where the scheme spaces operators it joins a line break the author
     // put after one, as it joins "a +" / "b"; that after an operator that
-    // stands before its operand goes too. Kept, the break would leave the
-    // operand a line that the line wrapper neither lays out nor moves, and
-    // that the text around it drags along from run to run. A comment or a
-    // preprocessor line that starts a line after the operator keeps it.
+    // stands before its operand goes too, and so does that between a
+    // template's name and its argument list. Kept, the break would leave
+    // the operand a line that the line wrapper neither lays out nor moves,
+    // and that the text around it drags along from run to run. A comment
+    // or a preprocessor line that starts a line after the operator keeps it.
     if (!ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS) || !walk.hasNext())
         return false;
     const Trn::Token& next = walk.next();
@@ -1862,12 +1863,17 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
         return;
     }
     const Trn::Token& name = walk.current().kind() == Cpp::Identifier ? walk.current() : walk.tokens().end();
+    const int openIndex = name.kind() == Cpp::Identifier ? walk.index() + 1 : walk.index();
+    const int closer = walk.tokens().templateCloserOf(openIndex);
     if (name.kind() == Cpp::Identifier)
+    {
+        // "Surface" / "<Bilinear>(a, b)" reads as one name.
+        if (closer >= 0 && walk.next().start().line() > name.end().line() && joinsLookAhead(walk))
+            walk.replaceWhiteSpaceBeforeNext("");
         walk.advance();
-    const int openIndex = walk.index();
+    }
     const Trn::Token& open = walk.current();
     const Trn::Token& firstInside = walk.next();
-    const int closer = walk.tokens().templateCloserOf(openIndex);
     if (closer < 0)
     {
         // No ">" closes it: "<" compares. The walk goes on after it.

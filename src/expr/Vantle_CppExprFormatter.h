@@ -209,9 +209,10 @@ private:
     // The current token is "new" or "delete": a line break after it goes
     // as one after a prefix operator does.
     void operatorKeywordRule(ExprFormatWalk& walk);
-    // Whether the look-ahead, the operand of the current token, an
-    // operator that stands before it, joins it on its line.
-    bool joinsOperand(const ExprFormatWalk& walk) const;
+    // Whether the look-ahead joins the current token on its line: the
+    // operand of an operator that stands before it, or the argument list
+    // of a template's name.
+    bool joinsLookAhead(const ExprFormatWalk& walk) const;
     void defaultRule(ExprFormatWalk& walk);
     // The look-ahead is a "*", "&" or "&&" that marks a declarator: a "*"
     // or "&" anywhere in a declaration type, a "&&" where

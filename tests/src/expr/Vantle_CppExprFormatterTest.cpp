@@ -221,6 +221,26 @@ TEST(CppExprFormatter, JoinsAnOperandToTheOperatorBeforeItAcrossALineBreak)
     expectFormats(unspaced, {{"p = new\nFoo(a, b)", "p = new\nFoo(a, b)"}, {"q = -\n1", "q = -\n1"}});
 }
 
+TEST(CppExprFormatter, JoinsATemplateArgumentListToItsNameAcrossALineBreak)
+{
+    // A list the author began on the line after its template's name joins
+    // the name, where the scheme spaces operators. A "<" that compares is
+    // no list: its line break goes as one before any binary operator.
+    CppExprFormatter spaced(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_TP_OPEN_BRACKET, ""),
+                                      ws(WS_BEFORE_TP_CLOSE_BRACKET, ""), ws(WS_BETWEEN_TP_PARAMS, " ")}));
+    expectFormats(spaced, {
+                              {"p = new Surface\n    <Bilinear>(a, b)", "p = new Surface<Bilinear>(a, b)"},
+                              {"f(Handle\n  <Quote>(q))", "f(Handle<Quote>(q))"},
+                              {"Map\n<int, vector<int> > m", "Map<int, vector<int> > m"},
+                              {"x = Tuple\n    <A, B>::type()", "x = Tuple<A, B>::type()"},
+                              // A blank on the name's line is the author's.
+                              {"p = new Surface <Bilinear>(a)", "p = new Surface <Bilinear>(a)"},
+                              {"ok = count\n     < limit", "ok = count < limit"},
+                          });
+    CppExprFormatter unspaced(schemeOf({}));
+    expectFormats(unspaced, {{"p = new Surface\n<Bilinear>(a)", "p = new Surface\n<Bilinear>(a)"}});
+}
+
 TEST(CppExprFormatter, SpacesCasts)
 {
     CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_TP_OPEN_BRACKET, ""),
