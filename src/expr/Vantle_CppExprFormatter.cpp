@@ -785,6 +785,8 @@ void CppExprFormatter::dispatch(ExprFormatWalk& walk)
     case Cpp::Minus:
     case Cpp::Not:
     case Cpp::Tilde: prefixOperatorRule(walk); break;
+    case Cpp::KwNew:
+    case Cpp::KwDelete: operatorKeywordRule(walk); break;
     case Cpp::LBracket: bracketRule(walk, subscriptGroup()); break;
     case Cpp::LBrace:
         // A braced argument that started a line and moves takes its later
@@ -1283,17 +1285,38 @@ bool CppExprFormatter::keepsLineBreakBefore(const Trn::Token& left, const Trn::T
 void CppExprFormatter::prefixOperatorRule(ExprFormatWalk& walk)
 {
     // Where the scheme spaces operators, one that stands before its operand
-    // is joined to it on its line: "*p", "-1", "++*p". A line break the
-    // author put after it stays. A "+", "-", "*", "&" or "~" that starts the
-    // text may go on with an expression that a preprocessor line cut short
-    // ("+ 2;" after "x = 1" and "#if A"): its gap stays as written.
+    // is joined to it: "*p", "-1", "++*p". A "+", "-", "*", "&" or "~" that
+    // starts the text may go on with an expression that a preprocessor line
+    // cut short ("+ 2;" after "x = 1" and "#if A"): its gap stays as written.
     const bool mayBeInfix =
         mayBePrefixOperator(walk.current().kind()) && walk.lastCodeIndex(walk.index() - 1) < 0;
-    if (ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS) && walk.hasNext() && !mayBeInfix
-        && walk.next().start().line() == walk.current().end().line())
+    if (joinsLookAhead(walk) && !mayBeInfix)
         walk.replaceWhiteSpaceBeforeNext("");
     else
         plainCopy(walk);
+}
+
+void CppExprFormatter::operatorKeywordRule(ExprFormatWalk& walk)
+{
+    if (joinsLookAhead(walk) && walk.next().start().line() > walk.current().end().line())
+        walk.replaceWhiteSpaceBeforeNext(" ");
+    else
+        defaultRule(walk);
+}
+
+bool CppExprFormatter::joinsLookAhead(const ExprFormatWalk& walk) const
+{
+    // Where the scheme spaces operators it joins a line break the author
+    // put after one, as it joins "a +" / "b"; that after an operator that
+    // stands before its operand goes too, and so does that between a
+    // template's name and its argument list. Kept, the break would leave
+    // the operand a line that the line wrapper neither lays out nor moves,
+    // and that the text around it drags along from run to run. A comment
+    // or a preprocessor line that starts a line after the operator keeps it.
+    if (!ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS) || !walk.hasNext())
+        return false;
+    const Trn::Token& next = walk.next();
+    return next.start().line() == walk.current().end().line() || !Cpp::isCommentOrDirectiveKind(next.kind());
 }
 
 bool CppExprFormatter::nextIsDeclaratorMark(const ExprFormatWalk& walk) const
@@ -1734,8 +1757,10 @@ void CppExprFormatter::afterParenthesisRule(ExprFormatWalk& walk, int open)
     }
     // A cast binds to its operand: no blank between them, as in
     // "(int)n", whatever spacing the operators around them get. The
-    // placement arguments of "new (where) T" are no cast.
-    const bool placement = walk.tokens().at(open - 1).kind() == Cpp::KwNew;
+    // placement arguments of "new (where) T" are no cast; a type that
+    // "new" takes in parentheses, "new (T)(size)", is followed by its
+    // initializer as a called name is by its arguments.
+    const bool placement = walk.tokens().at(open - 1).kind() == Cpp::KwNew && !typeCast;
     if (ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS))
         walk.replaceWhiteSpaceBeforeNext(placement ? ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text() : "");
     else if (prefixOperand)
@@ -1838,12 +1863,17 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
         return;
     }
     const Trn::Token& name = walk.current().kind() == Cpp::Identifier ? walk.current() : walk.tokens().end();
+    const int openIndex = name.kind() == Cpp::Identifier ? walk.index() + 1 : walk.index();
+    const int closer = walk.tokens().templateCloserOf(openIndex);
     if (name.kind() == Cpp::Identifier)
+    {
+        // "Surface" / "<Bilinear>(a, b)" reads as one name.
+        if (closer >= 0 && walk.next().start().line() > name.end().line() && joinsLookAhead(walk))
+            walk.replaceWhiteSpaceBeforeNext("");
         walk.advance();
-    const int openIndex = walk.index();
+    }
     const Trn::Token& open = walk.current();
     const Trn::Token& firstInside = walk.next();
-    const int closer = walk.tokens().templateCloserOf(openIndex);
     if (closer < 0)
     {
         // No ">" closes it: "<" compares. The walk goes on after it.

@@ -206,6 +206,13 @@ private:
     // The current token is an operator that stands before its operand.
     static bool keepsLineBreakBefore(const Trn::Token& left, const Trn::Token& op);
     void prefixOperatorRule(ExprFormatWalk& walk);
+    // The current token is "new" or "delete": a line break after it goes
+    // as one after a prefix operator does.
+    void operatorKeywordRule(ExprFormatWalk& walk);
+    // Whether the look-ahead joins the current token on its line: the
+    // operand of an operator that stands before it, or the argument list
+    // of a template's name.
+    bool joinsLookAhead(const ExprFormatWalk& walk) const;
     void defaultRule(ExprFormatWalk& walk);
     // The look-ahead is a "*", "&" or "&&" that marks a declarator: a "*"
     // or "&" anywhere in a declaration type, a "&&" where

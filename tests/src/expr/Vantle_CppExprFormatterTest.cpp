@@ -202,6 +202,45 @@ TEST(CppExprFormatter, AlignsCallArgumentsUnderTheFirst)
     expectFormats(spaced, {{"foo(a,b)", "foo(a, b)"}});
 }
 
+TEST(CppExprFormatter, JoinsAnOperandToTheOperatorBeforeItAcrossALineBreak)
+{
+    // Where the scheme spaces operators, a line break after "new",
+    // "delete" or a prefix operator goes as one after a binary operator
+    // does; a comment there keeps its line.
+    CppExprFormatter spaced(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " ")}));
+    expectFormats(spaced, {
+                              {"p = new\n    Foo(a, b)", "p = new Foo(a, b)"},
+                              {"f(a, new\n      Foo(b))", "f(a, new Foo(b))"},
+                              {"delete\n    p", "delete p"},
+                              {"q = -\n    1", "q = -1"},
+                              {"f(a, !\n   ok)", "f(a, !ok)"},
+                              {"p = new // why\n    Foo", "p = new // why\nFoo"},
+                          });
+    // A scheme that leaves operators as they stand leaves those breaks too.
+    CppExprFormatter unspaced(schemeOf({}));
+    expectFormats(unspaced, {{"p = new\nFoo(a, b)", "p = new\nFoo(a, b)"}, {"q = -\n1", "q = -\n1"}});
+}
+
+TEST(CppExprFormatter, JoinsATemplateArgumentListToItsNameAcrossALineBreak)
+{
+    // A list the author began on the line after its template's name joins
+    // the name, where the scheme spaces operators. A "<" that compares is
+    // no list: its line break goes as one before any binary operator.
+    CppExprFormatter spaced(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_TP_OPEN_BRACKET, ""),
+                                      ws(WS_BEFORE_TP_CLOSE_BRACKET, ""), ws(WS_BETWEEN_TP_PARAMS, " ")}));
+    expectFormats(spaced, {
+                              {"p = new Surface\n    <Bilinear>(a, b)", "p = new Surface<Bilinear>(a, b)"},
+                              {"f(Handle\n  <Quote>(q))", "f(Handle<Quote>(q))"},
+                              {"Map\n<int, vector<int> > m", "Map<int, vector<int> > m"},
+                              {"x = Tuple\n    <A, B>::type()", "x = Tuple<A, B>::type()"},
+                              // A blank on the name's line is the author's.
+                              {"p = new Surface <Bilinear>(a)", "p = new Surface <Bilinear>(a)"},
+                              {"ok = count\n     < limit", "ok = count < limit"},
+                          });
+    CppExprFormatter unspaced(schemeOf({}));
+    expectFormats(unspaced, {{"p = new Surface\n<Bilinear>(a)", "p = new Surface\n<Bilinear>(a)"}});
+}
+
 TEST(CppExprFormatter, SpacesCasts)
 {
     CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_TP_OPEN_BRACKET, ""),
@@ -236,6 +275,11 @@ TEST(CppExprFormatter, SpacesCasts)
                                  // A pointer to a member is no product.
                                  {"void (Window::*f)(int) = &Window::Show", "void (Window::*f)(int) = &Window::Show"},
                                  {"new (where) Node", "new (where) Node"},
+                                 // A type in parentheses after "new" goes on with its
+                                 // initializer as a called name does.
+                                 {"new (unsigned char) (7)", "new (unsigned char)(7)"},
+                                 {"new (typename M::Spline)(a, b)", "new (typename M::Spline)(a, b)"},
+                                 {"new (where) (Node)", "new (where) (Node)"},
                                  {"static_cast< int >(x)", "static_cast<int>(x)"},
                                  {"reinterpret_cast< char * >( p )", "reinterpret_cast<char *>( p )"},
                                  {"const_cast<T<int> > (x)", "const_cast<T<int> >(x)"},
