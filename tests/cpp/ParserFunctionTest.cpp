@@ -498,6 +498,8 @@ Function 1:1-4:1
       Param "int n" 1:21-1:25
   Block 2:1-4:1
     Data 3:5-3:11
+      Type "T" 3:5-3:5
+      Id "f [ 2 ]" 3:7-3:10
 )~",
          ""},
         {"DEPRECATED(Widget)(int n);",
