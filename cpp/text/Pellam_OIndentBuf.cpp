@@ -44,7 +44,10 @@ std::streamsize OIndentBuf::xsputn(const char* text, std::streamsize count)
     std::streamsize done = 0;
     while (done < count)
     {
-        if (column() == 0 && takesIndent(text[done]))
+        // A literal continued over a line end, or a line a splice carries
+        // on, goes on exactly as written: an indent or a dropped blank
+        // there would change a token.
+        if (column() == 0 && !continuesLine())
         {
             std::streamsize blanksEnd = done;
             while (blanksEnd < count && Base::isBlankInLine(text[blanksEnd]))
@@ -70,19 +73,6 @@ std::streamsize OIndentBuf::xsputn(const char* text, std::streamsize count)
     return done;
 }
 
-bool OIndentBuf::takesIndent(char first) const
-{
-    // A literal continued over a line end, or a line a splice carries on,
-    // goes on exactly as written: an indent or a dropped blank there would
-    // change a token. A preprocessor line's later line that the splice
-    // joins on with kept blanks is the exception: the indent only widens
-    // the blanks that keep its tokens apart, and the line moves with the
-    // lines of its directive.
-    if (!continuesLine())
-        return true;
-    return keepLeadingBlanks_ && continuesDirectiveLine() && Base::isBlankInLine(first);
-}
-
 bool OIndentBuf::writeIndent()
 {
     // The indent goes down as one run, converted and counted as if written
@@ -102,7 +92,10 @@ OIndentBuf::int_type OIndentBuf::writeIndented(int_type c)
     case TextLayout::indented: break;
     }
     const char ch = traits_type::to_char_type(c);
-    if (column() == 0 && ch != '\n' && takesIndent(ch))
+    // A literal continued over a line end, or a line a splice carries on,
+    // goes on exactly as written: an indent or a dropped blank there would
+    // change a token.
+    if (column() == 0 && ch != '\n' && !continuesLine())
     {
         if (!keepLeadingBlanks_ && Base::isBlankInLine(ch))
             return c;

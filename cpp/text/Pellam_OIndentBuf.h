@@ -54,9 +54,6 @@ protected:
 
 private:
     int_type writeIndented(int_type c);
-    // Whether a line that starts with first gets the indent (and loses its
-    // leading blanks unless they are kept).
-    bool takesIndent(char first) const;
     // Writes the indent string; false when the target refused a character.
     bool writeIndent();
 

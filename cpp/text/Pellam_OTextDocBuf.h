@@ -56,9 +56,6 @@ public:
     // end: inside a string literal continued by a backslash-newline or a raw
     // string over lines, or on a line that a line splice carries on.
     bool continuesLine() const { return tokenSpan_.continuesLine(); }
-    // Whether the next character starts a preprocessor line's line that a
-    // splice joins to the character before it (see TokenSpanTracker).
-    bool continuesDirectiveLine() const { return tokenSpan_.continuesDirectiveLine(); }
 
     // Makes the buffer write on as if just built with these settings over
     // the same target: held spaces are dropped, not written.

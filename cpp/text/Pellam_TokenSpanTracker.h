@@ -61,10 +61,6 @@ public:
     // one line: inside a literal, or at the start of a line that a splice
     // carries on. An indent or a dropped blank there could change a token.
     bool continuesLine() const { return insideLiteral() || spliced_; }
-    // The next character starts a preprocessor line's line that a splice
-    // joins to the character before the splice. Blanks there keep the two
-    // apart whatever their number, so more of them change no token.
-    bool continuesDirectiveLine() const { return spliced_ && inDirective_; }
     // White space written next is part of a token's text.
     bool insideToken() const;
 

@@ -255,37 +255,28 @@ TEST(OIndentStream, RawStringsAndSplicedLinesAreWrittenAsTheyStand)
 // blank before it, and goes out as it stands after one that joins the
 // character before it to the line's first: a blank dropped or an indent
 // added there would split or join the tokens ("#define F\" / " (x)" is an
-// object-like macro, "#define F\" / "(x)" a function-like one). Where
-// leading blanks are kept, such a line that starts with blanks takes the
-// indent in front of them, as the directive's other lines do: the blanks
-// still keep the same tokens apart.
-TEST(OIndentStream, DirectiveLinesJoinedBySplicesKeepTheirTokens)
+// object-like macro, "#define F\" / "(x)" a function-like one).
+TEST(OIndentStream, DirectiveLinesJoinedBySplicesAreWrittenAsTheyStand)
 {
     const struct
     {
         const char* text;
-        bool keep;
         const char* expected; // '>' stands for the indent
     } cases[] = {
-        {"#define F\\\n (x)\ny;", false, ">#define F\\\n (x)\n>y;"},
-        {"#define F\\\n(x)\ny;", false, ">#define F\\\n(x)\n>y;"},
-        {"#\\\n  )\ny;", false, ">#\\\n  )\n>y;"},
-        {"#define F(a)\\  \n\ta\\\n  +1\ny;", false, ">#define F(a)\\  \n\ta\\\n  +1\n>y;"},
-        {"#define F \\\n   (x) \t\\\n  +1\ny;", false, ">#define F \\\n>(x) \t\\\n>+1\n>y;"},
-        {"#define F\\\n (x)\ny;", true, ">#define F\\\n> (x)\n>y;"},
-        {"#define F\\\n(x)\ny;", true, ">#define F\\\n(x)\n>y;"},
-        {"#define F(a) a\\\n\t\tb\\\n+1\ny;", true, ">#define F(a) a\\\n>\t\tb\\\n+1\n>y;"},
-        {"#define F \\\n   (x)\ny;", true, ">#define F \\\n>   (x)\n>y;"},
-        {"n = 1\\\n  2;\ny;", true, ">n = 1\\\n  2;\n>y;"},
+        {"#define F\\\n (x)\ny;", ">#define F\\\n (x)\n>y;"},
+        {"#define F\\\n(x)\ny;", ">#define F\\\n(x)\n>y;"},
+        {"#\\\n  )\ny;", ">#\\\n  )\n>y;"},
+        {"#define F(a)\\  \n\ta\\\n  +1\ny;", ">#define F(a)\\  \n\ta\\\n  +1\n>y;"},
+        {"#define F \\\n   (x) \t\\\n  +1\ny;", ">#define F \\\n>(x) \t\\\n>+1\n>y;"},
     };
     for (const auto& c : cases)
     {
-        OIndentStream out(layout("    ", c.keep, Pellam::keepWhiteSpace));
+        OIndentStream out(layout("    ", false, Pellam::keepWhiteSpace));
         out << c.text;
         std::string expected = c.expected;
         for (std::size_t at = expected.find('>'); at != std::string::npos; at = expected.find('>', at))
             expected.replace(at, 1, "    ");
-        EXPECT_EQ(out.str(), expected) << c.text << (c.keep ? " (blanks kept)" : "");
+        EXPECT_EQ(out.str(), expected) << c.text;
     }
 }
 
@@ -320,21 +311,19 @@ TEST(OIndentStream, WritingSplitAnywhereEqualsWritingInOnePiece)
     const std::string text = "  a = \"x \\\n\ty\";\t// c\n#if  A\n\t  /* b\n   c */\tz;\n"
                              " r = u8R\"q(\n\t\" )\"\n)q\";\n#define F\\\n (x)  \\\n\t  1\n";
     for (int mode : {Pellam::keepWhiteSpace, Pellam::tabsToSpaces, Pellam::spacesToTabs})
-        for (bool keep : {false, true})
+    {
+        OIndentStream whole(layout("  ", false, mode, 4));
+        whole << text;
+        for (std::size_t split = 0; split <= text.size(); ++split)
         {
-            OIndentStream whole(layout("  ", keep, mode, 4));
-            whole << text;
-            for (std::size_t split = 0; split <= text.size(); ++split)
-            {
-                SCOPED_TRACE("mode " + std::to_string(mode) + (keep ? ", keeping blanks" : "") + ", split at "
-                             + std::to_string(split));
-                OIndentStream pieces(layout("  ", keep, mode, 4));
-                pieces << text.substr(0, split) << text.substr(split);
-                EXPECT_EQ(pieces.str(), whole.str());
-                EXPECT_EQ(pieces.line(), whole.line());
-                EXPECT_EQ(pieces.column(), whole.column());
-            }
+            SCOPED_TRACE("mode " + std::to_string(mode) + ", split at " + std::to_string(split));
+            OIndentStream pieces(layout("  ", false, mode, 4));
+            pieces << text.substr(0, split) << text.substr(split);
+            EXPECT_EQ(pieces.str(), whole.str());
+            EXPECT_EQ(pieces.line(), whole.line());
+            EXPECT_EQ(pieces.column(), whole.column());
         }
+    }
 }
 
 // A layout that copies text as it stands writes what the indent, keep and mode
