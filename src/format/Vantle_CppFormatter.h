@@ -288,7 +288,7 @@ private:
 
     // Functions (Vantle_CppFormatterFunctions.cpp).
     void emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& column);
-    int writeHeadText(std::string& text, bool writeFirstChar, bool laidOut, int column);
+    int writeHeadText(std::string& text, int textColumn, bool writeFirstChar, bool laidOut, int column);
     // A function's or constructor's body; that of a function-try-block
     // (tryBlock) with the handlers that follow it, at the head's column.
     void emitFunctionBody(Cpp::BlockNode& body, bool tryBlock, int column);

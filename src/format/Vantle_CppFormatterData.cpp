@@ -29,6 +29,19 @@
 
 namespace Vantle {
 
+namespace {
+
+// The first '[' of a declarator's array brackets; npos when it has none, or
+// when its first '[' opens an attribute ("int x [[maybe_unused]] = 0"),
+// which stands where the author put it, as it does without an initializer.
+std::string::size_type arrayBracket(const std::string& declarator)
+{
+    const std::string::size_type bracket = bracketToken(declarator, '[', false);
+    return bracket != std::string::npos && declarator.compare(bracket, 2, "[[") == 0 ? std::string::npos : bracket;
+}
+
+} // namespace
+
 bool CppFormatter::dataNamesAligned() const
 {
     return style_.flag(OptionKey::ALIGN_DD_NAMES_LEFT)
@@ -389,7 +402,7 @@ std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text, bool 
         return result;
     if (ws(OptionKey::WS_AFTER_DD_NAME).isSet())
     {
-        const std::string::size_type bracket = bracketToken(result, '[', false);
+        const std::string::size_type bracket = arrayBracket(result);
         if (bracket != std::string::npos)
         {
             // An array's brackets stay with its name, "int primes[] = ...",

@@ -79,6 +79,7 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
         const Cpp::FunctionReturnNode* returnType = head->returnType();
         if (returnType != nullptr)
             copyUpTo(returnType->getStart());
+        const int textColumn = input_.displayColumn();
         std::string text = readUpTo(id->getStart());
         // Name lines before the type ("BOOL " / "WINAPI") keep their lines,
         // not the author's blanks at their ends.
@@ -109,7 +110,7 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
                 trimTrailingWhiteSpace(text);
                 joinLinesUnlessLineToken(text);
                 hangs = splitAnchoredMarks(text, tail);
-                column = writeHeadText(text, writeFirstChar, laidOut, column);
+                column = writeHeadText(text, textColumn, writeFirstChar, laidOut, column);
             }
             else
             {
@@ -122,7 +123,7 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
             if (returnType != nullptr && !anchored && ws(OptionKey::WS_AFTER_FN_DECL_RETURN_TYPE).isSet())
                 replaceTrailingWhiteSpace(text, ws(OptionKey::WS_AFTER_FN_DECL_RETURN_TYPE).text());
             if (returnType != nullptr)
-                column = writeHeadText(text, writeFirstChar && !anchored, laidOut, column);
+                column = writeHeadText(text, textColumn, writeFirstChar && !anchored, laidOut, column);
             else
                 output_ << text;
         }
@@ -135,7 +136,7 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
                 && !(laidOut && marksBindToName(text)))
                 replaceTrailingWhiteSpace(text, ws(OptionKey::WS_AFTER_FN_DEFN_RETURN_TYPE).text());
             if (returnType != nullptr)
-                column = writeHeadText(text, writeFirstChar, laidOut, column);
+                column = writeHeadText(text, textColumn, writeFirstChar, laidOut, column);
             else
                 output_ << text;
         }
@@ -188,14 +189,26 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
     writeVerbatim(laidOut);
 }
 
-// Writes the head text before a function's name and returns the
-// declaration's column: that of the text's first character when
-// writeFirstChar holds, else column unchanged.
-int CppFormatter::writeHeadText(std::string& text, bool writeFirstChar, bool laidOut, int column)
+// Writes the head text before a function's name, which began at display
+// column textColumn in the input, and returns the declaration's column:
+// that of the text's first character when writeFirstChar holds, else
+// column unchanged. A block comment over lines in text as the author wrote
+// it keeps its later lines against its first, as one between a variable's
+// type and name does: dropping their blanks would leave them where a
+// second run, finding the text laid out otherwise, moves them.
+int CppFormatter::writeHeadText(std::string& text, int textColumn, bool writeFirstChar, bool laidOut, int column)
 {
+    int restColumn = textColumn;
     if (writeFirstChar && !text.empty())
+    {
+        // The first character other than white space is one column wide.
+        restColumn = columnOfFirstChar(text, textColumn, tabSize()) + 1;
         column = writeStartOf(text, laidOut);
-    output_ << text;
+    }
+    if (laidOut)
+        output_ << text;
+    else
+        exprFormatter_.writeGap(text, restColumn, output_);
     return column;
 }
 
