@@ -1198,7 +1198,10 @@ void CppExprFormatter::beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token
             walk.out() << Verbatim(std::string(walk.firstShiftColumn(), ' '));
             return;
         }
-        walk.replaceGap(op, separatingWhiteSpace(left, ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text(), op));
+        if (left.kind() == Cpp::LineComment && nesting_ == 1)
+            startContinuationLine(walk, op);
+        else
+            walk.replaceGap(op, separatingWhiteSpace(left, ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text(), op));
         if (shift)
             walk.noteShiftColumn(walk.out().column());
     }
@@ -1206,6 +1209,15 @@ void CppExprFormatter::beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token
     {
         walk.copyUpTo(op);
     }
+}
+
+void CppExprFormatter::startContinuationLine(ExprFormatWalk& walk, const Trn::Token& token) const
+{
+    const std::string gap = walk.readUpTo(token);
+    walk.write(std::string_view(gap).substr(0, gap.rfind('\n') + 1));
+    Pellam::OIndentStream& out = walk.out();
+    const int column = columnAfter(out.indent() + ws(OptionKey::WRAP_INDENT).text(), 0, out.tabSize());
+    out << Verbatim(indentString(out, column));
 }
 
 std::string CppExprFormatter::spacingBeforeOperator(const Trn::Token& left, const Trn::Token& op) const
