@@ -1198,7 +1198,7 @@ void CppExprFormatter::beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token
             walk.out() << Verbatim(std::string(walk.firstShiftColumn(), ' '));
             return;
         }
-        if (left.kind() == Cpp::LineComment && nesting_ == 1)
+        if (left.kind() == Cpp::LineComment && nesting_ == 1 && trailsCode(walk))
             startContinuationLine(walk, op);
         else
             walk.replaceGap(op, separatingWhiteSpace(left, ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text(), op));
@@ -1209,6 +1209,12 @@ void CppExprFormatter::beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token
     {
         walk.copyUpTo(op);
     }
+}
+
+bool CppExprFormatter::trailsCode(const ExprFormatWalk& walk)
+{
+    const int code = walk.lastCodeIndex(walk.index() - 1);
+    return code >= 0 && walk.tokens().at(code).end().line() == walk.tokens().at(code + 1).start().line();
 }
 
 void CppExprFormatter::startContinuationLine(ExprFormatWalk& walk, const Trn::Token& token) const
