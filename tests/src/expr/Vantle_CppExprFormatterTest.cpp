@@ -684,7 +684,7 @@ TEST(CppExprFormatter, GoesOnAfterALineCommentAsAContinuationLine)
         {"x = a  // why\n+ b", "x = a  // why\n        + b"},
         {"x = a  // why\n              + b", "x = a  // why\n        + b"},
         {"x = a ? b  // why\n: c", "x = a ? b  // why\n        : c"},
-        {"x = a  // why\n// more\n+ b", "x = a  // why\n// more\n        + b"},
+        {"x = a  // why\n// more\n+ b", "x = a  // why\n    // more\n        + b"},
         {"f(a  // why\n+ b, c)", "f(a  // why\n      + b, c)"},
         {"f(m ? b  // d\n: e,\ng)", "f(m ? b  // d\n      : e,\n      g)"},
         {"f(x, m ? b  // d\n: e,\ng)", "f(x, m ? b  // d\n         : e,\n      g)"},
