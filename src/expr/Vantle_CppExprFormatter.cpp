@@ -1200,7 +1200,10 @@ void CppExprFormatter::beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token
             walk.out() << Verbatim(std::string(walk.firstShiftColumn(), ' '));
             return;
         }
-        walk.replaceGap(op, separatingWhiteSpace(left, ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text(), op));
+        if (left.kind() == Cpp::LineComment && nesting_ == 1 && trailsCode(walk))
+            startContinuationLine(walk, op);
+        else
+            walk.replaceGap(op, separatingWhiteSpace(left, ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text(), op));
         if (shift)
             walk.noteShiftColumn(walk.out().column());
     }
@@ -1208,6 +1211,21 @@ void CppExprFormatter::beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token
     {
         walk.copyUpTo(op);
     }
+}
+
+bool CppExprFormatter::trailsCode(const ExprFormatWalk& walk)
+{
+    const int code = walk.lastCodeIndex(walk.index() - 1);
+    return code >= 0 && walk.tokens().at(code).end().line() == walk.tokens().at(code + 1).start().line();
+}
+
+void CppExprFormatter::startContinuationLine(ExprFormatWalk& walk, const Trn::Token& token) const
+{
+    const std::string gap = walk.readUpTo(token);
+    walk.write(std::string_view(gap).substr(0, gap.rfind('\n') + 1));
+    Pellam::OIndentStream& out = walk.out();
+    const int column = columnAfter(out.indent() + ws(OptionKey::WRAP_INDENT).text(), 0, out.tabSize());
+    out << Verbatim(indentString(out, column));
 }
 
 std::string CppExprFormatter::spacingBeforeOperator(const Trn::Token& left, const Trn::Token& op) const

@@ -200,6 +200,15 @@ private:
     // comment after a literal starts in commentColumn, unless that is -1.
     void literalRunGapRule(ExprFormatWalk& walk, int column, int commentColumn);
     void beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token& left, const Trn::Token& op);
+    // "a  // why" / "+ b": the line that the comment ends goes on one wrap
+    // indent in, as a broken statement's next line does; at the text's
+    // indent it would read as a statement of its own. The gap's line ends
+    // stay.
+    void startContinuationLine(ExprFormatWalk& walk, const Trn::Token& token) const;
+    // Whether the comments up to the current token start after code on its
+    // line. Code after a comment line of its own stays in that line's
+    // column.
+    static bool trailsCode(const ExprFormatWalk& walk);
     void afterOperatorRule(ExprFormatWalk& walk, const Trn::Token& op, const Trn::Token& right);
     std::string spacingBeforeOperator(const Trn::Token& left, const Trn::Token& op) const;
     void unaryRule(ExprFormatWalk& walk);

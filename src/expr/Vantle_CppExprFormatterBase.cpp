@@ -206,6 +206,22 @@ int columnOfLastLiteral(const std::string& written, const Trn::Token& literal, c
     return column >= 0 ? column : -1;
 }
 
+// Whether a "//" comment broke an aligned list's element over lines: one
+// after the element's code, not one that leads it.
+struct ElementLines
+{
+    bool holdsCode = false;
+    bool brokenByComment = false;
+
+    void follow(int kind)
+    {
+        if (kind == Cpp::LineComment)
+            brokenByComment = brokenByComment || holdsCode;
+        else if (!Cpp::isCommentOrDirectiveKind(kind))
+            holdsCode = true;
+    }
+};
+
 // A list walk over text: the tokens one by one, each taken once, the last one
 // included, with the bracket depth and the token taken before.
 class ListWalk
@@ -415,10 +431,17 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
     ElementShift element;
     bool first = true;
     ListWalk walk(text, kindBefore);
+    // A "//" comment after the code of the element that the walk is in
+    // broke that element over lines.
+    ElementLines elementLines;
     while (walk.nextSeparatorCandidate())
     {
         if (!walk.isSeparator(separatorKind))
+        {
+            elementLines.follow(walk.current().kind());
             continue;
+        }
+        const bool brokenByComment = std::exchange(elementLines, ElementLines()).brokenByComment;
         const Trn::Token& separator = walk.current();
         // The element before the separator, and the white space after it.
         const Base::Position gapStart = inputPosition(in);
@@ -450,12 +473,17 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
         // literal.
         const bool endsStackedLiterals = literalColumn >= 0 && containsNewline(separatorText)
                                          && next.kind() != Cpp::LineComment && next.kind() != Cpp::EndOfInput;
+        // After an element that a "//" comment broke over lines, the next
+        // one keeps the line the author gave it: joined to the element's
+        // last line, it would read as more of that element.
+        const bool keepsOwnLine = brokenByComment && containsNewline(separatorText)
+                                  && next.kind() != Cpp::EndOfInput && !Cpp::isCommentOrDirectiveKind(next.kind());
         // A separator right after a directive or a "//" comment (a list
         // written separator first) starts its own line and cannot move above
         // them; a line break after it would leave it alone on that line, so
         // the next element joins it.
-        const bool afterDirective = walk.previous().kind() == Cpp::Directive;
-        const bool leadsAfterLineToken = afterDirective || walk.previous().kind() == Cpp::LineComment;
+        const bool leadsAfterLineToken =
+            walk.previous().kind() == Cpp::Directive || walk.previous().kind() == Cpp::LineComment;
         // A comment that ends its line keeps its place, a "//" comment or a
         // block comment alone: on the separator's line it trails the element
         // before it (moved down, it would seem to describe the one after it),
@@ -470,7 +498,7 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
                 separatorText += afterHasNewline ? after.text() : "\n";
             else if (leadsAfterLineToken && afterHasNewline)
                 separatorText += " ";
-            else if (endsStackedLiterals && !afterHasNewline)
+            else if ((endsStackedLiterals || keepsOwnLine) && !afterHasNewline)
                 separatorText += "\n";
             else
                 separatorText += separatingWhiteSpace(separator, after.text(), next);
@@ -486,17 +514,16 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
         // A line break before or after the separator starts a line at the
         // column that puts the next element under the first one.
         const bool breaks = beforeHasNewline || (afterHasNewline && !leadsAfterLineToken) || endsStackedLiterals
-                            || commentStartsLine;
+                            || keepsOwnLine || commentStartsLine;
         // After stacked literals the next element stands under them.
         const int column = columnBefore(lineHeadBefore(beforeTail, separatorText),
                                         endsStackedLiterals ? literalColumn : alignColumn, out.tabSize());
-        // A separator that starts the line after a directive stands in the
-        // first element's column, as the author of such a list puts it,
-        // never at the indent of the statement around the list; one after a
-        // "//" comment (a list written separator first) stands at the
-        // indent, left of the elements.
+        // A separator that starts the line after a directive or a "//"
+        // comment stands in the first element's column, as the author of
+        // such a list puts it, never at the indent of the statement around
+        // the list.
         const int lineColumn = breaks ? column : alignColumn;
-        ScopedIndentString indent(out, breaks || afterDirective ? indentString(out, lineColumn) : out.indent());
+        ScopedIndentString indent(out, breaks || leadsAfterLineToken ? indentString(out, lineColumn) : out.indent());
         ScopedKeepBlanks keep(out, breaks || out.keepLeadingBlanks());
         out << beforeText << separatorText;
         // The next element starts with this token, unless a comment that
@@ -691,6 +718,12 @@ int CppExprFormatterBase::writePiece(const std::string& text, int textColumn, El
             copyDirective(token.start(), token.end(), in, out);
             writer.passDirective(std::string(token.text()));
             leadColumn = -1;
+        }
+        else if (codeColumn >= 0 && token.kind() == Cpp::LineComment)
+        {
+            std::string throughComment;
+            in >> ReadThrough(token.end()) >> throughComment;
+            writer.writeThroughLineComment(throughComment);
         }
         else if (codeColumn < 0 && token.kind() != Cpp::EndOfInput)
         {

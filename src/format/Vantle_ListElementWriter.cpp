@@ -40,7 +40,13 @@ void ListElementWriter::write(const std::string& text)
 void ListElementWriter::passDirective(const std::string& text)
 {
     pass(text);
-    afterDirective_ = true;
+    afterLineEnder_ = true;
+}
+
+void ListElementWriter::writeThroughLineComment(const std::string& text)
+{
+    write(text);
+    afterLineEnder_ = true;
 }
 
 void ListElementWriter::pass(const std::string& text)
@@ -56,12 +62,13 @@ bool ListElementWriter::atLineStart() const
 void ListElementWriter::writeLineHead(const std::string& blanks, char first)
 {
     const int width = columnAfter(blanks, 0, out_.tabSize());
-    const bool continuesAfterDirective = afterDirective_;
-    afterDirective_ = false;
-    if (element_ != nullptr && atLineStart() && element_->known && width <= indentWidth_ && continuesAfterDirective
+    const bool continuesAfterLineEnder = afterLineEnder_;
+    afterLineEnder_ = false;
+    if (element_ != nullptr && atLineStart() && element_->known && width <= indentWidth_ && continuesAfterLineEnder
         && element_->startColumn >= 0)
     {
-        // The element goes on after a preprocessor line: in its own column.
+        // The element goes on after a preprocessor line or a "//" comment:
+        // in its own column.
         out_ << Verbatim(indentString(out_, element_->startColumn));
     }
     else if (element_ != nullptr && atLineStart() && element_->known

@@ -32,8 +32,9 @@ struct ElementShift
 // is no element, is indented by the stream; a stream that keeps leading
 // blanks keeps the line in its column. A line that follows a
 // preprocessor line inside the element (the element's text in another
-// branch of a conditional) continues the element: at the indent or less, it
-// starts in the element's own column.
+// branch of a conditional) or a "//" comment after the element's code
+// continues the element: at the indent or less, it starts in the element's
+// own column, never left of the list's elements.
 class ListElementWriter
 {
 public:
@@ -46,6 +47,8 @@ public:
     void write(const std::string& text);
     // Follows a preprocessor line that went out by other means.
     void passDirective(const std::string& text);
+    // Writes text that ends in a "//" comment after the element's code.
+    void writeThroughLineComment(const std::string& text);
     // The output column of the first character other than white space
     // written so far, or -1.
     int firstColumn() const { return firstColumn_; }
@@ -65,7 +68,7 @@ private:
     ElementShift* element_;
     int indentWidth_;
     int firstColumn_ = -1; // the output column of the first character other than white space
-    bool afterDirective_ = false; // the last line written was a preprocessor line
+    bool afterLineEnder_ = false; // the last line written ended in a preprocessor line or a "//" comment
 };
 
 } // namespace Vantle

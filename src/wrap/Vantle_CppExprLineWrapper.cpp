@@ -62,9 +62,15 @@ std::string CppExprLineWrapper::lessLong(const std::string& broken, const std::s
                                          const std::string& tail, const IndentSettings& settings,
                                          bool insideBracket) const
 {
-    return heldLongLineCount(broken, text, tail, settings, insideBracket) < longLineCount(first + tail, settings)
-               ? broken
-               : first;
+    const std::string held = withHeldLinesInPlace(broken, text, settings.column(), settings.tabSize(), insideBracket);
+    // Lines whose code passes the margin count first: a "//" comment past
+    // it is no reason to keep code there, and a layout chosen for its
+    // comments would shred code that another layout fits.
+    const std::size_t brokenCode = longLineCount(withoutLineComments(held + tail), settings);
+    const std::size_t firstCode = longLineCount(withoutLineComments(first + tail), settings);
+    if (brokenCode != firstCode)
+        return brokenCode < firstCode ? broken : first;
+    return longLineCount(held + tail, settings) < longLineCount(first + tail, settings) ? broken : first;
 }
 
 bool CppExprLineWrapper::fits(const TextPiece& piece, const IndentSettings& settings) const

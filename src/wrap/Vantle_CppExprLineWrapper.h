@@ -392,9 +392,10 @@ private:
     // worth only what it makes of the other lines, the next run's measure.
     std::size_t heldLongLineCount(const std::string& laidOut, const std::string& text, const std::string& tail,
                                   const IndentSettings& settings, bool insideBracket) const;
-    // broken when it leaves fewer lines beyond the margin than first, both
-    // layouts of text followed by tail, broken's held lines measured where
-    // text has them (see heldLongLineCount); first otherwise.
+    // broken when it leaves fewer lines whose code ends beyond the margin
+    // than first or, as many, fewer lines beyond it at all, both layouts of
+    // text followed by tail, broken's held lines measured where text has
+    // them (see heldLongLineCount); first otherwise.
     std::string lessLong(const std::string& broken, const std::string& first, const std::string& text,
                          const std::string& tail, const IndentSettings& settings, bool insideBracket) const;
     // Whether a continuation line of its own (see onContinuationLine) stands

@@ -436,7 +436,9 @@ TEST(LineWrapEndToEnd, DeepNestingOnOneLineKeepsItsTokensAndFormatsTheSameTwice)
 // chain's first "<<", its literals under its first; a link of a broken
 // method chain breaks after its "(", whether it ends the chain or another
 // link follows it; a method chain breaks before a "." of a later call, not
-// inside the calls.
+// inside the calls; arguments whose notes pass the margin wherever they
+// stand start a line of their own where their code fits, rather than stay
+// under a "(" where only a split at every operator fits it.
 TEST(LineWrapEndToEnd, NarrowMarginLayoutsAreKeptWhenFormattedAgain)
 {
     struct Case
@@ -488,6 +490,19 @@ TEST(LineWrapEndToEnd, NarrowMarginLayoutsAreKeptWhenFormattedAgain)
          ".update(region, flags);\n}\n",
          "void Panel::place()\n{\n    window.place(left, top).resize(width, height).show(visible).raise(level)\n"
          "        .focus(owner, reason).update(region, flags);\n}\n"},
+        {"arguments with notes past the margin wherever they stand", 60,
+         "void Ledger::open()\n{\n"
+         "    handle_ = ::OpenLedgerWithTwentyMoreChars1(name_.c_str(),             // name of the ledger file\n"
+         "        mode == ReadOnly ? READ_RIGHTS    // access mask of the handle\n        : WRITE_RIGHTS,\n"
+         "        SHARE_READ |              // sharing mode for other users\n"
+         "        SHARE_WRITE,              // (allow everything to everybody)\n"
+         "        flags);\n}\n",
+         "void Ledger::open()\n{\n    handle_ = ::OpenLedgerWithTwentyMoreChars1(\n"
+         "        name_.c_str(),             // name of the ledger file\n"
+         "        mode == ReadOnly ? READ_RIGHTS    // access mask of the handle\n        : WRITE_RIGHTS,\n"
+         "        SHARE_READ |              // sharing mode for other users\n"
+         "        SHARE_WRITE,              // (allow everything to everybody)\n"
+         "        flags);\n}\n"},
     };
     for (const Case& construct : cases)
     {

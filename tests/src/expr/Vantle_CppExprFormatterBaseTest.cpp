@@ -138,8 +138,16 @@ TEST(CppExprFormatterBase, FormatAlignedListPutsEveryElementUnderTheFirst)
         {"a,\n#if X\n  b\n#else\n  c\n#endif\n", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(4, "  "),
          "a,\n#if X\n    b\n#else\n    c\n#endif\n"},
         // A separator that starts a line after a "//" comment (a list
-        // written separator first) is joined by the next element.
-        {"a // c\n , b\n , d", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(4, "  "), "a // c\n  , b,\n    d"},
+        // written separator first) stands under the first element and is
+        // joined by the next element.
+        {"a // c\n , b\n , d", Cpp::Comma, NO_SPACE_WS, NEWLINE_WS, at(4, "  "), "a // c\n    , b,\n    d"},
+        // The line after a "//" comment that follows an element's code
+        // continues the element in its column, in a list kept on one line
+        // too; the element after it keeps the line the author gave it. A
+        // comment that leads an element breaks nothing.
+        {"a, b ? c // d\n  : e,\n f, g", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(4, "  "),
+         "a, b ? c // d\n       : e,\n    f, g"},
+        {"a, // c\n b,\n f", Cpp::Comma, NO_SPACE_WS, SPACE_WS, at(4, "  "), "a, // c\n    b, f"},
         // The first element's column is that of its code's line: a comment
         // that leads the code on its line counts, one on a line before it
         // does not.

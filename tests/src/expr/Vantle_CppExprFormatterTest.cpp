@@ -715,6 +715,36 @@ TEST(CppExprFormatter, EndsNoLineInTheBlanksBeforeACommentLine)
                              });
 }
 
+TEST(CppExprFormatter, GoesOnAfterALineCommentAsAContinuationLine)
+{
+    // At the text's own level the code after a "//" comment goes one wrap
+    // indent in, wherever the author put it; inside a call it stands in its
+    // argument's column, and the argument after one that a comment broke
+    // over lines keeps the line the author gave it. Formatting again keeps
+    // every line.
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WRAP_INDENT, "    "),
+                                         ws(WS_BETWEEN_FN_CALL_ARGS, " "), ws(WS_BEFORE_FN_CALL_COMMA, "")}));
+    const FormatCase cases[] = {
+        {"x = a  // why\n+ b", "x = a  // why\n        + b"},
+        {"x = a  // why\n              + b", "x = a  // why\n        + b"},
+        {"x = a ? b  // why\n: c", "x = a ? b  // why\n        : c"},
+        {"x = a  // why\n// more\n+ b", "x = a  // why\n    // more\n        + b"},
+        {"f(a  // why\n+ b, c)", "f(a  // why\n      + b, c)"},
+        {"f(m ? b  // d\n: e,\ng)", "f(m ? b  // d\n      : e,\n      g)"},
+        {"f(x, m ? b  // d\n: e,\ng)", "f(x, m ? b  // d\n         : e,\n      g)"},
+        {"f(a // c\n, b)", "f(a // c\n      , b)"},
+        {"f(a, b,\nc)", "f(a, b, c)"},
+        {"f(a, // c\nb,\nc)", "f(a, // c\n      b, c)"},
+    };
+    for (const FormatCase& c : cases)
+    {
+        const std::string result = formatter.format(c.text, at(4, "    "));
+        EXPECT_EQ(result, c.expected) << "text: \"" << c.text << '"';
+        EXPECT_TRUE(sameTokens(c.text, result));
+        EXPECT_EQ(formatter.format(result, at(4, "    ")), result) << "text: \"" << c.text << '"';
+    }
+}
+
 TEST(CppExprFormatter, KeepsTheLineBreaksBeforeAnOperatorThatStartsTheText)
 {
     // What the caller wrote before the text may be a "//" comment or a
