@@ -4,17 +4,18 @@
 #include "IndentStack.h"
 #include "Pellam_OIndentStream.h"
 #include "Vantle_CppExprFormatterBase.h"
+#include "Vantle_TokenizedText.h"
 #include "WhiteSpaceValue.h"
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Vantle {
 
 class FirstWrapToken;
 class TextPiece;
-class TokenizedText;
 
 // Wraps the text of one expression, argument or parameter list, initialiser
 // list or for-statement head so that its lines end at or before the scheme's
@@ -76,6 +77,14 @@ public:
     // the text comes back unchanged. tail as for wrap.
     std::string wrapList(const std::string& text, const IndentSettings& settings, bool noWrapIndent,
                          const std::string& tail = std::string());
+
+    // The elements of a brace initializer that the scheme does not fill
+    // (the text between its braces): wrapList, but the later literals of a
+    // run of adjacent string literals stack in lineColumn, where the
+    // formatter puts every later line of a list whose elements share lines,
+    // rather than under the run's first literal.
+    std::string wrapBraceElements(const std::string& text, const IndentSettings& settings, bool noWrapIndent,
+                                  int lineColumn);
 
     // A control statement's condition (the text between its parentheses):
     // wrap, except that a line that breaks the text as a whole and would
@@ -307,6 +316,17 @@ private:
     // line of the preprocessor line written last (a comment after an
     // "#endif").
     bool writeInnerCommentsAndDirectives(Pellam::OIndentStream& out, TextPiece& piece, std::string& trail);
+    // A piece of a filled list that a preprocessor line breaks after its
+    // code on its first line (a default argument chosen by "#ifdef"), and
+    // whose code does not fit on out's line after trail: that code starts
+    // a continuation line, trail dropped, and the piece becomes what
+    // follows it, its lines moved with it into movedLines, as the
+    // expression formatter moves them with their element on the next run.
+    // A piece that stays is left as it is. startAtColumn as for
+    // writeContinuation: false where the piece leads with its separator.
+    void startContinuationBeforeDirective(Pellam::OIndentStream& out, TextPiece& piece,
+                                          std::optional<TokenizedText>& movedLines, std::string& trail,
+                                          IndentStack& stack, int firstColumn, bool startAtColumn) const;
     // Puts the preprocessor line at token index on a line of its own: writes
     // the text from offset from up to its line, right-trimmed, then a line
     // end unless out stands at a line start, then the line itself with
@@ -486,11 +506,13 @@ private:
     };
     MovedFirstLine movedFirstLine_;
     // The column at which a text laid out where settings stand started in
-    // the text it came from.
+    // the text it came from. A text that starts later on the landing line
+    // (the arguments of a call there) came along with the first line, as
+    // far as it moved.
     int sourceColumn(const IndentSettings& settings) const
     {
-        return settings.line() == movedFirstLine_.line && settings.column() == movedFirstLine_.column
-                   ? movedFirstLine_.source
+        return settings.line() == movedFirstLine_.line && settings.column() >= movedFirstLine_.column
+                   ? settings.column() + movedFirstLine_.source - movedFirstLine_.column
                    : settings.column();
     }
 
@@ -520,6 +542,9 @@ private:
     // While set, the arguments of a call that do not fit under its "(" are
     // not moved to a line of their own.
     bool argumentsUnderOpenParenthesis_ = false;
+    // While wrapBraceElements lays out a list: the column of its later
+    // lines, where its literal runs stack. -1 otherwise.
+    int braceListLineColumn_ = -1;
 };
 
 } // namespace Vantle

@@ -677,8 +677,8 @@ std::string CppExprLineWrapper::onContinuationLine(
     Pellam::OIndentStream& out = *lease;
     // A block comment that the rest's first line opens keeps its later
     // lines in place against its first one.
-    const int restColumn = columnAfterLines(before + restText.substr(0, restText.size() - after.size()),
-                                            settings.column(), settings.tabSize());
+    const std::string beforeRest = before + restText.substr(0, restText.size() - after.size());
+    const int restColumn = columnAfterLines(beforeRest, settings.column(), settings.tabSize());
     const int landingColumn = columnAfter(indent, 0, settings.tabSize());
     const int shift = landingColumn - restColumn;
     // A later line of a braced list that the rest's move to the left leaves
@@ -701,8 +701,11 @@ std::string CppExprLineWrapper::onContinuationLine(
     const std::string linesMoved = movedWithPiece(out, commentMoved, commentMoved == after ? shift : 0, restColumn);
     const IndentSettings landing(out);
     // The rest's later lines are measured from where the rest stood, unless
-    // such a comment has been moved to the landing column already.
-    MovedFirstLine moved{landing.line(), landing.column(), commentMoved == after ? restColumn : landing.column()};
+    // such a comment has been moved to the landing column already: in the
+    // columns of those lines, from where the rest stood before an earlier
+    // move that took the head along.
+    const int restSource = columnAfterLines(beforeRest, sourceColumn(settings), settings.tabSize());
+    MovedFirstLine moved{landing.line(), landing.column(), commentMoved == after ? restSource : landing.column()};
     after = commentMoved;
     ScopedSwap measuredFrom(movedFirstLine_, moved);
     const std::string laidOut = layOutRest(after, landing);
@@ -1213,6 +1216,15 @@ std::string CppExprLineWrapper::wrapList(const std::string& text, const IndentSe
     }
 }
 
+std::string CppExprLineWrapper::wrapBraceElements(const std::string& text, const IndentSettings& settings,
+                                                  bool noWrapIndent, int lineColumn)
+{
+    ScopedSwap atLineColumn(braceListLineColumn_, lineColumn);
+    // The runs are stacked before the elements are laid out: the next run
+    // reads them so, their lines kept, and lays out the same text again.
+    return wrapList(alignStringLiterals(text, settings), settings, noWrapIndent);
+}
+
 std::string CppExprLineWrapper::wrapCondition(const std::string& text, const IndentSettings& settings,
                                               int bodyColumn, int deeperColumn, const std::string& tail)
 {
@@ -1621,10 +1633,15 @@ std::string CppExprLineWrapper::alignStringLiterals(const std::string& text, con
             continue;
         }
         // A run of adjacent literals: each after the first starts a line of
-        // its own, in the column of the run's own first literal.
+        // its own, in the column of the run's own first literal; in a brace
+        // list, where the run follows other elements on its line (or the
+        // "{"), in the column of the list's later lines, where the formatter
+        // puts them.
         copier.copyTo(tokens.begin(i));
         TextPiece first(tokens, tokens.begin(i), tokens.end(i));
-        const int column = writeFirstChar(out, first);
+        const int firstColumn = writeFirstChar(out, first);
+        const bool afterElements = braceListLineColumn_ >= 0 && !tokens.startsLineAfter(i, 0);
+        const int column = afterElements ? braceListLineColumn_ : firstColumn;
         writeVerbatim(out, first);
         copier.skipTo(tokens.end(i));
         stacked = true;

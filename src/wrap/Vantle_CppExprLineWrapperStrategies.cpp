@@ -196,6 +196,26 @@ bool startsOwnLine(const TextPiece& piece)
     return piece.tokenCount() > 0 && piece.text().startsLineAfter(piece.firstToken(), piece.begin());
 }
 
+// The end of the piece's code before a preprocessor line inside it (the
+// piece's last token excepted), when that code is all on the piece's first
+// line: offset 0 otherwise, and when a comment comes first.
+std::size_t codeBeforeInnerDirective(const TextPiece& piece)
+{
+    const TokenizedText& text = piece.text();
+    const std::size_t first = piece.firstToken();
+    const std::size_t end = first + piece.tokenCount();
+    for (std::size_t i = first; i + 1 < end; ++i)
+    {
+        if (!Cpp::isCommentOrDirectiveKind(text.kind(i)))
+            continue;
+        const std::size_t lineStart = text.lineStartOf(text.begin(i));
+        if (text.kind(i) != Cpp::Directive || i == first || holdsLineEnd(text.text(), piece.begin(), lineStart - 1))
+            return 0;
+        return text.end(i - 1);
+    }
+    return 0;
+}
+
 } // namespace
 
 void CppExprLineWrapper::writeFirstPiece(Pellam::OIndentStream& out, TextPiece& first, IndentStack& stack) const
@@ -267,12 +287,17 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
     {
         const bool joinsLoneWrapToken = afterLoneWrapToken;
         TextPiece piece = nextPiece();
+        // The piece's lines after a preprocessor line, moved with it.
+        std::optional<TokenizedText> movedLines;
         // Found before a comment or directive inside the piece is cut off:
         // what follows such a line goes on with the piece.
         const bool onOwnLine = startsOwnLine(piece);
         afterLoneWrapToken = policy.breakAfter && endsInTokenStartingLine(piece);
         if (policy.fill)
         {
+            if (firstWritten && !onOwnLine)
+                startContinuationBeforeDirective(out, piece, movedLines, trail, stack, sourceColumn(settings),
+                                                 policy.breakAfter);
             if (writeInnerCommentsAndDirectives(out, piece, trail))
             {
                 // A comment after a preprocessor line keeps its place on
@@ -348,6 +373,24 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
     }
     out << Verbatim(trail);
     return out.str();
+}
+
+void CppExprLineWrapper::startContinuationBeforeDirective(Pellam::OIndentStream& out, TextPiece& piece,
+                                                          std::optional<TokenizedText>& movedLines,
+                                                          std::string& trail, IndentStack& stack,
+                                                          int firstColumn, bool startAtColumn) const
+{
+    const std::size_t codeEnd = codeBeforeInnerDirective(piece);
+    if (codeEnd == 0 || fits(trail + TextPiece(piece.text(), piece.begin(), codeEnd).str(), IndentSettings(out)))
+        return;
+    piece.trimLeft();
+    const int column = columnInText(piece, firstColumn, out.tabSize());
+    trail.clear();
+    startLine(out);
+    const int shift =
+        writeContinuation(out, TextPiece(piece.text(), piece.begin(), codeEnd).str(), stack, startAtColumn, column);
+    movedLines.emplace(movedWithPiece(out, TextPiece(piece.text(), codeEnd, piece.end()).str(), shift, column));
+    piece = TextPiece(*movedLines, 0, movedLines->text().size());
 }
 
 std::string CppExprLineWrapper::fitElements(const std::string& text, const IndentSettings& settings,

@@ -395,7 +395,9 @@ void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int b
                 const IndentSettings at(laidOut);
                 std::string laidElements =
                     fill ? exprLineWrapper_.fillBraceList(listElements, at, text.substr(braces.close) + followedBy)
-                         : exprLineWrapper_.wrapList(listElements, at, contentIndent.isSet());
+                         : exprLineWrapper_.wrapBraceElements(
+                               listElements, at, contentIndent.isSet(),
+                               columnAfter(contentIndent.text(), std::max(lineIndent - shift, 0), tabSize()));
                 // Elements written one a line are rows of a table to the
                 // formatter as long as each comma ends its line: a fill that
                 // joins two of them (an element after a comma that a

@@ -242,16 +242,24 @@ bool startsLine(const TokenizedText& tokens, std::size_t index)
 
 // Whether the token at index starts a line the formatter keeps where it
 // stands, against the statement, when it does not start an element: a
-// comment, a link of a method chain, or a name right after an operand (the
-// later of two string macros written one under the other, 'T("a")' /
-// 'T("b")'). Any other line it lays out anew from the tokens before it.
+// comment, a link of a method chain, a line after a "//" comment that
+// goes on with an operand (the comment notes the operand before it), or a
+// name right after an operand (the later of two string macros written one
+// under the other, 'T("a")' / 'T("b")'). Any other line it lays out anew
+// from the tokens before it; one after a comma or an opening bracket starts
+// an element, which it lines up with the others.
 bool startsKeptLine(const TokenizedText& tokens, std::size_t index)
 {
     const int kind = tokens.kind(index);
     if (Cpp::isCommentKind(kind) || kind == Cpp::Dot || kind == Cpp::Arrow)
         return true;
     const std::size_t previous = previousCode(tokens, index);
-    return kind == Cpp::Identifier && previous != TokenizedText::npos && Cpp::endsOperand(tokens.kind(previous));
+    if (previous == TokenizedText::npos)
+        return false;
+    const int previousKind = tokens.kind(previous);
+    if (tokens.kind(index - 1) == Cpp::LineComment)
+        return previousKind != Cpp::Comma && !opensBracket(previousKind);
+    return kind == Cpp::Identifier && Cpp::endsOperand(previousKind);
 }
 
 // Whether the token at index is a string literal that continues a run of

@@ -60,6 +60,10 @@ const KnownLongLine knownLongLines[] = {
     {"fixtures/chain_breaks_the_next_run_keeps.cpp", "std::vector<RegistryEntry*>::iterator it = m_entryLookupTable.Items()"},
     {"fixtures/chain_continuations_in_moved_arguments.cpp", "PanelSettings().Label(\"detail_report_for_selection\")."},
     {"fixtures/chain_links_in_conditions.cpp", "(attr.GetParagraphLayout().GetHorizontalAlignmentMode()"},
+    // A value whose last argument holds a link longer than the margin
+    // leaves, kept on its own line under the argument: no break before
+    // the link's line makes fewer lines too long.
+    {"fixtures/chain_links_in_arguments_that_move_twice.cpp", "cashflows = std::vector<std::vector<CashFlow> >(i->product"},
     // A subscript is never broken inside its brackets; the lines after a
     // comment line there keep their place against the bracket.
     {"fixtures/comment_lines_in_brackets_over_lines.cpp", "userImage)[rowSize * height * depth"},

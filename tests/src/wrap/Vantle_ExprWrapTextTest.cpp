@@ -38,6 +38,10 @@ TEST(WithHeldLinesInPlaceTest, PutsBackOnlyTheLinesTheFormatterKeeps)
          "x =\n    a\n  // c\n    + b"},
         {"a line after an operator", "x = f(a +\n        b)", "x =\n    f(a +\n      b)", false,
          "x =\n    f(a +\n      b)"},
+        {"an operand after a comment that ends its operator's line", "x = f(a * // c\n        b)",
+         "x =\n    f(a * // c\n      b)", false, "x =\n    f(a * // c\n        b)"},
+        {"an element after a comment that ends its comma's line", "x = f(a, // c\n        b)",
+         "x =\n    f(a, // c\n      b)", false, "x =\n    f(a, // c\n      b)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Vantle::withHeldLinesInPlace(c.laidOut, c.text, 0, 4, c.insideBracket), c.expected) << c.what;
@@ -67,6 +71,12 @@ TEST(ReadBackWithMovedLinesTest, KeepsOnlyTheMovedLinesTheFormatterKeeps)
         {"a literal stacked under one on the value's first line", "x = f(\"a\"\n      \"b\")",
          "x =\n    f(\"a\"\n      \"b\")", ""},
         {"an operand the formatter lays out anew", "x = a\n    + b", "x =\n  a\n  + b", ""},
+        {"an operand after a comment that ends its operator's line", "f(a * // c\n                  b)",
+         "f(\n    a * // c\n    b)", "f(a * // c\n    b)"},
+        {"an element after a comment that ends the line of a comma", "f(a, // c\n                  b)",
+         "f(\n    a, // c\n    b)", ""},
+        {"the first element after a comment that ends the line of the '('", "f( // c\n                  b)",
+         "f(\n    // c\n    b)", ""},
         {"a line of a braced list", "x = f({a\n       .b()})", "x =\n    f({a\n      .b()})", ""},
         {"a line after a preprocessor line", "x = f(a\n#if A\n      .b()\n#endif\n      )",
          "x =\n    f(a\n#if A\n    .b()\n#endif\n      )", ""},
