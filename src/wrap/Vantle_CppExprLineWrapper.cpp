@@ -62,15 +62,14 @@ std::string CppExprLineWrapper::lessLong(const std::string& broken, const std::s
                                          const std::string& tail, const IndentSettings& settings,
                                          bool insideBracket) const
 {
-    const std::string held = withHeldLinesInPlace(broken, text, settings.column(), settings.tabSize(), insideBracket);
     // Lines whose code passes the margin count first: a "//" comment past
     // it is no reason to keep code there, and a layout chosen for its
     // comments would shred code that another layout fits.
-    const std::size_t brokenCode = longLineCount(withoutLineComments(held + tail), settings);
-    const std::size_t firstCode = longLineCount(withoutLineComments(first + tail), settings);
-    if (brokenCode != firstCode)
-        return brokenCode < firstCode ? broken : first;
-    return longLineCount(held + tail, settings) < longLineCount(first + tail, settings) ? broken : first;
+    const auto longLines = [&](const std::string& laidOut) {
+        return std::make_pair(longLineCount(withoutLineComments(laidOut), settings), longLineCount(laidOut, settings));
+    };
+    const std::string held = withHeldLinesInPlace(broken, text, settings.column(), settings.tabSize(), insideBracket);
+    return longLines(held + tail) < longLines(first + tail) ? broken : first;
 }
 
 bool CppExprLineWrapper::fits(const TextPiece& piece, const IndentSettings& settings) const

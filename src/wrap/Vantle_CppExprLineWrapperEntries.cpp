@@ -453,9 +453,9 @@ std::string CppExprLineWrapper::pairTail(const TokenizedText& tokens, std::size_
     }
     // A "//" comment after the pair trails the code before it: the
     // contents are not broken to bring it within the margin.
-    if (end == text.size() && end - closeAt < most)
-        return withoutLineComments(text.substr(closeAt) + textTail_.substr(0, most - (end - closeAt)));
-    return withoutLineComments(text.substr(closeAt, end - closeAt));
+    const bool reachesTail = end == text.size() && end - closeAt < most;
+    return withoutLineComments(reachesTail ? text.substr(closeAt) + textTail_.substr(0, most - (end - closeAt))
+                                           : text.substr(closeAt, end - closeAt));
 }
 
 std::string CppExprLineWrapper::wrapContents(const TokenizedText& tokens, std::size_t inside, std::size_t closeAt,
@@ -620,7 +620,7 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
     // continuation line that a break after the "=" gives it: laid out in
     // place, it would lose that line's indentation, and the next run would
     // find it moved.
-    if (tokens.kind(afterAssignment) == Cpp::BlockComment && holdsLineEnd(text, kept, tokens.begin(afterAssignment)))
+    if (startsWithBlockCommentOnLaterLine(tokens, kept, afterAssignment))
         return onLineOfItsOwn();
     // After an "=", arguments stay in the "(" of their call as long as
     // they fit there: on the first line, else with the right-hand side on a
@@ -633,23 +633,25 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
         const std::string first = inPlace();
         if (fits(first + tail, settings))
             return first;
-        const bool codeOfFirstFits = codeFits(first + tail, settings);
-        // More declarators after the first initialiser ("a = 0, b = 1"):
-        // the first stays after its "=" and the others go on continuation
-        // lines. A break after the "=" would leave a first line that is no
-        // longer too long, which the formatter joins again on its next run.
-        const std::size_t comma = topLevelCommaFrom(tokens, afterAssignment, tokens.size());
-        if (!codeOfFirstFits && comma < tokens.size())
+        if (!codeFits(first + tail, settings))
         {
-            const std::size_t cut = tokens.end(comma);
-            const std::string declarators = onContinuationLine(
-                text.substr(0, cut), text.substr(cut), settings, settings.indent(),
-                [&](const std::string& rest, const IndentSettings& at) { return wrapAfterPrefixes(rest, at, tail); });
-            if (heldLongLineCount(declarators, text, tail, settings, false) == 0)
-                return declarators;
-        }
-        if (!codeOfFirstFits)
-        {
+            // More declarators after the first initialiser ("a = 0, b = 1"):
+            // the first stays after its "=" and the others go on
+            // continuation lines. A break after the "=" would leave a first
+            // line that is no longer too long, which the formatter joins
+            // again on its next run.
+            const std::size_t comma = topLevelCommaFrom(tokens, afterAssignment, tokens.size());
+            if (comma < tokens.size())
+            {
+                const std::size_t cut = tokens.end(comma);
+                const std::string declarators =
+                    onContinuationLine(text.substr(0, cut), text.substr(cut), settings, settings.indent(),
+                                       [&](const std::string& rest, const IndentSettings& at) {
+                                           return wrapAfterPrefixes(rest, at, tail);
+                                       });
+                if (heldLongLineCount(declarators, text, tail, settings, false) == 0)
+                    return declarators;
+            }
             const std::string broken = onLineOfItsOwn();
             if (heldLongLineCount(broken, text, tail, settings, false) == 0)
                 return broken;
@@ -1085,9 +1087,7 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
             // line starts, not where the moves of the text before them have
             // left them, which the next run, reading them back, would move
             // again.
-            const std::size_t firstInside = tokens.firstTokenAt(inside);
-            const bool onLaterLine = firstInside < tokens.size() && tokens.kind(firstInside) == Cpp::BlockComment
-                                     && holdsLineEnd(text, inside, tokens.begin(firstInside));
+            const bool onLaterLine = startsWithBlockCommentOnLaterLine(tokens, inside, tokens.firstTokenAt(inside));
             if (!argumentsUnderOpenParenthesis_ && indentsContinuationLines() && !isBlank(text, inside, closeAt)
                 && (onLaterLine || !fits(arguments + after, atOpen))
                 && !continuesChain(tokens, tokens.firstTokenAt(nameAt), close))

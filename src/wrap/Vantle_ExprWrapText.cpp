@@ -501,6 +501,12 @@ bool holdsLineEnd(const std::string& text, std::size_t begin, std::size_t end)
     return std::any_of(first, last, [](char c) { return c == '\n' || c == '\r'; });
 }
 
+bool startsWithBlockCommentOnLaterLine(const TokenizedText& tokens, std::size_t from, std::size_t first)
+{
+    return first < tokens.size() && tokens.kind(first) == Cpp::BlockComment
+        && holdsLineEnd(tokens.text(), from, tokens.begin(first));
+}
+
 std::size_t startOfLineEnd(const std::string& text, std::size_t begin, std::size_t end)
 {
     if (end <= begin || end > text.size())

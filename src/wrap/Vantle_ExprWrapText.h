@@ -10,6 +10,7 @@
 namespace Vantle {
 
 class TextPiece;
+class TokenizedText;
 
 // Small text and output helpers of the expression line wrapper.
 
@@ -141,6 +142,11 @@ bool isBlank(const std::string& text, std::size_t begin, std::size_t end);
 
 // Whether text[begin, end) holds a line end (LF or CR).
 bool holdsLineEnd(const std::string& text, std::size_t begin, std::size_t end);
+
+// Whether the token at index first of tokens is a block comment that starts
+// a later line than from (an offset in the tokens' text): a value or
+// arguments that the wrapper left on a line of their own after a break.
+bool startsWithBlockCommentOnLaterLine(const TokenizedText& tokens, std::size_t from, std::size_t first);
 
 // The offset where the line end that closes text[begin, end) starts (LF or
 // CR LF or CR); end when the range does not end with one.

@@ -47,10 +47,6 @@ TEST(WithHeldLinesInPlaceTest, PutsBackOnlyTheLinesTheFormatterKeeps)
         EXPECT_EQ(Vantle::withHeldLinesInPlace(c.laidOut, c.text, 0, 4, c.insideBracket), c.expected) << c.what;
 }
 
-} // namespace
-
-namespace {
-
 // A break before a value that moved the lines under it along is joined on
 // the next run; the lines the formatter keeps stay where the layout put
 // them. Any other change makes no such text: the next run lays it out anew.
@@ -87,6 +83,66 @@ TEST(ReadBackWithMovedLinesTest, KeepsOnlyTheMovedLinesTheFormatterKeeps)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Vantle::readBackWithMovedLines(c.laidOut, c.text, 4), c.expected) << c.what;
+}
+
+// The measure of code alone: every "//" comment goes with the blanks before
+// it; a "//" inside a literal or a block comment is no comment, and a line
+// end after a comment stays.
+TEST(WithoutLineCommentsTest, DropsOnlyLineComments)
+{
+    const struct
+    {
+        const char* what;
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"a comment after code, with its blanks", "f(a, \t // why\n  b);", "f(a,\n  b);"},
+        {"a comment without a line end after it", "x = 1;   // last", "x = 1;"},
+        {"a CR LF line end stays", "a // c\r\n+ b", "a\r\n+ b"},
+        {"a comment line of its own leaves an empty line", "a\n    // c\n+ b", "a\n\n+ b"},
+        {"slashes in a literal", "s = \"http://x\"; // y", "s = \"http://x\";"},
+        {"slashes in a block comment", "a /* // no */ + b", "a /* // no */ + b"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Vantle::withoutLineComments(c.text), c.expected) << c.what;
+}
+
+// The fill works from one blank after each comma, as the next run's join
+// leaves it; a comma that ends its line or stands before a comment keeps
+// what follows it.
+TEST(WithOneBlankAfterCommasTest, NarrowsGapsAfterCommasOnTheirLine)
+{
+    const struct
+    {
+        const char* what;
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"blanks and TABs after commas", "{ 1,\t\t2,    3 }", "{ 1, 2, 3 }"},
+        {"no blank after a comma stays so", "{ 1,2 }", "{ 1,2 }"},
+        {"a comma that ends its line", "{ 1,   \n    2 }", "{ 1,   \n    2 }"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Vantle::withOneBlankAfterCommas(c.text), c.expected) << c.what;
+}
+
+// Adjacent literals go one a line, at the indentation of the line they
+// stood on; on the text's first line at none.
+TEST(WithAdjacentLiteralsApartTest, PutsEachLiteralOfARunOnALineOfItsOwn)
+{
+    const struct
+    {
+        const char* what;
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"a run on the first line", "{ \"a\" \"b\", \"c\" }", "{ \"a\"\n\"b\", \"c\" }"},
+        {"a run on a later line keeps its indentation", "{ 1,\n    \"a\" \"b\" }", "{ 1,\n    \"a\"\n    \"b\" }"},
+        {"literals already apart", "{ \"a\"\n  \"b\" }", "{ \"a\"\n  \"b\" }"},
+        {"literals with a comma between", "{ \"a\", \"b\" }", "{ \"a\", \"b\" }"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Vantle::withAdjacentLiteralsApart(c.text), c.expected) << c.what;
 }
 
 } // namespace
