@@ -144,7 +144,7 @@ bool opensDefinitionParameters(Trn::TokenBuffer& tokens)
 }
 
 // What a parameter list may start with: its ')' when it is empty, a name,
-// or a keyword of a type or of its qualifiers. A literal or an operator
+// an ellipsis, or a keyword of a type or of its qualifiers. A literal or an operator
 // starts the arguments of an initializer instead, "int (count)(0)".
 bool mayStartParameters(int kind)
 {
@@ -152,9 +152,7 @@ bool mayStartParameters(int kind)
     {
     case RParen:
     case Identifier:
-    case KwSigned:
-    case KwUnsigned:
-    case KwRegister:
+    case Dot: // "(...)": the lexer gives each '.' of an ellipsis alone
     case KwStruct:
     case KwClass:
     case KwEnum:
@@ -162,7 +160,7 @@ bool mayStartParameters(int kind)
     case KwTypename:
         return true;
     default:
-        return isTypeKeyword(kind);
+        return isTypeKeyword(kind) || isDeclModifierKeyword(kind);
     }
 }
 
@@ -184,7 +182,7 @@ bool endsWithParenthesisedName(const std::vector<Trn::Token>& list)
         || list[size - 3].kind() != LParen)
         return false;
     const Trn::Token& before = list[size - 4];
-    return !(before.kind() == Identifier && touches(before, list[size - 3]));
+    return !opensMacroCall(before, list[size - 3]);
 }
 
 // "BZ_PROMOTE(T1, T2) (min)(const T1& a, const T2& b)": after a macro's
@@ -735,7 +733,6 @@ bool Parser::readParenthesisedPart(Trn::TokenBuffer& tokens, DeclarationScan& sc
 
 bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan)
 {
-    const bool callAlone = isCallAlone(scan.list);
     const std::size_t callEnd = scan.list.size();
     for (;;)
     {
@@ -795,7 +792,7 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
             }
         case LParen:
             tokens.unget();
-            if (((callAlone || endsWithNamedCall(scan.list)) && scan.list.size() == callEnd
+            if ((endsWithNamedCall(scan.list) && scan.list.size() == callEnd
                  && opensDefinitionParameters(tokens))
                 || namesFunctionInParentheses(tokens, scan.list))
             {

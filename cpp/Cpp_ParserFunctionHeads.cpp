@@ -109,7 +109,7 @@ bool namedInParentheses(Trn::TokenBuffer& decl, int last, int& first)
     if (open <= 1 || decl.peek(name).kind() != Identifier || decl.peek(open).kind() != LParen)
         return false;
     const Trn::Token before = decl.peek(placeOfCodeBefore(decl, open));
-    if (before.kind() == Identifier && touches(before, decl.peek(open)))
+    if (opensMacroCall(before, decl.peek(open)))
         return false;
     first = open;
     return true;

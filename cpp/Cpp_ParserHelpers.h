@@ -272,12 +272,12 @@ template <class KindAt> bool startsStructuredBinding(KindAt kindAt)
     }
 }
 
-// Whether token a ends where token b starts, no blank between them
-// (positions count characters, the end inclusive): a macro's name is
-// written against its call's '(', "STDMETHOD(Release)".
-inline bool touches(const Trn::Token& a, const Trn::Token& b)
+// Whether the '(' open, after the token before it, opens a macro's call: a
+// word written against it ("STDMETHOD(Release)"). With a blank between, a
+// name in parentheses follows a type ("int (max)(int a, int b)").
+inline bool opensMacroCall(const Trn::Token& before, const Trn::Token& open)
 {
-    return a.end().line() == b.start().line() && a.end().column() + 1 == b.start().column();
+    return before.kind() == Identifier && Trn::touches(before, open);
 }
 
 // Whether a and b are the same token of the source (kind and place): a loop

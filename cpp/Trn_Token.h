@@ -175,4 +175,13 @@ private:
     std::shared_ptr<const Held> held_;
 };
 
+// Whether token b starts right after token a ends, on its line, no blank
+// between them (positions count characters, the end inclusive): a macro's
+// name written against its call's '(', "STDMETHOD(Release)"; a cast's ')'
+// against a '&'.
+inline bool touches(const Token& a, const Token& b)
+{
+    return a.end().line() == b.start().line() && a.end().column() + 1 == b.start().column();
+}
+
 } // namespace Trn

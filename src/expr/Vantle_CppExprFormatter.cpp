@@ -199,12 +199,6 @@ void trimInsideEnd(std::string& inside, int lastKind)
         Base::trimRight(inside);
 }
 
-// Whether b starts right after a ends, on its line.
-bool touches(const Trn::Token& a, const Trn::Token& b)
-{
-    return a.end().line() == b.start().line() && b.start().column() == a.end().column() + 1;
-}
-
 // "(LPBYTE)&value": a lone name in the parentheses at open and close, and
 // a '&' or '*' after them written against both the ')' and a name, is a
 // cast to a type declared elsewhere (a header's typedef). Written
@@ -216,7 +210,7 @@ bool writtenAsCast(const ExprTokenList& tokens, int open, int close)
     const Trn::Token& mark = tokens.at(close + 1);
     const Trn::Token& operand = tokens.at(close + 2);
     return (mark.kind() == Cpp::Amp || mark.kind() == Cpp::Star) && operand.kind() == Cpp::Identifier
-           && touches(tokens.at(close), mark) && touches(mark, operand);
+           && Trn::touches(tokens.at(close), mark) && Trn::touches(mark, operand);
 }
 
 // After a cast, an operator that then stands before its operand.

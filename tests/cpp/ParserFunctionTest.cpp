@@ -534,6 +534,17 @@ Function 1:1-1:31
       Param "const char * s" 1:17-1:29
 )~",
          ""},
+        {"int (count)(...)\n{\n}\n",
+         R"~(
+Function 1:1-3:1
+  FunctionHead 1:1-1:16
+    Return "int" 1:1-1:3
+    Id "( count )" 1:5-1:11
+    Params 1:12-1:16
+      Param ". . ." 1:13-1:15
+  Block 2:1-3:1
+)~",
+         ""},
         {"int (max)(int a, int b)\n{\n    return a;\n}\n",
          R"~(
 Function 1:1-4:1

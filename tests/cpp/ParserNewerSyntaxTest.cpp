@@ -143,8 +143,6 @@ Ctor 1:1-1:32
     });
 }
 
-// Specifiers after the parameter list stay in the head, in the slot of the
-// exception specification; "= default" and "= delete" in that of "= 0".
 // An attribute between a function's name and its parameter list goes with
 // the name; its brackets may hold a ',' and parentheses, which end nothing.
 TEST(ParserNewerSyntax, AttributesAfterAFunctionsName)
@@ -174,6 +172,8 @@ Function 1:1-1:77
     });
 }
 
+// Specifiers after the parameter list stay in the head, in the slot of the
+// exception specification; "= default" and "= delete" in that of "= 0".
 TEST(ParserNewerSyntax, TrailingSpecifiers)
 {
     TreeDump::expectParses({
