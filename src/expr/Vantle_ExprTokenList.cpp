@@ -67,7 +67,6 @@ void ExprTokenList::clear()
     closesTemplate_.clear();
     initializers_.clear();
     holdsAssign_ = false;
-    initializersFound_ = false;
     groupCount_ = 0;
     holdsLess_ = false;
     holdsBody_ = false;
@@ -155,9 +154,10 @@ void ExprTokenList::findClosers(bool declarationType)
 
 bool ExprTokenList::inInitializer(int index) const
 {
-    if (!initializersFound_ && holdsAssign_)
+    // Found once: a text with an "=" has tokens, so the places are then
+    // filled.
+    if (holdsAssign_ && initializers_.empty())
         findInitializers();
-    initializersFound_ = true;
     return index >= 0 && index < static_cast<int>(initializers_.size()) && initializers_[index];
 }
 

@@ -109,7 +109,6 @@ private:
     // Empty until asked for, and for a text without an "=".
     mutable std::vector<bool> initializers_;
     bool holdsAssign_ = false;
-    mutable bool initializersFound_ = false;
     // The groups that close: matched bracket pairs and template argument
     // lists.
     int groupCount_ = 0;

@@ -687,12 +687,10 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
             lineStarts.push_back(i + 1);
         }
     shifted.push_back(false);
-    // The later lines of a block comment: a backslash at the end of the
-    // line before them is comment text, which carries nothing on.
-    std::vector<bool> inComment(shifted.size(), false);
-    // For such a line, the line that opens its comment: the comment's lines
-    // move together, as its opening line does, so that its text keeps its
-    // shape.
+    // For the later lines of a block comment, the line that opens it (0 for
+    // every other line): the comment's lines move together, as its opening
+    // line does, so that its text keeps its shape; and a backslash at the
+    // end of the line before one is comment text, which carries nothing on.
     std::vector<int> commentOpening(shifted.size(), 0);
     // The later lines of a preprocessor line that move with the text.
     std::vector<bool> inDirective(shifted.size(), false);
@@ -718,7 +716,6 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
             for (int inside = line + 1; inside <= throughLine; ++inside)
             {
                 shifted[inside] = true;
-                inComment[inside] = comment;
                 commentOpening[inside] = comment ? line : 0;
                 inDirective[inside] = directive;
             }
@@ -744,7 +741,7 @@ std::string moveLaterLines(const std::string& text, int columns, int anchor, int
         const std::string::size_type next = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
         const bool carriedOn = std::exchange(spliced, spliceAtEnd(std::string_view(text).substr(i, next - i))
                                                           != std::string_view::npos)
-                               && !inComment[line] && !inDirective[line];
+                               && commentOpening[line] == 0 && !inDirective[line];
         if (shifted[line] && !carriedOn)
         {
             const std::string::size_type content = text.find_first_not_of(" \t", i);

@@ -140,6 +140,16 @@ TEST(WhiteSpaceEdits, BlanksEndingTheFirstLineGo)
     EXPECT_EQ(trimmed("   "), "   ");
 }
 
+TEST(WhiteSpaceEdits, BlanksEndingLinesGoOutsideCommentsDirectivesAndSplices)
+{
+    const auto trimmed = [](std::string text) { return trimBlanksEndingLines(text); };
+    EXPECT_EQ(trimmed("BOOL  \nWINAPI\t\nDllMain()"), "BOOL\nWINAPI\nDllMain()");
+    EXPECT_EQ(trimmed("INLINE /* a  \n  b */  \nA"), "INLINE /* a  \n  b */\nA");
+    // A directive's or a splice's blanks belong to it: the text stays whole.
+    EXPECT_EQ(trimmed("int  \n#if X  \nlong\n#endif\n"), "int  \n#if X  \nlong\n#endif\n");
+    EXPECT_EQ(trimmed("A  \\  \nB  \n"), "A  \\  \nB  \n");
+}
+
 TEST(WhiteSpaceEdits, ReplaceCharJoinsOnlyPlainText)
 {
     EXPECT_EQ(edited("unsigned\nlong\n", [](std::string& t) { replaceCharUnlessLineToken(t, '\n', ' '); }),
