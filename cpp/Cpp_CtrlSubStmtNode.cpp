@@ -11,7 +11,7 @@ CtrlSubStmtNode::CtrlSubStmtNode(CtrlSubStmtHeadNode* head, BlockNode* body) : h
 
 CtrlSubStmtNode::CtrlSubStmtNode(const CtrlSubStmtNode& other)
     : SyntaxNode(other), head_(cloneNode(other.head())), body_(cloneNode(other.body())),
-      opensBranchesBeforeBody_(other.opensBranchesBeforeBody_)
+      opensBranchesBeforeBody_(other.opensBranchesBeforeBody_), bodyInLaterBranch_(other.bodyInLaterBranch_)
 {
 }
 
@@ -21,6 +21,7 @@ CtrlSubStmtNode& CtrlSubStmtNode::operator=(const CtrlSubStmtNode& other)
     head_.swap(copy.head_);
     body_.swap(copy.body_);
     opensBranchesBeforeBody_ = copy.opensBranchesBeforeBody_;
+    bodyInLaterBranch_ = copy.bodyInLaterBranch_;
     return *this;
 }
 

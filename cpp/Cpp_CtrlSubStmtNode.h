@@ -40,10 +40,18 @@ public:
     bool opensBranchesBeforeBody() const { return opensBranchesBeforeBody_; }
     void setOpensBranchesBeforeBody(bool opens) { opensBranchesBeforeBody_ = opens; }
 
+    // A conditional that opened before the head switches to a later branch
+    // between the head and its body ("#ifdef A" / "if (a)" / "#else" /
+    // "if (b)" / "#endif"): the head is one branch's and the statement after
+    // the switch is another branch's, which the tree can only hang under it.
+    bool bodyInLaterBranch() const { return bodyInLaterBranch_; }
+    void setBodyInLaterBranch(bool later) { bodyInLaterBranch_ = later; }
+
 private:
     OwnedPtr<CtrlSubStmtHeadNode> head_;
     OwnedPtr<BlockNode> body_;
     bool opensBranchesBeforeBody_ = false;
+    bool bodyInLaterBranch_ = false;
 };
 
 } // namespace Cpp

@@ -291,6 +291,9 @@ private:
     // Blocks: one statement of a braced body, and the declaration forms.
     void parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const Trn::Token& token);
     void parseSingleStatement(Trn::TokenBuffer& tokens, BlockNode& block, const Trn::Token& token);
+    // A declaration led by a class key, "enum", "static" or "typedef", with
+    // the declarators after its body.
+    void addDeclarationStatement(Trn::TokenBuffer& tokens, BlockNode& block);
     // Before what stands where a block may stand: steps over comments,
     // preprocessor lines and attributes ("if (ready) [[likely]] run();"),
     // which the formatter copies with the gap before the statement.

@@ -127,12 +127,23 @@ int placeAfterCallBeforeDeclaration(Trn::TokenBuffer& tokens)
     return nextLine && startsSpecifiedType(tokens, first) ? after : 0;
 }
 
-// Whether the preprocessor lines before the next statement open more
-// conditionals than they close, and that statement has no braces: the
-// statement is the body of one branch, and the later branches hold other
-// bodies. A disabled region ("#if 0") is read whole, so it counts for none.
-bool opensBranchesBeforeStatement(Trn::TokenBuffer& tokens)
+// What the preprocessor lines between a control head and its body do to
+// the conditionals around them.
+struct BranchLinesBeforeBody
 {
+    // They open more conditionals than they close, and the body has no
+    // braces: the body is that of one branch, and the later branches hold
+    // other bodies. A disabled region ("#if 0") is read whole, so it counts
+    // for none.
+    bool opensBranches = false;
+    // One of them switches the branch of a conditional that opened before
+    // the head: the body belongs to the later branch, not to the head.
+    bool switchesOuterBranch = false;
+};
+
+BranchLinesBeforeBody readBranchLinesBeforeBody(Trn::TokenBuffer& tokens)
+{
+    BranchLinesBeforeBody lines;
     int open = 0;
     int ahead = 1;
     for (;; ++ahead)
@@ -141,16 +152,27 @@ bool opensBranchesBeforeStatement(Trn::TokenBuffer& tokens)
         if (token.kind() == Directive)
         {
             if (opensDisabledRegion(token.text()))
-                return false;
+                return lines;
             if (opensConditional(token.text()))
                 ++open;
             else if (closesConditional(token.text()))
                 --open;
+            else if (open == 0 && startsOtherBranch(token.text()))
+                lines.switchesOuterBranch = true;
         }
         else if (!isCommentKind(token.kind()))
             break;
     }
-    return open > 0 && tokens.peek(ahead).kind() != LBrace;
+    lines.opensBranches = open > 0 && tokens.peek(ahead).kind() != LBrace;
+    return lines;
+}
+
+// A class key, "enum", "static" or "typedef" starts a declaration, also
+// as the body of a control head without braces ("if (x) struct stat s;").
+bool startsDeclarationStatement(int kind)
+{
+    return kind == KwClass || kind == KwStruct || kind == KwUnion || kind == KwEnum || kind == KwStatic
+           || kind == KwTypedef;
 }
 
 // Whether the block's last member is a case label or a statement label.
@@ -248,6 +270,18 @@ void Parser::skipTriviaAndAttributes(Trn::TokenBuffer& tokens)
     }
 }
 
+void Parser::addDeclarationStatement(Trn::TokenBuffer& tokens, BlockNode& block)
+{
+    std::unique_ptr<DeclNode> declaration = parseDeclarationStatement(tokens, false, false);
+    const bool declaratorsFollow = endsWithItsBody(declaration.get());
+    block.add(declaration.release());
+    // The declarators are a declaration, as after a body at namespace
+    // scope, not an expression statement: "colors[] = { ... }" is laid
+    // out as any initialized array is.
+    if (declaratorsFollow && startsDeclarator(tokens.peek(1).kind()))
+        addDataDeclOrExpression(tokens, block);
+}
+
 void Parser::parseSingleStatement(Trn::TokenBuffer& tokens, BlockNode& block, const Trn::Token& token)
 {
     const int kind = token.kind();
@@ -256,8 +290,8 @@ void Parser::parseSingleStatement(Trn::TokenBuffer& tokens, BlockNode& block, co
         block.add(parseCtrlStmt(tokens).release());
     else if (isJumpStatementKeyword(kind))
         block.add(parseExprStatement(tokens).release());
-    else if (kind == KwTypedef)
-        block.add(parseDeclarationStatement(tokens, false, false).release());
+    else if (startsDeclarationStatement(kind))
+        addDeclarationStatement(tokens, block);
     else if (isTypeKeyword(kind) || (kind == Identifier && startsDeclarationAfterName(kindAfterLeadingName(tokens))))
         addDataDeclOrExpression(tokens, block);
     else
@@ -267,6 +301,12 @@ void Parser::parseSingleStatement(Trn::TokenBuffer& tokens, BlockNode& block, co
 void Parser::parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const Trn::Token& token)
 {
     const int kind = token.kind();
+    if (startsDeclarationStatement(kind))
+    {
+        tokens.unget();
+        addDeclarationStatement(tokens, block);
+        return;
+    }
     switch (kind)
     {
     case Semicolon:
@@ -295,24 +335,6 @@ void Parser::parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const 
         tokens.unget();
         block.add(parseCase(tokens).release());
         return;
-    case KwClass:
-    case KwStruct:
-    case KwUnion:
-    case KwEnum:
-    case KwStatic:
-    case KwTypedef:
-    {
-        tokens.unget();
-        std::unique_ptr<DeclNode> declaration = parseDeclarationStatement(tokens, false, false);
-        const bool declaratorsFollow = endsWithItsBody(declaration.get());
-        block.add(declaration.release());
-        // The declarators are a declaration, as after a body at namespace
-        // scope, not an expression statement: "colors[] = { ... }" is laid
-        // out as any initialized array is.
-        if (declaratorsFollow && startsDeclarator(tokens.peek(1).kind()))
-            addDataDeclOrExpression(tokens, block);
-        return;
-    }
     case KwAsm:
         tokens.unget();
         block.add(parseAsm(tokens).release());
@@ -655,18 +677,19 @@ std::unique_ptr<CtrlSubStmtNode> Parser::parseCtrlSubStmt(Trn::TokenBuffer& toke
     if (!head)
         return nullptr;
     std::unique_ptr<BlockNode> body;
-    bool opensBranches = false;
+    BranchLinesBeforeBody branchLines;
     // The ';' ends the "while" of a do loop; after any other "while" it is
     // the loop's empty body, placed as that of "for (;;);" is.
     if (endsDoLoop && head->keyword()->kind() == KwWhile && peekPastTrivia(tokens).kind() == Semicolon)
         head->setEnd(skipStatement(tokens));
     else
     {
-        opensBranches = opensBranchesBeforeStatement(tokens);
+        branchLines = readBranchLinesBeforeBody(tokens);
         body = parseBlock(tokens);
     }
     auto part = owned(new CtrlSubStmtNode(head.release(), body.release()));
-    part->setOpensBranchesBeforeBody(opensBranches);
+    part->setOpensBranchesBeforeBody(branchLines.opensBranches);
+    part->setBodyInLaterBranch(branchLines.switchesOuterBranch);
     return part;
 }
 

@@ -193,9 +193,10 @@ void CppFormatter::emit(Cpp::CtrlSubStmtNode& node)
     if (head != nullptr && !elseIfPending_)
         push(bodyHasBraces(node) ? ws(OptionKey::WS_BEFORE_CS_OPEN_BRACE) : ws(OptionKey::WS_AFTER_CS_OPEN_BRACE));
 
-    if (elseIfPending_)
+    // The lone if of an else if takes no indentation of its own; nor does
+    // a statement of a later branch that the tree hangs under a head.
+    if (elseIfPending_ || (node.bodyInLaterBranch() && !bodyHasBraces(node)))
     {
-        // The lone if takes no indentation of its own.
         const WhiteSpaceValue noIndent(!output_.indent().empty() || !output_.keepLeadingBlanks(), "");
         emitBracedBody(*body, noIndent, ws(OptionKey::WS_AFTER_CS_OPEN_BRACE), ws(OptionKey::WS_BEFORE_CS_CLOSE_BRACE));
     }

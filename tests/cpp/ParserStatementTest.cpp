@@ -369,6 +369,65 @@ Block 1:1-8:1
     });
 }
 
+// A conditional that opened before a control head and switches branch
+// before its body: the statement after the switch is the later branch's,
+// though the tree hangs it under the head. A conditional that opens and
+// closes between head and body switches nothing outside it. A declaration
+// led by a class key is a body as any statement is.
+TEST(ParserStatements, BodiesInLaterBranches)
+{
+    TreeDump::expectParses({
+        {"{\n#ifdef A\nif (a)\n#else\nif (b)\n#endif\n{ f(); }\n}",
+         R"~(
+Block 1:1-8:1
+  Directive "#ifdef A\n" 2:1-3:0
+  Ctrl 3:1-7:8
+    Sub later branch 3:1-7:8
+      Head 3:1-3:6
+        Keyword if 3:1-3:2
+        Expr "" 3:4-3:6
+      Block 5:1-7:8
+        Ctrl 5:1-7:8
+          Sub 5:1-7:8
+            Head 5:1-5:6
+              Keyword if 5:1-5:2
+              Expr "" 5:4-5:6
+            Block 7:1-7:8
+              Expr "f;" 7:3-7:6
+)~",
+         ""},
+        {"{\n#ifdef A\nwhile (a)\n#else\nstruct stat s;\n#endif\nf();\n}",
+         R"~(
+Block 1:1-8:1
+  Directive "#ifdef A\n" 2:1-3:0
+  Ctrl 3:1-5:14
+    Sub later branch 3:1-5:14
+      Head 3:1-3:9
+        Keyword while 3:1-3:5
+        Expr "" 3:7-3:9
+      Block 5:1-5:14
+        Data 5:1-5:14
+          Type "struct stat" 5:1-5:11
+          Id "s" 5:13-5:13
+  Directive "#endif\n" 6:1-7:0
+  Expr "f;" 7:1-7:4
+)~",
+         ""},
+        {"{\nif (a)\n#ifdef A\n#else\n#endif\nf();\n}",
+         R"~(
+Block 1:1-7:1
+  Ctrl 2:1-6:4
+    Sub 2:1-6:4
+      Head 2:1-2:6
+        Keyword if 2:1-2:2
+        Expr "" 2:4-2:6
+      Block 6:1-6:4
+        Expr "f;" 6:1-6:4
+)~",
+         ""},
+    });
+}
+
 // Case labels, statement labels and expression statements in blocks; an
 // identifier starts a declaration when a '*', '&', '<', ';' or another
 // identifier follows it.

@@ -133,7 +133,7 @@ public:
 
     void emit(Cpp::CtrlSubStmtNode& node) override
     {
-        line("Sub", node.opensBranchesBeforeBody() ? "branches" : "", node);
+        line("Sub", node.opensBranchesBeforeBody() ? "branches" : node.bodyInLaterBranch() ? "later branch" : "", node);
         ++depth_;
         visit({node.head(), node.body()});
         --depth_;
