@@ -351,7 +351,9 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
             writeVerbatim(out, piece);
             continue;
         }
-        if (joinsLoneWrapToken)
+        // What is left after a "//" comment written above starts on the
+        // comment's next line, never beside the lone token.
+        if (joinsLoneWrapToken && !startsOwnLine(piece))
         {
             piece.trimLeft();
             out << ' ';
