@@ -195,6 +195,9 @@ public:
     // "DECLARE_MASTER(Head)" / "public:" / ... / "};" outside a class body:
     // the call, in tokens and on their stream, opens the class.
     std::unique_ptr<DeclNode> parseClassOpenedByCall(Trn::TokenBuffer& tokens, const std::vector<Trn::Token>& call);
+    // The same for a macro's name alone on its line, next in tokens, with
+    // the ';' after the class's '}'.
+    std::unique_ptr<DeclNode> parseClassOpenedByName(Trn::TokenBuffer& tokens);
 
     // Enums (on a declaration buffer through the closing brace).
     std::unique_ptr<EnumDeclNode> parseEnumDecl(Trn::TokenBuffer& decl);

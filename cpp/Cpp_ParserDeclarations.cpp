@@ -280,15 +280,6 @@ bool standsAsCallOnItsLine(Trn::TokenBuffer& tokens, const std::vector<Trn::Toke
         && kind != LBracket && kind != Assign && kind != Comma;
 }
 
-// An access label comes next: "public:". Outside a class body it can only
-// stand in a class whose head and '{' a macro's call before it gives,
-// "DECLARE_MASTER(Head)" / "public:" / ... / "};".
-bool startsAccessLabel(Trn::TokenBuffer& tokens)
-{
-    const int label = placeOfCode(tokens, 1);
-    return isAccessKeyword(tokens.peek(label).kind()) && tokens.peek(placeOfCode(tokens, label + 1)).kind() == Colon;
-}
-
 } // namespace
 
 struct Parser::DeclarationScan
@@ -348,7 +339,7 @@ std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, boo
     {
         if (!readParenthesisedPart(tokens, scan))
             return nullptr;
-        if (!inClassBody && isCallAlone(scan.list) && startsAccessLabel(tokens))
+        if (!inClassBody && isCallAlone(scan.list) && opensClassBodyByMacro(tokens, 1, scan.list))
         {
             endsWithBrace = true;
             return parseClassOpenedByCall(tokens, scan.list);
@@ -456,6 +447,14 @@ std::unique_ptr<DeclNode> Parser::parseClassOpenedByCall(Trn::TokenBuffer& token
     std::unique_ptr<ClassBodyNode> body = parseClassMembers(decl, first);
     keepSpareList(decl.takeTokens());
     return owned(new ClassDeclNode(head.release(), body.release()));
+}
+
+std::unique_ptr<DeclNode> Parser::parseClassOpenedByName(Trn::TokenBuffer& tokens)
+{
+    std::unique_ptr<DeclNode> node = parseClassOpenedByCall(tokens, {tokens.get()});
+    if (node && peekPastTrivia(tokens).kind() == Semicolon)
+        node->setEnd(skipStatement(tokens));
+    return node;
 }
 
 bool Parser::readDefinitionBody(Trn::TokenBuffer& tokens, std::vector<Trn::Token>& definition)

@@ -182,6 +182,35 @@ int placeOfCode(Trn::TokenBuffer& tokens, int n)
     return n;
 }
 
+bool startsAccessLabel(Trn::TokenBuffer& tokens, int at)
+{
+    const int label = placeOfCode(tokens, at);
+    return isAccessKeyword(tokens.peek(label).kind()) && tokens.peek(placeOfCode(tokens, label + 1)).kind() == Colon;
+}
+
+bool opensClassBodyByMacro(Trn::TokenBuffer& tokens, int from, const std::vector<Trn::Token>& opener)
+{
+    constexpr int longestBody = 1 << 16;
+    int depth = 0;
+    int lastLine = opener.back().end().line();
+    for (int ahead = placeOfCode(tokens, from); ahead < longestBody; ahead = placeOfCode(tokens, ahead + 1))
+    {
+        const Trn::Token& token = tokens.peek(ahead);
+        const int kind = token.kind();
+        if (isEndKind(kind))
+            return false;
+        if (depth == 0 && startsAccessLabel(tokens, ahead))
+            return true;
+        if (kind == RBrace && depth == 0)
+            return tokens.peek(placeOfCode(tokens, ahead + 1)).kind() == Semicolon;
+        if (token.start().line() > lastLine && token.start().column() <= opener.front().start().column())
+            return false;
+        lastLine = token.end().line();
+        depth += kind == LBrace ? 1 : kind == RBrace ? -1 : 0;
+    }
+    return false;
+}
+
 bool opensDisabledRegion(std::string_view directive)
 {
     // Objective-C ("@class NSArray;") is no C++: its branch is read as no

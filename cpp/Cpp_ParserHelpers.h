@@ -190,6 +190,23 @@ bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Positi
 // preprocessor line.
 int placeOfCode(Trn::TokenBuffer& tokens, int n);
 
+// An access label ("public:") starts at the first code at or after
+// look-ahead place at.
+bool startsAccessLabel(Trn::TokenBuffer& tokens, int at);
+
+// Outside a class body, the members that follow a macro's call or name on
+// a line of its own (the opener, read up to look-ahead place from) through
+// an access label, or through a "};" that no '{' of the text opens, are a
+// class's: the macro gives the class's head and its '{'.
+// "DECLARE_MASTER(Head)" / "public:" / ... / "};"; "Z7_CLASS_IMP_COM_1("
+// / "CCoder" / ", ICompressFilter" / ")" / "  UInt32 _state;" / "};";
+// "Z7_CLASS_IMP_CHandler_IInArchive_0" / "  CFilesDatabase db;" / "};".
+// The members stand right of the opener: a line that starts at its
+// column or left of it, other than such a label or "};", belongs to the
+// scope around, and the opener was a macro of its own. A body too long to
+// be a class's ends the search too, so that the look-ahead stays short.
+bool opensClassBodyByMacro(Trn::TokenBuffer& tokens, int from, const std::vector<Trn::Token>& opener);
+
 // Whether a declaration's specifiers and type start at look-ahead place n:
 // after any words such as "static" or "const", a type keyword, or a name
 // and then the declared name or a pointer's or reference's mark ("const

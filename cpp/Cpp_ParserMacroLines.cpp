@@ -244,8 +244,11 @@ bool startsDeclarator(Trn::TokenBuffer& tokens, int n)
 
 std::unique_ptr<DeclNode> Parser::parseMemberDeclaration(Trn::TokenBuffer& tokens, bool inClassBody)
 {
-    if (placePastNameLine(tokens, 1) == 0)
+    const int pastName = placePastNameLine(tokens, 1);
+    if (pastName == 0)
         return parseDeclarationStatement(tokens, inClassBody, true);
+    if (!inClassBody && opensClassBodyByMacro(tokens, pastName, {tokens.peek(1)}))
+        return parseClassOpenedByName(tokens);
 
     // The later lines of a run already decided are macro statements at
     // once, so that a long run is looked through once, not once per line.

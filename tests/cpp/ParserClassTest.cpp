@@ -617,8 +617,11 @@ Class 1:1-1:32
 // Outside a class body an access label after a macro's call alone shows
 // that the call gives a class's head and its '{': the members after it
 // through the '}' that no '{' of the text opens are the class's body, which
-// starts at its first member. Inside a class body the call stays a member;
-// a body that never closes is refused.
+// starts at its first member. So does a "};" that no '{' opens after
+// members standing right of the call, or of a macro's name alone on its
+// line; a line at the call's column ends the search, and the call stays a
+// macro of its own. Inside a class body the call stays a member; a body
+// that never closes is refused.
 TEST(ParserClasses, BodiesOpenedByMacroCalls)
 {
     TreeDump::expectParses({
@@ -690,6 +693,55 @@ Class 1:1-5:2
       Id "x" 4:7-4:7
 )~",
          ""},
+        {"Z7_CLASS_IMP_COM_1(\n  CCoder\n  , ICompressFilter\n)\n  UInt32 _pc;\npublic:\n  void Init();\n};",
+         R"~(
+Class 1:1-8:2
+  ClassHead 1:1-4:1
+    ClassName key=0 "Z7_CLASS_IMP_COM_1 ( CCoder , ICompressFilter )" 1:1-4:1
+  ClassBody 5:3-8:1
+    Data 5:3-5:13
+      Type "UInt32" 5:3-5:8
+      Id "_pc" 5:10-5:12
+    Access 1 6:1-6:7
+    Function 7:3-7:14
+      FunctionHead 7:3-7:14
+        Return "void" 7:3-7:6
+        Id "Init" 7:8-7:11
+        Params 7:12-7:13
+)~",
+         ""},
+        {"Z7_CLASS_IMP_CHandler_IInArchive_0\n\n  CFilesDatabase db;\n};\nint b;",
+         R"~(
+Class 1:1-4:2
+  ClassHead 1:1-1:34
+    ClassName key=0 "Z7_CLASS_IMP_CHandler_IInArchive_0" 1:1-1:34
+  ClassBody 3:3-4:1
+    Data 3:3-3:20
+      Type "CFilesDatabase" 3:3-3:16
+      Id "db" 3:18-3:19
+Data 5:1-5:6
+  Type "int" 5:1-5:3
+  Id "b" 5:5-5:5
+)~",
+         ""},
+        {"REGISTER(A)\nDECLARE_MASTER(B)\n  int a;\n};",
+         R"~(
+Function 1:1-1:11
+  FunctionHead 1:1-1:11
+    Id "REGISTER" 1:1-1:8
+    Params 1:9-1:11
+      Param "A" 1:10-1:10
+Class 2:1-4:2
+  ClassHead 2:1-2:17
+    ClassName key=0 "DECLARE_MASTER ( B )" 2:1-2:17
+  ClassBody 3:3-4:1
+    Data 3:3-3:8
+      Type "int" 3:3-3:5
+      Id "a" 3:7-3:7
+)~",
+         R"~(
+2@2:1 Unexpected token. Was expecting to find ";" or "{".
+)~"},
         {"DECLARE_MASTER(Head)\npublic:\n  int a;\n",
          R"~(
 )~",
