@@ -2,6 +2,7 @@
 
 #include "Cpp_Parser.h"
 
+#include "CharClass.h"
 #include "Cpp_AccessSpecNode.h"
 #include "Cpp_BaseClauseListNode.h"
 #include "Cpp_BaseClauseNode.h"
@@ -18,6 +19,7 @@
 #include "Cpp_TemplateNode.h"
 #include "Trn_TokenBuffer.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -25,6 +27,13 @@
 namespace Cpp {
 
 namespace {
+
+// One word and nothing else, as a macro's name is.
+bool isPlainWord(const std::string& text)
+{
+    return !text.empty()
+           && std::all_of(text.begin(), text.end(), [](char c) { return Base::isNameChar(static_cast<unsigned char>(c)); });
+}
 
 // The class key of class, struct and union: 0, 1 and 2.
 int classKeyOf(int kind)
@@ -139,6 +148,10 @@ std::unique_ptr<ClassNameNode> Parser::parseClassName(Trn::TokenBuffer& decl)
         }
         appendWord(text, current.text());
     }
+    // A macro's name alone before the base clauses gives the class key and
+    // the name: "Z7_class_CHandler_final : public CHandlerCont".
+    if (!keySeen && isPlainWord(text) && decl.peek(1).kind() == Colon)
+        return std::make_unique<ClassNameNode>(key, text, start, last.end());
     if (!keySeen)
     {
         const Base::Position at = current.end() != Base::Position() ? current.end() : positionOf(current);
@@ -204,6 +217,14 @@ std::unique_ptr<BaseClauseNode> Parser::parseBaseClause(Trn::TokenBuffer& decl)
         case KwPublic:
         case KwProtected:
         case KwPrivate:
+            // A macro's name on a line of its own gives base clauses with
+            // their commas ("Z7_PUBLIC_ISetCompressCodecsInfo_IFEC" /
+            // "public CMyUnknownImp"): it ends its clause, as a comma would.
+            if (access == 0 && angles == 0 && isPlainWord(name) && token.start().line() > end.line())
+            {
+                decl.unget();
+                return std::make_unique<BaseClauseNode>(access, isVirtual, name, start, end);
+            }
             if (access != 0 || !name.empty())
                 return notExpecting(token);
             access = accessOfKeyword(kind);

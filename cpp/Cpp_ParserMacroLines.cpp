@@ -260,8 +260,9 @@ std::unique_ptr<DeclNode> Parser::parseMemberDeclaration(Trn::TokenBuffer& token
         const Trn::Token next = tokens.peek(following);
         // A name before a parenthesis or a brace on the next line is a
         // macro call, or a prefix, whose arguments or block that line
-        // holds: the declaration parser takes it, as it always did.
-        if (next.kind() == LParen || next.kind() == LBrace)
+        // holds; before a ':' it gives a class's key and name, whose base
+        // clauses that line holds: the declaration parser takes it.
+        if (next.kind() == LParen || next.kind() == LBrace || next.kind() == Colon)
             return parseDeclarationStatement(tokens, inClassBody, true);
         std::unique_ptr<DeclNode> joined;
         if (!standsAlone && startsDeclarator(tokens, following)

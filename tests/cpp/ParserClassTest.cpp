@@ -386,6 +386,33 @@ Class 1:1-1:27
          R"~(
 1@1:24 Unexpected EOF found.
 )~"},
+        // Macros that give the class key and name, or base clauses with
+        // their commas, on lines of their own.
+        {"CHandler_final: public B\n{ int a; };",
+         R"~(
+Class 1:1-2:11
+  ClassHead 1:1-1:24
+    ClassName key=0 "CHandler_final" 1:1-1:14
+    Bases 1:17-1:24
+      Base 1 "B" 1:17-1:24
+  ClassBody 2:1-2:10
+    Data 2:3-2:8
+      Type "int" 2:3-2:5
+      Id "a" 2:7-2:7
+)~",
+         ""},
+        {"class A : public B,\n  PUBLIC_CODECS_INFO\n  public C\n{ };",
+         R"~(
+Class 1:1-4:4
+  ClassHead 1:1-3:10
+    ClassName key=0 "class A" 1:1-1:7
+    Bases 1:11-3:10
+      Base 1 "B" 1:11-1:18
+      Base 0 "PUBLIC_CODECS_INFO" 2:3-2:20
+      Base 1 "C" 3:3-3:10
+  ClassBody 4:1-4:3
+)~",
+         ""},
     });
 }
 
