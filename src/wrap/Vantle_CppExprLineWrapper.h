@@ -121,7 +121,8 @@ public:
     // A parameter too long for its line ("void (*flush)(const Batch&
     // batch, void* context)"): broken inside its parentheses as wrap
     // breaks them, but never at an operator of its own, as the "(*flush)"
-    // that would pass for a cast. tail as for wrap.
+    // that would pass for a cast or the "&&" of "Args&&... args"; only a
+    // default value breaks at its "&&" and "||". tail as for wrap.
     std::string wrapParameter(const std::string& text, const IndentSettings& settings,
                               const std::string& tail = std::string());
     // Whether a line of the laid-out text ends with the "(" of a call whose
@@ -250,7 +251,10 @@ public:
                                           IndentStack& stack, int firstColumn, bool holdTrail) const;
     // Writes the text before the first wrap point; with wrap style 1 its
     // first character's column becomes the base of the continuation lines.
-    void writeFirstPiece(Pellam::OIndentStream& out, TextPiece& first, IndentStack& stack) const;
+    // firstColumn: where the text's first line started in the text it came
+    // from (see sourceColumn); the piece's later lines that line up with it
+    // move as far as it has moved from there.
+    void writeFirstPiece(Pellam::OIndentStream& out, TextPiece& first, IndentStack& stack, int firstColumn) const;
 
     // The text before, and the text through, the first wrap token of the
     // finder; the whole text when there is none.
@@ -276,12 +280,20 @@ private:
     // fits, measuring the code only (see withoutLineComments).
     bool codeFits(const std::string& text, const IndentSettings& settings) const;
 
+    // How far the cascade goes: through the split at top-level commas
+    // only (a declarator, which holds no operator of its own), through the
+    // "&&" and "||" step, or through every step.
+    enum class CascadeSteps
+    {
+        commas,
+        logical,
+        all
+    };
     // The cascade for the contents of a bracket pair, each result measured
     // together with tail: what follows the contents on the line where they
-    // end (see pairTail). Without operatorSteps it ends after the "&&" and
-    // "||" step.
+    // end (see pairTail).
     std::string wrapExpression(const std::string& text, const IndentSettings& settings, const std::string& tail,
-                               bool operatorSteps = true);
+                               CascadeSteps steps = CascadeSteps::all);
 
     // How splitAtWrapToken and fillLines break a text at the wrap tokens:
     // after each (the token ends its line) or before it (it begins the
@@ -483,10 +495,9 @@ private:
     // outermost calls), then braces and parentheses level by level while
     // too long.
     std::string wrapAfterPrefixes(const std::string& text, const IndentSettings& settings, const std::string& tail);
-    // The steps of wrapAfterPrefixes; without operatorSteps the cascade
-    // stops after the "&&" and "||" step.
+    // The steps of wrapAfterPrefixes, the cascade going as far as steps.
     std::string wrapLevels(const std::string& text, const IndentSettings& settings, const std::string& tail,
-                           bool operatorSteps);
+                           CascadeSteps steps);
     // What wrapLevels does after the cascade: braces level by level, a
     // method chain, then parentheses level by level, while the text with
     // tail does not fit.

@@ -724,15 +724,15 @@ std::string CppExprLineWrapper::wrapAfterPrefixes(const std::string& text, const
     // before any other operator: "a < b" stays whole while that is enough.
     if (condition_.body >= 0)
     {
-        std::string logicalFirst = wrapLevels(text, settings, tail, false);
+        std::string logicalFirst = wrapLevels(text, settings, tail, CascadeSteps::logical);
         if (fits(logicalFirst + tail, settings))
             return logicalFirst;
     }
-    return wrapLevels(text, settings, tail, true);
+    return wrapLevels(text, settings, tail, CascadeSteps::all);
 }
 
 std::string CppExprLineWrapper::wrapLevels(const std::string& text, const IndentSettings& settings,
-                                           const std::string& tail, bool operatorSteps)
+                                           const std::string& tail, CascadeSteps steps)
 {
     // With the literals stacked anew under their first, as the next run
     // reads them (those joined on one line too, which the layout stacks
@@ -751,7 +751,7 @@ std::string CppExprLineWrapper::wrapLevels(const std::string& text, const Indent
     {
         ConditionColumns columns = condition_;
         ScopedSwap inForce(inForce_, columns);
-        broken = wrapExpression(result, settings, tail, operatorSteps);
+        broken = wrapExpression(result, settings, tail, steps);
     }
     if (broken == result && result.find('(') != std::string::npos)
         broken = wrapParenthesisPairs(TokenizedText(result), settings, 1, true, PairTail::closers);
@@ -1296,7 +1296,12 @@ std::string CppExprLineWrapper::wrapParameter(const std::string& text, const Ind
         return text;
     std::string followedBy = tail;
     ScopedSwap<std::string> textTail(textTail_, followedBy);
-    return wrapLevels(text, settings, tail, false);
+    // A declarator holds no operator: its "&&" marks a reference
+    // ("Wrapper<T>&& source"), which a break would cut from its type. Only
+    // a default value is broken at its own "&&" and "||".
+    FindFirstElem defaultValue(std::set<int>{Cpp::Assign});
+    const bool holdsDefaultValue = defaultValue.findFrom(TokenizedText(text), 0) != TokenizedText::npos;
+    return wrapLevels(text, settings, tail, holdsDefaultValue ? CascadeSteps::logical : CascadeSteps::commas);
 }
 
 bool CppExprLineWrapper::breaksCallBeforeLoneArgument(const std::string& laidOut) const

@@ -28,7 +28,7 @@ std::string CppExprLineWrapper::wrapExpression(const std::string& text, const In
 }
 
 std::string CppExprLineWrapper::wrapExpression(const std::string& text, const IndentSettings& settings,
-                                               const std::string& tail, bool operatorSteps)
+                                               const std::string& tail, CascadeSteps steps)
 {
     // The tail must stay on the line where the text ends, so it is measured
     // with it.
@@ -64,13 +64,15 @@ std::string CppExprLineWrapper::wrapExpression(const std::string& text, const In
     const bool afterOperators = exprWrapStyle() == 2;
     FindFirstElem commas(commaKinds());
     split(commas, commaWrapStyle() == 2);
+    if (steps == CascadeSteps::commas)
+        return result;
     // The later steps break inside an element: only for its code, never
     // to bring a "//" comment after it within the margin.
     fitting = fitting || codeFits(result + tail, settings);
     apply([&] { return wrapsShiftChains() ? wrapShiftOperators(tokensOfResult(), settings) : result; });
-    FindFirstElem logical(logicalKinds());
+    FindLogicalOperator logical;
     split(logical, afterOperators);
-    if (!operatorSteps)
+    if (steps == CascadeSteps::logical)
         return result;
     FindFirstBinaryOp binary;
     split(binary, afterOperators);
@@ -216,13 +218,42 @@ std::size_t codeBeforeInnerDirective(const TextPiece& piece)
     return 0;
 }
 
+// Whether the piece holds a "{".
+bool holdsBrace(const TextPiece& piece)
+{
+    const std::size_t first = piece.firstToken();
+    for (std::size_t i = first; i < first + piece.tokenCount(); ++i)
+        if (piece.text().kind(i) == Cpp::LBrace)
+            return true;
+    return false;
+}
+
+// How far a piece that stood at column pieceColumn of its text (-1: a piece
+// on one line) moves when it is written after trail where out stands.
+int shiftOnLine(const Pellam::OIndentStream& out, const std::string& trail, int pieceColumn)
+{
+    return pieceColumn < 0 ? 0 : columnAfterLines(trail, out.column(), out.tabSize()) - pieceColumn;
+}
+
 } // namespace
 
-void CppExprLineWrapper::writeFirstPiece(Pellam::OIndentStream& out, TextPiece& first, IndentStack& stack) const
+void CppExprLineWrapper::writeFirstPiece(Pellam::OIndentStream& out, TextPiece& first, IndentStack& stack,
+                                         int firstColumn) const
 {
+    // A text that landed on a continuation line still has its later lines
+    // where they stood: those of the first piece go with it, as those of
+    // every later piece go with theirs, but for the lines that the
+    // formatter holds where they stand (a chain's link), which the next
+    // run finds there, and the lines of a braced list, which it places
+    // itself.
+    const int column = holdsBrace(first) ? -1 : columnInText(first, firstColumn, out.tabSize());
+    const int shift = shiftOnLine(out, std::string(), column);
     if (wrapStyle() == 1 && first.tokenCount() > 0)
         stack.push(writeFirstChar(out, first));
-    writeVerbatim(out, first);
+    const std::string piece = first.str();
+    const std::string moved = movedWithPiece(out, piece, shift, column);
+    out << Verbatim(moved == piece ? piece
+                                   : withHeldLinesInPlace(moved, piece, out.column() - shift, out.tabSize(), false));
 }
 
 std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, const IndentSettings& settings,
@@ -262,7 +293,7 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
         writeLeadingLines(out, first);
         if (!policy.breakAfter)
             trail = first.splitTrailingBlanks();
-        writeFirstPiece(out, first, stack);
+        writeFirstPiece(out, first, stack, sourceColumn(settings));
         firstWritten = true;
     }
     const auto nextPiece = [&] {
@@ -334,7 +365,7 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
         }
         if (!firstWritten)
         {
-            writeFirstPiece(out, piece, stack);
+            writeFirstPiece(out, piece, stack, sourceColumn(settings));
             firstWritten = true;
             continue;
         }
@@ -417,17 +448,6 @@ std::string CppExprLineWrapper::fillLines(const std::string& text, const IndentS
     default: return text;
     }
 }
-
-namespace {
-
-// How far a piece that stood at column pieceColumn of its text (-1: a piece
-// on one line) moves when it is written after trail where out stands.
-int shiftOnLine(const Pellam::OIndentStream& out, const std::string& trail, int pieceColumn)
-{
-    return pieceColumn < 0 ? 0 : columnAfterLines(trail, out.column(), out.tabSize()) - pieceColumn;
-}
-
-} // namespace
 
 std::string CppExprLineWrapper::writeOnLineOrContinuation(Pellam::OIndentStream& out, TextPiece& piece,
                                                           const std::string& trail, IndentStack& stack,

@@ -677,7 +677,20 @@ void CppLineWrapper::wrapCommaList(Cpp::InteriorNode& list, const WhiteSpaceValu
         const bool nextLineShorter = longUnderOpen.count > 0 && longOnNextLine.isShorterThan(longUnderOpen);
         return nextLineShorter || nextLineKeepsCalls ? nextLine.str() : underOpen;
     };
-    writeRewrapped(original, layOut, std::max(output_.column() - base, 0));
+    // A layout that breaks inside a parameter in parentheses of its own
+    // comes back with only those breaks: when that fits, no line is long
+    // on the next run, which keeps it. So it is the layout.
+    const std::string between = betweenElements.isSet() ? betweenElements.text() : std::string(" ");
+    const auto keptOnNextRun = [&](int shift) {
+        const std::string laidOut = layOut(shift);
+        if (kind != CommaList::parameters)
+            return laidOut;
+        const int column = output_.column() - shift;
+        const std::string readBack = readBackOfParenthesisedParameters(laidOut, between, column, tabSize());
+        const bool fits = !readBack.empty() && longLinesMadeBy(readBack, tail, column, Measured::codeOnly) == 0;
+        return fits ? readBack : laidOut;
+    };
+    writeRewrapped(original, keptOnNextRun, std::max(output_.column() - base, 0));
 }
 
 void CppLineWrapper::emitElementsOnTheirLines(Cpp::InteriorNode& list)

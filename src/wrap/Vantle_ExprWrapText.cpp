@@ -8,8 +8,10 @@
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
 #include "StringEdits.h"
+#include "Vantle_ExprWrapKinds.h"
 #include "Vantle_TextPiece.h"
 #include "Vantle_TokenizedText.h"
+#include "Vantle_WrapPointFinders.h"
 #include "WhiteSpaceEdits.h"
 
 #include <algorithm>
@@ -192,6 +194,55 @@ std::string withOneBlankAfterCommas(const std::string& text)
         return text;
     result.append(text, copied, std::string::npos);
     return result;
+}
+
+namespace {
+
+// Whether the element of a list that starts at token first and ends before
+// offset end is a list in parentheses of its own that spans lines.
+bool isParenthesisedOverLines(const TokenizedText& tokens, std::size_t first, std::size_t end)
+{
+    return first < tokens.size() && tokens.kind(first) == Cpp::LParen
+           && holdsLineEnd(tokens.text(), tokens.begin(first), end);
+}
+
+} // namespace
+
+std::string readBackOfParenthesisedParameters(const std::string& laidOut, const std::string& between,
+                                              int firstColumn, int tabSize)
+{
+    const TokenizedText tokens(laidOut);
+    FindFirstElem commas(commaKinds());
+    std::string result;
+    std::size_t elementStart = 0;
+    // How far the lines of the element being read move: as far as its
+    // first token.
+    int shift = 0;
+    bool keepsInnerLines = false;
+    std::size_t comma = commas.findFrom(tokens, 0);
+    for (std::size_t first = tokens.firstTokenAt(0); first < tokens.size();)
+    {
+        const std::size_t end = comma == TokenizedText::npos ? laidOut.size() : tokens.end(comma);
+        keepsInnerLines = keepsInnerLines || isParenthesisedOverLines(tokens, first, end);
+        if (comma == TokenizedText::npos)
+            break;
+        const std::size_t next = comma + 1;
+        first = next;
+        comma = commas.findFrom(tokens, next);
+        if (next >= tokens.size() || !holdsLineEnd(laidOut, end, tokens.begin(next)))
+            continue;
+        if (Cpp::isCommentOrDirectiveKind(tokens.kind(next)))
+            return std::string();
+        result += moveLaterLines(laidOut.substr(elementStart, end - elementStart), shift, 0, -1, tabSize);
+        result += between;
+        const std::size_t lineStart = tokens.lineStartOf(tokens.begin(next));
+        shift = columnAfterLines(result, firstColumn, tabSize)
+                - columnAfter(laidOut.substr(lineStart, tokens.begin(next) - lineStart), 0, tabSize);
+        elementStart = tokens.begin(next);
+    }
+    if (!keepsInnerLines || elementStart == 0)
+        return std::string();
+    return result + moveLaterLines(laidOut.substr(elementStart), shift, 0, -1, tabSize);
 }
 
 bool holdsLaterLineStartingIn(const std::string& text, int first, int last, int tabSize)

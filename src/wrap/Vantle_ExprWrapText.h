@@ -80,6 +80,18 @@ bool joinAllLineBreaks(const std::string& text, std::string& joined);
 // from the one that the break leaves.
 std::string withOneBlankAfterCommas(const std::string& text);
 
+// The text the next run reads back from a parameter list laid out over
+// lines (laidOut, its first line starting at firstColumn) in which a
+// parameter in parentheses of its own, a macro's argument ("(char* name,"
+// over "int size)"), spans lines: the formatter keeps the lines of such a
+// parameter where they stand against its first line, and makes each line
+// break between two parameters the text between. Every parameter's later
+// lines move with its first. Empty when no such parameter spans lines, or
+// when a comment or preprocessor line follows a comma that ends its line.
+// TABs count to the next multiple of tabSize.
+std::string readBackOfParenthesisedParameters(const std::string& laidOut, const std::string& between,
+                                              int firstColumn, int tabSize);
+
 // Whether a later line of text (a line end before it) starts with a
 // character other than a blank at a display column from first up to, not
 // including, last.

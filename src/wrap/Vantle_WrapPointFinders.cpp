@@ -110,6 +110,36 @@ bool FindFirstElem::accepts(int current, int previous, int next) const
     return isWrapKind(current) && !isWrapKind(previous) && !isWrapKind(next);
 }
 
+FindLogicalOperator::FindLogicalOperator()
+    : FindFirstElem(logicalKinds())
+{
+}
+
+namespace {
+
+// What follows a declarator's "&&" and never a logical and's: the "..." of
+// a pack (each '.' a token of its own), or the end of the type.
+bool endsRvalueReference(int next)
+{
+    switch (next)
+    {
+    case Cpp::Dot:
+    case Cpp::Comma:
+    case Cpp::RParen:
+    case Cpp::Greater:
+    case Cpp::ShiftRight:
+    case Cpp::EndOfInput: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+bool FindLogicalOperator::accepts(int current, int previous, int next) const
+{
+    return FindFirstElem::accepts(current, previous, next) && !(current == Cpp::AndAnd && endsRvalueReference(next));
+}
+
 const std::set<int>& FindFirstBinaryOp::binaryWrapKinds()
 {
     static const std::set<int> kinds{Cpp::Colon,     Cpp::Slash,        Cpp::Percent, Cpp::ShiftLeft, Cpp::ShiftRight,

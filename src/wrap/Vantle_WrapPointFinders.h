@@ -56,6 +56,18 @@ private:
     std::vector<bool> wrapKinds_;
 };
 
+// The first top-level "&&" or "||" (as FindFirstElem finds them), but for
+// a "&&" that no operand follows: it marks an rvalue reference ("Args&&...
+// args", "T&&>", "f(T&&, U&&)"), and a break there would cut a type.
+class FindLogicalOperator : public FindFirstElem
+{
+public:
+    FindLogicalOperator();
+
+protected:
+    bool accepts(int current, int previous, int next) const override;
+};
+
 // The first top-level binary operator other than "&&", "||", "*" and "&":
 // ":", "/", "%", "<<", ">>", "<", ">", "<=", ">=", "==", "!=", "|", "?", and
 // "+" or "-" when they are binary. A "+" or "-" is binary only right after

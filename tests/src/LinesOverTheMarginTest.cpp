@@ -54,6 +54,9 @@ const KnownLongLine knownLongLines[] = {
     {"fixtures/long_comment_lines_in_lists.cpp", "{128,128,128}, {0,0,0} */"},
     {"fixtures/gaps_before_bodies.cpp", "takes its turn */ {"},
     {"fixtures/lone_long_parameter.h", "typename RegistryTraits<T>::key_type"},
+    // A trailing return type stays whole on the line of the parameters'
+    // closing parenthesis.
+    {"fixtures/rvalue_references_in_long_parameters.h", "Arguments&&... arguments) -> typename std::enable_if<"},
     {"fixtures/macro_wrapped_definitions.h", "OLD_API( inline int legacyCount("},
     // A chain that starts a condition, a for clause or an argument is broken
     // only before its later links; its first links stay on the line.
