@@ -58,6 +58,9 @@ const KnownLongLine knownLongLines[] = {
     // closing parenthesis.
     {"fixtures/rvalue_references_in_long_parameters.h", "Arguments&&... arguments) -> typename std::enable_if<"},
     {"fixtures/macro_wrapped_definitions.h", "OLD_API( inline int legacyCount("},
+    // A brace list written comma first fills its first line through the
+    // element whose "//" comment ends it.
+    {"fixtures/comma_first_lists_with_comments.cpp", "g_FeatureCompat_Flags[] = { \"DIR_PREALLOC\", \"IMAGIC_INODES\""},
     // A chain that starts a condition, a for clause or an argument is broken
     // only before its later links; its first links stay on the line.
     {"fixtures/chain_breaks_the_next_run_keeps.cpp", "std::vector<RegistryEntry*>::iterator it = m_entryLookupTable.Items()"},
