@@ -1449,8 +1449,11 @@ void CppExprFormatter::defaultRule(ExprFormatWalk& walk)
         prefixOperatorRule(walk);
         return;
     }
-    const bool nextIsOperator = isBinaryOperator(next.kind());
-    // A ">" or ">>" that closes a template argument list is no operator.
+    // A "<" that opens a template argument list (after a macro call that
+    // names a template, "NS(vector)<K>") is no operator, nor is a ">" or
+    // ">>" that closes one.
+    const bool nextIsOperator = isBinaryOperator(next.kind())
+                                && !(next.kind() == Cpp::Less && walk.tokens().templateCloserOf(walk.index() + 1) >= 0);
     const bool isOperator =
         isBinaryOperator(kind) && kind != Cpp::Greater && !walk.tokens().closesTemplateList(walk.index());
     if (!nextIsOperator && !isOperator)
@@ -1956,7 +1959,7 @@ void CppExprFormatter::angleRule(ExprFormatWalk& walk)
         const IndentSettings laidOut(like.keepLeadingBlanks() ? std::string() : like.indent(), like.keepLeadingBlanks(),
                                      like.mode(), like.tabSize(), like.line(), like.column());
         arguments = formatList(formatAsType(arguments, like, EMPTY_WS, textColumn, textColumn, piece), Cpp::Comma,
-                               EMPTY_WS, ws(OptionKey::WS_BETWEEN_TP_PARAMS), laidOut);
+                               ws(OptionKey::WS_BEFORE_TP_COMMA), ws(OptionKey::WS_BETWEEN_TP_PARAMS), laidOut);
     }
     else
         arguments = format(arguments, like, textColumn, textColumn, piece);

@@ -176,7 +176,21 @@ public:
     void open(std::size_t index, int level, bool takesDefaults, bool leadsText)
     {
         const bool leads = leadsText || (innermostAt(level) && innermost().leads);
-        open_.push_back(Open{index, level, takesDefaults, leads, false, 0, -1});
+        open_.push_back(Open{index, level, takesDefaults, leads, false, false, 0, -1});
+    }
+
+    // A "<" right after a macro call's ")" among the arguments of the
+    // innermost list, "B<K, NS(vector)<K>, D>", or at the top of a
+    // declaration's type (or of template arguments laid out alone, "K,
+    // NS(vector)<K>, D"). A call's result takes no template arguments, so
+    // only a macro naming a template can stand so; should the list around
+    // it never close, the "<" compares after all, "B<N(x) < 3>".
+    void openAfterCall(std::size_t index, int level, bool inType)
+    {
+        if (!innermostAt(level) && !(inType && level == 0 && open_.empty()))
+            return;
+        open(index, level, false, false);
+        open_.back().afterCall = true;
     }
 
     // The innermost open list stands at level.
@@ -234,7 +248,7 @@ public:
         closers_[closed.index] = static_cast<int>(closer);
         open_.pop_back();
         if (kinds_[closer] == Cpp::Greater && innermostAt(closed.level))
-            noteInnerList(closed.index, closer);
+            noteInnerList(closed.index, closer, closed.afterCall);
     }
 
     // Something no list holds stands at level: none of the lists there is
@@ -264,6 +278,7 @@ private:
         // operation, "N ? 8 : 16", "A && B", whatever follows in a
         // declaration's type.
         bool leads;
+        bool afterCall;
         bool heldOperator;
         int unansweredQuestions;
         // The first list closed right inside this one, at its level, at a
@@ -288,13 +303,14 @@ private:
     // The list whose "<" is at index closed at the ">" at closer, right
     // inside the innermost list. "B<N < 3> b;": where that ">" ends the
     // leading type, before a declared name (or in a declaration's type),
-    // it may close the outer list instead, should nothing else close it.
-    void noteInnerList(std::size_t index, std::size_t closer)
+    // or where the inner list follows a macro call, it may close the outer
+    // list instead, should nothing else close it.
+    void noteInnerList(std::size_t index, std::size_t closer, bool afterCall)
     {
         Open& outer = open_.back();
-        if (outer.innerList >= 0 || !outer.leads || outer.unansweredQuestions != 0)
+        if (outer.innerList >= 0 || outer.unansweredQuestions != 0)
             return;
-        if (declarationType_ || followsDeclaredName(nextTwoCodeKinds(kinds_, closer)))
+        if (afterCall || (outer.leads && (declarationType_ || followsDeclaredName(nextTwoCodeKinds(kinds_, closer)))))
         {
             outer.innerList = static_cast<long>(index);
             outer.innerCloser = closer;
@@ -321,15 +337,39 @@ private:
     std::vector<Open> open_;
 };
 
+// Whether each "(" still open follows a name, as a call's (or a macro
+// call's) does, innermost last; and whether the group that the last ")"
+// closed was such a call.
+class CallGroups
+{
+public:
+    void open(int previousKind) { nameLed_.push_back(previousKind == Cpp::Identifier); }
+
+    void close()
+    {
+        lastClosedCall_ = !nameLed_.empty() && nameLed_.back();
+        if (!nameLed_.empty())
+            nameLed_.pop_back();
+    }
+
+    bool lastClosedCall() const { return lastClosedCall_; }
+
+private:
+    std::vector<bool> nameLed_;
+    bool lastClosedCall_ = false;
+};
+
 } // namespace
 
 TemplateArgumentLists::TemplateArgumentLists(const std::vector<int>& kinds, bool declarationType)
     : closers_(kinds.size(), -1)
 {
     OpenLists lists(kinds, declarationType, closers_);
+    CallGroups calls;
     int level = 0; // parentheses and square brackets
     int previous = Cpp::EndOfInput;
     bool leadingName = true; // only the tokens of a declaration's type so far
+    bool inType = declarationType; // no top-level "=" so far in a declaration's type
     for (std::size_t i = 0; i < kinds.size(); ++i)
     {
         const int kind = kinds[i];
@@ -340,6 +380,8 @@ TemplateArgumentLists::TemplateArgumentLists(const std::vector<int>& kinds, bool
         case Cpp::Less:
             if (!cannotNameTemplate(previous))
                 lists.open(i, level, previous == Cpp::KwTemplate, leadingName);
+            else if (previous == Cpp::RParen && calls.lastClosedCall())
+                lists.openAfterCall(i, level, inType);
             break;
         case Cpp::Greater:
             if (lists.innermostEndsAt(level, i))
@@ -359,8 +401,15 @@ TemplateArgumentLists::TemplateArgumentLists(const std::vector<int>& kinds, bool
             }
             break;
         case Cpp::LParen:
+            calls.open(previous);
+            ++level;
+            break;
         case Cpp::LBracket: ++level; break;
         case Cpp::RParen:
+            calls.close();
+            lists.dropAt(level);
+            --level;
+            break;
         case Cpp::RBracket:
             lists.dropAt(level);
             --level;
@@ -375,7 +424,10 @@ TemplateArgumentLists::TemplateArgumentLists(const std::vector<int>& kinds, bool
             if (!endsDeclarator(nextCodeKind(kinds, i)))
                 lists.holdOperator(level);
             break;
-        case Cpp::Assign: lists.dropAt(level, true); break;
+        case Cpp::Assign:
+            lists.dropAt(level, true);
+            inType = inType && !(level == 0 && lists.empty());
+            break;
         default:
             if (isCompoundAssignment(kind))
                 lists.dropAt(level);

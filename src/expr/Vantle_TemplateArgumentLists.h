@@ -18,7 +18,9 @@ namespace Vantle {
 // - It must follow something that may name a template: not a literal, a
 //   closing bracket, "++", "--", this, true, false or operator (which names
 //   the operator "<" itself). Comments and preprocessor lines are passed
-//   over.
+//   over. But among the arguments of a list, at its level, a macro call
+//   may name a template: a "<" right after the ")" of a group led by a
+//   name opens a list there, "B<K, NS(vector)<K>, D>".
 // - A ">" at the same level closes it; a ">>" there closes it together with
 //   the list around it, when that list stands at the same level too, and is
 //   otherwise a shift, so the "<" compares.
@@ -43,7 +45,8 @@ namespace Vantle {
 //   list still open: none of them is one. But a leading list that holds a
 //   list closed at its own level before a declared name (or in a
 //   declaration's type), "B<N < 3> b;", closes there instead: the "<" of
-//   the list inside compares.
+//   the list inside compares. So does any list around one opened after a
+//   macro call, "B<N(x) < 3>".
 // Inside parentheses or brackets of the list anything but those three goes.
 class TemplateArgumentLists
 {

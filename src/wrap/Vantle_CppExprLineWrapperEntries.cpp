@@ -258,11 +258,11 @@ OuterSemicolons outerSemicolons(const TokenizedText& tokens)
     return found;
 }
 
-// The index of the cast keyword whose type the ">" or ">>" at index close
-// ends ("static_cast<const T*>"); npos when it ends no cast's type. The
-// walk back passes over what a type holds only, so it stays as short as
-// the type.
-std::size_t castKeywordOf(const TokenizedText& tokens, std::size_t close)
+// The index of the "<" of the outermost list of types that the ">" or ">>"
+// at index close ends ("<const T*>", "<A, B<C> >"); npos when what it ends
+// holds more than types. The walk back passes over what a type holds only,
+// so it stays as short as the list.
+std::size_t typeListOpenerOf(const TokenizedText& tokens, std::size_t close)
 {
     int depth = 0;
     for (std::size_t i = close + 1; i-- > 0;)
@@ -271,7 +271,7 @@ std::size_t castKeywordOf(const TokenizedText& tokens, std::size_t close)
         if (kind == Cpp::Less)
         {
             if (--depth == 0)
-                return i > 0 && isCastKeyword(tokens.kind(i - 1)) ? i - 1 : TokenizedText::npos;
+                return i;
             if (depth < 0)
                 return TokenizedText::npos;
         }
@@ -282,6 +282,28 @@ std::size_t castKeywordOf(const TokenizedText& tokens, std::size_t close)
             return TokenizedText::npos;
     }
     return TokenizedText::npos;
+}
+
+// The index of the cast keyword whose type the ">" or ">>" at index close
+// ends ("static_cast<const T*>"); npos when it ends no cast's type.
+std::size_t castKeywordOf(const TokenizedText& tokens, std::size_t close)
+{
+    const std::size_t opener = typeListOpenerOf(tokens, close);
+    return opener != TokenizedText::npos && opener > 0 && isCastKeyword(tokens.kind(opener - 1))
+               ? opener - 1
+               : TokenizedText::npos;
+}
+
+// The index of the template's name whose argument list of types the ">" or
+// ">>" at index close ends ("new Table<Key, Row>"); npos when it ends none.
+// A "(" after it opens the arguments of a call, as after any called name.
+std::size_t templateNameOf(const TokenizedText& tokens, std::size_t close)
+{
+    const std::size_t opener = typeListOpenerOf(tokens, close);
+    return opener != TokenizedText::npos && opener > 0 && tokens.opensTemplateList(opener)
+                   && tokens.kind(opener - 1) == Cpp::Identifier
+               ? opener - 1
+               : TokenizedText::npos;
 }
 
 // Whether the text is one parenthesised group, a ";" after it aside: a
@@ -1050,15 +1072,19 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
         const Trn::Token name = pair.before();
         std::size_t nameAt = tokens.offsetOfStart(name.start());
         bool call = pair.isCall();
-        if (!call && !callsOnly && (name.kind() == Cpp::Greater || name.kind() == Cpp::ShiftRight))
+        if (!call && (name.kind() == Cpp::Greater || name.kind() == Cpp::ShiftRight))
         {
+            // A template's name with its arguments is called as any name.
             // Once the operators around it are broken, a new-style cast is
-            // laid out as a call of its keyword and type: its operand never
-            // leaves its "(", and breaks inside.
-            const std::size_t keyword = castKeywordOf(tokens, tokens.firstTokenAt(nameAt));
-            call = keyword != TokenizedText::npos;
+            // laid out as a call of its keyword and type too: its operand
+            // never leaves its "(", and breaks inside.
+            const std::size_t closer = tokens.firstTokenAt(nameAt);
+            std::size_t callee = templateNameOf(tokens, closer);
+            if (callee == TokenizedText::npos && !callsOnly)
+                callee = castKeywordOf(tokens, closer);
+            call = callee != TokenizedText::npos;
             if (call)
-                nameAt = tokens.begin(keyword);
+                nameAt = tokens.begin(callee);
         }
         // Calls inside a braced list are its elements, not outermost
         // calls: the list breaks between them before any breaks inside.

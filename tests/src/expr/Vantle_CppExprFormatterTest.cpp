@@ -394,6 +394,27 @@ TEST(CppExprFormatter, TakesNoComparisonForATemplateArgumentList)
                              });
 }
 
+TEST(CppExprFormatter, OpensATemplateArgumentListAfterAMacroCallAmongTemplateArguments)
+{
+    // A call's result takes no template arguments: among the arguments of
+    // a list, or at the top of a declaration's type, a "<" right after a
+    // macro call's ")" opens a list when its ">" closes there. Where the
+    // list around it would never close, it compares; so does a "<" after a
+    // group that no name leads, or after a call outside every list.
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_TP_OPEN_BRACKET, ""),
+                                         ws(WS_BEFORE_TP_CLOSE_BRACKET, ""), ws(WS_BETWEEN_TP_PARAMS, " "),
+                                         ws(WS_BEFORE_TP_COMMA, "")}));
+    expectFormats(formatter, {
+                                 {"B<K, NS(vector)<K> , D>(d)", "B<K, NS(vector)<K>, D>(d)"},
+                                 {"map<K,NS(map)<K,V> > m", "map<K, NS(map)<K, V> > m"},
+                                 {"map<K , vector<K> , D> m", "map<K, vector<K>, D> m"},
+                                 {"B<N(x) < 3> b;", "B<N(x) < 3> b;"},
+                                 {"B<a, (c)<d>", "B<a, (c) < d>"},
+                                 {"f(x)<a>b", "f(x) < a > b"},
+                             });
+    expectFormats(formatter, {{"NS(vector)<K> ", "NS(vector)<K> "}}, true);
+}
+
 TEST(CppExprFormatter, TakesOperatorsAsArgumentsOfTheTypeADeclarationStartsWith)
 {
     // "?", "&&" and "||" end no list that the text's leading name opens, as
