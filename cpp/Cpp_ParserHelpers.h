@@ -190,6 +190,11 @@ bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Positi
 // preprocessor line.
 int placeOfCode(Trn::TokenBuffer& tokens, int n);
 
+// The place after the name line whose name stands at place n, past the
+// comments behind the name; 0 when the token there is not a plain name
+// (neither qualified nor a destructor's) alone on its line.
+int placePastNameLine(Trn::TokenBuffer& tokens, int n);
+
 // Whether a declaration's specifiers and type start at look-ahead place n:
 // after any words such as "static" or "const", a type keyword, or a name
 // and then the declared name or a pointer's or reference's mark ("const
