@@ -29,7 +29,8 @@ bool continuesDeclaration(int kind)
     }
 }
 
-// What starts an operand by itself: a name or a literal.
+// What starts an operand by itself: a name or a literal other than a
+// string, which may join the string or the string macro before it.
 bool startsOperand(int kind)
 {
     switch (kind)
@@ -37,7 +38,6 @@ bool startsOperand(int kind)
     case Identifier:
     case Number:
     case CharLiteral:
-    case StringLiteral:
     case KwThis:
     case KwTrue:
     case KwFalse:
@@ -195,7 +195,8 @@ bool BranchFoldingLexer::firstBranchStandsAlone()
     // the same operand ("g(" / "#ifdef W" / "towupper" / "#else" /
     // "toupper" / "#endif" / "(c))").
     if (opened.endedBefore == ended_)
-        return !(opened.brackets > 0 && endsOperand(previousKind_) && startsOperand(nextCodeKind()));
+        return !(opened.brackets > 0 && previousKind_ != StringLiteral && endsOperand(previousKind_)
+                 && startsOperand(nextCodeKind()));
     // After an operator each branch gives the operand, however it starts
     // ("total = base +" / "#ifdef D" / "rate * 2;" / "#else" / "rate;").
     if (opened.afterOperator)
