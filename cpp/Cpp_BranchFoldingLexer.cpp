@@ -29,6 +29,24 @@ bool continuesDeclaration(int kind)
     }
 }
 
+// What starts an operand by itself: a name or a literal other than a
+// string, which may join the string or the string macro before it.
+bool startsOperand(int kind)
+{
+    switch (kind)
+    {
+    case Identifier:
+    case Number:
+    case CharLiteral:
+    case KwThis:
+    case KwTrue:
+    case KwFalse:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The last token of a control statement's head, before its body.
 bool endsControlHead(int kind)
 {
@@ -170,8 +188,15 @@ bool BranchFoldingLexer::firstBranchStandsAlone()
     const Conditional& opened = conditionals_.back();
     if (opened.braces != braces_.size() || opened.brackets != braces_.back().brackets)
         return false;
-    if (opened.endedBefore < 0 || opened.endedBefore == ended_)
+    if (opened.endedBefore < 0)
         return true;
+    // Inside brackets two operands in a row make no expression: where the
+    // first branch ends one and a later branch starts another, each gives
+    // the same operand ("g(" / "#ifdef W" / "towupper" / "#else" /
+    // "toupper" / "#endif" / "(c))").
+    if (opened.endedBefore == ended_)
+        return !(opened.brackets > 0 && previousKind_ != StringLiteral && endsOperand(previousKind_)
+                 && startsOperand(nextCodeKind()));
     // After an operator each branch gives the operand, however it starts
     // ("total = base +" / "#ifdef D" / "rate * 2;" / "#else" / "rate;").
     if (opened.afterOperator)

@@ -21,7 +21,10 @@ class Lexer;
 //   later branch gives again ("namespace a {" / "#else" / "namespace b {",
 //   "void f(int a" / "#ifdef X" / ", int b)" / "#else" / ")"), or
 // - it ends a declaration begun before it, which a later branch goes on
-//   with ("int g" / "#if W" / "= 64;" / "#else" / "= 32;").
+//   with ("int g" / "#if W" / "= 64;" / "#else" / "= 32;"), or
+// - inside brackets it ends an operand and a later branch starts another
+//   ("g(" / "#ifdef W" / "towupper" / "#else" / "toupper" / "#endif" /
+//   "(c))").
 // Without this the parser met the second "{" or "= 32;" where nothing could
 // stand and refused valid code. A conditional between whole statements or
 // members keeps its lines, each branch read as code.

@@ -29,7 +29,7 @@ namespace Cpp {
 namespace {
 
 // One word and nothing else, as a macro's name is.
-bool isPlainWord(const std::string& text)
+bool isSingleName(const std::string& text)
 {
     return !text.empty()
            && std::all_of(text.begin(), text.end(), [](char c) { return Base::isNameChar(static_cast<unsigned char>(c)); });
@@ -150,7 +150,7 @@ std::unique_ptr<ClassNameNode> Parser::parseClassName(Trn::TokenBuffer& decl)
     }
     // A macro's name alone before the base clauses gives the class key and
     // the name: "Z7_class_CHandler_final : public CHandlerCont".
-    if (!keySeen && isPlainWord(text) && decl.peek(1).kind() == Colon)
+    if (!keySeen && isSingleName(text) && decl.peek(1).kind() == Colon)
         return std::make_unique<ClassNameNode>(key, text, start, last.end());
     if (!keySeen)
     {
@@ -220,7 +220,7 @@ std::unique_ptr<BaseClauseNode> Parser::parseBaseClause(Trn::TokenBuffer& decl)
             // A macro's name on a line of its own gives base clauses with
             // their commas ("Z7_PUBLIC_ISetCompressCodecsInfo_IFEC" /
             // "public CMyUnknownImp"): it ends its clause, as a comma would.
-            if (access == 0 && angles == 0 && isPlainWord(name) && token.start().line() > end.line())
+            if (access == 0 && angles == 0 && isSingleName(name) && token.start().line() > end.line())
             {
                 decl.unget();
                 return std::make_unique<BaseClauseNode>(access, isVirtual, name, start, end);

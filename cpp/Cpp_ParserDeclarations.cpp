@@ -769,9 +769,11 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
         {
         case Colon:
             // Constructor initializers, up to the body's '{'. A '{' after a
-            // member's or a base's name opens its braced initializer.
+            // member's or a base's name opens its braced initializer; one
+            // inside an initializer's parentheses, a lambda's body
+            // ("base([&] { ... })").
             scan.list.push_back(token);
-            for (int braces = 0;;)
+            for (int braces = 0, parentheses = 0;;)
             {
                 skipTriviaTakingFirstBranch(tokens);
                 const Trn::Token& next = tokens.get();
@@ -781,12 +783,14 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
                     return false;
                 }
                 const int before = scan.list.back().kind();
-                if (next.kind() == LBrace && braces == 0 && before != Identifier && before != Greater)
+                if (next.kind() == LBrace && braces == 0 && parentheses == 0 && before != Identifier
+                    && before != Greater)
                 {
                     tokens.unget();
                     return true;
                 }
                 braces += next.kind() == LBrace ? 1 : next.kind() == RBrace && braces > 0 ? -1 : 0;
+                parentheses += next.kind() == LParen ? 1 : next.kind() == RParen && parentheses > 0 ? -1 : 0;
                 scan.list.push_back(next);
             }
         case LParen:

@@ -577,13 +577,15 @@ bool Parser::readTrailingSpecifier(Trn::TokenBuffer& tokens, std::vector<Trn::To
     list.push_back(first);
     const bool returnType = first.kind() == Arrow;
     // The parentheses of a word's argument; in a return type also its
-    // template argument lists.
-    int depth = 0;
+    // template argument lists, whose '<' and '>' inside parentheses compare
+    // ("decltype(a < b)").
+    int parentheses = 0;
+    int angles = 0;
     for (;;)
     {
         const Trn::Token ahead = peekPastTrivia(tokens);
         const int kind = ahead.kind();
-        if (depth == 0)
+        if (parentheses == 0 && angles == 0)
         {
             const bool goesOn = returnType ? !endsTrailingReturnType(ahead)
                                            : kind == LParen && list.back().start() == first.start();
@@ -598,13 +600,13 @@ bool Parser::readTrailingSpecifier(Trn::TokenBuffer& tokens, std::vector<Trn::To
             return false;
         }
         list.push_back(token);
-        if (kind == LParen || (returnType && kind == Less))
-            ++depth;
-        else if (kind == RParen || (returnType && kind == Greater))
-            --depth;
-        else if (returnType && kind == ShiftRight)
-            depth -= 2;
-        depth = std::max(depth, 0);
+        const bool amongAngles = returnType && parentheses == 0;
+        if (kind == LParen || kind == RParen)
+            parentheses = std::max(parentheses + (kind == LParen ? 1 : -1), 0);
+        else if (amongAngles && kind == Less)
+            ++angles;
+        else if (amongAngles)
+            angles = std::max(angles - anglesClosedBy(kind, angles), 0);
     }
 }
 

@@ -41,6 +41,17 @@ struct PendingParameter
         text += token.text();
         end = token.end();
     }
+
+    // A token of the parameter itself, which starts it when it is the first.
+    void take(const Trn::Token& token)
+    {
+        if (!present)
+        {
+            start = token.start();
+            present = true;
+        }
+        append(token);
+    }
 };
 
 } // namespace
@@ -227,6 +238,9 @@ std::unique_ptr<ParameterListNode> Parser::parseParameterList(Trn::TokenBuffer& 
     // and a '>' with no '<' open changes nothing.
     bool inDefault = mayCompare;
     bool anglesInDefault = false;
+    // Parentheses open inside template parameters: a '<', '>' or ',' there
+    // belongs to an expression ("bool = (N < 4)", "int = f(a, b)").
+    int groups = 0;
     int previousKind = openKind;
     for (;;)
     {
@@ -252,6 +266,12 @@ std::unique_ptr<ParameterListNode> Parser::parseParameterList(Trn::TokenBuffer& 
         // content.
         const bool compares = kind == Less && (angleBrackets || angles > 0) && comparesAfter(previousKind);
         previousKind = kind;
+        if (angleBrackets && (groups > 0 || kind == LParen))
+        {
+            groups += kind == LParen ? 1 : kind == RParen ? -1 : 0;
+            parameter.take(token);
+            continue;
+        }
         if (kind == Comma && depth == 1 && (angleBrackets || angles == 0))
         {
             list->add(new ParameterNode(parameter.text, parameter.start, parameter.end));
@@ -311,12 +331,7 @@ std::unique_ptr<ParameterListNode> Parser::parseParameterList(Trn::TokenBuffer& 
         }
         if (!angleBrackets && kind == Assign && depth == 1 && angles == 0)
             inDefault = true;
-        if (!parameter.present)
-        {
-            parameter.start = token.start();
-            parameter.present = true;
-        }
-        parameter.append(token);
+        parameter.take(token);
     }
 }
 

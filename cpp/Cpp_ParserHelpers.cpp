@@ -211,6 +211,19 @@ bool opensClassBodyByMacro(Trn::TokenBuffer& tokens, int from, const std::vector
     return false;
 }
 
+int placePastNameLine(Trn::TokenBuffer& tokens, int n)
+{
+    const Trn::Token name = tokens.peek(n);
+    if (!isPlainWord(name))
+        return 0;
+    const int line = name.start().line();
+    int next = n + 1;
+    while (isCommentKind(tokens.peek(next).kind()) && tokens.peek(next).start().line() == line)
+        ++next;
+    const Trn::Token& after = tokens.peek(next);
+    return after.kind() == EndOfInput || after.start().line() > line ? next : 0;
+}
+
 bool opensDisabledRegion(std::string_view directive)
 {
     // Objective-C ("@class NSArray;") is no C++: its branch is read as no

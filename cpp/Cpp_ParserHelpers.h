@@ -207,6 +207,11 @@ bool startsAccessLabel(Trn::TokenBuffer& tokens, int at);
 // be a class's ends the search too, so that the look-ahead stays short.
 bool opensClassBodyByMacro(Trn::TokenBuffer& tokens, int from, const std::vector<Trn::Token>& opener);
 
+// The place after the name line whose name stands at place n, past the
+// comments behind the name; 0 when the token there is not a plain name
+// (neither qualified nor a destructor's) alone on its line.
+int placePastNameLine(Trn::TokenBuffer& tokens, int n);
+
 // Whether a declaration's specifiers and type start at look-ahead place n:
 // after any words such as "static" or "const", a type keyword, or a name
 // and then the declared name or a pointer's or reference's mark ("const

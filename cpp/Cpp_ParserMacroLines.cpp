@@ -15,7 +15,8 @@
 // Otherwise, before the end of the input, a '}', an access label, a line
 // led by a keyword or a line that declares a name by itself ("Text
 // label;"), each name line is a macro statement of its own. Inside
-// function bodies none of this applies: "TRACE x = 1;" declares x there.
+// function bodies none of this applies: "TRACE x = 1;" declares x there,
+// and a block tells its name lines by the line after them alone.
 
 #include "Cpp_Parser.h"
 
@@ -34,12 +35,6 @@
 namespace Cpp {
 
 namespace {
-
-// An identifier that is neither qualified nor a destructor's name.
-bool isPlainName(const Trn::Token& token)
-{
-    return token.kind() == Identifier && token.text().find(':') == std::string::npos && token.text()[0] != '~';
-}
 
 // The place of the first token at or after place n that is neither a
 // comment nor a preprocessor line; an "#if 0" region counts as one line.
@@ -66,22 +61,6 @@ int placePastTrivia(Trn::TokenBuffer& tokens, int n)
         else if (disabledDepth == 0 && !isCommentKind(kind))
             return n;
     }
-}
-
-// The place after the name line whose name stands at place n, past the
-// comments behind the name; 0 when the token there is not a plain name
-// alone on its line.
-int placePastNameLine(Trn::TokenBuffer& tokens, int n)
-{
-    const Trn::Token name = tokens.peek(n);
-    if (!isPlainName(name))
-        return 0;
-    const int line = name.start().line();
-    int next = n + 1;
-    while (isCommentKind(tokens.peek(next).kind()) && tokens.peek(next).start().line() == line)
-        ++next;
-    const Trn::Token& after = tokens.peek(next);
-    return after.kind() == EndOfInput || after.start().line() > line ? next : 0;
 }
 
 // Whether a blank line follows the name line that ends before place past.

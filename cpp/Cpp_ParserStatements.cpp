@@ -96,13 +96,14 @@ bool startsDeclarationAfterName(int kind)
         || kind == KwVolatile;
 }
 
-// The kind of the token after the name that starts at place 1, which tells
-// a declaration from an expression. A macro's call may give the name's
-// scope ("NS(util)::Array<int>* values"): the token after the piece that
-// follows the call's ')' counts then, as after a plain name.
-int kindAfterLeadingName(Trn::TokenBuffer& tokens)
+// The kind of the token after the name that starts at place n (1, the
+// statement's first, unless told), which tells a declaration from an
+// expression. A macro's call may give the name's scope
+// ("NS(util)::Array<int>* values"): the token after the piece that follows
+// the call's ')' counts then, as after a plain name.
+int kindAfterLeadingName(Trn::TokenBuffer& tokens, int n = 1)
 {
-    const int open = placeOfCode(tokens, 2);
+    const int open = placeOfCode(tokens, n + 1);
     if (tokens.peek(open).kind() != LParen)
         return tokens.peek(open).kind();
     const int after = placeAfterParentheses(tokens, open);
@@ -110,6 +111,34 @@ int kindAfterLeadingName(Trn::TokenBuffer& tokens)
     if (piece == 0 || !continuesQualifiedName(tokens.peek(piece)))
         return LParen;
     return tokens.peek(placeOfCode(tokens, piece + 1)).kind();
+}
+
+// Whether the name at place n is alone on its line and the next line does
+// not carry it on: that line starts with a name or a keyword, or the block
+// or the input ends. A '(' or an operator there would continue it
+// ("fwprintf" / "(out, text);").
+bool nameLineEndsItself(Trn::TokenBuffer& tokens, int n)
+{
+    const int past = placePastNameLine(tokens, n);
+    if (past == 0)
+        return false;
+    const int kind = tokens.peek(placeOfCode(tokens, past)).kind();
+    return kind == Identifier || kind == RBrace || isKeywordKind(kind) || isEndKind(kind);
+}
+
+// Whether the name at place 1 is an object-like macro on a line of its own
+// ("EIGEN_PREFETCH" / "MICRO_STEP" / "}"): a name alone on its line before
+// another such line or before a line that declares by itself ("Index k =
+// 0;", "Map<T>(p) = v;"). Before any other line it may be the type that
+// line declares ("Handle" / "h = open();") and goes with it.
+bool standsAsMacroLine(Trn::TokenBuffer& tokens)
+{
+    const int past = placePastNameLine(tokens, 1);
+    if (past == 0)
+        return false;
+    const int next = placeOfCode(tokens, past);
+    return tokens.peek(next).kind() == Identifier
+        && (nameLineEndsItself(tokens, next) || startsDeclarationAfterName(kindAfterLeadingName(tokens, next)));
 }
 
 // The place after the ')' of the call whose name stands at place 1, when
@@ -391,6 +420,12 @@ void Parser::parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const 
     {
         const int after = peekPastTrivia(tokens).kind();
         tokens.unget();
+        if (standsAsMacroLine(tokens))
+        {
+            block.add(new ExprNode(token.text(), token.start(), token.end()));
+            tokens.get();
+            return;
+        }
         const int pastCall = after == LParen ? placeAfterCallBeforeDeclaration(tokens) : 0;
         const int afterName = after == LParen ? kindAfterLeadingName(tokens) : after;
         if (pastCall != 0)

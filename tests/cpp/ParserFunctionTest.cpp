@@ -358,6 +358,25 @@ Function 1:1-1:26
 TEST(ParserFunctions, ConstructorInitializers)
 {
     TreeDump::expectParses({
+        {"Help::Help(bool& f) : Opt([&](bool on) { f = on; }), shown([] { return 1; }()) { }",
+         R"~(
+Ctor 1:1-1:82
+  FunctionHead 1:1-1:19
+    Id "Help::Help" 1:1-1:10
+    Params 1:11-1:19
+      Param "bool & f" 1:12-1:18
+  Inits 1:23-1:78
+    Init 1:23-1:51
+      Id "Opt" 1:23-1:25
+      Args 1:26-1:51
+        Arg "[&](boolon){f=on;}" 1:27-1:50
+    Init 1:54-1:78
+      Id "shown" 1:54-1:58
+      Args 1:59-1:78
+        Arg "[]{return1;}()" 1:60-1:77
+  Block 1:80-1:82
+)~",
+         ""},
         {"X::X() : a(1), b(x, (y)) { }",
          R"~(
 Ctor 1:1-1:28

@@ -431,6 +431,45 @@ Data 3:1-3:10
     });
 }
 
+// In a block a name alone on its line before another such line or before
+// a line that declares by itself is a macro's statement; before any other
+// line it is the type that line declares.
+TEST(ParserMacroLines, NameLinesInBlocks)
+{
+    TreeDump::expectParses({
+        {"{\n    PREFETCH\n    STEP\n}\n",
+         R"~(
+Block 1:1-4:1
+  Expr "PREFETCH" 2:5-2:12
+  Expr "STEP" 3:5-3:8
+)~",
+         ""},
+        {"{\n#ifdef P\n    PLUGIN\n#endif\n    Map<T>(a.size()) = b;\n    TRACE\n    Index k = 0;\n}\n",
+         R"~(
+Block 1:1-8:1
+  Directive "#ifdef P\n" 2:1-3:0
+  Expr "PLUGIN" 3:5-3:10
+  Directive "#endif\n" 4:1-5:0
+  Expr "Map T a . size = b;" 5:5-5:25
+  Expr "TRACE" 6:5-6:9
+  Data 7:5-7:16
+    Type "Index" 7:5-7:9
+    Id "k" 7:11-7:11
+    Expr "= 0" 7:13-7:16
+)~",
+         ""},
+        {"{\n    Handle\n    h = open();\n}\n",
+         R"~(
+Block 1:1-4:1
+  Data 2:5-3:15
+    Type "Handle" 2:5-2:10
+    Id "h" 3:5-3:5
+    Expr "= open ( )" 3:7-3:15
+)~",
+         ""},
+    });
+}
+
 TEST(ParserDataDecls, FunctionTypesAmongTemplateArguments)
 {
     TreeDump::expectParses({

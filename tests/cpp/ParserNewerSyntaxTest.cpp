@@ -177,6 +177,29 @@ Function 1:1-1:77
 TEST(ParserNewerSyntax, TrailingSpecifiers)
 {
     TreeDump::expectParses({
+        {"auto less(A a, B b) -> decltype(a < b) { return a < b; }\n"
+         "auto more(A a, B b) -> E<(2 > 1), decltype(a > b)>;\n",
+         R"~(
+Function 1:1-1:56
+  FunctionHead 1:1-1:38
+    Return "auto" 1:1-1:4
+    Id "less" 1:6-1:9
+    Params 1:10-1:19
+      Param "A a" 1:11-1:13
+      Param "B b" 1:16-1:18
+    throw: Expr "-> decltype ( a < b )" 1:21-1:38
+  Block 1:40-1:56
+    Expr "return a b;" 1:42-1:54
+Function 2:1-2:51
+  FunctionHead 2:1-2:51
+    Return "auto" 2:1-2:4
+    Id "more" 2:6-2:9
+    Params 2:10-2:19
+      Param "A a" 2:11-2:13
+      Param "B b" 2:16-2:18
+    throw: Expr "-> E < ( 2 > 1 ) , decltype ( a > b ) >" 2:21-2:50
+)~",
+         ""},
         {"Widget() noexcept : a(1) {}\n",
          R"~(
 Ctor 1:1-1:27
@@ -644,6 +667,20 @@ Expr "app -> run;" 1:1-1:11
 TEST(ParserNewerSyntax, ClosingAnglesOfNestedTemplateArguments)
 {
     TreeDump::expectParses({
+        {"template <class T, bool = (N < size<T>::value), int M = f(1, 2), bool B = (M > 3)> struct P;",
+         R"~(
+Template 1:1-1:82
+  Keyword template 1:1-1:8
+  Params 1:10-1:82
+    Param "class T" 1:11-1:17
+    Param "bool = ( N < size < T > ::value )" 1:20-1:46
+    Param "int M = f ( 1 , 2 )" 1:49-1:63
+    Param "bool B = ( M > 3 )" 1:66-1:81
+Data 1:84-1:92
+  Type "struct" 1:84-1:89
+  Id "P" 1:91-1:91
+)~",
+         ""},
         {"class A : public B<C<int>>, D<(8 >> 1)> {};",
          R"~(
 Class 1:1-1:43

@@ -284,6 +284,16 @@ Directive "#endif\n" 4:1-5:0
 TEST(ParserStatements, BranchesOpenedBeforeABody)
 {
     TreeDump::expectParses({
+        {"{\nreturn g(\n#ifdef U\ntowupper\n#else\ntoupper\n#endif\n(c));\n}",
+         R"~(
+Block 1:1-9:1
+  Expr "return g" 2:1-2:9
+  Directive "#ifdef U\n" 3:1-4:0
+  Expr "towupper" 4:1-4:8
+  Directive "" 5:1-8:0
+  Expr "c;" 8:1-8:5
+)~",
+         ""},
         {"{\nif (x)\n#ifdef A\na();\n#else\nb();\n#endif\n}",
          R"~(
 Block 1:1-8:1
