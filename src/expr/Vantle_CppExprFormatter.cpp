@@ -1223,8 +1223,11 @@ void CppExprFormatter::startLineAfterComment(ExprFormatWalk& walk, const Trn::To
     Pellam::OIndentStream& out = walk.out();
     const int indent = columnAfter(out.indent(), 0, out.tabSize());
     const int continuation = columnAfter(ws(OptionKey::WRAP_INDENT).text(), indent, out.tabSize());
+    // A link of a stream chain may stand as far in as the chain's first "<<".
+    const int farthest =
+        token.kind() == Cpp::ShiftLeft ? std::max(continuation, walk.firstShiftColumn()) : continuation;
     const int column =
-        trailsCode(walk) ? continuation : std::min(continuation, std::max(walk.commentLineColumn(), indent));
+        trailsCode(walk) ? continuation : std::min(farthest, std::max(walk.commentLineColumn(), indent));
     out << Verbatim(indentString(out, column));
 }
 

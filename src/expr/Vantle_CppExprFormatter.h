@@ -204,10 +204,10 @@ private:
     // indent in, as a broken statement's next line does; at the text's
     // indent it would read as a statement of its own. After a comment line
     // of its own the code stands under that comment, but no further in than
-    // the wrap indent and never left of the text's indent: a comment that
-    // leads a link of a broken chain keeps the link where the wrapper puts
-    // it, and one that leads a default argument keeps the argument under
-    // it. The gap's line ends stay.
+    // the wrap indent (a "<<" than its chain's first one) and never left of
+    // the text's indent: a comment that leads a link of a broken chain
+    // keeps the link where the wrapper puts it, and one that leads a default
+    // argument keeps the argument under it. The gap's line ends stay.
     void startLineAfterComment(ExprFormatWalk& walk, const Trn::Token& token) const;
     // Whether the comments up to the current token start after code on its
     // line.
