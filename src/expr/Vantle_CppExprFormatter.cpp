@@ -885,8 +885,11 @@ void CppExprFormatter::passCommentsAndDirectives(ExprFormatWalk& walk, const Bra
             else
             {
                 copyMovingLines(walk, token, move);
-                const bool trails = token.kind() == Cpp::LineComment && !startsLine(walk, token);
+                const bool lineComment = token.kind() == Cpp::LineComment;
+                const bool trails = lineComment && !startsLine(walk, token);
                 trailing = trails ? TrailingComment{readColumn, walk.out().column()} : TrailingComment();
+                if (lineComment && !trails)
+                    walk.noteCommentLineColumn(walk.out().column());
             }
             copyComment(walk, token);
         }
@@ -1194,8 +1197,8 @@ void CppExprFormatter::beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token
             walk.out() << Verbatim(std::string(walk.firstShiftColumn(), ' '));
             return;
         }
-        if (left.kind() == Cpp::LineComment && nesting_ == 1 && trailsCode(walk))
-            startContinuationLine(walk, op);
+        if (left.kind() == Cpp::LineComment && nesting_ == 1)
+            startLineAfterComment(walk, op);
         else
             walk.replaceGap(op, separatingWhiteSpace(left, ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text(), op));
         if (shift)
@@ -1213,12 +1216,18 @@ bool CppExprFormatter::trailsCode(const ExprFormatWalk& walk)
     return code >= 0 && walk.tokens().at(code).end().line() == walk.tokens().at(code + 1).start().line();
 }
 
-void CppExprFormatter::startContinuationLine(ExprFormatWalk& walk, const Trn::Token& token) const
+void CppExprFormatter::startLineAfterComment(ExprFormatWalk& walk, const Trn::Token& token) const
 {
     const std::string gap = walk.readUpTo(token);
     walk.write(std::string_view(gap).substr(0, gap.rfind('\n') + 1));
     Pellam::OIndentStream& out = walk.out();
-    const int column = columnAfter(out.indent() + ws(OptionKey::WRAP_INDENT).text(), 0, out.tabSize());
+    const int indent = columnAfter(out.indent(), 0, out.tabSize());
+    const int continuation = columnAfter(ws(OptionKey::WRAP_INDENT).text(), indent, out.tabSize());
+    // A link of a stream chain may stand as far in as the chain's first "<<".
+    const int farthest =
+        token.kind() == Cpp::ShiftLeft ? std::max(continuation, walk.firstShiftColumn()) : continuation;
+    const int column =
+        trailsCode(walk) ? continuation : std::min(farthest, std::max(walk.commentLineColumn(), indent));
     out << Verbatim(indentString(out, column));
 }
 

@@ -202,12 +202,15 @@ private:
     void beforeOperatorRule(ExprFormatWalk& walk, const Trn::Token& left, const Trn::Token& op);
     // "a  // why" / "+ b": the line that the comment ends goes on one wrap
     // indent in, as a broken statement's next line does; at the text's
-    // indent it would read as a statement of its own. The gap's line ends
-    // stay.
-    void startContinuationLine(ExprFormatWalk& walk, const Trn::Token& token) const;
+    // indent it would read as a statement of its own. After a comment line
+    // of its own the code stands under that comment, but no further in than
+    // the wrap indent (a "<<" than its chain's first one) and never left of
+    // the text's indent: a comment that leads a link of a broken chain
+    // keeps the link where the wrapper puts it, and one that leads a default
+    // argument keeps the argument under it. The gap's line ends stay.
+    void startLineAfterComment(ExprFormatWalk& walk, const Trn::Token& token) const;
     // Whether the comments up to the current token start after code on its
-    // line. Code after a comment line of its own stays in that line's
-    // column.
+    // line.
     static bool trailsCode(const ExprFormatWalk& walk);
     void afterOperatorRule(ExprFormatWalk& walk, const Trn::Token& op, const Trn::Token& right);
     std::string spacingBeforeOperator(const Trn::Token& left, const Trn::Token& op) const;

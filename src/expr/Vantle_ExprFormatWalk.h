@@ -129,6 +129,11 @@ public:
         if (firstShiftColumn_ < 0)
             firstShiftColumn_ = column;
     }
+    // The output column of the current token, a "//" comment written at
+    // the start of its line; -1 for any other token. Noted while the
+    // comment is the look-ahead.
+    int commentLineColumn() const { return commentLine_.index == index_ ? commentLine_.column : -1; }
+    void noteCommentLineColumn(int column) { commentLine_ = {index_ + 1, column}; }
 
 private:
     // The walk reads the text itself where the input stream would hand on
@@ -210,6 +215,11 @@ private:
     // Where a read the stream makes for viewUpTo goes.
     std::string readScratch_;
     int firstShiftColumn_ = -1;
+    struct CommentLine
+    {
+        int index = -1;
+        int column = -1;
+    } commentLine_;
 };
 
 } // namespace Vantle

@@ -46,6 +46,8 @@ std::string CppExprLineWrapper::wrapExpression(const std::string& text, const In
         return *tokens;
     };
     bool fitting = false;
+    // Whether only the code is measured: see the commas below.
+    bool codeOnly = false;
     const auto apply = [&](const auto& strategy) {
         if (fitting)
             return;
@@ -54,7 +56,7 @@ std::string CppExprLineWrapper::wrapExpression(const std::string& text, const In
             return;
         result = std::move(wrapped);
         tokens.reset();
-        fitting = fitsWithTail(result);
+        fitting = codeOnly ? codeFits(result + tail, settings) : fitsWithTail(result);
     };
     const auto split = [&](FirstWrapToken& finder, bool after) {
         apply([&] {
@@ -68,6 +70,7 @@ std::string CppExprLineWrapper::wrapExpression(const std::string& text, const In
         return result;
     // The later steps break inside an element: only for its code, never
     // to bring a "//" comment after it within the margin.
+    codeOnly = true;
     fitting = fitting || codeFits(result + tail, settings);
     apply([&] { return wrapsShiftChains() ? wrapShiftOperators(tokensOfResult(), settings) : result; });
     FindLogicalOperator logical;

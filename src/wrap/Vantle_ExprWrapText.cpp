@@ -323,6 +323,16 @@ bool continuesLiteralRun(const TokenizedText& tokens, std::size_t index)
            && tokens.kind(previous) == Cpp::StringLiteral;
 }
 
+// Whether the token at index goes on with a link of a method chain whose
+// "." or "->" ends the line before ("a." / "b()"). At the statement's top
+// level the formatter keeps such a line where it stands.
+bool followsLinkOperator(const TokenizedText& tokens, std::size_t index)
+{
+    const std::size_t previous = previousCode(tokens, index);
+    return previous != TokenizedText::npos
+           && (tokens.kind(previous) == Cpp::Dot || tokens.kind(previous) == Cpp::Arrow);
+}
+
 // The rest of the line from offset at, its line end left out.
 std::string_view restOfLine(const std::string& text, std::size_t at)
 {
@@ -435,6 +445,7 @@ std::string readBackWithMovedLines(const std::string& laidOut, const std::string
     bool lineStays = false;
     bool literalStays = false;
     int braces = 0;
+    Base::BracketDepth depth;
     std::string result;
     std::size_t copied = 0;
     for (std::size_t i = 0; i < before.size(); ++i)
@@ -472,7 +483,7 @@ std::string readBackWithMovedLines(const std::string& laidOut, const std::string
                     return std::string();
                 lineStays = literalStays;
             }
-            else if (moved && !startsKeptLine(before, i))
+            else if (moved && !startsKeptLine(before, i) && !(depth.atTopLevel() && followsLinkOperator(before, i)))
                 return std::string();
             else
                 lineStays = moved;
@@ -489,6 +500,7 @@ std::string readBackWithMovedLines(const std::string& laidOut, const std::string
         if (kind == Cpp::StringLiteral)
             literalStays = lineStays;
         braces += kind == Cpp::LBrace ? 1 : kind == Cpp::RBrace && braces > 0 ? -1 : 0;
+        Cpp::followBracketToken(depth, kind);
     }
     if (copied == 0)
         return std::string();

@@ -124,15 +124,16 @@ std::string withAdjacentLiteralsApart(const std::string& text);
 // for token), breaks text's line once more, before a value that then
 // starts a continuation line of its own (after an "=" or a call's "("), and
 // moves later lines left along with it: the formatter joins that break
-// again but keeps a comment line, a link of a method chain and a name right
-// after an operand where laidOut put it, and stacks a literal under the one
-// before it in its run. So text comes back with those lines where laidOut
-// has them. Empty when laidOut makes no such move, or changes anything else:
-// another line break or blank (a break after a comma, say, whose element the
-// formatter takes the lines under it back with), a line moved right, or
-// moved left when it is a line that the formatter places itself (one it
-// lays out anew, one of a braced list, one after a preprocessor line). TABs
-// count to the next multiple of tabSize.
+// again but keeps a comment line, a link of a method chain (outside the
+// text's brackets also the rest of one whose "." or "->" ends the line
+// before) and a name right after an operand where laidOut put it, and
+// stacks a literal under the one before it in its run. So text comes back
+// with those lines where laidOut has them. Empty when laidOut makes no such
+// move, or changes anything else: another line break or blank (a break
+// after a comma, say, whose element the formatter takes the lines under it
+// back with), a line moved right, or moved left when it is a line that the
+// formatter places itself (one it lays out anew, one of a braced list, one
+// after a preprocessor line). TABs count to the next multiple of tabSize.
 std::string readBackWithMovedLines(const std::string& laidOut, const std::string& text, int tabSize);
 
 // Where the block comments that end line (one line of text) start, with the

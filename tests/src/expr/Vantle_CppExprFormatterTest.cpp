@@ -766,6 +766,33 @@ TEST(CppExprFormatter, GoesOnAfterALineCommentAsAContinuationLine)
     }
 }
 
+TEST(CppExprFormatter, GoesOnUnderACommentLineOfItsOwn)
+{
+    // The code after a "//" comment on a line of its own stands under the
+    // comment, but never left of the indent and no further in than one wrap
+    // indent, or a "<<" than its chain's first: the line the wrapper gives a
+    // link after such a comment is the one formatting again keeps. Formatting
+    // again keeps every line.
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WRAP_INDENT, "    ")}));
+    // Comment lines keep their columns, as in a statement.
+    const IndentSettings inStatement("", true, 0, 4, 1, 0);
+    const FormatCase cases[] = {
+        {"x = a\n// why\n    + b", "x = a\n// why\n+ b"},
+        {"x = a\n  // why\n+ b", "x = a\n  // why\n  + b"},
+        {"x = a\n        // why\n+ b", "x = a\n        // why\n    + b"},
+        {"out\n    // why\n<< a\n    // more\n<< b", "out\n    // why\n    << a\n    // more\n    << b"},
+        {"s = out << a\n                   // why\n<< c", "s = out << a\n                   // why\n        << c"},
+        {"s = out << a\n      // why\n<< c", "s = out << a\n      // why\n      << c"},
+    };
+    for (const FormatCase& c : cases)
+    {
+        const std::string result = formatter.format(c.text, inStatement);
+        EXPECT_EQ(result, c.expected) << "text: \"" << c.text << '"';
+        EXPECT_TRUE(sameTokens(c.text, result));
+        EXPECT_EQ(formatter.format(result, inStatement), result) << "text: \"" << c.text << '"';
+    }
+}
+
 TEST(CppExprFormatter, KeepsTheLineBreaksBeforeAnOperatorThatStartsTheText)
 {
     // What the caller wrote before the text may be a "//" comment or a

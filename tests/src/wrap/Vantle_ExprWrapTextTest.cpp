@@ -80,6 +80,11 @@ TEST(ReadBackWithMovedLinesTest, KeepsOnlyTheMovedLinesTheFormatterKeeps)
         {"a second break", "x = f(1)\n      .g(2)", "x =\n    f(\n    1)\n    .g(2)", ""},
         {"a line moved right", "x = f(1)\n  .g()", "x =\n    f(1)\n    .g()", ""},
         {"a blank changed on a line", "x = f(1)\n      .g(2)", "x =\n    f(1)\n    .g( 2)", ""},
+        {"the rest of a link whose '.' ends the line before, outside every bracket", "x = f(1).\n      g()",
+         "x =\n    f(1).\n    g()", "x = f(1).\n    g()"},
+        {"the same after a '->'", "x = f(1)->\n      g()", "x =\n    f(1)->\n    g()", "x = f(1)->\n    g()"},
+        {"the rest of such a link inside a bracket", "x = h(f(1).\n        g())", "x =\n    h(f(1).\n      g())",
+         ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Vantle::readBackWithMovedLines(c.laidOut, c.text, 4), c.expected) << c.what;
