@@ -352,6 +352,24 @@ bool holdsAtLeast(const std::string& text, char c, int count)
     return true;
 }
 
+// Whether the token at index is one of the operators the cascade breaks
+// at: "&&", "||", or a binary operator of FindFirstBinaryOp ("+" and "-"
+// only after an operand).
+bool isBrokenOperator(const TokenizedText& tokens, std::size_t index)
+{
+    const int kind = tokens.kind(index);
+    if (logicalKinds().count(kind) != 0 || FindFirstBinaryOp::binaryWrapKinds().count(kind) != 0)
+        return true;
+    return FindFirstBinaryOp::signKinds().count(kind) != 0 && index > 0 && Cpp::endsOperand(tokens.kind(index - 1));
+}
+
+// Whether a line that the token at index starts was broken before or after
+// such an operator.
+bool bordersBrokenOperator(const TokenizedText& tokens, std::size_t index)
+{
+    return isBrokenOperator(tokens, index) || (index > 0 && isBrokenOperator(tokens, index - 1));
+}
+
 // The number of lines of text: its line ends plus one.
 std::size_t lineCount(const std::string& text)
 {
@@ -714,7 +732,7 @@ std::string CppExprLineWrapper::onContinuationLine(
     if (shift < 0 && holdsLaterLineStartingIn(after, landingColumn, restColumn, settings.tabSize())
         && leavesBraceOpenOnFirstLine(after) && joinAllLineBreaks(after, joined))
         after = std::move(joined);
-    const std::string commentMoved = withOpeningCommentMoved(after, shift, settings.tabSize());
+    const bool opensCommentOverLines = withOpeningCommentMoved(after, shift, settings.tabSize()) != after;
     out << Verbatim(Base::trimRight(before) + "\n" + indent);
     ScopedIndentString deeper(out, indent);
     // A rest that goes on as it stands takes along its later lines that line
@@ -722,15 +740,18 @@ std::string CppExprLineWrapper::onContinuationLine(
     // does: the next run, which joins it to the line before, takes them back.
     // They go as far as the rest goes, not only as far as the indentation
     // of the line it left.
-    const std::string linesMoved = movedWithPiece(out, commentMoved, commentMoved == after ? shift : 0, restColumn);
+    const std::string linesMoved = movedWithPiece(out, after, shift, restColumn);
     const IndentSettings landing(out);
-    // The rest's later lines are measured from where the rest stood, unless
-    // such a comment has been moved to the landing column already: in the
+    // The rest's later lines are measured from where the rest stood: in the
     // columns of those lines, from where the rest stood before an earlier
-    // move that took the head along.
+    // move that took the head along. A rest that opens a block comment over
+    // lines is laid out with its later lines moved already, the comment's
+    // and those of the elements under it alike: an element line measured
+    // where it stood would seem as much too long or too short as the move.
     const int restSource = columnAfterLines(beforeRest, sourceColumn(settings), settings.tabSize());
-    MovedFirstLine moved{landing.line(), landing.column(), commentMoved == after ? restSource : landing.column()};
-    after = commentMoved;
+    MovedFirstLine moved{landing.line(), landing.column(), opensCommentOverLines ? landing.column() : restSource};
+    if (opensCommentOverLines)
+        after = linesMoved;
     ScopedSwap measuredFrom(movedFirstLine_, moved);
     const std::string laidOut = layOutRest(after, landing);
     out << Verbatim(laidOut == after ? linesMoved : laidOut);
@@ -1020,8 +1041,9 @@ std::string CppExprLineWrapper::keptBreaks(const std::string& text, const std::s
                                          && i - 1 != clauseEnds.first && i - 1 != clauseEnds.last;
         // A line inside a braced list: the formatter keeps it, in a
         // condition at the condition's later lines' column, elsewhere in
-        // its place against the "{".
-        const bool inBraces = !open.empty() && open.back().kind == Cpp::LBrace;
+        // its place against the "{". Not a line broken at an operator: the
+        // formatter spaces operators anew there too, and joins it.
+        const bool inBraces = !open.empty() && open.back().kind == Cpp::LBrace && !bordersBrokenOperator(after, i);
         Cpp::followBracketToken(depth, kind);
         if (newLine && (link || afterComma || afterInnerSemicolon || inBraces))
         {
