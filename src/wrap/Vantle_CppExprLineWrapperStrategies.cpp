@@ -62,7 +62,7 @@ std::string CppExprLineWrapper::wrapExpression(const std::string& text, const In
         });
     };
     const bool afterOperators = exprWrapStyle() == 2;
-    FindFirstElem commas(commaKinds());
+    FindFirstElem commas(commaKinds(), true);
     split(commas, commaWrapStyle() == 2);
     // The later steps break inside an element: only for its code, never
     // to bring a "//" comment after it within the margin.
@@ -360,7 +360,9 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
         }
         piece.trimLeft();
         startLine(out);
-        if (policy.breakAfter)
+        // A piece that no wrap token leads (an element after the operand
+        // before it) starts in the column of the others.
+        if (policy.breakAfter || !finder.isWrapKind(piece.firstKind()))
         {
             writeContinuation(out, piece.str(), stack, true,
                               columnInText(piece, sourceColumn(settings), settings.tabSize()));
@@ -398,7 +400,7 @@ std::string CppExprLineWrapper::fitElements(const std::string& text, const Inden
 {
     if (fits(text + tail, settings))
         return text;
-    FindFirstElem commas(commaKinds());
+    FindFirstElem commas(commaKinds(), true);
     return fillLines(text, settings, commas, tail);
 }
 

@@ -246,8 +246,10 @@ bool startsLine(const TokenizedText& tokens, std::size_t index)
 // goes on with an operand (the comment notes the operand before it), or a
 // name right after an operand (the later of two string macros written one
 // under the other, 'T("a")' / 'T("b")'). Any other line it lays out anew
-// from the tokens before it; one after a comma or an opening bracket starts
-// an element, which it lines up with the others.
+// from the tokens before it; one after a comma or an opening bracket, or
+// one that a macro's name makes an element of its own
+// (Cpp::juxtaposesListElements), starts an element, which it lines up with
+// the others.
 bool startsKeptLine(const TokenizedText& tokens, std::size_t index)
 {
     const int kind = tokens.kind(index);
@@ -259,7 +261,7 @@ bool startsKeptLine(const TokenizedText& tokens, std::size_t index)
     const int previousKind = tokens.kind(previous);
     if (tokens.kind(index - 1) == Cpp::LineComment)
         return previousKind != Cpp::Comma && !opensBracket(previousKind);
-    return kind == Cpp::Identifier && Cpp::endsOperand(previousKind);
+    return kind == Cpp::Identifier && Cpp::endsOperand(previousKind) && !startsJuxtaposedElementLine(tokens, index);
 }
 
 // Whether the token at index is a string literal that continues a run of
@@ -279,6 +281,14 @@ std::string_view restOfLine(const std::string& text, std::size_t at)
 }
 
 } // namespace
+
+bool startsJuxtaposedElementLine(const TokenizedText& tokens, std::size_t index)
+{
+    const int after = index + 1 < tokens.size() ? tokens.kind(index + 1) : Cpp::EndOfInput;
+    return index > 0 && index < tokens.size()
+           && Cpp::juxtaposesListElements(tokens.kind(index - 1), tokens.kind(index), after)
+           && tokens.startsLineAfter(index, tokens.begin(index - 1));
+}
 
 std::string withHeldLinesInPlace(const std::string& laidOut, const std::string& text, int firstColumn, int tabSize,
                                  bool insideBracket)

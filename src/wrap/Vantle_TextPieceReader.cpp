@@ -9,16 +9,36 @@ std::size_t TextPieceReader::findWrapToken(FirstWrapToken& finder) const
     return finder.findFrom(text_, text_.firstTokenAt(offset_));
 }
 
+std::size_t TextPieceReader::findCut(FirstWrapToken& finder) const
+{
+    const std::size_t first = text_.firstTokenAt(offset_);
+    const std::size_t found = finder.findFrom(text_, first);
+    // A piece that starts with an element that no wrap token marks goes on
+    // to the next wrap point.
+    return found == first && found != TokenizedText::npos && !finder.isWrapKind(text_.kind(found))
+               ? finder.findFrom(text_, found + 1)
+               : found;
+}
+
+std::size_t TextPieceReader::lineBreakBefore(std::size_t index) const
+{
+    return text_.end(index - 1);
+}
+
 TextPiece TextPieceReader::before(FirstWrapToken& finder)
 {
-    const std::size_t found = findWrapToken(finder);
-    return found == TokenizedText::npos ? rest() : upTo(text_.begin(found));
+    const std::size_t found = findCut(finder);
+    if (found == TokenizedText::npos)
+        return rest();
+    return upTo(finder.isWrapKind(text_.kind(found)) ? text_.begin(found) : lineBreakBefore(found));
 }
 
 TextPiece TextPieceReader::through(FirstWrapToken& finder)
 {
-    const std::size_t found = findWrapToken(finder);
-    return found == TokenizedText::npos ? rest() : upToAtLeastOne(text_.end(found));
+    const std::size_t found = findCut(finder);
+    if (found == TokenizedText::npos)
+        return rest();
+    return finder.isWrapKind(text_.kind(found)) ? upToAtLeastOne(text_.end(found)) : upTo(lineBreakBefore(found));
 }
 
 TextPiece TextPieceReader::throughNextToken()
