@@ -362,7 +362,7 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
         startLine(out);
         // A piece that no wrap token leads (an element after the operand
         // before it) starts in the column of the others.
-        if (policy.breakAfter || !finder.isWrapKind(piece.firstKind()))
+        if (policy.breakAfter || finder.cutsBefore(text, piece.firstToken()))
         {
             writeContinuation(out, piece.str(), stack, true,
                               columnInText(piece, sourceColumn(settings), settings.tabSize()));

@@ -15,7 +15,7 @@ std::size_t TextPieceReader::findCut(FirstWrapToken& finder) const
     const std::size_t found = finder.findFrom(text_, first);
     // A piece that starts with an element that no wrap token marks goes on
     // to the next wrap point.
-    return found == first && found != TokenizedText::npos && !finder.isWrapKind(text_.kind(found))
+    return found == first && found != TokenizedText::npos && finder.cutsBefore(text_, found)
                ? finder.findFrom(text_, found + 1)
                : found;
 }
@@ -30,7 +30,7 @@ TextPiece TextPieceReader::before(FirstWrapToken& finder)
     const std::size_t found = findCut(finder);
     if (found == TokenizedText::npos)
         return rest();
-    return upTo(finder.isWrapKind(text_.kind(found)) ? text_.begin(found) : lineBreakBefore(found));
+    return upTo(finder.cutsBefore(text_, found) ? lineBreakBefore(found) : text_.begin(found));
 }
 
 TextPiece TextPieceReader::through(FirstWrapToken& finder)
@@ -38,7 +38,7 @@ TextPiece TextPieceReader::through(FirstWrapToken& finder)
     const std::size_t found = findCut(finder);
     if (found == TokenizedText::npos)
         return rest();
-    return finder.isWrapKind(text_.kind(found)) ? upToAtLeastOne(text_.end(found)) : upTo(lineBreakBefore(found));
+    return finder.cutsBefore(text_, found) ? upTo(lineBreakBefore(found)) : upToAtLeastOne(text_.end(found));
 }
 
 TextPiece TextPieceReader::throughNextToken()

@@ -110,6 +110,11 @@ FindFirstElem::FindFirstElem(const std::set<int>& wrapKinds, bool juxtaposedElem
     }
 }
 
+bool FindFirstElem::cutsBefore(const TokenizedText& text, std::size_t index) const
+{
+    return juxtaposedElements_ && !isWrapKind(text.kind(index)) && startsJuxtaposedElementLine(text, index);
+}
+
 bool FindFirstElem::accepts(int current, int previous, int next) const
 {
     return isWrapKind(current) && !isWrapKind(previous) && !isWrapKind(next);

@@ -58,6 +58,9 @@ protected:
     bool mayAccept(int kind) const override { return isWrapKind(kind); }
     bool splitsJuxtaposedElements() const override { return juxtaposedElements_; }
 
+public:
+    bool cutsBefore(const TokenizedText& text, std::size_t index) const override;
+
 private:
     bool juxtaposedElements_;
     // One flag per kind up to the highest of the set: each token the walk
