@@ -468,7 +468,7 @@ std::string CppExprLineWrapper::wrapContents(const TokenizedText& tokens, std::s
     // line they are on.
     if (at.column() > rightMargin())
         return contents;
-    return wrapExpression(contents, at, pairTail(tokens, closeAt, tail));
+    return wrapExpression(contents, at, pairTail(tokens, closeAt, tail), true, true);
 }
 
 std::string CppExprLineWrapper::argumentIndent(const Pellam::OIndentStream& out, int column) const
@@ -1095,7 +1095,7 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
                 const std::string onNextLine = onContinuationLine(
                     std::string(), text.substr(inside, closeAt - inside), atOpen, lineIndentOf(out, settings),
                     [&](const std::string& contents, const IndentSettings& at) {
-                        return wrapExpression(contents, at, after);
+                        return wrapExpression(contents, at, after, true, true);
                     });
                 arguments = onLaterLine ? onNextLine
                                         : lessLong(onNextLine, arguments, text.substr(inside, closeAt - inside), after,

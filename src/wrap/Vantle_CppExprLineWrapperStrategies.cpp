@@ -28,7 +28,7 @@ std::string CppExprLineWrapper::wrapExpression(const std::string& text, const In
 }
 
 std::string CppExprLineWrapper::wrapExpression(const std::string& text, const IndentSettings& settings,
-                                               const std::string& tail, bool operatorSteps)
+                                               const std::string& tail, bool operatorSteps, bool bracketContents)
 {
     // The tail must stay on the line where the text ends, so it is measured
     // with it.
@@ -62,7 +62,7 @@ std::string CppExprLineWrapper::wrapExpression(const std::string& text, const In
         });
     };
     const bool afterOperators = exprWrapStyle() == 2;
-    FindFirstElem commas(commaKinds(), true);
+    FindFirstElem commas(commaKinds(), bracketContents);
     split(commas, commaWrapStyle() == 2);
     // The later steps break inside an element: only for its code, never
     // to bring a "//" comment after it within the margin.
@@ -400,7 +400,7 @@ std::string CppExprLineWrapper::fitElements(const std::string& text, const Inden
 {
     if (fits(text + tail, settings))
         return text;
-    FindFirstElem commas(commaKinds(), true);
+    FindFirstElem commas(commaKinds());
     return fillLines(text, settings, commas, tail);
 }
 

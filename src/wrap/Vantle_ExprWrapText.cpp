@@ -246,10 +246,8 @@ bool startsLine(const TokenizedText& tokens, std::size_t index)
 // goes on with an operand (the comment notes the operand before it), or a
 // name right after an operand (the later of two string macros written one
 // under the other, 'T("a")' / 'T("b")'). Any other line it lays out anew
-// from the tokens before it; one after a comma or an opening bracket, or
-// one that a macro's name makes an element of its own
-// (Cpp::juxtaposesListElements), starts an element, which it lines up with
-// the others.
+// from the tokens before it; one after a comma or an opening bracket starts
+// an element, which it lines up with the others.
 bool startsKeptLine(const TokenizedText& tokens, std::size_t index)
 {
     const int kind = tokens.kind(index);
@@ -261,7 +259,7 @@ bool startsKeptLine(const TokenizedText& tokens, std::size_t index)
     const int previousKind = tokens.kind(previous);
     if (tokens.kind(index - 1) == Cpp::LineComment)
         return previousKind != Cpp::Comma && !opensBracket(previousKind);
-    return kind == Cpp::Identifier && Cpp::endsOperand(previousKind) && !startsJuxtaposedElementLine(tokens, index);
+    return kind == Cpp::Identifier && Cpp::endsOperand(previousKind);
 }
 
 // Whether the token at index is a string literal that continues a run of
