@@ -175,4 +175,22 @@ inline bool endsOperand(int kind)
     }
 }
 
+// Whether two operands written side by side across a line break, with no
+// operator or comma between them, are two elements of a list: the first
+// ends in a token of kind before, the second starts with one of kind, which
+// a token of kind after follows. One of them is a macro's name that stands
+// for elements with their commas ("CODEC_ARGS" for "codecs, methods,"),
+// not a call of one. String literals are left out: a name between literals
+// ("%" PRIu64 "\n") is more of one string. A name after ")" may be the
+// operand of a cast.
+inline bool juxtaposesListElements(int before, int kind, int after)
+{
+    const bool operandBefore = endsOperand(before) && before != StringLiteral && before != BadToken;
+    const bool operandNext = kind == Identifier || kind == Number || kind == CharLiteral || kind == KwThis
+                             || kind == KwTrue || kind == KwFalse;
+    if (!operandBefore || !operandNext)
+        return false;
+    return before == Identifier || (kind == Identifier && after != LParen && before != RParen);
+}
+
 } // namespace Cpp

@@ -1604,8 +1604,12 @@ std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Grou
                                           : format(text, like, textColumn, headColumn, piece);
     // Only a group opened before the text has its inside start the text.
     const int kindBefore = first == 0 ? kindBeforeText_ : Cpp::EndOfInput;
+    // The arguments of a call; not a type's parameters, where a type's
+    // name and the declared name stand side by side.
+    const bool arguments = group.openKind == Cpp::LParen && !holdsPointerType && !typeContext_;
     if (group.listBefore || group.listBetween)
-        inside = formatAlignedList(inside, Cpp::Comma, group.listBefore, group.listBetween, like, kindBefore);
+        inside = formatAlignedList(inside, Cpp::Comma, group.listBefore, group.listBetween, like, kindBefore,
+                                   arguments);
     return inside;
 }
 

@@ -254,6 +254,14 @@ public:
     }
 
     bool isSeparator(int separatorKind) const { return current_.kind() == separatorKind && depth_.atTopLevel(); }
+    // The token taken starts a line after an operand that ends the line
+    // before, both outside all brackets and nothing between them: a macro's
+    // name makes them two elements (Cpp::juxtaposesListElements).
+    bool startsJuxtaposedElement() const
+    {
+        return depth_.atTopLevel() && previous_.end().line() < current_.start().line()
+               && Cpp::juxtaposesListElements(previous_.kind(), current_.kind(), next().kind());
+    }
 
     const Trn::Token& current() const { return current_; }
     const Trn::Token& previous() const { return previous_; }
@@ -406,12 +414,13 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
                                                     const WhiteSpaceValue& before, const WhiteSpaceValue& after,
                                                     const IndentSettings& like) const
 {
-    return formatAlignedList(text, separatorKind, before, after, like, Cpp::EndOfInput);
+    return formatAlignedList(text, separatorKind, before, after, like, Cpp::EndOfInput, false);
 }
 
 std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int separatorKind,
                                                     const WhiteSpaceValue& before, const WhiteSpaceValue& after,
-                                                    const IndentSettings& like, int kindBefore) const
+                                                    const IndentSettings& like, int kindBefore,
+                                                    bool juxtaposedElements) const
 {
     if (commaListComesOutAsItStands(text, separatorKind, before, after, like))
         return text;
@@ -434,10 +443,33 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
     // A "//" comment after the code of the element that the walk is in
     // broke that element over lines.
     ElementLines elementLines;
+    // The element before token, which starts the next element on a later
+    // line (see ListWalk::startsJuxtaposedElement): the line break stays,
+    // as no separator's white space takes its place, and the next element
+    // starts under the first one, as after a separator that ends its line.
+    const auto startElementOnItsLine = [&](const Trn::Token& token) {
+        std::string gap = readUpTo(in, token);
+        const int gapColumn = textColumn;
+        textColumn = columnAfterLines(gap, textColumn, out.tabSize());
+        const int elementColumn = writePiece(trimTrailingWhiteSpace(gap), gapColumn, &element, out);
+        if (std::exchange(first, false) && elementColumn >= 0)
+            alignColumn = elementColumn;
+        ScopedIndentString indent(out, indentString(out, alignColumn));
+        ScopedKeepBlanks keep(out, true);
+        out << "\n";
+        element = ElementShift{true, alignColumn - textColumn, alignColumn};
+        copyToken(token, in, out);
+        textColumn = columnAfterLines(std::string(token.text()), textColumn, out.tabSize());
+    };
     while (walk.nextSeparatorCandidate())
     {
         if (!walk.isSeparator(separatorKind))
         {
+            if (juxtaposedElements && walk.startsJuxtaposedElement())
+            {
+                elementLines = ElementLines();
+                startElementOnItsLine(walk.current());
+            }
             elementLines.follow(walk.current().kind());
             continue;
         }

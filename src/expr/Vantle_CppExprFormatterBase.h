@@ -83,9 +83,14 @@ public:
     // The same for a text that goes on from code ending in a token of
     // kindBefore, a preprocessor line between them: a string literal there
     // and one that the text starts with make a run of adjacent literals,
-    // which ends its element as a run within the text does.
+    // which ends its element as a run within the text does. With
+    // juxtaposedElements, an operand that starts a line right after another
+    // one, a macro's name between them standing for elements and their
+    // separators (Cpp::juxtaposesListElements), starts an element of its
+    // own: the line break stays, and it stands under the first element.
     std::string formatAlignedList(const std::string& text, int separatorKind, const WhiteSpaceValue& before,
-                                  const WhiteSpaceValue& after, const IndentSettings& like, int kindBefore) const;
+                                  const WhiteSpaceValue& after, const IndentSettings& like, int kindBefore,
+                                  bool juxtaposedElements) const;
 
     // The same without the alignment: continuation lines take the indent of
     // `like`. Used with ":" for base-class and member-initializer lists and

@@ -291,9 +291,14 @@ private:
     };
     // The cascade for the contents of a bracket pair, each result measured
     // together with tail: what follows the contents on the line where they
-    // end (see pairTail).
+    // end (see pairTail). The steps say how far the cascade goes. With
+    // bracketContents the text is the inside of a bracket pair, a list of
+    // elements: an element that a macro's name parts from the operand before
+    // it starts a line of its own, as the formatter keeps it (see
+    // startsJuxtaposedElementLine); in a statement's own text two such
+    // operands are a declaration's type and name.
     std::string wrapExpression(const std::string& text, const IndentSettings& settings, const std::string& tail,
-                               CascadeSteps steps = CascadeSteps::all);
+                               CascadeSteps steps = CascadeSteps::all, bool bracketContents = false);
 
     // How splitAtWrapToken and fillLines break a text at the wrap tokens:
     // after each (the token ends its line) or before it (it begins the

@@ -508,7 +508,7 @@ std::string CppExprLineWrapper::wrapContents(const TokenizedText& tokens, std::s
     // line they are on.
     if (at.column() > rightMargin())
         return contents;
-    return wrapExpression(contents, at, pairTail(tokens, closeAt, tail));
+    return wrapExpression(contents, at, pairTail(tokens, closeAt, tail), CascadeSteps::all, true);
 }
 
 std::string CppExprLineWrapper::argumentIndent(const Pellam::OIndentStream& out, int column) const
@@ -1143,7 +1143,7 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
                 const std::string onNextLine = onContinuationLine(
                     std::string(), text.substr(inside, closeAt - inside), atOpen, lineIndentOf(out, settings),
                     [&](const std::string& contents, const IndentSettings& at) {
-                        return wrapExpression(contents, at, after);
+                        return wrapExpression(contents, at, after, CascadeSteps::all, true);
                     });
                 arguments = onLaterLine ? onNextLine
                                         : lessLong(onNextLine, arguments, text.substr(inside, closeAt - inside), after,

@@ -28,7 +28,7 @@ std::string CppExprLineWrapper::wrapExpression(const std::string& text, const In
 }
 
 std::string CppExprLineWrapper::wrapExpression(const std::string& text, const IndentSettings& settings,
-                                               const std::string& tail, CascadeSteps steps)
+                                               const std::string& tail, CascadeSteps steps, bool bracketContents)
 {
     // The tail must stay on the line where the text ends, so it is measured
     // with it.
@@ -64,7 +64,7 @@ std::string CppExprLineWrapper::wrapExpression(const std::string& text, const In
         });
     };
     const bool afterOperators = exprWrapStyle() == 2;
-    FindFirstElem commas(commaKinds());
+    FindFirstElem commas(commaKinds(), bracketContents);
     split(commas, commaWrapStyle() == 2);
     if (steps == CascadeSteps::commas)
         return result;
@@ -396,7 +396,9 @@ std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, con
         }
         piece.trimLeft();
         startLine(out);
-        if (policy.breakAfter)
+        // A piece that no wrap token leads (an element after the operand
+        // before it) starts in the column of the others.
+        if (policy.breakAfter || finder.cutsBefore(text, piece.firstToken()))
         {
             writeContinuation(out, piece.str(), stack, true,
                               columnInText(piece, sourceColumn(settings), settings.tabSize()));

@@ -42,6 +42,11 @@ public:
     // when it begins a piece of text.
     virtual bool isWrapKind(int kind) const = 0;
 
+    // Whether the wrap point at index of text is no token of its own but
+    // the start of an element on a line of its own, which the text is cut
+    // before, its line break going with it.
+    virtual bool cutsBefore(const TokenizedText&, std::size_t) const { return false; }
+
 protected:
     // The search itself, from token index from, with previousKind the kind
     // of the token before it (-1 when none). Sets lastKind.

@@ -28,6 +28,9 @@ public:
     // Everything through the next wrap token, or everything that is left.
     // Never empty while something is left.
     TextPiece through(FirstWrapToken& finder);
+    // Both cut a wrap point that no wrap token marks (an element on a line of
+    // its own right after the operand before it) before the line break that
+    // precedes it: the next piece starts its own line.
     // Everything through the next token, or everything that is left. Never
     // empty while something is left.
     TextPiece throughNextToken();
@@ -36,6 +39,11 @@ public:
     TextPiece rest() { return upTo(text_.text().size()); }
 
 private:
+    // The index of the token where the next piece is cut; a wrap point that
+    // no wrap token marks is passed over when the piece starts with it.
+    std::size_t findCut(FirstWrapToken& finder) const;
+    // Where the line break before the token at index starts.
+    std::size_t lineBreakBefore(std::size_t index) const;
     TextPiece upToAtLeastOne(std::size_t offset);
 
     const TokenizedText& text_;

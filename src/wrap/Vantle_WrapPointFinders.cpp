@@ -3,6 +3,7 @@
 #include "Cpp_BracketTokens.h"
 #include "Cpp_TokenKind.h"
 #include "Vantle_ExprWrapKinds.h"
+#include "Vantle_ExprWrapText.h"
 
 #include <algorithm>
 
@@ -27,9 +28,11 @@ std::size_t TopLevelWrapToken::walk(const TokenizedText& text, std::size_t from,
     int angles = 0;
     int previous = previousKind;
     std::size_t i = from;
-    // The last token is never looked at.
-    while (i + 1 < text.size())
+    // The last token is never looked at, but for an element of its own
+    // there, which the text is cut before.
+    while (i + 1 < text.size() || (i < text.size() && splitsJuxtaposedElements()))
     {
+        const bool last = i + 1 == text.size();
         const int kind = text.kind(i);
         if (Cpp::isCommentOrDirectiveKind(kind))
         {
@@ -80,8 +83,9 @@ std::size_t TopLevelWrapToken::walk(const TokenizedText& text, std::size_t from,
             candidate = true;
             break;
         }
-        if (candidate && depth.atTopLevel() && angles == 0 && mayAccept(kind)
-            && accepts(kind, previous, nextSignificantKind(text, i)))
+        if (candidate && depth.atTopLevel() && angles == 0
+            && ((!last && mayAccept(kind) && accepts(kind, previous, nextSignificantKind(text, i)))
+                || (splitsJuxtaposedElements() && startsJuxtaposedElementLine(text, i))))
         {
             lastKind = kind;
             return i;
@@ -93,7 +97,8 @@ std::size_t TopLevelWrapToken::walk(const TokenizedText& text, std::size_t from,
     return TokenizedText::npos;
 }
 
-FindFirstElem::FindFirstElem(const std::set<int>& wrapKinds)
+FindFirstElem::FindFirstElem(const std::set<int>& wrapKinds, bool juxtaposedElements)
+    : juxtaposedElements_(juxtaposedElements)
 {
     for (const int kind : wrapKinds)
     {
@@ -103,6 +108,11 @@ FindFirstElem::FindFirstElem(const std::set<int>& wrapKinds)
             wrapKinds_.resize(static_cast<std::size_t>(kind) + 1);
         wrapKinds_[static_cast<std::size_t>(kind)] = true;
     }
+}
+
+bool FindFirstElem::cutsBefore(const TokenizedText& text, std::size_t index) const
+{
+    return juxtaposedElements_ && !isWrapKind(text.kind(index)) && startsJuxtaposedElementLine(text, index);
 }
 
 bool FindFirstElem::accepts(int current, int previous, int next) const

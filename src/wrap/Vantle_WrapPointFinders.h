@@ -22,6 +22,11 @@ namespace Vantle {
 class TopLevelWrapToken : public FirstWrapToken
 {
 protected:
+    // Whether a top-level token that starts an element on a line of its own
+    // right after the operand before it (see startsJuxtaposedElementLine)
+    // is a wrap point too: one that no wrap token marks, where the text is
+    // cut before that token.
+    virtual bool splitsJuxtaposedElements() const { return false; }
     // Whether a candidate of kind current at depth 0 is a wrap point, given
     // the kinds of the tokens before and after it (comments passed over,
     // -1 for none).
@@ -35,11 +40,13 @@ protected:
 
 // The first top-level token whose kind is in a given set, unless a token of
 // the set stands right before or right after it: of two or more adjacent
-// wrap tokens none is accepted.
+// wrap tokens none is accepted. With juxtaposedElements, also the first
+// token of an element that a macro's name before it or at its start parts
+// from the operand before it, on a line of its own.
 class FindFirstElem : public TopLevelWrapToken
 {
 public:
-    explicit FindFirstElem(const std::set<int>& wrapKinds);
+    explicit FindFirstElem(const std::set<int>& wrapKinds, bool juxtaposedElements = false);
 
     bool isWrapKind(int kind) const override
     {
@@ -49,8 +56,13 @@ public:
 protected:
     bool accepts(int current, int previous, int next) const override;
     bool mayAccept(int kind) const override { return isWrapKind(kind); }
+    bool splitsJuxtaposedElements() const override { return juxtaposedElements_; }
+
+public:
+    bool cutsBefore(const TokenizedText& text, std::size_t index) const override;
 
 private:
+    bool juxtaposedElements_;
     // One flag per kind up to the highest of the set: each token the walk
     // passes is tested, the tokens around each candidate too.
     std::vector<bool> wrapKinds_;

@@ -202,6 +202,31 @@ TEST(CppExprFormatter, AlignsCallArgumentsUnderTheFirst)
     expectFormats(spaced, {{"foo(a,b)", "foo(a, b)"}});
 }
 
+TEST(CppExprFormatter, StartsAnArgumentThatAMacrosNameWithoutCommaPartsFromTheOneBefore)
+{
+    // A macro's name for arguments and their commas ("CODEC_ARGS" for
+    // "codecs, methods,") stands beside an argument: the line break between
+    // them stays, and the argument after it starts under the first one,
+    // wherever the text had it; the arguments that a comma parts are joined
+    // as ever.
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_FN_CALL_ARGS, " "), ws(WS_AFTER_EXPR_OPEN_PAREN, "")}));
+    expectFormats(formatter, {
+                                 {"f(\n    ARGS\n    a,\n    b\n    MORE_ARGS)", "f(ARGS\n  a, b\n  MORE_ARGS)"},
+                                 {"f(a\nMORE_ARGS)", "f(a\n  MORE_ARGS)"},
+                                 {"x = decode(ARGS\n    count,\n           size)", "x = decode(ARGS\n           count, size)"},
+                                 {"f(a[1]\n  MORE_ARGS, b)", "f(a[1]\n  MORE_ARGS, b)"},
+                             });
+    // Not so where no macro's name parts them, or the name goes on a string
+    // or follows what may be a cast: the line is no element's, and goes
+    // where the stream puts a line it is handed (here, at its indent).
+    expectFormats(formatter, {
+                                 {"f(T(\"a\")\n     T(\"b\"))", "f(T(\"a\")\nT(\"b\"))"},
+                                 {"f(\"%\" PRIu64\n  \"\\n\", n)", "f(\"%\" PRIu64\n\"\\n\", n)"},
+                                 {"f((DWORD)\n      value, b)", "f((DWORD)\nvalue, b)"},
+                                 {"f(a\n    (b))", "f(a\n(b))"},
+                             });
+}
+
 TEST(CppExprFormatter, JoinsAnOperandToTheOperatorBeforeItAcrossALineBreak)
 {
     // Where the scheme spaces operators, a line break after "new",
