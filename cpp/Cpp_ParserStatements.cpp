@@ -126,11 +126,29 @@ bool nameLineEndsItself(Trn::TokenBuffer& tokens, int n)
     return kind == Identifier || kind == RBrace || isKeywordKind(kind) || isEndKind(kind);
 }
 
+// The name at place n is called, and the call ends its line with nothing
+// after it that goes on from it: a macro's call written without its ';'
+// ("COM_TRY_BEGIN" / "RINOK(Open(stream))" / "_isArc = false;").
+bool isCallWithoutSemicolon(Trn::TokenBuffer& tokens, int n)
+{
+    if (tokens.peek(n + 1).kind() != LParen)
+        return false;
+    const int after = placeAfterParentheses(tokens, n + 1);
+    if (after == 0)
+        return false;
+    // A copy: looking further ahead may move the buffer's tokens.
+    const Trn::Token next = tokens.peek(placeOfCode(tokens, after));
+    const int kind = next.kind();
+    return next.start().line() > tokens.peek(after - 1).end().line()
+        && (kind == Identifier || kind == RBrace || isKeywordKind(kind));
+}
+
 // Whether the name at place 1 is an object-like macro on a line of its own
 // ("EIGEN_PREFETCH" / "MICRO_STEP" / "}"): a name alone on its line before
-// another such line or before a line that declares by itself ("Index k =
-// 0;", "Map<T>(p) = v;"). Before any other line it may be the type that
-// line declares ("Handle" / "h = open();") and goes with it.
+// another such line, before a line that declares by itself ("Index k =
+// 0;", "Map<T>(p) = v;") or before a macro's call without its ';'.
+// Before any other line it may be the type that line declares ("Handle" /
+// "h = open();") and goes with it.
 bool standsAsMacroLine(Trn::TokenBuffer& tokens)
 {
     const int past = placePastNameLine(tokens, 1);
@@ -138,7 +156,8 @@ bool standsAsMacroLine(Trn::TokenBuffer& tokens)
         return false;
     const int next = placeOfCode(tokens, past);
     return tokens.peek(next).kind() == Identifier
-        && (nameLineEndsItself(tokens, next) || startsDeclarationAfterName(kindAfterLeadingName(tokens, next)));
+        && (nameLineEndsItself(tokens, next) || startsDeclarationAfterName(kindAfterLeadingName(tokens, next))
+            || isCallWithoutSemicolon(tokens, next));
 }
 
 // The place after the ')' of the call whose name stands at place 1, when

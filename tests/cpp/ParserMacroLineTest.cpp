@@ -437,6 +437,13 @@ Data 3:1-3:10
 TEST(ParserMacroLines, NameLinesInBlocks)
 {
     TreeDump::expectParses({
+        {"{\n    COM_TRY_BEGIN\n    RINOK(Open(s))\n    arc = false;\n}\n",
+         R"~(
+Block 1:1-5:1
+  Expr "COM_TRY_BEGIN" 2:5-2:17
+  Expr "RINOK Open s arc = false;" 3:5-4:16
+)~",
+         ""},
         {"{\n    PREFETCH\n    STEP\n}\n",
          R"~(
 Block 1:1-4:1
