@@ -231,6 +231,21 @@ bool holdsBrace(const TextPiece& piece)
     return false;
 }
 
+// Whether a line of the piece after its first starts with a chain's link
+// ("." or "->"): the formatter keeps such a line against the text before
+// it, which a moved first piece would leave.
+bool holdsLinkLine(const TextPiece& piece)
+{
+    const std::size_t first = piece.firstToken();
+    for (std::size_t i = first + 1; i < first + piece.tokenCount(); ++i)
+    {
+        const int kind = piece.text().kind(i);
+        if ((kind == Cpp::Dot || kind == Cpp::Arrow) && piece.text().startsLineAfter(i, piece.begin()))
+            return true;
+    }
+    return false;
+}
+
 // How far a piece that stood at column pieceColumn of its text (-1: a piece
 // on one line) moves when it is written after trail where out stands.
 int shiftOnLine(const Pellam::OIndentStream& out, const std::string& trail, int pieceColumn)
@@ -248,8 +263,10 @@ void CppExprLineWrapper::writeFirstPiece(Pellam::OIndentStream& out, TextPiece& 
     // every later piece go with theirs, but for the lines that the
     // formatter holds where they stand (a chain's link), which the next
     // run finds there, and the lines of a braced list, which it places
-    // itself.
-    const int column = holdsBrace(first) ? -1 : columnInText(first, firstColumn, out.tabSize());
+    // itself. A piece with a link's line keeps all its lines: moved
+    // without it, the text before the link would part from it.
+    const int column =
+        holdsBrace(first) || holdsLinkLine(first) ? -1 : columnInText(first, firstColumn, out.tabSize());
     const int shift = shiftOnLine(out, std::string(), column);
     if (wrapStyle() == 1 && first.tokenCount() > 0)
         stack.push(writeFirstChar(out, first));

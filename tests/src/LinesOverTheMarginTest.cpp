@@ -58,6 +58,11 @@ const KnownLongLine knownLongLines[] = {
     // closing parenthesis.
     {"fixtures/rvalue_references_in_long_parameters.h", "Arguments&&... arguments) -> typename std::enable_if<"},
     {"fixtures/macro_wrapped_definitions.h", "OLD_API( inline int legacyCount("},
+    // An argument whose chain link stands on a line of its own keeps its
+    // lines where they stand: moved without the link, it would part from it.
+    {"fixtures/later_lines_of_arguments_moved_to_their_own_line.cpp", "MD2::LookupNormalIndex(_AI_MDL7_ACCESS_VERT("},
+    {"fixtures/later_lines_of_arguments_moved_to_their_own_line.cpp", ".norm162index, vNormal);"},
+    {"fixtures/later_lines_of_arguments_moved_to_their_own_line.cpp", "pcHeader->mainvertex_stc_size)"},
     // A brace list written comma first fills its first line through the
     // element whose "//" comment ends it.
     {"fixtures/comma_first_lists_with_comments.cpp", "g_FeatureCompat_Flags[] = { \"DIR_PREALLOC\", \"IMAGIC_INODES\""},
