@@ -29,24 +29,6 @@ bool continuesDeclaration(int kind)
     }
 }
 
-// What starts an operand by itself: a name or a literal other than a
-// string, which may join the string or the string macro before it.
-bool startsOperand(int kind)
-{
-    switch (kind)
-    {
-    case Identifier:
-    case Number:
-    case CharLiteral:
-    case KwThis:
-    case KwTrue:
-    case KwFalse:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The last token of a control statement's head, before its body.
 bool endsControlHead(int kind)
 {
@@ -195,8 +177,8 @@ bool BranchFoldingLexer::firstBranchStandsAlone()
     // the same operand ("g(" / "#ifdef W" / "towupper" / "#else" /
     // "toupper" / "#endif" / "(c))").
     if (opened.endedBefore == ended_)
-        return !(opened.brackets > 0 && previousKind_ != StringLiteral && endsOperand(previousKind_)
-                 && startsOperand(nextCodeKind()));
+        return !(opened.brackets > 0 && endsOperandBesideAnother(previousKind_)
+                 && startsOperandAlone(nextCodeKind()));
     // After an operator each branch gives the operand, however it starts
     // ("total = base +" / "#ifdef D" / "rate * 2;" / "#else" / "rate;").
     if (opened.afterOperator)

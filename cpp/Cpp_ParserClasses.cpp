@@ -150,9 +150,8 @@ std::unique_ptr<ClassNameNode> Parser::parseClassName(Trn::TokenBuffer& decl)
     }
     // A macro's name alone before the base clauses gives the class key and
     // the name: "Z7_class_CHandler_final : public CHandlerCont".
-    if (!keySeen && isSingleName(text) && decl.peek(1).kind() == Colon)
-        return std::make_unique<ClassNameNode>(key, text, start, last.end());
-    if (!keySeen)
+    const bool keyAndNameByMacro = isSingleName(text) && decl.peek(1).kind() == Colon;
+    if (!keySeen && !keyAndNameByMacro)
     {
         const Base::Position at = current.end() != Base::Position() ? current.end() : positionOf(current);
         addText("Expected an identifier for the class name.", at);
@@ -220,7 +219,7 @@ std::unique_ptr<BaseClauseNode> Parser::parseBaseClause(Trn::TokenBuffer& decl)
             // A macro's name on a line of its own gives base clauses with
             // their commas ("Z7_PUBLIC_ISetCompressCodecsInfo_IFEC" /
             // "public CMyUnknownImp"): it ends its clause, as a comma would.
-            if (access == 0 && angles == 0 && isSingleName(name) && token.start().line() > end.line())
+            if (access == 0 && isSingleName(name) && token.start().line() > end.line())
             {
                 decl.unget();
                 return std::make_unique<BaseClauseNode>(access, isVirtual, name, start, end);

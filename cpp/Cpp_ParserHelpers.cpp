@@ -193,7 +193,8 @@ bool opensClassBodyByMacro(Trn::TokenBuffer& tokens, int from, const std::vector
     constexpr int longestBody = 1 << 16;
     int depth = 0;
     int lastLine = opener.back().end().line();
-    for (int ahead = placeOfCode(tokens, from); ahead < longestBody; ahead = placeOfCode(tokens, ahead + 1))
+    const int first = placeOfCode(tokens, from);
+    for (int ahead = first; ahead < longestBody; ahead = placeOfCode(tokens, ahead + 1))
     {
         const Trn::Token& token = tokens.peek(ahead);
         const int kind = token.kind();
@@ -201,8 +202,10 @@ bool opensClassBodyByMacro(Trn::TokenBuffer& tokens, int from, const std::vector
             return false;
         if (depth == 0 && startsAccessLabel(tokens, ahead))
             return true;
+        // A "};" right after the opener closes the scope around it (a
+        // namespace ended so): a class's closes members.
         if (kind == RBrace && depth == 0)
-            return tokens.peek(placeOfCode(tokens, ahead + 1)).kind() == Semicolon;
+            return ahead != first && tokens.peek(placeOfCode(tokens, ahead + 1)).kind() == Semicolon;
         if (token.start().line() > lastLine && token.start().column() <= opener.front().start().column())
             return false;
         lastLine = token.end().line();

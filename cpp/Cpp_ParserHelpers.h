@@ -196,8 +196,9 @@ bool startsAccessLabel(Trn::TokenBuffer& tokens, int at);
 
 // Outside a class body, the members that follow a macro's call or name on
 // a line of its own (the opener, read up to look-ahead place from) through
-// an access label, or through a "};" that no '{' of the text opens, are a
-// class's: the macro gives the class's head and its '{'.
+// an access label, or through a "};" that no '{' of the text opens after
+// at least one member, are a class's: the macro gives the class's head and
+// its '{'.
 // "DECLARE_MASTER(Head)" / "public:" / ... / "};"; "Z7_CLASS_IMP_COM_1("
 // / "CCoder" / ", ICompressFilter" / ")" / "  UInt32 _state;" / "};";
 // "Z7_CLASS_IMP_CHandler_IInArchive_0" / "  CFilesDatabase db;" / "};".

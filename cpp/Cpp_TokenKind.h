@@ -175,6 +175,30 @@ inline bool endsOperand(int kind)
     }
 }
 
+// A token of this kind starts an operand by itself: a name or a literal
+// other than a string, which may join the string or string macro before it.
+inline bool startsOperandAlone(int kind)
+{
+    switch (kind)
+    {
+    case Identifier:
+    case Number:
+    case CharLiteral:
+    case KwThis:
+    case KwTrue:
+    case KwFalse: return true;
+    default: return false;
+    }
+}
+
+// An operand ends in a token of this kind, and nothing that follows it can
+// join it into one token's worth: a string literal may join the next
+// string or string macro, and a bad token is no operand to tell by.
+inline bool endsOperandBesideAnother(int kind)
+{
+    return endsOperand(kind) && kind != StringLiteral && kind != BadToken;
+}
+
 // Whether two operands written side by side across a line break, with no
 // operator or comma between them, are two elements of a list: the first
 // ends in a token of kind before, the second starts with one of kind, which
@@ -185,10 +209,7 @@ inline bool endsOperand(int kind)
 // operand of a cast.
 inline bool juxtaposesListElements(int before, int kind, int after)
 {
-    const bool operandBefore = endsOperand(before) && before != StringLiteral && before != BadToken;
-    const bool operandNext = kind == Identifier || kind == Number || kind == CharLiteral || kind == KwThis
-                             || kind == KwTrue || kind == KwFalse;
-    if (!operandBefore || !operandNext)
+    if (!endsOperandBesideAnother(before) || !startsOperandAlone(kind))
         return false;
     return before == Identifier || (kind == Identifier && after != LParen && before != RParen);
 }

@@ -646,8 +646,9 @@ Class 1:1-1:32
 // through the '}' that no '{' of the text opens are the class's body, which
 // starts at its first member. So does a "};" that no '{' opens after
 // members standing right of the call, or of a macro's name alone on its
-// line; a line at the call's column ends the search, and the call stays a
-// macro of its own. Inside a class body the call stays a member; a body
+// line; a line at the call's column, or a "};" with no member before it
+// (a namespace closed so), ends the search, and the call stays a macro of
+// its own. Inside a class body the call stays a member; a body
 // that never closes is refused.
 TEST(ParserClasses, BodiesOpenedByMacroCalls)
 {
@@ -751,6 +752,57 @@ Data 5:1-5:6
   Id "b" 5:5-5:5
 )~",
          ""},
+        {"Z7_CLASS_IMP_X\n  void f()\n  {\n    g();\n  }\n  int a;\n};",
+         R"~(
+Class 1:1-7:2
+  ClassHead 1:1-1:14
+    ClassName key=0 "Z7_CLASS_IMP_X" 1:1-1:14
+  ClassBody 2:3-7:1
+    Function 2:3-5:3
+      FunctionHead 2:3-2:10
+        Return "void" 2:3-2:6
+        Id "f" 2:8-2:8
+        Params 2:9-2:10
+      Block 3:3-5:3
+        Expr "g;" 4:5-4:8
+    Data 6:3-6:8
+      Type "int" 6:3-6:5
+      Id "a" 6:7-6:7
+)~",
+         ""},
+        {"namespace a {\nint x;\nREGISTER_ALL\n};\nint y;",
+         R"~(
+Namespace 1:1-4:1
+  NamespaceHead "a" 1:1-1:11
+  NamespaceBody 1:13-4:1
+    Data 2:1-2:6
+      Type "int" 2:1-2:3
+      Id "x" 2:5-2:5
+    Function 3:1-3:12
+      FunctionHead 3:1-3:12
+        Id "REGISTER_ALL" 3:1-3:12
+Data 5:1-5:6
+  Type "int" 5:1-5:3
+  Id "y" 5:5-5:5
+)~",
+         ""},
+        {"namespace a {\nint x;\nREGISTER(x)\n};",
+         R"~(
+Namespace 1:1-4:1
+  NamespaceHead "a" 1:1-1:11
+  NamespaceBody 1:13-4:1
+    Data 2:1-2:6
+      Type "int" 2:1-2:3
+      Id "x" 2:5-2:5
+    Function 3:1-3:11
+      FunctionHead 3:1-3:11
+        Id "REGISTER" 3:1-3:8
+        Params 3:9-3:11
+          Param "x" 3:10-3:10
+)~",
+         R"~(
+2@4:1 Unexpected token. Was expecting to find ";" or "{".
+)~"},
         {"REGISTER(A)\nDECLARE_MASTER(B)\n  int a;\n};",
          R"~(
 Function 1:1-1:11
