@@ -121,6 +121,7 @@ std::unique_ptr<ClassNameNode> Parser::parseClassName(Trn::TokenBuffer& decl)
     int key = 0;
     bool keySeen = false;
     int angles = 0;
+    std::vector<Trn::Token> read;
     for (;;)
     {
         last = current;
@@ -147,10 +148,12 @@ std::unique_ptr<ClassNameNode> Parser::parseClassName(Trn::TokenBuffer& decl)
             keySeen = true;
         }
         appendWord(text, current.text());
+        read.push_back(current);
     }
-    // A macro's name alone before the base clauses gives the class key and
-    // the name: "Z7_class_CHandler_final : public CHandlerCont".
-    const bool keyAndNameByMacro = isSingleName(text) && decl.peek(1).kind() == Colon;
+    // A macro's name or call alone before the base clauses gives the class
+    // key and the name: "Z7_class_CHandler_final : public CHandlerCont",
+    // "Z7_class_final(CInFileStreamVol) : public IInStream".
+    const bool keyAndNameByMacro = (isSingleName(text) || isCallAlone(read)) && decl.peek(1).kind() == Colon;
     if (!keySeen && !keyAndNameByMacro)
     {
         const Base::Position at = current.end() != Base::Position() ? current.end() : positionOf(current);

@@ -84,19 +84,26 @@ bool callOnClassKey(Trn::TokenBuffer& tokens)
     return tokens.peek(close).kind() == RParen && tokens.peek(placeOfCode(tokens, close + 1)).kind() == Identifier;
 }
 
-// The head read so far is a macro's call alone: "DEPRECATED(Widget)".
-bool isCallAlone(const std::vector<Trn::Token>& list)
+// The identifier just read starts the head and is a macro whose call gives
+// the class key and name, its base clauses after it: "Z7_class_final(
+// CInFileStreamVol) : public IInStream" (7-Zip), "DECLARE_INTERFACE(IFoo)
+// : public IUnknown". Only a base clause starts with an access keyword or
+// "virtual" after a ':'; constructor initializers never do.
+bool callGivesClassKeyAndName(Trn::TokenBuffer& tokens, const std::vector<Trn::Token>& list)
 {
-    if (list.size() < 3 || list[0].kind() != Identifier || list[1].kind() != LParen)
+    if (list.size() != 1)
         return false;
-    int depth = 0;
-    for (std::size_t i = 1; i < list.size(); ++i)
-    {
-        depth += list[i].kind() == LParen ? 1 : list[i].kind() == RParen ? -1 : 0;
-        if (depth == 0)
-            return i + 1 == list.size();
-    }
-    return false;
+    const int open = placeOfCode(tokens, 1);
+    if (tokens.peek(open).kind() != LParen)
+        return false;
+    const int after = placeAfterParentheses(tokens, open);
+    if (after == 0)
+        return false;
+    const int colon = placeOfCode(tokens, after);
+    if (tokens.peek(colon).kind() != Colon)
+        return false;
+    const int base = tokens.peek(placeOfCode(tokens, colon + 1)).kind();
+    return isAccessKeyword(base) || base == KwVirtual;
 }
 
 // The list ends with a call of a name, "virtual STDMETHOD(Release)": a
@@ -271,13 +278,11 @@ bool standsAsCallOnItsLine(Trn::TokenBuffer& tokens, const std::vector<Trn::Toke
 {
     if (head.size() != 2 || head[0].kind() != Identifier)
         return false;
-    const int after = placeAfterParentheses(tokens, 1, 1);
+    const int after = placeAfterCallEndingItsLine(tokens, 1, 1);
     if (after == 0)
         return false;
-    const Trn::Token next = tokens.peek(placeOfCode(tokens, after));
-    const int kind = next.kind();
-    return next.start().line() > tokens.peek(after - 1).end().line() && kind != LParen && kind != Semicolon
-        && kind != LBracket && kind != Assign && kind != Comma;
+    const int kind = tokens.peek(placeOfCode(tokens, after)).kind();
+    return kind != LParen && kind != Semicolon && kind != LBracket && kind != Assign && kind != Comma;
 }
 
 } // namespace
@@ -681,7 +686,7 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
             // __declspec(...) and the like: the argument is part of the
             // prefix, not a parameter list. Without its '(' the word is an
             // ordinary token.
-            const bool classKeyCall = callOnClassKey(tokens);
+            const bool classKeyCall = callOnClassKey(tokens) || callGivesClassKeyAndName(tokens, scan.list);
             scan.classKeySeen = scan.classKeySeen || classKeyCall;
             if (classKeyCall
                 || (declarationPrefixWords.count(scan.list.back().text())

@@ -316,6 +316,20 @@ bool isBinaryOnlyOperator(int kind)
     }
 }
 
+bool isCallAlone(const std::vector<Trn::Token>& list)
+{
+    if (list.size() < 3 || list[0].kind() != Identifier || list[1].kind() != LParen)
+        return false;
+    int depth = 0;
+    for (std::size_t i = 1; i < list.size(); ++i)
+    {
+        depth += list[i].kind() == LParen ? 1 : list[i].kind() == RParen ? -1 : 0;
+        if (depth == 0)
+            return i + 1 == list.size();
+    }
+    return false;
+}
+
 void appendWord(std::string& text, std::string_view word)
 {
     if (!text.empty())
@@ -335,6 +349,15 @@ int placeAfterParentheses(Trn::TokenBuffer& tokens, int n, int open)
         else if (kind == RParen && --depth == 0)
             return n + 1;
     }
+}
+
+int placeAfterCallEndingItsLine(Trn::TokenBuffer& tokens, int n, int open)
+{
+    const int after = placeAfterParentheses(tokens, n, open);
+    if (after == 0)
+        return 0;
+    const int lastLine = tokens.peek(after - 1).end().line();
+    return tokens.peek(placeOfCode(tokens, after)).start().line() > lastLine ? after : 0;
 }
 
 bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Position& endBefore, bool ownHead)

@@ -225,6 +225,10 @@ bool startsSpecifiedType(Trn::TokenBuffer& tokens, int n);
 // the outermost.
 int placeAfterParentheses(Trn::TokenBuffer& tokens, int n, int open = 0);
 
+// The same place when the code after that ')' starts a later line: the
+// call ends its line. 0 otherwise.
+int placeAfterCallEndingItsLine(Trn::TokenBuffer& tokens, int n, int open = 0);
+
 // What ends a trailing return type: the end of the head (a body, ';', an
 // initializer list, '=', ',', an access label) or a specifier after it
 // ("override", "final").
@@ -253,6 +257,9 @@ bool callGivesDeclaredType(const std::vector<Trn::Token>& head, std::size_t name
 // reference to an array, "const char* (*names)[2]", "int (&cells)[4]",
 // "int (*grids[2])[4]", and no function's parameters.
 bool opensArrayDeclarator(Trn::TokenBuffer& tokens);
+
+// The tokens are a macro's call alone: "DEPRECATED(Widget)".
+bool isCallAlone(const std::vector<Trn::Token>& list);
 
 // Called just after a '(': a piece of a qualified name comes directly after
 // the ')'. No value can be qualified, so the parentheses are a macro's call

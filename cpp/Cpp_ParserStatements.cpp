@@ -114,16 +114,24 @@ int kindAfterLeadingName(Trn::TokenBuffer& tokens, int n = 1)
 }
 
 // Whether the name at place n is alone on its line and the next line does
-// not carry it on: that line starts with a name or a keyword, or the block
-// or the input ends. A '(' or an operator there would continue it
-// ("fwprintf" / "(out, text);").
+// not carry it on: that line starts a line of its own, or the input ends.
+// A '(' or an operator there would continue it ("fwprintf" / "(out,
+// text);").
 bool nameLineEndsItself(Trn::TokenBuffer& tokens, int n)
 {
     const int past = placePastNameLine(tokens, n);
     if (past == 0)
         return false;
     const int kind = tokens.peek(placeOfCode(tokens, past)).kind();
-    return kind == Identifier || kind == RBrace || isKeywordKind(kind) || isEndKind(kind);
+    return startsLineOfItsOwn(kind) || isEndKind(kind);
+}
+
+// The place after the ')' of the call whose name stands at place n, when
+// the call ends its line; 0 otherwise.
+int placeAfterNamedCallEndingItsLine(Trn::TokenBuffer& tokens, int n)
+{
+    const int open = placeOfCode(tokens, n + 1);
+    return tokens.peek(open).kind() == LParen ? placeAfterCallEndingItsLine(tokens, open) : 0;
 }
 
 // The name at place n is called, and the call ends its line with nothing
@@ -131,16 +139,8 @@ bool nameLineEndsItself(Trn::TokenBuffer& tokens, int n)
 // ("COM_TRY_BEGIN" / "RINOK(Open(stream))" / "_isArc = false;").
 bool isCallWithoutSemicolon(Trn::TokenBuffer& tokens, int n)
 {
-    if (tokens.peek(n + 1).kind() != LParen)
-        return false;
-    const int after = placeAfterParentheses(tokens, n + 1);
-    if (after == 0)
-        return false;
-    // A copy: looking further ahead may move the buffer's tokens.
-    const Trn::Token next = tokens.peek(placeOfCode(tokens, after));
-    const int kind = next.kind();
-    return next.start().line() > tokens.peek(after - 1).end().line()
-        && (kind == Identifier || kind == RBrace || isKeywordKind(kind));
+    const int after = placeAfterNamedCallEndingItsLine(tokens, n);
+    return after != 0 && startsLineOfItsOwn(tokens.peek(placeOfCode(tokens, after)).kind());
 }
 
 // Whether the name at place 1 is an object-like macro on a line of its own
@@ -164,15 +164,13 @@ bool standsAsMacroLine(Trn::TokenBuffer& tokens)
 // the call ends its line and the next line starts a declaration
 // ("CRYPTOPP_ALIGN_DATA(16)" / "byte buffer[16] = { ... };"). Such a call
 // is a macro's, written without its ';'; read on into the declaration it
-// would make one expression of both. 0 for any other statement.
+// would make one expression of both. Before any other statement it is read
+// on: it may be a loop's head whose body follows ("FOR_VECTOR(i, items)" /
+// "Write(items[i]);"). 0 for any other statement.
 int placeAfterCallBeforeDeclaration(Trn::TokenBuffer& tokens)
 {
-    const int after = placeAfterParentheses(tokens, placeOfCode(tokens, 2));
-    if (after == 0)
-        return 0;
-    const int first = placeOfCode(tokens, after);
-    const bool nextLine = tokens.peek(first).start().line() > tokens.peek(after - 1).end().line();
-    return nextLine && startsSpecifiedType(tokens, first) ? after : 0;
+    const int after = placeAfterNamedCallEndingItsLine(tokens, 1);
+    return after != 0 && startsSpecifiedType(tokens, placeOfCode(tokens, after)) ? after : 0;
 }
 
 // What the preprocessor lines between a control head and its body do to

@@ -175,6 +175,14 @@ inline bool endsOperand(int kind)
     }
 }
 
+// A line led by a token of this kind starts a statement or a member of
+// its own: what stands before it does not go on into it (where a '(', an
+// operator or a '.' would).
+inline bool startsLineOfItsOwn(int kind)
+{
+    return kind == Identifier || kind == RBrace || isKeywordKind(kind);
+}
+
 // A token of this kind starts an operand by itself: a name or a literal
 // other than a string, which may join the string or string macro before it.
 inline bool startsOperandAlone(int kind)

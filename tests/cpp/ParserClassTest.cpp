@@ -386,8 +386,8 @@ Class 1:1-1:27
          R"~(
 1@1:24 Unexpected EOF found.
 )~"},
-        // Macros that give the class key and name, or base clauses with
-        // their commas, on lines of their own.
+        // Macros that give the class key and name (a name or a call), or
+        // base clauses with their commas, on lines of their own.
         {"CHandler_final: public B\n{ int a; };",
          R"~(
 Class 1:1-2:11
@@ -399,6 +399,20 @@ Class 1:1-2:11
     Data 2:3-2:8
       Type "int" 2:3-2:5
       Id "a" 2:7-2:7
+)~",
+         ""},
+        {"CLASS_FINAL(CVol):\n    public A\n  , virtual public B\n{ int a; };",
+         R"~(
+Class 1:1-4:11
+  ClassHead 1:1-3:20
+    ClassName key=0 "CLASS_FINAL ( CVol )" 1:1-1:17
+    Bases 2:5-3:20
+      Base 1 "A" 2:5-2:12
+      Base 1 virtual "B" 3:5-3:20
+  ClassBody 4:1-4:10
+    Data 4:3-4:8
+      Type "int" 4:3-4:5
+      Id "a" 4:7-4:7
 )~",
          ""},
         {"class A : public B,\n  PUBLIC_CODECS_INFO\n  public C\n{ };",

@@ -275,13 +275,9 @@ Directive "#endif\n" 4:1-5:0
     });
 }
 
-// A conditional that opens between a control head and its body without
-// braces marks the part: the statements of the conditional's later branches
-// are other bodies of that head. Braces, a conditional closed before the
-// body and a disabled region leave no mark; the "#else" of a disabled
-// region ends it, and the live branch after it is the body. A complete
-// if/else chain in the first branch leaves the "#else" to the block.
-TEST(ParserStatements, BranchesOpenedBeforeABody)
+// A call's name chosen by a conditional inside an argument: the later
+// branches fold away, and the statement reads on through the first.
+TEST(ParserStatements, CalleesChosenByBranchesInsideArguments)
 {
     TreeDump::expectParses({
         {"{\nreturn g(\n#ifdef U\ntowupper\n#else\ntoupper\n#endif\n(c));\n}",
@@ -294,6 +290,18 @@ Block 1:1-9:1
   Expr "c;" 8:1-8:5
 )~",
          ""},
+    });
+}
+
+// A conditional that opens between a control head and its body without
+// braces marks the part: the statements of the conditional's later branches
+// are other bodies of that head. Braces, a conditional closed before the
+// body and a disabled region leave no mark; the "#else" of a disabled
+// region ends it, and the live branch after it is the body. A complete
+// if/else chain in the first branch leaves the "#else" to the block.
+TEST(ParserStatements, BranchesOpenedBeforeABody)
+{
+    TreeDump::expectParses({
         {"{\nif (x)\n#ifdef A\na();\n#else\nb();\n#endif\n}",
          R"~(
 Block 1:1-8:1
