@@ -188,6 +188,11 @@ bool startsAccessLabel(Trn::TokenBuffer& tokens, int at)
     return isAccessKeyword(tokens.peek(label).kind()) && tokens.peek(placeOfCode(tokens, label + 1)).kind() == Colon;
 }
 
+bool startsNamedLabel(Trn::TokenBuffer& tokens, int at)
+{
+    return tokens.peek(at).kind() == Identifier && tokens.peek(placeOfCode(tokens, at + 1)).kind() == Colon;
+}
+
 bool opensClassBodyByMacro(Trn::TokenBuffer& tokens, int from, const std::vector<Trn::Token>& opener)
 {
     constexpr int longestBody = 1 << 16;
@@ -206,7 +211,8 @@ bool opensClassBodyByMacro(Trn::TokenBuffer& tokens, int from, const std::vector
         // namespace ended so): a class's closes members.
         if (kind == RBrace && depth == 0)
             return ahead != first && tokens.peek(placeOfCode(tokens, ahead + 1)).kind() == Semicolon;
-        if (token.start().line() > lastLine && token.start().column() <= opener.front().start().column())
+        if (token.start().line() > lastLine && token.start().column() <= opener.front().start().column()
+            && !startsNamedLabel(tokens, ahead))
             return false;
         lastLine = token.end().line();
         depth += kind == LBrace ? 1 : kind == RBrace ? -1 : 0;

@@ -194,6 +194,11 @@ int placeOfCode(Trn::TokenBuffer& tokens, int n);
 // look-ahead place at.
 bool startsAccessLabel(Trn::TokenBuffer& tokens, int at);
 
+// Whether look-ahead place at holds a name and a ':' after it: a label a
+// macro gives ("signals:", "Q_SLOTS:"), which a class body writes where it
+// writes "public:".
+bool startsNamedLabel(Trn::TokenBuffer& tokens, int at);
+
 // Outside a class body, the members that follow a macro's call or name on
 // a line of its own (the opener, read up to look-ahead place from) through
 // an access label, or through a "};" that no '{' of the text opens after
@@ -203,8 +208,9 @@ bool startsAccessLabel(Trn::TokenBuffer& tokens, int at);
 // / "CCoder" / ", ICompressFilter" / ")" / "  UInt32 _state;" / "};";
 // "Z7_CLASS_IMP_CHandler_IInArchive_0" / "  CFilesDatabase db;" / "};".
 // The members stand right of the opener: a line that starts at its
-// column or left of it, other than such a label or "};", belongs to the
-// scope around, and the opener was a macro of its own. A body too long to
+// column or left of it, other than such a label, a label a macro gives or
+// "};", belongs to the scope around, and the opener was a macro of its
+// own. A body too long to
 // be a class's ends the search too, so that the look-ahead stays short.
 bool opensClassBodyByMacro(Trn::TokenBuffer& tokens, int from, const std::vector<Trn::Token>& opener);
 

@@ -660,13 +660,32 @@ Class 1:1-1:32
 // through the '}' that no '{' of the text opens are the class's body, which
 // starts at its first member. So does a "};" that no '{' opens after
 // members standing right of the call, or of a macro's name alone on its
-// line; a line at the call's column, or a "};" with no member before it
+// line; a label a macro gives ("signals:") may stand at the call's column
+// as an access label may. Any other line at the call's column, or a "};"
+// with no member before it
 // (a namespace closed so), ends the search, and the call stays a macro of
 // its own. Inside a class body the call stays a member; a body
 // that never closes is refused.
 TEST(ParserClasses, BodiesOpenedByMacroCalls)
 {
     TreeDump::expectParses({
+        {"DECLARE_WIDGET(W)\n  int x;\nsignals:\n  void changed();\n};",
+         R"~(
+Class 1:1-5:2
+  ClassHead 1:1-1:17
+    ClassName key=0 "DECLARE_WIDGET ( W )" 1:1-1:17
+  ClassBody 2:3-5:1
+    Data 2:3-2:8
+      Type "int" 2:3-2:5
+      Id "x" 2:7-2:7
+    Access 4 3:1-3:8
+    Function 4:3-4:17
+      FunctionHead 4:3-4:17
+        Return "void" 4:3-4:6
+        Id "changed" 4:8-4:14
+        Params 4:15-4:16
+)~",
+         ""},
         {"DECLARE_MASTER(Head)\n  public:\n    Head();\n};",
          R"~(
 Class 1:1-4:2
