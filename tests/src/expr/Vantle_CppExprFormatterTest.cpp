@@ -793,11 +793,11 @@ TEST(CppExprFormatter, GoesOnAfterALineCommentAsAContinuationLine)
 
 TEST(CppExprFormatter, GoesOnUnderACommentLineOfItsOwn)
 {
-    // The code after a "//" comment on a line of its own stands under the
-    // comment, but never left of the indent and no further in than one wrap
-    // indent, or a "<<" than its chain's first: the line the wrapper gives a
-    // link after such a comment is the one formatting again keeps. Formatting
-    // again keeps every line.
+    // The code after a line of comments of its own, a "//" comment last,
+    // stands under the line's first comment, but never left of the indent
+    // and no further in than one wrap indent, or a "<<" than its chain's
+    // first: the line the wrapper gives a link after such a comment is the
+    // one formatting again keeps. Formatting again keeps every line.
     CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WRAP_INDENT, "    ")}));
     // Comment lines keep their columns, as in a statement.
     const IndentSettings inStatement("", true, 0, 4, 1, 0);
@@ -808,6 +808,17 @@ TEST(CppExprFormatter, GoesOnUnderACommentLineOfItsOwn)
         {"out\n    // why\n<< a\n    // more\n<< b", "out\n    // why\n    << a\n    // more\n    << b"},
         {"s = out << a\n                   // why\n<< c", "s = out << a\n                   // why\n        << c"},
         {"s = out << a\n      // why\n<< c", "s = out << a\n      // why\n      << c"},
+        // A line that a block comment leads is such a line too: the code
+        // stands under its first comment.
+        {"x = a\n  /* c */ // why\n+ b", "x = a\n  /* c */ // why\n  + b"},
+        {"x = a\n      /* c */ // why\n+ b", "x = a\n      /* c */ // why\n    + b"},
+        {"x = a\n  /* c */ /* d */ // why\n+ b", "x = a\n  /* c */ /* d */ // why\n  + b"},
+        {"x = a\n  /* c\n     d */ // why\n+ b", "x = a\n  /* c\n     d */ // why\n  + b"},
+        {"out\n    /* c */ // why\n<< a", "out\n    /* c */ // why\n    << a"},
+        {"x = a\n#if X\n  /* c */ // why\n+ b", "x = a\n#if X\n  /* c */ // why\n  + b"},
+        // Only comments lead such a line: after code, or a "//" comment
+        // that trails code, the code goes one wrap indent in.
+        {"x = a /* c */ // why\n+ b", "x = a /* c */ // why\n    + b"},
     };
     for (const FormatCase& c : cases)
     {
