@@ -884,17 +884,26 @@ void CppExprFormatter::passCommentsAndDirectives(ExprFormatWalk& walk, const Bra
             }
             else
             {
+                const bool startsItsLine = startsLine(walk, token);
                 copyMovingLines(walk, token, move);
-                const bool lineComment = token.kind() == Cpp::LineComment;
-                const bool trails = lineComment && !startsLine(walk, token);
+                const bool trails = token.kind() == Cpp::LineComment && !startsItsLine;
                 trailing = trails ? TrailingComment{readColumn, walk.out().column()} : TrailingComment();
-                if (lineComment && !trails)
-                    walk.noteCommentLineColumn(walk.out().column());
+                noteCommentLine(walk, startsItsLine);
             }
             copyComment(walk, token);
         }
         walk.advance();
     }
+}
+
+void CppExprFormatter::noteCommentLine(ExprFormatWalk& walk, bool startsItsLine)
+{
+    // The comment that starts a line gives the line its column; the comments
+    // after it on that line ("/* c */ // why") stand on the same line.
+    if (startsItsLine)
+        walk.noteCommentLineColumn(walk.out().column());
+    else if (walk.commentLineColumn() >= 0)
+        walk.noteCommentLineColumn(walk.commentLineColumn());
 }
 
 bool CppExprFormatter::continuesTrailingComment(const ExprFormatWalk& walk, const Trn::Token& token,

@@ -159,6 +159,10 @@ private:
                                          const TrailingComment& trailing, int readColumn);
     // Whether token, the one after the current token, is the first on its line.
     static bool startsLine(const ExprFormatWalk& walk, const Trn::Token& token);
+    // Notes the column of the comment line that the comment after the
+    // current token stands on, written up to that comment, where comments
+    // lead the line: the code after the line goes under it.
+    static void noteCommentLine(ExprFormatWalk& walk, bool startsItsLine);
     static void placeUnderTrailingComment(ExprFormatWalk& walk, const Trn::Token& token,
                                           const TrailingComment& trailing);
     // Copies the gap up to token, a comment or a preprocessor line, without

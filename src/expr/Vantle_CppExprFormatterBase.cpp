@@ -417,6 +417,42 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
     return formatAlignedList(text, separatorKind, before, after, like, Cpp::EndOfInput, false);
 }
 
+// Where the layout of an aligned list stands. The text was laid out where
+// out starts.
+struct CppExprFormatterBase::AlignedListLayout
+{
+    // A stretch of the text read, and the column in the text it started at.
+    struct Read
+    {
+        Base::Position start;
+        std::string text;
+        int column;
+    };
+
+    Pellam::ITextDocStream& in;
+    Pellam::OIndentStream& out;
+    // The column in the text as given, where in stands.
+    int textColumn;
+    // The output column of the first element, which all the others start
+    // in; a list that starts with its separator keeps the column of the
+    // indent.
+    int alignColumn;
+    // Where the element being written stands.
+    ElementShift element;
+    bool first = true;
+
+    // Reads up to token, or what is left at the end of the text.
+    Read readUpTo(const Trn::Token& token)
+    {
+        const Base::Position start = inputPosition(in);
+        Read read{start, token.kind() == Cpp::EndOfInput ? remainingText(in) : Vantle::readUpTo(in, token), textColumn};
+        textColumn = columnAfterLines(read.text, textColumn, out.tabSize());
+        return read;
+    }
+    // The next element starts at the output column landing.
+    void startElementAt(int landing) { element = ElementShift{true, landing - textColumn, landing}; }
+};
+
 std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int separatorKind,
                                                     const WhiteSpaceValue& before, const WhiteSpaceValue& after,
                                                     const IndentSettings& like, int kindBefore,
@@ -431,36 +467,14 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
     in.setDisplayColumn(like.column());
     const auto outLease = outputs().take(like);
     Pellam::OIndentStream& out = *outLease;
-    int alignColumn = columnAfter(out.indent(), 0, out.tabSize());
+    AlignedListLayout list{in, out, like.column(), columnAfter(out.indent(), 0, out.tabSize()), ElementShift()};
     // What the separator's line holds of before ahead of the separator: the
     // part after its last line break.
     const std::string beforeTail = beforeHasNewline ? before.text().substr(before.text().rfind('\n') + 1) : "";
-    // The column in the text as given, which was laid out where out starts.
-    int textColumn = like.column();
-    ElementShift element;
-    bool first = true;
     ListWalk walk(text, kindBefore);
     // A "//" comment after the code of the element that the walk is in
     // broke that element over lines.
     ElementLines elementLines;
-    // The element before token, which starts the next element on a later
-    // line (see ListWalk::startsJuxtaposedElement): the line break stays,
-    // as no separator's white space takes its place, and the next element
-    // starts under the first one, as after a separator that ends its line.
-    const auto startElementOnItsLine = [&](const Trn::Token& token) {
-        std::string gap = readUpTo(in, token);
-        const int gapColumn = textColumn;
-        textColumn = columnAfterLines(gap, textColumn, out.tabSize());
-        const int elementColumn = writePiece(trimTrailingWhiteSpace(gap), gapColumn, &element, out);
-        if (std::exchange(first, false) && elementColumn >= 0)
-            alignColumn = elementColumn;
-        ScopedIndentString indent(out, indentString(out, alignColumn));
-        ScopedKeepBlanks keep(out, true);
-        out << "\n";
-        element = ElementShift{true, alignColumn - textColumn, alignColumn};
-        copyToken(token, in, out);
-        textColumn = columnAfterLines(std::string(token.text()), textColumn, out.tabSize());
-    };
     while (walk.nextSeparatorCandidate())
     {
         if (!walk.isSeparator(separatorKind))
@@ -468,7 +482,7 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
             if (juxtaposedElements && walk.startsJuxtaposedElement())
             {
                 elementLines = ElementLines();
-                startElementOnItsLine(walk.current());
+                startElementOnItsLine(walk.current(), list);
             }
             elementLines.follow(walk.current().kind());
             continue;
@@ -476,30 +490,19 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
         const bool brokenByComment = std::exchange(elementLines, ElementLines()).brokenByComment;
         const Trn::Token& separator = walk.current();
         // The element before the separator, and the white space after it.
-        const Base::Position gapStart = inputPosition(in);
-        std::string gap = readUpTo(in, separator);
-        const int gapColumn = textColumn;
-        textColumn = columnAfterLines(gap, textColumn, out.tabSize());
-        const bool beforeReplaces = before && endsWithWhiteSpaceAfter(gap, gapStart, walk.previous().end());
+        AlignedListLayout::Read gap = list.readUpTo(separator);
+        const bool beforeReplaces = before && endsWithWhiteSpaceAfter(gap.text, gap.start, walk.previous().end());
         if (beforeReplaces)
-            trimTrailingWhiteSpace(gap);
-        const int elementColumn = writePiece(gap, gapColumn, &element, out);
-        const int literalColumn = walk.previousEndsLiteralRun() ? columnOfLastLiteral(gap, walk.previous(), out) : -1;
-        if (first)
-        {
-            // The first element fixes the column of all. A list that starts
-            // with its separator keeps the column of the indent.
-            if (elementColumn >= 0)
-                alignColumn = elementColumn;
-            first = false;
-        }
+            trimTrailingWhiteSpace(gap.text);
+        writeElementRest(gap.text, gap.column, list);
+        const int literalColumn =
+            walk.previousEndsLiteralRun() ? columnOfLastLiteral(gap.text, walk.previous(), out) : -1;
 
         const Trn::Token& next = walk.next();
-        const Base::Position separatorStart = inputPosition(in);
-        std::string separatorText = next.kind() == Cpp::EndOfInput ? remainingText(in) : readUpTo(in, next);
-        textColumn = columnAfterLines(separatorText, textColumn, out.tabSize());
-        const bool afterReplaces =
-            next.kind() == Cpp::Directive || endsWithWhiteSpaceAfter(separatorText, separatorStart, separator.end());
+        AlignedListLayout::Read afterSeparator = list.readUpTo(next);
+        std::string& separatorText = afterSeparator.text;
+        const bool afterReplaces = next.kind() == Cpp::Directive
+                                   || endsWithWhiteSpaceAfter(separatorText, afterSeparator.start, separator.end());
         // Stacked literals end their element: the author's line break after
         // them stays, so that the next element does not trail the last
         // literal.
@@ -549,12 +552,12 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
                             || keepsOwnLine || commentStartsLine;
         // After stacked literals the next element stands under them.
         const int column = columnBefore(lineHeadBefore(beforeTail, separatorText),
-                                        endsStackedLiterals ? literalColumn : alignColumn, out.tabSize());
+                                        endsStackedLiterals ? literalColumn : list.alignColumn, out.tabSize());
         // A separator that starts the line after a directive or a "//"
         // comment stands in the first element's column, as the author of
         // such a list puts it, never at the indent of the statement around
         // the list.
-        const int lineColumn = breaks ? column : alignColumn;
+        const int lineColumn = breaks ? column : list.alignColumn;
         ScopedIndentString indent(out, breaks || leadsAfterLineToken ? indentString(out, lineColumn) : out.indent());
         ScopedKeepBlanks keep(out, breaks || out.keepLeadingBlanks());
         out << beforeText << separatorText;
@@ -562,17 +565,38 @@ std::string CppExprFormatterBase::formatAlignedList(const std::string& text, int
         // ends its line or a directive comes first: on a later line, it then
         // starts under the first element, also in a list that the scheme
         // keeps on one line.
-        element = ElementShift{false, 0, alignColumn};
+        list.element = ElementShift{false, 0, list.alignColumn};
         if (!endsItsLine && next.kind() != Cpp::Directive && next.kind() != Cpp::EndOfInput)
-        {
-            const int landing = out.column() > 0 ? out.column() : columnAfter(out.indent(), 0, out.tabSize());
-            element = ElementShift{true, landing - textColumn, landing};
-        }
-        copyToken(next, in, out);
-        textColumn = columnAfterLines(std::string(next.text()), textColumn, out.tabSize());
+            list.startElementAt(out.column() > 0 ? out.column() : columnAfter(out.indent(), 0, out.tabSize()));
+        copyListToken(next, list);
     }
-    writePiece(remainingText(in), textColumn, &element, out);
+    writePiece(remainingText(in), list.textColumn, &list.element, out);
     return out.str();
+}
+
+void CppExprFormatterBase::startElementOnItsLine(const Trn::Token& token, AlignedListLayout& list) const
+{
+    AlignedListLayout::Read gap = list.readUpTo(token);
+    trimTrailingWhiteSpace(gap.text);
+    writeElementRest(gap.text, gap.column, list);
+    ScopedIndentString indent(list.out, indentString(list.out, list.alignColumn));
+    ScopedKeepBlanks keep(list.out, true);
+    list.out << "\n";
+    list.startElementAt(list.alignColumn);
+    copyListToken(token, list);
+}
+
+void CppExprFormatterBase::writeElementRest(const std::string& rest, int restColumn, AlignedListLayout& list) const
+{
+    const int elementColumn = writePiece(rest, restColumn, &list.element, list.out);
+    if (std::exchange(list.first, false) && elementColumn >= 0)
+        list.alignColumn = elementColumn;
+}
+
+void CppExprFormatterBase::copyListToken(const Trn::Token& token, AlignedListLayout& list) const
+{
+    copyToken(token, list.in, list.out);
+    list.textColumn = columnAfterLines(std::string(token.text()), list.textColumn, list.out.tabSize());
 }
 
 void CppExprFormatterBase::copyText(const Base::Position& start, const Base::Position& end, Pellam::ITextDocStream& in,

@@ -186,6 +186,22 @@ private:
     // is none.
     int writePiece(const std::string& text, int textColumn, ElementShift* element, Pellam::OIndentStream& out) const;
 
+    // Where the layout of an aligned list stands: its streams, the column
+    // in the text that its input stands at, the column its elements line up
+    // in and where the element being written stands.
+    struct AlignedListLayout;
+    // Starts an element at token, which the walk of an aligned list finds on
+    // the line after the element before it with no separator between them
+    // (see ListWalk::startsJuxtaposedElement): the line break stays, as no
+    // separator's white space takes its place, and the element starts in
+    // the column of the first one, as after a separator that ends its line.
+    void startElementOnItsLine(const Trn::Token& token, AlignedListLayout& list) const;
+    // Writes the rest of an element, which stood at restColumn in the text;
+    // the first element that holds code fixes the column of all.
+    void writeElementRest(const std::string& rest, int restColumn, AlignedListLayout& list) const;
+    // Copies token, in the text where the list's input stands.
+    void copyListToken(const Trn::Token& token, AlignedListLayout& list) const;
+
     HeldStyle style_;
     mutable Pellam::StreamPool<Pellam::ITextDocStream> inputs_;
     mutable Pellam::StreamPool<Pellam::OIndentStream> outputs_;

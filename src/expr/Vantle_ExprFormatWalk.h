@@ -129,9 +129,9 @@ public:
         if (firstShiftColumn_ < 0)
             firstShiftColumn_ = column;
     }
-    // The output column of the current token, a "//" comment written at
-    // the start of its line; -1 for any other token. Noted while the
-    // comment is the look-ahead.
+    // For a comment on a line that comments lead, the output column of the
+    // line's first comment; -1 for any other token. Noted while the comment
+    // is the look-ahead.
     int commentLineColumn() const { return commentLine_.index == index_ ? commentLine_.column : -1; }
     void noteCommentLineColumn(int column) { commentLine_ = {index_ + 1, column}; }
 

@@ -163,13 +163,13 @@ std::vector<int> parenthesisClosers(const std::vector<int>& kinds)
 class OpenLists
 {
 public:
-    // closers: where the lists found are written, one entry per token of
-    // kinds. declarationType: the text is a declaration's type (or starts
-    // with one), whose leading lists hold template arguments whatever
-    // follows them.
-    OpenLists(const std::vector<int>& kinds, bool declarationType, std::vector<int>& closers)
-        : kinds_(kinds), parenthesisClosers_(parenthesisClosers(kinds)), declarationType_(declarationType),
-          closers_(closers)
+    // parentheses: parenthesisClosers of kinds. closers: where the lists
+    // found are written, one entry per token of kinds. declarationType: the
+    // text is a declaration's type (or starts with one), whose leading
+    // lists hold template arguments whatever follows them.
+    OpenLists(const std::vector<int>& kinds, const std::vector<int>& parentheses, bool declarationType,
+              std::vector<int>& closers)
+        : kinds_(kinds), parenthesisClosers_(parentheses), declarationType_(declarationType), closers_(closers)
     {
     }
 
@@ -331,43 +331,40 @@ private:
     }
 
     const std::vector<int>& kinds_;
-    const std::vector<int> parenthesisClosers_;
+    const std::vector<int>& parenthesisClosers_;
     const bool declarationType_;
     std::vector<int>& closers_;
     std::vector<Open> open_;
 };
 
-// Whether each "(" still open follows a name, as a call's (or a macro
-// call's) does, innermost last; and whether the group that the last ")"
-// closed was such a call.
-class CallGroups
+// For each ")" of kinds, whether it closes a group that a name leads, as a
+// call's (or a macro call's) does. closers: parenthesisClosers of kinds.
+std::vector<bool> callClosers(const std::vector<int>& kinds, const std::vector<int>& closers)
 {
-public:
-    void open(int previousKind) { nameLed_.push_back(previousKind == Cpp::Identifier); }
-
-    void close()
+    std::vector<bool> calls(kinds.size(), false);
+    int previous = Cpp::EndOfInput;
+    for (std::size_t i = 0; i < kinds.size(); ++i)
     {
-        lastClosedCall_ = !nameLed_.empty() && nameLed_.back();
-        if (!nameLed_.empty())
-            nameLed_.pop_back();
+        if (Cpp::isCommentOrDirectiveKind(kinds[i]))
+            continue;
+        if (kinds[i] == Cpp::LParen && previous == Cpp::Identifier && closers[i] >= 0)
+            calls[static_cast<std::size_t>(closers[i])] = true;
+        previous = kinds[i];
     }
-
-    bool lastClosedCall() const { return lastClosedCall_; }
-
-private:
-    std::vector<bool> nameLed_;
-    bool lastClosedCall_ = false;
-};
+    return calls;
+}
 
 } // namespace
 
 TemplateArgumentLists::TemplateArgumentLists(const std::vector<int>& kinds, bool declarationType)
     : closers_(kinds.size(), -1)
 {
-    OpenLists lists(kinds, declarationType, closers_);
-    CallGroups calls;
+    const std::vector<int> parentheses = parenthesisClosers(kinds);
+    const std::vector<bool> closesCall = callClosers(kinds, parentheses);
+    OpenLists lists(kinds, parentheses, declarationType, closers_);
     int level = 0; // parentheses and square brackets
     int previous = Cpp::EndOfInput;
+    std::size_t previousIndex = 0;
     bool leadingName = true; // only the tokens of a declaration's type so far
     bool inType = declarationType; // no top-level "=" so far in a declaration's type
     for (std::size_t i = 0; i < kinds.size(); ++i)
@@ -380,7 +377,7 @@ TemplateArgumentLists::TemplateArgumentLists(const std::vector<int>& kinds, bool
         case Cpp::Less:
             if (!cannotNameTemplate(previous))
                 lists.open(i, level, previous == Cpp::KwTemplate, leadingName);
-            else if (previous == Cpp::RParen && calls.lastClosedCall())
+            else if (previous == Cpp::RParen && closesCall[previousIndex])
                 lists.openAfterCall(i, level, inType);
             break;
         case Cpp::Greater:
@@ -401,12 +398,8 @@ TemplateArgumentLists::TemplateArgumentLists(const std::vector<int>& kinds, bool
             }
             break;
         case Cpp::LParen:
-            calls.open(previous);
-            ++level;
-            break;
         case Cpp::LBracket: ++level; break;
         case Cpp::RParen:
-            calls.close();
             lists.dropAt(level);
             --level;
             break;
@@ -434,6 +427,7 @@ TemplateArgumentLists::TemplateArgumentLists(const std::vector<int>& kinds, bool
             break;
         }
         previous = kind;
+        previousIndex = i;
         // Each element of a list of template arguments laid out alone
         // ("int, std::bitset<N ? 8 : 16>") leads with its own type.
         leadingName = (leadingName && leadsDeclaredType(kind)) || (kind == Cpp::Comma && level == 0 && lists.empty());

@@ -47,6 +47,16 @@ void expectFormats(CppExprFormatter& formatter, const std::vector<FormatCase>& c
     }
 }
 
+// Formats c's text with format at like and checks the result, that the
+// tokens are kept and that formatting the result again changes nothing.
+void expectFormatsStably(CppExprFormatter& formatter, const FormatCase& c, const IndentSettings& like)
+{
+    const std::string result = formatter.format(c.text, like);
+    EXPECT_EQ(result, c.expected) << "text: \"" << c.text << '"';
+    EXPECT_TRUE(sameTokens(c.text, result)) << "text: \"" << c.text << '"';
+    EXPECT_EQ(formatter.format(result, like), result) << "text: \"" << c.text << '"';
+}
+
 } // namespace
 
 TEST(CppExprFormatter, SpacesOperatorsAndKeepsUnaryOperatorsWithTheirOperands)
@@ -183,19 +193,14 @@ TEST(CppExprFormatter, AlignsCallArgumentsUnderTheFirst)
     // Nested calls: the inner arguments stand under their own first one,
     // also where the outer call moves the inner one, or a comment ends a
     // line among them.
-    const std::vector<std::pair<std::string, std::string>> nested = {
+    const FormatCase nested[] = {
         {"printf(\"%d\", max(a, b))", "printf(\"%d\",\n           max(a,\n               b))"},
         {"foo(alpha, bar(beta, gamma(1, 2)), delta)",
          "foo(alpha,\n        bar(beta,\n            gamma(1,\n                  2)),\n        delta)"},
         {"outer(inner(a, // note\n b), c)", "outer(inner(a, // note\n                b),\n          c)"},
     };
-    for (const auto& [in, expected] : nested)
-    {
-        const std::string laidOut = formatter.format(in, at(4, "    "));
-        EXPECT_EQ(laidOut, expected);
-        EXPECT_TRUE(sameTokens(in, laidOut));
-        EXPECT_EQ(formatter.format(laidOut, at(4, "    ")), laidOut);
-    }
+    for (const FormatCase& c : nested)
+        expectFormatsStably(formatter, c, at(4, "    "));
 
     // A scheme that spaces the arguments itself wins.
     CppExprFormatter spaced(schemeOf({flag(ALIGN_FN_CALL_ARGS_LEFT, true), ws(WS_BETWEEN_FN_CALL_ARGS, " ")}));
@@ -215,16 +220,21 @@ TEST(CppExprFormatter, StartsAnArgumentThatAMacrosNameWithoutCommaPartsFromTheOn
                                  {"f(a\nMORE_ARGS)", "f(a\n  MORE_ARGS)"},
                                  {"x = decode(ARGS\n    count,\n           size)", "x = decode(ARGS\n           count, size)"},
                                  {"f(a[1]\n  MORE_ARGS, b)", "f(a[1]\n  MORE_ARGS, b)"},
+                                 {"f(x, g(a\n  B))", "f(x, g(a\n       B))"},
                              });
     // Not so where no macro's name parts them, or the name goes on a string
-    // or follows what may be a cast: the line is no element's, and goes
-    // where the stream puts a line it is handed (here, at its indent).
+    // or follows what may be a cast, nor in a cast's type or a type's
+    // parameters, where a type's name and a declared one stand side by
+    // side: the line is no element's, and goes where the stream puts a line
+    // it is handed (here, at its indent).
     expectFormats(formatter, {
                                  {"f(T(\"a\")\n     T(\"b\"))", "f(T(\"a\")\nT(\"b\"))"},
                                  {"f(\"%\" PRIu64\n  \"\\n\", n)", "f(\"%\" PRIu64\n\"\\n\", n)"},
                                  {"f((DWORD)\n      value, b)", "f((DWORD)\nvalue, b)"},
                                  {"f(a\n    (b))", "f(a\n(b))"},
+                                 {"(Foo\n Bar*)p", "(Foo\nBar*)p"},
                              });
+    expectFormats(formatter, {{"void (*fp)(Type\n    name)", "void (*fp)(Type\nname)"}}, true);
 }
 
 TEST(CppExprFormatter, JoinsAnOperandToTheOperatorBeforeItAcrossALineBreak)
@@ -362,10 +372,12 @@ TEST(CppExprFormatter, JoinsAnOperatorFunctionsSymbolToTheKeyword)
 TEST(CppExprFormatter, SpacesTemplateArgumentListsAndTellsThemFromLessThan)
 {
     CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_TP_OPEN_BRACKET, ""),
-                                         ws(WS_BEFORE_TP_CLOSE_BRACKET, ""), ws(WS_BETWEEN_TP_PARAMS, " ")}));
+                                         ws(WS_BEFORE_TP_CLOSE_BRACKET, ""), ws(WS_BETWEEN_TP_PARAMS, " "),
+                                         ws(WS_BEFORE_TP_COMMA, "")}));
     expectFormats(formatter, {
                                  {"vector< vector<int> >", "vector<vector<int> >"},
                                  {"map< int,string >", "map<int, string>"},
+                                 {"map<K , vector<K> , D> m", "map<K, vector<K>, D> m"},
                                  {"f< >", "f<>"},
                                  // "<" without a closing ">" compares.
                                  {"a<b", "a < b"},
@@ -432,12 +444,18 @@ TEST(CppExprFormatter, OpensATemplateArgumentListAfterAMacroCallAmongTemplateArg
     expectFormats(formatter, {
                                  {"B<K, NS(vector)<K> , D>(d)", "B<K, NS(vector)<K>, D>(d)"},
                                  {"map<K,NS(map)<K,V> > m", "map<K, NS(map)<K, V> > m"},
-                                 {"map<K , vector<K> , D> m", "map<K, vector<K>, D> m"},
                                  {"B<N(x) < 3> b;", "B<N(x) < 3> b;"},
                                  {"B<a, (c)<d>", "B<a, (c) < d>"},
                                  {"f(x)<a>b", "f(x) < a > b"},
                              });
-    expectFormats(formatter, {{"NS(vector)<K> ", "NS(vector)<K> "}}, true);
+    // After the declaration's "=" the type is over: a call's result takes
+    // no template arguments there.
+    expectFormats(formatter,
+                  {
+                      {"NS(vector)<K> ", "NS(vector)<K> "},
+                      {"NS(vector)<K> v = N(a)<b>c", "NS(vector)<K> v = N(a) < b > c"},
+                  },
+                  true);
 }
 
 TEST(CppExprFormatter, TakesOperatorsAsArgumentsOfTheTypeADeclarationStartsWith)
@@ -740,12 +758,7 @@ TEST(CppExprFormatter, CarriesCommentsAndPreprocessorLinesThrough)
         {&formatter, {"x,\n#if X\n      y\n#endif\n", "x,\n#if X\n    y\n#endif\n"}},
     };
     for (const auto& [laidOutBy, c] : placed)
-    {
-        result = laidOutBy->format(c.text, at(4, "    "));
-        EXPECT_EQ(result, c.expected) << "text: \"" << c.text << '"';
-        EXPECT_TRUE(sameTokens(c.text, result));
-        EXPECT_EQ(laidOutBy->format(result, at(4, "    ")), result);
-    }
+        expectFormatsStably(*laidOutBy, c, at(4, "    "));
 }
 
 TEST(CppExprFormatter, EndsNoLineInTheBlanksBeforeACommentLine)
@@ -783,21 +796,16 @@ TEST(CppExprFormatter, GoesOnAfterALineCommentAsAContinuationLine)
         {"f(a, // c\nb,\nc)", "f(a, // c\n      b, c)"},
     };
     for (const FormatCase& c : cases)
-    {
-        const std::string result = formatter.format(c.text, at(4, "    "));
-        EXPECT_EQ(result, c.expected) << "text: \"" << c.text << '"';
-        EXPECT_TRUE(sameTokens(c.text, result));
-        EXPECT_EQ(formatter.format(result, at(4, "    ")), result) << "text: \"" << c.text << '"';
-    }
+        expectFormatsStably(formatter, c, at(4, "    "));
 }
 
 TEST(CppExprFormatter, GoesOnUnderACommentLineOfItsOwn)
 {
-    // The code after a "//" comment on a line of its own stands under the
-    // comment, but never left of the indent and no further in than one wrap
-    // indent, or a "<<" than its chain's first: the line the wrapper gives a
-    // link after such a comment is the one formatting again keeps. Formatting
-    // again keeps every line.
+    // The code after a line of comments of its own, a "//" comment last,
+    // stands under the line's first comment, but never left of the indent
+    // and no further in than one wrap indent, or a "<<" than its chain's
+    // first: the line the wrapper gives a link after such a comment is the
+    // one formatting again keeps. Formatting again keeps every line.
     CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WRAP_INDENT, "    ")}));
     // Comment lines keep their columns, as in a statement.
     const IndentSettings inStatement("", true, 0, 4, 1, 0);
@@ -808,14 +816,20 @@ TEST(CppExprFormatter, GoesOnUnderACommentLineOfItsOwn)
         {"out\n    // why\n<< a\n    // more\n<< b", "out\n    // why\n    << a\n    // more\n    << b"},
         {"s = out << a\n                   // why\n<< c", "s = out << a\n                   // why\n        << c"},
         {"s = out << a\n      // why\n<< c", "s = out << a\n      // why\n      << c"},
+        // A line that a block comment leads is such a line too: the code
+        // stands under its first comment.
+        {"x = a\n  /* c */ // why\n+ b", "x = a\n  /* c */ // why\n  + b"},
+        {"x = a\n      /* c */ // why\n+ b", "x = a\n      /* c */ // why\n    + b"},
+        {"x = a\n  /* c */ /* d */ // why\n+ b", "x = a\n  /* c */ /* d */ // why\n  + b"},
+        {"x = a\n  /* c\n     d */ // why\n+ b", "x = a\n  /* c\n     d */ // why\n  + b"},
+        {"out\n    /* c */ // why\n<< a", "out\n    /* c */ // why\n    << a"},
+        {"x = a\n#if X\n  /* c */ // why\n+ b", "x = a\n#if X\n  /* c */ // why\n  + b"},
+        // Only comments lead such a line: after code, or a "//" comment
+        // that trails code, the code goes one wrap indent in.
+        {"x = a /* c */ // why\n+ b", "x = a /* c */ // why\n    + b"},
     };
     for (const FormatCase& c : cases)
-    {
-        const std::string result = formatter.format(c.text, inStatement);
-        EXPECT_EQ(result, c.expected) << "text: \"" << c.text << '"';
-        EXPECT_TRUE(sameTokens(c.text, result));
-        EXPECT_EQ(formatter.format(result, inStatement), result) << "text: \"" << c.text << '"';
-    }
+        expectFormatsStably(formatter, c, inStatement);
 }
 
 TEST(CppExprFormatter, KeepsTheLineBreaksBeforeAnOperatorThatStartsTheText)

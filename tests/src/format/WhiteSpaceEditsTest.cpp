@@ -17,6 +17,19 @@ std::string edited(std::string text, const std::function<void(std::string&)>& ed
     return text;
 }
 
+// A text and what an edit makes of it.
+struct EditCase
+{
+    std::string text;
+    std::string expected;
+};
+
+void expectEdits(const std::vector<EditCase>& cases, const std::function<void(std::string&)>& edit)
+{
+    for (const EditCase& c : cases)
+        EXPECT_EQ(edited(c.text, edit), c.expected) << c.text;
+}
+
 // The tokens of text as (kind, text without its final line end) pairs: the
 // blanks at the end of a comment or a directive are its own and count.
 std::vector<std::pair<int, std::string>> tokens(const std::string& text)
@@ -140,14 +153,19 @@ TEST(WhiteSpaceEdits, BlanksEndingTheFirstLineGo)
     EXPECT_EQ(trimmed("   "), "   ");
 }
 
-TEST(WhiteSpaceEdits, BlanksEndingLinesGoOutsideCommentsDirectivesAndSplices)
+// The blanks that end a line go, but for those inside a block comment,
+// which are its text. A text holding a directive or a splice stays whole:
+// their blanks belong to them, and the lines around them keep theirs too.
+TEST(WhiteSpaceEdits, BlanksEndingLinesGoButInBlockCommentsAndTextsWithDirectivesOrSplices)
 {
-    const auto trimmed = [](std::string text) { return trimBlanksEndingLines(text); };
-    EXPECT_EQ(trimmed("BOOL  \nWINAPI\t\nDllMain()"), "BOOL\nWINAPI\nDllMain()");
-    EXPECT_EQ(trimmed("INLINE /* a  \n  b */  \nA"), "INLINE /* a  \n  b */\nA");
-    // A directive's or a splice's blanks belong to it: the text stays whole.
-    EXPECT_EQ(trimmed("int  \n#if X  \nlong\n#endif\n"), "int  \n#if X  \nlong\n#endif\n");
-    EXPECT_EQ(trimmed("A  \\  \nB  \n"), "A  \\  \nB  \n");
+    expectEdits(
+        {
+            {"BOOL  \nWINAPI\t\nDllMain()", "BOOL\nWINAPI\nDllMain()"},
+            {"INLINE /* a  \n  b */  \nA", "INLINE /* a  \n  b */\nA"},
+            {"int  \n#if X  \nlong\n#endif\n", "int  \n#if X  \nlong\n#endif\n"},
+            {"A  \\  \nB  \n", "A  \\  \nB  \n"},
+        },
+        [](std::string& t) { trimBlanksEndingLines(t); });
 }
 
 TEST(WhiteSpaceEdits, ReplaceCharJoinsOnlyPlainText)
@@ -173,16 +191,16 @@ TEST(WhiteSpaceEdits, JoinLinesLeavesOneBlankForEachLineBreak)
 // its blank, which keeps "> >" from becoming ">>".
 TEST(WhiteSpaceEdits, JoinLinesLeavesNoBlankBeforeASeparatorOrCloser)
 {
-    const std::pair<std::string, std::string> joins[] = {
-        {"B<A\n    , C>", "B<A, C>"},
-        {"f(a,\n  b\n  )", "f(a, b)"},
-        {"m[i + 1\n\t]", "m[i + 1]"},
-        {"(a\n ; b)", "(a; b)"},
-        {"A<B<C>\n  >", "A<B<C> >"},
-        {"(a\n , b\n , c\n)", "(a, b, c)"},
-    };
-    for (const auto& [text, joined] : joins)
-        EXPECT_EQ(edited(text, [](std::string& t) { joinLinesUnlessLineToken(t); }), joined) << text;
+    expectEdits(
+        {
+            {"B<A\n    , C>", "B<A, C>"},
+            {"f(a,\n  b\n  )", "f(a, b)"},
+            {"m[i + 1\n\t]", "m[i + 1]"},
+            {"(a\n ; b)", "(a; b)"},
+            {"A<B<C>\n  >", "A<B<C> >"},
+            {"(a\n , b\n , c\n)", "(a, b, c)"},
+        },
+        [](std::string& t) { joinLinesUnlessLineToken(t); });
 }
 
 // Whatever white space an edit is given, a "//" comment, a directive or a
