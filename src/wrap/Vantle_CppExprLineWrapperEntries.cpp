@@ -353,14 +353,13 @@ bool holdsAtLeast(const std::string& text, char c, int count)
 }
 
 // Whether the token at index is one of the operators the cascade breaks
-// at: "&&", "||", or a binary operator of FindFirstBinaryOp ("+" and "-"
-// only after an operand).
+// at: "&&", "||", or a binary operator as FindFirstBinaryOp tells one ("+"
+// and "-" only after an operand, comments passed over).
 bool isBrokenOperator(const TokenizedText& tokens, std::size_t index)
 {
     const int kind = tokens.kind(index);
-    if (logicalKinds().count(kind) != 0 || FindFirstBinaryOp::binaryWrapKinds().count(kind) != 0)
-        return true;
-    return FindFirstBinaryOp::signKinds().count(kind) != 0 && index > 0 && Cpp::endsOperand(tokens.kind(index - 1));
+    return logicalKinds().count(kind) != 0
+           || FindFirstBinaryOp::isBinary(kind, previousSignificantKind(tokens, index));
 }
 
 // Whether a line that the token at index starts was broken before or after

@@ -66,4 +66,8 @@ protected:
 // preprocessor line, or -1 when there is none.
 int nextSignificantKind(const TokenizedText& text, std::size_t index);
 
+// The kind of the last token before index that is no comment or
+// preprocessor line, or -1 when there is none.
+int previousSignificantKind(const TokenizedText& text, std::size_t index);
+
 } // namespace Vantle

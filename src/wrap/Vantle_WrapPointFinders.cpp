@@ -176,11 +176,16 @@ bool FindFirstBinaryOp::mayAccept(int kind) const
     return binaryWrapKinds().count(kind) != 0 || signKinds().count(kind) != 0;
 }
 
-bool FindFirstBinaryOp::accepts(int current, int previous, int) const
+bool FindFirstBinaryOp::isBinary(int current, int previousCodeKind)
 {
     if (binaryWrapKinds().count(current) != 0)
         return true;
-    return signKinds().count(current) != 0 && Cpp::endsOperand(previous);
+    return signKinds().count(current) != 0 && Cpp::endsOperand(previousCodeKind);
+}
+
+bool FindFirstBinaryOp::accepts(int current, int previous, int) const
+{
+    return isBinary(current, previous);
 }
 
 } // namespace Vantle

@@ -100,6 +100,10 @@ public:
 
     static const std::set<int>& binaryWrapKinds();
     static const std::set<int>& signKinds();
+    // Whether a token of kind current is one of these operators after a
+    // token of kind previousCodeKind (comments and preprocessor lines
+    // passed over; -1 for none).
+    static bool isBinary(int current, int previousCodeKind);
 
 protected:
     bool accepts(int current, int previous, int next) const override;
