@@ -30,7 +30,7 @@ std::size_t TopLevelWrapToken::walk(const TokenizedText& text, std::size_t from,
     std::size_t i = from;
     // The last token is never looked at, but for an element of its own
     // there, which the text is cut before.
-    while (i + 1 < text.size() || (i < text.size() && splitsJuxtaposedElements()))
+    while (i + 1 < text.size() || (i < text.size() && cutsBefore(text, i)))
     {
         const bool last = i + 1 == text.size();
         const int kind = text.kind(i);
@@ -85,7 +85,7 @@ std::size_t TopLevelWrapToken::walk(const TokenizedText& text, std::size_t from,
         }
         if (candidate && depth.atTopLevel() && angles == 0
             && ((!last && mayAccept(kind) && accepts(kind, previous, nextSignificantKind(text, i)))
-                || (splitsJuxtaposedElements() && startsJuxtaposedElementLine(text, i))))
+                || cutsBefore(text, i)))
         {
             lastKind = kind;
             return i;
@@ -112,7 +112,7 @@ FindFirstElem::FindFirstElem(const std::set<int>& wrapKinds, bool juxtaposedElem
 
 bool FindFirstElem::cutsBefore(const TokenizedText& text, std::size_t index) const
 {
-    return juxtaposedElements_ && !isWrapKind(text.kind(index)) && startsJuxtaposedElementLine(text, index);
+    return juxtaposedElements_ && startsJuxtaposedElementLine(text, index);
 }
 
 bool FindFirstElem::accepts(int current, int previous, int next) const

@@ -22,11 +22,6 @@ namespace Vantle {
 class TopLevelWrapToken : public FirstWrapToken
 {
 protected:
-    // Whether a top-level token that starts an element on a line of its own
-    // right after the operand before it (see startsJuxtaposedElementLine)
-    // is a wrap point too: one that no wrap token marks, where the text is
-    // cut before that token.
-    virtual bool splitsJuxtaposedElements() const { return false; }
     // Whether a candidate of kind current at depth 0 is a wrap point, given
     // the kinds of the tokens before and after it (comments passed over,
     // -1 for none).
@@ -53,13 +48,14 @@ public:
         return kind >= 0 && static_cast<std::size_t>(kind) < wrapKinds_.size() && wrapKinds_[kind];
     }
 
+    // With juxtaposedElements, whether the token at index starts such an
+    // element (see startsJuxtaposedElementLine): a top-level one is a wrap
+    // point too.
+    bool cutsBefore(const TokenizedText& text, std::size_t index) const override;
+
 protected:
     bool accepts(int current, int previous, int next) const override;
     bool mayAccept(int kind) const override { return isWrapKind(kind); }
-    bool splitsJuxtaposedElements() const override { return juxtaposedElements_; }
-
-public:
-    bool cutsBefore(const TokenizedText& text, std::size_t index) const override;
 
 private:
     bool juxtaposedElements_;
