@@ -731,7 +731,7 @@ std::string CppExprLineWrapper::onContinuationLine(
     if (shift < 0 && holdsLaterLineStartingIn(after, landingColumn, restColumn, settings.tabSize())
         && leavesBraceOpenOnFirstLine(after) && joinAllLineBreaks(after, joined))
         after = std::move(joined);
-    const bool opensCommentOverLines = withOpeningCommentMoved(after, shift, settings.tabSize()) != after;
+    const bool opensCommentOverLines = movesOpeningCommentLines(after, shift, settings.tabSize());
     out << Verbatim(Base::trimRight(before) + "\n" + indent);
     ScopedIndentString deeper(out, indent);
     // A rest that goes on as it stands takes along its later lines that line

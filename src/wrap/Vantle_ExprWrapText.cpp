@@ -108,6 +108,11 @@ std::string withOpeningCommentMoved(std::string_view text, int columns, int tabS
     return result;
 }
 
+bool movesOpeningCommentLines(std::string_view text, int columns, int tabSize)
+{
+    return withOpeningCommentMoved(text, columns, tabSize) != text;
+}
+
 namespace {
 
 bool joinLineBreaks(const std::string& text, std::string& joined, bool nestedOnly)

@@ -60,6 +60,10 @@ void writeMoved(Pellam::OIndentStream& out, const TextPiece& piece, int shift, i
 // the white space of a moved line becomes blanks.
 std::string withOpeningCommentMoved(std::string_view text, int columns, int tabSize);
 
+// Whether withOpeningCommentMoved moves any line of text: a block comment
+// that text's first line opens goes on over lines that the move shifts.
+bool movesOpeningCommentLines(std::string_view text, int columns, int tabSize);
+
 // The elements of a brace list (the text between its braces) with every
 // line break inside a bracket nested in them made one blank (none before a
 // token that joinsWithoutBlank names), into joined.
