@@ -367,14 +367,6 @@ std::string_view restOfLine(const std::string& text, std::size_t at)
 
 } // namespace
 
-bool startsJuxtaposedElementLine(const TokenizedText& tokens, std::size_t index)
-{
-    const int after = index + 1 < tokens.size() ? tokens.kind(index + 1) : Cpp::EndOfInput;
-    return index > 0 && index < tokens.size()
-           && Cpp::juxtaposesListElements(tokens.kind(index - 1), tokens.kind(index), after)
-           && tokens.startsLineAfter(index, tokens.begin(index - 1));
-}
-
 std::string withHeldLinesInPlace(const std::string& laidOut, const std::string& text, int firstColumn, int tabSize,
                                  bool insideBracket)
 {

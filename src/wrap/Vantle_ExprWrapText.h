@@ -101,13 +101,6 @@ std::string readBackOfParenthesisedParameters(const std::string& laidOut, const 
 // including, last.
 bool holdsLaterLineStartingIn(const std::string& text, int first, int last, int tabSize);
 
-// Whether the token at index starts a line right after an operand that ends
-// the line before, nothing between them, and starts an element of its own
-// there, as the expression formatter takes the two
-// (Cpp::juxtaposesListElements): a macro's name stands for elements and
-// their separators. The formatter keeps the line break before it.
-bool startsJuxtaposedElementLine(const TokenizedText& tokens, std::size_t index);
-
 // laidOut, a layout of text (token for token), with each of its held lines
 // put back where text has it. A held line is a later line of text inside a
 // bracket (text itself taken as the inside of one when insideBracket) that

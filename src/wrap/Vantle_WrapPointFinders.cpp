@@ -3,7 +3,6 @@
 #include "Cpp_BracketTokens.h"
 #include "Cpp_TokenKind.h"
 #include "Vantle_ExprWrapKinds.h"
-#include "Vantle_ExprWrapText.h"
 
 #include <algorithm>
 
@@ -21,6 +20,14 @@ std::size_t afterNextLess(const TokenizedText& text, std::size_t index)
 }
 
 } // namespace
+
+bool startsJuxtaposedElementLine(const TokenizedText& tokens, std::size_t index)
+{
+    const int after = index + 1 < tokens.size() ? tokens.kind(index + 1) : Cpp::EndOfInput;
+    return index > 0 && index < tokens.size()
+           && Cpp::juxtaposesListElements(tokens.kind(index - 1), tokens.kind(index), after)
+           && tokens.startsLineAfter(index, tokens.begin(index - 1));
+}
 
 std::size_t TopLevelWrapToken::walk(const TokenizedText& text, std::size_t from, int previousKind)
 {

@@ -11,6 +11,13 @@ namespace Vantle {
 // The wrap-point finders of the expression line wrapper. Each is created for
 // one strategy step and serves all the searches of that step.
 
+// Whether the token at index starts a line right after an operand that ends
+// the line before, nothing between them, and starts an element of its own
+// there, as the expression formatter takes the two
+// (Cpp::juxtaposesListElements): a macro's name stands for elements and
+// their separators. The formatter keeps the line break before it.
+bool startsJuxtaposedElementLine(const TokenizedText& tokens, std::size_t index);
+
 // Walks the tokens keeping count of parentheses, braces, brackets and
 // template angle brackets, and returns the first token at nesting depth 0
 // that the subclass accepts. A cast keyword opens an angle bracket at its
