@@ -328,7 +328,7 @@ bool startsLine(const TokenizedText& tokens, std::size_t index)
 bool startsKeptLine(const TokenizedText& tokens, std::size_t index)
 {
     const int kind = tokens.kind(index);
-    if (Cpp::isCommentKind(kind) || kind == Cpp::Dot || kind == Cpp::Arrow)
+    if (Cpp::isCommentKind(kind) || Cpp::isLinkOperator(kind))
         return true;
     const std::size_t previous = previousCode(tokens, index);
     if (previous == TokenizedText::npos)
@@ -355,8 +355,7 @@ bool continuesLiteralRun(const TokenizedText& tokens, std::size_t index)
 bool followsLinkOperator(const TokenizedText& tokens, std::size_t index)
 {
     const std::size_t previous = previousCode(tokens, index);
-    return previous != TokenizedText::npos
-           && (tokens.kind(previous) == Cpp::Dot || tokens.kind(previous) == Cpp::Arrow);
+    return previous != TokenizedText::npos && Cpp::isLinkOperator(tokens.kind(previous));
 }
 
 // The rest of the line from offset at, its line end left out.
