@@ -20,7 +20,7 @@ bool startsJuxtaposedElementLine(const TokenizedText& tokens, std::size_t index)
 
 // Walks the tokens keeping count of parentheses, braces, brackets and
 // template angle brackets, and returns the first token at nesting depth 0
-// that the subclass accepts. A cast keyword opens an angle bracket at its
+// that the subclass accepts or cuts before. A cast keyword opens an angle bracket at its
 // "<"; a "<" after an identifier or after template (a template template
 // parameter's own list) opens one when it opens a template argument list (TokenizedText::opensTemplateList, the decision the
 // expression formatter makes too); a ">" or ">>" inside
