@@ -152,6 +152,13 @@ inline bool isCommentOrDirectiveKind(int kind)
     return isCommentKind(kind) || kind == Directive;
 }
 
+// A "." or "->": the operator that links a member, or the next call of a
+// method chain, to what stands before it.
+inline bool isLinkOperator(int kind)
+{
+    return kind == Dot || kind == Arrow;
+}
+
 // A token of this kind ends an operand, so that a "+", "-", "*", "&" or "~"
 // after it is an infix operator.
 inline bool endsOperand(int kind)

@@ -179,19 +179,17 @@ std::string lineIndentOf(Pellam::OIndentStream& out, const IndentSettings& setti
 // to a line of their own, as those of the chain's last link do.
 bool continuesChain(const TokenizedText& tokens, std::size_t name, const Trn::Token& close)
 {
-    const auto isLinkOperator = [&](std::size_t index) {
-        return tokens.kind(index) == Cpp::Dot || tokens.kind(index) == Cpp::Arrow;
-    };
+    const auto isLinkAt = [&](std::size_t index) { return Cpp::isLinkOperator(tokens.kind(index)); };
     // Asked of the token before it, not of the line's text: a chain of
     // thousands of links on one line costs no more than its length.
     const auto startsLine = [&](std::size_t index) {
         return index > 0 && tokens.token(index - 1).end().line() < tokens.token(index).start().line();
     };
     const std::size_t next = tokens.firstTokenAt(tokens.offsetOfEnd(close.end()));
-    if (next >= tokens.size() || !isLinkOperator(next))
+    if (next >= tokens.size() || !isLinkAt(next))
         return false;
     const bool linkOnItsOwnLine =
-        name > 0 && name < tokens.size() && isLinkOperator(name - 1) && startsLine(name - 1) && startsLine(next);
+        name > 0 && name < tokens.size() && isLinkAt(name - 1) && startsLine(name - 1) && startsLine(next);
     return !linkOnItsOwnLine;
 }
 
@@ -353,14 +351,13 @@ bool holdsAtLeast(const std::string& text, char c, int count)
 }
 
 // Whether the token at index is one of the operators the cascade breaks
-// at: "&&", "||", or a binary operator of FindFirstBinaryOp ("+" and "-"
-// only after an operand).
+// at: "&&", "||", or a binary operator as FindFirstBinaryOp tells one ("+"
+// and "-" only after an operand, comments passed over).
 bool isBrokenOperator(const TokenizedText& tokens, std::size_t index)
 {
     const int kind = tokens.kind(index);
-    if (logicalKinds().count(kind) != 0 || FindFirstBinaryOp::binaryWrapKinds().count(kind) != 0)
-        return true;
-    return FindFirstBinaryOp::signKinds().count(kind) != 0 && index > 0 && Cpp::endsOperand(tokens.kind(index - 1));
+    return logicalKinds().count(kind) != 0
+           || FindFirstBinaryOp::isBinary(kind, previousSignificantKind(tokens, index));
 }
 
 // Whether a line that the token at index starts was broken before or after
@@ -732,7 +729,7 @@ std::string CppExprLineWrapper::onContinuationLine(
     if (shift < 0 && holdsLaterLineStartingIn(after, landingColumn, restColumn, settings.tabSize())
         && leavesBraceOpenOnFirstLine(after) && joinAllLineBreaks(after, joined))
         after = std::move(joined);
-    const bool opensCommentOverLines = withOpeningCommentMoved(after, shift, settings.tabSize()) != after;
+    const bool opensCommentOverLines = movesOpeningCommentLines(after, shift, settings.tabSize());
     out << Verbatim(Base::trimRight(before) + "\n" + indent);
     ScopedIndentString deeper(out, indent);
     // A rest that goes on as it stands takes along its later lines that line
@@ -902,7 +899,7 @@ std::string CppExprLineWrapper::breakMethodChain(const TokenizedText& tokens, co
         const int kind = tokens.kind(i);
         if (Cpp::followBracketToken(depth, kind))
             continue;
-        if (depth.atTopLevel() && (kind == Cpp::Dot || kind == Cpp::Arrow) && i > 0
+        if (depth.atTopLevel() && Cpp::isLinkOperator(kind) && i > 0
             && tokens.kind(i - 1) == Cpp::RParen && i + 2 < tokens.size() && tokens.kind(i + 1) == Cpp::Identifier
             && tokens.kind(i + 2) == Cpp::LParen)
             cuts.push_back(tokens.begin(i));
@@ -1034,7 +1031,7 @@ std::string CppExprLineWrapper::keptBreaks(const std::string& text, const std::s
     {
         const int kind = after.kind(i);
         const bool newLine = i > 0 && after.startsLineAfter(i, 0) && !before.startsLineAfter(i, 0);
-        const bool link = kind == Cpp::Dot || kind == Cpp::Arrow;
+        const bool link = Cpp::isLinkOperator(kind);
         const int previous = i > 0 ? after.kind(i - 1) : Cpp::EndOfInput;
         const bool afterComma = inCondition && previous == Cpp::Comma && depth.atTopLevel();
         const bool afterInnerSemicolon = forClauses && previous == Cpp::Semicolon && depth.atTopLevel()

@@ -240,7 +240,7 @@ bool holdsLinkLine(const TextPiece& piece)
     for (std::size_t i = first + 1; i < first + piece.tokenCount(); ++i)
     {
         const int kind = piece.text().kind(i);
-        if ((kind == Cpp::Dot || kind == Cpp::Arrow) && piece.text().startsLineAfter(i, piece.begin()))
+        if (Cpp::isLinkOperator(kind) && piece.text().startsLineAfter(i, piece.begin()))
             return true;
     }
     return false;

@@ -108,6 +108,11 @@ std::string withOpeningCommentMoved(std::string_view text, int columns, int tabS
     return result;
 }
 
+bool movesOpeningCommentLines(std::string_view text, int columns, int tabSize)
+{
+    return withOpeningCommentMoved(text, columns, tabSize) != text;
+}
+
 namespace {
 
 bool joinLineBreaks(const std::string& text, std::string& joined, bool nestedOnly)
@@ -206,41 +211,62 @@ bool isParenthesisedOverLines(const TokenizedText& tokens, std::size_t first, st
            && holdsLineEnd(tokens.text(), tokens.begin(first), end);
 }
 
+// Whether an element of the list tokens, one in parentheses of its own,
+// spans lines: a list without one is not worth reading back.
+bool holdsParenthesisedElementOverLines(const TokenizedText& tokens)
+{
+    FindFirstElem commas(commaKinds());
+    for (std::size_t first = tokens.firstTokenAt(0); first < tokens.size();)
+    {
+        const std::size_t comma = commas.findFrom(tokens, first);
+        const std::size_t end = comma == TokenizedText::npos ? tokens.text().size() : tokens.end(comma);
+        if (isParenthesisedOverLines(tokens, first, end))
+            return true;
+        if (comma == TokenizedText::npos)
+            break;
+        first = comma + 1;
+    }
+    return false;
+}
+
 } // namespace
 
 std::string readBackOfParenthesisedParameters(const std::string& laidOut, const std::string& between,
                                               int firstColumn, int tabSize)
 {
     const TokenizedText tokens(laidOut);
-    FindFirstElem commas(commaKinds());
+    if (!holdsParenthesisedElementOverLines(tokens))
+        return std::string();
     std::string result;
+    // The column where result ends, followed over each text appended:
+    // measuring all of result after each parameter would cost a long list
+    // its length squared.
+    int resultColumn = firstColumn;
+    const auto append = [&](const std::string& text) {
+        result += text;
+        resultColumn = columnAfterLines(text, resultColumn, tabSize);
+    };
+    FindFirstElem commas(commaKinds());
     std::size_t elementStart = 0;
     // How far the lines of the element being read move: as far as its
     // first token.
     int shift = 0;
-    bool keepsInnerLines = false;
-    std::size_t comma = commas.findFrom(tokens, 0);
-    for (std::size_t first = tokens.firstTokenAt(0); first < tokens.size();)
+    for (std::size_t comma = commas.findFrom(tokens, 0); comma != TokenizedText::npos;)
     {
-        const std::size_t end = comma == TokenizedText::npos ? laidOut.size() : tokens.end(comma);
-        keepsInnerLines = keepsInnerLines || isParenthesisedOverLines(tokens, first, end);
-        if (comma == TokenizedText::npos)
-            break;
+        const std::size_t end = tokens.end(comma);
         const std::size_t next = comma + 1;
-        first = next;
         comma = commas.findFrom(tokens, next);
-        if (next >= tokens.size() || !holdsLineEnd(laidOut, end, tokens.begin(next)))
+        if (!holdsLineEnd(laidOut, end, tokens.begin(next)))
             continue;
         if (Cpp::isCommentOrDirectiveKind(tokens.kind(next)))
             return std::string();
-        result += moveLaterLines(laidOut.substr(elementStart, end - elementStart), shift, 0, -1, tabSize);
-        result += between;
+        append(moveLaterLines(laidOut.substr(elementStart, end - elementStart), shift, 0, -1, tabSize));
+        append(between);
         const std::size_t lineStart = tokens.lineStartOf(tokens.begin(next));
-        shift = columnAfterLines(result, firstColumn, tabSize)
-                - columnAfter(laidOut.substr(lineStart, tokens.begin(next) - lineStart), 0, tabSize);
+        shift = resultColumn - columnAfter(laidOut.substr(lineStart, tokens.begin(next) - lineStart), 0, tabSize);
         elementStart = tokens.begin(next);
     }
-    if (!keepsInnerLines || elementStart == 0)
+    if (elementStart == 0)
         return std::string();
     return result + moveLaterLines(laidOut.substr(elementStart), shift, 0, -1, tabSize);
 }
@@ -302,7 +328,7 @@ bool startsLine(const TokenizedText& tokens, std::size_t index)
 bool startsKeptLine(const TokenizedText& tokens, std::size_t index)
 {
     const int kind = tokens.kind(index);
-    if (Cpp::isCommentKind(kind) || kind == Cpp::Dot || kind == Cpp::Arrow)
+    if (Cpp::isCommentKind(kind) || Cpp::isLinkOperator(kind))
         return true;
     const std::size_t previous = previousCode(tokens, index);
     if (previous == TokenizedText::npos)
@@ -329,8 +355,7 @@ bool continuesLiteralRun(const TokenizedText& tokens, std::size_t index)
 bool followsLinkOperator(const TokenizedText& tokens, std::size_t index)
 {
     const std::size_t previous = previousCode(tokens, index);
-    return previous != TokenizedText::npos
-           && (tokens.kind(previous) == Cpp::Dot || tokens.kind(previous) == Cpp::Arrow);
+    return previous != TokenizedText::npos && Cpp::isLinkOperator(tokens.kind(previous));
 }
 
 // The rest of the line from offset at, its line end left out.
@@ -340,14 +365,6 @@ std::string_view restOfLine(const std::string& text, std::size_t at)
 }
 
 } // namespace
-
-bool startsJuxtaposedElementLine(const TokenizedText& tokens, std::size_t index)
-{
-    const int after = index + 1 < tokens.size() ? tokens.kind(index + 1) : Cpp::EndOfInput;
-    return index > 0 && index < tokens.size()
-           && Cpp::juxtaposesListElements(tokens.kind(index - 1), tokens.kind(index), after)
-           && tokens.startsLineAfter(index, tokens.begin(index - 1));
-}
 
 std::string withHeldLinesInPlace(const std::string& laidOut, const std::string& text, int firstColumn, int tabSize,
                                  bool insideBracket)

@@ -60,6 +60,10 @@ void writeMoved(Pellam::OIndentStream& out, const TextPiece& piece, int shift, i
 // the white space of a moved line becomes blanks.
 std::string withOpeningCommentMoved(std::string_view text, int columns, int tabSize);
 
+// Whether withOpeningCommentMoved moves any line of text: a block comment
+// that text's first line opens goes on over lines that the move shifts.
+bool movesOpeningCommentLines(std::string_view text, int columns, int tabSize);
+
 // The elements of a brace list (the text between its braces) with every
 // line break inside a bracket nested in them made one blank (none before a
 // token that joinsWithoutBlank names), into joined.
@@ -96,13 +100,6 @@ std::string readBackOfParenthesisedParameters(const std::string& laidOut, const 
 // character other than a blank at a display column from first up to, not
 // including, last.
 bool holdsLaterLineStartingIn(const std::string& text, int first, int last, int tabSize);
-
-// Whether the token at index starts a line right after an operand that ends
-// the line before, nothing between them, and starts an element of its own
-// there, as the expression formatter takes the two
-// (Cpp::juxtaposesListElements): a macro's name stands for elements and
-// their separators. The formatter keeps the line break before it.
-bool startsJuxtaposedElementLine(const TokenizedText& tokens, std::size_t index);
 
 // laidOut, a layout of text (token for token), with each of its held lines
 // put back where text has it. A held line is a later line of text inside a

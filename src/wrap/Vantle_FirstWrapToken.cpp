@@ -18,16 +18,7 @@ Trn::Token FirstWrapToken::find(const std::string& text)
 
 std::size_t FirstWrapToken::findFrom(const TokenizedText& text, std::size_t from)
 {
-    int previousKind = -1;
-    for (std::size_t i = from; i > 0; --i)
-    {
-        if (!Cpp::isCommentOrDirectiveKind(text.kind(i - 1)))
-        {
-            previousKind = text.kind(i - 1);
-            break;
-        }
-    }
-    return walk(text, from, previousKind);
+    return walk(text, from, previousSignificantKind(text, from));
 }
 
 int nextSignificantKind(const TokenizedText& text, std::size_t index)
@@ -38,6 +29,16 @@ int nextSignificantKind(const TokenizedText& text, std::size_t index)
             return text.kind(i);
     }
     return Cpp::EndOfInput;
+}
+
+int previousSignificantKind(const TokenizedText& text, std::size_t index)
+{
+    for (std::size_t i = index; i > 0; --i)
+    {
+        if (!Cpp::isCommentOrDirectiveKind(text.kind(i - 1)))
+            return text.kind(i - 1);
+    }
+    return -1;
 }
 
 } // namespace Vantle

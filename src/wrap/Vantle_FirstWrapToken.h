@@ -12,10 +12,12 @@ namespace Vantle {
 // one purpose (a top-level comma, a logical operator, a cast, ...). The
 // concrete finders are in Vantle_WrapPointFinders.h.
 //
-// Every search walks the tokens in order and never looks at the text's last
-// token, so the last token is never a wrap point. Comments and preprocessor
-// lines are never wrap points and are passed over when a finder looks at
-// the tokens around a candidate.
+// Every search walks the tokens in order and never takes the text's last
+// token for a wrap token: a break after it would leave nothing to go on
+// the next line. It may still be a wrap point that cutsBefore names (an
+// element on a line of its own), which the text is cut before. Comments and
+// preprocessor lines are never wrap points and are passed over when a
+// finder looks at the tokens around a candidate.
 class FirstWrapToken
 {
 public:
@@ -65,5 +67,9 @@ protected:
 // The kind of the first token after index that is no comment or
 // preprocessor line, or -1 when there is none.
 int nextSignificantKind(const TokenizedText& text, std::size_t index);
+
+// The kind of the last token before index that is no comment or
+// preprocessor line, or -1 when there is none.
+int previousSignificantKind(const TokenizedText& text, std::size_t index);
 
 } // namespace Vantle

@@ -22,15 +22,17 @@ public:
     // The index of the next wrap token of the finder, or TokenizedText::npos.
     std::size_t findWrapToken(FirstWrapToken& finder) const;
 
+    // before and through cut at a wrap point that the finder cutsBefore (an
+    // element on a line of its own) at the end of the token before it: the
+    // line break goes with the text after the cut. Read from such a point,
+    // they go on to the next wrap point.
+    //
     // Everything up to the next wrap token (not included), or everything
     // that is left when there is none.
     TextPiece before(FirstWrapToken& finder);
     // Everything through the next wrap token, or everything that is left.
     // Never empty while something is left.
     TextPiece through(FirstWrapToken& finder);
-    // Both cut a wrap point that no wrap token marks (an element on a line of
-    // its own right after the operand before it) before the line break that
-    // precedes it: the next piece starts its own line.
     // Everything through the next token, or everything that is left. Never
     // empty while something is left.
     TextPiece throughNextToken();

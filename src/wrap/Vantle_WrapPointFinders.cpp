@@ -3,7 +3,6 @@
 #include "Cpp_BracketTokens.h"
 #include "Cpp_TokenKind.h"
 #include "Vantle_ExprWrapKinds.h"
-#include "Vantle_ExprWrapText.h"
 
 #include <algorithm>
 
@@ -22,6 +21,14 @@ std::size_t afterNextLess(const TokenizedText& text, std::size_t index)
 
 } // namespace
 
+bool startsJuxtaposedElementLine(const TokenizedText& tokens, std::size_t index)
+{
+    const int after = index + 1 < tokens.size() ? tokens.kind(index + 1) : Cpp::EndOfInput;
+    return index > 0 && index < tokens.size()
+           && Cpp::juxtaposesListElements(tokens.kind(index - 1), tokens.kind(index), after)
+           && tokens.startsLineAfter(index, tokens.begin(index - 1));
+}
+
 std::size_t TopLevelWrapToken::walk(const TokenizedText& text, std::size_t from, int previousKind)
 {
     Base::BracketDepth depth;
@@ -30,7 +37,7 @@ std::size_t TopLevelWrapToken::walk(const TokenizedText& text, std::size_t from,
     std::size_t i = from;
     // The last token is never looked at, but for an element of its own
     // there, which the text is cut before.
-    while (i + 1 < text.size() || (i < text.size() && splitsJuxtaposedElements()))
+    while (i + 1 < text.size() || (i < text.size() && cutsBefore(text, i)))
     {
         const bool last = i + 1 == text.size();
         const int kind = text.kind(i);
@@ -85,7 +92,7 @@ std::size_t TopLevelWrapToken::walk(const TokenizedText& text, std::size_t from,
         }
         if (candidate && depth.atTopLevel() && angles == 0
             && ((!last && mayAccept(kind) && accepts(kind, previous, nextSignificantKind(text, i)))
-                || (splitsJuxtaposedElements() && startsJuxtaposedElementLine(text, i))))
+                || cutsBefore(text, i)))
         {
             lastKind = kind;
             return i;
@@ -112,7 +119,7 @@ FindFirstElem::FindFirstElem(const std::set<int>& wrapKinds, bool juxtaposedElem
 
 bool FindFirstElem::cutsBefore(const TokenizedText& text, std::size_t index) const
 {
-    return juxtaposedElements_ && !isWrapKind(text.kind(index)) && startsJuxtaposedElementLine(text, index);
+    return juxtaposedElements_ && startsJuxtaposedElementLine(text, index);
 }
 
 bool FindFirstElem::accepts(int current, int previous, int next) const
@@ -176,11 +183,16 @@ bool FindFirstBinaryOp::mayAccept(int kind) const
     return binaryWrapKinds().count(kind) != 0 || signKinds().count(kind) != 0;
 }
 
-bool FindFirstBinaryOp::accepts(int current, int previous, int) const
+bool FindFirstBinaryOp::isBinary(int current, int previousCodeKind)
 {
     if (binaryWrapKinds().count(current) != 0)
         return true;
-    return signKinds().count(current) != 0 && Cpp::endsOperand(previous);
+    return signKinds().count(current) != 0 && Cpp::endsOperand(previousCodeKind);
+}
+
+bool FindFirstBinaryOp::accepts(int current, int previous, int) const
+{
+    return isBinary(current, previous);
 }
 
 } // namespace Vantle

@@ -11,9 +11,16 @@ namespace Vantle {
 // The wrap-point finders of the expression line wrapper. Each is created for
 // one strategy step and serves all the searches of that step.
 
+// Whether the token at index starts a line right after an operand that ends
+// the line before, nothing between them, and starts an element of its own
+// there, as the expression formatter takes the two
+// (Cpp::juxtaposesListElements): a macro's name stands for elements and
+// their separators. The formatter keeps the line break before it.
+bool startsJuxtaposedElementLine(const TokenizedText& tokens, std::size_t index);
+
 // Walks the tokens keeping count of parentheses, braces, brackets and
 // template angle brackets, and returns the first token at nesting depth 0
-// that the subclass accepts. A cast keyword opens an angle bracket at its
+// that the subclass accepts or cuts before. A cast keyword opens an angle bracket at its
 // "<"; a "<" after an identifier or after template (a template template
 // parameter's own list) opens one when it opens a template argument list (TokenizedText::opensTemplateList, the decision the
 // expression formatter makes too); a ">" or ">>" inside
@@ -22,11 +29,6 @@ namespace Vantle {
 class TopLevelWrapToken : public FirstWrapToken
 {
 protected:
-    // Whether a top-level token that starts an element on a line of its own
-    // right after the operand before it (see startsJuxtaposedElementLine)
-    // is a wrap point too: one that no wrap token marks, where the text is
-    // cut before that token.
-    virtual bool splitsJuxtaposedElements() const { return false; }
     // Whether a candidate of kind current at depth 0 is a wrap point, given
     // the kinds of the tokens before and after it (comments passed over,
     // -1 for none).
@@ -53,13 +55,14 @@ public:
         return kind >= 0 && static_cast<std::size_t>(kind) < wrapKinds_.size() && wrapKinds_[kind];
     }
 
+    // With juxtaposedElements, whether the token at index starts such an
+    // element (see startsJuxtaposedElementLine): a top-level one is a wrap
+    // point too.
+    bool cutsBefore(const TokenizedText& text, std::size_t index) const override;
+
 protected:
     bool accepts(int current, int previous, int next) const override;
     bool mayAccept(int kind) const override { return isWrapKind(kind); }
-    bool splitsJuxtaposedElements() const override { return juxtaposedElements_; }
-
-public:
-    bool cutsBefore(const TokenizedText& text, std::size_t index) const override;
 
 private:
     bool juxtaposedElements_;
@@ -100,6 +103,10 @@ public:
 
     static const std::set<int>& binaryWrapKinds();
     static const std::set<int>& signKinds();
+    // Whether a token of kind current is one of these operators after a
+    // token of kind previousCodeKind (comments and preprocessor lines
+    // passed over; -1 for none).
+    static bool isBinary(int current, int previousCodeKind);
 
 protected:
     bool accepts(int current, int previous, int next) const override;

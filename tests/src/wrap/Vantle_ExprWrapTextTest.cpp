@@ -150,4 +150,31 @@ TEST(WithAdjacentLiteralsApartTest, PutsEachLiteralOfARunOnALineOfItsOwn)
         EXPECT_EQ(Vantle::withAdjacentLiteralsApart(c.text), c.expected) << c.what;
 }
 
+
+// Each break between parameters becomes the text between; the later lines of
+// a parameter move as far as its first line, measured from where the read
+// back text has come to on its own last line.
+TEST(ReadBackOfParenthesisedParametersTest, JoinsParametersAndMovesTheirLaterLinesAlong)
+{
+    const struct
+    {
+        const char* what;
+        std::string laidOut;
+        int firstColumn;
+        std::string expected;
+    } cases[] = {
+        {"a parameter over lines after joined ones", "int a,\n    int b,\n    (char* c,\n     int d)", 0,
+         "int a, int b, (char* c,\n               int d)"},
+        {"a parameter after one over lines, measured from that one's last line",
+         "(char* a,\n int b),\n    (char* c,\n     int d)", 4, "(char* a,\n int b), (char* c,\n          int d)"},
+        {"TABs before a line", "int a,\n\t(char* b,\n\t int c)", 0, "int a, (char* b,\n        int c)"},
+        {"no parameter in parentheses spans lines", "int a,\n    int b", 0, ""},
+        {"a parameter in parentheses over lines, but no break between parameters", "(char* a,\n int b), int c", 0,
+         ""},
+        {"a comment after a comma that ends its line", "int a,\n    // c\n    (char* b,\n     int c)", 0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Vantle::readBackOfParenthesisedParameters(c.laidOut, " ", c.firstColumn, 4), c.expected) << c.what;
+}
+
 } // namespace

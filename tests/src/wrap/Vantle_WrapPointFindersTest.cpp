@@ -1,6 +1,7 @@
 #include "Vantle_WrapPointFinders.h"
 
 #include "Cpp_TokenKind.h"
+#include "Vantle_ExprWrapKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@ namespace {
 
 using Vantle::FindFirstBinaryOp;
 using Vantle::FindFirstElem;
+using Vantle::FindLogicalOperator;
 using Vantle::FirstWrapToken;
 using Vantle::TokenizedText;
 
@@ -37,6 +39,8 @@ std::string marked(FirstWrapToken& finder, const std::string& text)
 enum class Finder
 {
     Comma,
+    // Commas, and an element on a line of its own right after an operand.
+    Element,
     Semicolon,
     Logical,
     Shift,
@@ -48,8 +52,9 @@ std::unique_ptr<FirstWrapToken> makeFinder(Finder which)
     switch (which)
     {
     case Finder::Comma: return std::make_unique<FindFirstElem>(std::set<int>{Cpp::Comma});
+    case Finder::Element: return std::make_unique<FindFirstElem>(Vantle::commaKinds(), true);
     case Finder::Semicolon: return std::make_unique<FindFirstElem>(std::set<int>{Cpp::Semicolon});
-    case Finder::Logical: return std::make_unique<FindFirstElem>(std::set<int>{Cpp::AndAnd, Cpp::OrOr});
+    case Finder::Logical: return std::make_unique<FindLogicalOperator>();
     case Finder::Shift: return std::make_unique<FindFirstElem>(std::set<int>{Cpp::ShiftLeft, Cpp::ShiftRight});
     case Finder::Binary: return std::make_unique<FindFirstBinaryOp>();
     }
@@ -106,6 +111,23 @@ INSTANTIATE_TEST_SUITE_P(
         FinderCase{Finder::Logical, "a || b && c", "a @|| b && c"},
         FinderCase{Finder::Logical, "f(a && b) || c", "f(a && b) @|| c"},
         FinderCase{Finder::Logical, "a & b | c", "a & b | c"},
+        FinderCase{Finder::Logical, "a && b", "a @&& b"},
+        // A declarator's "&&", which no operand follows, is no logical and.
+        FinderCase{Finder::Logical, "Args&&... args", "Args&&... args"},
+        FinderCase{Finder::Logical, "T&&, U&& x", "T&&, U@&& x"},
+        // An element on a line of its own after an operand, a macro's name
+        // on one side; commas as ever.
+        FinderCase{Finder::Element, "a, b", "a@, b"},
+        FinderCase{Finder::Element, "CODEC_ARGS\n    b, c", "CODEC_ARGS\n    @b, c"},
+        FinderCase{Finder::Element, "1\n    LAST", "1\n    @LAST"},
+        FinderCase{Finder::Element, "A\n    f(b)", "A\n    @f(b)"},
+        FinderCase{Finder::Element, "f(a\n  B), c", "f(a\n  B)@, c"},
+        // Side by side on one line, a call after a literal, a name after a
+        // string (more of the string) or after a cast: no element.
+        FinderCase{Finder::Element, "a b", "a b"},
+        FinderCase{Finder::Element, "1\n    f(b)", "1\n    f(b)"},
+        FinderCase{Finder::Element, "\"%\"\n    PRIu64", "\"%\"\n    PRIu64"},
+        FinderCase{Finder::Element, "(int)\n    x", "(int)\n    x"},
         // Shift operators.
         FinderCase{Finder::Shift, "out << a << b", "out @<< a << b"},
         FinderCase{Finder::Shift, "f(a << b) >> c", "f(a << b) @>> c"},
