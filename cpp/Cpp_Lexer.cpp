@@ -849,8 +849,15 @@ Trn::Token Lexer::scanOperator(char first)
         }
         else if (take('<'))
             kind = take('=') ? ShiftLeftAssign : ShiftLeft;
+        else if (take('='))
+        {
+            // "<=>", the three-way comparison, is one token, a comparison
+            // as "<=" is: apart, the layout would space its '>' off.
+            take('>');
+            kind = LessEqual;
+        }
         else
-            kind = take('=') ? LessEqual : Less;
+            kind = Less;
         break;
     case '>':
         if (take('>'))

@@ -43,7 +43,7 @@ enum TokenKind : int
     ShiftRight = 29,
     Less = 30,
     Greater = 31,
-    LessEqual = 32,
+    LessEqual = 32, // "<=" or "<=>"
     GreaterEqual = 33,
     Equal = 34,
     NotEqual = 35,

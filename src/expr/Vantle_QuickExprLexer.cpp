@@ -132,7 +132,10 @@ int operatorKind(char first, const char*& at, const char* stop)
             return -1;
         if (take('<'))
             return take('=') ? Cpp::ShiftLeftAssign : Cpp::ShiftLeft;
-        return take('=') ? Cpp::LessEqual : Cpp::Less;
+        if (!take('='))
+            return Cpp::Less;
+        take('>'); // "<=>", a comparison as "<=" is
+        return Cpp::LessEqual;
     default: // '>'
         if (take('>'))
             return take('=') ? Cpp::ShiftRightAssign : Cpp::ShiftRight;

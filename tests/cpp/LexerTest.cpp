@@ -523,8 +523,9 @@ TEST(Lexer, EveryPunctuatorByItself)
         {"*=", StarAssign},  {"/=", SlashAssign},  {"%=", PercentAssign}, {"+=", PlusAssign},
         {"-=", MinusAssign}, {"<<=", ShiftLeftAssign}, {">>=", ShiftRightAssign}, {"&=", AmpAssign},
         {"^=", CaretAssign}, {"|=", PipeAssign},   {"&&", AndAnd},        {"||", OrOr},
-        {"?", Question},     {".*", DotStar},      {"->*", ArrowStar}};
-    ASSERT_EQ(punctuators.size(), 47u);
+        {"?", Question},     {".*", DotStar},      {"->*", ArrowStar},
+        {"<=>", LessEqual}};
+    ASSERT_EQ(punctuators.size(), 48u);
     for (const auto& [text, kind] : punctuators)
     {
         const int length = static_cast<int>(std::string(text).size());

@@ -370,8 +370,8 @@ private:
     // first when there is none).
     std::size_t punctuatorEnd(const Char& first) const
     {
-        static const std::array<const char*, 44> punctuators = {
-            "%:%:", "<<=", ">>=", "->*", "...", "::", "->", "++", "--", "<<", ">>", "<=", ">=", "==", "!=",
+        static const std::array<const char*, 45> punctuators = {
+            "%:%:", "<=>", "<<=", ">>=", "->*", "...", "::", "->", "++", "--", "<<", ">>", "<=", ">=", "==", "!=",
             "&&",   "||",  "*=",  "/=",  "%=",  "+=", "-=", "&=", "^=", "|=", ".*", "##", "<:", ":>", "<%",
             "%>",   "%:",  "{",   "}",   "[",   "]",  "(",  ")",  ";",  ":",  "?",  ",",  "#",  "~"};
         std::array<Char, 4> chars;

@@ -30,6 +30,7 @@ TEST(TokenInvariant, RejectsLostJoinedOrChangedTokens)
     EXPECT_FALSE(sameTokens("x = \"\t\";", "x = \"  \";"));
     EXPECT_FALSE(sameTokens("a", "a b"));
     EXPECT_FALSE(sameTokens("f(L\"x\");", "f(L \"x\");"));
+    EXPECT_FALSE(sameTokens("a <=> b", "a <= > b"));
 }
 
 // What a lexer of the product's own rules would let pass: the inside of a

@@ -1077,7 +1077,7 @@ TEST(CppExprFormatter, KeepsEveryTokenOfAnyText)
     // under schemes that set every key to one value, gives back the tokens.
     const std::vector<std::string> pieces = {
         "a", "f", "x1", "int", "char", "const", "return", "throw", "sizeof", "static_cast", "1", "2.5", "'c'",
-        "\"s\"", "+", "-", "*", "&", "/", "%", "=", "==", "<", ">", ">>", "<<", "<=", "&&", "||", "!", "~", "?",
+        "\"s\"", "+", "-", "*", "&", "/", "%", "=", "==", "<", ">", ">>", "<<", "<=", "<=>", "&&", "||", "!", "~", "?",
         ":", ";", ",", ".", "->", "++", "--", "+=", "::x", "(", ")", "[", "]", "{", "}", " ", "  ", "\t", "\n",
         "\n  ", "\r\n", "// c\n", "/* b */", "/* m\n   l */", "\n#if X\n", "\n#define Y \\\n  2\n", "1.5_km", "12ab", "$",
         "\\\n", "vector<int>", "A<B<C>>"};
