@@ -223,17 +223,24 @@ bool ExprFormatWalk::placeReadTo(Base::Position& place)
     return true;
 }
 
+Base::Position ExprFormatWalk::gapEnd(const Trn::Token& token)
+{
+    // Up to the line's first character, as up to a token that stood there.
+    return token.kind() == Cpp::Directive ? Base::Position(token.start().line(), 1) : token.start();
+}
+
 std::string ExprFormatWalk::readUpTo(const Trn::Token& token)
 {
     catchUp();
+    const Base::Position end = gapEnd(token);
     if (readsDirectly())
     {
-        const std::string_view piece = take(token.start(), true);
+        const std::string_view piece = take(end, true);
         if (readsDirectly())
             return std::string(piece);
     }
     std::string text;
-    in() >> ReadUpTo(token.start()) >> text;
+    in() >> ReadUpTo(end) >> text;
     return text;
 }
 
@@ -321,8 +328,9 @@ void ExprFormatWalk::writeCopied()
 void ExprFormatWalk::copyUpTo(const Trn::Token& token)
 {
     catchUp();
-    if (!copiedDirectly(token.start(), true))
-        ::copyUpTo(in(), out(), token.start());
+    const Base::Position end = gapEnd(token);
+    if (!copiedDirectly(end, true))
+        ::copyUpTo(in(), out(), end);
 }
 
 void ExprFormatWalk::copyThrough(const Trn::Token& token)
@@ -352,14 +360,15 @@ void ExprFormatWalk::copyRest()
 std::string_view ExprFormatWalk::viewUpTo(const Trn::Token& token)
 {
     catchUp();
+    const Base::Position end = gapEnd(token);
     if (readsDirectly())
     {
-        const std::string_view piece = take(token.start(), true);
+        const std::string_view piece = take(end, true);
         if (readsDirectly())
             return piece;
     }
     readScratch_.clear();
-    in() >> ReadUpTo(token.start()) >> readScratch_;
+    in() >> ReadUpTo(end) >> readScratch_;
     return readScratch_;
 }
 

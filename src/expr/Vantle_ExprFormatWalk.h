@@ -83,6 +83,9 @@ public:
     // read to or later; empty when the walk leaves the reading to the
     // stream, whose places it does not know.
     std::vector<int> displayColumnsAhead(const std::vector<const Trn::Token*>& tokens) const;
+    // Reads up to token; up to a preprocessor line's own line, whose
+    // blanks belong to the line's placement, which the directive's rule
+    // makes wherever the walk met it.
     std::string readUpTo(const Trn::Token& token);
     std::string readThrough(const Trn::Token& token);
     // Everything the input still holds.
@@ -99,8 +102,8 @@ public:
     // The state of the output where the next character goes, for laying a
     // piece of text out apart.
     IndentSettings like() { return IndentSettings(out()); }
-    // Copies the input to the output up to token (its gap included) or
-    // through it.
+    // Copies the input to the output up to token (its gap included; up to
+    // a preprocessor line's own line, as readUpTo reads) or through it.
     void copyUpTo(const Trn::Token& token);
     void copyThrough(const Trn::Token& token);
     // Copies everything the input still holds to the output.
@@ -162,6 +165,9 @@ private:
     std::size_t offsetOf(const Base::Position& p, Line& line) const;
     // The same, looked for from line on (p on that line or a later one).
     std::size_t offsetOnOrAfter(const Base::Position& p, Line& line) const;
+    // Where the gap before token ends: at token, or at the start of a
+    // preprocessor line's line.
+    static Base::Position gapEnd(const Trn::Token& token);
     // Reads through p, or up to the character before p, as ReadThrough and
     // ReadUpTo do; the text read is a piece of the walk's text.
     std::string_view take(const Base::Position& p, bool upTo);

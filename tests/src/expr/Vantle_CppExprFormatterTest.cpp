@@ -759,6 +759,24 @@ TEST(CppExprFormatter, CarriesCommentsAndPreprocessorLinesThrough)
     };
     for (const auto& [laidOutBy, c] : placed)
         expectFormatsStably(*laidOutBy, c, at(4, "    "));
+
+    // After an operator that the scheme spaces, a directive's line is placed
+    // as after an operand: the blanks that start it are the placement's,
+    // never kept before the directive, where the indent would add to them.
+    CppExprFormatter spacedAtColumnZero(schemeOf(
+        {ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), flag(ALIGN_PPD_LEFT_MOST, true), ws(LEFT_MARGIN, "")}));
+    CppExprFormatter spacedAtIndent(
+        schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), flag(ALIGN_PPD_LEFT_MOST, false)}));
+    const std::string afterOperator = "(a <<  \n      #if X\n1\n  #else\n2\n#endif\n)";
+    const std::vector<std::pair<CppExprFormatter*, FormatCase>> afterOperators = {
+        {&spacedAtColumnZero, {afterOperator, "(a <<\n#if X\n1\n#else\n2\n#endif\n)"}},
+        {&spacedAtIndent, {afterOperator, "(a <<\n      #if X\n1\n  #else\n2\n#endif\n)"}},
+        {&formatter, {afterOperator, "(a <<\n      #if X\n1\n  #else\n2\n#endif\n)"}},
+    };
+    // In a statement, whose lines keep their blanks.
+    const IndentSettings inStatement("", true, 0, 4, 1, 0);
+    for (const auto& [laidOutBy, c] : afterOperators)
+        expectFormatsStably(*laidOutBy, c, inStatement);
 }
 
 TEST(CppExprFormatter, EndsNoLineInTheBlanksBeforeACommentLine)
