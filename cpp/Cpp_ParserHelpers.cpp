@@ -540,7 +540,8 @@ bool ExpressionBraceStart::opensHere() const
     case Greater:
         return true;
     default:
-        return previousKind_ >= StarAssign && previousKind_ <= PipeAssign;
+        // "int{n}", "unsigned{n}": a braced temporary of a built-in type.
+        return (previousKind_ >= StarAssign && previousKind_ <= PipeAssign) || namesArithmeticType(previousKind_);
     }
 }
 

@@ -390,6 +390,13 @@ inline bool isAccessKeyword(int kind)
 // 2 protected, 3 private; 0 for any other kind.
 int accessOfKeyword(int kind);
 
+// The keywords that name an arithmetic type, alone or with others
+// ("unsigned long"): every type keyword but void.
+inline bool namesArithmeticType(int kind)
+{
+    return kind == KwSigned || kind == KwUnsigned || (kind >= KwChar && kind <= KwDouble);
+}
+
 // const, volatile, auto and the type keywords char to void: the words that
 // start a data declaration in a block.
 inline bool isTypeKeyword(int kind)

@@ -69,6 +69,22 @@ Function 1:1-6:1
           Expr "return { a , b };" 5:9-5:22
 )~",
          ""},
+        {"void f()\n"
+         "{\n"
+         "    x = unsigned{1} + 2;\n"
+         "    return char{0};\n"
+         "}\n",
+         R"~(
+Function 1:1-5:1
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 2:1-5:1
+    Expr "x = unsigned { 1 } + 2;" 3:5-3:24
+    Expr "return char { 0 };" 4:5-4:19
+)~",
+         ""},
         // A block after a macro call stays a block.
         {"void f()\n"
          "{\n"

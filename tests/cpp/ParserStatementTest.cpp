@@ -687,8 +687,9 @@ Asm form=2 1:1-1:8
     });
 }
 
-// A braced temporary or list inside a condition is part of it; braces that
-// hold a statement are a block that a missing ")" left inside.
+// A braced temporary ("T{b}", "int{n}") or list inside a condition is part
+// of it; braces that hold a statement are a block that a missing ")" left
+// inside.
 TEST(ParserStatements, BracedValuesInConditions)
 {
     TreeDump::expectParses({
@@ -712,6 +713,17 @@ Ctrl 1:1-1:51
       Expr "" 1:7-1:48
     Block 1:50-1:51
       Expr "x;" 1:50-1:51
+)~",
+         ""},
+        {"if (cancel(c, int{sizeof(b)}) == 0) x;",
+         R"~(
+Ctrl 1:1-1:38
+  Sub 1:1-1:38
+    Head 1:1-1:35
+      Keyword if 1:1-1:2
+      Expr "" 1:4-1:35
+    Block 1:37-1:38
+      Expr "x;" 1:37-1:38
 )~",
          ""},
         {"for (auto v : {1, 2}) x;",
