@@ -20,7 +20,8 @@
 #      initializer list, a long expression, a long expression of calls, a
 #      call with a long argument list, a long stack of string literals,
 #      statements nested 60 deep, one statement nested far beyond the
-#      nesting limit, each on one line) and
+#      nesting limit, each on one line), a long parameter list whose
+#      parameters each stand over two lines, and
 #      many short files, at three sizes each: seconds, the ratio of
 #      each size's seconds to the smallest's (2 and 4 when the cost grows
 #      linearly) and, for the shapes, the peak memory in MB. The reference
@@ -206,7 +207,8 @@ if $callgrind; then
 fi
 
 # The one-line shapes, each a function (or a file) whose text stands on one
-# line: shape NAME N writes it with N repetitions.
+# line, and the parameters over lines: shape NAME N writes it with N
+# repetitions.
 shape() {
     case $1 in
     declarations) awk -v n="$2" 'BEGIN { printf "void f()\n{\n"
@@ -244,14 +246,24 @@ shape() {
         printf "1"
         for (i = 0; i < n; ++i) printf ")"
         printf ";\n}\n" }' ;;
+    # Each over two lines: a declarator in parentheses, a pointer to a
+    # function, a default value. The formatter joins each on the one line
+    # of the list, far to the right.
+    parameters) awk -v n="$2" 'BEGIN { printf "void f(\n    int (a0)(\n        int)"
+        for (i = 1; i < n; ++i) {
+            if (i % 3 == 0) printf ",\n    int (a%d)(\n        int)", i
+            else if (i % 3 == 1) printf ",\n    void (*p%d)(\n        int x)", i
+            else printf ",\n    int d%d =\n        g(1)", i
+        }
+        printf ");\n" }' ;;
     esac
 }
 
 echo
-echo "Growth on one-line shapes (Default, wrapping on); ratio: seconds over the first size's:"
+echo "Growth on long shapes (Default, wrapping on); ratio: seconds over the first size's:"
 printf '| %-12s | %7s | %9s | %8s | %6s | %7s |\n' shape count bytes seconds ratio "peak MB"
 printf '|%s|%s|%s|%s|%s|%s|\n' -------------- --------- ----------- ---------- -------- ---------
-for kind in declarations statements initializers expression calls arguments literals nested deep; do
+for kind in declarations statements initializers expression calls arguments literals nested deep parameters; do
     first=""
     for count in 4000 8000 16000; do
         [ "$kind" = deep ] && count=$((count * 25))

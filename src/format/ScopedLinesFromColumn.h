@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EngineText.h"
+#include "IndentSettings.h"
 #include "Pellam_OIndentStream.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
@@ -16,6 +17,13 @@ public:
     ScopedLinesFromColumn(Pellam::OIndentStream& out, int column)
         : keep_(out, true), indent_(out, indentString(out, column))
     {
+    }
+
+    // The snapshot of out inside such a scope, were out standing at column
+    // (above 0): a text laid out from it comes out as it would there.
+    static IndentSettings snapshotAt(const Pellam::OIndentStream& out, int column)
+    {
+        return IndentSettings(indentString(out, column), true, out.mode(), out.tabSize(), out.line(), column);
     }
 
     ScopedLinesFromColumn(const ScopedLinesFromColumn&) = delete;

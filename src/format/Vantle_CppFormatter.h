@@ -15,6 +15,7 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <stack>
 #include <string>
@@ -170,11 +171,16 @@ private:
     // keep their place relative to its first line.
     std::string formatReadUpToAsType(const Base::Position& position, const WhiteSpaceValue& typeWhiteSpace);
     // How a node's text read from the input is laid out, given the column
-    // its first line is measured from.
-    using TextLayout = std::function<std::string(const std::string& text, int textColumn)>;
+    // its first line is measured from and the place it goes.
+    using TextLayout = std::function<std::string(const std::string& text, int textColumn, const IndentSettings& at)>;
     // Writes the input through end as layOut lays it out, the later lines
     // of a text over lines kept in place against its first line.
     void writeKeepingLaterLines(const Base::Position& end, const TextLayout& layOut);
+    // The layout of a text over lines (its later lines shifted left by its
+    // first line's input column) far right on the output line, when it
+    // comes out on one line; nothing when it stands near the line's start
+    // or keeps a line break.
+    std::optional<std::string> laidOutOnOneLineFarRight(const std::string& text, const TextLayout& layOut);
     void push(const WhiteSpaceValue& whiteSpace);
     // The indent string of a body indented by indent (see emitSequence).
     std::string bodyIndent(const WhiteSpaceValue& indent);

@@ -291,8 +291,8 @@ void CppFormatter::emit(Cpp::InitializerNode& node)
     // Laid out where it goes: a preprocessor line inside its parentheses
     // keeps its place, and the arguments after one stand where the layout
     // put them.
-    writeKeepingLaterLines(node.getEnd(), [this](const std::string& text, int textColumn) {
-        return formatAsType(text, EMPTY_WS, textColumn);
+    writeKeepingLaterLines(node.getEnd(), [this](const std::string& text, int textColumn, const IndentSettings& at) {
+        return exprFormatter_.formatAsType(text, at, EMPTY_WS, textColumn);
     });
 }
 

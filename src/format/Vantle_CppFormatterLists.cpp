@@ -213,28 +213,55 @@ void CppFormatter::writeBeforeFirstElement(std::string text, int textColumn, con
 void CppFormatter::writeKeepingLaterLines(const Base::Position& end, const TextLayout& layOut)
 {
     const int inputColumn = input_.displayColumn();
-    std::string raw = readThrough(end);
+    const std::string raw = readThrough(end);
+    if (!containsNewline(raw))
+    {
+        writeVerbatim(layOut(raw, inputColumn, IndentSettings(output_)));
+        return;
+    }
     // Over lines (a default argument or a braced initializer that line
     // wrapping broke inside, "typeid(T)" / ".name()"), the text's later
     // lines keep their place against its first line, so that they move with
     // it, wherever the list puts it, and stay put when formatted again.
-    std::optional<ScopedLinesFromColumn> lines;
-    int textColumn = inputColumn;
-    if (containsNewline(raw))
+    const std::string shifted = shiftLaterLinesLeft(raw, inputColumn, tabSize());
+    if (std::optional<std::string> oneLine = laidOutOnOneLineFarRight(shifted, layOut))
     {
-        // At a line's start the text goes where the indentation puts it.
-        lines.emplace(output_, output_.column() > 0 ? output_.column() : indentWidth());
-        raw = shiftLaterLinesLeft(raw, inputColumn, tabSize());
-        textColumn = 0;
+        writeVerbatim(*oneLine);
+        return;
     }
-    // Laid out where it goes: the columns of its later lines stand.
-    writeVerbatim(layOut(raw, textColumn));
+    // At a line's start the text goes where the indentation puts it. Laid
+    // out where it goes: the columns of its later lines stand.
+    ScopedLinesFromColumn lines(output_, output_.column() > 0 ? output_.column() : indentWidth());
+    writeVerbatim(layOut(shifted, 0, IndentSettings(output_)));
+}
+
+std::optional<std::string> CppFormatter::laidOutOnOneLineFarRight(const std::string& text, const TextLayout& layOut)
+{
+    // Far right on a line (a long list the formatter writes on one line and
+    // the wrapper breaks), the indent that holds the later lines is as wide
+    // as the line, and every snapshot the layout takes copies it: each
+    // element over lines would cost the length of the line. A text that
+    // comes out on one line has no later line to indent, and comes out the
+    // same at any column as far into its tab stop past the indent; two such
+    // columns a tab apart, near the indent, stand in for the far one, and
+    // agree where its place plays no part.
+    constexpr int farColumns = 1024;
+    const int column = output_.column();
+    const int tab = output_.tabSize();
+    const int indent = columnAfter(output_.indent(), 0, tab);
+    if (column - indent < farColumns)
+        return std::nullopt;
+    const int near = indent + tab + (column - indent) % tab;
+    std::string laidOut = layOut(text, 0, ScopedLinesFromColumn::snapshotAt(output_, near));
+    if (containsNewline(laidOut) || layOut(text, 0, ScopedLinesFromColumn::snapshotAt(output_, near + tab)) != laidOut)
+        return std::nullopt;
+    return laidOut;
 }
 
 void CppFormatter::emit(Cpp::ParameterNode& node)
 {
-    writeKeepingLaterLines(node.getEnd(), [this](const std::string& raw, int textColumn) {
-        std::string text = formatAsType(raw, ws(OptionKey::WS_AFTER_PARAM_TYPE_ID), textColumn);
+    writeKeepingLaterLines(node.getEnd(), [this](const std::string& raw, int textColumn, const IndentSettings& at) {
+        std::string text = exprFormatter_.formatAsType(raw, at, ws(OptionKey::WS_AFTER_PARAM_TYPE_ID), textColumn);
         // The type layout places the value after declarator marks only; it
         // stands between a plain type and the name as well.
         if (ws(OptionKey::WS_AFTER_PARAM_TYPE_ID).isSet())

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -564,6 +565,46 @@ TEST(CppFormatterDeclarations, WholeFilesPerScheme)
         EXPECT_EQ(formatted(c.input, c.scheme), c.expected) << c.name;
         // What the scheme laid out, it leaves as it is.
         EXPECT_EQ(formatted(c.expected, c.scheme), c.expected) << c.name;
+    }
+}
+
+TEST(CppFormatterDeclarations, ParametersOverLinesFarRightComeOutAsNearTheLineStart)
+{
+    // Without wrapping the list stands on one line; past a thousand columns
+    // a parameter over lines is laid out near the line's start, which must
+    // not show: those the layout joins come out as anywhere else, and one
+    // whose "//" comment keeps its line break keeps its later line in place
+    // against its first line, in blanks or in tabs (tab size 4).
+    const Vantle::PropertySet unwrapped = withEntries(builtInScheme("Default"), {flag(LINE_WRAP, false)});
+    const struct
+    {
+        const char* name;
+        Vantle::PropertySet scheme;
+        std::function<std::string(std::size_t width)> whiteSpace;
+    } layouts[] = {
+        {"blanks", unwrapped, [](std::size_t width) { return std::string(width, ' '); }},
+        {"tabs", withEntries(unwrapped, {number(CONVERT_WS, 2)}),
+         [](std::size_t width) { return std::string(width / 4, '\t') + std::string(width % 4, ' '); }},
+    };
+    const std::string overLines = "int (a)(\n        int),\nvoid (*f)(\n        int x),\nint d =\n        g(1),\n"
+                                  "int e = // c\n    g(2));\n";
+    for (const auto& layout : layouts)
+    {
+        for (const int leadingCount : {0, 200})
+        {
+            SCOPED_TRACE(std::string(layout.name) + ", " + std::to_string(leadingCount) + " parameters before");
+            std::string leading;
+            std::string leadingOut;
+            for (int i = 0; i < leadingCount; ++i)
+            {
+                leading += "int p" + std::to_string(i) + ",\n";
+                leadingOut += "int p" + std::to_string(i) + ", ";
+            }
+            const std::string firstLine = "void f(" + leadingOut + "int (a)(int), void (*f)(int x), int d = g(1), ";
+            const std::string output = formatted("void f(" + leading + overLines, layout.scheme);
+            EXPECT_EQ(output, firstLine + "int e = // c\n" + layout.whiteSpace(firstLine.size() + 4) + "g(2));\n");
+            EXPECT_EQ(formatted(output, layout.scheme), output);
+        }
     }
 }
 
