@@ -225,6 +225,38 @@ const Case cases[] = {
      "    default: other();\n"
      "    }\n"
      "}\n"},
+    {"a label after a statement on its line starts a line of its own, with statements after labels or beside them",
+     statementScheme({ws(INDENT_CS_CASE_LABELS, ""), ws(INDENT_CS_CASE_CONTENT, "    "),
+                      ws(WS_AFTER_CS_CASE_LABELS, "\n")}),
+     "void run(int n) {\nswitch (n) { case 1: one(); break; case 2: if (n) { two(); } default: three(); }\n"
+     "go(); done: stop();\n}\n",
+     "void run(int n)\n"
+     "{\n"
+     "    switch (n) {\n"
+     "    case 1:\n"
+     "        one();\n"
+     "        break;\n"
+     "    case 2:\n"
+     "        if (n) {\n"
+     "            two();\n"
+     "        }\n"
+     "    default:\n"
+     "        three();\n"
+     "    }\n"
+     "    go();\n"
+     "    done: stop();\n"
+     "}\n"},
+    {"a later label on a statement's line starts its own line also where statements join their labels",
+     statementScheme({ws(INDENT_CS_CASE_LABELS, ""), ws(INDENT_CS_CASE_CONTENT, "    "),
+                      ws(WS_AFTER_CS_CASE_LABELS, " ")}),
+     "void run(int n) {\nswitch (n) { case 1: one(); break; case 2: two(); }\n}\n",
+     "void run(int n)\n"
+     "{\n"
+     "    switch (n) {\n"
+     "    case 1: one(); break;\n"
+     "    case 2: two();\n"
+     "    }\n"
+     "}\n"},
     {"a statement on its label's line is laid out from the statements' indentation",
      statementScheme({ws(WS_BEFORE_CS_OPEN_BRACE, "\n"), ws(INDENT_CS_CASE_LABELS, ""),
                       ws(INDENT_CS_CASE_CONTENT, "    "), ws(WS_AFTER_CS_CASE_LABELS, " ")}),
