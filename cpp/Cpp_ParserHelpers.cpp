@@ -230,7 +230,7 @@ int placePastNameLine(Trn::TokenBuffer& tokens, int n)
     while (isCommentKind(tokens.peek(next).kind()) && tokens.peek(next).start().line() == line)
         ++next;
     const Trn::Token& after = tokens.peek(next);
-    return after.kind() == EndOfInput || after.start().line() > line ? next : 0;
+    return after.kind() == EndOfInput || after.kind() == RBrace || after.start().line() > line ? next : 0;
 }
 
 bool opensDisabledRegion(std::string_view directive)

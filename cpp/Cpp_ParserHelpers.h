@@ -216,7 +216,8 @@ bool opensClassBodyByMacro(Trn::TokenBuffer& tokens, int from, const std::vector
 
 // The place after the name line whose name stands at place n, past the
 // comments behind the name; 0 when the token there is not a plain name
-// (neither qualified nor a destructor's) alone on its line.
+// (neither qualified nor a destructor's) alone on its line. A '}' after it
+// ends its line as well: "namespace sigc { SIGC_FUNCTORS_HAVE_RESULT_TYPE }".
 int placePastNameLine(Trn::TokenBuffer& tokens, int n);
 
 // Whether a declaration's specifiers and type start at look-ahead place n:

@@ -29,6 +29,33 @@ Function 5:1-5:6
 Directive "#endif\n" 6:1-7:0
 )~",
          ""},
+        // A '}' on the name's line ends it as a line's end does.
+        {"namespace sigc { HAVE_RESULT_TYPE }\nnamespace\n{\nint a;\n}\nstruct S { int b; TRAITS };\n",
+         R"~(
+Namespace 1:1-1:35
+  NamespaceHead "sigc" 1:1-1:14
+  NamespaceBody 1:16-1:35
+    Function 1:18-1:33
+      FunctionHead 1:18-1:33
+        Id "HAVE_RESULT_TYPE" 1:18-1:33
+Namespace 2:1-5:1
+  NamespaceHead "" 2:1-2:9
+  NamespaceBody 3:1-5:1
+    Data 4:1-4:6
+      Type "int" 4:1-4:3
+      Id "a" 4:5-4:5
+Class 6:1-6:27
+  ClassHead 6:1-6:8
+    ClassName key=1 "struct S" 6:1-6:8
+  ClassBody 6:10-6:26
+    Data 6:12-6:17
+      Type "int" 6:12-6:14
+      Id "b" 6:16-6:16
+    Function 6:19-6:24
+      FunctionHead 6:19-6:24
+        Id "TRAITS" 6:19-6:24
+)~",
+         ""},
         {"NS_BEGIN\nnamespace Sub {\nint total;\n}\n",
          R"~(
 Function 1:1-1:8
