@@ -438,7 +438,9 @@ TEST(LineWrapEndToEnd, DeepNestingOnOneLineKeepsItsTokensAndFormatsTheSameTwice)
 // link follows it; a method chain breaks before a "." of a later call, not
 // inside the calls; arguments whose notes pass the margin wherever they
 // stand start a line of their own where their code fits, rather than stay
-// under a "(" where only a split at every operator fits it.
+// under a "(" where only a split at every operator fits it; a block
+// comment that leads the first argument on a line of its own stands where
+// the arguments do.
 TEST(LineWrapEndToEnd, NarrowMarginLayoutsAreKeptWhenFormattedAgain)
 {
     struct Case
@@ -473,6 +475,12 @@ TEST(LineWrapEndToEnd, NarrowMarginLayoutsAreKeptWhenFormattedAgain)
          " << \" and a little more text here\" << endl;\n}\n",
          "void f()\n{\n    log() << \"xOffset = \" << DX[i]\n          << \", \"\n"
          "             \"yOffset = \" << DY[i] << \" and a little more text here\" << endl;\n}\n"},
+        {"block comment over lines before the first argument", 80,
+         "void f()\n{\n  HRESULT res = Extract(\n      /*\n      */\n      *ArchivePaths, *ArchivePathsFull,\n"
+         "      *WildcardCensor, *Options,\n      FinalMessage.ErrorMessage.Message, Stat);\n}\n",
+         "void f()\n{\n    HRESULT res = Extract(\n        /*\n        */\n        *ArchivePaths,\n"
+         "        *ArchivePathsFull,\n        *WildcardCensor,\n        *Options,\n"
+         "        FinalMessage.ErrorMessage.Message,\n        Stat);\n}\n"},
         {"method chain", 60,
          "void Panel::open()\n{\n"
          "    m_columnPanel->primaryColumn()->headerBar()->setStretchMode(Ui::HeaderBarSection::StretchToContents);\n}\n",

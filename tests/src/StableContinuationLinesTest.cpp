@@ -55,6 +55,11 @@ const Fixture handBroken[] = {
      "void f()\n{\n    x = alpha + /* long\n                   note */ beta;\n"
      "    return compute(alpha, /* long\n                             note */ beta);\n"
      "    int y(alpha, /* long\n                   note */ beta);\n}\n"},
+    {"BlockCommentsLeadingTheArguments",
+     "HRESULT res = Extract(\n    /*\n    */\n    *ArchivePaths, *ArchivePathsFull,\n"
+     "    *WildcardCensor, *Options, FinalMessage.ErrorMessage.Message, Stat);\nvoid f()\n{\n"
+     "  return Extract(\n      /* a note\n         over lines */\n      *ArchivePaths, *ArchivePathsFull,\n"
+     "      *WildcardCensor, *Options, FinalMessage.ErrorMessage.Message, Stat);\n}\n"},
     {"BlockCommentsInParameterLists",
      "int count(int x /* long\n                 note */);\nvoid g(Key k, /* long\n              note */ int n);\n"
      "template <class T /* long\n                   note */>\nclass C;\n"
