@@ -19,6 +19,7 @@
 #include "VantleConstants.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Vantle {
 
@@ -193,7 +194,19 @@ void CppExprLineWrapper::writeLeadingCommentOrDirective(Pellam::OIndentStream& o
         // line up with, as the expression formatter lines them up.
         if (!firstPiece && !holdsLineEnd(text.text(), text.end(first), text.begin(first + 1)))
             break;
-        copyTextThrough(out, text, piece.begin(), first, firstColumn);
+        {
+            // One that starts a later line stands where that line has it, as
+            // the code after it does (see writeFirstChar): written after the
+            // indent string, it would move further right on every run.
+            std::optional<ScopedKeepBlanks> keep;
+            std::optional<ScopedIndentString> noIndent;
+            if (holdsLineEnd(text.text(), piece.begin(), text.begin(first)))
+            {
+                keep.emplace(out, true);
+                noIndent.emplace(out, std::string());
+            }
+            copyTextThrough(out, text, piece.begin(), first, firstColumn);
+        }
         piece.dropThrough(text.end(first));
         break;
     default:

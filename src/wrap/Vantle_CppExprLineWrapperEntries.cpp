@@ -158,6 +158,23 @@ std::size_t endOfLeadingLineComment(const std::string& text)
     return startOfLineEnd(text, tokens.begin(0), tokens.end(0));
 }
 
+// Where the preprocessor lines that text starts with (after white space)
+// end, the line end of the last left out; 0 when text starts with anything
+// else or holds nothing after them.
+std::size_t endOfLeadingDirectives(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\n\v\f\r");
+    if (first == std::string::npos || text[first] != '#')
+        return 0;
+    const TokenizedText tokens(text);
+    std::size_t code = 0;
+    while (code < tokens.size() && tokens.kind(code) == Cpp::Directive)
+        ++code;
+    if (code == 0 || code == tokens.size())
+        return 0;
+    return startOfLineEnd(text, tokens.begin(code - 1), tokens.end(code - 1));
+}
+
 // The leading white space of the line out is writing; the settings' indent
 // string while it writes the line it started on. It is asked once per call
 // of a long line: the output is looked at, not copied.
@@ -705,8 +722,10 @@ std::string CppExprLineWrapper::onContinuationLine(
     const std::function<std::string(const std::string&, const IndentSettings&)>& layOutRest)
 {
     // A "//" comment that the rest starts with trails the head's line and
-    // stays there: the rest goes on after it.
-    const std::size_t commentEnd = endOfLeadingLineComment(rest);
+    // stays there: the rest goes on after it. So do preprocessor lines,
+    // which the scheme has placed already: the code after them starts the
+    // continuation line, wherever it stood.
+    const std::size_t commentEnd = std::max(endOfLeadingLineComment(rest), endOfLeadingDirectives(rest));
     std::string before = head + rest.substr(0, commentEnd);
     const std::string restText = rest.substr(commentEnd);
     std::string after = restText;
@@ -1132,8 +1151,15 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
             // line starts, not where the moves of the text before them have
             // left them, which the next run, reading them back, would move
             // again.
-            const bool onLaterLine = startsWithBlockCommentOnLaterLine(tokens, inside, tokens.firstTokenAt(inside));
-            if (!argumentsUnderOpenParenthesis_ && indentsContinuationLines() && !isBlank(text, inside, closeAt)
+            // So are arguments after a preprocessor line that follows the
+            // "(", even where arguments stay under their "(": they start
+            // the continuation line after it.
+            const std::size_t firstInside = tokens.firstTokenAt(inside);
+            const bool afterDirective = firstInside < tokens.size() && tokens.kind(firstInside) == Cpp::Directive
+                                        && tokens.begin(firstInside) < closeAt;
+            const bool onLaterLine = afterDirective || startsWithBlockCommentOnLaterLine(tokens, inside, firstInside);
+            if ((afterDirective || !argumentsUnderOpenParenthesis_) && indentsContinuationLines()
+                && !isBlank(text, inside, closeAt)
                 && (onLaterLine || !fits(arguments + after, atOpen))
                 && !continuesChain(tokens, tokens.firstTokenAt(nameAt), close))
             {

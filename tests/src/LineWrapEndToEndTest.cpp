@@ -438,7 +438,10 @@ TEST(LineWrapEndToEnd, DeepNestingOnOneLineKeepsItsTokensAndFormatsTheSameTwice)
 // link follows it; a method chain breaks before a "." of a later call, not
 // inside the calls; arguments whose notes pass the margin wherever they
 // stand start a line of their own where their code fits, rather than stay
-// under a "(" where only a split at every operator fits it.
+// under a "(" where only a split at every operator fits it; a block
+// comment that leads the first argument on a line of its own stands where
+// the arguments do, and so do the arguments after a preprocessor line that
+// follows the "(", wherever the text had them.
 TEST(LineWrapEndToEnd, NarrowMarginLayoutsAreKeptWhenFormattedAgain)
 {
     struct Case
@@ -473,6 +476,19 @@ TEST(LineWrapEndToEnd, NarrowMarginLayoutsAreKeptWhenFormattedAgain)
          " << \" and a little more text here\" << endl;\n}\n",
          "void f()\n{\n    log() << \"xOffset = \" << DX[i]\n          << \", \"\n"
          "             \"yOffset = \" << DY[i] << \" and a little more text here\" << endl;\n}\n"},
+        {"block comment over lines before the first argument", 80,
+         "void f()\n{\n  HRESULT res = Extract(\n      /*\n      */\n      *ArchivePaths, *ArchivePathsFull,\n"
+         "      *WildcardCensor, *Options,\n      FinalMessage.ErrorMessage.Message, Stat);\n}\n",
+         "void f()\n{\n    HRESULT res = Extract(\n        /*\n        */\n        *ArchivePaths,\n"
+         "        *ArchivePathsFull,\n        *WildcardCensor,\n        *Options,\n"
+         "        FinalMessage.ErrorMessage.Message,\n        Stat);\n}\n"},
+        {"argument after a preprocessor line that follows the parenthesis", 60,
+         "void f()\n{\n    {\n      const HRESULT hres =\n        threadInfo.CreateThread_with_group(\n"
+         "#ifdef _WIN32\n          (numThreadGroups > 1 && numThreads > 1) ?\n            (int)(i % numThreadGroups) : -1\n"
+         "#endif\n        );\n    }\n}\n",
+         "void f()\n{\n    {\n        const HRESULT hres =\n            threadInfo.CreateThread_with_group(\n"
+         "#ifdef _WIN32\n                (numThreadGroups > 1 && numThreads > 1)\n"
+         "              ? (int)(i % numThreadGroups)\n              : -1\n#endif\n        );\n    }\n}\n"},
         {"method chain", 60,
          "void Panel::open()\n{\n"
          "    m_columnPanel->primaryColumn()->headerBar()->setStretchMode(Ui::HeaderBarSection::StretchToContents);\n}\n",

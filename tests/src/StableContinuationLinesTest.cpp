@@ -55,6 +55,18 @@ const Fixture handBroken[] = {
      "void f()\n{\n    x = alpha + /* long\n                   note */ beta;\n"
      "    return compute(alpha, /* long\n                             note */ beta);\n"
      "    int y(alpha, /* long\n                   note */ beta);\n}\n"},
+    {"BlockCommentsLeadingTheArguments",
+     "HRESULT res = Extract(\n    /*\n    */\n    *ArchivePaths, *ArchivePathsFull,\n"
+     "    *WildcardCensor, *Options, FinalMessage.ErrorMessage.Message, Stat);\nvoid f()\n{\n"
+     "  return Extract(\n      /* a note\n         over lines */\n      *ArchivePaths, *ArchivePathsFull,\n"
+     "      *WildcardCensor, *Options, FinalMessage.ErrorMessage.Message, Stat);\n}\n"},
+    {"ArgumentsAfterDirectives",
+     "void f()\n{\n  {\n    const HRESULT hres =\n      threadInfo.CreateThread_with_group(\n#ifdef _WIN32\n"
+     "        (numThreadGroups > 1 && numThreads > 1) ?\n          (int)(i % numThreadGroups) : -1\n#endif\n      );\n"
+     "    status = threadInfo.CreateThread_with_group(\n#if defined(FEATURE_ONE)\n"
+     "        first_argument_value, second_argument_value,\n#else\n        other_argument_value,\n#endif\n"
+     "        last_argument_value);\n    int value = compute_something_long(\n#ifdef FEATURE\n"
+     "        first_argument_value, second_argument_value, third_argument_value\n#endif\n    );\n  }\n}\n"},
     {"BlockCommentsInParameterLists",
      "int count(int x /* long\n                 note */);\nvoid g(Key k, /* long\n              note */ int n);\n"
      "template <class T /* long\n                   note */>\nclass C;\n"
