@@ -1225,13 +1225,19 @@ bool CppExprFormatter::trailsCode(const ExprFormatWalk& walk)
     return code >= 0 && walk.tokens().at(code).end().line() == walk.tokens().at(code + 1).start().line();
 }
 
+int CppExprFormatter::continuationColumn(ExprFormatWalk& walk) const
+{
+    Pellam::OIndentStream& out = walk.out();
+    return columnAfter(ws(OptionKey::WRAP_INDENT).text(), columnAfter(out.indent(), 0, out.tabSize()), out.tabSize());
+}
+
 void CppExprFormatter::startLineAfterComment(ExprFormatWalk& walk, const Trn::Token& token) const
 {
     const std::string gap = walk.readUpTo(token);
     walk.write(std::string_view(gap).substr(0, gap.rfind('\n') + 1));
+    const int continuation = continuationColumn(walk);
     Pellam::OIndentStream& out = walk.out();
     const int indent = columnAfter(out.indent(), 0, out.tabSize());
-    const int continuation = columnAfter(ws(OptionKey::WRAP_INDENT).text(), indent, out.tabSize());
     // A link of a stream chain may stand as far in as the chain's first "<<".
     const int farthest =
         token.kind() == Cpp::ShiftLeft ? std::max(continuation, walk.firstShiftColumn()) : continuation;
@@ -1347,6 +1353,25 @@ bool CppExprFormatter::joinsLookAhead(const ExprFormatWalk& walk) const
         return false;
     const Trn::Token& next = walk.next();
     return next.start().line() == walk.current().end().line() || !Cpp::isCommentOrDirectiveKind(next.kind());
+}
+
+bool CppExprFormatter::nextIsLoneFinalSemicolon(const ExprFormatWalk& walk) const
+{
+    return nesting_ == 1 && walk.next().kind() == Cpp::Semicolon && walk.index() + 2 == walk.tokens().size()
+           && startsLine(walk, walk.next());
+}
+
+void CppExprFormatter::placeLoneFinalSemicolon(ExprFormatWalk& walk) const
+{
+    walk.copyThrough(walk.current());
+    const std::string gap = walk.readUpTo(walk.next());
+    if (!Base::isWhiteSpaceOnly(gap))
+    {
+        walk.write(gap);
+        return;
+    }
+    walk.write(std::string_view(gap).substr(0, gap.rfind('\n') + 1));
+    walk.out() << Verbatim(indentString(walk.out(), continuationColumn(walk)));
 }
 
 bool CppExprFormatter::nextIsDeclaratorMark(const ExprFormatWalk& walk) const
@@ -1476,7 +1501,9 @@ void CppExprFormatter::defaultRule(ExprFormatWalk& walk)
         isBinaryOperator(kind) && kind != Cpp::Greater && !walk.tokens().closesTemplateList(walk.index());
     if (!nextIsOperator && !isOperator)
     {
-        if (walk.hasNext())
+        if (nextIsLoneFinalSemicolon(walk))
+            placeLoneFinalSemicolon(walk);
+        else if (walk.hasNext())
             walk.copyUpTo(next);
         else
             walk.copyRest();
