@@ -735,6 +735,8 @@ std::string CppExprFormatter::readPiece(ExprFormatWalk& walk, int first, Piece& 
 
 void CppExprFormatter::dispatch(ExprFormatWalk& walk)
 {
+    if (isNameOverLines(walk.current()))
+        writeNameOnOneLine(walk);
     const int next = walk.next().kind();
     switch (walk.current().kind())
     {
@@ -830,6 +832,21 @@ void CppExprFormatter::dispatch(ExprFormatWalk& walk)
         break;
     default: defaultRule(walk); break;
     }
+}
+
+bool CppExprFormatter::isNameOverLines(const Trn::Token& token)
+{
+    // A line splice keeps its line end in the name's text.
+    return token.kind() == Cpp::Identifier && token.end().line() > token.start().line()
+           && token.text().find('\n') == std::string_view::npos;
+}
+
+void CppExprFormatter::writeNameOnOneLine(ExprFormatWalk& walk)
+{
+    const Trn::Token& name = walk.current();
+    walk.copyUpTo(name);
+    walk.readThrough(name);
+    walk.write(name.text());
 }
 
 bool CppExprFormatter::startsArgumentLine(const ExprFormatWalk& walk) const

@@ -141,6 +141,15 @@ private:
 
 
     void dispatch(ExprFormatWalk& walk);
+    // A qualified name broken after a "::" ("NS::" / "name"), which the
+    // lexer reads as one token. Its later line would be a line inside a
+    // token, which no rule places and the line wrapper and the lists around
+    // it move with the line before it, run after run.
+    static bool isNameOverLines(const Trn::Token& token);
+    // Writes the current token, such a name, as the lexer reads it: on one
+    // line, without the white space after its "::". Where it stands too
+    // long, the line wrapper breaks the line around it.
+    static void writeNameOnOneLine(ExprFormatWalk& walk);
     void plainCopy(ExprFormatWalk& walk);
     void passCommentsAndDirectives(ExprFormatWalk& walk);
     // The same after a group's opening bracket: the lines a comment starts
