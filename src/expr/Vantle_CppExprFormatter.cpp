@@ -1242,19 +1242,13 @@ bool CppExprFormatter::trailsCode(const ExprFormatWalk& walk)
     return code >= 0 && walk.tokens().at(code).end().line() == walk.tokens().at(code + 1).start().line();
 }
 
-int CppExprFormatter::continuationColumn(ExprFormatWalk& walk) const
-{
-    Pellam::OIndentStream& out = walk.out();
-    return columnAfter(ws(OptionKey::WRAP_INDENT).text(), columnAfter(out.indent(), 0, out.tabSize()), out.tabSize());
-}
-
 void CppExprFormatter::startLineAfterComment(ExprFormatWalk& walk, const Trn::Token& token) const
 {
     const std::string gap = walk.readUpTo(token);
     walk.write(std::string_view(gap).substr(0, gap.rfind('\n') + 1));
-    const int continuation = continuationColumn(walk);
     Pellam::OIndentStream& out = walk.out();
     const int indent = columnAfter(out.indent(), 0, out.tabSize());
+    const int continuation = columnAfter(ws(OptionKey::WRAP_INDENT).text(), indent, out.tabSize());
     // A link of a stream chain may stand as far in as the chain's first "<<".
     const int farthest =
         token.kind() == Cpp::ShiftLeft ? std::max(continuation, walk.firstShiftColumn()) : continuation;
@@ -1388,7 +1382,14 @@ void CppExprFormatter::placeLoneFinalSemicolon(ExprFormatWalk& walk) const
         return;
     }
     walk.write(std::string_view(gap).substr(0, gap.rfind('\n') + 1));
-    walk.out() << Verbatim(indentString(walk.out(), continuationColumn(walk)));
+    // Where the stream drops the blanks of later lines, the caller has
+    // placed them: at its indent. Where it keeps them, the text's lines
+    // keep their place against the statement, which starts at the indent.
+    Pellam::OIndentStream& out = walk.out();
+    const int indent = columnAfter(out.indent(), 0, out.tabSize());
+    const int column =
+        out.keepLeadingBlanks() ? columnAfter(ws(OptionKey::WRAP_INDENT).text(), indent, out.tabSize()) : indent;
+    out << Verbatim(indentString(out, column));
 }
 
 bool CppExprFormatter::nextIsDeclaratorMark(const ExprFormatWalk& walk) const

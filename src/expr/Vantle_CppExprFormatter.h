@@ -222,9 +222,6 @@ private:
     // keeps the link where the wrapper puts it, and one that leads a default
     // argument keeps the argument under it. The gap's line ends stay.
     void startLineAfterComment(ExprFormatWalk& walk, const Trn::Token& token) const;
-    // The column a continuation line of the text starts in: one wrap
-    // indent in from the text's indent.
-    int continuationColumn(ExprFormatWalk& walk) const;
     // Whether the comments up to the current token start after code on its
     // line.
     static bool trailsCode(const ExprFormatWalk& walk);
@@ -244,7 +241,8 @@ private:
     // The look-ahead is the ";" that ends the text, on a line of its own.
     bool nextIsLoneFinalSemicolon(const ExprFormatWalk& walk) const;
     // Writes the gap before that ";": its line ends stay, and the ";"
-    // stands where a continuation line starts, wherever it was written.
+    // stands where a continuation line starts (one wrap indent in from the
+    // statement), wherever it was written.
     // Kept in its written column, the line would move with whatever the
     // line wrapper did to the line above it, run after run.
     void placeLoneFinalSemicolon(ExprFormatWalk& walk) const;
