@@ -242,9 +242,9 @@ private:
     bool nextIsLoneFinalSemicolon(const ExprFormatWalk& walk) const;
     // Writes the gap before that ";": its line ends stay, and the ";"
     // stands where a continuation line starts (one wrap indent in from the
-    // statement), wherever it was written.
-    // Kept in its written column, the line would move with whatever the
-    // line wrapper did to the line above it, run after run.
+    // statement), wherever it was written. Kept in its written column, the
+    // line would move with whatever the line wrapper did to the line above
+    // it, run after run.
     void placeLoneFinalSemicolon(ExprFormatWalk& walk) const;
     void defaultRule(ExprFormatWalk& walk);
     // The look-ahead is a "*", "&" or "&&" that marks a declarator: a "*"
