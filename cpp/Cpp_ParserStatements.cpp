@@ -231,6 +231,21 @@ bool endsWithLabel(const BlockNode& block)
     return dynamic_cast<const CaseNode*>(last) != nullptr || dynamic_cast<const LabelNode*>(last) != nullptr;
 }
 
+// The block ends with an expression statement that preprocessor lines cut
+// short before its ';' (comments may stand among the lines): a lone ';'
+// after them ends that statement.
+bool endsWithStatementCutShort(const BlockNode& block)
+{
+    int index = block.childCount() - 1;
+    bool directives = false;
+    for (; index >= 0 && (isPreprocDirective(block.child(index)) || isCommentNode(block.child(index))); --index)
+        directives = directives || isPreprocDirective(block.child(index));
+    if (!directives || index < 0 || block.child(index)->nodeKind() != NodeKind::Expr)
+        return false;
+    const std::string text = static_cast<const ExprNode*>(block.child(index))->getText();
+    return !text.empty() && text.back() != ';';
+}
+
 } // namespace
 
 std::unique_ptr<BlockNode> Parser::parseBlock(Trn::TokenBuffer& tokens)
@@ -357,10 +372,11 @@ void Parser::parseBlockMember(Trn::TokenBuffer& tokens, BlockNode& block, const 
     {
     case Semicolon:
         // The empty statement of a label ("default: ;") is laid out as any
-        // statement after a label is; elsewhere a lone ';' stays in the
-        // white space around it, where a statement that ends before its
-        // ';' leaves it.
-        if (endsWithLabel(block))
+        // statement after a label is, and so is the ';' that ends a
+        // statement preprocessor lines cut short, which goes on with it;
+        // elsewhere a lone ';' stays in the white space around it, where a
+        // statement that ends before its ';' leaves it.
+        if (endsWithLabel(block) || endsWithStatementCutShort(block))
             block.add(new ExprNode(";", token.start(), token.end()));
         return;
     case LBrace:

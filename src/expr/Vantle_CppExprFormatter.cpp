@@ -735,6 +735,8 @@ std::string CppExprFormatter::readPiece(ExprFormatWalk& walk, int first, Piece& 
 
 void CppExprFormatter::dispatch(ExprFormatWalk& walk)
 {
+    if (isNameOverLines(walk.current()))
+        writeNameOnOneLine(walk);
     const int next = walk.next().kind();
     switch (walk.current().kind())
     {
@@ -830,6 +832,21 @@ void CppExprFormatter::dispatch(ExprFormatWalk& walk)
         break;
     default: defaultRule(walk); break;
     }
+}
+
+bool CppExprFormatter::isNameOverLines(const Trn::Token& token)
+{
+    // A line splice keeps its line end in the name's text.
+    return token.kind() == Cpp::Identifier && token.end().line() > token.start().line()
+           && token.text().find('\n') == std::string_view::npos;
+}
+
+void CppExprFormatter::writeNameOnOneLine(ExprFormatWalk& walk)
+{
+    const Trn::Token& name = walk.current();
+    walk.copyUpTo(name);
+    walk.readThrough(name);
+    walk.write(name.text());
 }
 
 bool CppExprFormatter::startsArgumentLine(const ExprFormatWalk& walk) const
@@ -1349,6 +1366,32 @@ bool CppExprFormatter::joinsLookAhead(const ExprFormatWalk& walk) const
     return next.start().line() == walk.current().end().line() || !Cpp::isCommentOrDirectiveKind(next.kind());
 }
 
+bool CppExprFormatter::nextIsLoneFinalSemicolon(const ExprFormatWalk& walk) const
+{
+    return nesting_ == 1 && walk.next().kind() == Cpp::Semicolon && walk.index() + 2 == walk.tokens().size()
+           && startsLine(walk, walk.next());
+}
+
+void CppExprFormatter::placeLoneFinalSemicolon(ExprFormatWalk& walk) const
+{
+    walk.copyThrough(walk.current());
+    const std::string gap = walk.readUpTo(walk.next());
+    if (!Base::isWhiteSpaceOnly(gap))
+    {
+        walk.write(gap);
+        return;
+    }
+    walk.write(std::string_view(gap).substr(0, gap.rfind('\n') + 1));
+    // Where the stream drops the blanks of later lines, the caller has
+    // placed them: at its indent. Where it keeps them, the text's lines
+    // keep their place against the statement, which starts at the indent.
+    Pellam::OIndentStream& out = walk.out();
+    const int indent = columnAfter(out.indent(), 0, out.tabSize());
+    const int column =
+        out.keepLeadingBlanks() ? columnAfter(ws(OptionKey::WRAP_INDENT).text(), indent, out.tabSize()) : indent;
+    out << Verbatim(indentString(out, column));
+}
+
 bool CppExprFormatter::nextIsDeclaratorMark(const ExprFormatWalk& walk) const
 {
     const int next = walk.next().kind();
@@ -1476,7 +1519,9 @@ void CppExprFormatter::defaultRule(ExprFormatWalk& walk)
         isBinaryOperator(kind) && kind != Cpp::Greater && !walk.tokens().closesTemplateList(walk.index());
     if (!nextIsOperator && !isOperator)
     {
-        if (walk.hasNext())
+        if (nextIsLoneFinalSemicolon(walk))
+            placeLoneFinalSemicolon(walk);
+        else if (walk.hasNext())
             walk.copyUpTo(next);
         else
             walk.copyRest();

@@ -141,6 +141,15 @@ private:
 
 
     void dispatch(ExprFormatWalk& walk);
+    // A qualified name broken after a "::" ("NS::" / "name"), which the
+    // lexer reads as one token. Its later line would be a line inside a
+    // token, which no rule places and the line wrapper and the lists around
+    // it move with the line before it, run after run.
+    static bool isNameOverLines(const Trn::Token& token);
+    // Writes the current token, such a name, as the lexer reads it: on one
+    // line, without the white space after its "::". Where it stands too
+    // long, the line wrapper breaks the line around it.
+    static void writeNameOnOneLine(ExprFormatWalk& walk);
     void plainCopy(ExprFormatWalk& walk);
     void passCommentsAndDirectives(ExprFormatWalk& walk);
     // The same after a group's opening bracket: the lines a comment starts
@@ -229,6 +238,14 @@ private:
     // operand of an operator that stands before it, or the argument list
     // of a template's name.
     bool joinsLookAhead(const ExprFormatWalk& walk) const;
+    // The look-ahead is the ";" that ends the text, on a line of its own.
+    bool nextIsLoneFinalSemicolon(const ExprFormatWalk& walk) const;
+    // Writes the gap before that ";": its line ends stay, and the ";"
+    // stands where a continuation line starts (one wrap indent in from the
+    // statement), wherever it was written. Kept in its written column, the
+    // line would move with whatever the line wrapper did to the line above
+    // it, run after run.
+    void placeLoneFinalSemicolon(ExprFormatWalk& walk) const;
     void defaultRule(ExprFormatWalk& walk);
     // The look-ahead is a "*", "&" or "&&" that marks a declarator: a "*"
     // or "&" anywhere in a declaration type, a "&&" where

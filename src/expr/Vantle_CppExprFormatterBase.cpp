@@ -25,6 +25,24 @@ namespace Vantle {
 
 namespace {
 
+// text, which ends where a preprocessor line's line starts, without the
+// blanks that end its last line: nothing trails the last token of a line,
+// and the blanks would come out as they stand on every run. Blanks after a
+// backslash make a line splice, and stay.
+std::string withoutBlanksEndingLastLine(std::string_view text)
+{
+    std::string trimmed(text);
+    if (trimmed.empty() || trimmed.back() != '\n')
+        return trimmed;
+    const std::size_t lineEnd = trimmed.size() - 1;
+    std::size_t blanks = lineEnd;
+    while (blanks > 0 && Base::isBlankInLine(trimmed[blanks - 1]))
+        --blanks;
+    if (blanks == 0 || trimmed[blanks - 1] != '\\')
+        trimmed.erase(blanks, lineEnd - blanks);
+    return trimmed;
+}
+
 // The first character of text other than white space starts a name or an
 // operator: never a literal, a number or a character the lexer drops, which
 // could put the first token's start elsewhere.
@@ -661,7 +679,7 @@ std::string CppExprFormatterBase::copyUpToDirectiveLine(const Base::Position& st
     std::size_t lineHead = ahead.size();
     while (lineHead > 0 && Base::isBlankInLine(ahead[lineHead - 1]))
         --lineHead;
-    out << ahead.substr(0, lineHead);
+    out << withoutBlanksEndingLastLine(std::string_view(ahead).substr(0, lineHead));
     return ahead.substr(lineHead);
 }
 

@@ -490,6 +490,27 @@ Block 1:1-2:10
   Expr "f;" 2:4-2:7
 )~",
          ""},
+        // A lone ';' after preprocessor lines that cut an expression
+        // statement short ends that statement: a statement of its own,
+        // as a label's is; after a statement ended by its ';' it stays in
+        // the white space.
+        {"{ x = a\n#if A\n+ b\n#endif\n;\n; f(); }", R"~(
+Block 1:1-6:8
+  Expr "x = a" 1:3-1:7
+  Directive "#if A\n" 2:1-3:0
+  Expr "+ b" 3:1-3:3
+  Directive "#endif\n" 4:1-5:0
+  Expr ";" 5:1-5:1
+  Expr "f;" 6:3-6:6
+)~",
+         ""},
+        {"{ f();\n#if A\n#endif\n; }", R"~(
+Block 1:1-4:3
+  Expr "f;" 1:3-1:6
+  Directive "#if A\n" 2:1-3:0
+  Directive "#endif\n" 3:1-4:0
+)~",
+         ""},
         {"{ default f(); }",
          R"~(
 Block 1:1-1:16

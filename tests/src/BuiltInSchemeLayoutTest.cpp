@@ -71,15 +71,33 @@ const Case cases[] = {
      "template <typename T, int N>\nvoid g(T t = T(), int a [3], Point);\n"},
     // A body whose last statement holds a conditional part: the closing
     // brace keeps a line of its own after the statement's ';', and the
-    // part, led by an operator, goes on one wrap indent in.
+    // part, led by an operator, goes on one wrap indent in, as the lone ';'
+    // that ends it does.
     {"DirectiveInLastStatementDefault", "Default",
      "class C\n{\n    void m()\n    {\n        x = 1\n#if A\n            + 2\n#endif\n            ;}\n};\n"
      "void f() { g(a,\n#ifdef B\n    b\n#endif\n);}\n",
-     "class C\n{\n    void m()\n    {\n        x = 1\n#if A\n            + 2\n#endif\n        ;\n    }\n};\n"
+     "class C\n{\n    void m()\n    {\n        x = 1\n#if A\n            + 2\n#endif\n            ;\n    }\n};\n"
      "void f()\n{\n    g(a,\n#ifdef B\n      b\n#endif\n      );\n}\n"},
     {"DirectiveInLastStatementAttached", "Attached",
      "void f()\n{\n    if (a) {\n        x = 1\n#if A\n            + 2\n#endif\n            ;}\n}\n",
-     "void f() {\n    if (a) {\n        x = 1\n#if A\n            + 2\n#endif\n        ;\n    }\n}\n"},
+     "void f() {\n    if (a) {\n        x = 1\n#if A\n            + 2\n#endif\n            ;\n    }\n}\n"},
+    // A lone ';' after the preprocessor lines that cut a statement short
+    // ends it, one wrap indent in wherever it was written: the statement
+    // after it stands at the body's indent. The blanks that end the line
+    // before a preprocessor line go.
+    {"StatementAfterALoneSemicolonAfterDirectives", "Default",
+     "void f()\n{\n    x = a   \n#if A\n  + b\n#endif\n;\n      y = g(a,   \n#if A\n b,\n#endif\n c);\n"
+     "    z = 1;\n}\n",
+     "void f()\n{\n    x = a\n#if A\n        + b\n#endif\n        ;\n    y = g(a,\n#if A\n          b,\n#endif\n"
+     "          c);\n    z = 1;\n}\n"},
+    // A lone ';' after an operator chain that holds a comment line stands
+    // one wrap indent in from the statement, wherever it was written. A
+    // qualified name broken after its "::" is written on one line.
+    {"LoneSemicolonAfterAChainWithACommentLine", "Default",
+     "void f()\n{\n    flags =\n        A::first\n      | A::second\n      // | A::third\n      | A::fourth\n"
+     "                          ;\n    n = MyMax(NS::Inner::\n    size, NS::\n        Other::size);\n}\n",
+     "void f()\n{\n    flags = A::first | A::second\n      // | A::third\n      | A::fourth\n        ;\n"
+     "    n = MyMax(NS::Inner::size, NS::Other::size);\n}\n"},
     // A call whose first argument is broken at its "+" operators: the
     // argument after it starts a line of its own under the first argument,
     // not where the last operand's line moved to.

@@ -67,6 +67,17 @@ const Fixture handBroken[] = {
      "        first_argument_value, second_argument_value,\n#else\n        other_argument_value,\n#endif\n"
      "        last_argument_value);\n    int value = compute_something_long(\n#ifdef FEATURE\n"
      "        first_argument_value, second_argument_value, third_argument_value\n#endif\n    );\n  }\n}\n"},
+    {"LoneSemicolonAfterAChainWithACommentLine",
+     "void f()\n{\n    {\n        item.Flags =\n            NArcInfoFlags::kKeepName\n          | NArcInfoFlags::kStartOpen\n"
+     "          | NArcInfoFlags::kByExtOnlyOpen\n          // | NArcInfoFlags::kPureStartOpen\n"
+     "          | NArcInfoFlags::kHashHandler\n          ;\n        total = first_value + second_value // why\n"
+     "                                   ;\n    }\n}\n"},
+    {"QualifiedNamesBrokenAfterTheirScope",
+     "void f()\n{\n    {\n        const unsigned kAdditionalOutputBufSize = MyMax(NCompress::NLzx::\n"
+     "        kAdditionalOutputBufSize,        NCompress::NXpress::\n        kAdditionalOutputBufSize);\n    }\n}\n"},
+    {"LoneSemicolonsAfterDirectives",
+     "void f()\n{\n    x = a   \n    #if A\n  + b\n    #endif\n   ;\n    y = g(a,   \n#if A\n b,\n#endif\n c);\n"
+     "    x = a\n#if A\n        + b\n#endif\n        ;\n    y = 1;\n}\n"},
     {"BlockCommentsInParameterLists",
      "int count(int x /* long\n                 note */);\nvoid g(Key k, /* long\n              note */ int n);\n"
      "template <class T /* long\n                   note */>\nclass C;\n"

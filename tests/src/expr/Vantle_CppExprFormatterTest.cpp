@@ -850,6 +850,50 @@ TEST(CppExprFormatter, GoesOnUnderACommentLineOfItsOwn)
         expectFormatsStably(formatter, c, inStatement);
 }
 
+TEST(CppExprFormatter, PutsALoneFinalSemicolonWhereAContinuationLineGoes)
+{
+    // The ";" that ends the text on a line of its own stands one wrap indent
+    // in from the statement, wherever the author put it and whatever ends
+    // the line before it: code, a comment or a preprocessor line. Where the
+    // stream drops the blanks of later lines, the caller has put them at
+    // its indent, and so the ";" too. Formatting again keeps every line.
+    CppExprFormatter formatter(
+        schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WRAP_INDENT, "    "), ws(WS_BETWEEN_FN_CALL_ARGS, " ")}));
+    // In a statement, whose later lines keep their blanks against its
+    // first one.
+    const IndentSettings inStatement("", true, 0, 4, 1, 0);
+    const FormatCase cases[] = {
+        {"x = a\n    + b\n;", "x = a + b\n    ;"},
+        {"x = a\n    + b\n                    ;", "x = a + b\n    ;"},
+        {"x = a  // why\n  ;", "x = a  // why\n    ;"},
+        {"x = a\n    | b\n  // | c\n    | d\n  ;", "x = a | b\n  // | c\n  | d\n    ;"},
+        {"y = a\n    /* c */\n;", "y = a\n    /* c */\n    ;"},
+        {"x = a\n#if A\n    + b\n#endif\n ;", "x = a\n#if A\n    + b\n#endif\n    ;"},
+        {"f(a,\n  b)\n   ;", "f(a, b)\n    ;"},
+        // On the line of the code before it, the ";" stays there.
+        {"x = a\n    + b;", "x = a + b;"},
+    };
+    for (const FormatCase& c : cases)
+        expectFormatsStably(formatter, c, inStatement);
+    expectFormatsStably(formatter, {"x = a\n    + b\n  ;", "x = a + b\n        ;"}, at(4, "        "));
+}
+
+TEST(CppExprFormatter, WritesAQualifiedNameBrokenAfterItsScopeOnOneLine)
+{
+    // The lexer reads "A::" / "b" as one name: its later line would be a
+    // line inside a token, which the lists and the line wrapper around it
+    // drag along. A line splice in a name stays, as it holds the line end.
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_BETWEEN_FN_CALL_ARGS, " ")}));
+    const FormatCase cases[] = {
+        {"x = MyMax(NS::Inner::\n        size, NS::\n  Other::\n size)", "x = MyMax(NS::Inner::size, NS::Other::size)"},
+        {"x = g + NS::\n    size", "x = g + NS::size"},
+        {"NS::\n    call(a)", "NS::call(a)"},
+        {"x = NS::\\\nsize", "x = NS::\\\nsize"},
+    };
+    for (const FormatCase& c : cases)
+        expectFormatsStably(formatter, c, at(4, "    "));
+}
+
 TEST(CppExprFormatter, KeepsTheLineBreaksBeforeAnOperatorThatStartsTheText)
 {
     // What the caller wrote before the text may be a "//" comment or a
