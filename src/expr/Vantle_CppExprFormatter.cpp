@@ -834,13 +834,6 @@ void CppExprFormatter::dispatch(ExprFormatWalk& walk)
     }
 }
 
-bool CppExprFormatter::isNameOverLines(const Trn::Token& token)
-{
-    // A line splice keeps its line end in the name's text.
-    return token.kind() == Cpp::Identifier && token.end().line() > token.start().line()
-           && token.text().find('\n') == std::string_view::npos;
-}
-
 void CppExprFormatter::writeNameOnOneLine(ExprFormatWalk& walk)
 {
     const Trn::Token& name = walk.current();
@@ -1368,7 +1361,7 @@ bool CppExprFormatter::joinsLookAhead(const ExprFormatWalk& walk) const
 
 bool CppExprFormatter::nextIsLoneFinalSemicolon(const ExprFormatWalk& walk) const
 {
-    return nesting_ == 1 && walk.next().kind() == Cpp::Semicolon && walk.index() + 2 == walk.tokens().size()
+    return walk.index() + 2 == walk.tokens().size() && nesting_ == 1 && walk.next().kind() == Cpp::Semicolon
            && startsLine(walk, walk.next());
 }
 

@@ -145,7 +145,13 @@ private:
     // lexer reads as one token. Its later line would be a line inside a
     // token, which no rule places and the line wrapper and the lists around
     // it move with the line before it, run after run.
-    static bool isNameOverLines(const Trn::Token& token);
+    // Asked of every token: the lines first, as nearly every token ends on
+    // the line it starts on; a line splice keeps its line end in the text.
+    static bool isNameOverLines(const Trn::Token& token)
+    {
+        return token.end().line() > token.start().line() && token.kind() == Cpp::Identifier
+               && token.text().find('\n') == std::string_view::npos;
+    }
     // Writes the current token, such a name, as the lexer reads it: on one
     // line, without the white space after its "::". Where it stands too
     // long, the line wrapper breaks the line around it.
