@@ -259,9 +259,10 @@ std::unique_ptr<ParameterListNode> Parser::parseParameterList(Trn::TokenBuffer& 
             skipTrivia(tokens);
             continue;
         }
-        // "DEFINE_COMPARISON(bool, operator<, less)": the symbol after
-        // "operator" names the operator; it opens or closes no brackets.
-        const bool operatorSymbol = previousKind == KwOperator;
+        // "DEFINE_COMPARISON(bool, operator<, less)", "COMPARE(<, LT)": the
+        // symbol after "operator" or at a parameter's start names the
+        // operator; it opens or closes no brackets.
+        const bool operatorSymbol = previousKind == KwOperator || !parameter.present;
         // Inside template arguments "sizeof(T) < 4" compares; the '<' is
         // content.
         const bool compares = kind == Less && (angleBrackets || angles > 0) && comparesAfter(previousKind);

@@ -376,7 +376,8 @@ Class 1:1-5:2
 }
 
 // A call with no return type may be a macro's whose arguments compare:
-// "STATIC_CHECK(N < M);". Its unbalanced '<' or '>' is no template bracket.
+// "STATIC_CHECK(N < M);", or name an operator: "COMPARE(<, LT)". Its
+// unbalanced '<' or '>' is no template bracket.
 TEST(ParserMacroLines, ComparisonsInTheArgumentsOfACallWithoutReturnType)
 {
     TreeDump::expectParses({
@@ -397,6 +398,25 @@ Class 2:1-4:2
         Params 3:17-3:30
           Param "N M" 3:18-3:22
           Param "N M" 3:25-3:29
+)~",
+         ""},
+        // An operator as an argument: "COMPARE(<, LT)".
+        {"COMPARE(<, \" < \",\n        LT)\nCOMPARE(a, >, LT)\n",
+         R"~(
+Function 1:1-2:11
+  FunctionHead 1:1-2:11
+    Id "COMPARE" 1:1-1:7
+    Params 1:8-2:11
+      Param "<" 1:9-1:9
+      Param "" < "" 1:12-1:16
+      Param "LT" 2:9-2:10
+Function 3:1-3:17
+  FunctionHead 3:1-3:17
+    Id "COMPARE" 3:1-3:7
+    Params 3:8-3:17
+      Param "a" 3:9-3:9
+      Param ">" 3:12-3:12
+      Param "LT" 3:15-3:16
 )~",
          ""},
     });
