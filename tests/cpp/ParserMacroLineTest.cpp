@@ -418,7 +418,9 @@ Function 3:1-3:17
       Param ">" 3:12-3:12
       Param "LT" 3:15-3:16
 )~",
-         ""},
+         R"~(
+2@3:1 Unexpected token. Was expecting to find ";" or "{".
+)~"},
     });
 }
 
