@@ -225,10 +225,7 @@ bool startsDeclarationStatement(int kind)
 bool endsWithLabel(const BlockNode& block)
 {
     const int count = block.childCount();
-    if (count == 0)
-        return false;
-    const SyntaxNode* last = block.child(count - 1);
-    return dynamic_cast<const CaseNode*>(last) != nullptr || dynamic_cast<const LabelNode*>(last) != nullptr;
+    return count > 0 && isCaseOrStatementLabel(block.child(count - 1));
 }
 
 // The block ends with an expression statement that preprocessor lines cut

@@ -82,6 +82,11 @@ bool isCaseNode(const Cpp::SyntaxNode* node)
     return hasKind(node, Cpp::NodeKind::Case);
 }
 
+bool isCaseOrStatementLabel(const Cpp::SyntaxNode* node)
+{
+    return isCaseNode(node) || hasKind(node, Cpp::NodeKind::Label);
+}
+
 bool isDataDeclNode(const Cpp::SyntaxNode* node)
 {
     return hasKind(node, Cpp::NodeKind::DataDecl);

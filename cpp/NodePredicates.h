@@ -19,6 +19,8 @@ class SyntaxNode;
 // (SyntaxNode::nodeKind), so each costs one virtual call.
 bool isCommentNode(const Cpp::SyntaxNode* node);
 bool isCaseNode(const Cpp::SyntaxNode* node);
+// A case label or a statement label: it heads the statements after it.
+bool isCaseOrStatementLabel(const Cpp::SyntaxNode* node);
 bool isDataDeclNode(const Cpp::SyntaxNode* node);
 bool isExprNode(const Cpp::SyntaxNode* node);
 bool isPreprocDirective(const Cpp::SyntaxNode* node);

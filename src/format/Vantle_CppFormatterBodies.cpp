@@ -139,12 +139,6 @@ int alignedGroupEnd(const Cpp::InteriorNode& node, int index)
     return last + 1;
 }
 
-// A case label or a statement label: it heads the statements after it.
-bool isLabelOfStatements(const Cpp::SyntaxNode* node)
-{
-    return isCaseNode(node) || (node != nullptr && node->nodeKind() == Cpp::NodeKind::Label);
-}
-
 // "int x = 1; if (x)": the second statement shares the first one's line.
 // So does a label after a statement ("break; case 2:", "} done:"): it heads
 // what follows it. previousEnd is the last character of the previous one: a
@@ -154,7 +148,7 @@ bool isLabelOfStatements(const Cpp::SyntaxNode* node)
 bool sharesLineWithPrevious(const Cpp::SyntaxNode* previous, char previousEnd, const Cpp::SyntaxNode* next)
 {
     // The walk down to the last token comes last: it costs the most.
-    if (!isStatementOrMember(previous) || !(isStatementOrMember(next) || isLabelOfStatements(next))
+    if (!isStatementOrMember(previous) || !(isStatementOrMember(next) || isCaseOrStatementLabel(next))
         || (previousEnd != ';' && previousEnd != '}')
         || previous->getEnd().line() != next->getStart().line() || endsWithLineTokenNode(previous))
         return false;
@@ -411,7 +405,7 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
             // Statements that a scheme joins to their case label stay with
             // it on the label's line.
             const WhiteSpaceValue& afterLabel = ws(OptionKey::WS_AFTER_CS_CASE_LABELS);
-            const bool besideCaseLabel = next->getStart().line() == caseLabelLine && !isLabelOfStatements(next)
+            const bool besideCaseLabel = next->getStart().line() == caseLabelLine && !isCaseOrStatementLabel(next)
                                          && !(afterLabel.isSet() && containsNewline(afterLabel.text()));
             const Cpp::SyntaxNode* before = i > 0 ? node.child(i - 1) : nullptr;
             const auto startsLine = [&] {
