@@ -785,15 +785,15 @@ void CppExprFormatter::dispatch(ExprFormatWalk& walk)
     case Cpp::KwDelete: operatorKeywordRule(walk); break;
     case Cpp::LBracket: bracketRule(walk, subscriptGroup()); break;
     case Cpp::LBrace:
-        // A braced argument that started a line and moves takes its later
-        // lines along, as a call does its arguments' lines: a line break that the
-        // line wrapper put before the "{", taken out by the next run, takes
-        // them back.
+        // A braced list that moves takes its later lines along, as a call
+        // does its arguments' lines: a line break that the line wrapper put
+        // before the "{", or before what leads it on its line, taken out by
+        // the next run, takes them back.
         if (inTable_)
             rowRule(walk);
         else if (writtenAsBlock(walk))
             blockListRule(walk);
-        else if (startsArgumentLine(walk) && bracketMove(walk).columns != 0)
+        else if (carriesLaterLines(walk) && bracketMove(walk).columns != 0)
             bracketRule(walk, braceGroup());
         else
             defaultRule(walk);
@@ -842,7 +842,7 @@ void CppExprFormatter::writeNameOnOneLine(ExprFormatWalk& walk)
     walk.write(name.text());
 }
 
-bool CppExprFormatter::startsArgumentLine(const ExprFormatWalk& walk) const
+bool CppExprFormatter::carriesLaterLines(const ExprFormatWalk& walk) const
 {
     const int before = walk.lastCodeIndex(walk.index() - 1);
     // The first token of a group's inside; that of the whole text is no
@@ -850,7 +850,7 @@ bool CppExprFormatter::startsArgumentLine(const ExprFormatWalk& walk) const
     if (before < 0)
         return nesting_ > 1;
     const Trn::Token& token = walk.tokens().at(before);
-    return token.kind() == Cpp::Comma && token.end().line() < walk.current().start().line();
+    return token.kind() == Cpp::Comma || token.end().line() == walk.current().start().line();
 }
 
 void CppExprFormatter::plainCopy(ExprFormatWalk& walk)

@@ -345,10 +345,13 @@ private:
     Group castGroup() const;
     Group templateHeadGroup() const;
     Group braceGroup() const;
-    // The current token is the first inside a group, or starts a line after
-    // a comma (comments and preprocessor lines aside):
-    // where an argument starts.
-    bool startsArgumentLine(const ExprFormatWalk& walk) const;
+    // The current "{" moves its later lines when it moves: it is the first
+    // inside a group, follows a comma (where an argument starts) or goes on
+    // a line after what leads it (comments and preprocessor lines aside).
+    // One that starts a line elsewhere, as an initializer after a "//"
+    // comment does, stands where the stream indents it; its lines keep
+    // theirs.
+    bool carriesLaterLines(const ExprFormatWalk& walk) const;
 
     // On only while formatAsType or a cast's template argument runs.
     bool typeContext_ = false;

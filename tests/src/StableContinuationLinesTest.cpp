@@ -78,6 +78,13 @@ const Fixture handBroken[] = {
     {"LoneSemicolonsAfterDirectives",
      "void f()\n{\n    x = a   \n    #if A\n  + b\n    #endif\n   ;\n    y = g(a,   \n#if A\n b,\n#endif\n c);\n"
      "    x = a\n#if A\n        + b\n#endif\n        ;\n    y = 1;\n}\n"},
+    // A braced list after its type's name: the wrapper breaks before the
+    // call's first argument and inside the inner list; the next run joins
+    // the argument back, and the list's later line goes with it.
+    {"BracedListsAfterTheirTypeNames",
+     "void f()\n{\n    result.push_back(OutlineItem { new OutlineItemData { static_cast<::OutlineItem *>(kid), "
+     "m_data->documentData } });\n"
+     "    values.emplace_back(Entry{first_value_of_the_entry, second_value_of_the_entry, third_value});\n}\n"},
     {"BlockCommentsInParameterLists",
      "int count(int x /* long\n                 note */);\nvoid g(Key k, /* long\n              note */ int n);\n"
      "template <class T /* long\n                   note */>\nclass C;\n"
