@@ -1290,6 +1290,12 @@ void CppExprFormatter::afterOperatorRule(ExprFormatWalk& walk, const Trn::Token&
         walk.write(ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text());
     else if (Cpp::isCommentOrDirectiveKind(right.kind()))
         copyGapEndingNoLineInBlanks(walk, right); // the comment keeps its own gap, so a second run adds nothing
+    else if (right.kind() == Cpp::RParen)
+        // The ")" closes a group opened before the text, in which the
+        // operator stands alone and names itself: "(<)" in a parameter that
+        // starts after its "(". The gap stays the author's, as after the
+        // last token of any such group.
+        walk.copyUpTo(right);
     else
         walk.replaceGap(right, separatingWhiteSpace(op, ws(OptionKey::WS_BETWEEN_EXPR_OP_OPERANDS).text(), right));
 }

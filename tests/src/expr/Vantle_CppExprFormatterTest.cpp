@@ -369,6 +369,31 @@ TEST(CppExprFormatter, JoinsAnOperatorFunctionsSymbolToTheKeyword)
                              });
 }
 
+TEST(CppExprFormatter, LeavesAnOperatorAloneBeforeTheParenthesisThatClosesItsGroup)
+{
+    // A macro's argument "(<)" read as a parameter starts after its "(":
+    // the operator names itself, and the ")" keeps the gap the author left,
+    // as after any other last token of such a group.
+    CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_TP_OPEN_BRACKET, ""),
+                                         ws(WS_BEFORE_TP_CLOSE_BRACKET, "")}));
+    expectFormats(formatter,
+                  {
+                      {"<)", "<)"},
+                      {">)", ">)"},
+                      {"<=)", "<=)"},
+                      {"<<)", "<<)"},
+                      {">>)", ">>)"},
+                      {"==)", "==)"},
+                      {"&&)", "&&)"},
+                      {"= )", "= )"},
+                      {"x)", "x)"},
+                      // An operand after the operator is spaced as ever.
+                      {"a<b)", "a < b)"},
+                  },
+                  true);
+    expectFormats(formatter, {{"U(a, (<), b)", "U(a, (<), b)"}, {"U(a, (==), (>>))", "U(a, (==), (>>))"}});
+}
+
 TEST(CppExprFormatter, SpacesTemplateArgumentListsAndTellsThemFromLessThan)
 {
     CppExprFormatter formatter(schemeOf({ws(WS_BETWEEN_EXPR_OP_OPERANDS, " "), ws(WS_AFTER_TP_OPEN_BRACKET, ""),
