@@ -485,6 +485,18 @@ void CppFormatter::emitBracedBody(const Cpp::InteriorNode& body, const WhiteSpac
     const bool braced = hasBraces(body);
     const int count = body.childCount();
 
+    if (count == 0 && body.getStart() == Base::Position())
+    {
+        // A head that no statement follows ("if (a)" before the "}", a
+        // comment or a preprocessor line between them): there is nothing to
+        // place, and what comes next keeps the line break before it. The
+        // white space pushed for the body, written as well, would add a
+        // line on every run.
+        if (!pendingWhiteSpace_.empty())
+            pendingWhiteSpace_.pop();
+        return;
+    }
+
     if (!pendingWhiteSpace_.empty())
     {
         // Without braces the pending white space stands before the body's

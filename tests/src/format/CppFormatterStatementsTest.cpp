@@ -419,6 +419,29 @@ const Case cases[] = {
      "                               last */)\n"
      "        g();\n"
      "}\n"},
+    {"a head that no statement follows before the '}' adds no line: a comment after it stays where it stands, a "
+     "preprocessor line goes where any does",
+     statementScheme({}),
+     "void f()\n{\n    if (a)\n    // why\n}\nvoid g()\n{\n    while (busy)\n#pragma omp flush\n}\n"
+     "void h()\n{\n    for (;;) // forever\n}\nvoid k()\n{\n    if (a)\n}\n",
+     "void f()\n"
+     "{\n"
+     "    if (a)\n"
+     "    // why\n"
+     "}\n"
+     "void g()\n"
+     "{\n"
+     "    while (busy)\n"
+     "    #pragma omp flush\n"
+     "}\n"
+     "void h()\n"
+     "{\n"
+     "    for (;;) // forever\n"
+     "}\n"
+     "void k()\n"
+     "{\n"
+     "    if (a)\n"
+     "}\n"},
     {"asm statements: one-line forms copied, the braced form's lines indented like a block; a label",
      statementScheme({ws(GLOBAL_INDENT_CONTENT, "    ")}),
      "void f()\n{\n    __asm mov eax, 1\n    __asm {\n        mov eax, 2\n   push eax\n    }\nretry:\n    g();\n}\n",
