@@ -78,6 +78,13 @@ const Fixture handBroken[] = {
     {"LoneSemicolonsAfterDirectives",
      "void f()\n{\n    x = a   \n    #if A\n  + b\n    #endif\n   ;\n    y = g(a,   \n#if A\n b,\n#endif\n c);\n"
      "    x = a\n#if A\n        + b\n#endif\n        ;\n    y = 1;\n}\n"},
+    {"CommentLinesInCallsThatMoveToAContinuationLine",
+     "{\n  {\n    {\n      {\n        {\n          HRESULT res = OpenAsArc_Msg(subStream, tempFileInfo, fullVirtPath,"
+     " type ? type : L\"\"\n              // , true // showErrorMessage\n              );\n"
+     "          HRESULT res = OpenAsArc_Msg(subStream, tempFileInfo, fullVirtPath, type ? type : L\"\"\n"
+     "              // c\n              );\n"
+     "          result = Outer(first, OpenAsArc_Msg(subStream, tempFileInfo, fullVirtPath, type ? type : L\"\"\n"
+     "              // , true // showErrorMessage\n              ));\n        }\n      }\n    }\n  }\n}\n"},
     {"BlockCommentsInParameterLists",
      "int count(int x /* long\n                 note */);\nvoid g(Key k, /* long\n              note */ int n);\n"
      "template <class T /* long\n                   note */>\nclass C;\n"
@@ -139,6 +146,20 @@ TEST(HandBrokenLines, KeepTheirColumnRelativeToTheStatement)
          "gamma_value, delta_value);\n}\n",
          "void f()\n{\n    Thing t(alpha_value,\n            beta_value,\n            k(a[1,\n                2]),\n"
          "            gamma_value,\n            delta_value);\n}\n"},
+        // A ";" on a line of its own stays one wrap indent in from the
+        // statement, whatever the wrapper makes of the lines before it.
+        {"LoneSemicolonAfterABrokenChain", true,
+         "void f()\n{\n    {\n        item.Flags =\n            NArcInfoFlags::kKeepName\n"
+         "          | NArcInfoFlags::kStartOpen\n          | NArcInfoFlags::kByExtOnlyOpen\n"
+         "          // | NArcInfoFlags::kPureStartOpen\n          | NArcInfoFlags::kHashHandler\n          ;\n    }\n}\n",
+         "void f()\n{\n    {\n        item.Flags = NArcInfoFlags::kKeepName\n                   | NArcInfoFlags::kStartOpen\n"
+         "                   | NArcInfoFlags::kByExtOnlyOpen\n          // | NArcInfoFlags::kPureStartOpen\n"
+         "                   | NArcInfoFlags::kHashHandler\n            ;\n    }\n}\n"},
+        {"LoneSemicolonAfterABrokenSum", true,
+         "void f()\n{\n    total = first_value + second_value + third_value_name + fourth_value_name\n"
+         "        // why\n        ;\n}\n",
+         "void f()\n{\n    total = first_value\n          + second_value\n          + third_value_name\n"
+         "          + fourth_value_name\n        // why\n        ;\n}\n"},
     };
     for (const Layout& layout : layouts)
     {
