@@ -185,8 +185,12 @@ bool FindFirstBinaryOp::mayAccept(int kind) const
 
 bool FindFirstBinaryOp::isBinary(int current, int previousCodeKind)
 {
+    // Of two such operators in a row only the first is binary: the second
+    // has no operand before it. Such a run ("> >", the closers of lists
+    // that the reader did not take for template lists) stays together, on
+    // the line of its first, which the next run finds as this one did.
     if (binaryWrapKinds().count(current) != 0)
-        return true;
+        return binaryWrapKinds().count(previousCodeKind) == 0;
     return signKinds().count(current) != 0 && Cpp::endsOperand(previousCodeKind);
 }
 

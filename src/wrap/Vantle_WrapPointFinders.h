@@ -85,11 +85,12 @@ protected:
 
 // The first top-level binary operator other than "&&", "||", "*" and "&":
 // ":", "/", "%", "<<", ">>", "<", ">", "<=", ">=", "==", "!=", "|", "?", and
-// "+" or "-" when they are binary. A "+" or "-" is binary only right after
-// the end of an operand (a name, a literal, a closing bracket, a postfix
-// "++" or "--", this, true or false); after an operator, an assignment, a
-// separator, a keyword or at the start it is a sign and stays with its
-// operand.
+// "+" or "-" when they are binary. One of the others right after another
+// of them is none: it has no operand before it. A "+" or "-" is binary only
+// right after the end of an operand (a name, a literal, a closing bracket,
+// a postfix "++" or "--", this, true or false); after an operator, an
+// assignment, a separator, a keyword or at the start it is a sign and
+// stays with its operand.
 //
 // find carries the kind of the last token looked at over to the next
 // search, as the token before the next text: searching again the text

@@ -85,6 +85,10 @@ const Fixture handBroken[] = {
      "              // c\n              );\n"
      "          result = Outer(first, OpenAsArc_Msg(subStream, tempFileInfo, fullVirtPath, type ? type : L\"\"\n"
      "              // , true // showErrorMessage\n              ));\n        }\n      }\n    }\n  }\n}\n"},
+    {"OperatorsInARowAfterACast",
+     "void f()\n{\n    resultingValue = static_cast<std::map<int, int> >(firstOperand + secondOperand) > > (firstOperand"
+     " + secondOperand + third);\n    resultingValue = static_cast<std /* c */ int, int> > > (firstOperand +"
+     " secondOperand);\n}\n"},
     {"BlockCommentsInParameterLists",
      "int count(int x /* long\n                 note */);\nvoid g(Key k, /* long\n              note */ int n);\n"
      "template <class T /* long\n                   note */>\nclass C;\n"

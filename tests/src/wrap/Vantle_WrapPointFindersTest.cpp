@@ -196,6 +196,17 @@ TEST(WrapPointFinders, SearchFromATokenTakesTheTokensBeforeItAsContext)
     EXPECT_EQ(TokenizedText::npos, commas.findFrom(text, text.size()));
 }
 
+TEST(WrapPointFinders, BinaryFinderTakesNoOperatorRightAfterAnother)
+{
+    // "> >" as the closers of lists that the reader did not take for
+    // template lists: only the first is a wrap point, the second stays
+    // with it.
+    const TokenizedText text("x > > y == z");
+    FindFirstBinaryOp binary;
+    EXPECT_EQ(1u, binary.findFrom(text, 0));
+    EXPECT_EQ(4u, binary.findFrom(text, 2));
+}
+
 TEST(TokenizedText, GivesTheByteRangeOfEveryTokenWhateverTheLineEnds)
 {
     const std::string source = "a\r\n\tbb // c\r\n#if X\rdd";
