@@ -91,7 +91,8 @@ std::size_t TopLevelWrapToken::walk(const TokenizedText& text, std::size_t from,
             break;
         }
         if (candidate && depth.atTopLevel() && angles == 0
-            && ((!last && mayAccept(kind) && accepts(kind, previous, nextSignificantKind(text, i)))
+            && ((!last && mayAccept(kind) && accepts(kind, previous, nextSignificantKind(text, i))
+                 && !refuses(text, i))
                 || cutsBefore(text, i)))
         {
             lastKind = kind;
@@ -176,6 +177,11 @@ bool FindFirstBinaryOp::isWrapKind(int kind) const
     // A "+" or "-" that begins a piece is never a binary operator there: the
     // finder takes it for binary only right after an operand.
     return binaryWrapKinds().count(kind) != 0;
+}
+
+bool FindFirstBinaryOp::refuses(const TokenizedText& text, std::size_t index) const
+{
+    return index + 1 < text.size() && text.kind(index + 1) == Cpp::LineComment;
 }
 
 bool FindFirstBinaryOp::mayAccept(int kind) const

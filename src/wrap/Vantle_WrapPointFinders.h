@@ -36,6 +36,9 @@ protected:
     // Whether accepts may hold for a candidate of this kind at all: the
     // walk looks for the token after a candidate only when it may.
     virtual bool mayAccept(int kind) const = 0;
+    // Whether the candidate at index of text is no wrap point for what
+    // stands right after it, whatever accepts says.
+    virtual bool refuses(const TokenizedText&, std::size_t) const { return false; }
 
     std::size_t walk(const TokenizedText& text, std::size_t from, int previousKind) override;
 };
@@ -112,6 +115,11 @@ public:
 protected:
     bool accepts(int current, int previous, int next) const override;
     bool mayAccept(int kind) const override;
+    // An operator that a "//" comment follows on its line: broken before,
+    // it would start a line with its comment only, which the next run
+    // joins back to the operand before it, leaving the lines after the
+    // comment where this one moved them.
+    bool refuses(const TokenizedText& text, std::size_t index) const override;
     int kindBeforeText() const override { return lastKind; }
 };
 

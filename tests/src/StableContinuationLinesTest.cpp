@@ -89,6 +89,13 @@ const Fixture handBroken[] = {
      "void f()\n{\n    resultingValue = static_cast<std::map<int, int> >(firstOperand + secondOperand) > > (firstOperand"
      " + secondOperand + third);\n    resultingValue = static_cast<std /* c */ int, int> > > (firstOperand +"
      " secondOperand);\n}\n"},
+    {"OperatorsBeforeLongLineComments",
+     "void f()\n{\n    handle_ = ::OpenLedgerWithTwentyMoreChars(name_.c_str(),\n"
+     "                                              mode == ReadOnly ? READ_RIGHTS    // access mask of the handle to"
+     " be used by everyone\n                                                               : WRITE_RIGHTS,\n"
+     "                                              SHARE_READ |              // sharing mode for other users of the"
+     " same ledger file\n                                              SHARE_WRITE,\n"
+     "                                              flags);\n}\n"},
     {"BlockCommentsInParameterLists",
      "int count(int x /* long\n                 note */);\nvoid g(Key k, /* long\n              note */ int n);\n"
      "template <class T /* long\n                   note */>\nclass C;\n"
