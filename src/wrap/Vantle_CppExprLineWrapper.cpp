@@ -56,7 +56,7 @@ std::size_t CppExprLineWrapper::heldLongLineCount(const std::string& laidOut, co
                                                   bool insideBracket) const
 {
     return longLineCount(
-        withHeldLinesInPlace(laidOut, text, settings.column(), settings.tabSize(), insideBracket) + tail, settings);
+        withHeldLinesInPlace(laidOut, text, settings.column(), settings.column(), settings.tabSize(), insideBracket) + tail, settings);
 }
 
 std::string CppExprLineWrapper::lessLong(const std::string& broken, const std::string& first, const std::string& text,
@@ -69,7 +69,8 @@ std::string CppExprLineWrapper::lessLong(const std::string& broken, const std::s
     const auto longLines = [&](const std::string& laidOut) {
         return std::make_pair(longLineCount(withoutLineComments(laidOut), settings), longLineCount(laidOut, settings));
     };
-    const std::string held = withHeldLinesInPlace(broken, text, settings.column(), settings.tabSize(), insideBracket);
+    const std::string held = withHeldLinesInPlace(broken, text, settings.column(), settings.column(), settings.tabSize(),
+                                                  insideBracket);
     return longLines(held + tail) < longLines(first + tail) ? broken : first;
 }
 

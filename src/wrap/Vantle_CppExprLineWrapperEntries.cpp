@@ -341,14 +341,22 @@ bool enclosedInParentheses(const TokenizedText& tokens)
     return true;
 }
 
-// Whether a "{" on the text's first line is still open at that line's end:
-// a braced list goes on over the later lines.
-bool leavesBraceOpenOnFirstLine(const std::string& text)
+// Whether a "{" on the text's first line (with braces; else a "(" or "[")
+// is still open at that line's end: the later lines stand inside it, a
+// braced list's or a call's.
+bool leavesBracketOpenOnFirstLine(const std::string& text, bool braces)
 {
     const TokenizedText tokens(text);
+    const auto step = [&](int kind) {
+        if (braces ? kind == Cpp::LBrace : kind == Cpp::LParen || kind == Cpp::LBracket)
+            return 1;
+        if (braces ? kind == Cpp::RBrace : kind == Cpp::RParen || kind == Cpp::RBracket)
+            return -1;
+        return 0;
+    };
     int open = 0;
     for (std::size_t i = 0; i < tokens.size() && tokens.token(i).start().line() == tokens.token(0).start().line(); ++i)
-        open = std::max(0, open + (tokens.kind(i) == Cpp::LBrace ? 1 : tokens.kind(i) == Cpp::RBrace ? -1 : 0));
+        open = std::max(0, open + step(tokens.kind(i)));
     return open > 0;
 }
 
@@ -541,6 +549,20 @@ std::size_t startOfFirstFilledLine(const std::string& text)
     return lineEnd == std::string::npos ? 0 : lineEnd + 1;
 }
 
+// Where the white space before a ";" that ends the text on a line of its
+// own starts; npos when the text ends otherwise.
+std::size_t startOfLoneSemicolonLine(const std::string& text)
+{
+    const std::size_t semicolon = text.find_last_not_of(" \t\n\v\f\r");
+    if (semicolon == std::string::npos || text[semicolon] != ';')
+        return std::string::npos;
+    const TokenizedText tokens(text);
+    const std::size_t last = tokens.size() - 1;
+    if (tokens.size() < 2 || tokens.kind(last) != Cpp::Semicolon || !tokens.startsLineAfter(last, 0))
+        return std::string::npos;
+    return text.find_last_not_of(" \t\n\v\f\r", semicolon - 1) + 1;
+}
+
 } // namespace
 
 std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettings& settings, bool noWrapIndent,
@@ -559,6 +581,12 @@ std::string CppExprLineWrapper::wrap(const std::string& text, const IndentSettin
                                          settings.tabSize(), settings.line() + lineEnds, 0);
         return before + wrap(text.substr(ownLine), atLineStart, noWrapIndent, tail);
     }
+    // A ";" on a line of its own stands where the formatter put it, one wrap
+    // indent in from the statement, wherever the lines before it go: moved
+    // along with them, it would stand under a link of a chain the layout
+    // broke. The tail follows it.
+    if (const std::size_t loneSemicolon = startOfLoneSemicolonLine(text); loneSemicolon != std::string::npos)
+        return wrap(text.substr(0, loneSemicolon), settings, noWrapIndent) + text.substr(loneSemicolon);
     const std::string withRunLines = lineWrap() ? breakBeforeLiteralRunOperands(text, settings) : text;
     return withKeptBreaksOnly(withRunLines, settings, tail, [&](const std::string& laidIn) {
         return wrapAnew(laidIn, settings, noWrapIndent, tail);
@@ -746,7 +774,7 @@ std::string CppExprLineWrapper::onContinuationLine(
     // lay it out.
     std::string joined;
     if (shift < 0 && holdsLaterLineStartingIn(after, landingColumn, restColumn, settings.tabSize())
-        && leavesBraceOpenOnFirstLine(after) && joinAllLineBreaks(after, joined))
+        && leavesBracketOpenOnFirstLine(after, true) && joinAllLineBreaks(after, joined))
         after = std::move(joined);
     const bool opensCommentOverLines = movesOpeningCommentLines(after, shift, settings.tabSize());
     out << Verbatim(Base::trimRight(before) + "\n" + indent);
@@ -764,9 +792,17 @@ std::string CppExprLineWrapper::onContinuationLine(
     // lines is laid out with its later lines moved already, the comment's
     // and those of the elements under it alike: an element line measured
     // where it stood would seem as much too long or too short as the move.
+    // So is a rest whose later lines the move takes along inside a
+    // parenthesis or square bracket of its first line: the next run,
+    // joining the break, carries them back with that bracket; laid out
+    // where they stood, a line that the layout keeps (a comment line) would
+    // come back that much further along. (A braced list's lines the
+    // formatter places itself.)
+    const bool laidOutMoved =
+        opensCommentOverLines || (linesMoved != after && leavesBracketOpenOnFirstLine(after, false));
     const int restSource = columnAfterLines(beforeRest, sourceColumn(settings), settings.tabSize());
-    MovedFirstLine moved{landing.line(), landing.column(), opensCommentOverLines ? landing.column() : restSource};
-    if (opensCommentOverLines)
+    MovedFirstLine moved{landing.line(), landing.column(), laidOutMoved ? landing.column() : restSource};
+    if (laidOutMoved)
         after = linesMoved;
     ScopedSwap measuredFrom(movedFirstLine_, moved);
     const std::string laidOut = layOutRest(after, landing);

@@ -358,6 +358,42 @@ bool followsLinkOperator(const TokenizedText& tokens, std::size_t index)
     return previous != TokenizedText::npos && Cpp::isLinkOperator(tokens.kind(previous));
 }
 
+// The display columns of a text's tokens, taken one token after the other:
+// each is measured from the token before on its line, so that a long line
+// is walked once.
+class TokenColumns
+{
+public:
+    TokenColumns(const TokenizedText& tokens, int firstColumn, int tabSize)
+        : tokens_(tokens), firstColumn_(firstColumn), tabSize_(tabSize)
+    {
+    }
+
+    // The column of the token at index, the next one after the last asked
+    // (the first: 0).
+    int next(std::size_t index)
+    {
+        const std::string& text = tokens_.text();
+        const std::size_t lineStart = tokens_.lineStartOf(tokens_.begin(index));
+        const bool newLine = index == 0 || lineStart != tokens_.lineStartOf(tokens_.begin(index - 1));
+        const std::size_t from = newLine ? lineStart : tokens_.begin(index - 1);
+        column_ = columnAfter(text.substr(from, tokens_.begin(index) - from),
+                              newLine ? (lineStart == 0 ? firstColumn_ : 0) : column_, tabSize_);
+        if (newLine)
+            lineHead_ = column_;
+        return column_;
+    }
+    // The column of the first token on the line of the last token asked.
+    int lineHead() const { return lineHead_; }
+
+private:
+    const TokenizedText& tokens_;
+    const int firstColumn_;
+    const int tabSize_;
+    int column_ = 0;
+    int lineHead_ = 0;
+};
+
 // The rest of the line from offset at, its line end left out.
 std::string_view restOfLine(const std::string& text, std::size_t at)
 {
@@ -366,8 +402,8 @@ std::string_view restOfLine(const std::string& text, std::size_t at)
 
 } // namespace
 
-std::string withHeldLinesInPlace(const std::string& laidOut, const std::string& text, int firstColumn, int tabSize,
-                                 bool insideBracket)
+std::string withHeldLinesInPlace(const std::string& laidOut, const std::string& text, int firstColumn,
+                                 int laidOutColumn, int tabSize, bool insideBracket)
 {
     const TokenizedText before(text);
     const TokenizedText after(laidOut);
@@ -380,41 +416,50 @@ std::string withHeldLinesInPlace(const std::string& laidOut, const std::string& 
         bool elementNext;
         // The text columns of its elements' first tokens so far.
         std::set<int> elementColumns;
+        // Where the next run's formatter carries the lines inside: the
+        // bracket's move from laidOut back to text, and the column of the
+        // first token of its line in laidOut, left of which a line stays.
+        int carriedBy;
+        int carriedFrom;
     };
     std::vector<OpenBracket> open;
     if (insideBracket)
-        open.push_back({false, true, {}});
+        open.push_back({false, true, {}, 0, 0});
     // A line that starts an element of its bracket goes where the formatter
     // puts the elements, and so does one that lines up with an element on
     // an earlier line (the later literal of a run under its first); a line
-    // of a braced list keeps its place against the "{".
+    // of a braced list keeps its place against the "{". Nor is a line held
+    // that the bracket's move would carry from where text has it: the next
+    // run, joining the break that moved the bracket, moves it along with it,
+    // as far as laidOut moved the bracket; where laidOut put it, that move
+    // brings it back.
     const auto held = [&](std::size_t index, int column) {
         if (open.empty() || open.back().braced || open.back().elementNext || !startsKeptLine(before, index)
             || !startsLine(after, index))
             return false;
-        return open.back().elementColumns.count(column) == 0
+        const OpenBracket& bracket = open.back();
+        if (bracket.carriedBy != 0 && column >= bracket.carriedFrom)
+            return false;
+        return bracket.elementColumns.count(column) == 0
                && restOfLine(laidOut, after.begin(index)) == restOfLine(text, before.begin(index));
     };
     std::string result;
     std::size_t copied = 0;
-    int column = 0;
+    TokenColumns textColumns(before, firstColumn, tabSize);
+    TokenColumns laidOutColumns(after, laidOutColumn, tabSize);
     for (std::size_t i = 0; i < after.size(); ++i)
     {
         const int kind = after.kind(i);
         if (closesBracket(kind) && !open.empty())
             open.pop_back();
-        const std::size_t lineStart = before.lineStartOf(before.begin(i));
-        const bool newLine = i == 0 || lineStart != before.lineStartOf(before.begin(i - 1));
-        // Measured from the token before on the same line: a long line is
-        // walked once.
-        const std::size_t from = newLine ? lineStart : before.begin(i - 1);
-        column = columnAfter(text.substr(from, before.begin(i) - from),
-                             newLine ? (lineStart == 0 ? firstColumn : 0) : column, tabSize);
+        const int column = textColumns.next(i);
+        const int laidOutAt = laidOutColumns.next(i);
         // Asked before the token's own column is taken in: a line is held
         // against the elements of the lines before it.
         if (i > 0 && startsLine(before, i) && held(i, column))
         {
             result.append(laidOut, copied, after.lineStartOf(after.begin(i)) - copied);
+            const std::size_t lineStart = before.lineStartOf(before.begin(i));
             result.append(text, lineStart, before.begin(i) - lineStart);
             copied = after.begin(i);
         }
@@ -425,7 +470,7 @@ std::string withHeldLinesInPlace(const std::string& laidOut, const std::string& 
             open.back().elementNext = kind == Cpp::Comma;
         }
         if (opensBracket(kind))
-            open.push_back({kind == Cpp::LBrace, true, {}});
+            open.push_back({kind == Cpp::LBrace, true, {}, column - laidOutAt, laidOutColumns.lineHead()});
     }
     if (copied == 0)
         return laidOut;

@@ -111,10 +111,13 @@ bool holdsLaterLineStartingIn(const std::string& text, int first, int last, int 
 // that the layout leaves with the same tokens to its end is put back. A
 // layout that moved such a line along gains nothing the next run keeps:
 // that run joins the lines before it again and finds it where the layout
-// put it. text's first line starts at firstColumn; TABs count to the next
-// multiple of tabSize.
-std::string withHeldLinesInPlace(const std::string& laidOut, const std::string& text, int firstColumn, int tabSize,
-                                 bool insideBracket);
+// put it. Where laidOut moves a bracket, the next run moves the lines inside
+// it along with the bracket, but for those left of the first token on the
+// bracket's line in laidOut: a line that move carries stays where laidOut
+// put it. text's first line starts at firstColumn, laidOut's at
+// laidOutColumn; TABs count to the next multiple of tabSize.
+std::string withHeldLinesInPlace(const std::string& laidOut, const std::string& text, int firstColumn,
+                                 int laidOutColumn, int tabSize, bool insideBracket);
 
 // text with each string literal that follows another on the same line
 // (blanks only between them) moved to a line of its own, at the indentation

@@ -91,7 +91,8 @@ std::size_t TopLevelWrapToken::walk(const TokenizedText& text, std::size_t from,
             break;
         }
         if (candidate && depth.atTopLevel() && angles == 0
-            && ((!last && mayAccept(kind) && accepts(kind, previous, nextSignificantKind(text, i)))
+            && ((!last && mayAccept(kind) && accepts(kind, previous, nextSignificantKind(text, i))
+                 && !refuses(text, i))
                 || cutsBefore(text, i)))
         {
             lastKind = kind;
@@ -178,6 +179,11 @@ bool FindFirstBinaryOp::isWrapKind(int kind) const
     return binaryWrapKinds().count(kind) != 0;
 }
 
+bool FindFirstBinaryOp::refuses(const TokenizedText& text, std::size_t index) const
+{
+    return index + 1 < text.size() && text.kind(index + 1) == Cpp::LineComment;
+}
+
 bool FindFirstBinaryOp::mayAccept(int kind) const
 {
     return binaryWrapKinds().count(kind) != 0 || signKinds().count(kind) != 0;
@@ -185,8 +191,12 @@ bool FindFirstBinaryOp::mayAccept(int kind) const
 
 bool FindFirstBinaryOp::isBinary(int current, int previousCodeKind)
 {
+    // Of two such operators in a row only the first is binary: the second
+    // has no operand before it. Such a run ("> >", the closers of lists
+    // that the reader did not take for template lists) stays together, on
+    // the line of its first, which the next run finds as this one did.
     if (binaryWrapKinds().count(current) != 0)
-        return true;
+        return binaryWrapKinds().count(previousCodeKind) == 0;
     return signKinds().count(current) != 0 && Cpp::endsOperand(previousCodeKind);
 }
 

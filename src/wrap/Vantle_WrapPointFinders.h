@@ -36,6 +36,9 @@ protected:
     // Whether accepts may hold for a candidate of this kind at all: the
     // walk looks for the token after a candidate only when it may.
     virtual bool mayAccept(int kind) const = 0;
+    // Whether the candidate at index of text is no wrap point for what
+    // stands right after it, whatever accepts says.
+    virtual bool refuses(const TokenizedText&, std::size_t) const { return false; }
 
     std::size_t walk(const TokenizedText& text, std::size_t from, int previousKind) override;
 };
@@ -85,11 +88,12 @@ protected:
 
 // The first top-level binary operator other than "&&", "||", "*" and "&":
 // ":", "/", "%", "<<", ">>", "<", ">", "<=", ">=", "==", "!=", "|", "?", and
-// "+" or "-" when they are binary. A "+" or "-" is binary only right after
-// the end of an operand (a name, a literal, a closing bracket, a postfix
-// "++" or "--", this, true or false); after an operator, an assignment, a
-// separator, a keyword or at the start it is a sign and stays with its
-// operand.
+// "+" or "-" when they are binary. One of the others right after another
+// of them is none: it has no operand before it. A "+" or "-" is binary only
+// right after the end of an operand (a name, a literal, a closing bracket,
+// a postfix "++" or "--", this, true or false); after an operator, an
+// assignment, a separator, a keyword or at the start it is a sign and
+// stays with its operand.
 //
 // find carries the kind of the last token looked at over to the next
 // search, as the token before the next text: searching again the text
@@ -111,6 +115,11 @@ public:
 protected:
     bool accepts(int current, int previous, int next) const override;
     bool mayAccept(int kind) const override;
+    // An operator that a "//" comment follows on its line: broken before,
+    // it would start a line with its comment only, which the next run
+    // joins back to the operand before it, leaving the lines after the
+    // comment where this one moved them.
+    bool refuses(const TokenizedText& text, std::size_t index) const override;
     int kindBeforeText() const override { return lastKind; }
 };
 

@@ -85,6 +85,24 @@ const Fixture handBroken[] = {
      "void f()\n{\n    result.push_back(OutlineItem { new OutlineItemData { static_cast<::OutlineItem *>(kid), "
      "m_data->documentData } });\n"
      "    values.emplace_back(Entry{first_value_of_the_entry, second_value_of_the_entry, third_value});\n}\n"},
+    {"CommentLinesInCallsThatMoveToAContinuationLine",
+     "{\n  {\n    {\n      {\n        {\n          HRESULT res = OpenAsArc_Msg(subStream, tempFileInfo, fullVirtPath,"
+     " type ? type : L\"\"\n              // , true // showErrorMessage\n              );\n"
+     "          HRESULT res = OpenAsArc_Msg(subStream, tempFileInfo, fullVirtPath, type ? type : L\"\"\n"
+     "              // c\n              );\n"
+     "          result = Outer(first, OpenAsArc_Msg(subStream, tempFileInfo, fullVirtPath, type ? type : L\"\"\n"
+     "              // , true // showErrorMessage\n              ));\n        }\n      }\n    }\n  }\n}\n"},
+    {"OperatorsInARowAfterACast",
+     "void f()\n{\n    resultingValue = static_cast<std::map<int, int> >(firstOperand + secondOperand) > > (firstOperand"
+     " + secondOperand + third);\n    resultingValue = static_cast<std /* c */ int, int> > > (firstOperand +"
+     " secondOperand);\n}\n"},
+    {"OperatorsBeforeLongLineComments",
+     "void f()\n{\n    handle_ = ::OpenLedgerWithTwentyMoreChars(name_.c_str(),\n"
+     "                                              mode == ReadOnly ? READ_RIGHTS    // access mask of the handle to"
+     " be used by everyone\n                                                               : WRITE_RIGHTS,\n"
+     "                                              SHARE_READ |              // sharing mode for other users of the"
+     " same ledger file\n                                              SHARE_WRITE,\n"
+     "                                              flags);\n}\n"},
     {"BlockCommentsInParameterLists",
      "int count(int x /* long\n                 note */);\nvoid g(Key k, /* long\n              note */ int n);\n"
      "template <class T /* long\n                   note */>\nclass C;\n"
@@ -146,6 +164,20 @@ TEST(HandBrokenLines, KeepTheirColumnRelativeToTheStatement)
          "gamma_value, delta_value);\n}\n",
          "void f()\n{\n    Thing t(alpha_value,\n            beta_value,\n            k(a[1,\n                2]),\n"
          "            gamma_value,\n            delta_value);\n}\n"},
+        // A ";" on a line of its own stays one wrap indent in from the
+        // statement, whatever the wrapper makes of the lines before it.
+        {"LoneSemicolonAfterABrokenChain", true,
+         "void f()\n{\n    {\n        item.Flags =\n            NArcInfoFlags::kKeepName\n"
+         "          | NArcInfoFlags::kStartOpen\n          | NArcInfoFlags::kByExtOnlyOpen\n"
+         "          // | NArcInfoFlags::kPureStartOpen\n          | NArcInfoFlags::kHashHandler\n          ;\n    }\n}\n",
+         "void f()\n{\n    {\n        item.Flags = NArcInfoFlags::kKeepName\n                   | NArcInfoFlags::kStartOpen\n"
+         "                   | NArcInfoFlags::kByExtOnlyOpen\n          // | NArcInfoFlags::kPureStartOpen\n"
+         "                   | NArcInfoFlags::kHashHandler\n            ;\n    }\n}\n"},
+        {"LoneSemicolonAfterABrokenSum", true,
+         "void f()\n{\n    total = first_value + second_value + third_value_name + fourth_value_name\n"
+         "        // why\n        ;\n}\n",
+         "void f()\n{\n    total = first_value\n          + second_value\n          + third_value_name\n"
+         "          + fourth_value_name\n        // why\n        ;\n}\n"},
     };
     for (const Layout& layout : layouts)
     {

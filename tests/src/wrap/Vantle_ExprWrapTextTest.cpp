@@ -42,9 +42,18 @@ TEST(WithHeldLinesInPlaceTest, PutsBackOnlyTheLinesTheFormatterKeeps)
          "x =\n    f(a * // c\n      b)", false, "x =\n    f(a * // c\n        b)"},
         {"an element after a comment that ends its comma's line", "x = f(a, // c\n        b)",
          "x =\n    f(a, // c\n      b)", false, "x =\n    f(a, // c\n      b)"},
+        // The next run carries these along with their bracket, which the
+        // layout moved two columns left: put back, they would move on.
+        {"a comment line inside a bracket the layout moved", "res = f(a, b\n      // c\n)",
+         "res =\n    f(a,\n      b\n    // c\n)", false, "res =\n    f(a,\n      b\n    // c\n)"},
+        {"a link inside a bracket the layout moved", "res = f(g(1)\n          .h())",
+         "res =\n    f(g(1)\n        .h())", false, "res =\n    f(g(1)\n        .h())"},
+        // Left of the first token on the moved bracket's line, a line stays.
+        {"a comment line left of the moved bracket's line", "res = f(a, b\n  // c\n)",
+         "res =\n    f(a,\n      b\n    // c\n)", false, "res =\n    f(a,\n      b\n  // c\n)"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Vantle::withHeldLinesInPlace(c.laidOut, c.text, 0, 4, c.insideBracket), c.expected) << c.what;
+        EXPECT_EQ(Vantle::withHeldLinesInPlace(c.laidOut, c.text, 0, 0, 4, c.insideBracket), c.expected) << c.what;
 }
 
 // A break before a value that moved the lines under it along is joined on

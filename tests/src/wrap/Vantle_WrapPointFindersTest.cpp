@@ -148,7 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
         FinderCase{Finder::Binary, "a < b ? c : d > e", "a @< b ? c : d > e"},
         FinderCase{Finder::Binary, "vector<int> x | y", "vector<int> x @| y"},
         FinderCase{Finder::Binary, "3 < a", "3 @< a"},
-        FinderCase{Finder::Binary, "static_cast<int>(x) > y", "static_cast<int>(x) @> y"}));
+        FinderCase{Finder::Binary, "static_cast<int>(x) > y", "static_cast<int>(x) @> y"},
+        // An operator that a "//" comment follows on its line is none: a
+        // line started with it would hold nothing but the comment.
+        FinderCase{Finder::Binary, "a | // c\n    b == d", "a | // c\n    b @== d"},
+        FinderCase{Finder::Binary, "a ? b // c\n    : d", "a @? b // c\n    : d"}));
 
 TEST(WrapPointFinders, TellWhichKindsBeginAPieceOfTheirOwn)
 {
@@ -194,6 +198,17 @@ TEST(WrapPointFinders, SearchFromATokenTakesTheTokensBeforeItAsContext)
     // The last token is never a wrap point, whatever the start.
     EXPECT_EQ(TokenizedText::npos, commas.findFrom(text, 9));
     EXPECT_EQ(TokenizedText::npos, commas.findFrom(text, text.size()));
+}
+
+TEST(WrapPointFinders, BinaryFinderTakesNoOperatorRightAfterAnother)
+{
+    // "> >" as the closers of lists that the reader did not take for
+    // template lists: only the first is a wrap point, the second stays
+    // with it.
+    const TokenizedText text("x > > y == z");
+    FindFirstBinaryOp binary;
+    EXPECT_EQ(1u, binary.findFrom(text, 0));
+    EXPECT_EQ(4u, binary.findFrom(text, 2));
 }
 
 TEST(TokenizedText, GivesTheByteRangeOfEveryTokenWhateverTheLineEnds)
