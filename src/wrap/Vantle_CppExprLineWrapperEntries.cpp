@@ -341,23 +341,41 @@ bool enclosedInParentheses(const TokenizedText& tokens)
     return true;
 }
 
-// Whether a "{" on the text's first line (with braces; else a "(" or "[")
-// is still open at that line's end: the later lines stand inside it, a
-// braced list's or a call's.
-bool leavesBracketOpenOnFirstLine(const std::string& text, bool braces)
+// Whether a "{" on the text's first line is still open at that line's end:
+// a braced list goes on over the later lines.
+bool leavesBraceOpenOnFirstLine(const std::string& text)
 {
     const TokenizedText tokens(text);
-    const auto step = [&](int kind) {
-        if (braces ? kind == Cpp::LBrace : kind == Cpp::LParen || kind == Cpp::LBracket)
-            return 1;
-        if (braces ? kind == Cpp::RBrace : kind == Cpp::RParen || kind == Cpp::RBracket)
-            return -1;
-        return 0;
-    };
     int open = 0;
     for (std::size_t i = 0; i < tokens.size() && tokens.token(i).start().line() == tokens.token(0).start().line(); ++i)
-        open = std::max(0, open + step(tokens.kind(i)));
+        open = std::max(0, open + (tokens.kind(i) == Cpp::LBrace ? 1 : tokens.kind(i) == Cpp::RBrace ? -1 : 0));
     return open > 0;
+}
+
+// Whether text goes on over lines that all start inside a "(" or "[" that
+// its first line leaves open: a call's later lines, which the next run
+// carries along with that bracket. A line that starts after the bracket has
+// closed (the next link of a chain, ".arg(b)" after "QString(a" / "b)")
+// stays where it stands on that run.
+bool laterLinesStandInFirstLineBracket(const std::string& text)
+{
+    const TokenizedText tokens(text);
+    int open = 0;
+    bool laterLine = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+    {
+        if (i > 0 && tokens.token(i).start().line() != tokens.token(i - 1).end().line())
+        {
+            if (open == 0)
+                return false;
+            laterLine = true;
+        }
+        const int kind = tokens.kind(i);
+        open = std::max(0, open + (kind == Cpp::LParen || kind == Cpp::LBracket   ? 1
+                                   : kind == Cpp::RParen || kind == Cpp::RBracket ? -1
+                                                                                  : 0));
+    }
+    return laterLine;
 }
 
 // Whether text holds count characters c or more: the search stops at the
@@ -774,7 +792,7 @@ std::string CppExprLineWrapper::onContinuationLine(
     // lay it out.
     std::string joined;
     if (shift < 0 && holdsLaterLineStartingIn(after, landingColumn, restColumn, settings.tabSize())
-        && leavesBracketOpenOnFirstLine(after, true) && joinAllLineBreaks(after, joined))
+        && leavesBraceOpenOnFirstLine(after) && joinAllLineBreaks(after, joined))
         after = std::move(joined);
     const bool opensCommentOverLines = movesOpeningCommentLines(after, shift, settings.tabSize());
     out << Verbatim(Base::trimRight(before) + "\n" + indent);
@@ -792,14 +810,14 @@ std::string CppExprLineWrapper::onContinuationLine(
     // lines is laid out with its later lines moved already, the comment's
     // and those of the elements under it alike: an element line measured
     // where it stood would seem as much too long or too short as the move.
-    // So is a rest whose later lines the move takes along inside a
-    // parenthesis or square bracket of its first line: the next run,
-    // joining the break, carries them back with that bracket; laid out
-    // where they stood, a line that the layout keeps (a comment line) would
-    // come back that much further along. (A braced list's lines the
-    // formatter places itself.)
+    // So is a rest whose later lines all stand inside a parenthesis or
+    // square bracket of its first line, which the move takes along: the
+    // next run, joining the break, carries them back with that bracket;
+    // laid out where they stood, a line that the layout keeps (a comment
+    // line) would come back that much further along. (A braced list's
+    // lines the formatter places itself.)
     const bool laidOutMoved =
-        opensCommentOverLines || (linesMoved != after && leavesBracketOpenOnFirstLine(after, false));
+        opensCommentOverLines || (linesMoved != after && laterLinesStandInFirstLineBracket(after));
     const int restSource = columnAfterLines(beforeRest, sourceColumn(settings), settings.tabSize());
     MovedFirstLine moved{landing.line(), landing.column(), laidOutMoved ? landing.column() : restSource};
     if (laidOutMoved)

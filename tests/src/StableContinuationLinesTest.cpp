@@ -92,6 +92,12 @@ const Fixture handBroken[] = {
      "              // c\n              );\n"
      "          result = Outer(first, OpenAsArc_Msg(subStream, tempFileInfo, fullVirtPath, type ? type : L\"\"\n"
      "              // , true // showErrorMessage\n              ));\n        }\n      }\n    }\n  }\n}\n"},
+    // The chain's links start after the call's ")" has closed: the next
+    // run leaves them where they stand as it joins the call back.
+    {"ChainLinksAfterACallThatMovesToAContinuationLine",
+     "void f()\n{\n    const QString statistics = QString(\n        \"%1\\n\"\n        \"\\t%2:\\t%3\\n\"\n"
+     "        \"\\t%12:\\t%13\\n\"\n        )\n                               .arg(stats)\n"
+     "                               .arg(mStatistics->getCount(CPPCHECK,ShowTypes::ShowInformation));\n}\n"},
     {"OperatorsInARowAfterACast",
      "void f()\n{\n    resultingValue = static_cast<std::map<int, int> >(firstOperand + secondOperand) > > (firstOperand"
      " + secondOperand + third);\n    resultingValue = static_cast<std /* c */ int, int> > > (firstOperand +"
