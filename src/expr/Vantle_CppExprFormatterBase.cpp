@@ -799,6 +799,16 @@ int CppExprFormatterBase::writePiece(const std::string& text, int textColumn, El
             in >> ReadThrough(token.end()) >> throughComment;
             writer.writeThroughLineComment(throughComment);
         }
+        else if (token.kind() == Cpp::LineComment)
+        {
+            // A "//" comment before the element's code: the column it went to
+            // (under the comment that trails the element before, which it
+            // continues) says nothing of where the code goes, which starts
+            // its line under the first element.
+            std::string throughComment;
+            in >> ReadThrough(token.end()) >> throughComment;
+            writer.writeLeadingLineComment(throughComment);
+        }
         else if (codeColumn < 0 && token.kind() != Cpp::EndOfInput)
         {
             // The column of an element is that of its code's line: a comment

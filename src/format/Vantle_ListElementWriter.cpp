@@ -49,6 +49,13 @@ void ListElementWriter::writeThroughLineComment(const std::string& text)
     afterLineEnder_ = true;
 }
 
+void ListElementWriter::writeLeadingLineComment(const std::string& text)
+{
+    writingLeadingComment_ = true;
+    write(text);
+    writingLeadingComment_ = false;
+}
+
 void ListElementWriter::pass(const std::string& text)
 {
     textColumn_ = columnAfterLines(text, textColumn_, out_.tabSize());
@@ -102,7 +109,7 @@ void ListElementWriter::writeLineHead(const std::string& blanks, char first)
     out_.put(first);
     if (firstColumn_ < 0)
         firstColumn_ = lastColumn(out_.column());
-    if (element_ != nullptr && !element_->known)
+    if (element_ != nullptr && !element_->known && !writingLeadingComment_)
         *element_ = ElementShift{true, lastColumn(out_.column()) - textColumn_, lastColumn(out_.column())};
     pass(std::string(1, first));
 }

@@ -49,6 +49,12 @@ public:
     void passDirective(const std::string& text);
     // Writes text that ends in a "//" comment after the element's code.
     void writeThroughLineComment(const std::string& text);
+    // Writes a "//" comment that comes before the element's code, through
+    // its end. Starting a line, it does not place the element (it may stand
+    // under a comment that trails the element before): the code after it
+    // starts its line as one after a "//" comment that leads the element
+    // right after its separator does.
+    void writeLeadingLineComment(const std::string& text);
     // The output column of the first character other than white space
     // written so far, or -1.
     int firstColumn() const { return firstColumn_; }
@@ -69,6 +75,7 @@ private:
     int indentWidth_;
     int firstColumn_ = -1; // the output column of the first character other than white space
     bool afterLineEnder_ = false; // the last line written ended in a preprocessor line or a "//" comment
+    bool writingLeadingComment_ = false; // writeLeadingLineComment runs
 };
 
 } // namespace Vantle

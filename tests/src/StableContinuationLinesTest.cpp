@@ -109,6 +109,13 @@ const Fixture handBroken[] = {
      "                                              SHARE_READ |              // sharing mode for other users of the"
      " same ledger file\n                                              SHARE_WRITE,\n"
      "                                              flags);\n}\n"},
+    // A comment line under the comment after an argument: the lines after
+    // it stand under the arguments, in a condition as in a statement.
+    {"CommentLinesBetweenJoinedArguments",
+     "void f()\n{\n    if (g(a, b,\n          c,    // one\n                // two\n          d,  // three\n"
+     "          e))\n    {\n    }\n    x = g(a, b,\n          c,    // one\n                // two\n"
+     "          d,  // three\n          e);\n    g(a, b,\n      c,    // one\n            // two\n"
+     "      d,  // three\n      e);\n}\n"},
     {"BlockCommentsInParameterLists",
      "int count(int x /* long\n                 note */);\nvoid g(Key k, /* long\n              note */ int n);\n"
      "template <class T /* long\n                   note */>\nclass C;\n"
@@ -165,6 +172,11 @@ TEST(HandBrokenLines, KeepTheirColumnRelativeToTheStatement)
          "void f()\n{\n    int v = m[1,\n              2];\n}\n"},
         {"BlockComment", false, "void f()\n{\n        x = a + /* long\n                   note */ b;\n}\n",
          "void f()\n{\n    x = a + /* long\n               note */ b;\n}\n"},
+        {"CommentLineInACondition", false,
+         "void f()\n{\n    if (g(a, b,\n          c,    // one\n                // two\n          d,  // three\n"
+         "          e))\n    {\n    }\n}\n",
+         "void f()\n{\n    if (g(a, b, c,    // one\n          // two\n          d,  // three\n          e))\n"
+         "    {\n    }\n}\n"},
         {"ElementMovedByTheWrapper", true,
          "void f()\n{\n    Thing t(alpha_value, beta_value, k(a[1,\n                                         2]), "
          "gamma_value, delta_value);\n}\n",

@@ -837,6 +837,12 @@ TEST(CppExprFormatter, GoesOnAfterALineCommentAsAContinuationLine)
         {"f(a // c\n, b)", "f(a // c\n      , b)"},
         {"f(a, b,\nc)", "f(a, b, c)"},
         {"f(a, // c\nb,\nc)", "f(a, // c\n      b, c)"},
+        // A comment line under the comment after an argument, then the
+        // next argument: both start in the arguments' column, wherever the
+        // joined line moved that comment.
+        {"f(a, b,\n  c,    // one\n        // two\n  d,  // three\n  e)",
+         "f(a, b, c,    // one\n      // two\n      d,  // three\n      e)"},
+        {"f(a,  // one\n      // two\n  b)", "f(a,  // one\n      // two\n      b)"},
     };
     for (const FormatCase& c : cases)
         expectFormatsStably(formatter, c, at(4, "    "));
