@@ -22,6 +22,22 @@
 
 namespace Vantle {
 
+namespace {
+
+// Whether a later line of the text starts in the column of its first
+// top-level shift operator, the text's first line starting at firstColumn.
+bool holdsLineUnderFirstShift(const TokenizedText& tokens, int firstColumn, int tabSize)
+{
+    FindFirstElem shifts(shiftKinds());
+    const std::size_t first = shifts.findFrom(tokens, 0);
+    if (first == TokenizedText::npos)
+        return false;
+    const int column = columnAfterLines(tokens.text().substr(0, tokens.begin(first)), firstColumn, tabSize);
+    return holdsLaterLineStartingIn(tokens.text(), column, column + 1, tabSize);
+}
+
+} // namespace
+
 std::string CppExprLineWrapper::wrapExpression(const std::string& text, const IndentSettings& settings)
 {
     return wrapExpression(text, settings, std::string());
@@ -72,13 +88,38 @@ std::string CppExprLineWrapper::wrapExpression(const std::string& text, const In
     // to bring a "//" comment after it within the margin.
     codeOnly = true;
     fitting = fitting || codeFits(result + tail, settings);
+    const std::string beforeShiftChain = result;
     apply([&] { return wrapsShiftChains() ? wrapShiftOperators(tokensOfResult(), settings) : result; });
+    const std::string afterShiftChain = result;
     FindLogicalOperator logical;
     split(logical, afterOperators);
     if (steps == CascadeSteps::logical)
         return result;
+    // Breaking before the binary operators breaks before every shift
+    // operator that the chain's step broke before, and moves each piece
+    // from where that step put it: a later line that the step left where
+    // it stood, left of its piece, may then stand right of where the piece
+    // landed and move along, while the next run, which finds the chain
+    // joined again, leaves it. Broken from the text before the chain's
+    // step, each piece is judged where the next run finds it. A line under
+    // the chain's first operator (a comment line among the links) lines up
+    // with the links, and goes where the chain's step puts them.
+    const bool supersedesShiftChain =
+        !fitting && result == afterShiftChain && result != beforeShiftChain && shiftWrapStyle() == 1
+        && !afterOperators
+        && !holdsLineUnderFirstShift(TokenizedText(beforeShiftChain), sourceColumn(settings), settings.tabSize());
+    if (supersedesShiftChain)
+    {
+        result = beforeShiftChain;
+        tokens.reset();
+    }
     FindFirstBinaryOp binary;
     split(binary, afterOperators);
+    if (supersedesShiftChain && result == beforeShiftChain)
+    {
+        result = afterShiftChain;
+        tokens.reset();
+    }
     return result;
 }
 

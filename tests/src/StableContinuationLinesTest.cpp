@@ -116,6 +116,23 @@ const Fixture handBroken[] = {
      "          e))\n    {\n    }\n    x = g(a, b,\n          c,    // one\n                // two\n"
      "          d,  // three\n          e);\n    g(a, b,\n      c,    // one\n            // two\n"
      "      d,  // three\n      e);\n}\n"},
+    // A shift chain of literals broken before its operators, one of them
+    // followed by a comment, the last operand a concatenation over two
+    // lines: the concatenation's later line stays against the statement
+    // where the formatter holds it, whichever step of the wrapper breaks
+    // the chain.
+    {"LiteralConcatenationAfterACommentedShiftLink",
+     "void f()\n{\n\t\tquery << \n\t\t\t\t\"CREATE TABLE stock (\" <<\n"
+     "\t\t\t\t\"  price DECIMAL(6,2) NULL, and a long tail to pass the margin of sixty\" << // NaN & inf. == NULL\n"
+     "\t\t\t\t\"  sdate DATE NOT NULL, \" <<\n\t\t\t\t\"CHARACTER SET \" MYSQLPP_UTF8_CS\n"
+     "\t\t\t\t\" COLLATE \" MYSQLPP_UTF8_COL;\n}\n"},
+    // The same after a comment line under the chain's first operator, a
+    // link of a method chain held below a call in the link after it.
+    {"LiteralConcatenationAfterACommentLineUnderTheChain",
+     "void f()\n{\n    buffer << LOG4CPLUS_TEXT(\"<log4j:event logger=\\\"\") << outputXMLEscaped(event.getLoggerName())"
+     " << LOG4CPLUS_TEXT(\"\\\" level=\\\"\")\n           // TODO: Some escaping\n"
+     "           << outputXMLEscaped(getLogLevelManager()\n               .toString(event.getLogLevel())) << \"A\" NAME\n"
+     "               \"B\" NAME2;\n}\n"},
     {"BlockCommentsInParameterLists",
      "int count(int x /* long\n                 note */);\nvoid g(Key k, /* long\n              note */ int n);\n"
      "template <class T /* long\n                   note */>\nclass C;\n"
