@@ -782,16 +782,22 @@ int CppExprFormatterBase::writePiece(const std::string& text, int textColumn, El
     int codeColumn = -1;
     // The column of the comment that leads the code on its line, or -1.
     int leadColumn = -1;
+    // The last token was a preprocessor line that a "//" comment goes on:
+    // the comment, which a line splice may carry over to the next line,
+    // belongs to that line and leads no element.
+    bool onDirectiveLine = false;
     do
     {
         cursor.advance();
         const Trn::Token& token = cursor.current();
+        const bool trailsDirective = std::exchange(onDirectiveLine, false);
         if (token.kind() == Cpp::Directive)
         {
             writer.write(readUpTo(in, token));
             copyDirective(token.start(), token.end(), in, out);
             writer.passDirective(std::string(token.text()));
             leadColumn = -1;
+            onDirectiveLine = !token.text().empty() && token.text().back() != '\n';
         }
         else if (codeColumn >= 0 && token.kind() == Cpp::LineComment)
         {
@@ -799,7 +805,7 @@ int CppExprFormatterBase::writePiece(const std::string& text, int textColumn, El
             in >> ReadThrough(token.end()) >> throughComment;
             writer.writeThroughLineComment(throughComment);
         }
-        else if (token.kind() == Cpp::LineComment)
+        else if (token.kind() == Cpp::LineComment && !trailsDirective)
         {
             // A "//" comment before the element's code: the column it went to
             // (under the comment that trails the element before, which it

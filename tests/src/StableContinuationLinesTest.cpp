@@ -194,6 +194,14 @@ TEST(HandBrokenLines, KeepTheirColumnRelativeToTheStatement)
          "          e))\n    {\n    }\n}\n",
          "void f()\n{\n    if (g(a, b, c,    // one\n          // two\n          d,  // three\n          e))\n"
          "    {\n    }\n}\n"},
+        // A "//" comment that a line splice carries on from a preprocessor
+        // line among the initializers belongs to that line and keeps its
+        // place.
+        {"CommentSplicedOntoADirectiveLine", false,
+         "A::A(int p)\n    : a_(p),\n#ifdef X\n#pragma warning(disable : 4355)  // off \\\n"
+         "                                 // (using this).\n      b_(this),\n#endif\n      c_(1)\n{\n}\n",
+         "A::A(int p)\n    : a_(p),\n#ifdef X\n#pragma warning(disable : 4355)  // off \\\n"
+         "                                 // (using this).\n      b_(this),\n#endif\n      c_(1)\n{\n}\n"},
         {"ElementMovedByTheWrapper", true,
          "void f()\n{\n    Thing t(alpha_value, beta_value, k(a[1,\n                                         2]), "
          "gamma_value, delta_value);\n}\n",
