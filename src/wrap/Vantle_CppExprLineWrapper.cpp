@@ -55,8 +55,9 @@ std::size_t CppExprLineWrapper::heldLongLineCount(const std::string& laidOut, co
                                                   const std::string& tail, const IndentSettings& settings,
                                                   bool insideBracket) const
 {
-    return longLineCount(
-        withHeldLinesInPlace(laidOut, text, settings.column(), settings.column(), settings.tabSize(), insideBracket) + tail, settings);
+    const std::string held =
+        withHeldLinesInPlace(laidOut, text, settings.column(), settings.column(), settings.tabSize(), insideBracket);
+    return longLineCount(held + tail, settings);
 }
 
 std::string CppExprLineWrapper::lessLong(const std::string& broken, const std::string& first, const std::string& text,

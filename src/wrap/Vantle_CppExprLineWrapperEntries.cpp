@@ -364,7 +364,9 @@ bool laterLinesStandInFirstLineBracket(const std::string& text)
     bool laterLine = false;
     for (std::size_t i = 0; i < tokens.size(); ++i)
     {
-        if (i > 0 && tokens.token(i).start().line() != tokens.token(i - 1).end().line())
+        // Asked from the token before's start: a "//" comment's token takes
+        // in the line end after it.
+        if (i > 0 && tokens.startsLineAfter(i, tokens.begin(i - 1)))
         {
             if (open == 0)
                 return false;

@@ -313,9 +313,9 @@ void CppExprLineWrapper::writeFirstPiece(Pellam::OIndentStream& out, TextPiece& 
         stack.push(writeFirstChar(out, first));
     const std::string piece = first.str();
     const std::string moved = movedWithPiece(out, piece, shift, column);
-    out << Verbatim(moved == piece ? piece
-                                   : withHeldLinesInPlace(moved, piece, out.column() - shift, out.column(),
-                                                                          out.tabSize(), false));
+    out << Verbatim(moved == piece
+                        ? piece
+                        : withHeldLinesInPlace(moved, piece, out.column() - shift, out.column(), out.tabSize(), false));
 }
 
 std::string CppExprLineWrapper::breakAtWrapTokens(const TokenizedText& text, const IndentSettings& settings,
