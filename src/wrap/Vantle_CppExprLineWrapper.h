@@ -439,12 +439,16 @@ private:
     // deeper than the line it continues: without WRAP_INDENT it would read
     // as a statement of its own.
     bool indentsContinuationLines() const { return !wrapIndent().text().empty(); }
+    // How onContinuationLine lays out the rest where it lands.
+    using RestLayout = std::function<std::string(const std::string&, const IndentSettings&)>;
     // head (right-trimmed), a line end, and rest (left-trimmed) as layOutRest
     // lays it out on a continuation line: lineIndent, the indentation of the
-    // line it continues, and WRAP_INDENT.
-    std::string onContinuationLine(
-        const std::string& head, const std::string& rest, const IndentSettings& settings, const std::string& lineIndent,
-        const std::function<std::string(const std::string&, const IndentSettings&)>& layOutRest);
+    // line it continues, and WRAP_INDENT. A rest that the move joins from
+    // its lines (a braced list that the next run would carry along) is laid
+    // out by layOutJoined instead, when given.
+    std::string onContinuationLine(const std::string& head, const std::string& rest, const IndentSettings& settings,
+                                   const std::string& lineIndent, const RestLayout& layOutRest,
+                                   const RestLayout& layOutJoined = RestLayout());
     // The arguments of a template argument list (the text between its
     // brackets), one a line from where settings stand; tail follows the
     // last one on its line.
@@ -503,6 +507,9 @@ private:
     // The steps of wrapAfterPrefixes, the cascade going as far as steps.
     std::string wrapLevels(const std::string& text, const IndentSettings& settings, const std::string& tail,
                            CascadeSteps steps);
+    // The brace pairs of text laid out level by level while text, followed
+    // by tail, does not fit.
+    std::string wrapBraceLevels(const std::string& text, const IndentSettings& settings, const std::string& tail);
     // What wrapLevels does after the cascade: braces level by level, a
     // method chain, then parentheses level by level, while the text with
     // tail does not fit.

@@ -765,9 +765,9 @@ std::string CppExprLineWrapper::wrapAnew(const std::string& text, const IndentSe
     return lessLong(onLineOfItsOwn(), first, text, tail, settings, false);
 }
 
-std::string CppExprLineWrapper::onContinuationLine(
-    const std::string& head, const std::string& rest, const IndentSettings& settings, const std::string& lineIndent,
-    const std::function<std::string(const std::string&, const IndentSettings&)>& layOutRest)
+std::string CppExprLineWrapper::onContinuationLine(const std::string& head, const std::string& rest,
+                                                   const IndentSettings& settings, const std::string& lineIndent,
+                                                   const RestLayout& layOutRest, const RestLayout& layOutJoined)
 {
     // A "//" comment that the rest starts with trails the head's line and
     // stays there: the rest goes on after it. So do preprocessor lines,
@@ -793,8 +793,9 @@ std::string CppExprLineWrapper::onContinuationLine(
     // again: the rest is laid out from one line instead, as that run would
     // lay it out.
     std::string joined;
-    if (shift < 0 && holdsLaterLineStartingIn(after, landingColumn, restColumn, settings.tabSize())
-        && leavesBraceOpenOnFirstLine(after) && joinAllLineBreaks(after, joined))
+    const bool joinedRest = shift < 0 && holdsLaterLineStartingIn(after, landingColumn, restColumn, settings.tabSize())
+                            && leavesBraceOpenOnFirstLine(after) && joinAllLineBreaks(after, joined);
+    if (joinedRest)
         after = std::move(joined);
     const bool opensCommentOverLines = movesOpeningCommentLines(after, shift, settings.tabSize());
     out << Verbatim(Base::trimRight(before) + "\n" + indent);
@@ -825,7 +826,7 @@ std::string CppExprLineWrapper::onContinuationLine(
     if (laidOutMoved)
         after = linesMoved;
     ScopedSwap measuredFrom(movedFirstLine_, moved);
-    const std::string laidOut = layOutRest(after, landing);
+    const std::string laidOut = joinedRest && layOutJoined ? layOutJoined(after, landing) : layOutRest(after, landing);
     out << Verbatim(laidOut == after ? linesMoved : laidOut);
     return out.str();
 }
@@ -914,6 +915,35 @@ std::string CppExprLineWrapper::withLastOperandAfterCall(const std::string& text
     return fits(joined + tail, settings) ? joined : laidOut;
 }
 
+std::string CppExprLineWrapper::wrapBraceLevels(const std::string& text, const IndentSettings& settings,
+                                                const std::string& tail)
+{
+    std::string followedBy = tail;
+    ScopedSwap<std::string> textTail(textTail_, followedBy);
+    std::string result = text;
+    // Lexed again only after a level changed it.
+    std::optional<TokenizedText> tokens;
+    const auto lexed = [&]() -> const TokenizedText& {
+        if (!tokens)
+            tokens.emplace(result);
+        return *tokens;
+    };
+    const auto fitting = [&] { return fits(result + tail, settings); };
+    if (fitting())
+        return result;
+    const int levels = std::min(maxBraceDepth(result, lexed), maxLaidOutNesting);
+    for (int level = 1; level <= levels && !fitting(); ++level)
+    {
+        std::string wrapped = wrapBracePairs(lexed(), settings, level);
+        if (wrapped != result)
+        {
+            result = std::move(wrapped);
+            tokens.reset();
+        }
+    }
+    return result;
+}
+
 std::string CppExprLineWrapper::wrapInsideBrackets(const std::string& text, const IndentSettings& settings,
                                                    const std::string& tail)
 {
@@ -934,12 +964,7 @@ std::string CppExprLineWrapper::wrapInsideBrackets(const std::string& text, cons
         tokens.reset();
     };
     const auto fitting = [&] { return fits(result + tail, settings); };
-    if (!fitting())
-    {
-        const int levels = std::min(maxBraceDepth(result, lexed), maxLaidOutNesting);
-        for (int level = 1; level <= levels && !fitting(); ++level)
-            take(wrapBracePairs(lexed(), settings, level));
-    }
+    take(wrapBraceLevels(text, settings, tail));
     // A method chain breaks before the "." or "->" of a later call before
     // any of its calls breaks inside its parentheses. A link of the broken
     // chain may still be too long on its own line; its pairs are wrapped
@@ -1219,10 +1244,18 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
                 && (onLaterLine || !fits(arguments + after, atOpen))
                 && !continuesChain(tokens, tokens.firstTokenAt(nameAt), close))
             {
+                const auto layOutArguments = [&](const std::string& contents, const IndentSettings& at) {
+                    return wrapExpression(contents, at, after, CascadeSteps::all, true);
+                };
+                // Arguments that the move joins from their lines have their
+                // braced list broken at once, as the later passes over the
+                // braces break it: measured on one line, the list would seem
+                // shorter than where the arguments stay, and a second run,
+                // which finds it broken, would choose otherwise.
                 const std::string onNextLine = onContinuationLine(
                     std::string(), text.substr(inside, closeAt - inside), atOpen, lineIndentOf(out, settings),
-                    [&](const std::string& contents, const IndentSettings& at) {
-                        return wrapExpression(contents, at, after, CascadeSteps::all, true);
+                    layOutArguments, [&](const std::string& contents, const IndentSettings& at) {
+                        return wrapBraceLevels(layOutArguments(contents, at), at, after);
                     });
                 arguments = onLaterLine ? onNextLine
                                         : lessLong(onNextLine, arguments, text.substr(inside, closeAt - inside), after,

@@ -133,6 +133,19 @@ const Fixture handBroken[] = {
      " << LOG4CPLUS_TEXT(\"\\\" level=\\\"\")\n           // TODO: Some escaping\n"
      "           << outputXMLEscaped(getLogLevelManager()\n               .toString(event.getLogLevel())) << \"A\" NAME\n"
      "               \"B\" NAME2;\n}\n"},
+    // A braced list as a call's argument after an "=", its later line left
+    // of the "{": the wrapper, weighing a break after the "(", measures the
+    // list broken as it will stand, not joined on one line, and so chooses
+    // what the next run chooses, which finds the list broken.
+    {"BracedListArgumentsAfterAnAssignment",
+     "void f()\n{\n    for (;;)\n    {\n        std::tie(position, added) = map.insert(Entry{utilities::keyOf<KeyType>("
+     "inserted),\n                utilities::valueOf<ValueType>(inserted)});\n"
+     "        std::tie(p, added) = map.insert(Entry{utilities::keyOf<KeyType>(inserted),\n"
+     "                utilities::valueOf<ValueType>(inserted)});\n"
+     "        std::tie(p, added) = map.insert({utilities::keyOf<KeyType>(inserted),\n"
+     "                utilities::valueOf<ValueType>(inserted)});\n        {\n"
+     "        ||  std::tie(it, inserted) = map.insert({utils::get_key<key_tt>(insert_val),\n"
+     "                    utils::get_value<value_tt>(insert_val)});\n        }\n    }\n}\n"},
     {"BlockCommentsInParameterLists",
      "int count(int x /* long\n                 note */);\nvoid g(Key k, /* long\n              note */ int n);\n"
      "template <class T /* long\n                   note */>\nclass C;\n"
