@@ -151,11 +151,21 @@ bool endsRvalueReference(int next)
     }
 }
 
+bool followedByLineComment(const TokenizedText& text, std::size_t index)
+{
+    return index + 1 < text.size() && text.kind(index + 1) == Cpp::LineComment;
+}
+
 } // namespace
 
 bool FindLogicalOperator::accepts(int current, int previous, int next) const
 {
     return FindFirstElem::accepts(current, previous, next) && !(current == Cpp::AndAnd && endsRvalueReference(next));
+}
+
+bool FindLogicalOperator::refuses(const TokenizedText& text, std::size_t index) const
+{
+    return followedByLineComment(text, index);
 }
 
 const std::set<int>& FindFirstBinaryOp::binaryWrapKinds()
@@ -181,7 +191,7 @@ bool FindFirstBinaryOp::isWrapKind(int kind) const
 
 bool FindFirstBinaryOp::refuses(const TokenizedText& text, std::size_t index) const
 {
-    return index + 1 < text.size() && text.kind(index + 1) == Cpp::LineComment;
+    return followedByLineComment(text, index);
 }
 
 bool FindFirstBinaryOp::mayAccept(int kind) const

@@ -84,6 +84,8 @@ public:
 
 protected:
     bool accepts(int current, int previous, int next) const override;
+    // An operator that a "//" comment follows, as FindFirstBinaryOp::refuses.
+    bool refuses(const TokenizedText& text, std::size_t index) const override;
 };
 
 // The first top-level binary operator other than "&&", "||", "*" and "&":
@@ -115,10 +117,11 @@ public:
 protected:
     bool accepts(int current, int previous, int next) const override;
     bool mayAccept(int kind) const override;
-    // An operator that a "//" comment follows on its line: broken before,
-    // it would start a line with its comment only, which the next run
-    // joins back to the operand before it, leaving the lines after the
-    // comment where this one moved them.
+    // An operator that a "//" comment follows, on its line or on the next:
+    // broken before, it would stand on a line with nothing but that
+    // comment, or alone; a comment on its own line the next run joins back
+    // to the operand before it, leaving the lines after the comment where
+    // this one moved them.
     bool refuses(const TokenizedText& text, std::size_t index) const override;
     int kindBeforeText() const override { return lastKind; }
 };

@@ -622,6 +622,24 @@ TEST(CppLineWrapper, ControlStatements)
          "    // odd\n"
          "      stop(  );\n"
          "}\n"},
+        {"a logical operator that a comment line follows ends its line",
+         scheme,
+         "void f()\n"
+         "{\n"
+         "    if (alpha > 0 && beta > 0 && delta > 0 &&\n"
+         "        // the last one counts twice\n"
+         "        gamma > 0)\n"
+         "        go();\n"
+         "}\n",
+         "void f()\n"
+         "{\n"
+         "    if (alpha > 0\n"
+         "            && beta > 0\n"
+         "            && delta > 0 &&\n"
+         "        // the last one counts twice\n"
+         "        gamma > 0)\n"
+         "        go();\n"
+         "}\n"},
         {"else if bodies are indented like the first body",
          scheme,
          "void f()\n"

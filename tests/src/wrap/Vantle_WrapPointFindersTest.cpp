@@ -115,6 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A declarator's "&&", which no operand follows, is no logical and.
         FinderCase{Finder::Logical, "Args&&... args", "Args&&... args"},
         FinderCase{Finder::Logical, "T&&, U&& x", "T&&, U@&& x"},
+        // As a binary operator below: none that a "//" comment follows.
+        FinderCase{Finder::Logical, "a && // c\n    b || d", "a && // c\n    b @|| d"},
+        FinderCase{Finder::Logical, "a &&\n    // c\n    b", "a &&\n    // c\n    b"},
         // An element on a line of its own after an operand, a macro's name
         // on one side; commas as ever.
         FinderCase{Finder::Element, "a, b", "a@, b"},
