@@ -163,7 +163,7 @@ void FormatCommand::warnOfUnsoundWhiteSpace(const Vantle::PropertySet& scheme, s
 {
     for (const UnsoundWhiteSpace& unsound : findUnsoundWhiteSpace(scheme))
         err << "Warning: scheme " << quoted(schemeName_) << ": " << unsound.key << " holds "
-            << quoted(printableValue(unsound.value)) << ", which " << unsound.fault << "; the key is ignored\n";
+            << quoted(printableValue(unsound.value)) << ", which is not white space; the key is ignored\n";
 }
 
 FormatCommand::Input FormatCommand::readInput(std::istream& standardInput, std::string& text,

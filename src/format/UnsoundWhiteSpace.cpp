@@ -6,7 +6,6 @@
 
 #include <set>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -20,29 +19,10 @@ bool startsWith(const std::string& text, const char* prefix)
 // defaults of both with GLOBAL_WS_ and GLOBAL_INDENT_; two more hold white
 // space under names of their own. No bool or int key has such a name, so
 // a number stored as a string (TAB_SIZE "8") is left to its own readers.
-bool isIndentationKey(const std::string& key)
-{
-    return startsWith(key, "INDENT_") || startsWith(key, "GLOBAL_INDENT_") || key == LEFT_MARGIN || key == WRAP_INDENT;
-}
-
 bool isWhiteSpaceKey(const std::string& key)
 {
-    return startsWith(key, "WS_") || startsWith(key, "GLOBAL_WS_") || isIndentationKey(key);
-}
-
-bool isBlanksAndTabsOnly(const std::string& text)
-{
-    return text.find_first_not_of(" \t") == std::string::npos;
-}
-
-// What is wrong with key's value; empty when nothing is.
-std::string faultOf(const std::string& key, const std::string& value)
-{
-    if (!Base::isWhiteSpaceOnly(value))
-        return "is not white space";
-    if (isIndentationKey(key) && !isBlanksAndTabsOnly(value))
-        return "is not blanks and TABs, as an indentation must be";
-    return {};
+    return startsWith(key, "WS_") || startsWith(key, "INDENT_") || startsWith(key, "GLOBAL_WS_") ||
+           startsWith(key, "GLOBAL_INDENT_") || key == LEFT_MARGIN || key == WRAP_INDENT;
 }
 
 } // namespace
@@ -56,11 +36,8 @@ std::vector<UnsoundWhiteSpace> findUnsoundWhiteSpace(const Vantle::PropertySet& 
     for (const std::string& key : keys)
     {
         std::string value;
-        if (!isWhiteSpaceKey(key) || !scheme.getString(key, value))
-            continue;
-        std::string fault = faultOf(key, value);
-        if (!fault.empty())
-            unsound.push_back(UnsoundWhiteSpace{key, value, std::move(fault)});
+        if (isWhiteSpaceKey(key) && scheme.getString(key, value) && !Base::isWhiteSpaceOnly(value))
+            unsound.push_back(UnsoundWhiteSpace{key, value});
     }
     return unsound;
 }

@@ -594,10 +594,9 @@ TEST_F(QuillfairCmd, HostileSchemeValuesNeitherChangeTokensNorExhaustTheRun)
                                "int g(int a,int b,int c){return h(a,b,c)+h(c,b,a)+h(a,a,a)+h(b,b,b)+h(c,c,c);}\n"
                                "\tint\tt[2]={1,\t2};\n";
     const Vantle::PropertySet base = readSchemeFile(SHIPPED_SCHEMES + "/Default.qfs");
-    const auto warning = [](const std::string& key, const std::string& shown,
-                            const std::string& fault = "is not white space") {
-        return "Warning: scheme \"Hostile\": " + key + " holds \"" + shown + "\", which " + fault +
-               "; the key is ignored\n";
+    const auto warning = [](const std::string& key, const std::string& shown) {
+        return "Warning: scheme \"Hostile\": " + key + " holds \"" + shown +
+               "\", which is not white space; the key is ignored\n";
     };
     const struct
     {
@@ -615,8 +614,6 @@ TEST_F(QuillfairCmd, HostileSchemeValuesNeitherChangeTokensNorExhaustTheRun)
          warning(INDENT_FN_CONTENT, "\\t;int y;") + warning(WS_BETWEEN_EXPR_OP_OPERANDS, "/*")},
         {"a control byte", [](Vantle::PropertySet& s) { s.setString(LEFT_MARGIN, std::string(1, '\x01')); },
          warning(LEFT_MARGIN, "\\x01")},
-        {"a line end as the left margin", [](Vantle::PropertySet& s) { s.setString(LEFT_MARGIN, "\n  "); },
-         warning(LEFT_MARGIN, "\\n  ", "is not blanks and TABs, as an indentation must be")},
         {"tab size 0", [](Vantle::PropertySet& s) { s.setInt(TAB_SIZE, 0); }, ""},
         {"tab size -5", [](Vantle::PropertySet& s) { s.setInt(TAB_SIZE, -5); }, ""},
         {"the largest tab size, converting tabs",

@@ -38,30 +38,6 @@ TEST(UnsoundWhiteSpace, AnythingButTheSixWhiteSpaceCharactersIsFound)
                                                          WS_AFTER_DD_NAME}));
     ASSERT_EQ(unsound.size(), 4u);
     EXPECT_EQ(unsound[2].value, " x ");
-    EXPECT_EQ(unsound[2].fault, "is not white space");
-}
-
-TEST(UnsoundWhiteSpace, AnIndentationHoldsBlanksAndTabsOnly)
-{
-    const Vantle::PropertySet scheme =
-        schemeOf({ws(LEFT_MARGIN, "\n  "), ws(INDENT_CLASS_CONTENT, " \t"), ws(GLOBAL_INDENT_CONTENT, "\f"),
-                  ws(WRAP_INDENT, "  \r"), ws(INDENT_CS_CASE_CONTENT, "\v    "), ws(WS_AFTER_CS_KEY, "\n"),
-                  ws(GLOBAL_WS_BEFORE_COMMA, "\n\t")});
-    const std::vector<UnsoundWhiteSpace> unsound = findUnsoundWhiteSpace(scheme);
-    EXPECT_EQ(keysOf(unsound),
-              (std::vector<std::string>{GLOBAL_INDENT_CONTENT, INDENT_CS_CASE_CONTENT, LEFT_MARGIN, WRAP_INDENT}));
-    for (const UnsoundWhiteSpace& each : unsound)
-        EXPECT_EQ(each.fault, "is not blanks and TABs, as an indentation must be") << each.key;
-}
-
-// An indentation goes in front of a block comment's later lines too: a line
-// end in it would add lines to the comment.
-TEST(UnsoundWhiteSpace, ALineEndInAnIndentationNeverReachesAComment)
-{
-    const std::string input = "/* one\n   two */\nint f()\n{\n    /* three\n       four */\n    return 0;\n}\n";
-    const Vantle::PropertySet sound = schemeOf({ws(INDENT_FN_CONTENT, "    ")});
-    for (const std::string& key : {LEFT_MARGIN, INDENT_FN_CONTENT})
-        EXPECT_EQ(formatted(input, withEntries(sound, {ws(key, "\n  ")})), formatted(input, sound)) << key;
 }
 
 TEST(UnsoundWhiteSpace, APassTreatsTheKeyAsAbsent)
