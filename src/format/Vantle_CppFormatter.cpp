@@ -77,8 +77,8 @@ void CppFormatter::emit(Cpp::RootNode& node)
     }
 
     // Without a left margin, top-level lines keep their own leading blanks.
-    ScopedKeepBlanks keep(output_, !ws(OptionKey::LEFT_MARGIN).isSet());
-    emitSequence(node, ws(OptionKey::LEFT_MARGIN));
+    ScopedKeepBlanks keep(output_, !indentation(OptionKey::LEFT_MARGIN).isSet());
+    emitSequence(node, indentation(OptionKey::LEFT_MARGIN));
     // Every read so far stopped at a position of the tree; a failed input
     // here means the text ended before the tree did.
     inputComplete_ = !input_.fail();

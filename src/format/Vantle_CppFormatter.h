@@ -121,6 +121,10 @@ private:
     // Core (Vantle_CppFormatter.cpp).
     // The settings, read from the style wherever they are needed.
     const WhiteSpaceValue& ws(OptionKey key) const { return style_.whiteSpace(key); }
+    // An indent key's value as the indent strings and widths built from it
+    // take it: without line ends, which in front of a block comment's later
+    // lines would add lines to the comment (see Style::indentation).
+    const WhiteSpaceValue& indentation(OptionKey key) const { return style_.indentation(key); }
     int tabSize() const { return style_.number(OptionKey::TAB_SIZE); }
     void emitExpression(Cpp::ExprNode& node, Pellam::ITextDocStream& in, Pellam::OIndentStream& out);
     // Where a statement that a preprocessor line cuts short goes on after

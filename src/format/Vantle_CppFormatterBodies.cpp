@@ -317,16 +317,16 @@ void CppFormatter::emitSequence(const Cpp::InteriorNode& node, const WhiteSpaceV
         // A body in a later branch of a conditional that opened between a
         // control head and its body stands where that body does.
         std::unique_ptr<ScopedIndentString> branchIndent;
-        if (branchBodies.isBranchBody(child) && ws(OptionKey::INDENT_CS_CONTENT).isSet())
+        if (branchBodies.isBranchBody(child) && indentation(OptionKey::INDENT_CS_CONTENT).isSet())
             branchIndent = std::make_unique<ScopedIndentString>(
-                output_, output_.indent() + ws(OptionKey::INDENT_CS_CONTENT).text());
+                output_, output_.indent() + indentation(OptionKey::INDENT_CS_CONTENT).text());
         // A macro map's entries stand one block level inside its pair of
         // calls; a preprocessor line among them is placed as any is.
         std::unique_ptr<ScopedIndentString> entryIndent;
         if (indent.isSet() && mapEntries.isEntry(i) && !isPreprocDirective(child)
-            && ws(OptionKey::GLOBAL_INDENT_CONTENT).isSet())
+            && indentation(OptionKey::GLOBAL_INDENT_CONTENT).isSet())
             entryIndent = std::make_unique<ScopedIndentString>(
-                output_, output_.indent() + ws(OptionKey::GLOBAL_INDENT_CONTENT).text());
+                output_, output_.indent() + indentation(OptionKey::GLOBAL_INDENT_CONTENT).text());
 
         // The flag holds exactly while the child that follows a class
         // declaration ending with its body is emitted, and only when that

@@ -77,7 +77,7 @@ void CppFormatter::emit(Cpp::NamespaceBodyNode& node)
     const bool emptyLineAfterOpen = braced && node.child(0)->getStart().line() - node.getStart().line() >= 2;
     const bool emptyLineBeforeClose =
         braced && !endsWithLineTokenNode(last) && node.getEnd().line() - last->getEnd().line() >= 2;
-    emitBracedBody(node, ws(OptionKey::INDENT_NS_CONTENT),
+    emitBracedBody(node, indentation(OptionKey::INDENT_NS_CONTENT),
                    withAuthorsEmptyLine(ws(OptionKey::WS_AFTER_NS_OPEN_BRACE), emptyLineAfterOpen, false),
                    withAuthorsEmptyLine(ws(OptionKey::WS_BEFORE_NS_CLOSE_BRACE), emptyLineBeforeClose, true));
 }
@@ -140,7 +140,7 @@ void CppFormatter::writeListColon(const std::string& text, int textColumn, const
     {
         ScopedKeepBlanks keep(output_, true);
         output_ << (lineBreak != std::string::npos ? before.text().substr(lineBreak + 1)
-                                                   : ws(OptionKey::WRAP_INDENT).text());
+                                                   : indentation(OptionKey::WRAP_INDENT).text());
     }
     writeColonAndAfter(exprFormatter_.formatList(text.substr(colon), Cpp::Colon, EMPTY_WS, afterColon,
                                                  IndentSettings(output_)),
@@ -199,7 +199,7 @@ void CppFormatter::emit(Cpp::ClassBodyNode& node)
     flushPendingWhiteSpace(node);
     bool inBody = true;
     ScopedSwap classBody(inClassBody_, inBody);
-    emitBracedBody(node, ws(OptionKey::INDENT_CLASS_CONTENT), ws(OptionKey::WS_AFTER_CLASS_OPEN_BRACE),
+    emitBracedBody(node, indentation(OptionKey::INDENT_CLASS_CONTENT), ws(OptionKey::WS_AFTER_CLASS_OPEN_BRACE),
                    ws(OptionKey::WS_BEFORE_CLASS_CLOSE_BRACE));
 }
 
@@ -277,7 +277,7 @@ void CppFormatter::emit(Cpp::AccessSpecNode& node)
 
     const std::string label = readThrough(node.getEnd());
     {
-        const std::string labelIndentText = ws(OptionKey::INDENT_ACCESS_SPEC_LABEL).text();
+        const std::string labelIndentText = indentation(OptionKey::INDENT_ACCESS_SPEC_LABEL).text();
         ScopedIndentString labelIndent(output_, indentString(output_, indentColumns_.top()) + labelIndentText);
         output_ << label;
     }

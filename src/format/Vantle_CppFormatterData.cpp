@@ -93,7 +93,7 @@ void CppFormatter::emit(Cpp::DataDeclNode& node)
 
 bool CppFormatter::declarationLinesRelative() const
 {
-    return !style_.flag(OptionKey::DATA_DO_NOT_FORMAT) && ws(OptionKey::INDENT_DD_CONTENT).isSet();
+    return !style_.flag(OptionKey::DATA_DO_NOT_FORMAT) && indentation(OptionKey::INDENT_DD_CONTENT).isSet();
 }
 
 void CppFormatter::shiftLaterLinesToDeclaration(std::string& text, int& textColumn, int inputColumn) const

@@ -65,7 +65,7 @@ void CppFormatter::emit(Cpp::EnumBodyNode& node)
     if (node.childCount() == 0)
     {
         // Empty braces follow the rules of every empty body.
-        emitBracedBody(node, ws(OptionKey::INDENT_ENUM_CONTENT), ws(OptionKey::WS_AFTER_ENUM_OPEN_BRACE),
+        emitBracedBody(node, indentation(OptionKey::INDENT_ENUM_CONTENT), ws(OptionKey::WS_AFTER_ENUM_OPEN_BRACE),
                        ws(OptionKey::WS_BEFORE_ENUM_CLOSE_BRACE));
         return;
     }
@@ -94,7 +94,7 @@ void CppFormatter::emitEnumerators(Cpp::EnumBodyNode& body)
     // them, are laid out apart and then written as they come out.
     Pellam::OIndentStream list{IndentSettings(output_)};
     const std::string contentIndent =
-        indentString(list, indentColumns_.top()) + ws(OptionKey::INDENT_ENUM_CONTENT).text();
+        indentString(list, indentColumns_.top()) + indentation(OptionKey::INDENT_ENUM_CONTENT).text();
     // The input column of the first enumerator, or of the comment before
     // it, against which a block comment's later lines are measured.
     const int textColumn = input_.displayColumn();
@@ -172,7 +172,7 @@ void CppFormatter::emit(Cpp::LinkageBlockNode& node)
 void CppFormatter::emit(Cpp::LinkageBlockBodyNode& node)
 {
     flushPendingWhiteSpace(node);
-    emitBracedBody(node, ws(OptionKey::GLOBAL_INDENT_CONTENT), ws(OptionKey::GLOBAL_WS_AFTER_OPEN_BRACE),
+    emitBracedBody(node, indentation(OptionKey::GLOBAL_INDENT_CONTENT), ws(OptionKey::GLOBAL_WS_AFTER_OPEN_BRACE),
                    ws(OptionKey::GLOBAL_WS_BEFORE_CLOSE_BRACE));
 }
 

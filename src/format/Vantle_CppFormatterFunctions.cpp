@@ -179,8 +179,8 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
     // A specifier the author put on a line of its own ("void f() const" /
     // "noexcept") continues the head: one continuation indent in from the
     // head's column, not where a statement would stand.
-    ScopedIndentString continuation(output_, containsNewline(rest) && ws(OptionKey::WRAP_INDENT).isSet()
-                                                 ? indentString(output_, column) + ws(OptionKey::WRAP_INDENT).text()
+    ScopedIndentString continuation(output_, containsNewline(rest) && indentation(OptionKey::WRAP_INDENT).isSet()
+                                                 ? indentString(output_, column) + indentation(OptionKey::WRAP_INDENT).text()
                                                  : output_.indent());
     std::string laidOut = rest.find("->") == std::string::npos ? format(rest, restColumn)
                                                                : formatAsType(rest, EMPTY_WS, restColumn);
@@ -229,13 +229,13 @@ void CppFormatter::emitFunctionBody(Cpp::BlockNode& body, bool tryBlock, int col
 {
     if (!tryBlock)
     {
-        emitBracedBody(body, ws(OptionKey::INDENT_FN_CONTENT), ws(OptionKey::WS_AFTER_FN_OPEN_BRACE),
+        emitBracedBody(body, indentation(OptionKey::INDENT_FN_CONTENT), ws(OptionKey::WS_AFTER_FN_OPEN_BRACE),
                        ws(OptionKey::WS_BEFORE_FN_CLOSE_BRACE));
         return;
     }
     // A function-try-block: the body and the handlers after it are laid out
     // as the blocks of a try statement that stands at the head's column.
-    emitBracedBody(body, ws(OptionKey::INDENT_CS_CONTENT), ws(OptionKey::WS_AFTER_CS_OPEN_BRACE),
+    emitBracedBody(body, indentation(OptionKey::INDENT_CS_CONTENT), ws(OptionKey::WS_AFTER_CS_OPEN_BRACE),
                    ws(OptionKey::WS_BEFORE_CS_CLOSE_BRACE));
     // Handlers copied as they stand (a line splice in a handler's head)
     // take no white space or column from here.

@@ -129,7 +129,7 @@ int CppFormatter::firstElementColumn(int leadWidth)
 
 int CppFormatter::wrapIndentColumn() const
 {
-    return columnAfter(output_.indent() + ws(OptionKey::WRAP_INDENT).text(), 0, tabSize());
+    return columnAfter(output_.indent() + indentation(OptionKey::WRAP_INDENT).text(), 0, tabSize());
 }
 
 void CppFormatter::emitParameterList(const Cpp::ParameterListNode& list, const WhiteSpaceValue& afterOpen,

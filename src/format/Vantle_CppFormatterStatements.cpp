@@ -119,7 +119,7 @@ void CppFormatter::emit(Cpp::BlockNode& node)
         replaceTrailingWhiteSpace(gap, whiteSpace);
         writeKeepingBlanks(gap);
     }
-    emitBracedBody(node, ws(OptionKey::GLOBAL_INDENT_CONTENT), ws(OptionKey::GLOBAL_WS_AFTER_OPEN_BRACE),
+    emitBracedBody(node, indentation(OptionKey::GLOBAL_INDENT_CONTENT), ws(OptionKey::GLOBAL_WS_AFTER_OPEN_BRACE),
                    ws(OptionKey::GLOBAL_WS_BEFORE_CLOSE_BRACE));
 }
 
@@ -202,7 +202,7 @@ void CppFormatter::emit(Cpp::CtrlSubStmtNode& node)
     }
     else
     {
-        emitBracedBody(*body, isSwitch ? ws(OptionKey::INDENT_CS_CASE_CONTENT) : ws(OptionKey::INDENT_CS_CONTENT),
+        emitBracedBody(*body, isSwitch ? indentation(OptionKey::INDENT_CS_CASE_CONTENT) : indentation(OptionKey::INDENT_CS_CONTENT),
                        ws(OptionKey::WS_AFTER_CS_OPEN_BRACE),
                        ws(OptionKey::WS_BEFORE_CS_CLOSE_BRACE));
     }
@@ -269,7 +269,7 @@ std::string CppFormatter::deeperThanBody(const std::string& condition)
 {
     // Lines the author broke (around a preprocessor line, say) that would
     // stand no deeper than the body's first statement move right together.
-    const int indentWidth = columnAfter(ws(OptionKey::INDENT_CS_CONTENT).text(), 0, tabSize());
+    const int indentWidth = columnAfter(indentation(OptionKey::INDENT_CS_CONTENT).text(), 0, tabSize());
     const int lacked = depthLackedUnderCondition(condition, indentColumns_.top(), indentWidth, tabSize());
     return moveLaterLines(condition, lacked, 0, 0, tabSize());
 }
@@ -445,7 +445,7 @@ void CppFormatter::atCaseLabelColumn(const std::function<void()>& write)
     // A label stands at the switch's column plus its indent. Without an
     // indent of its own, a label whose line keeps its input blanks is
     // indented by those blanks alone.
-    const WhiteSpaceValue& labelIndent = ws(OptionKey::INDENT_CS_CASE_LABELS);
+    const WhiteSpaceValue& labelIndent = indentation(OptionKey::INDENT_CS_CASE_LABELS);
     const bool indented = labelIndent.isSet() || !output_.keepLeadingBlanks();
     ScopedKeepBlanks keep(output_, labelIndent.isSet() ? false : output_.keepLeadingBlanks());
     ScopedIndentString indentGuard(output_, indented ? indentString(output_, indentColumns_.top()) + labelIndent.text()

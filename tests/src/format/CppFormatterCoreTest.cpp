@@ -242,6 +242,18 @@ TEST(CppFormatter, LeftMargin)
     EXPECT_EQ(formatted(input, schemeOf({ws(LEFT_MARGIN, "\t")})), "\tint a;\n\tint b; // x\n\n\t// trailing\n\n");
 }
 
+// An indent value goes in front of the later lines of a block comment too,
+// where a line end in it would add lines to the comment: the passes take
+// every indent without its line ends.
+TEST(CppFormatter, IndentsLoseTheirLineEnds)
+{
+    const std::string input = "/* one\n   two */\nint f()\n{\n    /* three\n       four */\n    return 0;\n}\n";
+    const auto withIndents = [](const std::string& margin, const std::string& body) {
+        return schemeOf({ws(LEFT_MARGIN, margin), ws(INDENT_FN_CONTENT, body)});
+    };
+    EXPECT_EQ(formatted(input, withIndents("\n ", "\r\n    ")), formatted(input, withIndents(" ", "    ")));
+}
+
 TEST(CppFormatter, TabSizeAndConversion)
 {
     const std::string input = "void f()\n{\n        if (a)\n  {\n   x = 1;\n  }\n}\n";
