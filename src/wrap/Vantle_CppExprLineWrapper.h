@@ -445,10 +445,19 @@ private:
     // lays it out on a continuation line: lineIndent, the indentation of the
     // line it continues, and WRAP_INDENT. A rest that the move joins from
     // its lines (a braced list that the next run would carry along) is laid
-    // out by layOutJoined instead, when given.
+    // out by layOutJoined instead, when given; when its code still passes
+    // the margin there, head and rest come back as they stand.
     std::string onContinuationLine(const std::string& head, const std::string& rest, const IndentSettings& settings,
                                    const std::string& lineIndent, const RestLayout& layOutRest,
                                    const RestLayout& layOutJoined = RestLayout());
+    // The rest (after, left-trimmed) of onContinuationLine where it lands:
+    // before (right-trimmed), a line end, indent, and after laid out there
+    // by layOutRest, its later lines moved as the rest moves from
+    // restColumn, where beforeRest left it. When codeFitsThere is given, it
+    // tells whether the laid-out rest's code fits the margin.
+    std::string landOnContinuationLine(const std::string& before, std::string after, const IndentSettings& settings,
+                                       const std::string& indent, int restColumn, const std::string& beforeRest,
+                                       const RestLayout& layOutRest, bool* codeFitsThere);
     // The arguments of a template argument list (the text between its
     // brackets), one a line from where settings stand; tail follows the
     // last one on its line.

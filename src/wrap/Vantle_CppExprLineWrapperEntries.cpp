@@ -774,13 +774,11 @@ std::string CppExprLineWrapper::onContinuationLine(const std::string& head, cons
     // which the scheme has placed already: the code after them starts the
     // continuation line, wherever it stood.
     const std::size_t commentEnd = std::max(endOfLeadingLineComment(rest), endOfLeadingDirectives(rest));
-    std::string before = head + rest.substr(0, commentEnd);
+    const std::string before = head + rest.substr(0, commentEnd);
     const std::string restText = rest.substr(commentEnd);
     std::string after = restText;
     Base::trimLeft(after);
     const std::string indent = lineIndent + wrapIndent().text();
-    const auto lease = outputs().take(settings);
-    Pellam::OIndentStream& out = *lease;
     // A block comment that the rest's first line opens keeps its later
     // lines in place against its first one.
     const std::string beforeRest = before + restText.substr(0, restText.size() - after.size());
@@ -791,14 +789,34 @@ std::string CppExprLineWrapper::onContinuationLine(const std::string& head, cons
     // in place but at or right of the landing column is one that the next
     // run moves along with the rest's brackets, as it takes the break out
     // again: the rest is laid out from one line instead, as that run would
-    // lay it out.
+    // lay it out. Where the list's code does not fit even so (its "{" lands
+    // past the margin), the rows would stand on one line far past it, where
+    // they stood on lines of their own: the rest is not moved then, and
+    // comes back after the head as it stands, for the caller to weigh
+    // against its other layouts.
     std::string joined;
-    const bool joinedRest = shift < 0 && holdsLaterLineStartingIn(after, landingColumn, restColumn, settings.tabSize())
-                            && leavesBraceOpenOnFirstLine(after) && joinAllLineBreaks(after, joined);
-    if (joinedRest)
-        after = std::move(joined);
+    if (shift < 0 && holdsLaterLineStartingIn(after, landingColumn, restColumn, settings.tabSize())
+        && leavesBraceOpenOnFirstLine(after) && joinAllLineBreaks(after, joined))
+    {
+        bool joinedFits = false;
+        std::string landed = landOnContinuationLine(before, joined, settings, indent, restColumn, beforeRest,
+                                                    layOutJoined ? layOutJoined : layOutRest, &joinedFits);
+        return joinedFits ? landed : head + rest;
+    }
+    return landOnContinuationLine(before, after, settings, indent, restColumn, beforeRest, layOutRest, nullptr);
+}
+
+std::string CppExprLineWrapper::landOnContinuationLine(const std::string& before, std::string after,
+                                                       const IndentSettings& settings, const std::string& indent,
+                                                       int restColumn, const std::string& beforeRest,
+                                                       const RestLayout& layOutRest, bool* codeFitsThere)
+{
+    const int shift = columnAfter(indent, 0, settings.tabSize()) - restColumn;
     const bool opensCommentOverLines = movesOpeningCommentLines(after, shift, settings.tabSize());
-    out << Verbatim(Base::trimRight(before) + "\n" + indent);
+    const auto lease = outputs().take(settings);
+    Pellam::OIndentStream& out = *lease;
+    std::string head = before;
+    out << Verbatim(Base::trimRight(head) + "\n" + indent);
     ScopedIndentString deeper(out, indent);
     // A rest that goes on as it stands takes along its later lines that line
     // up with something on its own lines, as any piece the wrapper moves
@@ -826,7 +844,9 @@ std::string CppExprLineWrapper::onContinuationLine(const std::string& head, cons
     if (laidOutMoved)
         after = linesMoved;
     ScopedSwap measuredFrom(movedFirstLine_, moved);
-    const std::string laidOut = joinedRest && layOutJoined ? layOutJoined(after, landing) : layOutRest(after, landing);
+    const std::string laidOut = layOutRest(after, landing);
+    if (codeFitsThere)
+        *codeFitsThere = codeFits(laidOut, landing);
     out << Verbatim(laidOut == after ? linesMoved : laidOut);
     return out.str();
 }

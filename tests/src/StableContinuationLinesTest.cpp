@@ -146,6 +146,18 @@ const Fixture handBroken[] = {
      "                utilities::valueOf<ValueType>(inserted)});\n        {\n"
      "        ||  std::tie(it, inserted) = map.insert({utils::get_key<key_tt>(insert_val),\n"
      "                    utils::get_value<value_tt>(insert_val)});\n        }\n    }\n}\n"},
+    // Rows of a braced list in a call deep in blocks, whose "{" passes the
+    // margin wherever the call's arguments go: the rows keep their lines
+    // rather than join on one line far past the margin, which the next run
+    // would take back.
+    {"RowsOfAListThatPassesTheMarginWhereverItGoes",
+     "void f()\n{\n    {\n        {\n            auto input = GENERATE(table<char const*, Catch::WaitForKeypress::When>({\n"
+     "                tuple_type{\"never\", Catch::WaitForKeypress::Never},\n"
+     "                tuple_type{\"both\",  Catch::WaitForKeypress::BeforeStartAndExit},\n            }));\n"
+     "            {\n                auto input = table<char const*, Catch::WaitForKeypress::When>({\n"
+     "                    tuple_type{\"never\", Catch::WaitForKeypress::Never},\n"
+     "                    tuple_type{\"both\",  Catch::WaitForKeypress::BeforeStartAndExit},\n"
+     "                });\n            }\n        }\n    }\n}\n"},
     {"BlockCommentsInParameterLists",
      "int count(int x /* long\n                 note */);\nvoid g(Key k, /* long\n              note */ int n);\n"
      "template <class T /* long\n                   note */>\nclass C;\n"
@@ -220,6 +232,17 @@ TEST(HandBrokenLines, KeepTheirColumnRelativeToTheStatement)
          "gamma_value, delta_value);\n}\n",
          "void f()\n{\n    Thing t(alpha_value,\n            beta_value,\n            k(a[1,\n                2]),\n"
          "            gamma_value,\n            delta_value);\n}\n"},
+        // Rows whose "{" passes the margin however the call is broken stay
+        // on their lines, broken as rows of a table.
+        {"RowsOfAListThatCannotMove", true,
+         "void f()\n{\n    {\n        {\n            auto input = GENERATE(table<char const*, Catch::WaitForKeypress::When>({\n"
+         "                tuple_type{\"never\", Catch::WaitForKeypress::Never},\n"
+         "                tuple_type{\"both\",  Catch::WaitForKeypress::BeforeStartAndExit},\n"
+         "            }));\n        }\n    }\n}\n",
+         "void f()\n{\n    {\n        {\n            auto input = GENERATE(table<char const*, Catch::WaitForKeypress::When>({\n"
+         "                tuple_type{\"never\",\n                           Catch::WaitForKeypress::Never},\n"
+         "                tuple_type{\"both\",\n                           Catch::WaitForKeypress::BeforeStartAndExit},\n"
+         "            }));\n        }\n    }\n}\n"},
         // A ";" on a line of its own stays one wrap indent in from the
         // statement, whatever the wrapper makes of the lines before it.
         {"LoneSemicolonAfterABrokenChain", true,
