@@ -432,9 +432,11 @@ private:
     // broken when it leaves fewer lines whose code ends beyond the margin
     // than first or, as many, fewer lines beyond it at all, both layouts of
     // text followed by tail, broken's held lines measured where text has
-    // them (see heldLongLineCount); first otherwise.
+    // them (see heldLongLineCount); first otherwise. With brokenOnTie,
+    // broken also when both leave as many.
     std::string lessLong(const std::string& broken, const std::string& first, const std::string& text,
-                         const std::string& tail, const IndentSettings& settings, bool insideBracket) const;
+                         const std::string& tail, const IndentSettings& settings, bool insideBracket,
+                         bool brokenOnTie = false) const;
     // Whether a continuation line of its own (see onContinuationLine) stands
     // deeper than the line it continues: without WRAP_INDENT it would read
     // as a statement of its own.

@@ -146,6 +146,18 @@ const Fixture handBroken[] = {
      "                utilities::valueOf<ValueType>(inserted)});\n        {\n"
      "        ||  std::tie(it, inserted) = map.insert({utils::get_key<key_tt>(insert_val),\n"
      "                    utils::get_value<value_tt>(insert_val)});\n        }\n    }\n}\n"},
+    // Links of a chain after a call that is the only argument of another:
+    // the wrapper moves the argument to a continuation line, the links
+    // with it; the next run, which joins the argument back, finds the links
+    // where the move put them and must make the move again.
+    {"ChainLinksAfterACallThatIsAnArgument",
+     "void f()\n{\n    {\n        columns.push_back(SummaryColumn(\"failed as expected\", Colour::ResultExpectedFailure)\n"
+     "                          .addRow(totals.testCases.failedButOk)\n"
+     "                          .addRow(totals.assertions.failedButOk));\n"
+     "        rows.emplace_back(makeColumnWithAVeryLongName(firstArgumentValue)\n"
+     "                          .withWidth(columnWidthValue));\n"
+     "        table.add(Column(firstArgumentValue, secondArgumentValue, thirdArgumentValue)\n"
+     "                  ->width(columnWidthValue)\n                  ->align(Alignment::Right));\n    }\n}\n"},
     // Rows of a braced list in a call deep in blocks, whose "{" passes the
     // margin wherever the call's arguments go: the rows keep their lines
     // rather than join on one line far past the margin, which the next run
