@@ -62,7 +62,7 @@ std::size_t CppExprLineWrapper::heldLongLineCount(const std::string& laidOut, co
 
 std::string CppExprLineWrapper::lessLong(const std::string& broken, const std::string& first, const std::string& text,
                                          const std::string& tail, const IndentSettings& settings,
-                                         bool insideBracket) const
+                                         bool insideBracket, bool brokenOnTie) const
 {
     // Lines whose code passes the margin count first: a "//" comment past
     // it is no reason to keep code there, and a layout chosen for its
@@ -72,7 +72,9 @@ std::string CppExprLineWrapper::lessLong(const std::string& broken, const std::s
     };
     const std::string held = withHeldLinesInPlace(broken, text, settings.column(), settings.column(), settings.tabSize(),
                                                   insideBracket);
-    return longLines(held + tail) < longLines(first + tail) ? broken : first;
+    const auto heldLines = longLines(held + tail);
+    const auto firstLines = longLines(first + tail);
+    return heldLines < firstLines || (brokenOnTie && heldLines == firstLines) ? broken : first;
 }
 
 bool CppExprLineWrapper::fits(const TextPiece& piece, const IndentSettings& settings) const

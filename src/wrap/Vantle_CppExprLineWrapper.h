@@ -432,9 +432,11 @@ private:
     // broken when it leaves fewer lines whose code ends beyond the margin
     // than first or, as many, fewer lines beyond it at all, both layouts of
     // text followed by tail, broken's held lines measured where text has
-    // them (see heldLongLineCount); first otherwise.
+    // them (see heldLongLineCount); first otherwise. With brokenOnTie,
+    // broken also when both leave as many.
     std::string lessLong(const std::string& broken, const std::string& first, const std::string& text,
-                         const std::string& tail, const IndentSettings& settings, bool insideBracket) const;
+                         const std::string& tail, const IndentSettings& settings, bool insideBracket,
+                         bool brokenOnTie = false) const;
     // Whether a continuation line of its own (see onContinuationLine) stands
     // deeper than the line it continues: without WRAP_INDENT it would read
     // as a statement of its own.
@@ -445,10 +447,19 @@ private:
     // lays it out on a continuation line: lineIndent, the indentation of the
     // line it continues, and WRAP_INDENT. A rest that the move joins from
     // its lines (a braced list that the next run would carry along) is laid
-    // out by layOutJoined instead, when given.
+    // out by layOutJoined instead, when given; when its code still passes
+    // the margin there, head and rest come back as they stand.
     std::string onContinuationLine(const std::string& head, const std::string& rest, const IndentSettings& settings,
                                    const std::string& lineIndent, const RestLayout& layOutRest,
                                    const RestLayout& layOutJoined = RestLayout());
+    // The rest (after, left-trimmed) of onContinuationLine where it lands:
+    // before (right-trimmed), a line end, indent, and after laid out there
+    // by layOutRest, its later lines moved as the rest moves from
+    // restColumn, where beforeRest left it. When codeFitsThere is given, it
+    // tells whether the laid-out rest's code fits the margin.
+    std::string landOnContinuationLine(const std::string& before, std::string after, const IndentSettings& settings,
+                                       const std::string& indent, int restColumn, const std::string& beforeRest,
+                                       const RestLayout& layOutRest, bool* codeFitsThere);
     // The arguments of a template argument list (the text between its
     // brackets), one a line from where settings stand; tail follows the
     // last one on its line.

@@ -25,6 +25,7 @@
 #include "Vantle_WrapPointFinders.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -208,6 +209,42 @@ bool continuesChain(const TokenizedText& tokens, std::size_t name, const Trn::To
     const bool linkOnItsOwnLine =
         name > 0 && name < tokens.size() && isLinkAt(name - 1) && startsLine(name - 1) && startsLine(next);
     return !linkOnItsOwnLine;
+}
+
+// Whether a later line of text starts at column with the "." or "->" of a
+// chain's link.
+bool holdsLinkLineAt(const std::string& text, int column, int tabSize)
+{
+    for (std::size_t lineEnd = text.find('\n'); lineEnd != std::string::npos; lineEnd = text.find('\n', lineEnd + 1))
+    {
+        const std::size_t content = text.find_first_not_of(" \t", lineEnd + 1);
+        if (content == std::string::npos)
+            return false;
+        const bool link = text.compare(content, 2, "->") == 0
+                          || (text[content] == '.' && content + 1 < text.size()
+                              && std::isdigit(static_cast<unsigned char>(text[content + 1])) == 0);
+        if (link && columnAfter(text.substr(lineEnd + 1, content - lineEnd - 1), 0, tabSize) == column)
+            return true;
+    }
+    return false;
+}
+
+// Whether text's first line holds a comma inside a bracket it opens: a
+// call there that can break between its arguments.
+bool firstLineBreaksInsideBracket(const std::string& text)
+{
+    const TokenizedText tokens(text);
+    int open = 0;
+    for (std::size_t i = 0; i < tokens.size() && !tokens.startsLineAfter(i, 0); ++i)
+    {
+        const int kind = tokens.kind(i);
+        if (kind == Cpp::Comma && open > 0)
+            return true;
+        open = std::max(0, open + (kind == Cpp::LParen || kind == Cpp::LBrace || kind == Cpp::LBracket   ? 1
+                                   : kind == Cpp::RParen || kind == Cpp::RBrace || kind == Cpp::RBracket ? -1
+                                                                                                         : 0));
+    }
+    return false;
 }
 
 // The first comma at or after token index from, and before end, that
@@ -774,13 +811,11 @@ std::string CppExprLineWrapper::onContinuationLine(const std::string& head, cons
     // which the scheme has placed already: the code after them starts the
     // continuation line, wherever it stood.
     const std::size_t commentEnd = std::max(endOfLeadingLineComment(rest), endOfLeadingDirectives(rest));
-    std::string before = head + rest.substr(0, commentEnd);
+    const std::string before = head + rest.substr(0, commentEnd);
     const std::string restText = rest.substr(commentEnd);
     std::string after = restText;
     Base::trimLeft(after);
     const std::string indent = lineIndent + wrapIndent().text();
-    const auto lease = outputs().take(settings);
-    Pellam::OIndentStream& out = *lease;
     // A block comment that the rest's first line opens keeps its later
     // lines in place against its first one.
     const std::string beforeRest = before + restText.substr(0, restText.size() - after.size());
@@ -791,14 +826,34 @@ std::string CppExprLineWrapper::onContinuationLine(const std::string& head, cons
     // in place but at or right of the landing column is one that the next
     // run moves along with the rest's brackets, as it takes the break out
     // again: the rest is laid out from one line instead, as that run would
-    // lay it out.
+    // lay it out. Where the list's code does not fit even so (its "{" lands
+    // past the margin), the rows would stand on one line far past it, where
+    // they stood on lines of their own: the rest is not moved then, and
+    // comes back after the head as it stands, for the caller to weigh
+    // against its other layouts.
     std::string joined;
-    const bool joinedRest = shift < 0 && holdsLaterLineStartingIn(after, landingColumn, restColumn, settings.tabSize())
-                            && leavesBraceOpenOnFirstLine(after) && joinAllLineBreaks(after, joined);
-    if (joinedRest)
-        after = std::move(joined);
+    if (shift < 0 && holdsLaterLineStartingIn(after, landingColumn, restColumn, settings.tabSize())
+        && leavesBraceOpenOnFirstLine(after) && joinAllLineBreaks(after, joined))
+    {
+        bool joinedFits = false;
+        std::string landed = landOnContinuationLine(before, joined, settings, indent, restColumn, beforeRest,
+                                                    layOutJoined ? layOutJoined : layOutRest, &joinedFits);
+        return joinedFits ? landed : head + rest;
+    }
+    return landOnContinuationLine(before, after, settings, indent, restColumn, beforeRest, layOutRest, nullptr);
+}
+
+std::string CppExprLineWrapper::landOnContinuationLine(const std::string& before, std::string after,
+                                                       const IndentSettings& settings, const std::string& indent,
+                                                       int restColumn, const std::string& beforeRest,
+                                                       const RestLayout& layOutRest, bool* codeFitsThere)
+{
+    const int shift = columnAfter(indent, 0, settings.tabSize()) - restColumn;
     const bool opensCommentOverLines = movesOpeningCommentLines(after, shift, settings.tabSize());
-    out << Verbatim(Base::trimRight(before) + "\n" + indent);
+    const auto lease = outputs().take(settings);
+    Pellam::OIndentStream& out = *lease;
+    std::string head = before;
+    out << Verbatim(Base::trimRight(head) + "\n" + indent);
     ScopedIndentString deeper(out, indent);
     // A rest that goes on as it stands takes along its later lines that line
     // up with something on its own lines, as any piece the wrapper moves
@@ -826,7 +881,9 @@ std::string CppExprLineWrapper::onContinuationLine(const std::string& head, cons
     if (laidOutMoved)
         after = linesMoved;
     ScopedSwap measuredFrom(movedFirstLine_, moved);
-    const std::string laidOut = joinedRest && layOutJoined ? layOutJoined(after, landing) : layOutRest(after, landing);
+    const std::string laidOut = layOutRest(after, landing);
+    if (codeFitsThere)
+        *codeFitsThere = codeFits(laidOut, landing);
     out << Verbatim(laidOut == after ? linesMoved : laidOut);
     return out.str();
 }
@@ -1252,14 +1309,25 @@ std::string CppExprLineWrapper::wrapParenthesisPairs(const TokenizedText& tokens
                 // braces break it: measured on one line, the list would seem
                 // shorter than where the arguments stay, and a second run,
                 // which finds it broken, would choose otherwise.
+                const std::string lineIndent = lineIndentOf(out, settings);
+                const std::string contents = text.substr(inside, closeAt - inside);
                 const std::string onNextLine = onContinuationLine(
-                    std::string(), text.substr(inside, closeAt - inside), atOpen, lineIndentOf(out, settings),
-                    layOutArguments, [&](const std::string& contents, const IndentSettings& at) {
-                        return wrapBraceLevels(layOutArguments(contents, at), at, after);
+                    std::string(), contents, atOpen, lineIndent, layOutArguments,
+                    [&](const std::string& rest, const IndentSettings& at) {
+                        return wrapBraceLevels(layOutArguments(rest, at), at, after);
                     });
+                // Links of a chain after the arguments' call that stand where
+                // the move lands are where such a move left them on the run
+                // before, whose break after the "(" the formatter took out.
+                // When the call on the first line can break between its
+                // arguments, on a later level, the move leaving as long
+                // lines as the arguments in place is made again; a call that
+                // cannot stays, the links under it.
+                const int landingColumn = columnAfter(lineIndent + wrapIndent().text(), 0, settings.tabSize());
+                const bool movedBefore = holdsLinkLineAt(contents, landingColumn, settings.tabSize())
+                                         && firstLineBreaksInsideBracket(contents);
                 arguments = onLaterLine ? onNextLine
-                                        : lessLong(onNextLine, arguments, text.substr(inside, closeAt - inside), after,
-                                                   atOpen, true);
+                                        : lessLong(onNextLine, arguments, contents, after, atOpen, true, movedBefore);
             }
             out << Verbatim(arguments);
             copier.skipTo(closeAt);

@@ -146,6 +146,30 @@ const Fixture handBroken[] = {
      "                utilities::valueOf<ValueType>(inserted)});\n        {\n"
      "        ||  std::tie(it, inserted) = map.insert({utils::get_key<key_tt>(insert_val),\n"
      "                    utils::get_value<value_tt>(insert_val)});\n        }\n    }\n}\n"},
+    // Links of a chain after a call that is the only argument of another:
+    // the wrapper moves the argument to a continuation line, the links
+    // with it; the next run, which joins the argument back, finds the links
+    // where the move put them and must make the move again.
+    {"ChainLinksAfterACallThatIsAnArgument",
+     "void f()\n{\n    {\n        columns.push_back(SummaryColumn(\"failed as expected\", Colour::ResultExpectedFailure)\n"
+     "                          .addRow(totals.testCases.failedButOk)\n"
+     "                          .addRow(totals.assertions.failedButOk));\n"
+     "        rows.emplace_back(makeColumnWithAVeryLongName(firstArgumentValue)\n"
+     "                          .withWidth(columnWidthValue));\n"
+     "        table.add(Column(firstArgumentValue, secondArgumentValue, thirdArgumentValue)\n"
+     "                  ->width(columnWidthValue)\n                  ->align(Alignment::Right));\n    }\n}\n"},
+    // Rows of a braced list in a call deep in blocks, whose "{" passes the
+    // margin wherever the call's arguments go: the rows keep their lines
+    // rather than join on one line far past the margin, which the next run
+    // would take back.
+    {"RowsOfAListThatPassesTheMarginWhereverItGoes",
+     "void f()\n{\n    {\n        {\n            auto input = GENERATE(table<char const*, Catch::WaitForKeypress::When>({\n"
+     "                tuple_type{\"never\", Catch::WaitForKeypress::Never},\n"
+     "                tuple_type{\"both\",  Catch::WaitForKeypress::BeforeStartAndExit},\n            }));\n"
+     "            {\n                auto input = table<char const*, Catch::WaitForKeypress::When>({\n"
+     "                    tuple_type{\"never\", Catch::WaitForKeypress::Never},\n"
+     "                    tuple_type{\"both\",  Catch::WaitForKeypress::BeforeStartAndExit},\n"
+     "                });\n            }\n        }\n    }\n}\n"},
     {"BlockCommentsInParameterLists",
      "int count(int x /* long\n                 note */);\nvoid g(Key k, /* long\n              note */ int n);\n"
      "template <class T /* long\n                   note */>\nclass C;\n"
@@ -220,6 +244,17 @@ TEST(HandBrokenLines, KeepTheirColumnRelativeToTheStatement)
          "gamma_value, delta_value);\n}\n",
          "void f()\n{\n    Thing t(alpha_value,\n            beta_value,\n            k(a[1,\n                2]),\n"
          "            gamma_value,\n            delta_value);\n}\n"},
+        // Rows whose "{" passes the margin however the call is broken stay
+        // on their lines, broken as rows of a table.
+        {"RowsOfAListThatCannotMove", true,
+         "void f()\n{\n    {\n        {\n            auto input = GENERATE(table<char const*, Catch::WaitForKeypress::When>({\n"
+         "                tuple_type{\"never\", Catch::WaitForKeypress::Never},\n"
+         "                tuple_type{\"both\",  Catch::WaitForKeypress::BeforeStartAndExit},\n"
+         "            }));\n        }\n    }\n}\n",
+         "void f()\n{\n    {\n        {\n            auto input = GENERATE(table<char const*, Catch::WaitForKeypress::When>({\n"
+         "                tuple_type{\"never\",\n                           Catch::WaitForKeypress::Never},\n"
+         "                tuple_type{\"both\",\n                           Catch::WaitForKeypress::BeforeStartAndExit},\n"
+         "            }));\n        }\n    }\n}\n"},
         // A ";" on a line of its own stays one wrap indent in from the
         // statement, whatever the wrapper makes of the lines before it.
         {"LoneSemicolonAfterABrokenChain", true,
