@@ -10,6 +10,7 @@
 #include "Cpp_TypeNode.h"
 #include "Trn_TokenBuffer.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -155,6 +156,28 @@ std::size_t declaredNameIndex(const TokenList& tokens, std::size_t end)
     return 0;
 }
 
+bool isDeclaratorMark(int kind)
+{
+    return kind == Star || kind == Amp || kind == AndAnd;
+}
+
+// "(*rows)[2]", "(&cells)[4]", "(*get)(int)", "(Foo::*pm)(int)": the
+// parentheses around the name and its marks are the declarator's. The
+// index of their '(' when they hold the name at index name; name when
+// they do not.
+std::size_t declaratorGroupStart(const TokenList& tokens, std::size_t name)
+{
+    std::size_t i = name;
+    while (i > 0 && isDeclaratorMark(tokens[i - 1].kind()))
+        --i;
+    if (i == name)
+        return name;
+    // A class's scope ("Foo::") or a calling convention before the marks.
+    if (i > 1 && tokens[i - 1].kind() == Identifier)
+        --i;
+    return i > 0 && tokens[i - 1].kind() == LParen ? i - 1 : name;
+}
+
 // The index of the "__attribute__" whose parenthesised argument ends just
 // before index end ("channel __attribute__((init_priority(101)))"); end
 // when there is none. The attribute trails the declared name.
@@ -207,6 +230,10 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDeclHead(Trn::TokenBuffer& decl, 
     // its '(' opens no constructor-style initializer.
     int angles = 0;
     int previousKind = EndOfInput;
+    bool parametersFollow = false;
+    // Where the parameters after a function's declarator start; the name
+    // is not among them.
+    std::size_t parameterList = std::string::npos;
     HeadStop stop = HeadStop::Terminator;
     for (bool gathering = true; gathering;)
     {
@@ -242,14 +269,24 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDeclHead(Trn::TokenBuffer& decl, 
                 angles -= anglesClosedBy(kind, angles);
             break;
         case LParen:
-            if (topLevel && angles == 0 && previousKind != Star
-                && !callBelongsToDeclarator(gathered, gathered.size() - 1, decl))
+            if (topLevel && angles == 0)
             {
-                stops = true;
-                stop = HeadStop::ConstructorCall;
+                // "char* (*name)(int)": the first parentheses hold the
+                // declarator, the next ones the parameters of the function
+                // it points at; neither holds a constructor's arguments.
+                const bool opensGroup = !parametersFollow && opensFunctionDeclarator(decl);
+                if (!opensGroup && !parametersFollow && previousKind != Star
+                    && !callBelongsToDeclarator(gathered, gathered.size() - 1, decl))
+                {
+                    stops = true;
+                    stop = HeadStop::ConstructorCall;
+                    break;
+                }
+                if (parametersFollow)
+                    parameterList = gathered.size();
+                parametersFollow = opensGroup;
             }
-            else
-                ++parentheses;
+            ++parentheses;
             break;
         case RParen:
             --parentheses;
@@ -298,17 +335,15 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDeclHead(Trn::TokenBuffer& decl, 
         const std::size_t comma = firstTopLevelComma(gathered);
         if (comma == 0)
             return nullptr;
-        nameIndex = declaredNameIndex(gathered, placeBeforeAttribute(gathered, comma));
+        nameIndex = declaredNameIndex(gathered, placeBeforeAttribute(gathered, std::min(comma, parameterList)));
         // "ALIGNED16(zero)": the macro's call that wraps the name is the
         // declarator.
         if (nameIndex >= 2 && comma == gathered.size() && nameIndex + 2 == gathered.size()
             && gathered[nameIndex - 1].kind() == LParen && gathered[nameIndex - 2].kind() == Identifier
             && gathered.back().kind() == RParen)
             nameIndex -= 2;
-        // "(*rows)[2]", "(&cells)[4]": the parentheses are the declarator's.
-        else if (nameIndex >= 2 && (gathered[nameIndex - 1].kind() == Star || gathered[nameIndex - 1].kind() == Amp)
-                 && gathered[nameIndex - 2].kind() == LParen)
-            nameIndex -= 2;
+        else
+            nameIndex = declaratorGroupStart(gathered, nameIndex);
     }
     // Not a declaration the grammar knows.
     const auto kindAt = [&gathered](int n) {

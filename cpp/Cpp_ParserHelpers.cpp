@@ -508,6 +508,18 @@ bool opensArrayDeclarator(Trn::TokenBuffer& tokens)
     return after != 0 && tokens.peek(placeOfCode(tokens, after)).kind() == LBracket;
 }
 
+bool opensFunctionDeclarator(Trn::TokenBuffer& tokens)
+{
+    int mark = placeOfCode(tokens, 1);
+    if (tokens.peek(mark).kind() == Identifier)
+        mark = placeOfCode(tokens, mark + 1);
+    const int kind = tokens.peek(mark).kind();
+    if (kind != Star && kind != Amp && kind != AndAnd)
+        return false;
+    const int after = placeAfterParentheses(tokens, mark, 1);
+    return after != 0 && tokens.peek(placeOfCode(tokens, after)).kind() == LParen;
+}
+
 bool callQualifiesName(Trn::TokenBuffer& tokens)
 {
     const int after = placeAfterParentheses(tokens, 1, 1);

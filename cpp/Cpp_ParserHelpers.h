@@ -265,6 +265,13 @@ bool callGivesDeclaredType(const std::vector<Trn::Token>& head, std::size_t name
 // "int (*grids[2])[4]", and no function's parameters.
 bool opensArrayDeclarator(Trn::TokenBuffer& tokens);
 
+// Called just after a '(': a '*', '&' or '&&' comes next, after a class's
+// scope or a calling convention maybe, and a '(' after the ')'. The
+// parentheses hold the declarator of a pointer or a reference to a
+// function or a member function, "char* (*name)(int)", "int& (&r)(int)",
+// "int* (Foo::*pm)(int)", and no constructor's arguments.
+bool opensFunctionDeclarator(Trn::TokenBuffer& tokens);
+
 // The tokens are a macro's call alone: "DEPRECATED(Widget)".
 bool isCallAlone(const std::vector<Trn::Token>& list);
 

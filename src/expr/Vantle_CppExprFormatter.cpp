@@ -641,7 +641,7 @@ std::optional<std::string> CppExprFormatter::laidOutWithoutWalk(const std::strin
         if (holdsBlanksOnly(opWs.text()))
             return writtenAsItStands("=" + opWs.text() + text.substr(rest), like);
     }
-    if (std::string laidOut; typeContext_ && laidOutAsPlainDeclarator(text, laidOut))
+    if (std::string laidOut; typeContext_ && !inFunctionDeclarator_ && laidOutAsPlainDeclarator(text, laidOut))
         return writtenAsItStands(laidOut, like);
     return std::nullopt;
 }
@@ -1416,6 +1416,7 @@ bool CppExprFormatter::marksRvalueReference(const ExprTokenList& tokens, int ind
     case Cpp::Greater:
     case Cpp::ShiftRight:
     case Cpp::Dot: return true; // "T&&>", "Args&&... args"
+    case Cpp::LParen: return opensFunctionDeclarator(tokens, index + 1); // "T&& (&f)()"
     case Cpp::Identifier:
         return declarationWalk_ && !inTemplateArguments_ && endsDeclarator(tokens.at(index + 2).kind());
     default: return false;
@@ -1479,6 +1480,15 @@ void CppExprFormatter::defaultRule(ExprFormatWalk& walk)
             || kind == Cpp::Comma || kind == Cpp::Semicolon || kind == Cpp::Greater || kind == Cpp::KwAuto
             || (kind == Cpp::RParen && closesMacroCallBeforeName(walk)))
         {
+            // A class's scope or a calling convention that leads a
+            // function's declarator, "(Foo::*pm)", "(__stdcall *cb)", is no
+            // type the marks bind to: the declarator stays as written, as
+            // it does in a declaration of its own.
+            if (inFunctionDeclarator_ && walk.lastCodeIndex(walk.index() - 1) < 0)
+            {
+                plainCopy(walk);
+                return;
+            }
             // Outside a declaration type ("T&& r = f()") the name is spaced
             // as after the type of any data.
             const WhiteSpaceValue* nameWs =
@@ -1653,6 +1663,8 @@ std::string CppExprFormatter::formatGroupInside(ExprFormatWalk& walk, const Grou
         textColumn = onBracketLine ? textColumn + move.columns : movedColumn(textColumn, move);
         headColumn = onBracketLine ? move.headColumn + move.columns : movedColumn(headColumn, move);
     }
+    bool declarator = typeContext_ && opensFunctionDeclarator(walk.tokens(), first - 1);
+    ScopedSwap declaratorScope(inFunctionDeclarator_, declarator);
     std::string inside = holdsPointerType ? formatAsType(text, like, EMPTY_WS, textColumn, headColumn, piece)
                                           : format(text, like, textColumn, headColumn, piece);
     // Only a group opened before the text has its inside start the text.
@@ -2266,7 +2278,8 @@ void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
     // Not a declarator before a name ("int*)", "char**,"), or characters
     // that are no token between the marks and the words: as it stands. A
     // qualifier after the marks ("char* const p") is spaced as the name.
-    const bool named = name.kind() == Cpp::Identifier || isCvQualifier(name.kind());
+    const bool named = name.kind() == Cpp::Identifier || isCvQualifier(name.kind())
+                       || opensFunctionDeclarator(walk.tokens(), walk.index() + 1);
     if (anchor == -1 || (walk.hasNext() && !named && !unnamedBound)
         || !Base::isWhiteSpaceOnly(gapBefore) || !Base::isWhiteSpaceOnly(gapAfter))
     {
@@ -2297,6 +2310,20 @@ void CppExprFormatter::pointerRule(ExprFormatWalk& walk)
     walk.write(separatingWhiteSpace(type, first, firstMark));
     walk.write(marks);
     walk.write(separatingWhiteSpace(lastMark, second, name));
+}
+
+bool CppExprFormatter::opensFunctionDeclarator(const ExprTokenList& tokens, int index)
+{
+    if (tokens.at(index).kind() != Cpp::LParen)
+        return false;
+    int mark = index + 1;
+    if (tokens.at(mark).kind() == Cpp::Identifier)
+        ++mark;
+    const int kind = tokens.at(mark).kind();
+    if (kind != Cpp::Star && kind != Cpp::Amp && kind != Cpp::AndAnd)
+        return false;
+    const int closer = tokens.closerOf(index);
+    return closer > 0 && tokens.at(closer + 1).kind() == Cpp::LParen;
 }
 
 void CppExprFormatter::spaceMarks(int anchor, const WhiteSpaceValue& anchorWs, std::string_view narrower,

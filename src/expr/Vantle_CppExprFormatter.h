@@ -327,6 +327,11 @@ private:
     bool writtenAsBlock(const ExprFormatWalk& walk) const;
     void blockListRule(ExprFormatWalk& walk);
     void pointerRule(ExprFormatWalk& walk);
+    // The token at index is the "(" of a declarator that points at or
+    // refers to a function: "(*name)(", "(&name)(", "(Foo::*pm)(". It
+    // stands where a declared name does, after the marks of the type the
+    // function returns ("char* (*name)(int)").
+    static bool opensFunctionDeclarator(const ExprTokenList& tokens, int index);
     // The white space that pointerRule puts before and after a run of
     // marks, by the anchor of the first mark and the white space between
     // the marks and their anchor; narrower and wider are the gaps around
@@ -363,6 +368,9 @@ private:
     bool inTemplateArguments_ = false;
     // On only while the rows of a table are laid out.
     bool inTable_ = false;
+    // On only while the inside of a function's declarator in a type is
+    // laid out, "Foo::*pm" of "(Foo::*pm)(int)".
+    bool inFunctionDeclarator_ = false;
     // The white space between a type and its declared name, owned by the
     // caller of the scope that sets it.
     const WhiteSpaceValue* typeContextWs_ = &EMPTY_WS;

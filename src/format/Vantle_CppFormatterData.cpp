@@ -423,7 +423,8 @@ std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text, bool 
     if (ws(OptionKey::WS_AFTER_DD_RBRACKET).isSet())
     {
         // After the last bracket of "grid[4][8]": the ones before it are
-        // followed by the next '['.
+        // followed by the next '['. One that a ')' follows is inside the
+        // declarator, "(*handlers[4])(int)", and ends no array's bounds.
         const std::string::size_type bracket = bracketToken(result, ']', true);
         if (bracket != std::string::npos)
         {
@@ -432,7 +433,7 @@ std::string CppFormatter::respaceDeclaratorSuffix(const std::string& text, bool 
                 ++end;
             // A line end there stays: a comment or preprocessor line follows
             // the declarator ("names[]" / "#ifdef SHORT" / "= {...};").
-            if (result.find('\n', bracket) >= end)
+            if (result.find('\n', bracket) >= end && (end == result.size() || result[end] != ')'))
                 result.replace(bracket + 1, end - bracket - 1, ws(OptionKey::WS_AFTER_DD_RBRACKET).text());
         }
     }

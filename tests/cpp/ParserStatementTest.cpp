@@ -572,15 +572,76 @@ Block 1:1-1:58
     });
 }
 
-// A pointer to a function initialized in a block is read as a statement
-// through its ';', the initializer after its '=' included.
+// A pointer or a reference to a function declared in a block is a data
+// declaration whatever its return type ends in: its declarator holds the
+// parentheses around the name and the parameters after them, never a
+// constructor's arguments, and the initializer after its '=' or in its
+// braces is read through its ';'. A type and a '*' or '&' before
+// parentheses that hold a mark make a declaration, as C++ reads them.
 TEST(ParserStatements, InitializedFunctionPointers)
 {
     TreeDump::expectParses({
         {"{ void (*old)(int) = signal(SIGINT, h); }",
          R"~(
 Block 1:1-1:41
-  Expr "void * old int = signal SIGINT , h;" 1:3-1:39
+  Data 1:3-1:39
+    Type "void" 1:3-1:6
+    Id "( * old ) ( int )" 1:8-1:18
+    Expr "= signal ( SIGINT , h )" 1:20-1:39
+)~",
+         ""},
+        {"{ int* (*e)(int) = 0; char *(*f)(Key); }",
+         R"~(
+Block 1:1-1:40
+  Data 1:3-1:21
+    Type "int *" 1:3-1:6
+    Id "( * e ) ( int )" 1:8-1:16
+    Expr "= 0" 1:18-1:21
+  Data 1:23-1:38
+    Type "char *" 1:23-1:28
+    Id "( * f ) ( Key )" 1:29-1:37
+)~",
+         ""},
+        {"{ Foo & (*b)(); int& (&r)(int) = g; int&& (&m)() = h; }",
+         R"~(
+Block 1:1-1:55
+  Data 1:3-1:15
+    Type "Foo &" 1:3-1:7
+    Id "( * b ) ( )" 1:9-1:14
+  Data 1:17-1:35
+    Type "int &" 1:17-1:20
+    Id "( & r ) ( int )" 1:22-1:30
+    Expr "= g" 1:32-1:35
+  Data 1:37-1:53
+    Type "int &&" 1:37-1:41
+    Id "( & m ) ( )" 1:43-1:48
+    Expr "= h" 1:50-1:53
+)~",
+         ""},
+        {"{ const char* (*names[4])(int) = {0}; int* (Foo::*pm)(int) = &Foo::g; }",
+         R"~(
+Block 1:1-1:71
+  Data 1:3-1:37
+    Type "const char *" 1:3-1:13
+    Id "( * names [ 4 ] ) ( int )" 1:15-1:30
+    Expr "= { 0 }" 1:32-1:37
+  Data 1:39-1:69
+    Type "int *" 1:39-1:42
+    Id "( Foo:: * pm ) ( int )" 1:44-1:58
+    Expr "= & Foo::g" 1:60-1:69
+)~",
+         ""},
+        {"{ int (*c)(int) {nullptr}; void (__stdcall *cb)(int) = 0; }",
+         R"~(
+Block 1:1-1:59
+  Data 1:3-1:26
+    Type "int" 1:3-1:5
+    Id "( * c ) ( int )" 1:7-1:15
+    Expr "{ nullptr }" 1:17-1:26
+  Data 1:28-1:57
+    Type "void" 1:28-1:31
+    Id "( __stdcall * cb ) ( int )" 1:33-1:52
+    Expr "= 0" 1:54-1:57
 )~",
          ""},
     });

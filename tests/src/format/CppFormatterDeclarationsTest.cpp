@@ -517,6 +517,21 @@ const Case cases[] = {
     {"a function pointer's declarator never touches a '*' bound to the type", anchoredToType,
      "char *(*f)(int);\ntypedef const char* (*G)(int);\nint(*h)(int);\n",
      "char* (*f)(int);\ntypedef const char* (*G)(int);\nint(*h)(int);\n"},
+    {"the return type's '*' or '&' before a function pointer's declarator is bound as any type's: in parameters",
+     anchoredToType,
+     "void g(char *(*h)(int), Foo & (*k)(), const int &(&r)(int), int * (Foo::*m)(int));\n"
+     "void c(void (__stdcall *cb)(int), void (Foo::*n)(), int &&(&m)());\n",
+     "void g(char* (*h)(int), Foo& (*k)(), const int& (&r)(int), int* (Foo::*m)(int));\n"
+     "void c(void (__stdcall *cb)(int), void (Foo::*n)(), int&& (&m)());\n"},
+    {"the return type's '*' or '&' before a function pointer's declarator is bound as any type's: in a body",
+     anchoredToType,
+     "void f() { int *(*e)(int) = 0; Foo & (*b)(); int &(&r)(int) = g; const char *(*n[4])(int) = {0}; }\n"
+     "void h() { int (Foo::*pm)(int) = &Foo::g; int (*c)(int) {nullptr}; Foo *(*p)(Bar, int); }\n",
+     "void f() { int* (*e)(int) = 0; Foo& (*b)(); int& (&r)(int) = g; const char* (*n[4])(int) = {0}; }\n"
+     "void h() { int (Foo::*pm)(int) = &Foo::g; int (*c)(int) {nullptr}; Foo* (*p)(Bar, int); }\n"},
+    {"a function pointer's return type bound to the name, in parameters and in a body", anchoredToName,
+     "void g(char* (*h)(int), Foo & (*k)());\nvoid f() { int* (*e)(int) = 0; Foo & (*b)(); int& (&r)(int) = g; }\n",
+     "void g(char *(*h)(int), Foo &(*k)());\nvoid f() { int *(*e)(int) = 0; Foo &(*b)(); int &(&r)(int) = g; }\n"},
     {"a function's '*' or '&' bound to the name stays with it in definitions as in declarations", anchoredToName,
      "Value* find(int k);\nValue* find(int k) { }\nValue&  get() { }\n",
      "Value *find(int k);\nValue *find(int k) { }\nValue &get() { }\n"},
