@@ -1241,7 +1241,7 @@ void CppExprFormatter::startLineAfterComment(ExprFormatWalk& walk, const Trn::To
     walk.write(std::string_view(gap).substr(0, gap.rfind('\n') + 1));
     Pellam::OIndentStream& out = walk.out();
     const int indent = columnAfter(out.indent(), 0, out.tabSize());
-    const int continuation = columnAfter(ws(OptionKey::WRAP_INDENT).text(), indent, out.tabSize());
+    const int continuation = columnAfter(indentation(OptionKey::WRAP_INDENT).text(), indent, out.tabSize());
     // A link of a stream chain may stand as far in as the chain's first "<<".
     const int farthest =
         token.kind() == Cpp::ShiftLeft ? std::max(continuation, walk.firstShiftColumn()) : continuation;
@@ -1387,7 +1387,7 @@ void CppExprFormatter::placeLoneFinalSemicolon(ExprFormatWalk& walk) const
     Pellam::OIndentStream& out = walk.out();
     const int indent = columnAfter(out.indent(), 0, out.tabSize());
     const int column =
-        out.keepLeadingBlanks() ? columnAfter(ws(OptionKey::WRAP_INDENT).text(), indent, out.tabSize()) : indent;
+        out.keepLeadingBlanks() ? columnAfter(indentation(OptionKey::WRAP_INDENT).text(), indent, out.tabSize()) : indent;
     out << Verbatim(indentString(out, column));
 }
 
@@ -2153,7 +2153,7 @@ void CppExprFormatter::tableRule(ExprFormatWalk& walk, int closer)
                                   walk.out().tabSize());
     Base::trimLeft(rows);
     {
-        ScopedIndentString indent(walk.out(), walk.out().indent() + ws(OptionKey::INDENT_DD_CONTENT).text());
+        ScopedIndentString indent(walk.out(), walk.out().indent() + indentation(OptionKey::INDENT_DD_CONTENT).text());
         ScopedKeepBlanks keep(walk.out(), false);
         walk.out() << (commentOnBraceLine ? std::string(" ") : "\n" + walk.out().indent());
         const IndentSettings like = walk.like();
@@ -2177,7 +2177,7 @@ bool CppExprFormatter::writtenAsBlock(const ExprFormatWalk& walk) const
     // Only a braced temporary ("T{"): a list that starts a line of an
     // outer list or call keeps its place in that one.
     const int before = walk.lastCodeIndex(open - 1);
-    if (closer <= open + 1 || before < 0 || !ws(OptionKey::INDENT_DD_CONTENT))
+    if (closer <= open + 1 || before < 0 || !indentation(OptionKey::INDENT_DD_CONTENT))
         return false;
     const int kindBefore = walk.tokens().at(before).kind();
     if (kindBefore != Cpp::Identifier && kindBefore != Cpp::Greater)
@@ -2207,7 +2207,7 @@ void CppExprFormatter::blockListRule(ExprFormatWalk& walk)
     Base::trimLeft(rows);
     Pellam::OIndentStream& out = walk.out();
     {
-        ScopedIndentString indent(out, out.indent() + ws(OptionKey::INDENT_DD_CONTENT).text());
+        ScopedIndentString indent(out, out.indent() + indentation(OptionKey::INDENT_DD_CONTENT).text());
         ScopedKeepBlanks keep(out, false);
         out << "\n" + out.indent();
         rows = format(rows, walk.like(), textColumn);

@@ -148,7 +148,10 @@ protected:
     // The settings, read from the style wherever they are needed.
     const Style& style() const { return *style_; }
     const WhiteSpaceValue& ws(OptionKey key) const { return style_->whiteSpace(key); }
-    const WhiteSpaceValue& leftMargin() const { return style_->indentation(OptionKey::LEFT_MARGIN); }
+    // An indent key's value without its line ends, as indent strings and
+    // widths take it (see Style::indentation).
+    const WhiteSpaceValue& indentation(OptionKey key) const { return style_->indentation(key); }
+    const WhiteSpaceValue& leftMargin() const { return indentation(OptionKey::LEFT_MARGIN); }
     bool alignPpdLeftMostPresent() const { return style_->holdsFlag(OptionKey::ALIGN_PPD_LEFT_MOST); }
     bool alignPpdLeftMost() const { return style_->flag(OptionKey::ALIGN_PPD_LEFT_MOST); }
 

@@ -269,7 +269,7 @@ public:
     int exprWrapStyle() const { return style().number(OptionKey::EXPR_WRAP_STYLE); }
     int commaWrapStyle() const { return style().number(OptionKey::COMMA_WRAP_STYLE); }
     int listWrapStrategy() const { return style().number(OptionKey::LIST_WRAP_STRATEGY); }
-    const WhiteSpaceValue& wrapIndent() const { return ws(OptionKey::WRAP_INDENT); }
+    const WhiteSpaceValue& wrapIndent() const { return indentation(OptionKey::WRAP_INDENT); }
 
 private:
     bool fits(const std::string& text, const IndentSettings& settings) const

@@ -247,9 +247,11 @@ TEST(CppFormatter, LeftMargin)
 // every indent without its line ends.
 TEST(CppFormatter, IndentsLoseTheirLineEnds)
 {
-    const std::string input = "/* one\n   two */\nint f()\n{\n    /* three\n       four */\n    return 0;\n}\n";
+    const std::string input = "/* one\n   two */\nint f()\n{\n    /* three\n       four */\n    return 0;\n}\n"
+                              "int table[] = {\n    /* five\n       six */\n    1,\n    2\n};\n";
     const auto withIndents = [](const std::string& margin, const std::string& body) {
-        return schemeOf({ws(LEFT_MARGIN, margin), ws(INDENT_FN_CONTENT, body)});
+        return schemeOf({ws(LEFT_MARGIN, margin), ws(INDENT_FN_CONTENT, body), ws(INDENT_DD_CONTENT, body),
+                         ws(WS_AFTER_DD_OPEN_BRACE, "\n"), ws(WS_BETWEEN_DD_ELEMENTS, "\n")});
     };
     EXPECT_EQ(formatted(input, withIndents("\n ", "\r\n    ")), formatted(input, withIndents(" ", "    ")));
 }
