@@ -405,11 +405,12 @@ inline bool namesArithmeticType(int kind)
     return kind == KwSigned || kind == KwUnsigned || (kind >= KwChar && kind <= KwDouble);
 }
 
-// const, volatile, auto and the type keywords char to void: the words that
-// start a data declaration in a block.
+// const, volatile, auto, register, signed, unsigned and the type keywords
+// char to void: the words that start a data declaration in a block.
 inline bool isTypeKeyword(int kind)
 {
-    return kind == KwConst || kind == KwVolatile || kind == KwAuto || (kind >= KwChar && kind <= KwVoid);
+    return kind == KwConst || kind == KwVolatile || kind == KwAuto || kind == KwRegister || kind == KwSigned
+           || kind == KwUnsigned || (kind >= KwChar && kind <= KwVoid);
 }
 
 } // namespace Cpp

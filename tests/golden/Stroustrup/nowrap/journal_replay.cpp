@@ -130,7 +130,7 @@ bool Journal::append(unsigned long pageNumber, const unsigned char* image)
 int Journal::replay(PageFile& pages)
 {
     RecordHeader header;
-    unsigned char *image;
+    unsigned char* image;
     int replayed = 0;
 
     if (file_ == NULL || fseek(file_, 0L, SEEK_SET) != 0)
