@@ -156,11 +156,6 @@ std::size_t declaredNameIndex(const TokenList& tokens, std::size_t end)
     return 0;
 }
 
-bool isDeclaratorMark(int kind)
-{
-    return kind == Star || kind == Amp || kind == AndAnd;
-}
-
 // "(*rows)[2]", "(&cells)[4]", "(*get)(int)", "(Foo::*pm)(int)": the
 // parentheses around the name and its marks are the declarator's. The
 // index of their '(' when they hold the name at index name; name when
@@ -168,7 +163,7 @@ bool isDeclaratorMark(int kind)
 std::size_t declaratorGroupStart(const TokenList& tokens, std::size_t name)
 {
     std::size_t i = name;
-    while (i > 0 && isDeclaratorMark(tokens[i - 1].kind()))
+    while (i > 0 && isPointerOrReferenceMark(tokens[i - 1].kind()))
         --i;
     if (i == name)
         return name;

@@ -513,8 +513,7 @@ bool opensFunctionDeclarator(Trn::TokenBuffer& tokens)
     int mark = placeOfCode(tokens, 1);
     if (tokens.peek(mark).kind() == Identifier)
         mark = placeOfCode(tokens, mark + 1);
-    const int kind = tokens.peek(mark).kind();
-    if (kind != Star && kind != Amp && kind != AndAnd)
+    if (!isPointerOrReferenceMark(tokens.peek(mark).kind()))
         return false;
     const int after = placeAfterParentheses(tokens, mark, 1);
     return after != 0 && tokens.peek(placeOfCode(tokens, after)).kind() == LParen;

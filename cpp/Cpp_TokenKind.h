@@ -152,6 +152,13 @@ inline bool isCommentOrDirectiveKind(int kind)
     return isCommentKind(kind) || kind == Directive;
 }
 
+// A "*", "&" or "&&": a mark that makes a declarator a pointer or a
+// reference.
+inline bool isPointerOrReferenceMark(int kind)
+{
+    return kind == Star || kind == Amp || kind == AndAnd;
+}
+
 // A "." or "->": the operator that links a member, or the next call of a
 // method chain, to what stands before it.
 inline bool isLinkOperator(int kind)

@@ -2319,8 +2319,7 @@ bool CppExprFormatter::opensFunctionDeclarator(const ExprTokenList& tokens, int 
     int mark = index + 1;
     if (tokens.at(mark).kind() == Cpp::Identifier)
         ++mark;
-    const int kind = tokens.at(mark).kind();
-    if (kind != Cpp::Star && kind != Cpp::Amp && kind != Cpp::AndAnd)
+    if (!Cpp::isPointerOrReferenceMark(tokens.at(mark).kind()))
         return false;
     const int closer = tokens.closerOf(index);
     return closer > 0 && tokens.at(closer + 1).kind() == Cpp::LParen;

@@ -457,7 +457,7 @@ private:
     // by layOutRest, its later lines moved as the rest moves from
     // restColumn, where beforeRest left it. When codeFitsThere is given, it
     // tells whether the laid-out rest's code fits the margin.
-    std::string landOnContinuationLine(const std::string& before, std::string after, const IndentSettings& settings,
+    std::string landOnContinuationLine(std::string before, std::string after, const IndentSettings& settings,
                                        const std::string& indent, int restColumn, const std::string& beforeRest,
                                        const RestLayout& layOutRest, bool* codeFitsThere);
     // The arguments of a template argument list (the text between its

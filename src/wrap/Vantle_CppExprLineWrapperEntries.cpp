@@ -19,6 +19,7 @@
 #include "TextPredicates.h"
 #include "Vantle_ExprWrapKinds.h"
 #include "Vantle_ExprWrapText.h"
+#include "Vantle_LexedOnDemand.h"
 #include "Vantle_TextPiece.h"
 #include "Vantle_TextPieceReader.h"
 #include "Vantle_TokenizedText.h"
@@ -27,7 +28,6 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -87,17 +87,15 @@ int maxBraceDepth(const TokenizedText& tokens)
 }
 
 // The same for a text lexed only when it holds the opening character, for
-// a step that may need no tokens at all. lexed gives the text's tokens.
-template <class Lexed>
-int maxParenDepth(const std::string& text, const Lexed& lexed)
+// a step that may need no tokens at all.
+int maxParenDepth(LexedOnDemand& text)
 {
-    return text.find('(') == std::string::npos ? 0 : maxParenDepth(lexed());
+    return text.text().find('(') == std::string::npos ? 0 : maxParenDepth(text.tokens());
 }
 
-template <class Lexed>
-int maxBraceDepth(const std::string& text, const Lexed& lexed)
+int maxBraceDepth(LexedOnDemand& text)
 {
-    return text.find('{') == std::string::npos ? 0 : maxBraceDepth(lexed());
+    return text.text().find('{') == std::string::npos ? 0 : maxBraceDepth(text.tokens());
 }
 
 // Writes a text into an output stream piece by piece, copying exactly what
@@ -211,6 +209,27 @@ bool continuesChain(const TokenizedText& tokens, std::size_t name, const Trn::To
     return !linkOnItsOwnLine;
 }
 
+// The brackets that a walk over a line counts as open.
+enum class CountedBrackets
+{
+    braces,               // "{"
+    parenthesesAndSquare, // "(" and "["
+    all
+};
+
+// 1 for an opening bracket that counted names, -1 for a closing one, 0 for
+// any other token.
+int bracketStep(int kind, CountedBrackets counted)
+{
+    const bool braces = counted != CountedBrackets::parenthesesAndSquare;
+    const bool others = counted != CountedBrackets::braces;
+    if ((braces && kind == Cpp::LBrace) || (others && (kind == Cpp::LParen || kind == Cpp::LBracket)))
+        return 1;
+    if ((braces && kind == Cpp::RBrace) || (others && (kind == Cpp::RParen || kind == Cpp::RBracket)))
+        return -1;
+    return 0;
+}
+
 // Whether a later line of text starts at column with the "." or "->" of a
 // chain's link.
 bool holdsLinkLineAt(const std::string& text, int column, int tabSize)
@@ -240,9 +259,7 @@ bool firstLineBreaksInsideBracket(const std::string& text)
         const int kind = tokens.kind(i);
         if (kind == Cpp::Comma && open > 0)
             return true;
-        open = std::max(0, open + (kind == Cpp::LParen || kind == Cpp::LBrace || kind == Cpp::LBracket   ? 1
-                                   : kind == Cpp::RParen || kind == Cpp::RBrace || kind == Cpp::RBracket ? -1
-                                                                                                         : 0));
+        open = std::max(0, open + bracketStep(kind, CountedBrackets::all));
     }
     return false;
 }
@@ -385,7 +402,7 @@ bool leavesBraceOpenOnFirstLine(const std::string& text)
     const TokenizedText tokens(text);
     int open = 0;
     for (std::size_t i = 0; i < tokens.size() && tokens.token(i).start().line() == tokens.token(0).start().line(); ++i)
-        open = std::max(0, open + (tokens.kind(i) == Cpp::LBrace ? 1 : tokens.kind(i) == Cpp::RBrace ? -1 : 0));
+        open = std::max(0, open + bracketStep(tokens.kind(i), CountedBrackets::braces));
     return open > 0;
 }
 
@@ -409,10 +426,7 @@ bool laterLinesStandInFirstLineBracket(const std::string& text)
                 return false;
             laterLine = true;
         }
-        const int kind = tokens.kind(i);
-        open = std::max(0, open + (kind == Cpp::LParen || kind == Cpp::LBracket   ? 1
-                                   : kind == Cpp::RParen || kind == Cpp::RBracket ? -1
-                                                                                  : 0));
+        open = std::max(0, open + bracketStep(tokens.kind(i), CountedBrackets::parenthesesAndSquare));
     }
     return laterLine;
 }
@@ -843,7 +857,7 @@ std::string CppExprLineWrapper::onContinuationLine(const std::string& head, cons
     return landOnContinuationLine(before, after, settings, indent, restColumn, beforeRest, layOutRest, nullptr);
 }
 
-std::string CppExprLineWrapper::landOnContinuationLine(const std::string& before, std::string after,
+std::string CppExprLineWrapper::landOnContinuationLine(std::string before, std::string after,
                                                        const IndentSettings& settings, const std::string& indent,
                                                        int restColumn, const std::string& beforeRest,
                                                        const RestLayout& layOutRest, bool* codeFitsThere)
@@ -852,8 +866,7 @@ std::string CppExprLineWrapper::landOnContinuationLine(const std::string& before
     const bool opensCommentOverLines = movesOpeningCommentLines(after, shift, settings.tabSize());
     const auto lease = outputs().take(settings);
     Pellam::OIndentStream& out = *lease;
-    std::string head = before;
-    out << Verbatim(Base::trimRight(head) + "\n" + indent);
+    out << Verbatim(Base::trimRight(before) + "\n" + indent);
     ScopedIndentString deeper(out, indent);
     // A rest that goes on as it stands takes along its later lines that line
     // up with something on its own lines, as any piece the wrapper moves
@@ -977,66 +990,38 @@ std::string CppExprLineWrapper::wrapBraceLevels(const std::string& text, const I
 {
     std::string followedBy = tail;
     ScopedSwap<std::string> textTail(textTail_, followedBy);
-    std::string result = text;
-    // Lexed again only after a level changed it.
-    std::optional<TokenizedText> tokens;
-    const auto lexed = [&]() -> const TokenizedText& {
-        if (!tokens)
-            tokens.emplace(result);
-        return *tokens;
-    };
-    const auto fitting = [&] { return fits(result + tail, settings); };
+    LexedOnDemand result(text);
+    const auto fitting = [&] { return fits(result.text() + tail, settings); };
     if (fitting())
-        return result;
-    const int levels = std::min(maxBraceDepth(result, lexed), maxLaidOutNesting);
+        return result.text();
+    const int levels = std::min(maxBraceDepth(result), maxLaidOutNesting);
     for (int level = 1; level <= levels && !fitting(); ++level)
-    {
-        std::string wrapped = wrapBracePairs(lexed(), settings, level);
-        if (wrapped != result)
-        {
-            result = std::move(wrapped);
-            tokens.reset();
-        }
-    }
-    return result;
+        result.take(wrapBracePairs(result.tokens(), settings, level));
+    return result.text();
 }
 
 std::string CppExprLineWrapper::wrapInsideBrackets(const std::string& text, const IndentSettings& settings,
                                                    const std::string& tail)
 {
-    std::string result = text;
-    // The passes over the pairs of one level work on result lexed. Most
-    // passes over the deeper levels change nothing: result is lexed again
-    // only after one changed it.
-    std::optional<TokenizedText> tokens;
-    const auto lexed = [&]() -> const TokenizedText& {
-        if (!tokens)
-            tokens.emplace(result);
-        return *tokens;
-    };
-    const auto take = [&](std::string wrapped) {
-        if (wrapped == result)
-            return;
-        result = std::move(wrapped);
-        tokens.reset();
-    };
-    const auto fitting = [&] { return fits(result + tail, settings); };
-    take(wrapBraceLevels(text, settings, tail));
+    // Most passes over the deeper levels change nothing: the text is lexed
+    // again only after one changed it.
+    LexedOnDemand result(wrapBraceLevels(text, settings, tail));
+    const auto fitting = [&] { return fits(result.text() + tail, settings); };
     // A method chain breaks before the "." or "->" of a later call before
     // any of its calls breaks inside its parentheses. A link of the broken
     // chain may still be too long on its own line; its pairs are wrapped
     // from there, as they would be when the chain came already broken.
     if (!fitting() && indentsContinuationLines())
-        take(breakMethodChain(lexed(), settings, tail));
+        result.take(breakMethodChain(result.tokens(), settings, tail));
     // A group breaks at its own commas and operators before the calls in
     // it break inside.
     if (!fitting())
     {
-        const int levels = std::min(maxParenDepth(result, lexed), maxLaidOutNesting);
+        const int levels = std::min(maxParenDepth(result), maxLaidOutNesting);
         for (int level = 1; level <= levels && !fitting(); ++level)
-            take(wrapParenthesisPairs(lexed(), settings, level, false, PairTail::restOfLine));
+            result.take(wrapParenthesisPairs(result.tokens(), settings, level, false, PairTail::restOfLine));
     }
-    return result;
+    return result.text();
 }
 
 std::string CppExprLineWrapper::breakMethodChain(const TokenizedText& tokens, const IndentSettings& settings,

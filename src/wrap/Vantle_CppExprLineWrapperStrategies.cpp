@@ -11,6 +11,7 @@
 #include "EngineText.h"
 #include "Vantle_ExprWrapKinds.h"
 #include "Vantle_ExprWrapText.h"
+#include "Vantle_LexedOnDemand.h"
 #include "Vantle_TextPiece.h"
 #include "Vantle_TextPieceReader.h"
 #include "Vantle_TokenizedText.h"
@@ -54,47 +55,36 @@ std::string CppExprLineWrapper::wrapExpression(const std::string& text, const In
     // Each strategy runs on what the ones before it left, until the text
     // fits. Most leave it as it was: it is lexed and measured again only
     // after one changed it.
-    std::string result = text;
-    std::optional<TokenizedText> tokens; // of result, once lexed
-    const auto tokensOfResult = [&]() -> const TokenizedText& {
-        if (!tokens)
-            tokens.emplace(result);
-        return *tokens;
-    };
+    LexedOnDemand result(text);
     bool fitting = false;
     // Whether only the code is measured: see the commas below.
     bool codeOnly = false;
     const auto apply = [&](const auto& strategy) {
-        if (fitting)
+        if (fitting || !result.take(strategy()))
             return;
-        std::string wrapped = strategy();
-        if (wrapped == result)
-            return;
-        result = std::move(wrapped);
-        tokens.reset();
-        fitting = codeOnly ? codeFits(result + tail, settings) : fitsWithTail(result);
+        fitting = codeOnly ? codeFits(result.text() + tail, settings) : fitsWithTail(result.text());
     };
     const auto split = [&](FirstWrapToken& finder, bool after) {
         apply([&] {
-            return splitsAtWrapTokens() ? splitAtWrapToken(tokensOfResult(), settings, finder, after) : result;
+            return splitsAtWrapTokens() ? splitAtWrapToken(result.tokens(), settings, finder, after) : result.text();
         });
     };
     const bool afterOperators = exprWrapStyle() == 2;
     FindFirstElem commas(commaKinds(), bracketContents);
     split(commas, commaWrapStyle() == 2);
     if (steps == CascadeSteps::commas)
-        return result;
+        return result.text();
     // The later steps break inside an element: only for its code, never
     // to bring a "//" comment after it within the margin.
     codeOnly = true;
-    fitting = fitting || codeFits(result + tail, settings);
-    const std::string beforeShiftChain = result;
-    apply([&] { return wrapsShiftChains() ? wrapShiftOperators(tokensOfResult(), settings) : result; });
-    const std::string afterShiftChain = result;
+    fitting = fitting || codeFits(result.text() + tail, settings);
+    const std::string beforeShiftChain = result.text();
+    apply([&] { return wrapsShiftChains() ? wrapShiftOperators(result.tokens(), settings) : result.text(); });
+    const std::string afterShiftChain = result.text();
     FindLogicalOperator logical;
     split(logical, afterOperators);
     if (steps == CascadeSteps::logical)
-        return result;
+        return result.text();
     // Breaking before the binary operators breaks before every shift
     // operator that the chain's step broke before, and moves each piece
     // from where that step put it: a later line that the step left where
@@ -105,22 +95,16 @@ std::string CppExprLineWrapper::wrapExpression(const std::string& text, const In
     // the chain's first operator (a comment line among the links) lines up
     // with the links, and goes where the chain's step puts them.
     const bool supersedesShiftChain =
-        !fitting && result == afterShiftChain && result != beforeShiftChain && shiftWrapStyle() == 1
+        !fitting && result.text() == afterShiftChain && afterShiftChain != beforeShiftChain && shiftWrapStyle() == 1
         && !afterOperators
         && !holdsLineUnderFirstShift(TokenizedText(beforeShiftChain), sourceColumn(settings), settings.tabSize());
     if (supersedesShiftChain)
-    {
-        result = beforeShiftChain;
-        tokens.reset();
-    }
+        result.take(beforeShiftChain);
     FindFirstBinaryOp binary;
     split(binary, afterOperators);
-    if (supersedesShiftChain && result == beforeShiftChain)
-    {
-        result = afterShiftChain;
-        tokens.reset();
-    }
-    return result;
+    if (supersedesShiftChain && result.text() == beforeShiftChain)
+        result.take(afterShiftChain);
+    return result.text();
 }
 
 std::string CppExprLineWrapper::breakAfterLiteralRuns(const std::string& text, const IndentSettings& settings)
