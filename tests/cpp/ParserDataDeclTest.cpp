@@ -330,6 +330,22 @@ Function 1:1-1:32
       Expr "= new T ( a , b )" 1:17-1:30
 )~",
          ""},
+        // signed, unsigned and register lead a declaration as the other
+        // type words do.
+        {"{ unsigned char *p = 0; signed s; register int r; }", R"~(
+Block 1:1-1:51
+  Data 1:3-1:23
+    Type "unsigned char *" 1:3-1:17
+    Id "p" 1:18-1:18
+    Expr "= 0" 1:20-1:23
+  Data 1:25-1:33
+    Type "signed" 1:25-1:30
+    Id "s" 1:32-1:32
+  Data 1:35-1:49
+    Type "register int" 1:35-1:46
+    Id "r" 1:48-1:48
+)~",
+         ""},
     });
 }
 

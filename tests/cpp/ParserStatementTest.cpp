@@ -939,25 +939,3 @@ Function 1:1-1:17
 }
 
 } // namespace
-
-// signed, unsigned and register start a data declaration in a block as the
-// other type words do, so that its marks and blanks are laid out as one.
-TEST(ParserStatements, DeclarationsLedBySignOrStorageWords)
-{
-    TreeDump::expectParses({
-        {"{ unsigned char *p = 0; signed s; register int r; }", R"~(
-Block 1:1-1:51
-  Data 1:3-1:23
-    Type "unsigned char *" 1:3-1:17
-    Id "p" 1:18-1:18
-    Expr "= 0" 1:20-1:23
-  Data 1:25-1:33
-    Type "signed" 1:25-1:30
-    Id "s" 1:32-1:32
-  Data 1:35-1:49
-    Type "register int" 1:35-1:46
-    Id "r" 1:48-1:48
-)~",
-         ""},
-    });
-}
