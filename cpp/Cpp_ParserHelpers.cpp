@@ -527,9 +527,9 @@ bool callQualifiesName(Trn::TokenBuffer& tokens)
 
 bool callBelongsToDeclarator(const std::vector<Trn::Token>& head, std::size_t name, Trn::TokenBuffer& tokens)
 {
-    const bool attributeAfterName = name >= 1 && name < head.size() && head[name].text() == "__attribute__"
-                                    && (head[name - 1].kind() == Identifier || head[name - 1].kind() == RBracket);
-    return attributeAfterName || wrapsInitializedName(tokens) || opensArrayDeclarator(tokens)
+    const bool attributeArgument = name >= 1 && name < head.size()
+                                   && (head[name].text() == "__attribute__" || head[name].text() == "__declspec");
+    return attributeArgument || wrapsInitializedName(tokens) || opensArrayDeclarator(tokens)
         || callQualifiesName(tokens) || callGivesDeclaredType(head, name, tokens);
 }
 

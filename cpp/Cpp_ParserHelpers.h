@@ -284,8 +284,10 @@ bool callQualifiesName(Trn::TokenBuffer& tokens);
 // Called just after the '(' that follows head[name]: the parentheses are
 // a part of a variable's type or declarator, not a function's parameters
 // nor a constructor's arguments. So they are in the four shapes above, and
-// after "__attribute__" behind the declared name, "const std::string
-// channel __attribute__((init_priority(101))) = "";" (GNU).
+// after "__attribute__" or "__declspec" that is not the head's first word,
+// behind the declared name ("const std::string channel
+// __attribute__((init_priority(101))) = "";", GNU) or before it ("float
+// __declspec(align(16)) data[4] = {...};").
 bool callBelongsToDeclarator(const std::vector<Trn::Token>& head, std::size_t name, Trn::TokenBuffer& tokens);
 
 // "auto [key, value] = entry;", "const auto& [x, y] = point;": a

@@ -136,6 +136,16 @@ Data 1:1-1:30
   Id "c __attribute__ ( ( unused ) )" 1:5-1:29
 )~",
          ""},
+        // Between the type and the name, an attribute's or a __declspec's
+        // parentheses are neither a constructor's arguments nor parameters.
+        {"float __declspec(align(16)) data[4] = {1, 2};",
+         R"~(
+Data 1:1-1:45
+  Type "float __declspec ( align ( 16 ) )" 1:1-1:27
+  Id "data [ 4 ]" 1:29-1:35
+  Expr "= { 1 , 2 }" 1:37-1:45
+)~",
+         ""},
         // A macro's call before the specifiers and the type is a prefix
         // of the declaration, as __declspec(...) is; a call that a name and
         // its parameters follow still gives a function's return type.
@@ -245,6 +255,24 @@ Function 1:1-11:1
       Id "table" 8:12-8:16
       Expr "= 0" 8:18-8:21
     Expr "TRACE x run;" 9:5-10:10
+)~",
+         ""},
+        {"void f() { float __attribute__((aligned(16))) d[4] = {1, 2}; std::vector<int> __declspec(x) v = {1}; }",
+         R"~(
+Function 1:1-1:102
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:102
+    Data 1:12-1:60
+      Type "float __attribute__ ( ( aligned ( 16 ) ) )" 1:12-1:45
+      Id "d [ 4 ]" 1:47-1:50
+      Expr "= { 1 , 2 }" 1:52-1:60
+    Data 1:62-1:100
+      Type "std::vector < int > __declspec ( x )" 1:62-1:91
+      Id "v" 1:93-1:93
+      Expr "= { 1 }" 1:95-1:100
 )~",
          ""},
         {"void f() { int a, b = 2; x; }",
