@@ -679,7 +679,12 @@ std::string CppExprFormatterBase::copyUpToDirectiveLine(const Base::Position& st
     std::size_t lineHead = ahead.size();
     while (lineHead > 0 && Base::isBlankInLine(ahead[lineHead - 1]))
         --lineHead;
-    out << withoutBlanksEndingLastLine(std::string_view(ahead).substr(0, lineHead));
+    // Blanks that end a "//" comment are the comment's own text.
+    const std::string_view before = std::string_view(ahead).substr(0, lineHead);
+    if (endsWithLineToken(std::string(before)))
+        out << before;
+    else
+        out << withoutBlanksEndingLastLine(before);
     return ahead.substr(lineHead);
 }
 

@@ -155,6 +155,22 @@ const Shape shapes[] = {
                          "        run(2);\n"
                          "#endif\n"
                          "}\n"},
+    // The blanks that end a "//" comment before a preprocessor line are
+    // the comment's own.
+    {"CommentEndingInBlanks", "int limit // from the table  \n"
+                              "#ifdef WIDE\n"
+                              "    = 4;\n"
+                              "#else\n"
+                              "    = 2;\n"
+                              "#endif\n"
+                              "void run()\n"
+                              "{\n"
+                              "    f(1 // first \n"
+                              "#ifdef WIDE\n"
+                              "      , 2\n"
+                              "#endif\n"
+                              "    );\n"
+                              "}\n"},
     {"MemberInitializers", "struct Derived : Base\n"
                            "{\n"
                            "    int a;\n"
