@@ -80,7 +80,7 @@ NameRule nameRuleOf(int kind)
     case KwDelete:
         return NameRule::OperatorSymbol;
     default:
-        if (kind >= KwChar && kind <= KwVoid)
+        if (namesFundamentalType(kind))
             return NameRule::Plain;
         if (kind >= StarAssign && kind <= PipeAssign)
             return NameRule::OperatorSymbol;

@@ -411,8 +411,7 @@ inline bool namesArithmeticType(int kind)
 // char to void: the words that start a data declaration in a block.
 inline bool isTypeKeyword(int kind)
 {
-    return kind == KwConst || kind == KwVolatile || kind == KwAuto || kind == KwRegister || kind == KwSigned
-           || kind == KwUnsigned || (kind >= KwChar && kind <= KwVoid);
+    return kind == KwConst || kind == KwVolatile || kind == KwAuto || kind == KwRegister || namesFundamentalType(kind);
 }
 
 } // namespace Cpp

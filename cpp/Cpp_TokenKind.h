@@ -152,6 +152,13 @@ inline bool isCommentOrDirectiveKind(int kind)
     return isCommentKind(kind) || kind == Directive;
 }
 
+// "char" through "void", and "signed" and "unsigned", each of which names
+// a type alone ("unsigned" is "unsigned int").
+inline bool namesFundamentalType(int kind)
+{
+    return (kind >= KwChar && kind <= KwVoid) || kind == KwSigned || kind == KwUnsigned;
+}
+
 // A "*", "&" or "&&": a mark that makes a declarator a pointer or a
 // reference.
 inline bool isPointerOrReferenceMark(int kind)

@@ -42,8 +42,7 @@ bool mayBePrefixOperator(int kind)
 
 bool isTypeKeyword(int kind)
 {
-    return (kind >= Cpp::KwChar && kind <= Cpp::KwVoid) || kind == Cpp::KwSigned || kind == Cpp::KwUnsigned
-           || kind == Cpp::KwStruct || kind == Cpp::KwClass || kind == Cpp::KwUnion || kind == Cpp::KwEnum
+    return Cpp::namesFundamentalType(kind) || kind == Cpp::KwStruct || kind == Cpp::KwClass || kind == Cpp::KwUnion || kind == Cpp::KwEnum
            || kind == Cpp::KwTypename;
 }
 
@@ -501,7 +500,7 @@ bool plainDeclaratorOf(std::string_view text, PlainDeclarator& declarator)
         typeEnd = end;
         at = end + blanksFrom(text, end);
     }
-    if (lastKind != Cpp::Identifier && !(lastKind >= Cpp::KwChar && lastKind <= Cpp::KwVoid))
+    if (lastKind != Cpp::Identifier && !Cpp::namesFundamentalType(lastKind))
         return false;
     const std::size_t marksStart = at;
     for (; at < text.size() && (text[at] == '*' || text[at] == '&'); ++at)

@@ -329,7 +329,7 @@ bool CppExprFormatterBase::isPointerOrReference(int kind) const
 
 bool CppExprFormatterBase::isBuiltinType(int kind) const
 {
-    return kind >= Cpp::KwChar && kind <= Cpp::KwVoid;
+    return Cpp::namesFundamentalType(kind);
 }
 
 bool CppExprFormatterBase::isAssignmentOrEnd(int kind) const

@@ -106,6 +106,19 @@ Function 1:1-1:15
     Params 1:13-1:14
 )~",
          ""},
+        {"A::operator unsigned() const; operator signed();",
+         R"~(
+Function 1:1-1:29
+  FunctionHead 1:1-1:29
+    Id "A ::operator unsigned" 1:1-1:20
+    Params 1:21-1:22
+    Text "const" 1:24-1:28
+Function 1:31-1:48
+  FunctionHead 1:31-1:48
+    Id "operator signed" 1:31-1:45
+    Params 1:46-1:47
+)~",
+         ""},
         {"A::operator int() const;",
          R"~(
 Function 1:1-1:24

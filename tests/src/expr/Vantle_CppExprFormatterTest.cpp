@@ -332,6 +332,9 @@ TEST(CppExprFormatter, SpacesCasts)
                              {"(Doc *) m_p", "(Doc*)m_p"},
                              {"x=(const char * *)p+1", "x = (const char**)p + 1"},
                              {"(T &)r", "(T&)r"},
+                             // "unsigned" and "signed" name a type alone.
+                             {"(unsigned *)p", "(unsigned*)p"},
+                             {"(const signed &)r", "(const signed&)r"},
                              {"sizeof(Doc *)", "sizeof(Doc*)"},
                              {"(int (*)(const void *, const void *))f", "(int (*)(const void*, const void*))f"},
                              {"static_cast<Doc *>(m_p)", "static_cast<Doc*>(m_p)"},
