@@ -296,13 +296,16 @@ void CppLineWrapper::writeLaidOut(const std::string& text)
     output_ << Verbatim(text);
 }
 
-void CppLineWrapper::writeUnlessLonger(const std::string& original, const std::string& rewritten,
+bool CppLineWrapper::writeUnlessLonger(const std::string& original, const std::string& rewritten,
                                        const std::string& followedBy)
 {
     if (longLinesMadeBy(rewritten, followedBy, Measured::codeOnly) > longLinesBeforeRewrite(original, followedBy))
+    {
         writeSource(original);
-    else
-        writeLaidOut(rewritten);
+        return false;
+    }
+    writeLaidOut(rewritten);
+    return true;
 }
 
 int CppLineWrapper::longLinesBeforeRewrite(const std::string& original, const std::string& followedBy) const
@@ -310,8 +313,8 @@ int CppLineWrapper::longLinesBeforeRewrite(const std::string& original, const st
     return longLinesMadeBy(withAdjacentLiteralsApart(original), followedBy, Measured::codeOnly);
 }
 
-void CppLineWrapper::writeRewrapped(const std::string& text, const Layout& layOut, int reach,
-                                    const std::string& followedBy)
+std::string CppLineWrapper::writeRewrapped(const std::string& text, const Layout& layOut, int reach,
+                                           const std::string& followedBy)
 {
     // A construct among thousands on one line is laid out where it stands
     // only when the stand-in layout shows that the result can be used.
@@ -322,10 +325,11 @@ void CppLineWrapper::writeRewrapped(const std::string& text, const Layout& layOu
             > longLinesBeforeRewrite(text, followedBy))
         {
             writeSource(text);
-            return;
+            return text;
         }
     }
-    writeUnlessLonger(text, layOut(0), followedBy);
+    std::string laidOut = layOut(0);
+    return writeUnlessLonger(text, laidOut, followedBy) ? laidOut : text;
 }
 
 IndentSettings CppLineWrapper::shiftedLeft(const IndentSettings& settings, int shift)
@@ -491,6 +495,9 @@ void CppLineWrapper::emitChildren(Cpp::InteriorNode& node, const WhiteSpaceValue
     // Whether the child leaves the line of the one before it: found for
     // each pair once, when the first of the two is laid out.
     bool leavesLine = false;
+    // A statement cut short in an enclosing body goes on there, not here.
+    OpenCallColumns noOpenCalls;
+    ScopedSwap openCallsScope(openCalls_, noOpenCalls);
     for (int i = 0; i < count; ++i)
     {
         Cpp::SyntaxNode* child = node.child(i);
@@ -513,7 +520,15 @@ void CppLineWrapper::emitChildren(Cpp::InteriorNode& node, const WhiteSpaceValue
         if (leavesLine)
             cut = child->getEnd();
         ScopedSwap cutScope(lineCut_, cut);
+        // The rest of a call cut short goes on through comments and
+        // preprocessor lines, in statements of its own.
+        if (!isExprNode(child) && !isPreprocDirective(child) && !isCommentNode(child))
+            openCalls_ = OpenCallColumns();
+        const bool goesOn = !openCalls_.read.empty();
         child->accept(*this);
+        // Only a preprocessor line cuts a statement short.
+        if (isExprNode(child) && !goesOn && (i + 1 == count || !isPreprocDirective(node.child(i + 1))))
+            openCalls_ = OpenCallColumns();
     }
     takeTemplateColumn();
 }

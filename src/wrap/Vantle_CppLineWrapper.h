@@ -187,8 +187,9 @@ private:
     // of the input's current line. So no rewrite ever adds a long line. A
     // line that only a "//" comment after its code makes long weighs on
     // neither side: the comment trails its code past the margin if it must,
-    // wherever the layout puts that code.
-    void writeUnlessLonger(const std::string& original, const std::string& rewritten,
+    // wherever the layout puts that code. Returns whether rewritten was
+    // written.
+    bool writeUnlessLonger(const std::string& original, const std::string& rewritten,
                            const std::string& followedBy = std::string());
     // The long lines of original that a rewrite of it is weighed against:
     // those of original with its adjacent literals apart (see
@@ -229,9 +230,10 @@ private:
     // layout's lines starts more than reach columns left of the text's
     // start (but for lines at the indent of the output, which do not depend
     // on the column). A text that stands far beyond the margin is first
-    // laid out at a stand-in column: see standInShift.
-    void writeRewrapped(const std::string& text, const Layout& layOut, int reach = 0,
-                        const std::string& followedBy = std::string());
+    // laid out at a stand-in column: see standInShift. Returns the text
+    // written, text or its layout.
+    std::string writeRewrapped(const std::string& text, const Layout& layOut, int reach = 0,
+                               const std::string& followedBy = std::string());
     // How many columns further left a text on one line that begins at
     // column can be laid out in its stead, by whole tab stops: 0 when it
     // cannot. There every line that a layout starts from the text's own
@@ -357,6 +359,37 @@ private:
     // Statements, comments and directives -----------------------------------
 
     void emitExpression(Cpp::ExprNode& node);
+    // Writes text, a statement read from the input, rewrapped where it
+    // stands unless that leaves more long lines; returns what was written.
+    std::string rewrapStatement(const std::string& text);
+    // The parser ends a statement before a preprocessor line, also inside a
+    // call's parentheses, and makes statements of the rest of the call after
+    // the line. The formatter stands that rest, and a conditional's later
+    // branches that give it, under the first argument of the innermost call
+    // still open (see openArgumentColumns); where a layout moved that
+    // argument, the next run finds the rest moved along. For each call left
+    // open, outermost first: that column where the text has it and where
+    // the output has it.
+    struct OpenCallColumns
+    {
+        std::vector<int> read;
+        std::vector<int> written;
+        bool moved() const { return !written.empty() && written.back() != read.back(); }
+    };
+    // Notes the calls that text, a statement cut short (read at readColumn),
+    // leaves open, and where written (its layout, written at writeColumn)
+    // puts their arguments: nothing when it puts them where text has them.
+    void noteOpenCalls(const std::string& text, int readColumn, const std::string& written, int writeColumn);
+    // Writes a statement of the rest of a call that a preprocessor line cut
+    // short, under the arguments where the output has them, wrapped where it
+    // stands on a long line; the calls it closes end, and those it opens go
+    // on in the column of the call around them, as the formatter has them.
+    void emitRestOfOpenCall(Cpp::ExprNode& node);
+    // A conditional's later branches that give the rest of such a call
+    // (see placeBranchLines), each branch's lines moved to the arguments'
+    // column in the output; false, nothing written, for any other directive
+    // or when the arguments stand where the text has them.
+    bool placeBranchesOfOpenCall(const Cpp::PreprocDirectiveNode& node);
     void wrapCondition(const Cpp::ExprNode& condition, int keywordKind);
     void emitComment(Cpp::CommentNode& node);
     void emitDirective(Cpp::PreprocDirectiveNode& node);
@@ -391,6 +424,8 @@ private:
     // The root of the tree, from its emit on: what it knows of the text
     // tells the statements to copy as they stand.
     const Cpp::RootNode* root_ = nullptr;
+    // While the rest of a statement cut short inside a call is written.
+    OpenCallColumns openCalls_;
     CppExprFormatter exprFormatter_;
     CppExprLineWrapper exprLineWrapper_;
 };

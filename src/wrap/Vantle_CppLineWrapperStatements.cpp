@@ -12,6 +12,7 @@
 #include "Cpp_CtrlSubStmtNode.h"
 #include "Cpp_ExprNode.h"
 #include "Cpp_KeywordNode.h"
+#include "Cpp_ParserHelpers.h"
 #include "Cpp_PreprocDirectiveNode.h"
 #include "Cpp_TokenKind.h"
 #include "EngineText.h"
@@ -19,6 +20,7 @@
 #include "ScopedIndent.h"
 #include "ScopedIndentString.h"
 #include "ScopedKeepBlanks.h"
+#include "Vantle_ExprWrapText.h"
 #include "WhiteSpaceEdits.h"
 
 #include <algorithm>
@@ -201,6 +203,11 @@ void CppLineWrapper::emit(Cpp::ExprNode& node)
 
 void CppLineWrapper::emitExpression(Cpp::ExprNode& node)
 {
+    if (!openCalls_.read.empty())
+    {
+        emitRestOfOpenCall(node);
+        return;
+    }
     // An expression on short lines is formatted already, and laid out
     // again it could lose the indentation the formatter gave it (that of a
     // case label's statements, for one): it stays as it stands.
@@ -211,13 +218,75 @@ void CppLineWrapper::emitExpression(Cpp::ExprNode& node)
     }
     // The text starts where the input stands: the white space before the
     // expression goes with it.
+    const int readColumn = input_.displayColumn();
+    const int writeColumn = output_.column();
     const std::string text = readThrough(node.getEnd());
+    noteOpenCalls(text, readColumn, rewrapStatement(text), writeColumn);
+}
+
+std::string CppLineWrapper::rewrapStatement(const std::string& text)
+{
     const int column = columnAfter(output_.indent(), 0, tabSize());
     const auto layOut = [&](int shift) {
         const IndentSettings start = shiftedLeft(snapshot(), shift);
         return withRowsAsTable(exprLineWrapper_.wrap(text, start, false), column - shift, start);
     };
-    writeRewrapped(text, layOut);
+    return writeRewrapped(text, layOut);
+}
+
+void CppLineWrapper::noteOpenCalls(const std::string& text, int readColumn, const std::string& written,
+                                   int writeColumn)
+{
+    if (written == text)
+        return;
+    // Arguments that start no line of their own after their "(" go on one
+    // wrap indent in, where the formatter puts them.
+    const int ownLineColumn = columnAfter(output_.indent() + indentation(OptionKey::WRAP_INDENT).text(), 0, tabSize());
+    OpenCallColumns calls{openArgumentColumns(text, readColumn, tabSize(), ownLineColumn),
+                          openArgumentColumns(written, writeColumn, tabSize(), ownLineColumn)};
+    if (calls.read != calls.written)
+        openCalls_ = std::move(calls);
+}
+
+void CppLineWrapper::emitRestOfOpenCall(Cpp::ExprNode& node)
+{
+    const bool onLongLine = isExpressionOnLongLine(node);
+    const int movedBy = sourceMovedBy();
+    std::string text = readThrough(node.getEnd());
+    const bool moved = openCalls_.moved();
+    if (moved)
+        text = placedAt(text, output_.column(), indentString(output_, openCalls_.written.back()), tabSize());
+    if (onLongLine)
+        rewrapStatement(text);
+    else if (moved)
+        writeLaidOut(text);
+    else
+        writeSource(text, movedBy);
+    const ParenBalance balance = parenBalance(text);
+    const std::size_t open = openCalls_.read.size();
+    const std::size_t left = open - std::min<std::size_t>(static_cast<std::size_t>(balance.closedBefore), open);
+    if (left == 0 || text.empty() || text.back() == ';')
+    {
+        openCalls_ = OpenCallColumns();
+        return;
+    }
+    for (std::vector<int>* columns : {&openCalls_.read, &openCalls_.written})
+    {
+        columns->resize(left);
+        columns->insert(columns->end(), static_cast<std::size_t>(balance.leftOpen), columns->back());
+    }
+}
+
+bool CppLineWrapper::placeBranchesOfOpenCall(const Cpp::PreprocDirectiveNode& node)
+{
+    if (!openCalls_.moved() || !node.text().empty())
+        return false;
+    const Base::Position start = node.getStart();
+    const std::size_t from = std::min(source_.size(), lineStarts_[start.line() - 1] + std::max(start.column() - 1, 0));
+    if (!Cpp::startsOtherBranch(std::string_view(source_).substr(from)))
+        return false;
+    writeLaidOut(placeBranchLines(readThrough(node.getEnd()), openCalls_.written.back(), tabSize()));
+    return true;
 }
 
 // Comments and directives -----------------------------------------------------
@@ -244,6 +313,8 @@ void CppLineWrapper::emit(Cpp::PreprocDirectiveNode& node)
 
 void CppLineWrapper::emitDirective(Cpp::PreprocDirectiveNode& node)
 {
+    if (placeBranchesOfOpenCall(node))
+        return;
     if (style_->flag(OptionKey::ALIGN_PPD_LEFT_MOST))
     {
         const WhiteSpaceValue& leftMargin = indentation(OptionKey::LEFT_MARGIN);

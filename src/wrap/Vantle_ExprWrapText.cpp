@@ -108,6 +108,20 @@ std::string withOpeningCommentMoved(std::string_view text, int columns, int tabS
     return result;
 }
 
+std::string placedAt(const std::string& text, int startColumn, const std::string& indent, int tabSize)
+{
+    const std::size_t first = text.find_first_not_of(" \t\n\v\f\r");
+    if (first == std::string::npos)
+        return text;
+    const std::size_t lineEnd = text.find_last_of("\r\n", first);
+    if (lineEnd == std::string::npos && startColumn > 0)
+        return text;
+    const std::size_t lineStart = lineEnd == std::string::npos ? 0 : lineEnd + 1;
+    const int columns =
+        columnAfter(indent, 0, tabSize) - columnAfter(text.substr(lineStart, first - lineStart), 0, tabSize);
+    return text.substr(0, lineStart) + indent + moveLaterLines(text.substr(first), columns, 0, -1, tabSize);
+}
+
 bool movesOpeningCommentLines(std::string_view text, int columns, int tabSize)
 {
     return withOpeningCommentMoved(text, columns, tabSize) != text;

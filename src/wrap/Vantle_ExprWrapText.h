@@ -60,6 +60,15 @@ void writeMoved(Pellam::OIndentStream& out, const TextPiece& piece, int shift, i
 // the white space of a moved line becomes blanks.
 std::string withOpeningCommentMoved(std::string_view text, int columns, int tabSize);
 
+// text, written where it was read from (its first line at startColumn),
+// with the line of its first character other than white space led by
+// indent instead and its later lines moved as far, as the formatter moves a
+// statement's lines with its first (see moveLaterLines). A text whose first
+// character stands on a line begun before it, at a column above 0, goes on
+// that line as it stands. TABs count to the next multiple of tabSize; the
+// white space of a later line that moves becomes blanks.
+std::string placedAt(const std::string& text, int startColumn, const std::string& indent, int tabSize);
+
 // Whether withOpeningCommentMoved moves any line of text: a block comment
 // that text's first line opens goes on over lines that the move shifts.
 bool movesOpeningCommentLines(std::string_view text, int columns, int tabSize);

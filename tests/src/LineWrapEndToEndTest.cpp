@@ -441,7 +441,9 @@ TEST(LineWrapEndToEnd, DeepNestingOnOneLineKeepsItsTokensAndFormatsTheSameTwice)
 // under a "(" where only a split at every operator fits it; a block
 // comment that leads the first argument on a line of its own stands where
 // the arguments do, and so do the arguments after a preprocessor line that
-// follows the "(", wherever the text had them.
+// follows the "(", wherever the text had them; the rest of a call that
+// preprocessor lines cut short, a conditional's later branch with it,
+// stands under the call's first argument where a broken chain moved it.
 TEST(LineWrapEndToEnd, NarrowMarginLayoutsAreKeptWhenFormattedAgain)
 {
     struct Case
@@ -489,6 +491,12 @@ TEST(LineWrapEndToEnd, NarrowMarginLayoutsAreKeptWhenFormattedAgain)
          "void f()\n{\n    {\n        const HRESULT hres =\n            threadInfo.CreateThread_with_group(\n"
          "#ifdef _WIN32\n                (numThreadGroups > 1 && numThreads > 1)\n"
          "              ? (int)(i % numThreadGroups)\n              : -1\n#endif\n        );\n    }\n}\n"},
+        {"rest of a call after preprocessor lines under a link of a broken chain", 60,
+         "void f()\n{\n    buffers = BufferManager::getSingleton().createBuffer(size, count,\n#if DEBUG_MODE\n"
+         "        Buffer::DYNAMIC\n#else\n        Buffer::STATIC_WRITE_ONLY\n#endif\n        );\n}\n",
+         "void f()\n{\n    buffers = BufferManager::getSingleton()\n        .createBuffer(size, count,\n"
+         "#if DEBUG_MODE\n                      Buffer::DYNAMIC\n#else\n                      Buffer::STATIC_WRITE_ONLY\n"
+         "#endif\n                      );\n}\n"},
         {"method chain", 60,
          "void Panel::open()\n{\n"
          "    m_columnPanel->primaryColumn()->headerBar()->setStretchMode(Ui::HeaderBarSection::StretchToContents);\n}\n",

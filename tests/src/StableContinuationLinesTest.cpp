@@ -170,6 +170,20 @@ const Fixture handBroken[] = {
      "                    tuple_type{\"never\", Catch::WaitForKeypress::Never},\n"
      "                    tuple_type{\"both\",  Catch::WaitForKeypress::BeforeStartAndExit},\n"
      "                });\n            }\n        }\n    }\n}\n"},
+    // A call that preprocessor lines cut short, behind a chain's link that
+    // the wrapper moves to a line of its own: the rest of the call, a
+    // conditional's later branch, a call it opens and a comment line among
+    // them, moves along under the first arguments, where the next run puts
+    // it.
+    {"RestOfACallAfterDirectivesUnderAMovedChainLink",
+     "void f()\n{\n    if (x)\n    {\n        buffers[index] = BufferManager::getSingleton().createVertexBuffer("
+     "declaration->getVertexSize(0), count,\n#if DEBUG_MODE\n            // readable in debug mode\n"
+     "            Buffer::DYNAMIC\n#else\n            Buffer::STATIC_WRITE_ONLY\n#endif\n            );\n"
+     "        total = registry.lookup(name).combine(first_value, merge(second_value,\n#ifdef EXTRA\n"
+     "            extra_value\n#endif\n            ), third_value,\n#ifdef EXTRA\n            more_value\n#endif\n"
+     "            );\n        total = registry.lookup(name).combine(first_value, second_value,\n#ifdef EXTRA\n"
+     "            extra_value,\n#endif\n            third_value,\n            // a note on the rest\n#ifdef MORE\n"
+     "            more_value\n#endif\n            );\n    }\n}\n"},
     {"BlockCommentsInParameterLists",
      "int count(int x /* long\n                 note */);\nvoid g(Key k, /* long\n              note */ int n);\n"
      "template <class T /* long\n                   note */>\nclass C;\n"
