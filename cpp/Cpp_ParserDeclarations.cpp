@@ -747,7 +747,9 @@ bool Parser::readAfterParameters(Trn::TokenBuffer& tokens, DeclarationScan& scan
         // A function's own head (not a macro's call) may be followed by a
         // macro's call on a line of its own before the body.
         const bool ownHead = scan.list.size() > 1 && isFunctionsOwnHead(scan.list[0], scan.list[1].kind());
-        if (startsTrailingSpecifier(tokens, 1, scan.list.back().end(), ownHead))
+        const bool wrappedParametersFollow =
+            !ownHead && isCallAlone(scan.list) && endsReturnTypeBeforeWrappedParameters(tokens, 1);
+        if (!wrappedParametersFollow && startsTrailingSpecifier(tokens, 1, scan.list.back().end(), ownHead))
         {
             if (!readTrailingSpecifier(tokens, scan.list))
                 return false;

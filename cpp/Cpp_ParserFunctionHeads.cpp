@@ -236,7 +236,13 @@ std::unique_ptr<FunctionHeadNode> Parser::parseFunctionHead(Trn::TokenBuffer& de
             continue;
         if (afterParameters && parentheses == 0)
         {
-            trailingSeen = trailingSeen || startsTrailingSpecifier(decl, i, previousEnd, ownHead);
+            // After a macro's call alone ("EXTERN(void) jpeg_abort
+            // JPP((j_common_ptr cinfo));") the parameters may follow in a
+            // further call.
+            const bool afterCallAlone = !ownHead && open == placeOfCode(decl, 2);
+            const bool wrappedParametersFollow = afterCallAlone && endsReturnTypeBeforeWrappedParameters(decl, i);
+            trailingSeen = trailingSeen
+                || (!wrappedParametersFollow && startsTrailingSpecifier(decl, i, previousEnd, ownHead));
             afterParameters = isFunctionQualifier(kind);
         }
         // Looked at after the look-ahead above, which may have moved it.

@@ -366,6 +366,21 @@ int placeAfterCallEndingItsLine(Trn::TokenBuffer& tokens, int n, int open)
     return tokens.peek(placeOfCode(tokens, after)).start().line() > lastLine ? after : 0;
 }
 
+bool endsReturnTypeBeforeWrappedParameters(Trn::TokenBuffer& tokens, int n)
+{
+    n = placeOfCode(tokens, n);
+    if (!isPlainWord(tokens.peek(n)) || looksLikeAnnotationMacro(tokens.peek(n).text()))
+        return false;
+    const int macro = placeOfCode(tokens, n + 1);
+    if (!isPlainWord(tokens.peek(macro)))
+        return false;
+    const int open = placeOfCode(tokens, macro + 1);
+    if (tokens.peek(open).kind() != LParen)
+        return false;
+    const int after = placeAfterParentheses(tokens, open);
+    return after > 0 && endsSpecifiersOfHead(tokens, placeOfCode(tokens, after));
+}
+
 bool startsTrailingSpecifier(Trn::TokenBuffer& tokens, int n, const Base::Position& endBefore, bool ownHead)
 {
     // A word spelt like any name ("wxOVERRIDE") trails the head only when

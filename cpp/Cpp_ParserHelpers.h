@@ -167,6 +167,16 @@ private:
 // ("if (a { b; }").
 bool closesAsBracedList(Trn::TokenBuffer& tokens);
 
+// After a macro's call that starts a head ("EXTERN(void)", "GLOBAL(int)"),
+// the word at look-ahead place n and a further word's call that ends the
+// head ("jpeg_abort JPP((j_common_ptr cinfo));") are the end of the return
+// type and a macro that wraps the parameter list, on whichever lines they
+// stand: the word trails no head. libjpeg's headers declare every
+// prototype this way, and a reading that hung on the line break before the
+// call would change once the formatter joined the lines. A word that looks
+// like an annotation macro ("NOEXCEPT GUARDED_BY(mu)") is a specifier still.
+bool endsReturnTypeBeforeWrappedParameters(Trn::TokenBuffer& tokens, int n);
+
 // After a function's parameter list, its qualifiers or a specifier before
 // it (which ends at endBefore), the first token at or after look-ahead
 // place n that is no comment or preprocessor line starts a further

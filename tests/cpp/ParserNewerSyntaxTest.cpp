@@ -498,6 +498,28 @@ Function 2:1-2:26
       Param "int i" 2:20-2:24
 )~",
          ""},
+        // After a macro's call alone, a word and a further call that ends
+        // the head: the word ends the return type and the call's
+        // parentheses hold the parameters (libjpeg's "JPP((...))"), on one
+        // line or two.
+        {"EXTERN(void) jpeg_abort JPP((j_common_ptr cinfo));\n"
+         "EXTERN(void) jpeg_abort\n"
+         "    JPP((j_common_ptr cinfo));\n",
+         R"~(
+Function 1:1-1:50
+  FunctionHead 1:1-1:50
+    Return "EXTERN ( void ) jpeg_abort" 1:1-1:23
+    Id "JPP" 1:25-1:27
+    Params 1:28-1:49
+      Param "( j_common_ptr cinfo )" 1:30-1:48
+Function 2:1-3:30
+  FunctionHead 2:1-3:30
+    Return "EXTERN ( void ) jpeg_abort" 2:1-2:23
+    Id "JPP" 3:5-3:7
+    Params 3:8-3:29
+      Param "( j_common_ptr cinfo )" 3:10-3:28
+)~",
+         ""},
         // An operator after such a prefix, on its line or, after a macro's
         // call alone, on the next; the prefix may end in a type's marks.
         // A conversion has no return type: after a call alone on the line

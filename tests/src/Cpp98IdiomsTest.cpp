@@ -116,6 +116,13 @@ const Fixture fixtures[] = {
                                          "    Signal<bool (const Event&)> s;\n"
                                          "    int count;\n"
                                          "};\n"},
+    {"PrototypesWithParametersInAMacro",
+     "EXTERN(void) jpeg_fdct_islow\n"
+     "    JPP((DCTELEM * data, JSAMPARRAY sample_data, JDIMENSION start_col));\n"
+     "EXTERN(void) jpeg_fdct_islow JPP((DCTELEM * data, JSAMPARRAY sample_data, JDIMENSION c));\n"
+     "EXTERN(struct jpeg_error_mgr *) jpeg_std_error JPP((struct jpeg_error_mgr * err));\n"
+     "METHODDEF(void) start_pass JPP((j_decompress_ptr cinfo));\n"
+     "GLOBAL(int) jpeg_read_header JPP((j_decompress_ptr cinfo, boolean require_image));\n"},
 };
 
 class Cpp98Idioms : public ::testing::TestWithParam<Fixture>
