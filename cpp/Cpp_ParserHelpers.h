@@ -414,7 +414,7 @@ int accessOfKeyword(int kind);
 // ("unsigned long"): every type keyword but void.
 inline bool namesArithmeticType(int kind)
 {
-    return kind == KwSigned || kind == KwUnsigned || (kind >= KwChar && kind <= KwDouble);
+    return namesFundamentalType(kind) && kind != KwVoid;
 }
 
 // const, volatile, auto, register, signed, unsigned and the type keywords

@@ -42,8 +42,8 @@ bool mayBePrefixOperator(int kind)
 
 bool isTypeKeyword(int kind)
 {
-    return Cpp::namesFundamentalType(kind) || kind == Cpp::KwStruct || kind == Cpp::KwClass || kind == Cpp::KwUnion || kind == Cpp::KwEnum
-           || kind == Cpp::KwTypename;
+    return Cpp::namesFundamentalType(kind) || kind == Cpp::KwStruct || kind == Cpp::KwClass || kind == Cpp::KwUnion
+           || kind == Cpp::KwEnum || kind == Cpp::KwTypename;
 }
 
 // Laid-out template arguments without the ">" put after them to close
@@ -1385,8 +1385,9 @@ void CppExprFormatter::placeLoneFinalSemicolon(ExprFormatWalk& walk) const
     // keep their place against the statement, which starts at the indent.
     Pellam::OIndentStream& out = walk.out();
     const int indent = columnAfter(out.indent(), 0, out.tabSize());
-    const int column =
-        out.keepLeadingBlanks() ? columnAfter(indentation(OptionKey::WRAP_INDENT).text(), indent, out.tabSize()) : indent;
+    const int column = out.keepLeadingBlanks()
+                           ? columnAfter(indentation(OptionKey::WRAP_INDENT).text(), indent, out.tabSize())
+                           : indent;
     out << Verbatim(indentString(out, column));
 }
 

@@ -28,11 +28,12 @@ namespace {
 // text, which ends where a preprocessor line's line starts, without the
 // blanks that end its last line: nothing trails the last token of a line,
 // and the blanks would come out as they stand on every run. Blanks after a
-// backslash make a line splice, and stay.
+// backslash make a line splice, and stay; so do those that end a "//"
+// comment, which are the comment's own text.
 std::string withoutBlanksEndingLastLine(std::string_view text)
 {
     std::string trimmed(text);
-    if (trimmed.empty() || trimmed.back() != '\n')
+    if (trimmed.empty() || trimmed.back() != '\n' || endsWithLineToken(trimmed))
         return trimmed;
     const std::size_t lineEnd = trimmed.size() - 1;
     std::size_t blanks = lineEnd;
@@ -679,12 +680,7 @@ std::string CppExprFormatterBase::copyUpToDirectiveLine(const Base::Position& st
     std::size_t lineHead = ahead.size();
     while (lineHead > 0 && Base::isBlankInLine(ahead[lineHead - 1]))
         --lineHead;
-    // Blanks that end a "//" comment are the comment's own text.
-    const std::string_view before = std::string_view(ahead).substr(0, lineHead);
-    if (endsWithLineToken(std::string(before)))
-        out << before;
-    else
-        out << withoutBlanksEndingLastLine(before);
+    out << withoutBlanksEndingLastLine(std::string_view(ahead).substr(0, lineHead));
     return ahead.substr(lineHead);
 }
 

@@ -179,8 +179,9 @@ void CppFormatter::emitFunctionHead(Cpp::FunctionDeclNode& declaration, int& col
     // A specifier the author put on a line of its own ("void f() const" /
     // "noexcept") continues the head: one continuation indent in from the
     // head's column, not where a statement would stand.
-    ScopedIndentString continuation(output_, containsNewline(rest) && indentation(OptionKey::WRAP_INDENT).isSet()
-                                                 ? indentString(output_, column) + indentation(OptionKey::WRAP_INDENT).text()
+    const WhiteSpaceValue& wrapIndent = indentation(OptionKey::WRAP_INDENT);
+    ScopedIndentString continuation(output_, containsNewline(rest) && wrapIndent.isSet()
+                                                 ? indentString(output_, column) + wrapIndent.text()
                                                  : output_.indent());
     std::string laidOut = rest.find("->") == std::string::npos ? format(rest, restColumn)
                                                                : formatAsType(rest, EMPTY_WS, restColumn);

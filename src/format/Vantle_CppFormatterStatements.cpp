@@ -202,7 +202,7 @@ void CppFormatter::emit(Cpp::CtrlSubStmtNode& node)
     }
     else
     {
-        emitBracedBody(*body, isSwitch ? indentation(OptionKey::INDENT_CS_CASE_CONTENT) : indentation(OptionKey::INDENT_CS_CONTENT),
+        emitBracedBody(*body, indentation(isSwitch ? OptionKey::INDENT_CS_CASE_CONTENT : OptionKey::INDENT_CS_CONTENT),
                        ws(OptionKey::WS_AFTER_CS_OPEN_BRACE),
                        ws(OptionKey::WS_BEFORE_CS_CLOSE_BRACE));
     }
