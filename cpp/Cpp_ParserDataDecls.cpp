@@ -213,6 +213,38 @@ void appendToken(std::string& text, const Trn::Token& token)
     text += token.text();
 }
 
+// A string or character literal standing in the type itself, not in a
+// macro's or attribute's parentheses ("DEPRECATED(\"use g\") int f;") nor
+// as the linkage after "extern": no declaration has one, and laying the
+// literal out as a type word would part it from a suffix written on it
+// ("int \"x\"_r").
+bool typeHoldsStrayLiteral(const Trn::Token* first, const Trn::Token* name)
+{
+    int depth = 0;
+    for (const Trn::Token* token = first; token != name; ++token)
+    {
+        switch (token->kind())
+        {
+        case LParen:
+        case LBracket:
+            ++depth;
+            break;
+        case RParen:
+        case RBracket:
+            --depth;
+            break;
+        case StringLiteral:
+        case CharLiteral:
+            if (depth == 0 && (token == first || (token - 1)->kind() != KwExtern))
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::unique_ptr<DataDeclNode> Parser::parseDataDeclHead(Trn::TokenBuffer& decl, bool bitFieldsAllowed)
@@ -349,6 +381,8 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDeclHead(Trn::TokenBuffer& decl, 
     const Trn::Token* const first = gathered.data();
     const Trn::Token* const name = first + nameIndex;
     const Trn::Token* const last = first + gathered.size();
+    if (typeHoldsStrayLiteral(first, name))
+        return nullptr;
 
     std::unique_ptr<TypeNode> typeNode;
     if (name != first)

@@ -633,6 +633,53 @@ Class 1:1-1:30
     });
 }
 
+// A literal belongs in a type only as the linkage after "extern" or inside
+// a macro's or attribute's parentheses; anywhere else the text is no
+// declaration, and laid out as one it lost the suffix written on a literal.
+TEST(ParserDataDecls, LiteralsInTheType)
+{
+    TreeDump::expectParses({
+        {"extern \"C\" int x;",
+         R"~(
+Data 1:1-1:17
+  Type "extern "C" int" 1:1-1:14
+  Id "x" 1:16-1:16
+)~",
+         ""},
+        {"DEPRECATED(\"use g\") int f;",
+         R"~(
+Data 1:1-1:26
+  Type "DEPRECATED ( "use g" ) int" 1:1-1:23
+  Id "f" 1:25-1:25
+)~",
+         ""},
+        {"__declspec(allocate(\"seg\")) int v;",
+         R"~(
+Data 1:1-1:34
+  Type "__declspec ( allocate ( "seg" ) ) int" 1:1-1:31
+  Id "v" 1:33-1:33
+)~",
+         ""},
+        {"int \"x\"_r = b;",
+         R"~(
+Data 1:13-1:14
+  Id "b" 1:13-1:13
+)~",
+         "7@1:1 The statement cannot be parsed.\n"},
+        {"char 'c' v;", "", "7@1:1 The statement cannot be parsed.\n"},
+        {"bool a(), \"no <R> x\" rule = r.b();",
+         R"~(
+Function 1:1-1:9
+  FunctionHead 1:1-1:9
+    Return "bool" 1:1-1:4
+    Id "a" 1:6-1:6
+    Params 1:7-1:8
+Expr "r . b;" 1:29-1:34
+)~",
+         "7@1:11 The statement cannot be parsed.\n"},
+    });
+}
+
 // An unnamed bit-field of a named type, on the routine itself.
 TEST(ParserDataDecls, UnnamedBitFieldOfANamedType)
 {

@@ -41,6 +41,9 @@ TEST(TerminationCleanup, ATerminatingSignalRemovesTheWatchedFileAndStillEndsTheP
         const std::string temporary = folder.path() + "/.pending.tmp";
         writeTextFile(temporary, "half written");
         const int status = waitStatusOfChild([&] {
+            // A run started under nohup or in the background inherits some
+            // of these signals ignored, and an ignored signal stays ignored.
+            signal(signalNumber, SIG_DFL);
             watchTemporaryFile(temporary);
             raise(signalNumber);
         });
