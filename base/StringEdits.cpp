@@ -85,9 +85,10 @@ std::string withoutBlanksBeforeLineEnds(std::string text)
         const char next = at + 1 < text.size() ? text[at + 1] : '\0';
         if (c == '\n' && !inBlockComment)
         {
+            if (!inLineComment)
+                while (kept > 0 && isBlankInLine(static_cast<unsigned char>(text[kept - 1])))
+                    --kept;
             inLineComment = false;
-            while (kept > 0 && isBlankInLine(static_cast<unsigned char>(text[kept - 1])))
-                --kept;
         }
         else if (inBlockComment ? c == '*' && next == '/' : !inLineComment && c == '/' && (next == '*' || next == '/'))
         {

@@ -31,8 +31,8 @@ std::string& replaceAll(std::string& s, const char* from, const char* to);
 
 // The text between two lines with the blanks and tabs before each of its
 // line ends removed: nothing trails the last token of a line. A line end
-// inside a "/* */" comment keeps the blanks before it: they are the
-// comment's text.
+// inside a "/* */" comment or at the end of a "//" comment keeps the blanks
+// before it: they are the comment's text.
 std::string withoutBlanksBeforeLineEnds(std::string text);
 
 } // namespace Base

@@ -80,7 +80,7 @@ std::string& trimBlanksEndingFirstLine(std::string& text);
 
 // The blanks and tabs that end each line of text go, so that no line the
 // text is copied into ends in them ("BOOL " / "WINAPI" / "DllMain(...)");
-// those inside a block comment stay (see Base::withoutBlanksBeforeLineEnds).
+// those that belong to a comment stay (see Base::withoutBlanksBeforeLineEnds).
 // A text that holds a preprocessor line or a backslash is left alone: their
 // blanks belong to the directive or to a line splice.
 std::string& trimBlanksEndingLines(std::string& text);

@@ -60,9 +60,9 @@ TEST(StringEdits, StripLowerAndReplaceTable)
     EXPECT_EQ(edited("v1..2", [](std::string& s) { Base::replaceAll(s, "..", "_"); }), "v1_2");
 }
 
-// Nothing trails a line but inside a "/* */" comment, whose blanks before a
-// line end are its text; a "//" comment opens none.
-TEST(StringEdits, BlanksBeforeLineEndsGoOutsideBlockComments)
+// Nothing trails a line but a comment, whose blanks before a line end are
+// its text; a "//" comment opens no "/* */" one.
+TEST(StringEdits, BlanksBeforeLineEndsGoOutsideComments)
 {
     const struct
     {
@@ -74,7 +74,8 @@ TEST(StringEdits, BlanksBeforeLineEndsGoOutsideBlockComments)
         {";  \n  ", ";\n  "},
         {",/* \n*/ \n", ",/* \n*/\n"},
         {"/*/ a \n*/ ", "/*/ a \n*/ "},
-        {"// c /* \n /**/ \n", "// c /*\n /**/\n"},
+        {"// c /* \n /**/ \n", "// c /* \n /**/\n"},
+        {"a; // c \t\n  b;  \n", "a; // c \t\n  b;\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Base::withoutBlanksBeforeLineEnds(c.in), c.out) << c.in;

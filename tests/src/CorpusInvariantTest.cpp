@@ -108,6 +108,42 @@ INSTANTIATE_TEST_SUITE_P(BuiltInSchemes, CorpusInvariant,
                                     + (std::get<1>(instance.param) ? "Wrapped" : "Unwrapped");
                          });
 
+// text with two blanks put at the end of each "//" comment that ends its
+// line, but for one carried on by a backslash.
+std::string withBlanksEndingLineComments(const std::string& text)
+{
+    std::string result = text;
+    const std::vector<TokenAt> tokens = tokensWithOffsets(text);
+    for (auto token = tokens.rbegin(); token != tokens.rend(); ++token)
+    {
+        const std::string_view comment = token->token.text();
+        if (token->token.kind() == Cpp::LineComment && comment.size() > 1 && comment.back() == '\n'
+            && comment[comment.size() - 2] != '\\')
+            result.insert(token->offset + comment.size() - 1, "  ");
+    }
+    return result;
+}
+
+// The blanks that end a "//" comment are its text: no pass may trim them,
+// wherever the comment stands. Beside the corpus, the places where the
+// blanks that end a line are trimmed: the lines of a function's head before
+// its name, and the lines between two statements.
+TEST(CorpusInvariant, KeepsTheBlanksThatEndLineComments)
+{
+    std::vector<CorpusFile> texts = samplesAndFixtures();
+    texts.push_back({"head lines", "static // c\nint // d\nf()\n{\n}\nBOOL // c\nWINAPI // d\nDllMain();\n"});
+    texts.push_back({"name line before a block", "X  // c\n{\n    a;\n}\n"});
+    for (const std::string& name : builtInSchemeNames())
+    {
+        const Vantle::PropertySet scheme = builtInScheme(name, true);
+        for (const CorpusFile& file : texts)
+        {
+            SCOPED_TRACE(name + " " + file.name);
+            formatted(withBlanksEndingLineComments(file.text), scheme);
+        }
+    }
+}
+
 // A user's scheme may set any white-space value to nothing, to a blank or
 // to a line break: tokens still come out as they went in (a type and its
 // name, a name and its call's parenthesis never run together, a line break

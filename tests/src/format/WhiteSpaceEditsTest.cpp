@@ -153,15 +153,16 @@ TEST(WhiteSpaceEdits, BlanksEndingTheFirstLineGo)
     EXPECT_EQ(trimmed("   "), "   ");
 }
 
-// The blanks that end a line go, but for those inside a block comment,
-// which are its text. A text holding a directive or a splice stays whole:
-// their blanks belong to them, and the lines around them keep theirs too.
-TEST(WhiteSpaceEdits, BlanksEndingLinesGoButInBlockCommentsAndTextsWithDirectivesOrSplices)
+// The blanks that end a line go, but for those of a comment, which are its
+// text. A text holding a directive or a splice stays whole: their blanks
+// belong to them, and the lines around them keep theirs too.
+TEST(WhiteSpaceEdits, BlanksEndingLinesGoButInCommentsAndTextsWithDirectivesOrSplices)
 {
     expectEdits(
         {
             {"BOOL  \nWINAPI\t\nDllMain()", "BOOL\nWINAPI\nDllMain()"},
             {"INLINE /* a  \n  b */  \nA", "INLINE /* a  \n  b */\nA"},
+            {"X  // a \t\n  \n{", "X  // a \t\n\n{"},
             {"int  \n#if X  \nlong\n#endif\n", "int  \n#if X  \nlong\n#endif\n"},
             {"A  \\  \nB  \n", "A  \\  \nB  \n"},
         },
