@@ -285,6 +285,25 @@ bool standsAsCallOnItsLine(Trn::TokenBuffer& tokens, const std::vector<Trn::Toke
     return kind != LParen && kind != Semicolon && kind != LBracket && kind != Assign && kind != Comma;
 }
 
+// Called just after the ')' of a head in a class body: a ':' and a width
+// that the ';' ends, with no '{' before it, make a bit-field whose name a
+// macro's call gives ("unsigned FIELD(flag) : 1;"). A constructor's
+// initializers after its ':' lead to the body's '{'.
+bool bitFieldWidthFollows(Trn::TokenBuffer& tokens)
+{
+    int n = placeOfCode(tokens, 1);
+    if (tokens.peek(n).kind() != Colon || !startsBitFieldWidth(tokens.peek(placeOfCode(tokens, n + 1)).kind()))
+        return false;
+    for (++n;; ++n)
+    {
+        const int kind = tokens.peek(n).kind();
+        if (kind == Semicolon)
+            return true;
+        if (kind == LBrace || isEndKind(kind))
+            return false;
+    }
+}
+
 } // namespace
 
 struct Parser::DeclarationScan
@@ -349,7 +368,9 @@ std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, boo
             endsWithBrace = true;
             return parseClassOpenedByCall(tokens, scan.list);
         }
-        if (!readAfterParameters(tokens, scan))
+        if (inClassBody && !isCallAlone(scan.list) && bitFieldWidthFollows(tokens))
+            scan.kind = DeclarationScan::Data;
+        else if (!readAfterParameters(tokens, scan))
             return nullptr;
     }
 

@@ -590,6 +590,30 @@ Data 1:1-1:10
   Id "x : 3" 1:5-1:9
 )~",
          ""},
+        // A macro's call that names the field, and a constructor's
+        // initializers, which lead to its body.
+        {"struct S { unsigned PREFIX(flag) : 1; S() : a(1) {} };",
+         R"~(
+Class 1:1-1:54
+  ClassHead 1:1-1:8
+    ClassName key=1 "struct S" 1:1-1:8
+  ClassBody 1:10-1:53
+    Data 1:12-1:37
+      Type "unsigned" 1:12-1:19
+      Id "PREFIX" 1:21-1:26
+      Expr "( flag ) : 1" 1:27-1:37
+    Ctor 1:39-1:51
+      FunctionHead 1:39-1:41
+        Id "S" 1:39-1:39
+        Params 1:40-1:41
+      Inits 1:45-1:48
+        Init 1:45-1:48
+          Id "a" 1:45-1:45
+          Args 1:46-1:48
+            Arg "1" 1:47-1:47
+      Block 1:50-1:51
+)~",
+         ""},
         {"struct S { int x : y z; };",
          R"~(
 Class 1:1-1:26
