@@ -143,7 +143,8 @@ int CppExprLineWrapper::writeContinuation(Pellam::OIndentStream& out, const std:
                                                        out.tabSize());
     const int landing = columnAfter(indent, 0, out.tabSize()) + lead;
     const int shift = textColumn < 0 ? 0 : landing - textColumn;
-    const std::string moved = movedWithPiece(out, text, shift, textColumn);
+    const std::string moved = movedWithPiece(out, withLinesOfElementPlaced(out, text, startAtColumn, textColumn),
+                                             shift, textColumn);
     const std::size_t movedLineEnd = moved.find('\n');
     const std::string rest = movedLineEnd == std::string::npos ? std::string() : moved.substr(movedLineEnd);
     {
@@ -156,6 +157,19 @@ int CppExprLineWrapper::writeContinuation(Pellam::OIndentStream& out, const std:
     }
     out << Verbatim(rest);
     return shift;
+}
+
+std::string CppExprLineWrapper::withLinesOfElementPlaced(const Pellam::OIndentStream& out, const std::string& text,
+                                                         bool startsElement, int textColumn) const
+{
+    // The formatter keeps no line of a condition where it stands: it places
+    // each later line of an element that starts a line of its own under the
+    // element's first character. Left where it stood (against the statement)
+    // when the element moves to a line of its own, such a line would move
+    // on the next run. The clauses of a for head keep their lines.
+    if (!startsElement || textColumn < 0 || condition_.body < 0 || condition_.forClauses)
+        return text;
+    return withLaterLinesUnder(text, textColumn, out.tabSize());
 }
 
 std::string CppExprLineWrapper::textBeforeWrapToken(const std::string& text, FirstWrapToken& finder) const

@@ -238,6 +238,12 @@ public:
     // the first line ends at the base column instead of starting there.
     int writeContinuation(Pellam::OIndentStream& out, const std::string& text, IndentStack& stack,
                           bool startAtColumn, int textColumn = -1) const;
+    // text, the lines of a piece that writeContinuation puts on a line of
+    // its own, with its later lines placed as the next run's formatter places
+    // them when the piece is an element of a condition (see
+    // withLaterLinesUnder): under the column where it stood, textColumn.
+    std::string withLinesOfElementPlaced(const Pellam::OIndentStream& out, const std::string& text,
+                                         bool startsElement, int textColumn) const;
     // Where a continuation line led by an operator starts, in wrap style 1,
     // when its operand lines up with column.
     int leadingOperatorColumn(const std::string& line, int column, int tabSize) const;

@@ -592,6 +592,34 @@ std::string readBackWithMovedLines(const std::string& laidOut, const std::string
     return result;
 }
 
+std::string withLaterLinesUnder(const std::string& text, int column, int tabSize)
+{
+    if (text.find('\n') == std::string::npos)
+        return text;
+    const TokenizedText tokens(text);
+    std::string result;
+    std::size_t copied = 0;
+    for (std::size_t i = 1; i < tokens.size(); ++i)
+    {
+        // A preprocessor line keeps its own place, and a block comment over
+        // lines would leave its later lines behind.
+        const int kind = tokens.kind(i);
+        if (!startsLine(tokens, i) || kind == Cpp::Directive
+            || (kind == Cpp::BlockComment && holdsLineEnd(text, tokens.begin(i), tokens.end(i))))
+            continue;
+        if (lineColumn(tokens, i, tabSize) >= column)
+            continue;
+        const std::size_t lineStart = tokens.lineStartOf(tokens.begin(i));
+        result.append(text, copied, lineStart - copied);
+        result.append(static_cast<std::size_t>(column), ' ');
+        copied = tokens.begin(i);
+    }
+    if (copied == 0)
+        return text;
+    result.append(text, copied, std::string::npos);
+    return result;
+}
+
 std::size_t trailingCommentsStart(const std::string& line)
 {
     // Most lines hold no comment at all: nothing to lex.

@@ -152,6 +152,13 @@ std::string withAdjacentLiteralsApart(const std::string& text);
 // after a preprocessor line). TABs count to the next multiple of tabSize.
 std::string readBackWithMovedLines(const std::string& laidOut, const std::string& text, int tabSize);
 
+// text, an element's lines, with each later line that a token starts left
+// of column (where the element's first character stood) moved to column,
+// under that character. A preprocessor line and a block comment over lines
+// stay where they stand. TABs count to the next multiple of tabSize; the
+// white space of a moved line becomes blanks.
+std::string withLaterLinesUnder(const std::string& text, int column, int tabSize);
+
 // Where the block comments that end line (one line of text) start, with the
 // blanks before them: a note on the code before it, which stays beside that
 // code however long the line. line.size() when the line does not end in a

@@ -184,6 +184,17 @@ const Fixture handBroken[] = {
      "            );\n        total = registry.lookup(name).combine(first_value, second_value,\n#ifdef EXTRA\n"
      "            extra_value,\n#endif\n            third_value,\n            // a note on the rest\n#ifdef MORE\n"
      "            more_value\n#endif\n            );\n    }\n}\n"},
+    // A link of a member access or a line after a "//" comment inside an
+    // argument of a condition's call, which the wrapper moves to a line of
+    // its own: the formatter places such a line under the argument's first
+    // character, and the layout puts it there too.
+    {"LinesOfAnArgumentMovedInACondition",
+     "void f()\n{\n    if (GetDIBits(hDC, hBitmap, 0, (WORD)bi.biHeight, (LPSTR)lpbi + (WORD)lpbi\n"
+     "          ->biSize + PaletteSize((LPSTR)lpbi), (LPBITMAPINFO)lpbi,\n          DIB_RGB_COLORS) == 0)\n"
+     "        g();\n    while (Compute(firstArgument, secondArgument, thirdArgument, object\n"
+     "          .member + Other(value), lastArgumentValue) != 0)\n        g();\n"
+     "    switch (Compute(firstArgument, secondArgument, thirdArgument, object // note\n"
+     "          .member + Other(value), lastArgumentValue))\n    {\n    }\n}\n"},
     {"BlockCommentsInParameterLists",
      "int count(int x /* long\n                 note */);\nvoid g(Key k, /* long\n              note */ int n);\n"
      "template <class T /* long\n                   note */>\nclass C;\n"

@@ -121,6 +121,29 @@ TEST(WithoutLineCommentsTest, DropsOnlyLineComments)
         EXPECT_EQ(Vantle::withoutLineComments(c.text), c.expected) << c.what;
 }
 
+// An element's later lines left of its first character go under it; those
+// further right, a preprocessor line and a block comment over lines keep
+// their place.
+TEST(WithLaterLinesUnderTest, MovesOnlyTheLinesLeftOfTheElement)
+{
+    const struct
+    {
+        const char* what;
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"a link line left of the element", "p + (WORD)q\n    ->size,", "p + (WORD)q\n          ->size,"},
+        {"a TAB before a line counts to its stop", "p\n\t.m", "p\n          .m"},
+        {"a line after a comment, at column 0", "a // c\n+ b", "a // c\n          + b"},
+        {"a line further right stays", "g(a,\n              b)", "g(a,\n              b)"},
+        {"a preprocessor line stays", "a\n#if X\n  .b\n#endif", "a\n#if X\n          .b\n#endif"},
+        {"a block comment over lines stays", "a\n  /* c\n  d */ .b", "a\n  /* c\n  d */ .b"},
+        {"one line", "a + b", "a + b"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Vantle::withLaterLinesUnder(c.text, 10, 4), c.expected) << c.what;
+}
+
 // The fill works from one blank after each comma, as the next run's join
 // leaves it; a comma that ends its line or stands before a comment keeps
 // what follows it.
