@@ -213,34 +213,46 @@ void appendToken(std::string& text, const Trn::Token& token)
     text += token.text();
 }
 
-// A string or character literal standing in the type itself, not in a
-// macro's or attribute's parentheses ("DEPRECATED(\"use g\") int f;") nor
-// as the linkage after "extern": no declaration has one, and laying the
-// literal out as a type word would part it from a suffix written on it
-// ("int \"x\"_r").
-bool typeHoldsStrayLiteral(const Trn::Token* first, const Trn::Token* name)
+// Operators that stand in no type outside brackets: "STD cout << a << b;"
+// and "x.y z;" are expressions. Not "*", "&", "&&", "::" or "~", nor the
+// "^" and "%" of C++/CLI handles.
+bool isOperatorOfExpressionsOnly(int kind)
+{
+    switch (kind)
+    {
+    case ShiftLeft: case Dot: case Arrow: case Plus: case Minus: case Slash: case PlusPlus: case MinusMinus:
+    case Not: case Equal: case NotEqual: case LessEqual: case GreaterEqual: case OrOr: case Question:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A token that no declaration's type holds outside parentheses, brackets
+// and template arguments: an operator of expressions only, or a string or
+// character literal other than the linkage after "extern"
+// ("DEPRECATED(\"use g\") int f;" holds its literal in parentheses). Read
+// as type words, an expression statement was laid out as a declaration,
+// and a literal was parted from a suffix written on it ("int \"x\"_r").
+bool typeHoldsExpressionToken(const Trn::Token* first, const Trn::Token* name)
 {
     int depth = 0;
+    int angles = 0;
     for (const Trn::Token* token = first; token != name; ++token)
     {
-        switch (token->kind())
-        {
-        case LParen:
-        case LBracket:
-            ++depth;
-            break;
-        case RParen:
-        case RBracket:
-            --depth;
-            break;
-        case StringLiteral:
-        case CharLiteral:
-            if (depth == 0 && (token == first || (token - 1)->kind() != KwExtern))
-                return true;
-            break;
-        default:
-            break;
-        }
+        const int kind = token->kind();
+        depth += kind == LParen || kind == LBracket ? 1 : kind == RParen || kind == RBracket ? -1 : 0;
+        if (depth != 0)
+            continue;
+        if (kind == Less)
+            ++angles;
+        else if (kind == Greater || kind == ShiftRight)
+            angles = std::max(angles - (kind == Greater ? 1 : 2), 0);
+        else if (angles == 0 && isOperatorOfExpressionsOnly(kind))
+            return true;
+        else if (angles == 0 && (kind == StringLiteral || kind == CharLiteral)
+                 && (token == first || (token - 1)->kind() != KwExtern))
+            return true;
     }
     return false;
 }
@@ -381,7 +393,7 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDeclHead(Trn::TokenBuffer& decl, 
     const Trn::Token* const first = gathered.data();
     const Trn::Token* const name = first + nameIndex;
     const Trn::Token* const last = first + gathered.size();
-    if (typeHoldsStrayLiteral(first, name))
+    if (typeHoldsExpressionToken(first, name))
         return nullptr;
 
     std::unique_ptr<TypeNode> typeNode;

@@ -658,11 +658,49 @@ Class 1:1-1:30
 }
 
 // A literal belongs in a type only as the linkage after "extern" or inside
-// a macro's or attribute's parentheses; anywhere else the text is no
-// declaration, and laid out as one it lost the suffix written on a literal.
-TEST(ParserDataDecls, LiteralsInTheType)
+// a macro's or attribute's parentheses, and an operator of expressions only
+// inside brackets or template arguments; anywhere else the text is no
+// declaration. Laid out as one, a literal lost the suffix written on it and
+// a statement's operators their layout.
+TEST(ParserDataDecls, ExpressionTokensInTheType)
 {
     TreeDump::expectParses({
+        {"void f() { STD cout << a << STD endl; }",
+         R"~(
+Function 1:1-1:39
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:39
+    Expr "STD cout << a << STD endl;" 1:12-1:37
+)~",
+         ""},
+        {"void f() { handler.count n; }",
+         R"~(
+Function 1:1-1:29
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:29
+    Expr "handler . count n;" 1:12-1:27
+)~",
+         ""},
+        {"std::bitset<1 << 4> b;",
+         R"~(
+Data 1:1-1:22
+  Type "std::bitset < 1 << 4 >" 1:1-1:19
+  Id "b" 1:21-1:21
+)~",
+         ""},
+        {"Array<(N > 2)> a;",
+         R"~(
+Data 1:1-1:17
+  Type "Array < ( N > 2 ) >" 1:1-1:14
+  Id "a" 1:16-1:16
+)~",
+         ""},
         {"extern \"C\" int x;",
          R"~(
 Data 1:1-1:17
