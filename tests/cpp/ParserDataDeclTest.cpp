@@ -746,4 +746,50 @@ Function 1:1-1:36
     });
 }
 
+// A declarator with a constructor-style initializer before one with a
+// braced initializer: in a block the one declaration reads through the
+// braces, nested ones and a lambda's body included; at namespace scope the
+// name after the ',' is declared, and its braces are no block.
+TEST(ParserDataDecls, ParenthesisedThenBracedInitializers)
+{
+    TreeDump::expectParses({
+        {"void f() { double X(0), GUESS[2] = {0, 0}; int a(1), b{2}; int c(f([] { return 1; }())), d = {{1, 2}, "
+         "{3}}; }",
+         R"~(
+Function 1:1-1:109
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:109
+    Data 1:12-1:42
+      Type "double" 1:12-1:17
+      Id "X" 1:19-1:19
+      Expr "( 0 ) , GUESS [ 2 ] = { 0 , 0 }" 1:20-1:42
+    Data 1:44-1:58
+      Type "int" 1:44-1:46
+      Id "a" 1:48-1:48
+      Expr "( 1 ) , b { 2 }" 1:49-1:58
+    Data 1:60-1:107
+      Type "int" 1:60-1:62
+      Id "c" 1:64-1:64
+      Expr "( f ( [ ] { return 1 ; } ( ) ) ) , d = { { 1 , 2 } , { 3 } }" 1:65-1:107
+)~",
+         ""},
+        {"int a(1), b{2};",
+         R"~(
+Function 1:1-1:9
+  FunctionHead 1:1-1:9
+    Return "int" 1:1-1:3
+    Id "a" 1:5-1:5
+    Params 1:6-1:8
+      Param "1" 1:7-1:7
+Data 1:11-1:15
+  Id "b" 1:11-1:11
+  Expr "{ 2 }" 1:12-1:15
+)~",
+         ""},
+    });
+}
+
 } // namespace
