@@ -84,6 +84,7 @@ void Parser::parse(Trn::Lexer& lexer, Trn::SyntaxNode& root, Base::DiagnosticLis
     runJoins_.clear();
     macroRunStart_ = Base::Position();
     macroRunEnd_ = Base::Position();
+    furtherDeclaratorStart_ = Base::Position();
     usings_.clear();
     disabledRegions_.clear();
     diagnostics_ = diagnostics;
@@ -203,7 +204,7 @@ void Parser::parseTopLevelIdentifier(Trn::TokenBuffer& tokens, RootNode& root)
 {
     const Trn::Token name = tokens.get();
     const int after = peekPastTrivia(tokens).kind();
-    if (after == LBrace)
+    if (after == LBrace && !startsFurtherDeclarator(name))
     {
         // A macro that opens a block of its own: WIDGET_BODY { ... }
         root.add(new ExprNode(name.text(), name.start(), name.end()));
@@ -218,6 +219,11 @@ void Parser::parseTopLevelIdentifier(Trn::TokenBuffer& tokens, RootNode& root)
         return;
     }
     root.add(parseMemberDeclaration(tokens, false).release());
+}
+
+bool Parser::startsFurtherDeclarator(const Trn::Token& token) const
+{
+    return token.start().line() > 0 && token.start() == furtherDeclaratorStart_;
 }
 
 template <class Parent> void Parser::addTemplateHead(Trn::TokenBuffer& tokens, Parent& parent)

@@ -268,6 +268,9 @@ private:
 
     void parseTopLevel(Trn::TokenBuffer& tokens, RootNode& root);
     void parseTopLevelIdentifier(Trn::TokenBuffer& tokens, RootNode& root);
+    // Whether token starts the declarator after a function's head that a
+    // ',' ended (see furtherDeclaratorStart_).
+    bool startsFurtherDeclarator(const Trn::Token& token) const;
     // The top-level and body loops' handling of template heads: the head, or
     // else the explicit instantiation, is added to parent.
     template <class Parent> void addTemplateHead(Trn::TokenBuffer& tokens, Parent& parent);
@@ -382,8 +385,12 @@ private:
     // the input.
     bool readInitializerRest(int firstKind, Trn::TokenBuffer& decl, Trn::TokenBuffer& tokens, std::string& text,
                              Base::Position& end);
+    // From the '(' through the ';', in the head list; a later declarator's
+    // braced initializer ends the list at its '{', and the stream holds
+    // the rest ("double x(0), bounds[2] = {0, 0};").
     std::unique_ptr<DataDeclNode> readConstructorInitializer(std::unique_ptr<DataDeclNode> node,
-                                                             const Trn::Token& open, Trn::TokenBuffer& decl);
+                                                             const Trn::Token& open, Trn::TokenBuffer& decl,
+                                                             Trn::TokenBuffer& tokens);
     // The width, and a default member initializer after it ("int x : 4 =
     // 1;"), whose rest the stream holds.
     std::unique_ptr<DataDeclNode> readBitFieldWidth(std::unique_ptr<DataDeclNode> node, const Trn::Token& colon,
@@ -511,6 +518,11 @@ private:
     // line's start and the start of what follows it.
     Base::Position macroRunStart_;
     Base::Position macroRunEnd_;
+    // Where the declarator after the ',' that ended a function's head
+    // starts ("int a(1), b{2};", read as "int a(1)" and what follows): a
+    // name there is declared, and a '{' after it opens its braced
+    // initializer, neither a block nor a class's body.
+    Base::Position furtherDeclaratorStart_;
 };
 
 } // namespace Cpp

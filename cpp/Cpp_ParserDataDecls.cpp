@@ -426,7 +426,7 @@ std::unique_ptr<DataDeclNode> Parser::parseDataDecl(Trn::TokenBuffer& decl, Trn:
     case LBrace:
         return readAssignedInitializer(std::move(node), stopper, decl, tokens);
     case LParen:
-        return readConstructorInitializer(std::move(node), stopper, decl);
+        return readConstructorInitializer(std::move(node), stopper, decl, tokens);
     case Colon:
         return readBitFieldWidth(std::move(node), stopper, decl, tokens);
     default:
@@ -481,7 +481,8 @@ bool Parser::readInitializerRest(int firstKind, Trn::TokenBuffer& decl, Trn::Tok
 }
 
 std::unique_ptr<DataDeclNode> Parser::readConstructorInitializer(std::unique_ptr<DataDeclNode> node,
-                                                                 const Trn::Token& open, Trn::TokenBuffer& decl)
+                                                                 const Trn::Token& open, Trn::TokenBuffer& decl,
+                                                                 Trn::TokenBuffer& tokens)
 {
     std::string& text = statementText_;
     text.assign("(");
@@ -492,6 +493,15 @@ std::unique_ptr<DataDeclNode> Parser::readConstructorInitializer(std::unique_ptr
     {
         skipTrivia(decl);
         const Trn::Token& token = decl.get();
+        if (token.kind() == LBrace && depth == 0 && braces == 0)
+        {
+            appendToken(text, token);
+            Base::Position end;
+            if (!readInitializerRest(LBrace, decl, tokens, text, end))
+                return nullptr;
+            node->setExpr(new ExprNode(text, open.start(), end));
+            return node;
+        }
         braces += token.kind() == LBrace ? 1 : token.kind() == RBrace && braces > 0 ? -1 : 0;
         switch (token.kind())
         {

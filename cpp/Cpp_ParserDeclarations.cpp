@@ -382,7 +382,10 @@ std::unique_ptr<DeclNode> Parser::parseDeclaration(Trn::TokenBuffer& tokens, boo
         std::unique_ptr<FunctionDeclNode> node = parseFunctionDecl(decl, tokens);
         scan.list = decl.takeTokens();
         if (scan.commaEnded)
+        {
             tokens.get(); // the ','; the next call starts at the next declarator
+            furtherDeclaratorStart_ = tokens.peek(placeOfCode(tokens, 1)).start();
+        }
         return node;
     }
     case DeclarationScan::ClassDefinition:
@@ -594,12 +597,14 @@ bool Parser::scanDeclarationHead(Trn::TokenBuffer& tokens, DeclarationScan& scan
             break;
         case LBrace:
             if (scan.widthSeen
-                || (!scan.classKeySeen && !scan.enumSeen && !scan.colonSeen && scan.list.size() > 2
+                || (!scan.classKeySeen && !scan.enumSeen && !scan.colonSeen
+                    && scan.list.size() > (startsFurtherDeclarator(scan.list.front()) ? 1 : 2)
                     && (scan.previousKind == Identifier || scan.previousKind == RBracket)))
             {
                 // "int count{0};": a braced initializer follows the name,
-                // which follows a type (not a base clause); or a bit-field's
-                // width, "int flags : 4 {0};".
+                // which follows a type (not a base clause) or a ',' that
+                // ended the declaration before; or a bit-field's width, "int
+                // flags : 4 {0};".
                 tokens.unget();
                 scan.list.pop_back();
                 scan.kind = DeclarationScan::Data;

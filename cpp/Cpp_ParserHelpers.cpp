@@ -150,6 +150,34 @@ bool isDeclarationSpecifier(int kind)
     return kind == KwStatic || isDeclModifierKeyword(kind);
 }
 
+// From look-ahead place n: pointer and reference marks, with "const" or
+// "volatile" among them, then a name and what ends a declarator ("&surf =
+// ...", "*const p;", "*items[4]", "&r(x)"). After the type such a run is a
+// declarator; an operand after it would make no expression.
+bool markedDeclaratorFollows(Trn::TokenBuffer& tokens, int n)
+{
+    int place = placeOfCode(tokens, n);
+    if (!isPointerOrReferenceMark(tokens.peek(place).kind()))
+        return false;
+    while (isPointerOrReferenceMark(tokens.peek(place).kind()) || tokens.peek(place).kind() == KwConst
+           || tokens.peek(place).kind() == KwVolatile)
+        place = placeOfCode(tokens, place + 1);
+    if (tokens.peek(place).kind() != Identifier)
+        return false;
+    switch (tokens.peek(placeOfCode(tokens, place + 1)).kind())
+    {
+    case Assign:
+    case Semicolon:
+    case Comma:
+    case LBracket:
+    case LParen:
+    case LBrace:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Whether a declaration's specifiers and type, on the line of the token
 // before look-ahead place n, start there. A macro's call before them
 // ("ALIGN(16) const bignum25519 ecd = {...};") is a prefix of the
@@ -503,6 +531,11 @@ bool callGivesDeclaredType(const std::vector<Trn::Token>& head, std::size_t name
     if (isHeadSpecifierWord(tokens.peek(declared).text()))
         return false;
     if (typeFollows(tokens, after))
+        return true;
+    // "const Handle(Surface) &surf = ...": after a specifier the call can
+    // only be the type, and the marks and the name its declarator. With no
+    // specifier before it, "Handle(x) & y;" stays the expression it reads as.
+    if (name > 0 && markedDeclaratorFollows(tokens, after))
         return true;
     const int next = placeOfCode(tokens, declared + 1);
     if (tokens.peek(declared).kind() != Identifier)

@@ -263,10 +263,11 @@ bool wrapsInitializedName(Trn::TokenBuffer& tokens);
 
 // Called just after the '(' that follows head[name], a name that only
 // words such as "static" or "const" stand before: a name comes after the
-// ')', and then an array's bound or an initializer. The call then stands
-// where the declaration's type stands and gives it, "static
-// ALIGNED16(const int) mask[] = {...};", and its parentheses hold no
-// parameters.
+// ')', and then an array's bound or an initializer; or, when such a word
+// stands before the call, pointer or reference marks and a name ("const
+// Handle(Surface) &surf = ...;"). The call then stands where the
+// declaration's type stands and gives it, "static ALIGNED16(const int)
+// mask[] = {...};", and its parentheses hold no parameters.
 bool callGivesDeclaredType(const std::vector<Trn::Token>& head, std::size_t name, Trn::TokenBuffer& tokens);
 
 // Called just after a '(': a '*' or '&' comes next, and an array's bound

@@ -756,4 +756,102 @@ TEST(ParserDataDecls, UnnamedBitFieldOfANamedType)
     EXPECT_TRUE(parser.diagnostics().empty());
 }
 
+// After a specifier, a macro's call followed by pointer or reference marks
+// and a name gives the type, at namespace scope and in a block; a function
+// after it stays one. Without a specifier in front, a block reads "Handle(x)
+// & y;" as the expression it may be.
+TEST(ParserDataDecls, MacroCallTypesBeforeMarks)
+{
+    TreeDump::expectParses({
+        {"void f() { const Handle(Geom) &surf = f.Surface(); static Handle(X) *r; const MACRO(a, b) *const p = 0; "
+         "Handle(x) & y; f(a) * b; }",
+         R"~(
+Function 1:1-1:130
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:130
+    Data 1:12-1:50
+      Type "const Handle ( Geom ) &" 1:12-1:31
+      Id "surf" 1:32-1:35
+      Expr "= f . Surface ( )" 1:37-1:50
+    Data 1:52-1:71
+      Type "static Handle ( X ) *" 1:52-1:69
+      Id "r" 1:70-1:70
+    Data 1:73-1:103
+      Type "const MACRO ( a , b ) * const" 1:73-1:96
+      Id "p" 1:98-1:98
+      Expr "= 0" 1:100-1:103
+    Expr "Handle x & y;" 1:105-1:118
+    Expr "f a * b;" 1:120-1:128
+)~",
+         ""},
+        {"volatile TYPE(x) &r = y;",
+         R"~(
+Data 1:1-1:24
+  Type "volatile TYPE ( x ) &" 1:1-1:18
+  Id "r" 1:19-1:19
+  Expr "= y" 1:21-1:24
+)~",
+         ""},
+        {"const Handle(Geom) &Surface() const;",
+         R"~(
+Function 1:1-1:36
+  FunctionHead 1:1-1:36
+    Return "const Handle ( Geom ) &" 1:1-1:20
+    Id "Surface" 1:21-1:27
+    Params 1:28-1:29
+    Text "const" 1:31-1:35
+)~",
+         ""},
+    });
+}
+
+// A declarator with a constructor-style initializer before one with a
+// braced initializer: in a block the one declaration reads through the
+// braces, nested ones and a lambda's body included; at namespace scope the
+// name after the ',' is declared, and its braces are no block.
+TEST(ParserDataDecls, ParenthesisedThenBracedInitializers)
+{
+    TreeDump::expectParses({
+        {"void f() { double X(0), GUESS[2] = {0, 0}; int a(1), b{2}; int c(f([] { return 1; }())), d = {{1, 2}, "
+         "{3}}; }",
+         R"~(
+Function 1:1-1:109
+  FunctionHead 1:1-1:8
+    Return "void" 1:1-1:4
+    Id "f" 1:6-1:6
+    Params 1:7-1:8
+  Block 1:10-1:109
+    Data 1:12-1:42
+      Type "double" 1:12-1:17
+      Id "X" 1:19-1:19
+      Expr "( 0 ) , GUESS [ 2 ] = { 0 , 0 }" 1:20-1:42
+    Data 1:44-1:58
+      Type "int" 1:44-1:46
+      Id "a" 1:48-1:48
+      Expr "( 1 ) , b { 2 }" 1:49-1:58
+    Data 1:60-1:107
+      Type "int" 1:60-1:62
+      Id "c" 1:64-1:64
+      Expr "( f ( [ ] { return 1 ; } ( ) ) ) , d = { { 1 , 2 } , { 3 } }" 1:65-1:107
+)~",
+         ""},
+        {"int a(1), b{2};",
+         R"~(
+Function 1:1-1:9
+  FunctionHead 1:1-1:9
+    Return "int" 1:1-1:3
+    Id "a" 1:5-1:5
+    Params 1:6-1:8
+      Param "1" 1:7-1:7
+Data 1:11-1:15
+  Id "b" 1:11-1:11
+  Expr "{ 2 }" 1:12-1:15
+)~",
+         ""},
+    });
+}
+
 } // namespace
