@@ -58,6 +58,12 @@ bool mayHoldDirective(std::string_view text)
            || text.find("?\?=") != std::string_view::npos;
 }
 
+bool mayHoldOpeningBrace(std::string_view text)
+{
+    return text.find('{') != std::string_view::npos || text.find("<%") != std::string_view::npos
+           || text.find("?\?<") != std::string_view::npos;
+}
+
 bool containsNewline(const std::string& text)
 {
     return text.find('\n') != std::string::npos;

@@ -20,6 +20,10 @@ bool mayHoldLineEndingToken(const std::string& text);
 // trigraph "??=": a text without them holds none.
 bool mayHoldDirective(std::string_view text);
 
+// Every opening brace is a '{' or its digraph "<%" or trigraph "??<": a text
+// without them holds none.
+bool mayHoldOpeningBrace(std::string_view text);
+
 // The text holds a line feed.
 bool containsNewline(const std::string& text);
 

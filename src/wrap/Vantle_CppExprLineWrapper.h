@@ -219,9 +219,11 @@ public:
 
     // Breaks a chain of top-level "<<" or ">>" before (SHIFT_WRAP_STYLE 1)
     // or after (2) the operators where a segment does not fit on its line;
-    // unchanged with style 0.
-    std::string wrapShiftOperators(const std::string& text, const IndentSettings& settings);
-    std::string wrapShiftOperators(const TokenizedText& text, const IndentSettings& settings);
+    // unchanged with style 0. The last segment must fit followed by tail.
+    std::string wrapShiftOperators(const std::string& text, const IndentSettings& settings,
+                                   const std::string& tail = std::string());
+    std::string wrapShiftOperators(const TokenizedText& text, const IndentSettings& settings,
+                                   const std::string& tail = std::string());
     bool wrapsShiftChains() const { return shiftWrapStyle() == 1 || shiftWrapStyle() == 2; }
 
     // Pieces and continuation lines ----------------------------------------
@@ -252,9 +254,11 @@ public:
     // line of its own, trail dropped; its later lines that line up with
     // something on its own lines move with it. With holdTrail the piece's
     // trailing blanks are not written but returned, to go before the next
-    // piece only when no line break follows.
+    // piece only when no line break follows. The piece fits on out's line
+    // only followed by tail (what stays after it there).
     std::string writeOnLineOrContinuation(Pellam::OIndentStream& out, TextPiece& piece, const std::string& trail,
-                                          IndentStack& stack, int firstColumn, bool holdTrail) const;
+                                          IndentStack& stack, int firstColumn, bool holdTrail,
+                                          const std::string& tail) const;
     // Writes the text before the first wrap point; with wrap style 1 its
     // first character's column becomes the base of the continuation lines.
     // firstColumn: where the text's first line started in the text it came

@@ -74,8 +74,9 @@ int maxDepth(const TokenizedText& tokens, int openKind, int closeKind, bool skip
     return deepest;
 }
 
-// Without the opening character there is no pair: a search of the text
-// is quicker than a pass over its tokens.
+// Without the opening character (or the digraph or trigraph that spells a
+// brace) there is no pair: a search of the text is quicker than a pass over
+// its tokens.
 int maxParenDepth(const TokenizedText& tokens)
 {
     return tokens.text().find('(') == std::string::npos ? 0 : maxDepth(tokens, Cpp::LParen, Cpp::RParen, true);
@@ -83,7 +84,7 @@ int maxParenDepth(const TokenizedText& tokens)
 
 int maxBraceDepth(const TokenizedText& tokens)
 {
-    return tokens.text().find('{') == std::string::npos ? 0 : maxDepth(tokens, Cpp::LBrace, Cpp::RBrace, false);
+    return mayHoldOpeningBrace(tokens.text()) ? maxDepth(tokens, Cpp::LBrace, Cpp::RBrace, false) : 0;
 }
 
 // The same for a text lexed only when it holds the opening character, for
@@ -95,7 +96,7 @@ int maxParenDepth(LexedOnDemand& text)
 
 int maxBraceDepth(LexedOnDemand& text)
 {
-    return text.text().find('{') == std::string::npos ? 0 : maxBraceDepth(text.tokens());
+    return mayHoldOpeningBrace(text.text()) ? maxBraceDepth(text.tokens()) : 0;
 }
 
 // Writes a text into an output stream piece by piece, copying exactly what
@@ -1132,7 +1133,7 @@ std::string CppExprLineWrapper::keptBreaks(const std::string& text, const std::s
     // a for head with a ";"), or for a "{" settles it without lexing.
     const bool inCondition = condition_.body >= 0;
     const bool forClauses = condition_.forClauses;
-    bool candidate = laidOut.find('{') != std::string::npos;
+    bool candidate = mayHoldOpeningBrace(laidOut);
     for (std::size_t lineEnd = laidOut.find('\n'); lineEnd != std::string::npos && !candidate;
          lineEnd = laidOut.find('\n', lineEnd + 1))
     {

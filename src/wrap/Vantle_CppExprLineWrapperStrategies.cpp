@@ -79,7 +79,7 @@ std::string CppExprLineWrapper::wrapExpression(const std::string& text, const In
     codeOnly = true;
     fitting = fitting || codeFits(result.text() + tail, settings);
     const std::string beforeShiftChain = result.text();
-    apply([&] { return wrapsShiftChains() ? wrapShiftOperators(result.tokens(), settings) : result.text(); });
+    apply([&] { return wrapsShiftChains() ? wrapShiftOperators(result.tokens(), settings, tail) : result.text(); });
     const std::string afterShiftChain = result.text();
     FindLogicalOperator logical;
     split(logical, afterOperators);
@@ -499,7 +499,8 @@ std::string CppExprLineWrapper::fillLines(const std::string& text, const IndentS
 
 std::string CppExprLineWrapper::writeOnLineOrContinuation(Pellam::OIndentStream& out, TextPiece& piece,
                                                           const std::string& trail, IndentStack& stack,
-                                                          int firstColumn, bool holdTrail) const
+                                                          int firstColumn, bool holdTrail,
+                                                          const std::string& tail) const
 {
     // Literals stacked under the piece's first go where it goes: measured
     // where they stood, a piece that has moved would seem too long, or fit
@@ -509,7 +510,7 @@ std::string CppExprLineWrapper::writeOnLineOrContinuation(Pellam::OIndentStream&
     const int column = columnInText(piece, firstColumn, out.tabSize());
     const int shift = shiftOnLine(out, trail, column);
     std::string held = holdTrail ? piece.splitTrailingBlanks() : std::string();
-    if (fits(trail + movedWithPiece(out, piece.str(), shift, column), IndentSettings(out)))
+    if (fits(trail + movedWithPiece(out, piece.str(), shift, column) + tail, IndentSettings(out)))
     {
         out << Verbatim(trail);
         writeMoved(out, piece, shift, column);
@@ -521,14 +522,16 @@ std::string CppExprLineWrapper::writeOnLineOrContinuation(Pellam::OIndentStream&
     return held;
 }
 
-std::string CppExprLineWrapper::wrapShiftOperators(const std::string& text, const IndentSettings& settings)
+std::string CppExprLineWrapper::wrapShiftOperators(const std::string& text, const IndentSettings& settings,
+                                                   const std::string& tail)
 {
     if (!wrapsShiftChains())
         return text;
-    return wrapShiftOperators(TokenizedText(text), settings);
+    return wrapShiftOperators(TokenizedText(text), settings, tail);
 }
 
-std::string CppExprLineWrapper::wrapShiftOperators(const TokenizedText& tokens, const IndentSettings& settings)
+std::string CppExprLineWrapper::wrapShiftOperators(const TokenizedText& tokens, const IndentSettings& settings,
+                                                   const std::string& tail)
 {
     if (!wrapsShiftChains())
         return tokens.text();
@@ -549,6 +552,9 @@ std::string CppExprLineWrapper::wrapShiftOperators(const TokenizedText& tokens, 
         return out.str(); // no shift chain
     TextPiece op = reader.throughNextToken();
     TextPiece operand = reader.before(shifts);
+    // The chain's last line ends where the text does: what follows the
+    // text stays on it (a call's ")" and ";"), and is measured with it.
+    const auto tailAfter = [&tail](const TextPieceReader& rest) { return rest.atEnd() ? tail : std::string(); };
 
     if (shiftWrapStyle() == 1)
     {
@@ -564,7 +570,8 @@ std::string CppExprLineWrapper::wrapShiftOperators(const TokenizedText& tokens, 
             TextPiece segment = reader.throughNextToken();
             segment.append(reader.before(shifts));
             writeInnerCommentsAndDirectives(out, segment, trail);
-            trail = writeOnLineOrContinuation(out, segment, trail, stack, sourceColumn(settings), true);
+            trail = writeOnLineOrContinuation(out, segment, trail, stack, sourceColumn(settings), true,
+                                              tailAfter(reader));
         }
         out << Verbatim(trail);
         return out.str();
@@ -578,13 +585,13 @@ std::string CppExprLineWrapper::wrapShiftOperators(const TokenizedText& tokens, 
     writeVerbatim(out, op);
     TextPiece operandThrough = reader.through(shifts);
     operand.append(operandThrough);
-    writeOnLineOrContinuation(out, operand, opTrail, stack, sourceColumn(settings), false);
+    writeOnLineOrContinuation(out, operand, opTrail, stack, sourceColumn(settings), false, tailAfter(reader));
     std::string noTrail;
     while (!reader.atEnd())
     {
         TextPiece segment = reader.through(shifts);
         writeInnerCommentsAndDirectives(out, segment, noTrail);
-        writeOnLineOrContinuation(out, segment, noTrail, stack, sourceColumn(settings), false);
+        writeOnLineOrContinuation(out, segment, noTrail, stack, sourceColumn(settings), false, tailAfter(reader));
     }
     return out.str();
 }

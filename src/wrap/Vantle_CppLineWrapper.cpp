@@ -6,6 +6,7 @@
 
 #include "Vantle_CppLineWrapper.h"
 
+#include "CharClass.h"
 #include "CppFormatterHelpers.h"
 #include "Cpp_AccessSpecNode.h"
 #include "Cpp_CaseNode.h"
@@ -67,6 +68,40 @@ std::vector<std::size_t> lineCommentStarts(std::string_view text)
             starts.push_back(tokens.begin(i));
     }
     return starts;
+}
+
+// The offset just past the line splice (a backslash, blanks, a line end)
+// at offset at of source; at when none stands there.
+std::size_t pastSplice(const std::string& source, std::size_t at)
+{
+    if (at >= source.size() || source[at] != '\\')
+        return at;
+    std::size_t next = at + 1;
+    while (next < source.size() && Base::isBlankInLine(static_cast<unsigned char>(source[next])))
+        ++next;
+    return next < source.size() && source[next] == '\n' ? next + 1 : at;
+}
+
+// Where the token that starts at p of source ends (the place of its last
+// character). Only a brace token is asked for, at most three characters
+// long ("??<"): those are lexed, with the line splices that may stand
+// between them, not the rest of the line, which may be long.
+Base::Position lastCharOfTokenAt(const std::string& source, const LineStarts& lineStarts, const Base::Position& p)
+{
+    const std::size_t from = std::min(source.size(), lineStarts[p.line() - 1] + std::max(p.column() - 1, 0));
+    std::size_t end = from;
+    for (int characters = 0; characters < 3 && end < source.size(); ++characters)
+    {
+        for (std::size_t next = pastSplice(source, end); next != end; next = pastSplice(source, end))
+            end = next;
+        end = std::min(end + 1, source.size());
+    }
+    const TokenizedText tokens(source.substr(from, end - from));
+    if (tokens.size() == 0)
+        return p;
+    const Base::Position last = tokens.token(0).end();
+    return last.line() == 1 ? Base::Position(p.line(), p.column() + last.column() - 1)
+                            : Base::Position(p.line() + last.line() - 1, last.column());
 }
 
 // A protected region's node: a comment node with its region flag set.
@@ -234,7 +269,7 @@ bool CppLineWrapper::isExpressionOnLongLine(const Cpp::SyntaxNode& node) const
     const std::size_t from = std::min(source_.size(), lineStarts_[start.line() - 1] + std::max(start.column() - 1, 0));
     const std::size_t to = std::min(source_.size(), lineStarts_[end.line() - 1] + std::max(end.column(), 0));
     const std::string text = source_.substr(from, to > from ? to - from : 0);
-    return text.find('{') == std::string::npos || !ExprTokenList(text).holdsBodyInsideExpression();
+    return !mayHoldOpeningBrace(text) || !ExprTokenList(text).holdsBodyInsideExpression();
 }
 
 // Copying and reading the input ------------------------------------------------
@@ -258,6 +293,11 @@ void CppLineWrapper::copySourceThrough(const Base::Position& p)
     const int movedBy = sourceMovedBy();
     std::string buffer;
     writeSource(viewThrough(input_, p, buffer), movedBy);
+}
+
+void CppLineWrapper::copySourceThroughTokenAt(const Base::Position& p)
+{
+    copySourceThrough(lastCharOfTokenAt(source_, lineStarts_, p));
 }
 
 void CppLineWrapper::copySourceUpTo(const Base::Position& p)
@@ -577,7 +617,7 @@ void CppLineWrapper::emitBody(Cpp::InteriorNode& body, const WhiteSpaceValue& in
     if (body.childCount() > 0)
     {
         if (hasBraces(body))
-            copySourceThrough(body.getStart());
+            copySourceThroughTokenAt(body.getStart());
         emitChildren(body, indentation);
     }
     copySourceThrough(body.getEnd());

@@ -171,6 +171,11 @@ private:
     // Reads through (up to) p and writes what was read with writeSource.
     void copySourceThrough(const Base::Position& p);
     void copySourceUpTo(const Base::Position& p);
+    // The same through the whole token that starts at p (a brace that opens
+    // a body or list): its digraph "<%" or trigraph "??<" is longer than the
+    // one character a copy through p takes, and a line break written after
+    // that character would split the token.
+    void copySourceThroughTokenAt(const Base::Position& p);
     // Reads through (up to) p and writes what was read through the
     // indenting layer, with the output's indent string and keep flag.
     void copyPlainlyThrough(const Base::Position& p);

@@ -45,8 +45,10 @@ namespace Vantle {
 namespace {
 
 // Where a data declaration's initialiser text opens its braces: the offset
-// of the first "{" when it comes before every "(", and of the "}" that
-// closes it (the text's end when none does). When further declarators
+// just past the first "{" when it comes before every "(", and of the "}"
+// that closes it (the text's end when none does). The brace is measured by
+// its token: a digraph "<%" or trigraph "??<" is longer than one character,
+// and a cut inside it would split the token. When further declarators
 // follow with lists of their own ("{ 1 }, b[] = { ... }"), the last list
 // is the one found: the lists before it stay on the line that leads to it,
 // as the formatter lays a table out after them, so that the layout comes
@@ -54,7 +56,7 @@ namespace {
 struct BracedInitializer
 {
     bool braced = false;
-    std::size_t open = 0;
+    std::size_t inside = 0;
     std::size_t close = 0;
 };
 
@@ -75,7 +77,7 @@ BracedInitializer findBracedInitializer(const std::string& text)
         Cpp::followBracketToken(depth, tokens.kind(index));
         if (atTopLevel && tokens.kind(index) == Cpp::LBrace)
         {
-            found.open = tokens.begin(index);
+            found.inside = tokens.end(index);
             found.close = text.size();
         }
         else if (depth.atTopLevel() && tokens.kind(index) == Cpp::RBrace)
@@ -118,8 +120,8 @@ bool everyTopLevelCommaEndsItsLine(const std::string& text)
 bool holdsBracedRows(const std::string& text)
 {
     const BracedInitializer braces = findBracedInitializer(text);
-    return braces.braced && braces.close > braces.open
-           && everyTopLevelCommaEndsItsLine(text.substr(braces.open + 1, braces.close - braces.open - 1));
+    return braces.braced && braces.close >= braces.inside
+           && everyTopLevelCommaEndsItsLine(text.substr(braces.inside, braces.close - braces.inside));
 }
 
 // A type of one identifier, neither qualified nor a keyword: on a line of
@@ -389,7 +391,7 @@ void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int b
             std::size_t rest = 0;
             if (braces.braced)
             {
-                rest = braces.open + 1;
+                rest = braces.inside;
                 laidOut << Verbatim(text.substr(0, rest));
                 ScopedIndentString content(laidOut, laidOut.indent() + contentIndent.text());
                 const IndentSettings at(laidOut);
@@ -419,8 +421,8 @@ void CppLineWrapper::wrapDataInitializer(const Cpp::ExprNode& initializer, int b
     // the two is taken is decided on the elements with the line breaks in
     // their brackets joined, as an earlier fill or the author left them, so
     // that formatting the result again takes the same.
-    const std::string elements = braces.braced ? text.substr(braces.open + 1, braces.close - braces.open - 1)
-                                               : std::string();
+    const std::string elements =
+        braces.braced ? text.substr(braces.inside, braces.close - braces.inside) : std::string();
     std::string joined;
     const bool fills = braces.braced && style_->number(OptionKey::LIST_WRAP_STRATEGY) == 1
                        && style_->number(OptionKey::WRAP_STYLE) != 0 && !contentIndent.text().empty()

@@ -191,7 +191,7 @@ void CppLineWrapper::emit(Cpp::EnumBodyNode& node)
     {
         // The scheme puts each enumerator on a line of its own, which the
         // wrapper keeps.
-        copySourceThrough(node.getStart());
+        copySourceThroughTokenAt(node.getStart());
         emitElementsOnTheirLines(node);
         copySourceThrough(node.getEnd());
         return;
@@ -201,7 +201,7 @@ void CppLineWrapper::emit(Cpp::EnumBodyNode& node)
         copySourceThrough(node.getEnd());
         return;
     }
-    copySourceThrough(node.getStart());
+    copySourceThroughTokenAt(node.getStart());
     const int base = indentStack_.top();
     const Cpp::SyntaxNode* first = node.child(0);
     const Cpp::SyntaxNode* last = node.child(node.childCount() - 1);

@@ -28,6 +28,9 @@ struct Fixture
 // deeper or shallower than the formatter puts them, some long enough to be
 // wrapped at the margins of the table.
 const Fixture handBroken[] = {
+    // Passing the margin at 80 by the ");" after the chain alone.
+    {"ShiftChainInAMacroArgument",
+     "void t()\n{\n    DBG(cerr << endl << \" ---- test_async_ResponseRejected - BEGINxxxx\" << endl);\n}\n"},
     {"BracketInCall", "void f()\n{\nk(a[1,\n      2]);\n}\n"},
     {"BracketsDeeperThanTheStatement",
      "void f()\n{\n        x = m[first_index,\n              second_index] + other[3,\n"

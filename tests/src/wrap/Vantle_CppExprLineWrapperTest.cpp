@@ -383,6 +383,23 @@ TEST(CppExprLineWrapperStrategies, ShiftChainSegmentsFillTheLineUpToTheMargin)
     }
 }
 
+// What follows the chain on its last line (a call's ")" and ";") is
+// measured with its last segment: a chain that fits only without it breaks
+// before its last operator, both styles, rather than being left whole for
+// a later step to break before every operator.
+TEST(CppExprLineWrapperStrategies, ShiftChainsLastSegmentFitsWithTheTail)
+{
+    const std::string chain = "out << a << b << first_value";
+    WrapScheme fragment;
+    fragment.margin = 29;
+    EXPECT_EQ(chain, CppExprLineWrapper(fragment.build()).wrapShiftOperators(chain, placeAt(0)));
+    EXPECT_EQ("out << a << b\n    << first_value",
+              CppExprLineWrapper(fragment.build()).wrapShiftOperators(chain, placeAt(0), ");"));
+    fragment.shiftWrapStyle = 2;
+    EXPECT_EQ("out << a << b <<\n    first_value",
+              CppExprLineWrapper(fragment.build()).wrapShiftOperators(chain, placeAt(0), ");"));
+}
+
 TEST(CppExprLineWrapperStrategies, ShiftChainsBreakEvenWithoutAMargin)
 {
     WrapScheme fragment;

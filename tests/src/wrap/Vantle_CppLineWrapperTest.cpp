@@ -595,6 +595,23 @@ TEST(CppLineWrapper, Enumerations)
     });
 }
 
+// A brace spelled "<%" or "??<" is one token however long: the wrapper
+// never writes a line break after its first character. The formatter leaves
+// such constructs as they stand, and so does the wrapper.
+TEST(CppLineWrapper, BracesSpelledAsDigraphsOrTrigraphsStayWhole)
+{
+    const std::string texts[] = {
+        "P(V\nB)\nON_WM_CREATE<%KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK()\n};\n",
+        "P(V\nB)\nON_WM_CREATE?\?<KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK()\n?\?>;\n",
+        "void f() <%\n    h(alpha, beta, gamma, delta, epsilon);\n%>\n",
+        "void f() <% h(alpha, beta, gamma, delta, epsilon); %>\n",
+        "enum Colour <% red, green, blue, cyan, magenta, yellow %>;\n",
+        "int values<:4:> = <% 1111111, 2222222, 3333333, 4444444, 5555555 %>;\n",
+    };
+    for (const std::string& text : texts)
+        EXPECT_EQ(wrapped(text, wrapScheme(40)), text);
+}
+
 // Statements, comments and directives -----------------------------------------------
 
 TEST(CppLineWrapper, ControlStatements)
