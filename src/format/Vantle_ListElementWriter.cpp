@@ -27,7 +27,9 @@ void ListElementWriter::write(const std::string& text)
         while (content < end && Base::isBlankInLine(text[content]))
             ++content;
         const bool hasContent = content < end && text[content] != '\n';
-        if (hasContent && (firstColumn_ < 0 || atLineStart()))
+        // A line that a literal or a splice carries on goes on as written:
+        // its blanks belong to the token.
+        if (hasContent && !out_.continuesLine() && (firstColumn_ < 0 || atLineStart()))
         {
             writeLineHead(text.substr(start, content - start), text[content]);
             start = content + 1;

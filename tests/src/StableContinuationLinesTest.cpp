@@ -198,6 +198,10 @@ const Fixture handBroken[] = {
      "          .member + Other(value), lastArgumentValue) != 0)\n        g();\n"
      "    switch (Compute(firstArgument, secondArgument, thirdArgument, object // note\n"
      "          .member + Other(value), lastArgumentValue))\n    {\n    }\n}\n"},
+    // The second line of a literal that a splice carries on is the
+    // literal's text: it stays as written when the arguments are joined.
+    {"LiteralSplicedInANestedCall",
+     "void f()\n{\n    s = sel(a,\n        _(\"Help|\\\n        HTML\"),\n        NULL);\n}\n"},
     {"BlockCommentsInParameterLists",
      "int count(int x /* long\n                 note */);\nvoid g(Key k, /* long\n              note */ int n);\n"
      "template <class T /* long\n                   note */>\nclass C;\n"
